@@ -1,0 +1,1 @@
+#include "passwordcomplexitycache.h"

@@ -1,0 +1,2 @@
+#include "sqlcipherdriver.h"
+void registerSqlCipherDriver() {}

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks; every figure is a ratio to a baseline measured in the same run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+BUILD_TYPE=Release scripts/build.sh
+for b in build/bench/bench_*; do
+    echo "== $(basename "$b")"
+    QT_QPA_PLATFORM=offscreen "$b"
+done

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts the client on the stand-in engine with a demo launch link.
+# Without a display it runs on a virtual one. Pass a launch link to use another one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+link="${1:-tamaro://wakeup?loginToken=demo-token&loginType=1}"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/Velmora "$link"
+fi
+exec build/bin/Velmora "$link"

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the client needs to build, run and test; skips what is already there.
+set -euo pipefail
+
+packages=(
+    build-essential cmake ninja-build ccache pkg-config
+    qtbase5-dev qtwebengine5-dev libqt5svg5-dev qtdeclarative5-dev libqt5webchannel5-dev
+    qttools5-dev qttools5-dev-tools
+    libssl-dev libsqlcipher-dev
+    xvfb xauth fonts-wqy-microhei
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -q
+    apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test under a virtual display; prints build and test times.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+start=$(date +%s)
+scripts/build.sh
+built=$(date +%s)
+status=0
+QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 1920x1080x24" \
+    ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
+done_at=$(date +%s)
+echo "Build time: $((built - start)) s, test time: $((done_at - built)) s"
+exit $status
