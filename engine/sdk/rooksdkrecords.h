@@ -327,7 +327,7 @@ struct OvClientConfigResult {
 struct OvDeviceConfigResult {
     std::int32_t code = 0;
     OvString message;
-    std::int32_t maxVideoCount = 16;
+    std::int32_t maxVideoCount = 0; // remote videos the engine may show at once
     bool noDisturbInCall = false;
     bool callRecovery = false;
     bool noDisturbInHosting = false;
