@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <cmath>
+
 namespace {
 
 enum class JsonToken {
@@ -362,12 +364,30 @@ QByteArray serializeJsonList(const QVariantList &list, bool &success) {
     return out;
 }
 
-QByteArray serializeJsonDouble(double value) {
-    // The shortest text that reads back as the same double.
-    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+QByteArray withDecimalPoint(QString text) {
     if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
         text += QLatin1String(".0");
     return text.toLatin1();
+}
+
+// JSON has no spelling for NaN or infinity.
+QByteArray serializeJsonDouble(double value) {
+    if (!std::isfinite(value))
+        return "null";
+    // The shortest text that reads back as the same double.
+    return withDecimalPoint(QString::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+QByteArray serializeJsonFloat(float value) {
+    if (!std::isfinite(value))
+        return "null";
+    // The shortest text that reads back as the same float.
+    for (int precision = 1; precision < 9; ++precision) {
+        const QString text = QString::number(double(value), 'g', precision);
+        if (text.toFloat() == value)
+            return withDecimalPoint(text);
+    }
+    return withDecimalPoint(QString::number(double(value), 'g', 9));
 }
 
 QByteArray serializeJsonValue(const QVariant &value, bool &success) {
@@ -389,6 +409,8 @@ QByteArray serializeJsonValue(const QVariant &value, bool &success) {
         return escapeJsonString(QString::fromUtf8(value.toByteArray()));
     case QMetaType::Double:
         return serializeJsonDouble(value.toDouble());
+    case QMetaType::Float:
+        return serializeJsonFloat(value.toFloat());
     case QMetaType::Bool:
         return value.toBool() ? "true" : "false";
     case QMetaType::ULongLong:

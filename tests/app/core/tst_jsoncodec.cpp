@@ -176,6 +176,11 @@ void TestJsonCodec::writesCompactJson_data() {
     QTest::newRow("double 100.0") << QVariant(100.0) << QByteArray("100.0");
     QTest::newRow("double 0.1+0.2") << QVariant(0.1 + 0.2) << QByteArray("0.30000000000000004");
     QTest::newRow("double 1e21") << QVariant(1e21) << QByteArray("1e+21");
+    QTest::newRow("float keeps its fraction") << QVariant(1.5f) << QByteArray("1.5");
+    QTest::newRow("float shortest") << QVariant(0.1f) << QByteArray("0.1");
+    QTest::newRow("float whole") << QVariant(4.0f) << QByteArray("4.0");
+    QTest::newRow("nan is null") << QVariant(std::numeric_limits<double>::quiet_NaN()) << QByteArray("null");
+    QTest::newRow("infinity is null") << QVariant(std::numeric_limits<double>::infinity()) << QByteArray("null");
     QTest::newRow("unsigned 64 max") << QVariant(std::numeric_limits<qulonglong>::max())
                                      << QByteArray("18446744073709551615");
     QTest::newRow("signed 64 min") << QVariant(std::numeric_limits<qlonglong>::min())
