@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
@@ -21,6 +22,7 @@
 namespace {
 
 constexpr int valueCount = 100000;
+constexpr int reopenRounds = 3;
 
 enum class Kind { Bool, Int, Double, Text, List };
 
@@ -50,6 +52,11 @@ std::vector<Item> makeItems() {
         item.list = {"alpha", "item " + std::to_string(i), "omega"};
     }
     return items;
+}
+
+[[noreturn]] void fail(const char *what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::exit(1);
 }
 
 // Reads land here so that the compiler keeps them; misses counts values that read back wrong.
@@ -102,12 +109,16 @@ Timing measure(const Backend &backend, const std::vector<Item> &items) {
         backend.get(item, check);
     timing.getMicros = timer.nsecsElapsed() / 1000.0 / items.size();
 
-    backend.close();
-    timer.start();
-    backend.open();
-    // One read, so that stores that load lazily have loaded.
-    backend.get(items.front(), check);
-    timing.reopenMillis = timer.nsecsElapsed() / 1e6;
+    // The best of a few reopens, to keep other load on the machine out of the figure.
+    for (int round = 0; round < reopenRounds; ++round) {
+        backend.close();
+        timer.start();
+        backend.open();
+        // One read, so that stores that load lazily have loaded.
+        backend.get(items.front(), check);
+        const double millis = timer.nsecsElapsed() / 1e6;
+        timing.reopenMillis = round == 0 ? millis : std::min(timing.reopenMillis, millis);
+    }
     for (const Item &item : items)
         backend.get(item, check);
     backend.close();
@@ -128,6 +139,8 @@ Backend kvStoreBackend(const QString &folder) {
     backend.name = QStringLiteral("store");
     backend.open = [state] {
         state->store = KvStore::open("bench", KvStore::SingleProcess, &state->key, &state->root);
+        if (!state->store)
+            fail("cannot open the store");
     };
     backend.set = [state](const Item &item) {
         KvStore *store = state->store;
@@ -269,12 +282,14 @@ Backend sqliteBackend(const QString &folder) {
     backend.name = QStringLiteral("SQLite (commit per write)");
     backend.maxSetRatio = 1.0 / 20;
     backend.open = [state] {
-        sqlite3_open(state->path.c_str(), &state->db);
-        sqlite3_exec(state->db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value BLOB)", nullptr,
-                     nullptr, nullptr);
-        sqlite3_prepare_v2(state->db, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", -1,
-                           &state->insert, nullptr);
-        sqlite3_prepare_v2(state->db, "SELECT value FROM kv WHERE key = ?1", -1, &state->select, nullptr);
+        if (sqlite3_open(state->path.c_str(), &state->db) != SQLITE_OK ||
+            sqlite3_exec(state->db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, value BLOB)",
+                         nullptr, nullptr, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(state->db, "INSERT OR REPLACE INTO kv (key, value) VALUES (?1, ?2)", -1,
+                               &state->insert, nullptr) != SQLITE_OK ||
+            sqlite3_prepare_v2(state->db, "SELECT value FROM kv WHERE key = ?1", -1, &state->select,
+                               nullptr) != SQLITE_OK)
+            fail("cannot open the SQLite database");
     };
     backend.set = [state](const Item &item) {
         sqlite3_stmt *insert = state->insert;
@@ -379,6 +394,7 @@ int main(int argc, char **argv) {
     const std::vector<Item> items = makeItems();
     std::printf("%d mixed values (bool, int32, double, short string, list of 3 strings)\n", valueCount);
     std::printf("%-30s %10s %10s %12s\n", "backend", "set us", "get us", "reopen ms");
+    std::printf("(reopen: best of %d)\n", reopenRounds);
 
     struct Row {
         Backend backend;
