@@ -9,12 +9,11 @@ struct evp_cipher_ctx_st;
 
 uint32_t crc32(const void *data, size_t size, uint32_t crc = 0);
 
-// AES-256-CTR over the records of one file. The counter block of a record is the file's salt
+// AES-256 in CTR mode over the records of one file. The counter block of a record is the file's salt
 // plus the record's offset: a record of n bytes uses fewer than n counter values, so records
 // of one file never share keystream, and a rewritten file gets a new salt.
 // Without a crypt key the cipher leaves the bytes as they are.
-class RecordCipher
-{
+class RecordCipher {
 public:
     using Salt = std::array<uint8_t, 16>;
     using KeyCheck = std::array<uint8_t, 16>;

@@ -27,30 +27,26 @@ constexpr uint64_t minGrowth = 64 * 1024;
 constexpr uint64_t maxGrowth = 8 * 1024 * 1024;
 constexpr int maxAsideNames = 1000;
 
-uint32_t readLe(const uint8_t *p, int width)
-{
+uint32_t readLe(const uint8_t *p, int width) {
     uint32_t value = 0;
     for (int i = 0; i < width; ++i)
         value |= static_cast<uint32_t>(p[i]) << (8 * i);
     return value;
 }
 
-void writeLe(uint8_t *p, uint32_t value, int width)
-{
+void writeLe(uint8_t *p, uint32_t value, int width) {
     for (int i = 0; i < width; ++i)
         p[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 // Lets a scan for records skip most non-record positions without decrypting anything.
-uint16_t lengthCheck(uint32_t length)
-{
+uint16_t lengthCheck(uint32_t length) {
     uint8_t bytes[4];
     writeLe(bytes, length, 4);
     return static_cast<uint16_t>(crc32(bytes, sizeof bytes) >> 16);
 }
 
-size_t varintSize(uint64_t value)
-{
+size_t varintSize(uint64_t value) {
     size_t size = 1;
     while (value >= 0x80) {
         value >>= 7;
@@ -59,13 +55,11 @@ size_t varintSize(uint64_t value)
     return size;
 }
 
-uint8_t *bytesOf(std::string &s)
-{
+uint8_t *bytesOf(std::string &s) {
     return reinterpret_cast<uint8_t *>(&s[0]);
 }
 
-bool writeAll(int fd, const std::string &data)
-{
+bool writeAll(int fd, const std::string &data) {
     size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -78,38 +72,47 @@ bool writeAll(int fd, const std::string &data)
     return true;
 }
 
-uint64_t pageRounded(uint64_t size)
-{
+uint64_t pageRounded(uint64_t size) {
     const auto page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
     return (size + page - 1) / page * page;
 }
 
 } // namespace
 
-StoreFile::StoreFile(std::string path, const std::string &cryptKey)
-    : m_path(std::move(path))
-    , m_cipher(cryptKey)
-{
+StoreContents::StoreContents()
+    : liveSize(headerBytes) {}
+
+void StoreContents::put(std::string key, std::string value) {
+    const uint64_t size = StoreFile::putRecordSize(key.size(), value.size());
+    const auto entry = values.try_emplace(std::move(key));
+    if (!entry.second)
+        liveSize -= StoreFile::putRecordSize(entry.first->first.size(), entry.first->second.size());
+    entry.first->second = std::move(value);
+    liveSize += size;
 }
 
-StoreFile::~StoreFile()
-{
+bool StoreContents::remove(const std::string &key) {
+    const auto found = values.find(key);
+    if (found == values.end())
+        return false;
+    liveSize -= StoreFile::putRecordSize(found->first.size(), found->second.size());
+    values.erase(found);
+    return true;
+}
+
+StoreFile::StoreFile(std::string path, const std::string &cryptKey)
+    : m_path(std::move(path))
+    , m_cipher(cryptKey) {}
+
+StoreFile::~StoreFile() {
     release(true);
 }
 
-uint64_t StoreFile::headerSize()
-{
-    return headerBytes;
-}
-
-uint64_t StoreFile::putRecordSize(size_t keySize, size_t valueSize)
-{
+uint64_t StoreFile::putRecordSize(size_t keySize, size_t valueSize) {
     return recordHeaderBytes + 1 + varintSize(keySize) + keySize + valueSize + 4;
 }
 
-StoreFile::LoadStatus StoreFile::load(Index &index, bool &tornTail)
-{
-    tornTail = false;
+StoreFile::LoadStatus StoreFile::load(StoreContents &contents) {
     if (!m_cipher.isValid()) {
         KV_LOG(LevelError, "cannot set up the cipher for " + m_path);
         return LoadStatus::Failed;
@@ -125,7 +128,7 @@ StoreFile::LoadStatus StoreFile::load(Index &index, bool &tornTail)
         return LoadStatus::Failed;
     }
     if (info.st_size == 0)
-        return rewrite(index) ? LoadStatus::Loaded : LoadStatus::Failed;
+        return rewrite(contents) ? LoadStatus::Loaded : LoadStatus::Failed;
     if (!mapWhole())
         return LoadStatus::Failed;
     if (m_mapSize < headerBytes)
@@ -134,67 +137,67 @@ StoreFile::LoadStatus StoreFile::load(Index &index, bool &tornTail)
     if (!headerMatches())
         return LoadStatus::Damaged;
 
-    index.reserve(static_cast<size_t>(m_mapSize / 64));
+    // A guess from typical record sizes; saves most rehashing of a large index.
+    contents.values.reserve(static_cast<size_t>(m_mapSize / 48));
     uint64_t offset = headerBytes;
     for (Record record = recordAt(offset); record.size; record = recordAt(offset)) {
-        applyRecord(record, index);
+        applyRecord(record, contents);
         offset += record.size;
     }
-    m_end = offset;
 
     uint64_t contentEnd = m_mapSize;
     while (contentEnd > offset && m_map[contentEnd - 1] == 0)
         --contentEnd;
-    if (contentEnd > offset) {
-        // Something follows the last good record: a cut-off write, unless good records follow.
-        for (uint64_t probe = offset + 1; probe < contentEnd; ++probe) {
-            if (recordAt(probe).size)
-                return LoadStatus::Damaged;
-        }
-        tornTail = true;
+    if (contentEnd == offset) {
+        m_end = offset;
+        return LoadStatus::Loaded;
     }
-    return LoadStatus::Loaded;
+    // Something follows the last good record: a cut-off write, unless good records follow.
+    for (uint64_t probe = offset + 1; probe < contentEnd; ++probe) {
+        if (recordAt(probe).size)
+            return LoadStatus::Damaged;
+    }
+    KV_LOG(LevelWarning, "dropped a cut-off last record of " + m_path);
+    // Rewritten rather than appended to, so that the cut-off record's offset is not used again.
+    return rewrite(contents) ? LoadStatus::Loaded : LoadStatus::Failed;
 }
 
-StoreFile::Index StoreFile::recoverRecords()
-{
-    Index index;
+StoreContents StoreFile::recoverRecords() {
+    StoreContents contents;
     if (!m_map || m_mapSize < headerBytes)
-        return index;
+        return contents;
     std::memcpy(m_salt.data(), m_map + saltOffset, m_salt.size());
     uint64_t offset = headerBytes;
     while (offset < m_mapSize) {
         const Record record = recordAt(offset);
         if (record.size) {
-            applyRecord(record, index);
+            applyRecord(record, contents);
             offset += record.size;
         } else {
             ++offset;
         }
     }
-    return index;
+    return contents;
 }
 
-bool StoreFile::headerMatches() const
-{
+bool StoreFile::headerMatches() const {
     const uint8_t *header = m_map;
     const uint16_t expectedFlags = m_cipher.isEncrypted() ? flagEncrypted : 0;
     const RecordCipher::KeyCheck keyCheck = m_cipher.keyCheck(m_salt);
-    return std::memcmp(header, magic, sizeof magic) == 0 && readLe(header + 4, 2) == formatVersion
-           && readLe(header + 6, 2) == expectedFlags
-           && std::memcmp(header + keyCheckOffset, keyCheck.data(), keyCheck.size()) == 0
-           && readLe(header + headerCrcOffset, 4) == crc32(header, headerCrcOffset);
+    return std::memcmp(header, magic, sizeof magic) == 0 && readLe(header + 4, 2) == formatVersion &&
+           readLe(header + 6, 2) == expectedFlags &&
+           std::memcmp(header + keyCheckOffset, keyCheck.data(), keyCheck.size()) == 0 &&
+           readLe(header + headerCrcOffset, 4) == crc32(header, headerCrcOffset);
 }
 
-StoreFile::Record StoreFile::recordAt(uint64_t offset)
-{
+StoreFile::Record StoreFile::recordAt(uint64_t offset) {
     Record record;
     if (offset > m_mapSize || m_mapSize - offset < recordHeaderBytes)
         return record;
     const uint8_t *at = m_map + offset;
     const uint32_t payloadSize = readLe(at, 4);
-    if (readLe(at + 4, 2) != lengthCheck(payloadSize) || payloadSize < minPayloadBytes
-        || payloadSize > m_mapSize - offset - recordHeaderBytes)
+    if (readLe(at + 4, 2) != lengthCheck(payloadSize) || payloadSize < minPayloadBytes ||
+        payloadSize > m_mapSize - offset - recordHeaderBytes)
         return record;
 
     m_plain.resize(payloadSize);
@@ -209,8 +212,8 @@ StoreFile::Record StoreFile::recordAt(uint64_t offset)
     m_plain.resize(contentSize);
     size_t pos = 1;
     uint64_t keySize;
-    if ((operation != Put && operation != Remove) || !valuecodec::readVarint(m_plain, pos, keySize)
-        || keySize > contentSize - pos || (operation == Remove && keySize != contentSize - pos))
+    if ((operation != Put && operation != Remove) || !valuecodec::readVarint(m_plain, pos, keySize) ||
+        keySize > contentSize - pos || (operation == Remove && keySize != contentSize - pos))
         return record;
 
     record.size = recordHeaderBytes + payloadSize;
@@ -222,18 +225,16 @@ StoreFile::Record StoreFile::recordAt(uint64_t offset)
     return record;
 }
 
-void StoreFile::applyRecord(const Record &record, Index &index)
-{
+void StoreFile::applyRecord(const Record &record, StoreContents &contents) {
     std::string key(record.key, record.keySize);
     if (record.operation == Remove)
-        index.erase(key);
+        contents.remove(key);
     else
-        index.insert_or_assign(std::move(key), std::string(record.value, record.valueSize));
+        contents.put(std::move(key), std::string(record.value, record.valueSize));
 }
 
 bool StoreFile::encodeRecord(std::string &out, uint64_t offset, Operation operation, const std::string &key,
-                             const std::string &value)
-{
+                             const std::string &value) {
     const uint64_t payloadSize = 1 + varintSize(key.size()) + key.size() + value.size() + 4;
     if (payloadSize > UINT32_MAX)
         return false;
@@ -253,28 +254,25 @@ bool StoreFile::encodeRecord(std::string &out, uint64_t offset, Operation operat
     return m_cipher.apply(m_salt, offset, payload, payload, static_cast<size_t>(payloadSize));
 }
 
-bool StoreFile::appendPut(const std::string &key, const std::string &value)
-{
+bool StoreFile::appendPut(const std::string &key, const std::string &value) {
     return append(Put, key, value);
 }
 
-bool StoreFile::appendRemove(const std::string &key)
-{
+bool StoreFile::appendRemove(const std::string &key) {
     return append(Remove, key, std::string());
 }
 
-bool StoreFile::append(Operation operation, const std::string &key, const std::string &value)
-{
+bool StoreFile::append(Operation operation, const std::string &key, const std::string &value) {
     m_record.clear();
-    if (m_fd < 0 || !encodeRecord(m_record, m_end, operation, key, value) || !reserve(m_end + m_record.size()))
+    if (m_fd < 0 || !encodeRecord(m_record, m_end, operation, key, value) ||
+        !reserve(m_end + m_record.size()))
         return false;
     std::memcpy(m_map + m_end, m_record.data(), m_record.size());
     m_end += m_record.size();
     return true;
 }
 
-bool StoreFile::reserve(uint64_t size)
-{
+bool StoreFile::reserve(uint64_t size) {
     if (m_map && size <= m_mapSize)
         return true;
     const uint64_t growth = std::min(std::max(m_mapSize, minGrowth), maxGrowth);
@@ -297,13 +295,13 @@ bool StoreFile::reserve(uint64_t size)
     return true;
 }
 
-bool StoreFile::mapWhole()
-{
+bool StoreFile::mapWhole() {
     struct stat info;
     if (fstat(m_fd, &info) != 0)
         return false;
     const auto size = static_cast<uint64_t>(info.st_size);
-    void *map = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, 0);
+    // Populated at once: the whole file is read next, and one call is cheaper than a fault per page.
+    void *map = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_POPULATE, m_fd, 0);
     if (map == MAP_FAILED) {
         KV_LOG(LevelError, "cannot map " + m_path + ": " + kvlog::systemError());
         return false;
@@ -313,8 +311,7 @@ bool StoreFile::mapWhole()
     return true;
 }
 
-bool StoreFile::rewrite(const Index &index, const std::string &asidePath)
-{
+bool StoreFile::rewrite(const StoreContents &contents, const std::string &asidePath) {
     RecordCipher::Salt salt;
     if (!RecordCipher::randomSalt(salt)) {
         KV_LOG(LevelError, "no random salt for " + m_path);
@@ -324,6 +321,7 @@ bool StoreFile::rewrite(const Index &index, const std::string &asidePath)
     m_salt = salt;
 
     std::string data(headerBytes, '\0');
+    data.reserve(static_cast<size_t>(contents.liveSize));
     uint8_t *header = bytesOf(data);
     std::memcpy(header, magic, sizeof magic);
     writeLe(header + 4, formatVersion, 2);
@@ -333,7 +331,7 @@ bool StoreFile::rewrite(const Index &index, const std::string &asidePath)
     std::memcpy(header + keyCheckOffset, keyCheck.data(), keyCheck.size());
     writeLe(header + headerCrcOffset, crc32(header, headerCrcOffset), 4);
     bool encoded = true;
-    for (const auto &entry : index)
+    for (const auto &entry : contents.values)
         encoded = encoded && encodeRecord(data, data.size(), Put, entry.first, entry.second);
 
     const std::string tempPath = m_path + ".tmp";
@@ -363,12 +361,12 @@ bool StoreFile::rewrite(const Index &index, const std::string &asidePath)
     return true;
 }
 
-void StoreFile::release(bool trim)
-{
+void StoreFile::release(bool trim) {
     if (m_map)
         munmap(m_map, m_mapSize);
     if (m_fd >= 0) {
-        if (trim && m_map && m_end >= headerBytes && m_end < m_mapSize && ftruncate(m_fd, static_cast<off_t>(m_end)) != 0)
+        if (trim && m_map && m_end >= headerBytes && m_end < m_mapSize &&
+            ftruncate(m_fd, static_cast<off_t>(m_end)) != 0)
             KV_LOG(LevelWarning, "cannot trim " + m_path + ": " + kvlog::systemError());
         ::close(m_fd);
     }
@@ -377,8 +375,7 @@ void StoreFile::release(bool trim)
     m_fd = -1;
 }
 
-std::string StoreFile::unusedAsidePath() const
-{
+std::string StoreFile::unusedAsidePath() const {
     const std::string base = m_path + ".corrupt";
     for (int n = 0; n < maxAsideNames; ++n) {
         const std::string candidate = n == 0 ? base : base + "." + std::to_string(n);

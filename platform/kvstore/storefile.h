@@ -15,10 +15,19 @@
 // the whole payload is encrypted. Appends go through a shared mapping of the file, so a record
 // is in the page cache as soon as it is copied; the file grows in preallocated steps, and the
 // zeros behind the last record are cut off when the file is closed.
-class StoreFile
-{
+// The live values of a store, and the bytes their records would take in a rewritten file.
+struct StoreContents {
+    std::unordered_map<std::string, std::string> values;
+    uint64_t liveSize;
+
+    StoreContents();
+    void put(std::string key, std::string value);
+    // False when there was no such key.
+    bool remove(const std::string &key);
+};
+
+class StoreFile {
 public:
-    using Index = std::unordered_map<std::string, std::string>;
     enum class LoadStatus {
         Loaded,
         TooShort, // shorter than a header
@@ -31,14 +40,14 @@ public:
     StoreFile(const StoreFile &) = delete;
     StoreFile &operator=(const StoreFile &) = delete;
 
-    // Opens the file, creating it when missing, and reads its records into index. A damaged
-    // last record (a write cut short) is left out and reported through tornTail.
-    LoadStatus load(Index &index, bool &tornTail);
+    // Opens the file, creating it when missing, and reads its records into contents. A damaged
+    // last record (a write cut short) is left out, and the file rewritten without it.
+    LoadStatus load(StoreContents &contents);
     // Every record of the loaded file that passes its own check, for a file that failed as a whole.
-    Index recoverRecords();
-    // Writes index as a fresh file with a new salt and makes it this store's file. With an
+    StoreContents recoverRecords();
+    // Writes the values as a fresh file with a new salt and makes it this store's file. With an
     // asidePath the previous file is kept under that name instead of being replaced.
-    bool rewrite(const Index &index, const std::string &asidePath = {});
+    bool rewrite(const StoreContents &contents, const std::string &asidePath = {});
 
     bool appendPut(const std::string &key, const std::string &value);
     bool appendRemove(const std::string &key);
@@ -49,13 +58,11 @@ public:
     // A name beside the file, not yet taken, for keeping a damaged file.
     std::string unusedAsidePath() const;
 
-    static uint64_t headerSize();
     static uint64_t putRecordSize(size_t keySize, size_t valueSize);
 
 private:
     enum Operation : uint8_t { Put = 1, Remove = 2 };
-    struct Record
-    {
+    struct Record {
         uint64_t size = 0; // 0: no valid record
         Operation operation = Put;
         const char *key = nullptr;
@@ -66,7 +73,7 @@ private:
 
     bool headerMatches() const;
     Record recordAt(uint64_t offset);
-    static void applyRecord(const Record &record, Index &index);
+    static void applyRecord(const Record &record, StoreContents &contents);
     bool encodeRecord(std::string &out, uint64_t offset, Operation operation, const std::string &key,
                       const std::string &value);
     bool append(Operation operation, const std::string &key, const std::string &value);

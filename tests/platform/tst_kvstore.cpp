@@ -22,8 +22,7 @@ const char childArgument[] = "--kvstore-child";
 const std::string cryptKey = "0123456789abcdef0123456789abcdef";
 const int childValueCount = 3000;
 
-struct ErrorRecord
-{
+struct ErrorRecord {
     int calls = 0;
     std::string storeId;
     KvStore::ErrorType type = KvStore::CrcCheckFail;
@@ -31,8 +30,7 @@ struct ErrorRecord
 };
 ErrorRecord errors;
 
-KvStore::ErrorStrategy recordError(const std::string &storeId, KvStore::ErrorType type)
-{
+KvStore::ErrorStrategy recordError(const std::string &storeId, KvStore::ErrorType type) {
     ++errors.calls;
     errors.storeId = storeId;
     errors.type = type;
@@ -41,24 +39,20 @@ KvStore::ErrorStrategy recordError(const std::string &storeId, KvStore::ErrorTyp
 
 QStringList logLines;
 
-void captureLog(KvStore::LogLevel level, const char *, int, const char *, const std::string &message)
-{
+void captureLog(KvStore::LogLevel level, const char *, int, const char *, const std::string &message) {
     logLines << QString::number(level) + QLatin1Char(' ') + QString::fromStdString(message);
 }
 
-std::string bytes(const QByteArray &data)
-{
+std::string bytes(const QByteArray &data) {
     return std::string(data.constData(), static_cast<size_t>(data.size()));
 }
 
 // The values the killed child writes, and what a reader must find afterwards.
-std::string childKey(int i)
-{
+std::string childKey(int i) {
     return "tamaro://qt.app.service/child/" + std::to_string(i);
 }
 
-void writeChildValues(KvStore *store)
-{
+void writeChildValues(KvStore *store) {
     for (int i = 0; i < childValueCount; ++i) {
         switch (i % 4) {
         case 0:
@@ -79,8 +73,7 @@ void writeChildValues(KvStore *store)
     store->removeValuesForKeys({childKey(1), childKey(2), childKey(3)});
 }
 
-bool childValueIsThere(KvStore *store, int i)
-{
+bool childValueIsThere(KvStore *store, int i) {
     const std::string key = childKey(i);
     if (i >= 1 && i <= 3)
         return !store->containsKey(key);
@@ -102,8 +95,7 @@ bool childValueIsThere(KvStore *store, int i)
 }
 
 // Writes its values, says "ready" and waits to be killed.
-int runKilledChild(const char *root)
-{
+int runKilledChild(const char *root) {
     const std::string rootPath = root;
     KvStore *store = KvStore::open("killed", KvStore::SingleProcess, &cryptKey, &rootPath);
     if (!store)
@@ -117,8 +109,7 @@ int runKilledChild(const char *root)
 
 } // namespace
 
-class TestKvStore : public QObject
-{
+class TestKvStore : public QObject {
     Q_OBJECT
 
 private slots:
@@ -171,13 +162,11 @@ private:
     QList<KvStore *> m_open;
 };
 
-void TestKvStore::initTestCase()
-{
+void TestKvStore::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestKvStore::init()
-{
+void TestKvStore::init() {
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
     m_root = m_dir->path().toStdString();
@@ -189,8 +178,7 @@ void TestKvStore::init()
     KvStore::registerLogHandler(captureLog);
 }
 
-void TestKvStore::cleanup()
-{
+void TestKvStore::cleanup() {
     for (KvStore *store : qAsConst(m_open))
         store->close();
     m_open.clear();
@@ -198,43 +186,37 @@ void TestKvStore::cleanup()
     KvStore::unregisterLogHandler();
 }
 
-KvStore *TestKvStore::openStore(const std::string *key)
-{
+KvStore *TestKvStore::openStore(const std::string *key) {
     KvStore *store = KvStore::open(m_id, KvStore::SingleProcess, key, &m_root);
     if (store && !m_open.contains(store))
         m_open << store;
     return store;
 }
 
-void TestKvStore::reopen(KvStore *&store, const std::string *key)
-{
+void TestKvStore::reopen(KvStore *&store, const std::string *key) {
     closeStore(store);
     store = openStore(key);
     QVERIFY(store);
 }
 
-void TestKvStore::closeStore(KvStore *&store)
-{
+void TestKvStore::closeStore(KvStore *&store) {
     m_open.removeAll(store);
     store->close();
     store = nullptr;
 }
 
-QString TestKvStore::storePath() const
-{
+QString TestKvStore::storePath() const {
     return QString::fromStdString(m_root + "/" + m_id);
 }
 
-QByteArray TestKvStore::fileBytes(const QString &path) const
-{
+QByteArray TestKvStore::fileBytes(const QString &path) const {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
 }
 
-void TestKvStore::writeFileBytes(const QString &path, const QByteArray &data) const
-{
+void TestKvStore::writeFileBytes(const QString &path, const QByteArray &data) const {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(data), data.size());
@@ -242,8 +224,7 @@ void TestKvStore::writeFileBytes(const QString &path, const QByteArray &data) co
 
 namespace {
 
-void writeTyped(KvStore *store, const QString &type, const QVariant &value, const std::string &key)
-{
+void writeTyped(KvStore *store, const QString &type, const QVariant &value, const std::string &key) {
     if (type == "bool")
         QVERIFY(store->set(value.toBool(), key));
     else if (type == "int32")
@@ -261,8 +242,7 @@ void writeTyped(KvStore *store, const QString &type, const QVariant &value, cons
 }
 
 // The value as text, exact for floating point; "absent" when the getter found nothing.
-QString readTyped(KvStore *store, const QString &type, const std::string &key)
-{
+QString readTyped(KvStore *store, const QString &type, const std::string &key) {
     bool has = false;
     QString text;
     if (type == "bool")
@@ -284,8 +264,7 @@ QString readTyped(KvStore *store, const QString &type, const std::string &key)
 
 } // namespace
 
-void TestKvStore::valueReadsBackWithItsType_data()
-{
+void TestKvStore::valueReadsBackWithItsType_data() {
     QTest::addColumn<QString>("writeType");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("readType");
@@ -295,25 +274,32 @@ void TestKvStore::valueReadsBackWithItsType_data()
     const qlonglong int64Min = std::numeric_limits<int64_t>::min();
     const qulonglong uint32Max = std::numeric_limits<uint32_t>::max();
     const qulonglong uint64Max = std::numeric_limits<uint64_t>::max();
-    QTest::newRow("bool true") << "bool" << QVariant(true) << "bool" << "true";
-    QTest::newRow("bool false") << "bool" << QVariant(false) << "bool" << "false";
-    QTest::newRow("int32") << "int32" << QVariant(qlonglong(123456)) << "int32" << "123456";
-    QTest::newRow("int32 negative") << "int32" << QVariant(qlonglong(-1)) << "int32" << "-1";
+    QTest::newRow("bool true") << "bool" << QVariant(true) << "bool"
+                               << "true";
+    QTest::newRow("bool false") << "bool" << QVariant(false) << "bool"
+                                << "false";
+    QTest::newRow("int32") << "int32" << QVariant(qlonglong(123456)) << "int32"
+                           << "123456";
+    QTest::newRow("int32 negative") << "int32" << QVariant(qlonglong(-1)) << "int32"
+                                    << "-1";
     QTest::newRow("int32 min") << "int32" << QVariant(int32Min) << "int32" << QString::number(int32Min);
     QTest::newRow("uint32 max") << "uint32" << QVariant(uint32Max) << "uint32" << QString::number(uint32Max);
     QTest::newRow("int64 min") << "int64" << QVariant(int64Min) << "int64" << QString::number(int64Min);
     QTest::newRow("uint64 max") << "uint64" << QVariant(uint64Max) << "uint64" << QString::number(uint64Max);
-    QTest::newRow("uint32 through int64") << "uint32" << QVariant(uint32Max) << "int64"
-                                          << QString::number(uint32Max);
+    QTest::newRow("uint32 through int64")
+        << "uint32" << QVariant(uint32Max) << "int64" << QString::number(uint32Max);
     QTest::newRow("uint32 through uint64") << "uint32" << QVariant(qulonglong(1700000000)) << "uint64"
                                            << "1700000000";
-    QTest::newRow("int32 through int64") << "int32" << QVariant(qlonglong(42)) << "int64" << "42";
-    QTest::newRow("negative int32 through int64") << "int32" << QVariant(int32Min) << "int64"
-                                                  << QString::number(int32Min);
-    QTest::newRow("int32 through uint32") << "int32" << QVariant(qlonglong(7)) << "uint32" << "7";
-    QTest::newRow("int64 through uint64") << "int64" << QVariant(qlonglong(1) << 40) << "uint64"
-                                          << QString::number(qulonglong(1) << 40);
-    QTest::newRow("bool through int32") << "bool" << QVariant(true) << "int32" << "1";
+    QTest::newRow("int32 through int64") << "int32" << QVariant(qlonglong(42)) << "int64"
+                                         << "42";
+    QTest::newRow("negative int32 through int64")
+        << "int32" << QVariant(int32Min) << "int64" << QString::number(int32Min);
+    QTest::newRow("int32 through uint32") << "int32" << QVariant(qlonglong(7)) << "uint32"
+                                          << "7";
+    QTest::newRow("int64 through uint64")
+        << "int64" << QVariant(qlonglong(1) << 40) << "uint64" << QString::number(qulonglong(1) << 40);
+    QTest::newRow("bool through int32") << "bool" << QVariant(true) << "int32"
+                                        << "1";
     QTest::newRow("float") << "float" << QVariant(1.1f) << "float" << QString::number(double(1.1f), 'g', 9);
     QTest::newRow("float negative") << "float" << QVariant(-3.0e38f) << "float"
                                     << QString::number(double(-3.0e38f), 'g', 9);
@@ -322,8 +308,7 @@ void TestKvStore::valueReadsBackWithItsType_data()
                                  << QString::number(-4.9e-324, 'g', 17);
 }
 
-void TestKvStore::valueReadsBackWithItsType()
-{
+void TestKvStore::valueReadsBackWithItsType() {
     QFETCH(QString, writeType);
     QFETCH(QVariant, value);
     QFETCH(QString, readType);
@@ -339,8 +324,7 @@ void TestKvStore::valueReadsBackWithItsType()
     QCOMPARE(readTyped(store, readType, "tamaro://qt.app.service/setting/other"), QStringLiteral("absent"));
 }
 
-void TestKvStore::stringBytesReadBackUnchanged_data()
-{
+void TestKvStore::stringBytesReadBackUnchanged_data() {
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<bool>("asCString");
 
@@ -353,8 +337,7 @@ void TestKvStore::stringBytesReadBackUnchanged_data()
     QTest::newRow("large") << QByteArray(300000, 'x') << false;
 }
 
-void TestKvStore::stringBytesReadBackUnchanged()
-{
+void TestKvStore::stringBytesReadBackUnchanged() {
     QFETCH(QByteArray, value);
     QFETCH(bool, asCString);
 
@@ -373,8 +356,7 @@ void TestKvStore::stringBytesReadBackUnchanged()
     }
 }
 
-void TestKvStore::vectorReadsBackUnchanged_data()
-{
+void TestKvStore::vectorReadsBackUnchanged_data() {
     QTest::addColumn<QList<QByteArray>>("items");
 
     QTest::newRow("empty") << QList<QByteArray>();
@@ -388,8 +370,7 @@ void TestKvStore::vectorReadsBackUnchanged_data()
     QTest::newRow("many") << many;
 }
 
-void TestKvStore::vectorReadsBackUnchanged()
-{
+void TestKvStore::vectorReadsBackUnchanged() {
     QFETCH(QList<QByteArray>, items);
 
     std::vector<std::string> value;
@@ -407,8 +388,7 @@ void TestKvStore::vectorReadsBackUnchanged()
     }
 }
 
-void TestKvStore::overwriteKeepsOnlyTheLastValue()
-{
+void TestKvStore::overwriteKeepsOnlyTheLastValue() {
     KvStore *store = openStore();
     QVERIFY(store);
     QVERIFY(store->set(int32_t(1), "a"));
@@ -426,8 +406,7 @@ void TestKvStore::overwriteKeepsOnlyTheLastValue()
     }
 }
 
-void TestKvStore::removalsAreKeptAcrossReopen()
-{
+void TestKvStore::removalsAreKeptAcrossReopen() {
     KvStore *store = openStore();
     QVERIFY(store);
     for (const char *key : {"a", "b", "c", "d", "e"})
@@ -454,8 +433,7 @@ void TestKvStore::removalsAreKeptAcrossReopen()
     QCOMPARE(store->getInt32("a"), 5);
 }
 
-void TestKvStore::nullStringRemovesTheKey()
-{
+void TestKvStore::nullStringRemovesTheKey() {
     KvStore *store = openStore();
     QVERIFY(store);
     QVERIFY(store->set("x", "key"));
@@ -466,8 +444,7 @@ void TestKvStore::nullStringRemovesTheKey()
     QCOMPARE(store->count(), size_t(0));
 }
 
-void TestKvStore::reopenKeepsManyMixedValues()
-{
+void TestKvStore::reopenKeepsManyMixedValues() {
     KvStore *store = openStore();
     QVERIFY(store);
     writeChildValues(store);
@@ -478,8 +455,7 @@ void TestKvStore::reopenKeepsManyMixedValues()
     QCOMPARE(errors.calls, 0);
 }
 
-void TestKvStore::sameIdGivesTheOpenInstance()
-{
+void TestKvStore::sameIdGivesTheOpenInstance() {
     KvStore *store = openStore();
     QVERIFY(store);
     QCOMPARE(store->storeId(), m_id);
@@ -490,8 +466,7 @@ void TestKvStore::sameIdGivesTheOpenInstance()
     QCOMPARE(store->getInt32("k"), 3);
 }
 
-void TestKvStore::storeFileLiesUnderItsRootFolder()
-{
+void TestKvStore::storeFileLiesUnderItsRootFolder() {
     const std::string ownRoot = m_root + "/user/nested";
     KvStore *own = KvStore::open("own", KvStore::SingleProcess, &cryptKey, &ownRoot);
     QVERIFY(own);
@@ -505,8 +480,7 @@ void TestKvStore::storeFileLiesUnderItsRootFolder()
     QVERIFY(QFile::exists(storePath()));
 }
 
-void TestKvStore::idThatIsNoPlainFileNameIsRefused_data()
-{
+void TestKvStore::idThatIsNoPlainFileNameIsRefused_data() {
     QTest::addColumn<QString>("id");
     QTest::newRow("empty") << "";
     QTest::newRow("dot dot") << "..";
@@ -514,8 +488,7 @@ void TestKvStore::idThatIsNoPlainFileNameIsRefused_data()
     QTest::newRow("sub folder") << "a/b";
 }
 
-void TestKvStore::idThatIsNoPlainFileNameIsRefused()
-{
+void TestKvStore::idThatIsNoPlainFileNameIsRefused() {
     QFETCH(QString, id);
     const std::string root = m_root + "/root";
     QVERIFY(!KvStore::open(id.toStdString(), KvStore::SingleProcess, &cryptKey, &root));
@@ -523,8 +496,7 @@ void TestKvStore::idThatIsNoPlainFileNameIsRefused()
     QVERIFY(!QFile::exists(QString::fromStdString(root + "/a/b")));
 }
 
-void TestKvStore::compactionShrinksTheFileAndKeepsEverything()
-{
+void TestKvStore::compactionShrinksTheFileAndKeepsEverything() {
     KvStore *store = openStore();
     QVERIFY(store);
     for (int i = 0; i < 100; ++i)
@@ -546,16 +518,14 @@ void TestKvStore::compactionShrinksTheFileAndKeepsEverything()
     QCOMPARE(errors.calls, 0);
 }
 
-void TestKvStore::fileShowsNoKeyOrValueText_data()
-{
+void TestKvStore::fileShowsNoKeyOrValueText_data() {
     QTest::addColumn<bool>("encrypted");
     QTest::newRow("encrypted") << true;
     // Shows that the search below would find the texts.
     QTest::newRow("clear") << false;
 }
 
-void TestKvStore::fileShowsNoKeyOrValueText()
-{
+void TestKvStore::fileShowsNoKeyOrValueText() {
     QFETCH(bool, encrypted);
     KvStore *store = openStore(encrypted ? &cryptKey : nullptr);
     QVERIFY(store);
@@ -568,20 +538,22 @@ void TestKvStore::fileShowsNoKeyOrValueText()
         QCOMPARE(data.contains(marker), !encrypted);
 }
 
-void TestKvStore::fileOfAnotherKeyGoesToTheErrorHandler_data()
-{
+void TestKvStore::fileOfAnotherKeyGoesToTheErrorHandler_data() {
     QTest::addColumn<QString>("writtenWith");
     QTest::addColumn<QString>("openedWith");
     QTest::addColumn<int>("answer");
 
-    QTest::newRow("other key, discard") << "key A" << "key B" << int(KvStore::OnErrorDiscard);
-    QTest::newRow("other key, recover") << "key A" << "key B" << int(KvStore::OnErrorRecover);
-    QTest::newRow("encrypted opened clear") << "key A" << "" << int(KvStore::OnErrorRecover);
-    QTest::newRow("clear opened encrypted") << "" << "key A" << int(KvStore::OnErrorDiscard);
+    QTest::newRow("other key, discard") << "key A"
+                                        << "key B" << int(KvStore::OnErrorDiscard);
+    QTest::newRow("other key, recover") << "key A"
+                                        << "key B" << int(KvStore::OnErrorRecover);
+    QTest::newRow("encrypted opened clear") << "key A"
+                                            << "" << int(KvStore::OnErrorRecover);
+    QTest::newRow("clear opened encrypted") << ""
+                                            << "key A" << int(KvStore::OnErrorDiscard);
 }
 
-void TestKvStore::fileOfAnotherKeyGoesToTheErrorHandler()
-{
+void TestKvStore::fileOfAnotherKeyGoesToTheErrorHandler() {
     QFETCH(QString, writtenWith);
     QFETCH(QString, openedWith);
     QFETCH(int, answer);
@@ -621,8 +593,7 @@ void TestKvStore::fileOfAnotherKeyGoesToTheErrorHandler()
     QCOMPARE(errors.calls, 1);
 }
 
-void TestKvStore::damagedFileIsDiscardedOrRecovered_data()
-{
+void TestKvStore::damagedFileIsDiscardedOrRecovered_data() {
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("expectedCount");
@@ -633,8 +604,7 @@ void TestKvStore::damagedFileIsDiscardedOrRecovered_data()
     QTest::newRow("middle record, recover") << "middle" << int(KvStore::OnErrorRecover) << 19;
 }
 
-void TestKvStore::damagedFileIsDiscardedOrRecovered()
-{
+void TestKvStore::damagedFileIsDiscardedOrRecovered() {
     QFETCH(QString, damage);
     QFETCH(int, answer);
     QFETCH(int, expectedCount);
@@ -668,8 +638,7 @@ void TestKvStore::damagedFileIsDiscardedOrRecovered()
     QCOMPARE(errors.calls, 1);
 }
 
-void TestKvStore::cutOffRecordIsDroppedAndEarlierOnesKept()
-{
+void TestKvStore::cutOffRecordIsDroppedAndEarlierOnesKept() {
     KvStore *store = openStore();
     QVERIFY(store);
     closeStore(store);
@@ -699,8 +668,7 @@ void TestKvStore::cutOffRecordIsDroppedAndEarlierOnesKept()
     QVERIFY(!QFile::exists(storePath() + ".corrupt"));
 }
 
-void TestKvStore::unreadableFileNeverCrashes_data()
-{
+void TestKvStore::unreadableFileNeverCrashes_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("expectedErrors");
     QTest::addColumn<int>("expectedType");
@@ -722,8 +690,7 @@ void TestKvStore::unreadableFileNeverCrashes_data()
                                << int(KvStore::CrcCheckFail);
 }
 
-void TestKvStore::unreadableFileNeverCrashes()
-{
+void TestKvStore::unreadableFileNeverCrashes() {
     QFETCH(QByteArray, content);
     QFETCH(int, expectedErrors);
     QFETCH(int, expectedType);
@@ -749,8 +716,7 @@ void TestKvStore::unreadableFileNeverCrashes()
     }
 }
 
-void TestKvStore::randomlyDamagedFilesNeverGiveWrongValues()
-{
+void TestKvStore::randomlyDamagedFilesNeverGiveWrongValues() {
     KvStore *store = openStore();
     QVERIFY(store);
     for (int i = 0; i < 40; ++i) {
@@ -795,8 +761,7 @@ void TestKvStore::randomlyDamagedFilesNeverGiveWrongValues()
     }
 }
 
-void TestKvStore::logLinesBelowTheInitialisedLevelAreDropped_data()
-{
+void TestKvStore::logLinesBelowTheInitialisedLevelAreDropped_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("warningLogged");
     QTest::newRow("info") << int(KvStore::LevelInfo) << true;
@@ -805,8 +770,7 @@ void TestKvStore::logLinesBelowTheInitialisedLevelAreDropped_data()
     QTest::newRow("none") << int(KvStore::LevelNone) << false;
 }
 
-void TestKvStore::logLinesBelowTheInitialisedLevelAreDropped()
-{
+void TestKvStore::logLinesBelowTheInitialisedLevelAreDropped() {
     QFETCH(int, level);
     QFETCH(bool, warningLogged);
 
@@ -827,8 +791,7 @@ void TestKvStore::logLinesBelowTheInitialisedLevelAreDropped()
         QVERIFY(logLines.first().startsWith(QString::number(KvStore::LevelWarning)));
 }
 
-void TestKvStore::concurrentWritersAllLand()
-{
+void TestKvStore::concurrentWritersAllLand() {
     const int threads = 4;
     const int perThread = 1000;
     std::vector<std::thread> workers;
@@ -860,8 +823,7 @@ void TestKvStore::concurrentWritersAllLand()
     QCOMPARE(store->count(), size_t(threads * perThread));
 }
 
-void TestKvStore::valuesSurviveTheWriterBeingKilled()
-{
+void TestKvStore::valuesSurviveTheWriterBeingKilled() {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(childArgument), QString::fromStdString(m_root)});
@@ -883,8 +845,7 @@ void TestKvStore::valuesSurviveTheWriterBeingKilled()
         QVERIFY2(childValueIsThere(store, i), childKey(i).c_str());
 }
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc == 3 && std::strcmp(argv[1], childArgument) == 0)
         return runKilledChild(argv[2]);
     QCoreApplication app(argc, argv);
