@@ -2,6 +2,7 @@
 // the ratios measured in this run. To add a store, append a Backend to candidates() or baselines().
 
 #include "kvstore.h"
+#include "ovcache_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,10 +27,12 @@ constexpr int reopenRounds = 3;
 
 enum class Kind { Bool, Int, Double, Text, List };
 
-struct Item {
+struct Item
+{
     Kind kind;
     std::string key;
     QString qtKey;
+    QString userKey; // the same key in the signed-in user's part of the settings store
     bool flag = false;
     int32_t number = 0;
     double real = 0;
@@ -37,7 +40,8 @@ struct Item {
     std::vector<std::string> list;
 };
 
-std::vector<Item> makeItems() {
+std::vector<Item> makeItems()
+{
     std::vector<Item> items(valueCount);
     for (int i = 0; i < valueCount; ++i) {
         Item &item = items[size_t(i)];
@@ -45,6 +49,8 @@ std::vector<Item> makeItems() {
         item.key =
             "tamaro://qt.app.service/bench/group" + std::to_string(i % 50) + "/key" + std::to_string(i);
         item.qtKey = QString::fromStdString(item.key);
+        item.userKey =
+            QString(item.qtKey).replace(QStringLiteral("qt.app.service"), QStringLiteral("qt.user.service"));
         item.flag = i % 3 == 0;
         item.number = i * 37 - 1000;
         item.real = i / 7.0;
@@ -54,18 +60,21 @@ std::vector<Item> makeItems() {
     return items;
 }
 
-[[noreturn]] void fail(const char *what) {
+[[noreturn]] void fail(const char *what)
+{
     std::fprintf(stderr, "%s\n", what);
     std::exit(1);
 }
 
 // Reads land here so that the compiler keeps them; misses counts values that read back wrong.
-struct ReadCheck {
+struct ReadCheck
+{
     long long misses = 0;
     void expect(bool same) { misses += same ? 0 : 1; }
 };
 
-struct Backend {
+struct Backend
+{
     QString name;
     std::function<void()> open;
     std::function<void(const Item &)> set;
@@ -82,14 +91,16 @@ struct Backend {
     double maxReopenRatio = 0;
 };
 
-struct Timing {
+struct Timing
+{
     double setMicros = 0;
     double getMicros = 0;
     double reopenMillis = 0;
     long long misses = 0;
 };
 
-Timing measure(const Backend &backend, const std::vector<Item> &items) {
+Timing measure(const Backend &backend, const std::vector<Item> &items)
+{
     Timing timing;
     QElapsedTimer timer;
     backend.open();
@@ -126,8 +137,10 @@ Timing measure(const Backend &backend, const std::vector<Item> &items) {
     return timing;
 }
 
-Backend kvStoreBackend(const QString &folder) {
-    struct State {
+Backend kvStoreBackend(const QString &folder)
+{
+    struct State
+    {
         std::string root;
         std::string key = "bench crypt key";
         KvStore *store = nullptr;
@@ -191,15 +204,18 @@ Backend kvStoreBackend(const QString &folder) {
     return backend;
 }
 
-QStringList toQt(const std::vector<std::string> &list) {
+QStringList toQt(const std::vector<std::string> &list)
+{
     QStringList result;
     for (const std::string &item : list)
         result << QString::fromStdString(item);
     return result;
 }
 
-Backend qSettingsBackend(const QString &folder) {
-    struct State {
+Backend qSettingsBackend(const QString &folder)
+{
+    struct State
+    {
         QString path;
         std::unique_ptr<QSettings> settings;
     };
@@ -258,7 +274,8 @@ Backend qSettingsBackend(const QString &folder) {
 }
 
 // Lists are stored as one blob: each item's length (4 bytes) and bytes.
-std::string packList(const std::vector<std::string> &list) {
+std::string packList(const std::vector<std::string> &list)
+{
     std::string blob;
     for (const std::string &item : list) {
         const auto size = static_cast<uint32_t>(item.size());
@@ -268,8 +285,10 @@ std::string packList(const std::vector<std::string> &list) {
     return blob;
 }
 
-Backend sqliteBackend(const QString &folder) {
-    struct State {
+Backend sqliteBackend(const QString &folder)
+{
+    struct State
+    {
         std::string path;
         sqlite3 *db = nullptr;
         sqlite3_stmt *insert = nullptr;
@@ -360,18 +379,87 @@ Backend sqliteBackend(const QString &folder) {
     return backend;
 }
 
+// The client's settings facade over the store, in a signed-in user's part; reopening is a new sign-in.
+Backend settingsStoreBackend(const QString &folder)
+{
+    struct State
+    {
+        std::unique_ptr<OvCachePrivate> cache;
+        QString root;
+    };
+    auto state = std::make_shared<State>();
+    state->root = QDir(folder).filePath(QStringLiteral("settings")) + QLatin1Char('/');
+
+    Backend backend;
+    backend.name = QStringLiteral("settings store (OvCache)");
+    backend.open = [state] {
+        if (!state->cache)
+            state->cache = std::make_unique<OvCachePrivate>(state->root);
+        state->cache->setUser(1);
+    };
+    backend.set = [state](const Item &item) {
+        OvCache *cache = state->cache.get();
+        switch (item.kind) {
+        case Kind::Bool:
+            cache->set(item.flag, item.userKey);
+            break;
+        case Kind::Int:
+            cache->set(qint32(item.number), item.userKey);
+            break;
+        case Kind::Double:
+            cache->set(item.real, item.userKey);
+            break;
+        case Kind::Text:
+            cache->set(QString::fromStdString(item.text), item.userKey);
+            break;
+        case Kind::List: {
+            QVector<QByteArray> list;
+            for (const std::string &entry : item.list)
+                list.append(QByteArray::fromStdString(entry));
+            cache->set(list, item.userKey);
+            break;
+        }
+        }
+    };
+    backend.get = [state](const Item &item, ReadCheck &check) {
+        OvCache *cache = state->cache.get();
+        switch (item.kind) {
+        case Kind::Bool:
+            check.expect(cache->getBool(item.userKey, !item.flag) == item.flag);
+            break;
+        case Kind::Int:
+            check.expect(cache->getInt32(item.userKey, 0) == item.number);
+            break;
+        case Kind::Double:
+            check.expect(cache->getDouble(item.userKey, 0) == item.real);
+            break;
+        case Kind::Text:
+            check.expect(cache->getString(item.userKey) == QString::fromStdString(item.text));
+            break;
+        case Kind::List:
+            check.expect(cache->getVector(item.userKey).size() == int(item.list.size()));
+            break;
+        }
+    };
+    backend.close = [state] { state->cache->closeUser(); };
+    return backend;
+}
+
 // The stores being judged.
-std::vector<Backend> candidates(const QString &folder) {
-    return {kvStoreBackend(folder)};
+std::vector<Backend> candidates(const QString &folder)
+{
+    return {kvStoreBackend(folder), settingsStoreBackend(folder)};
 }
 
 // What they are judged against, each with the targets it sets.
-std::vector<Backend> baselines(const QString &folder) {
+std::vector<Backend> baselines(const QString &folder)
+{
     return {qSettingsBackend(folder), sqliteBackend(folder)};
 }
 
 void printRatio(const QString &candidate, const QString &baseline, const char *what, double ratio,
-                double target) {
+                double target)
+{
     QString line =
         QStringLiteral("%1/%2 %3: %4x").arg(candidate, baseline, QLatin1String(what)).arg(ratio, 0, 'f', 3);
     if (target > 0)
@@ -383,7 +471,8 @@ void printRatio(const QString &candidate, const QString &baseline, const char *w
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     QCoreApplication app(argc, argv);
     QTemporaryDir folder;
     if (!folder.isValid()) {
@@ -396,7 +485,8 @@ int main(int argc, char **argv) {
     std::printf("%-30s %10s %10s %12s\n", "backend", "set us", "get us", "reopen ms");
     std::printf("(reopen: best of %d)\n", reopenRounds);
 
-    struct Row {
+    struct Row
+    {
         Backend backend;
         Timing timing;
     };
@@ -422,7 +512,8 @@ int main(int argc, char **argv) {
         for (const Row &b : references) {
             const Timing &x = c.timing;
             const Timing &y = b.timing;
-            const struct {
+            const struct
+            {
                 const char *what;
                 double ratio;
                 double target;

@@ -146,14 +146,38 @@ QString appDataSubDir(const QString &baseDir, const QString &name)
     return path;
 }
 
-QString dumpDir() { return dataRootFolder(QStringLiteral("AEDumper")); }
-QString appFilesDir() { return dataRootFolder(QStringLiteral("app")); }
-QString imagesDir() { return dataRootFolder(QStringLiteral("Images")); }
-QString dynUpsDir() { return dataRootFolder(QStringLiteral("DynUps")); }
-QString profileDir() { return dataRootFolder(QStringLiteral("ovprofile")); }
-QString localRecordDir() { return dataRootFolder(QStringLiteral("LocalRecord")); }
-QString virtualBackgroundDir() { return dataRootFolder(QStringLiteral("vbg")); }
-QString logDir() { return dataRootFolder(QStringLiteral("log")); }
+QString dumpDir()
+{
+    return dataRootFolder(QStringLiteral("AEDumper"));
+}
+QString appFilesDir()
+{
+    return dataRootFolder(QStringLiteral("app"));
+}
+QString imagesDir()
+{
+    return dataRootFolder(QStringLiteral("Images"));
+}
+QString dynUpsDir()
+{
+    return dataRootFolder(QStringLiteral("DynUps"));
+}
+QString profileDir()
+{
+    return dataRootFolder(QStringLiteral("ovprofile"));
+}
+QString localRecordDir()
+{
+    return dataRootFolder(QStringLiteral("LocalRecord"));
+}
+QString virtualBackgroundDir()
+{
+    return dataRootFolder(QStringLiteral("vbg"));
+}
+QString logDir()
+{
+    return dataRootFolder(QStringLiteral("log"));
+}
 
 QString cacheDir()
 {
@@ -181,8 +205,14 @@ QString appDirPrefix()
     return QCoreApplication::applicationDirPath() + QDir::separator();
 }
 
-QString ringSoundPath() { return besideExecutable(QStringLiteral("ring.wav")); }
-QString enterSoundPath() { return besideExecutable(QStringLiteral("enter.wav")); }
+QString ringSoundPath()
+{
+    return besideExecutable(QStringLiteral("ring.wav"));
+}
+QString enterSoundPath()
+{
+    return besideExecutable(QStringLiteral("enter.wav"));
+}
 
 QString resourceDir()
 {
@@ -221,8 +251,14 @@ bool isWebViewDebuggingEnabled()
     return g_webViewDebugging.load();
 }
 
-QString defaultServiceCallNumber() { return QStringLiteral(TAMARO_SERVICE_CALL_NUMBER); }
-QString defaultServiceVideoNumber() { return QStringLiteral(TAMARO_SERVICE_VIDEO_NUMBER); }
+QString defaultServiceCallNumber()
+{
+    return QStringLiteral(TAMARO_SERVICE_CALL_NUMBER);
+}
+QString defaultServiceVideoNumber()
+{
+    return QStringLiteral(TAMARO_SERVICE_VIDEO_NUMBER);
+}
 
 QString localDatabasePath()
 {

@@ -270,26 +270,30 @@ bool OvCachePrivate::getBool(const QString &key, bool defaultValue)
 
 qint32 OvCachePrivate::getInt32(const QString &key, qint32 defaultValue)
 {
-    return read(key, defaultValue,
-                [=](KvStore *store, const std::string &k) { return qint32(store->getInt32(k, defaultValue)); });
+    return read(key, defaultValue, [=](KvStore *store, const std::string &k) {
+        return qint32(store->getInt32(k, defaultValue));
+    });
 }
 
 quint32 OvCachePrivate::getUInt32(const QString &key, quint32 defaultValue)
 {
-    return read(key, defaultValue,
-                [=](KvStore *store, const std::string &k) { return quint32(store->getUInt32(k, defaultValue)); });
+    return read(key, defaultValue, [=](KvStore *store, const std::string &k) {
+        return quint32(store->getUInt32(k, defaultValue));
+    });
 }
 
 qint64 OvCachePrivate::getInt64(const QString &key, qint64 defaultValue)
 {
-    return read(key, defaultValue,
-                [=](KvStore *store, const std::string &k) { return qint64(store->getInt64(k, defaultValue)); });
+    return read(key, defaultValue, [=](KvStore *store, const std::string &k) {
+        return qint64(store->getInt64(k, defaultValue));
+    });
 }
 
 quint64 OvCachePrivate::getUInt64(const QString &key, quint64 defaultValue)
 {
-    return read(key, defaultValue,
-                [=](KvStore *store, const std::string &k) { return quint64(store->getUInt64(k, defaultValue)); });
+    return read(key, defaultValue, [=](KvStore *store, const std::string &k) {
+        return quint64(store->getUInt64(k, defaultValue));
+    });
 }
 
 float OvCachePrivate::getFloat(const QString &key, float defaultValue)

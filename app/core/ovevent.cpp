@@ -2,8 +2,7 @@
 
 OvEvent::OvEvent(int type)
     : QEvent(QEvent::Type(type))
-{
-}
+{}
 
 OvEvent::~OvEvent() = default;
 

@@ -49,8 +49,9 @@ void OvEventBus::watch(QObject *receiver)
 {
     if (watched.contains(receiver))
         return;
-    watched.insert(receiver, connect(receiver, &QObject::destroyed, this,
-                                     [this](QObject *gone) { unsubscribe(gone); }, Qt::DirectConnection));
+    watched.insert(receiver, connect(
+                                 receiver, &QObject::destroyed, this,
+                                 [this](QObject *gone) { unsubscribe(gone); }, Qt::DirectConnection));
 }
 
 void OvEventBus::unsubscribe(QObject *receiver)

@@ -51,7 +51,8 @@ int slotIndex(const QMetaObject *metaObject, const QByteArray &signature)
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    const int index = metaObject->indexOfMethod(QMetaObject::normalizedSignature(signature.constData()).constData());
+    const int index =
+        metaObject->indexOfMethod(QMetaObject::normalizedSignature(signature.constData()).constData());
     cache.insert(key, index);
     return index;
 }
@@ -59,8 +60,7 @@ int slotIndex(const QMetaObject *metaObject, const QByteArray &signature)
 
 QuickEvent::QuickEvent(QEvent::Type type)
     : QEvent(type)
-{
-}
+{}
 
 QEvent::Type QuickApplication::eventType()
 {

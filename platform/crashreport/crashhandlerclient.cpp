@@ -10,7 +10,8 @@
 namespace {
 
 QByteArray reportHeader(const QString &databasePath, const QString &metricsPath, const QUrl &url,
-                        const QMap<QString, QString> &annotations, const QStringList &arguments) {
+                        const QMap<QString, QString> &annotations, const QStringList &arguments)
+{
     QByteArray header;
     header += "database: " + QFile::encodeName(databasePath) + '\n';
     header += "metrics: " + QFile::encodeName(metricsPath) + '\n';
@@ -26,7 +27,8 @@ QByteArray reportHeader(const QString &databasePath, const QString &metricsPath,
 
 bool CrashHandlerClient::startHandler(const QString &databasePath, const QString &metricsPath,
                                       const QUrl &url, const QMap<QString, QString> &annotations,
-                                      const QStringList &arguments) {
+                                      const QStringList &arguments)
+{
     if (CrashSignalHandler::isInstalled()) {
         qWarning("CrashHandlerClient: the crash handler is already running");
         return false;
@@ -49,6 +51,7 @@ bool CrashHandlerClient::startHandler(const QString &databasePath, const QString
     return true;
 }
 
-bool CrashHandlerClient::waitForHandlerStart() {
+bool CrashHandlerClient::waitForHandlerStart()
+{
     return CrashSignalHandler::isInstalled();
 }

@@ -14,7 +14,8 @@ class QUrl;
 // The handler runs inside the crashing process, so there is no handler process to launch or to
 // wait for: the start installs it at once and the wait never blocks. Stack overflows are reported
 // for the thread that started the handler, the only one given an alternate signal stack.
-class CrashHandlerClient {
+class CrashHandlerClient
+{
 public:
     CrashHandlerClient() = delete;
 

@@ -30,7 +30,8 @@ std::atomic<bool> installed{false};
 std::atomic<bool> reporting{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "the handler needs a lock-free flag");
 
-const char *signalName(int signalNumber) {
+const char *signalName(int signalNumber)
+{
     switch (signalNumber) {
     case SIGSEGV:
         return "SIGSEGV";
@@ -48,15 +49,18 @@ const char *signalName(int signalNumber) {
 }
 
 // Text composed in place; whatever does not fit is cut off.
-template <std::size_t Capacity> class FixedText {
+template <std::size_t Capacity> class FixedText
+{
 public:
-    FixedText &append(const char *text) {
+    FixedText &append(const char *text)
+    {
         while (*text && m_size + 1 < Capacity)
             m_data[m_size++] = *text++;
         m_data[m_size] = '\0';
         return *this;
     }
-    FixedText &appendNumber(unsigned long long value, unsigned base = 10) {
+    FixedText &appendNumber(unsigned long long value, unsigned base = 10)
+    {
         char digits[24];
         int count = 0;
         do {
@@ -69,7 +73,8 @@ public:
         reversed[count] = '\0';
         return append(reversed);
     }
-    void clear() {
+    void clear()
+    {
         m_size = 0;
         m_data[0] = '\0';
     }
@@ -81,7 +86,8 @@ private:
     std::size_t m_size = 0;
 };
 
-bool writeAll(int fd, const char *data, std::size_t size) {
+bool writeAll(int fd, const char *data, std::size_t size)
+{
     while (size > 0) {
         const ssize_t written = write(fd, data, size);
         if (written < 0) {
@@ -95,7 +101,8 @@ bool writeAll(int fd, const char *data, std::size_t size) {
     return true;
 }
 
-void copyFile(const char *path, int fd) {
+void copyFile(const char *path, int fd)
+{
     const int source = open(path, O_RDONLY | O_CLOEXEC);
     if (source < 0)
         return;
@@ -110,7 +117,8 @@ void copyFile(const char *path, int fd) {
     close(source);
 }
 
-int createReportFile() {
+int createReportFile()
+{
     timespec now = {};
     clock_gettime(CLOCK_REALTIME, &now);
     FixedText<sizeof(reportsDir) + 80> path;
@@ -132,7 +140,8 @@ int createReportFile() {
 
 // The backtrace comes last: unwinding a damaged stack is what most likely faults again, and the
 // report then still holds everything before it.
-void writeReport(int signalNumber, const siginfo_t *info) {
+void writeReport(int signalNumber, const siginfo_t *info)
+{
     const int fd = createReportFile();
     if (fd < 0)
         return;
@@ -161,7 +170,8 @@ void writeReport(int signalNumber, const siginfo_t *info) {
     close(fd);
 }
 
-void onFatalSignal(int signalNumber, siginfo_t *info, void *) {
+void onFatalSignal(int signalNumber, siginfo_t *info, void *)
+{
     // The fatal signals are blocked while this runs, so a second entry comes from another thread:
     // it waits for the first report, whose re-raise ends the whole process.
     if (reporting.exchange(true)) {
@@ -179,7 +189,8 @@ void onFatalSignal(int signalNumber, siginfo_t *info, void *) {
 
 namespace CrashSignalHandler {
 
-bool install(const char *dir, const char *reportHeader, std::size_t headerLength) {
+bool install(const char *dir, const char *reportHeader, std::size_t headerLength)
+{
     const std::size_t dirLength = std::strlen(dir);
     if (installed.load() || dirLength >= sizeof(reportsDir) || headerLength > sizeof(header))
         return false;
@@ -215,7 +226,8 @@ bool install(const char *dir, const char *reportHeader, std::size_t headerLength
     return true;
 }
 
-bool isInstalled() {
+bool isInstalled()
+{
     return installed.load();
 }
 

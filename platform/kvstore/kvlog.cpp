@@ -12,7 +12,8 @@ namespace {
 std::atomic<int> currentLevel{KvStore::LevelInfo};
 std::atomic<KvStore::LogHandler> currentHandler{nullptr};
 
-const char *levelName(KvStore::LogLevel level) {
+const char *levelName(KvStore::LogLevel level)
+{
     switch (level) {
     case KvStore::LevelDebug:
         return "debug";
@@ -30,16 +31,19 @@ const char *levelName(KvStore::LogLevel level) {
 
 } // namespace
 
-void setLevel(KvStore::LogLevel level) {
+void setLevel(KvStore::LogLevel level)
+{
     currentLevel = level;
 }
 
-void setHandler(KvStore::LogHandler handler) {
+void setHandler(KvStore::LogHandler handler)
+{
     currentHandler = handler;
 }
 
 void write(KvStore::LogLevel level, const char *file, int line, const char *function,
-           const std::string &message) {
+           const std::string &message)
+{
     if (level < currentLevel || level >= KvStore::LevelNone)
         return;
     if (const KvStore::LogHandler handler = currentHandler) {
@@ -50,7 +54,8 @@ void write(KvStore::LogLevel level, const char *file, int line, const char *func
                  message.c_str());
 }
 
-std::string systemError() {
+std::string systemError()
+{
     return std::error_code(errno, std::generic_category()).message();
 }
 

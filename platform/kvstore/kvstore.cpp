@@ -18,18 +18,21 @@ constexpr uint64_t minCompactionSize = 256 * 1024;
 
 std::atomic<KvStore::ErrorHandler> errorHandler{nullptr};
 
-struct Registry {
+struct Registry
+{
     std::mutex mutex;
     std::string defaultRoot;
     std::unordered_map<std::string, KvStore *> stores;
 };
 
-Registry &registry() {
+Registry &registry()
+{
     static Registry instance;
     return instance;
 }
 
-bool makeFolders(const std::string &path) {
+bool makeFolders(const std::string &path)
+{
     for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string prefix = path.substr(0, slash);
         if (!prefix.empty() && ::mkdir(prefix.c_str(), 0700) != 0 && errno != EEXIST) {
@@ -44,18 +47,21 @@ bool makeFolders(const std::string &path) {
 }
 
 // The id names the file inside the root folder; it must not lead anywhere else.
-bool isUsableId(const std::string &id) {
+bool isUsableId(const std::string &id)
+{
     return !id.empty() && id != "." && id != ".." && id.find('/') == std::string::npos &&
            id.find('\0') == std::string::npos;
 }
 
 } // namespace
 
-class KvStore::Private {
+class KvStore::Private
+{
 public:
     Private(std::string id, const std::string &path, const std::string &cryptKey)
         : id(std::move(id))
-        , file(path, cryptKey) {}
+        , file(path, cryptKey)
+    {}
 
     bool load();
     bool put(const std::string &key, std::string value);
@@ -77,7 +83,8 @@ private:
     uint64_t nextCompactionSize = minCompactionSize;
 };
 
-bool KvStore::Private::load() {
+bool KvStore::Private::load()
+{
     const StoreFile::LoadStatus status = file.load(contents);
     if (status == StoreFile::LoadStatus::Failed)
         return false;
@@ -87,7 +94,8 @@ bool KvStore::Private::load() {
     return true;
 }
 
-bool KvStore::Private::takeDamagedFile(StoreFile::LoadStatus status) {
+bool KvStore::Private::takeDamagedFile(StoreFile::LoadStatus status)
+{
     const ErrorType error = status == StoreFile::LoadStatus::TooShort ? FileLength : CrcCheckFail;
     const ErrorHandler handler = errorHandler;
     const ErrorStrategy strategy = handler ? handler(id, error) : OnErrorDiscard;
@@ -103,7 +111,8 @@ bool KvStore::Private::takeDamagedFile(StoreFile::LoadStatus status) {
     return true;
 }
 
-void KvStore::Private::compactIfWasteful() {
+void KvStore::Private::compactIfWasteful()
+{
     const uint64_t size = file.size();
     if (size < nextCompactionSize || size <= 2 * contents.liveSize)
         return;
@@ -116,7 +125,8 @@ void KvStore::Private::compactIfWasteful() {
     }
 }
 
-bool KvStore::Private::put(const std::string &key, std::string value) {
+bool KvStore::Private::put(const std::string &key, std::string value)
+{
     std::lock_guard<std::mutex> lock(mutex);
     if (!file.appendPut(key, value)) {
         KV_LOG(LevelError,
@@ -128,7 +138,8 @@ bool KvStore::Private::put(const std::string &key, std::string value) {
     return true;
 }
 
-void KvStore::Private::remove(const std::vector<std::string> &keys) {
+void KvStore::Private::remove(const std::vector<std::string> &keys)
+{
     std::lock_guard<std::mutex> lock(mutex);
     for (const std::string &key : keys) {
         if (!contents.values.count(key))
@@ -142,7 +153,8 @@ void KvStore::Private::remove(const std::vector<std::string> &keys) {
     compactIfWasteful();
 }
 
-bool KvStore::Private::lookup(const std::string &key, std::string &value) {
+bool KvStore::Private::lookup(const std::string &key, std::string &value)
+{
     std::lock_guard<std::mutex> lock(mutex);
     const auto found = contents.values.find(key);
     if (found == contents.values.end())
@@ -151,17 +163,20 @@ bool KvStore::Private::lookup(const std::string &key, std::string &value) {
     return true;
 }
 
-bool KvStore::Private::contains(const std::string &key) {
+bool KvStore::Private::contains(const std::string &key)
+{
     std::lock_guard<std::mutex> lock(mutex);
     return contents.values.count(key) != 0;
 }
 
-size_t KvStore::Private::count() {
+size_t KvStore::Private::count()
+{
     std::lock_guard<std::mutex> lock(mutex);
     return contents.values.size();
 }
 
-template <typename T> T KvStore::Private::integer(const std::string &key, T defaultValue, bool *hasValue) {
+template <typename T> T KvStore::Private::integer(const std::string &key, T defaultValue, bool *hasValue)
+{
     uint64_t value = 0;
     bool found;
     {
@@ -175,13 +190,16 @@ template <typename T> T KvStore::Private::integer(const std::string &key, T defa
 }
 
 KvStore::KvStore(Private *d)
-    : d(d) {}
+    : d(d)
+{}
 
-KvStore::~KvStore() {
+KvStore::~KvStore()
+{
     delete d;
 }
 
-void KvStore::initializeRoot(const std::string &rootDir, LogLevel level, LogHandler handler) {
+void KvStore::initializeRoot(const std::string &rootDir, LogLevel level, LogHandler handler)
+{
     kvlog::setLevel(level);
     if (handler)
         kvlog::setHandler(handler);
@@ -192,7 +210,8 @@ void KvStore::initializeRoot(const std::string &rootDir, LogLevel level, LogHand
 }
 
 KvStore *KvStore::open(const std::string &storeId, Mode mode, const std::string *cryptKey,
-                       const std::string *rootPath) {
+                       const std::string *rootPath)
+{
     Registry &r = registry();
     std::lock_guard<std::mutex> lock(r.mutex);
     const auto open = r.stores.find(storeId);
@@ -217,51 +236,63 @@ KvStore *KvStore::open(const std::string &storeId, Mode mode, const std::string 
     return store;
 }
 
-void KvStore::registerErrorHandler(ErrorHandler handler) {
+void KvStore::registerErrorHandler(ErrorHandler handler)
+{
     errorHandler = handler;
 }
 
-void KvStore::unregisterErrorHandler() {
+void KvStore::unregisterErrorHandler()
+{
     errorHandler = nullptr;
 }
 
-void KvStore::registerLogHandler(LogHandler handler) {
+void KvStore::registerLogHandler(LogHandler handler)
+{
     kvlog::setHandler(handler);
 }
 
-void KvStore::unregisterLogHandler() {
+void KvStore::unregisterLogHandler()
+{
     kvlog::setHandler(nullptr);
 }
 
-bool KvStore::set(bool value, const std::string &key) {
+bool KvStore::set(bool value, const std::string &key)
+{
     return d->put(key, valuecodec::encodeInteger(value ? 1 : 0));
 }
 
-bool KvStore::set(int32_t value, const std::string &key) {
+bool KvStore::set(int32_t value, const std::string &key)
+{
     return d->put(key, valuecodec::encodeInteger(static_cast<uint64_t>(static_cast<int64_t>(value))));
 }
 
-bool KvStore::set(uint32_t value, const std::string &key) {
+bool KvStore::set(uint32_t value, const std::string &key)
+{
     return d->put(key, valuecodec::encodeInteger(value));
 }
 
-bool KvStore::set(int64_t value, const std::string &key) {
+bool KvStore::set(int64_t value, const std::string &key)
+{
     return d->put(key, valuecodec::encodeInteger(static_cast<uint64_t>(value)));
 }
 
-bool KvStore::set(uint64_t value, const std::string &key) {
+bool KvStore::set(uint64_t value, const std::string &key)
+{
     return d->put(key, valuecodec::encodeInteger(value));
 }
 
-bool KvStore::set(float value, const std::string &key) {
+bool KvStore::set(float value, const std::string &key)
+{
     return d->put(key, valuecodec::encodeFloat(value));
 }
 
-bool KvStore::set(double value, const std::string &key) {
+bool KvStore::set(double value, const std::string &key)
+{
     return d->put(key, valuecodec::encodeDouble(value));
 }
 
-bool KvStore::set(const char *value, const std::string &key) {
+bool KvStore::set(const char *value, const std::string &key)
+{
     if (!value) {
         removeValueForKey(key);
         return true;
@@ -269,35 +300,43 @@ bool KvStore::set(const char *value, const std::string &key) {
     return d->put(key, value);
 }
 
-bool KvStore::set(const std::string &value, const std::string &key) {
+bool KvStore::set(const std::string &value, const std::string &key)
+{
     return d->put(key, value);
 }
 
-bool KvStore::set(const std::vector<std::string> &value, const std::string &key) {
+bool KvStore::set(const std::vector<std::string> &value, const std::string &key)
+{
     return d->put(key, valuecodec::encodeVector(value));
 }
 
-bool KvStore::getBool(const std::string &key, bool defaultValue, bool *hasValue) {
+bool KvStore::getBool(const std::string &key, bool defaultValue, bool *hasValue)
+{
     return d->integer<uint64_t>(key, defaultValue ? 1 : 0, hasValue) != 0;
 }
 
-int32_t KvStore::getInt32(const std::string &key, int32_t defaultValue, bool *hasValue) {
+int32_t KvStore::getInt32(const std::string &key, int32_t defaultValue, bool *hasValue)
+{
     return d->integer<int32_t>(key, defaultValue, hasValue);
 }
 
-uint32_t KvStore::getUInt32(const std::string &key, uint32_t defaultValue, bool *hasValue) {
+uint32_t KvStore::getUInt32(const std::string &key, uint32_t defaultValue, bool *hasValue)
+{
     return d->integer<uint32_t>(key, defaultValue, hasValue);
 }
 
-int64_t KvStore::getInt64(const std::string &key, int64_t defaultValue, bool *hasValue) {
+int64_t KvStore::getInt64(const std::string &key, int64_t defaultValue, bool *hasValue)
+{
     return d->integer<int64_t>(key, defaultValue, hasValue);
 }
 
-uint64_t KvStore::getUInt64(const std::string &key, uint64_t defaultValue, bool *hasValue) {
+uint64_t KvStore::getUInt64(const std::string &key, uint64_t defaultValue, bool *hasValue)
+{
     return d->integer<uint64_t>(key, defaultValue, hasValue);
 }
 
-float KvStore::getFloat(const std::string &key, float defaultValue, bool *hasValue) {
+float KvStore::getFloat(const std::string &key, float defaultValue, bool *hasValue)
+{
     std::string bytes;
     float value = 0;
     const bool found = d->lookup(key, bytes) && valuecodec::decodeFloat(bytes, value);
@@ -306,7 +345,8 @@ float KvStore::getFloat(const std::string &key, float defaultValue, bool *hasVal
     return found ? value : defaultValue;
 }
 
-double KvStore::getDouble(const std::string &key, double defaultValue, bool *hasValue) {
+double KvStore::getDouble(const std::string &key, double defaultValue, bool *hasValue)
+{
     std::string bytes;
     double value = 0;
     const bool found = d->lookup(key, bytes) && valuecodec::decodeDouble(bytes, value);
@@ -315,36 +355,44 @@ double KvStore::getDouble(const std::string &key, double defaultValue, bool *has
     return found ? value : defaultValue;
 }
 
-bool KvStore::getString(const std::string &key, std::string &result) {
+bool KvStore::getString(const std::string &key, std::string &result)
+{
     return d->lookup(key, result);
 }
 
-bool KvStore::getVector(const std::string &key, std::vector<std::string> &result) {
+bool KvStore::getVector(const std::string &key, std::vector<std::string> &result)
+{
     std::string bytes;
     return d->lookup(key, bytes) && valuecodec::decodeVector(bytes, result);
 }
 
-bool KvStore::containsKey(const std::string &key) {
+bool KvStore::containsKey(const std::string &key)
+{
     return d->contains(key);
 }
 
-size_t KvStore::count() {
+size_t KvStore::count()
+{
     return d->count();
 }
 
-void KvStore::removeValueForKey(const std::string &key) {
+void KvStore::removeValueForKey(const std::string &key)
+{
     d->remove({key});
 }
 
-void KvStore::removeValuesForKeys(const std::vector<std::string> &keys) {
+void KvStore::removeValuesForKeys(const std::vector<std::string> &keys)
+{
     d->remove(keys);
 }
 
-const std::string &KvStore::storeId() const {
+const std::string &KvStore::storeId() const
+{
     return d->id;
 }
 
-void KvStore::close() {
+void KvStore::close()
+{
     {
         Registry &r = registry();
         std::lock_guard<std::mutex> lock(r.mutex);

@@ -10,7 +10,8 @@
 //
 // Instances are shared per store id: open() returns the open instance of an id, and
 // close() releases it. All operations of one instance are serialised by the instance.
-class KvStore {
+class KvStore
+{
 public:
     enum Mode { SingleProcess = 1 };
     enum LogLevel { LevelDebug = 0, LevelInfo = 1, LevelWarning = 2, LevelError = 3, LevelNone = 4 };

@@ -11,10 +11,12 @@
 namespace {
 
 // Slicing by eight: tables[k][b] is the CRC of byte b followed by k zero bytes.
-struct CrcTables {
+struct CrcTables
+{
     uint32_t tables[8][256];
     constexpr CrcTables()
-        : tables() {
+        : tables()
+    {
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t c = i;
             for (int bit = 0; bit < 8; ++bit)
@@ -34,7 +36,8 @@ const char keyCheckLabel[] = "kvstore key check";
 
 } // namespace
 
-uint32_t crc32(const void *data, size_t size, uint32_t value) {
+uint32_t crc32(const void *data, size_t size, uint32_t value)
+{
     const auto *bytes = static_cast<const uint8_t *>(data);
     const auto &t = crc.tables;
     value = ~value;
@@ -49,7 +52,8 @@ uint32_t crc32(const void *data, size_t size, uint32_t value) {
     return ~value;
 }
 
-RecordCipher::RecordCipher(const std::string &cryptKey) {
+RecordCipher::RecordCipher(const std::string &cryptKey)
+{
     if (cryptKey.empty())
         return;
     m_encrypted = true;
@@ -62,16 +66,19 @@ RecordCipher::RecordCipher(const std::string &cryptKey) {
     }
 }
 
-RecordCipher::~RecordCipher() {
+RecordCipher::~RecordCipher()
+{
     EVP_CIPHER_CTX_free(m_context);
     OPENSSL_cleanse(m_key.data(), m_key.size());
 }
 
-bool RecordCipher::randomSalt(Salt &salt) {
+bool RecordCipher::randomSalt(Salt &salt)
+{
     return RAND_bytes(salt.data(), static_cast<int>(salt.size())) == 1;
 }
 
-RecordCipher::KeyCheck RecordCipher::keyCheck(const Salt &salt) const {
+RecordCipher::KeyCheck RecordCipher::keyCheck(const Salt &salt) const
+{
     KeyCheck check{};
     if (!m_encrypted)
         return check;
@@ -86,7 +93,8 @@ RecordCipher::KeyCheck RecordCipher::keyCheck(const Salt &salt) const {
     return check;
 }
 
-bool RecordCipher::apply(const Salt &salt, uint64_t offset, const uint8_t *in, uint8_t *out, size_t size) {
+bool RecordCipher::apply(const Salt &salt, uint64_t offset, const uint8_t *in, uint8_t *out, size_t size)
+{
     if (!m_encrypted) {
         if (in != out)
             std::memmove(out, in, size);

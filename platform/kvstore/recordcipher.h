@@ -13,7 +13,8 @@ uint32_t crc32(const void *data, size_t size, uint32_t crc = 0);
 // plus the record's offset: a record of n bytes uses fewer than n counter values, so records
 // of one file never share keystream, and a rewritten file gets a new salt.
 // Without a crypt key the cipher leaves the bytes as they are.
-class RecordCipher {
+class RecordCipher
+{
 public:
     using Salt = std::array<uint8_t, 16>;
     using KeyCheck = std::array<uint8_t, 16>;

@@ -27,26 +27,30 @@ constexpr uint64_t minGrowth = 64 * 1024;
 constexpr uint64_t maxGrowth = 8 * 1024 * 1024;
 constexpr int maxAsideNames = 1000;
 
-uint32_t readLe(const uint8_t *p, int width) {
+uint32_t readLe(const uint8_t *p, int width)
+{
     uint32_t value = 0;
     for (int i = 0; i < width; ++i)
         value |= static_cast<uint32_t>(p[i]) << (8 * i);
     return value;
 }
 
-void writeLe(uint8_t *p, uint32_t value, int width) {
+void writeLe(uint8_t *p, uint32_t value, int width)
+{
     for (int i = 0; i < width; ++i)
         p[i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
 // Lets a scan for records skip most non-record positions without decrypting anything.
-uint16_t lengthCheck(uint32_t length) {
+uint16_t lengthCheck(uint32_t length)
+{
     uint8_t bytes[4];
     writeLe(bytes, length, 4);
     return static_cast<uint16_t>(crc32(bytes, sizeof bytes) >> 16);
 }
 
-size_t varintSize(uint64_t value) {
+size_t varintSize(uint64_t value)
+{
     size_t size = 1;
     while (value >= 0x80) {
         value >>= 7;
@@ -55,11 +59,13 @@ size_t varintSize(uint64_t value) {
     return size;
 }
 
-uint8_t *bytesOf(std::string &s) {
+uint8_t *bytesOf(std::string &s)
+{
     return reinterpret_cast<uint8_t *>(&s[0]);
 }
 
-bool writeAll(int fd, const std::string &data) {
+bool writeAll(int fd, const std::string &data)
+{
     size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
@@ -72,7 +78,8 @@ bool writeAll(int fd, const std::string &data) {
     return true;
 }
 
-uint64_t pageRounded(uint64_t size) {
+uint64_t pageRounded(uint64_t size)
+{
     const auto page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
     return (size + page - 1) / page * page;
 }
@@ -80,9 +87,11 @@ uint64_t pageRounded(uint64_t size) {
 } // namespace
 
 StoreContents::StoreContents()
-    : liveSize(headerBytes) {}
+    : liveSize(headerBytes)
+{}
 
-void StoreContents::put(std::string key, std::string value) {
+void StoreContents::put(std::string key, std::string value)
+{
     const uint64_t size = StoreFile::putRecordSize(key.size(), value.size());
     const auto entry = values.try_emplace(std::move(key));
     if (!entry.second)
@@ -91,7 +100,8 @@ void StoreContents::put(std::string key, std::string value) {
     liveSize += size;
 }
 
-bool StoreContents::remove(const std::string &key) {
+bool StoreContents::remove(const std::string &key)
+{
     const auto found = values.find(key);
     if (found == values.end())
         return false;
@@ -102,17 +112,21 @@ bool StoreContents::remove(const std::string &key) {
 
 StoreFile::StoreFile(std::string path, const std::string &cryptKey)
     : m_path(std::move(path))
-    , m_cipher(cryptKey) {}
+    , m_cipher(cryptKey)
+{}
 
-StoreFile::~StoreFile() {
+StoreFile::~StoreFile()
+{
     release(true);
 }
 
-uint64_t StoreFile::putRecordSize(size_t keySize, size_t valueSize) {
+uint64_t StoreFile::putRecordSize(size_t keySize, size_t valueSize)
+{
     return recordHeaderBytes + 1 + varintSize(keySize) + keySize + valueSize + 4;
 }
 
-StoreFile::LoadStatus StoreFile::load(StoreContents &contents) {
+StoreFile::LoadStatus StoreFile::load(StoreContents &contents)
+{
     if (!m_cipher.isValid()) {
         KV_LOG(LevelError, "cannot set up the cipher for " + m_path);
         return LoadStatus::Failed;
@@ -162,7 +176,8 @@ StoreFile::LoadStatus StoreFile::load(StoreContents &contents) {
     return rewrite(contents) ? LoadStatus::Loaded : LoadStatus::Failed;
 }
 
-StoreContents StoreFile::recoverRecords() {
+StoreContents StoreFile::recoverRecords()
+{
     StoreContents contents;
     if (!m_map || m_mapSize < headerBytes)
         return contents;
@@ -180,7 +195,8 @@ StoreContents StoreFile::recoverRecords() {
     return contents;
 }
 
-bool StoreFile::headerMatches() const {
+bool StoreFile::headerMatches() const
+{
     const uint8_t *header = m_map;
     const uint16_t expectedFlags = m_cipher.isEncrypted() ? flagEncrypted : 0;
     const RecordCipher::KeyCheck keyCheck = m_cipher.keyCheck(m_salt);
@@ -190,7 +206,8 @@ bool StoreFile::headerMatches() const {
            readLe(header + headerCrcOffset, 4) == crc32(header, headerCrcOffset);
 }
 
-StoreFile::Record StoreFile::recordAt(uint64_t offset) {
+StoreFile::Record StoreFile::recordAt(uint64_t offset)
+{
     Record record;
     if (offset > m_mapSize || m_mapSize - offset < recordHeaderBytes)
         return record;
@@ -225,7 +242,8 @@ StoreFile::Record StoreFile::recordAt(uint64_t offset) {
     return record;
 }
 
-void StoreFile::applyRecord(const Record &record, StoreContents &contents) {
+void StoreFile::applyRecord(const Record &record, StoreContents &contents)
+{
     std::string key(record.key, record.keySize);
     if (record.operation == Remove)
         contents.remove(key);
@@ -234,7 +252,8 @@ void StoreFile::applyRecord(const Record &record, StoreContents &contents) {
 }
 
 bool StoreFile::encodeRecord(std::string &out, uint64_t offset, Operation operation, const std::string &key,
-                             const std::string &value) {
+                             const std::string &value)
+{
     const uint64_t payloadSize = 1 + varintSize(key.size()) + key.size() + value.size() + 4;
     if (payloadSize > UINT32_MAX)
         return false;
@@ -254,15 +273,18 @@ bool StoreFile::encodeRecord(std::string &out, uint64_t offset, Operation operat
     return m_cipher.apply(m_salt, offset, payload, payload, static_cast<size_t>(payloadSize));
 }
 
-bool StoreFile::appendPut(const std::string &key, const std::string &value) {
+bool StoreFile::appendPut(const std::string &key, const std::string &value)
+{
     return append(Put, key, value);
 }
 
-bool StoreFile::appendRemove(const std::string &key) {
+bool StoreFile::appendRemove(const std::string &key)
+{
     return append(Remove, key, std::string());
 }
 
-bool StoreFile::append(Operation operation, const std::string &key, const std::string &value) {
+bool StoreFile::append(Operation operation, const std::string &key, const std::string &value)
+{
     m_record.clear();
     if (m_fd < 0 || !encodeRecord(m_record, m_end, operation, key, value) ||
         !reserve(m_end + m_record.size()))
@@ -272,7 +294,8 @@ bool StoreFile::append(Operation operation, const std::string &key, const std::s
     return true;
 }
 
-bool StoreFile::reserve(uint64_t size) {
+bool StoreFile::reserve(uint64_t size)
+{
     if (m_map && size <= m_mapSize)
         return true;
     const uint64_t growth = std::min(std::max(m_mapSize, minGrowth), maxGrowth);
@@ -295,7 +318,8 @@ bool StoreFile::reserve(uint64_t size) {
     return true;
 }
 
-bool StoreFile::mapWhole() {
+bool StoreFile::mapWhole()
+{
     struct stat info;
     if (fstat(m_fd, &info) != 0)
         return false;
@@ -311,7 +335,8 @@ bool StoreFile::mapWhole() {
     return true;
 }
 
-bool StoreFile::rewrite(const StoreContents &contents, const std::string &asidePath) {
+bool StoreFile::rewrite(const StoreContents &contents, const std::string &asidePath)
+{
     RecordCipher::Salt salt;
     if (!RecordCipher::randomSalt(salt)) {
         KV_LOG(LevelError, "no random salt for " + m_path);
@@ -361,7 +386,8 @@ bool StoreFile::rewrite(const StoreContents &contents, const std::string &asideP
     return true;
 }
 
-void StoreFile::release(bool trim) {
+void StoreFile::release(bool trim)
+{
     if (m_map)
         munmap(m_map, m_mapSize);
     if (m_fd >= 0) {
@@ -375,7 +401,8 @@ void StoreFile::release(bool trim) {
     m_fd = -1;
 }
 
-std::string StoreFile::unusedAsidePath() const {
+std::string StoreFile::unusedAsidePath() const
+{
     const std::string base = m_path + ".corrupt";
     for (int n = 0; n < maxAsideNames; ++n) {
         const std::string candidate = n == 0 ? base : base + "." + std::to_string(n);

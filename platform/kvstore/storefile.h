@@ -16,7 +16,8 @@
 // is in the page cache as soon as it is copied; the file grows in preallocated steps, and the
 // zeros behind the last record are cut off when the file is closed.
 // The live values of a store, and the bytes their records would take in a rewritten file.
-struct StoreContents {
+struct StoreContents
+{
     std::unordered_map<std::string, std::string> values;
     uint64_t liveSize;
 
@@ -26,7 +27,8 @@ struct StoreContents {
     bool remove(const std::string &key);
 };
 
-class StoreFile {
+class StoreFile
+{
 public:
     enum class LoadStatus {
         Loaded,
@@ -62,7 +64,8 @@ public:
 
 private:
     enum Operation : uint8_t { Put = 1, Remove = 2 };
-    struct Record {
+    struct Record
+    {
         uint64_t size = 0; // 0: no valid record
         Operation operation = Put;
         const char *key = nullptr;

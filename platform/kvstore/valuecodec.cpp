@@ -6,14 +6,16 @@ namespace valuecodec {
 
 namespace {
 
-std::string encodeFixed(uint64_t bits, int width) {
+std::string encodeFixed(uint64_t bits, int width)
+{
     std::string out(static_cast<size_t>(width), '\0');
     for (int i = 0; i < width; ++i)
         out[static_cast<size_t>(i)] = static_cast<char>((bits >> (8 * i)) & 0xff);
     return out;
 }
 
-bool decodeFixed(const std::string &bytes, int width, uint64_t &bits) {
+bool decodeFixed(const std::string &bytes, int width, uint64_t &bits)
+{
     if (bytes.size() != static_cast<size_t>(width))
         return false;
     bits = 0;
@@ -24,7 +26,8 @@ bool decodeFixed(const std::string &bytes, int width, uint64_t &bits) {
 
 } // namespace
 
-void appendVarint(std::string &out, uint64_t value) {
+void appendVarint(std::string &out, uint64_t value)
+{
     while (value >= 0x80) {
         out.push_back(static_cast<char>((value & 0x7f) | 0x80));
         value >>= 7;
@@ -32,7 +35,8 @@ void appendVarint(std::string &out, uint64_t value) {
     out.push_back(static_cast<char>(value));
 }
 
-bool readVarint(const std::string &in, size_t &pos, uint64_t &value) {
+bool readVarint(const std::string &in, size_t &pos, uint64_t &value)
+{
     value = 0;
     for (int shift = 0; shift < 64; shift += 7) {
         if (pos >= in.size())
@@ -47,25 +51,29 @@ bool readVarint(const std::string &in, size_t &pos, uint64_t &value) {
     return false;
 }
 
-std::string encodeInteger(uint64_t value) {
+std::string encodeInteger(uint64_t value)
+{
     std::string out;
     appendVarint(out, value);
     return out;
 }
 
-std::string encodeFloat(float value) {
+std::string encodeFloat(float value)
+{
     uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     return encodeFixed(bits, 4);
 }
 
-std::string encodeDouble(double value) {
+std::string encodeDouble(double value)
+{
     uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     return encodeFixed(bits, 8);
 }
 
-std::string encodeVector(const std::vector<std::string> &value) {
+std::string encodeVector(const std::vector<std::string> &value)
+{
     std::string out;
     appendVarint(out, value.size());
     for (const std::string &item : value) {
@@ -75,12 +83,14 @@ std::string encodeVector(const std::vector<std::string> &value) {
     return out;
 }
 
-bool decodeInteger(const std::string &bytes, uint64_t &value) {
+bool decodeInteger(const std::string &bytes, uint64_t &value)
+{
     size_t pos = 0;
     return readVarint(bytes, pos, value) && pos == bytes.size();
 }
 
-bool decodeFloat(const std::string &bytes, float &value) {
+bool decodeFloat(const std::string &bytes, float &value)
+{
     uint64_t bits;
     if (!decodeFixed(bytes, 4, bits))
         return false;
@@ -89,7 +99,8 @@ bool decodeFloat(const std::string &bytes, float &value) {
     return true;
 }
 
-bool decodeDouble(const std::string &bytes, double &value) {
+bool decodeDouble(const std::string &bytes, double &value)
+{
     uint64_t bits;
     if (!decodeFixed(bytes, 8, bits))
         return false;
@@ -97,7 +108,8 @@ bool decodeDouble(const std::string &bytes, double &value) {
     return true;
 }
 
-bool decodeVector(const std::string &bytes, std::vector<std::string> &value) {
+bool decodeVector(const std::string &bytes, std::vector<std::string> &value)
+{
     size_t pos = 0;
     uint64_t count;
     if (!readVarint(bytes, pos, count))

@@ -7,7 +7,8 @@
 
 // A GUI application of which each user runs one instance per key: later instances hand a text message
 // to the first one and end.
-class QtSingleApplication : public QApplication {
+class QtSingleApplication : public QApplication
+{
     Q_OBJECT
 
 public:

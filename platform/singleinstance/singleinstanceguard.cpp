@@ -26,7 +26,8 @@ constexpr char kAcknowledgement = '\x06';
 // Pause between connection attempts while the first instance is still starting its server.
 constexpr int kRetryPauseMs = 5;
 
-QString socketPathFor(const QString &key, const QString &user) {
+QString socketPathFor(const QString &key, const QString &user)
+{
     // The runtime folder belongs to the user alone (Qt checks its owner and mode 0700).
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
@@ -34,18 +35,21 @@ QString socketPathFor(const QString &key, const QString &user) {
     return folder + QLatin1Char('/') + SingleInstanceGuard::socketName(key, user);
 }
 
-bool decodeUtf8(const QByteArray &bytes, QString *text) {
+bool decodeUtf8(const QByteArray &bytes, QString *text)
+{
     QTextCodec::ConverterState state;
     *text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
     return state.invalidChars == 0 && state.remainingChars == 0;
 }
 
 // Milliseconds left for a blocking wait; -1 (wait without end) for a deadline that never expires.
-int remainingMs(const QDeadlineTimer &deadline) {
+int remainingMs(const QDeadlineTimer &deadline)
+{
     return int(qMin(deadline.remainingTime(), qint64(std::numeric_limits<int>::max())));
 }
 
-bool waitUntilWritten(QLocalSocket &socket, const QDeadlineTimer &deadline) {
+bool waitUntilWritten(QLocalSocket &socket, const QDeadlineTimer &deadline)
+{
     while (socket.bytesToWrite() > 0) {
         if (!socket.waitForBytesWritten(remainingMs(deadline)))
             return false;
@@ -53,7 +57,8 @@ bool waitUntilWritten(QLocalSocket &socket, const QDeadlineTimer &deadline) {
     return true;
 }
 
-bool waitForAcknowledgement(QLocalSocket &socket, const QDeadlineTimer &deadline) {
+bool waitForAcknowledgement(QLocalSocket &socket, const QDeadlineTimer &deadline)
+{
     while (socket.bytesAvailable() < 1) {
         if (!socket.waitForReadyRead(remainingMs(deadline)))
             return false;
@@ -65,42 +70,50 @@ bool waitForAcknowledgement(QLocalSocket &socket, const QDeadlineTimer &deadline
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, QObject *parent)
-    : SingleInstanceGuard(key, QString::number(::getuid()), parent) {}
+    : SingleInstanceGuard(key, QString::number(::getuid()), parent)
+{}
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, const QString &user, QObject *parent)
     : QObject(parent)
     , m_socketPath(socketPathFor(key, user))
     , m_lockPath(m_socketPath.isEmpty() ? QString() : m_socketPath + QStringLiteral(".lock"))
-    , m_lock(m_lockPath) {
+    , m_lock(m_lockPath)
+{
     // The first instance holds the lock for its whole life, so only a dead holder makes it stale.
     m_lock.setStaleLockTime(0);
 }
 
-SingleInstanceGuard::~SingleInstanceGuard() {
+SingleInstanceGuard::~SingleInstanceGuard()
+{
     // Close the server (which removes its socket file) before the lock is released, so a successor
     // that takes the lock never has its fresh socket file removed by us.
     delete m_server;
 }
 
-QString SingleInstanceGuard::socketName(const QString &key, const QString &user) {
+QString SingleInstanceGuard::socketName(const QString &key, const QString &user)
+{
     QString letters = key;
     letters.remove(QRegularExpression(QStringLiteral("[^a-zA-Z]")));
     return letters + QLatin1Char('-') + user;
 }
 
-QString SingleInstanceGuard::socketPath() const {
+QString SingleInstanceGuard::socketPath() const
+{
     return m_socketPath;
 }
 
-QString SingleInstanceGuard::lockPath() const {
+QString SingleInstanceGuard::lockPath() const
+{
     return m_lockPath;
 }
 
-bool SingleInstanceGuard::isRunning() {
+bool SingleInstanceGuard::isRunning()
+{
     return !m_firstInstance && !becomeFirstInstance();
 }
 
-bool SingleInstanceGuard::becomeFirstInstance() {
+bool SingleInstanceGuard::becomeFirstInstance()
+{
     if (m_socketPath.isEmpty()) {
         qCWarning(lcSingleInstance) << "no private runtime folder; this instance runs on its own";
         m_firstInstance = true;
@@ -120,7 +133,8 @@ bool SingleInstanceGuard::becomeFirstInstance() {
     return true;
 }
 
-void SingleInstanceGuard::startListening() {
+void SingleInstanceGuard::startListening()
+{
     // A socket file left by a first instance that died; holding the lock, nobody else can own it.
     QLocalServer::removeServer(m_socketPath);
     m_server = new QLocalServer(this);
@@ -130,7 +144,8 @@ void SingleInstanceGuard::startListening() {
         qCWarning(lcSingleInstance) << "cannot listen on" << m_socketPath << ":" << m_server->errorString();
 }
 
-void SingleInstanceGuard::acceptConnections() {
+void SingleInstanceGuard::acceptConnections()
+{
     while (QLocalSocket *socket = m_server->nextPendingConnection()) {
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readMessage(socket); });
@@ -140,7 +155,8 @@ void SingleInstanceGuard::acceptConnections() {
     }
 }
 
-void SingleInstanceGuard::readMessage(QLocalSocket *socket) {
+void SingleInstanceGuard::readMessage(QLocalSocket *socket)
+{
     uchar header[kHeaderSize];
     if (socket->peek(reinterpret_cast<char *>(header), kHeaderSize) < kHeaderSize)
         return;
@@ -165,14 +181,16 @@ void SingleInstanceGuard::readMessage(QLocalSocket *socket) {
     emit messageReceived(message);
 }
 
-void SingleInstanceGuard::refuse(QLocalSocket *socket, const char *reason) {
+void SingleInstanceGuard::refuse(QLocalSocket *socket, const char *reason)
+{
     qCWarning(lcSingleInstance) << "refused a message on" << m_socketPath << ":" << reason;
     QObject::disconnect(socket, nullptr, this, nullptr);
     socket->abort();
     socket->deleteLater();
 }
 
-bool SingleInstanceGuard::sendMessage(const QString &message, int timeout) {
+bool SingleInstanceGuard::sendMessage(const QString &message, int timeout)
+{
     if (m_firstInstance)
         return false;
     const QByteArray payload = message.toUtf8();

@@ -14,7 +14,8 @@ class QLocalSocket;
 // listens, so instances started at the same moment cannot both become first. Messages are framed as a
 // 4-byte big-endian length followed by UTF-8, and the first instance answers each with one
 // acknowledgement byte, so a sender knows its message arrived.
-class SingleInstanceGuard : public QObject {
+class SingleInstanceGuard : public QObject
+{
     Q_OBJECT
 
 public:

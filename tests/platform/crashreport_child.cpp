@@ -12,7 +12,8 @@
 namespace {
 
 // Each frame lends its buffer to the next, so the calls cannot be turned into a loop.
-int recurse(volatile char *previous, long depth) {
+int recurse(volatile char *previous, long depth)
+{
     volatile char frame[4096];
     frame[0] = static_cast<char>(depth);
     if (depth == 0)
@@ -20,7 +21,8 @@ int recurse(volatile char *previous, long depth) {
     return recurse(frame, depth - 1) + frame[0];
 }
 
-void crash(const char *how) {
+void crash(const char *how)
+{
     if (!std::strcmp(how, "segv")) {
         volatile int *volatile target = nullptr;
         *target = 1;
@@ -44,7 +46,8 @@ void crash(const char *how) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (argc != 3)
         return 2;
     if (!CrashHandlerClient::startHandler(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[1]),

@@ -16,7 +16,8 @@
 
 #include <memory>
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption key(QStringLiteral("key"), QStringLiteral("instance key"),

@@ -15,13 +15,15 @@ namespace {
 
 const QString childPath = QStringLiteral(CRASHREPORT_CHILD);
 
-QStringList reportsFolderEntries(const QString &database) {
+QStringList reportsFolderEntries(const QString &database)
+{
     return QDir(database + QStringLiteral("/reports"))
         .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 // The text between the line "<title>:" and the next section title (or the end).
-QByteArray section(const QByteArray &report, const QByteArray &title, const QByteArray &nextTitle) {
+QByteArray section(const QByteArray &report, const QByteArray &title, const QByteArray &nextTitle)
+{
     const int start = report.indexOf('\n' + title + ":\n");
     if (start < 0)
         return {};
@@ -32,7 +34,8 @@ QByteArray section(const QByteArray &report, const QByteArray &title, const QByt
 
 } // namespace
 
-class CrashReportTest : public QObject {
+class CrashReportTest : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -44,12 +47,14 @@ private slots:
     void unwritableDatabaseIsRefused();
 };
 
-void CrashReportTest::initTestCase() {
+void CrashReportTest::initTestCase()
+{
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY2(QFileInfo(childPath).isExecutable(), qPrintable(childPath));
 }
 
-void CrashReportTest::fatalSignalLeavesOneReportAndEndsBySignal_data() {
+void CrashReportTest::fatalSignalLeavesOneReportAndEndsBySignal_data()
+{
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("signalNumber");
     QTest::addColumn<QByteArray>("signalName");
@@ -65,7 +70,8 @@ void CrashReportTest::fatalSignalLeavesOneReportAndEndsBySignal_data() {
                                     << QByteArray("0x");
 }
 
-void CrashReportTest::fatalSignalLeavesOneReportAndEndsBySignal() {
+void CrashReportTest::fatalSignalLeavesOneReportAndEndsBySignal()
+{
     QFETCH(QString, how);
     QFETCH(int, signalNumber);
     QFETCH(QByteArray, signalName);
@@ -108,7 +114,8 @@ void CrashReportTest::fatalSignalLeavesOneReportAndEndsBySignal() {
     QVERIFY2(backtrace.contains(QFileInfo(childPath).fileName().toUtf8()), backtrace.constData());
 }
 
-void CrashReportTest::normalExitLeavesNoReport() {
+void CrashReportTest::normalExitLeavesNoReport()
+{
     QTemporaryDir database;
     QVERIFY(database.isValid());
     QProcess child;
@@ -119,7 +126,8 @@ void CrashReportTest::normalExitLeavesNoReport() {
     QVERIFY(reportsFolderEntries(database.path()).isEmpty());
 }
 
-void CrashReportTest::unwritableDatabaseIsRefused_data() {
+void CrashReportTest::unwritableDatabaseIsRefused_data()
+{
     QTest::addColumn<QString>("blocker");
     QTest::addColumn<QString>("database");
     QTest::addColumn<bool>("needsPermissions");
@@ -132,7 +140,8 @@ void CrashReportTest::unwritableDatabaseIsRefused_data() {
         << QStringLiteral("crash/reports") << QStringLiteral("crash") << true;
 }
 
-void CrashReportTest::unwritableDatabaseIsRefused() {
+void CrashReportTest::unwritableDatabaseIsRefused()
+{
     QFETCH(QString, blocker);
     QFETCH(QString, database);
     QFETCH(bool, needsPermissions);

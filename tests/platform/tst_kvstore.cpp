@@ -22,7 +22,8 @@ const char childArgument[] = "--kvstore-child";
 const std::string cryptKey = "0123456789abcdef0123456789abcdef";
 const int childValueCount = 3000;
 
-struct ErrorRecord {
+struct ErrorRecord
+{
     int calls = 0;
     std::string storeId;
     KvStore::ErrorType type = KvStore::CrcCheckFail;
@@ -30,7 +31,8 @@ struct ErrorRecord {
 };
 ErrorRecord errors;
 
-KvStore::ErrorStrategy recordError(const std::string &storeId, KvStore::ErrorType type) {
+KvStore::ErrorStrategy recordError(const std::string &storeId, KvStore::ErrorType type)
+{
     ++errors.calls;
     errors.storeId = storeId;
     errors.type = type;
@@ -39,20 +41,24 @@ KvStore::ErrorStrategy recordError(const std::string &storeId, KvStore::ErrorTyp
 
 QStringList logLines;
 
-void captureLog(KvStore::LogLevel level, const char *, int, const char *, const std::string &message) {
+void captureLog(KvStore::LogLevel level, const char *, int, const char *, const std::string &message)
+{
     logLines << QString::number(level) + QLatin1Char(' ') + QString::fromStdString(message);
 }
 
-std::string bytes(const QByteArray &data) {
+std::string bytes(const QByteArray &data)
+{
     return std::string(data.constData(), static_cast<size_t>(data.size()));
 }
 
 // The values the killed child writes, and what a reader must find afterwards.
-std::string childKey(int i) {
+std::string childKey(int i)
+{
     return "tamaro://qt.app.service/child/" + std::to_string(i);
 }
 
-void writeChildValues(KvStore *store) {
+void writeChildValues(KvStore *store)
+{
     for (int i = 0; i < childValueCount; ++i) {
         switch (i % 4) {
         case 0:
@@ -73,7 +79,8 @@ void writeChildValues(KvStore *store) {
     store->removeValuesForKeys({childKey(1), childKey(2), childKey(3)});
 }
 
-bool childValueIsThere(KvStore *store, int i) {
+bool childValueIsThere(KvStore *store, int i)
+{
     const std::string key = childKey(i);
     if (i >= 1 && i <= 3)
         return !store->containsKey(key);
@@ -95,7 +102,8 @@ bool childValueIsThere(KvStore *store, int i) {
 }
 
 // Writes its values, says "ready" and waits to be killed.
-int runKilledChild(const char *root) {
+int runKilledChild(const char *root)
+{
     const std::string rootPath = root;
     KvStore *store = KvStore::open("killed", KvStore::SingleProcess, &cryptKey, &rootPath);
     if (!store)
@@ -109,7 +117,8 @@ int runKilledChild(const char *root) {
 
 } // namespace
 
-class TestKvStore : public QObject {
+class TestKvStore : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -162,11 +171,13 @@ private:
     QList<KvStore *> m_open;
 };
 
-void TestKvStore::initTestCase() {
+void TestKvStore::initTestCase()
+{
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestKvStore::init() {
+void TestKvStore::init()
+{
     m_dir.reset(new QTemporaryDir);
     QVERIFY(m_dir->isValid());
     m_root = m_dir->path().toStdString();
@@ -178,7 +189,8 @@ void TestKvStore::init() {
     KvStore::registerLogHandler(captureLog);
 }
 
-void TestKvStore::cleanup() {
+void TestKvStore::cleanup()
+{
     for (KvStore *store : qAsConst(m_open))
         store->close();
     m_open.clear();
@@ -186,37 +198,43 @@ void TestKvStore::cleanup() {
     KvStore::unregisterLogHandler();
 }
 
-KvStore *TestKvStore::openStore(const std::string *key) {
+KvStore *TestKvStore::openStore(const std::string *key)
+{
     KvStore *store = KvStore::open(m_id, KvStore::SingleProcess, key, &m_root);
     if (store && !m_open.contains(store))
         m_open << store;
     return store;
 }
 
-void TestKvStore::reopen(KvStore *&store, const std::string *key) {
+void TestKvStore::reopen(KvStore *&store, const std::string *key)
+{
     closeStore(store);
     store = openStore(key);
     QVERIFY(store);
 }
 
-void TestKvStore::closeStore(KvStore *&store) {
+void TestKvStore::closeStore(KvStore *&store)
+{
     m_open.removeAll(store);
     store->close();
     store = nullptr;
 }
 
-QString TestKvStore::storePath() const {
+QString TestKvStore::storePath() const
+{
     return QString::fromStdString(m_root + "/" + m_id);
 }
 
-QByteArray TestKvStore::fileBytes(const QString &path) const {
+QByteArray TestKvStore::fileBytes(const QString &path) const
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     return file.readAll();
 }
 
-void TestKvStore::writeFileBytes(const QString &path, const QByteArray &data) const {
+void TestKvStore::writeFileBytes(const QString &path, const QByteArray &data) const
+{
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(data), data.size());
@@ -224,7 +242,8 @@ void TestKvStore::writeFileBytes(const QString &path, const QByteArray &data) co
 
 namespace {
 
-void writeTyped(KvStore *store, const QString &type, const QVariant &value, const std::string &key) {
+void writeTyped(KvStore *store, const QString &type, const QVariant &value, const std::string &key)
+{
     if (type == "bool")
         QVERIFY(store->set(value.toBool(), key));
     else if (type == "int32")
@@ -242,7 +261,8 @@ void writeTyped(KvStore *store, const QString &type, const QVariant &value, cons
 }
 
 // The value as text, exact for floating point; "absent" when the getter found nothing.
-QString readTyped(KvStore *store, const QString &type, const std::string &key) {
+QString readTyped(KvStore *store, const QString &type, const std::string &key)
+{
     bool has = false;
     QString text;
     if (type == "bool")
@@ -264,7 +284,8 @@ QString readTyped(KvStore *store, const QString &type, const std::string &key) {
 
 } // namespace
 
-void TestKvStore::valueReadsBackWithItsType_data() {
+void TestKvStore::valueReadsBackWithItsType_data()
+{
     QTest::addColumn<QString>("writeType");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("readType");
@@ -308,7 +329,8 @@ void TestKvStore::valueReadsBackWithItsType_data() {
                                  << QString::number(-4.9e-324, 'g', 17);
 }
 
-void TestKvStore::valueReadsBackWithItsType() {
+void TestKvStore::valueReadsBackWithItsType()
+{
     QFETCH(QString, writeType);
     QFETCH(QVariant, value);
     QFETCH(QString, readType);
@@ -324,7 +346,8 @@ void TestKvStore::valueReadsBackWithItsType() {
     QCOMPARE(readTyped(store, readType, "tamaro://qt.app.service/setting/other"), QStringLiteral("absent"));
 }
 
-void TestKvStore::stringBytesReadBackUnchanged_data() {
+void TestKvStore::stringBytesReadBackUnchanged_data()
+{
     QTest::addColumn<QByteArray>("value");
     QTest::addColumn<bool>("asCString");
 
@@ -337,7 +360,8 @@ void TestKvStore::stringBytesReadBackUnchanged_data() {
     QTest::newRow("large") << QByteArray(300000, 'x') << false;
 }
 
-void TestKvStore::stringBytesReadBackUnchanged() {
+void TestKvStore::stringBytesReadBackUnchanged()
+{
     QFETCH(QByteArray, value);
     QFETCH(bool, asCString);
 
@@ -356,7 +380,8 @@ void TestKvStore::stringBytesReadBackUnchanged() {
     }
 }
 
-void TestKvStore::vectorReadsBackUnchanged_data() {
+void TestKvStore::vectorReadsBackUnchanged_data()
+{
     QTest::addColumn<QList<QByteArray>>("items");
 
     QTest::newRow("empty") << QList<QByteArray>();
@@ -370,7 +395,8 @@ void TestKvStore::vectorReadsBackUnchanged_data() {
     QTest::newRow("many") << many;
 }
 
-void TestKvStore::vectorReadsBackUnchanged() {
+void TestKvStore::vectorReadsBackUnchanged()
+{
     QFETCH(QList<QByteArray>, items);
 
     std::vector<std::string> value;
@@ -388,7 +414,8 @@ void TestKvStore::vectorReadsBackUnchanged() {
     }
 }
 
-void TestKvStore::overwriteKeepsOnlyTheLastValue() {
+void TestKvStore::overwriteKeepsOnlyTheLastValue()
+{
     KvStore *store = openStore();
     QVERIFY(store);
     QVERIFY(store->set(int32_t(1), "a"));
@@ -406,7 +433,8 @@ void TestKvStore::overwriteKeepsOnlyTheLastValue() {
     }
 }
 
-void TestKvStore::removalsAreKeptAcrossReopen() {
+void TestKvStore::removalsAreKeptAcrossReopen()
+{
     KvStore *store = openStore();
     QVERIFY(store);
     for (const char *key : {"a", "b", "c", "d", "e"})
@@ -433,7 +461,8 @@ void TestKvStore::removalsAreKeptAcrossReopen() {
     QCOMPARE(store->getInt32("a"), 5);
 }
 
-void TestKvStore::nullStringRemovesTheKey() {
+void TestKvStore::nullStringRemovesTheKey()
+{
     KvStore *store = openStore();
     QVERIFY(store);
     QVERIFY(store->set("x", "key"));
@@ -444,7 +473,8 @@ void TestKvStore::nullStringRemovesTheKey() {
     QCOMPARE(store->count(), size_t(0));
 }
 
-void TestKvStore::reopenKeepsManyMixedValues() {
+void TestKvStore::reopenKeepsManyMixedValues()
+{
     KvStore *store = openStore();
     QVERIFY(store);
     writeChildValues(store);
@@ -455,7 +485,8 @@ void TestKvStore::reopenKeepsManyMixedValues() {
     QCOMPARE(errors.calls, 0);
 }
 
-void TestKvStore::sameIdGivesTheOpenInstance() {
+void TestKvStore::sameIdGivesTheOpenInstance()
+{
     KvStore *store = openStore();
     QVERIFY(store);
     QCOMPARE(store->storeId(), m_id);
@@ -466,7 +497,8 @@ void TestKvStore::sameIdGivesTheOpenInstance() {
     QCOMPARE(store->getInt32("k"), 3);
 }
 
-void TestKvStore::storeFileLiesUnderItsRootFolder() {
+void TestKvStore::storeFileLiesUnderItsRootFolder()
+{
     const std::string ownRoot = m_root + "/user/nested";
     KvStore *own = KvStore::open("own", KvStore::SingleProcess, &cryptKey, &ownRoot);
     QVERIFY(own);
@@ -480,7 +512,8 @@ void TestKvStore::storeFileLiesUnderItsRootFolder() {
     QVERIFY(QFile::exists(storePath()));
 }
 
-void TestKvStore::idThatIsNoPlainFileNameIsRefused_data() {
+void TestKvStore::idThatIsNoPlainFileNameIsRefused_data()
+{
     QTest::addColumn<QString>("id");
     QTest::newRow("empty") << "";
     QTest::newRow("dot dot") << "..";
@@ -488,7 +521,8 @@ void TestKvStore::idThatIsNoPlainFileNameIsRefused_data() {
     QTest::newRow("sub folder") << "a/b";
 }
 
-void TestKvStore::idThatIsNoPlainFileNameIsRefused() {
+void TestKvStore::idThatIsNoPlainFileNameIsRefused()
+{
     QFETCH(QString, id);
     const std::string root = m_root + "/root";
     QVERIFY(!KvStore::open(id.toStdString(), KvStore::SingleProcess, &cryptKey, &root));
@@ -496,7 +530,8 @@ void TestKvStore::idThatIsNoPlainFileNameIsRefused() {
     QVERIFY(!QFile::exists(QString::fromStdString(root + "/a/b")));
 }
 
-void TestKvStore::compactionShrinksTheFileAndKeepsEverything() {
+void TestKvStore::compactionShrinksTheFileAndKeepsEverything()
+{
     KvStore *store = openStore();
     QVERIFY(store);
     for (int i = 0; i < 100; ++i)
@@ -518,14 +553,16 @@ void TestKvStore::compactionShrinksTheFileAndKeepsEverything() {
     QCOMPARE(errors.calls, 0);
 }
 
-void TestKvStore::fileShowsNoKeyOrValueText_data() {
+void TestKvStore::fileShowsNoKeyOrValueText_data()
+{
     QTest::addColumn<bool>("encrypted");
     QTest::newRow("encrypted") << true;
     // Shows that the search below would find the texts.
     QTest::newRow("clear") << false;
 }
 
-void TestKvStore::fileShowsNoKeyOrValueText() {
+void TestKvStore::fileShowsNoKeyOrValueText()
+{
     QFETCH(bool, encrypted);
     KvStore *store = openStore(encrypted ? &cryptKey : nullptr);
     QVERIFY(store);
@@ -538,7 +575,8 @@ void TestKvStore::fileShowsNoKeyOrValueText() {
         QCOMPARE(data.contains(marker), !encrypted);
 }
 
-void TestKvStore::fileOfAnotherKeyGoesToTheErrorHandler_data() {
+void TestKvStore::fileOfAnotherKeyGoesToTheErrorHandler_data()
+{
     QTest::addColumn<QString>("writtenWith");
     QTest::addColumn<QString>("openedWith");
     QTest::addColumn<int>("answer");
@@ -553,7 +591,8 @@ void TestKvStore::fileOfAnotherKeyGoesToTheErrorHandler_data() {
                                             << "key A" << int(KvStore::OnErrorDiscard);
 }
 
-void TestKvStore::fileOfAnotherKeyGoesToTheErrorHandler() {
+void TestKvStore::fileOfAnotherKeyGoesToTheErrorHandler()
+{
     QFETCH(QString, writtenWith);
     QFETCH(QString, openedWith);
     QFETCH(int, answer);
@@ -593,7 +632,8 @@ void TestKvStore::fileOfAnotherKeyGoesToTheErrorHandler() {
     QCOMPARE(errors.calls, 1);
 }
 
-void TestKvStore::damagedFileIsDiscardedOrRecovered_data() {
+void TestKvStore::damagedFileIsDiscardedOrRecovered_data()
+{
     QTest::addColumn<QString>("damage");
     QTest::addColumn<int>("answer");
     QTest::addColumn<int>("expectedCount");
@@ -604,7 +644,8 @@ void TestKvStore::damagedFileIsDiscardedOrRecovered_data() {
     QTest::newRow("middle record, recover") << "middle" << int(KvStore::OnErrorRecover) << 19;
 }
 
-void TestKvStore::damagedFileIsDiscardedOrRecovered() {
+void TestKvStore::damagedFileIsDiscardedOrRecovered()
+{
     QFETCH(QString, damage);
     QFETCH(int, answer);
     QFETCH(int, expectedCount);
@@ -638,7 +679,8 @@ void TestKvStore::damagedFileIsDiscardedOrRecovered() {
     QCOMPARE(errors.calls, 1);
 }
 
-void TestKvStore::cutOffRecordIsDroppedAndEarlierOnesKept() {
+void TestKvStore::cutOffRecordIsDroppedAndEarlierOnesKept()
+{
     KvStore *store = openStore();
     QVERIFY(store);
     closeStore(store);
@@ -668,7 +710,8 @@ void TestKvStore::cutOffRecordIsDroppedAndEarlierOnesKept() {
     QVERIFY(!QFile::exists(storePath() + ".corrupt"));
 }
 
-void TestKvStore::unreadableFileNeverCrashes_data() {
+void TestKvStore::unreadableFileNeverCrashes_data()
+{
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("expectedErrors");
     QTest::addColumn<int>("expectedType");
@@ -690,7 +733,8 @@ void TestKvStore::unreadableFileNeverCrashes_data() {
                                << int(KvStore::CrcCheckFail);
 }
 
-void TestKvStore::unreadableFileNeverCrashes() {
+void TestKvStore::unreadableFileNeverCrashes()
+{
     QFETCH(QByteArray, content);
     QFETCH(int, expectedErrors);
     QFETCH(int, expectedType);
@@ -716,7 +760,8 @@ void TestKvStore::unreadableFileNeverCrashes() {
     }
 }
 
-void TestKvStore::randomlyDamagedFilesNeverGiveWrongValues() {
+void TestKvStore::randomlyDamagedFilesNeverGiveWrongValues()
+{
     KvStore *store = openStore();
     QVERIFY(store);
     for (int i = 0; i < 40; ++i) {
@@ -761,7 +806,8 @@ void TestKvStore::randomlyDamagedFilesNeverGiveWrongValues() {
     }
 }
 
-void TestKvStore::logLinesBelowTheInitialisedLevelAreDropped_data() {
+void TestKvStore::logLinesBelowTheInitialisedLevelAreDropped_data()
+{
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("warningLogged");
     QTest::newRow("info") << int(KvStore::LevelInfo) << true;
@@ -770,7 +816,8 @@ void TestKvStore::logLinesBelowTheInitialisedLevelAreDropped_data() {
     QTest::newRow("none") << int(KvStore::LevelNone) << false;
 }
 
-void TestKvStore::logLinesBelowTheInitialisedLevelAreDropped() {
+void TestKvStore::logLinesBelowTheInitialisedLevelAreDropped()
+{
     QFETCH(int, level);
     QFETCH(bool, warningLogged);
 
@@ -791,7 +838,8 @@ void TestKvStore::logLinesBelowTheInitialisedLevelAreDropped() {
         QVERIFY(logLines.first().startsWith(QString::number(KvStore::LevelWarning)));
 }
 
-void TestKvStore::concurrentWritersAllLand() {
+void TestKvStore::concurrentWritersAllLand()
+{
     const int threads = 4;
     const int perThread = 1000;
     std::vector<std::thread> workers;
@@ -823,7 +871,8 @@ void TestKvStore::concurrentWritersAllLand() {
     QCOMPARE(store->count(), size_t(threads * perThread));
 }
 
-void TestKvStore::valuesSurviveTheWriterBeingKilled() {
+void TestKvStore::valuesSurviveTheWriterBeingKilled()
+{
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(),
                 {QString::fromLatin1(childArgument), QString::fromStdString(m_root)});
@@ -845,7 +894,8 @@ void TestKvStore::valuesSurviveTheWriterBeingKilled() {
         QVERIFY2(childValueIsThere(store, i), childKey(i).c_str());
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (argc == 3 && std::strcmp(argv[1], childArgument) == 0)
         return runKilledChild(argv[2]);
     QCoreApplication app(argc, argv);

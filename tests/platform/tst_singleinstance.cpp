@@ -24,19 +24,23 @@ namespace {
 
 const QString kAppKey = QStringLiteral("Single Instance Test");
 
-QString currentUser() {
+QString currentUser()
+{
     return QString::number(::getuid());
 }
 
-QtSingleApplication *singleApp() {
+QtSingleApplication *singleApp()
+{
     return static_cast<QtSingleApplication *>(QCoreApplication::instance());
 }
 
-QString childPath() {
+QString childPath()
+{
     return QCoreApplication::applicationDirPath() + QStringLiteral("/singleinstance_child");
 }
 
-std::unique_ptr<QProcess> startChild(const QStringList &arguments) {
+std::unique_ptr<QProcess> startChild(const QStringList &arguments)
+{
     auto child = std::make_unique<QProcess>();
     child->setProcessChannelMode(QProcess::SeparateChannels);
     child->start(childPath(), arguments);
@@ -44,14 +48,16 @@ std::unique_ptr<QProcess> startChild(const QStringList &arguments) {
 }
 
 // Waits without blocking the event loop, so the test's own first instance can answer meanwhile.
-bool waitUntilFinished(QProcess &child, int timeout = 15000) {
+bool waitUntilFinished(QProcess &child, int timeout = 15000)
+{
     if (child.state() == QProcess::NotRunning)
         return true;
     QSignalSpy finished(&child, qOverload<int, QProcess::ExitStatus>(&QProcess::finished));
     return finished.wait(timeout);
 }
 
-bool waitForFirstLine(QProcess &child, const QByteArray &line) {
+bool waitForFirstLine(QProcess &child, const QByteArray &line)
+{
     QDeadlineTimer deadline(15000);
     while (!child.canReadLine()) {
         if (deadline.hasExpired() || !child.waitForReadyRead(int(deadline.remainingTime())))
@@ -60,14 +66,16 @@ bool waitForFirstLine(QProcess &child, const QByteArray &line) {
     return child.readLine().trimmed() == line;
 }
 
-QByteArrayList outputLines(QProcess &child) {
+QByteArrayList outputLines(QProcess &child)
+{
     QByteArrayList lines = child.readAllStandardOutput().split('\n');
     lines.removeAll(QByteArray());
     return lines;
 }
 
 // Sends from a separate thread while this thread keeps serving its event loop.
-bool sendFromAnotherThread(const QString &key, const QString &user, const QString &message, bool *wasLater) {
+bool sendFromAnotherThread(const QString &key, const QString &user, const QString &message, bool *wasLater)
+{
     bool later = false;
     bool delivered = false;
     std::unique_ptr<QThread> thread(QThread::create([&] {
@@ -85,7 +93,8 @@ bool sendFromAnotherThread(const QString &key, const QString &user, const QStrin
     return delivered;
 }
 
-QByteArray frame(quint32 announcedSize, const QByteArray &payload) {
+QByteArray frame(quint32 announcedSize, const QByteArray &payload)
+{
     QByteArray bytes(4, Qt::Uninitialized);
     qToBigEndian(announcedSize, bytes.data());
     return bytes + payload;
@@ -94,7 +103,8 @@ QByteArray frame(quint32 announcedSize, const QByteArray &payload) {
 QStringList channelWarnings;
 QtMessageHandler previousHandler = nullptr;
 
-void recordChannelWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text) {
+void recordChannelWarnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
     if (type == QtWarningMsg && qstrcmp(context.category, "tamaro.singleinstance") == 0)
         channelWarnings << text;
     else
@@ -103,7 +113,8 @@ void recordChannelWarnings(QtMsgType type, const QMessageLogContext &context, co
 
 } // namespace
 
-class TestSingleInstance : public QObject {
+class TestSingleInstance : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -131,13 +142,15 @@ private slots:
     void messageActivatesTheWindowOnlyWhenAsked();
 };
 
-void TestSingleInstance::initTestCase() {
+void TestSingleInstance::initTestCase()
+{
     qRegisterMetaType<QProcess::ExitStatus>();
     QVERIFY(QFile::exists(childPath()));
     QVERIFY(!singleApp()->isRunning());
 }
 
-void TestSingleInstance::socketNameKeepsOnlyLettersAndTheUser_data() {
+void TestSingleInstance::socketNameKeepsOnlyLettersAndTheUser_data()
+{
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("name");
 
@@ -148,13 +161,15 @@ void TestSingleInstance::socketNameKeepsOnlyLettersAndTheUser_data() {
     QTest::newRow("letters outside a-z") << QStringLiteral("岚桥Meet") << "Meet-1000";
 }
 
-void TestSingleInstance::socketNameKeepsOnlyLettersAndTheUser() {
+void TestSingleInstance::socketNameKeepsOnlyLettersAndTheUser()
+{
     QFETCH(QString, key);
     QFETCH(QString, name);
     QCOMPARE(SingleInstanceGuard::socketName(key, QStringLiteral("1000")), name);
 }
 
-void TestSingleInstance::laterInstanceDeliversItsMessageAndEndsWithZero() {
+void TestSingleInstance::laterInstanceDeliversItsMessageAndEndsWithZero()
+{
     QSignalSpy received(singleApp(), &QtSingleApplication::messageReceived);
     auto child = startChild({QStringLiteral("--key"), kAppKey, QStringLiteral("tamaro://join?number=42")});
     QVERIFY(waitUntilFinished(*child));
@@ -165,7 +180,8 @@ void TestSingleInstance::laterInstanceDeliversItsMessageAndEndsWithZero() {
     QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("tamaro://join?number=42"));
 }
 
-void TestSingleInstance::messageArrivesUnchanged_data() {
+void TestSingleInstance::messageArrivesUnchanged_data()
+{
     QTest::addColumn<QString>("message");
 
     QTest::newRow("link") << "tamaro://join?number=42&token=a%20b";
@@ -174,7 +190,8 @@ void TestSingleInstance::messageArrivesUnchanged_data() {
     QTest::newRow("wake-up text") << "Wake up OvDorsa";
 }
 
-void TestSingleInstance::messageArrivesUnchanged() {
+void TestSingleInstance::messageArrivesUnchanged()
+{
     QFETCH(QString, message);
     QSignalSpy received(singleApp(), &QtSingleApplication::messageReceived);
     bool later = false;
@@ -184,14 +201,16 @@ void TestSingleInstance::messageArrivesUnchanged() {
     QCOMPARE(received.at(0).at(0).toString(), message);
 }
 
-void TestSingleInstance::unacknowledgedMessageEndsWithOne_data() {
+void TestSingleInstance::unacknowledgedMessageEndsWithOne_data()
+{
     QTest::addColumn<bool>("listening");
 
     QTest::newRow("lock held, nobody listens") << false;
     QTest::newRow("accepts, never acknowledges") << true;
 }
 
-void TestSingleInstance::unacknowledgedMessageEndsWithOne() {
+void TestSingleInstance::unacknowledgedMessageEndsWithOne()
+{
     QFETCH(bool, listening);
     const QString key = QStringLiteral("Silent Peer");
     const SingleInstanceGuard paths(key);
@@ -208,7 +227,8 @@ void TestSingleInstance::unacknowledgedMessageEndsWithOne() {
     QCOMPARE(child->exitCode(), 1);
 }
 
-void TestSingleInstance::otherKeyOrUserNeverReachesTheInstance_data() {
+void TestSingleInstance::otherKeyOrUserNeverReachesTheInstance_data()
+{
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("user");
 
@@ -216,7 +236,8 @@ void TestSingleInstance::otherKeyOrUserNeverReachesTheInstance_data() {
     QTest::newRow("other user") << kAppKey << "simulated-other-user";
 }
 
-void TestSingleInstance::otherKeyOrUserNeverReachesTheInstance() {
+void TestSingleInstance::otherKeyOrUserNeverReachesTheInstance()
+{
     QFETCH(QString, key);
     QFETCH(QString, user);
     QSignalSpy received(singleApp(), &QtSingleApplication::messageReceived);
@@ -227,14 +248,16 @@ void TestSingleInstance::otherKeyOrUserNeverReachesTheInstance() {
     QCOMPARE(received.count(), 0);
 }
 
-void TestSingleInstance::simultaneousStartsElectExactlyOneFirstInstance_data() {
+void TestSingleInstance::simultaneousStartsElectExactlyOneFirstInstance_data()
+{
     QTest::addColumn<int>("instances");
 
     QTest::newRow("two") << 2;
     QTest::newRow("three") << 3;
 }
 
-void TestSingleInstance::simultaneousStartsElectExactlyOneFirstInstance() {
+void TestSingleInstance::simultaneousStartsElectExactlyOneFirstInstance()
+{
     QFETCH(int, instances);
     // Several rounds, to give an unguarded election the chance to fail.
     for (int round = 0; round < 10; ++round) {
@@ -273,7 +296,8 @@ void TestSingleInstance::simultaneousStartsElectExactlyOneFirstInstance() {
     }
 }
 
-void TestSingleInstance::killedFirstInstanceDoesNotBlockTheNext() {
+void TestSingleInstance::killedFirstInstanceDoesNotBlockTheNext()
+{
     const QString key = QStringLiteral("Crash Key");
     const SingleInstanceGuard paths(key);
     auto crashed =
@@ -294,7 +318,8 @@ void TestSingleInstance::killedFirstInstanceDoesNotBlockTheNext() {
     QCOMPARE(outputLines(*next), QByteArrayList{"message:hello"});
 }
 
-void TestSingleInstance::laterInstanceBecomesFirstOnceTheFirstHasEnded() {
+void TestSingleInstance::laterInstanceBecomesFirstOnceTheFirstHasEnded()
+{
     const QString key = QStringLiteral("Reboot Key");
     auto old = startChild({QStringLiteral("--key"), key, QStringLiteral("--messages"), QStringLiteral("1")});
     QVERIFY(waitForFirstLine(*old, "first"));
@@ -314,7 +339,8 @@ void TestSingleInstance::laterInstanceBecomesFirstOnceTheFirstHasEnded() {
     QCOMPARE(received.at(0).at(0).toString(), QStringLiteral("after takeover"));
 }
 
-void TestSingleInstance::garbageOnTheSocketIsRefused_data() {
+void TestSingleInstance::garbageOnTheSocketIsRefused_data()
+{
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("senderLeaves");
     QTest::addColumn<QString>("reason");
@@ -325,7 +351,8 @@ void TestSingleInstance::garbageOnTheSocketIsRefused_data() {
     QTest::newRow("no frame at all") << QByteArray("\x01") << true << "left before a whole message";
 }
 
-void TestSingleInstance::garbageOnTheSocketIsRefused() {
+void TestSingleInstance::garbageOnTheSocketIsRefused()
+{
     QFETCH(QByteArray, bytes);
     QFETCH(bool, senderLeaves);
     QFETCH(QString, reason);
@@ -352,7 +379,8 @@ void TestSingleInstance::garbageOnTheSocketIsRefused() {
     QCOMPARE(received.count(), 1);
 }
 
-void TestSingleInstance::socketAndLockAreForTheUserOnly() {
+void TestSingleInstance::socketAndLockAreForTheUserOnly()
+{
     const SingleInstanceGuard paths(kAppKey);
     const QFile::Permissions othersOrGroup = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                              QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
@@ -361,7 +389,8 @@ void TestSingleInstance::socketAndLockAreForTheUserOnly() {
     QCOMPARE(QFileInfo(paths.lockPath()).permissions() & othersOrGroup, QFile::Permissions());
 }
 
-void TestSingleInstance::activateWindowBringsTheWindowBack_data() {
+void TestSingleInstance::activateWindowBringsTheWindowBack_data()
+{
     QTest::addColumn<bool>("shown");
     QTest::addColumn<Qt::WindowStates>("before");
     QTest::addColumn<Qt::WindowStates>("after");
@@ -376,7 +405,8 @@ void TestSingleInstance::activateWindowBringsTheWindowBack_data() {
                                  << Qt::WindowStates(Qt::WindowFullScreen);
 }
 
-void TestSingleInstance::activateWindowBringsTheWindowBack() {
+void TestSingleInstance::activateWindowBringsTheWindowBack()
+{
     QFETCH(bool, shown);
     QFETCH(Qt::WindowStates, before);
     QFETCH(Qt::WindowStates, after);
@@ -392,7 +422,8 @@ void TestSingleInstance::activateWindowBringsTheWindowBack() {
     QCOMPARE(window.windowState(), after);
 }
 
-void TestSingleInstance::activateWindowWithoutWindowDoesNothing() {
+void TestSingleInstance::activateWindowWithoutWindowDoesNothing()
+{
     auto window = std::make_unique<QWidget>();
     singleApp()->setActivationWindow(window.get());
     window.reset();
@@ -401,14 +432,16 @@ void TestSingleInstance::activateWindowWithoutWindowDoesNothing() {
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void TestSingleInstance::messageActivatesTheWindowOnlyWhenAsked_data() {
+void TestSingleInstance::messageActivatesTheWindowOnlyWhenAsked_data()
+{
     QTest::addColumn<bool>("activateOnMessage");
 
     QTest::newRow("activate on message") << true;
     QTest::newRow("leave the window alone") << false;
 }
 
-void TestSingleInstance::messageActivatesTheWindowOnlyWhenAsked() {
+void TestSingleInstance::messageActivatesTheWindowOnlyWhenAsked()
+{
     QFETCH(bool, activateOnMessage);
     QWidget window;
     // Set twice, as windows do on every show: one message must still activate once.
@@ -419,7 +452,8 @@ void TestSingleInstance::messageActivatesTheWindowOnlyWhenAsked() {
     QCOMPARE(window.isVisible(), activateOnMessage);
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     useTemporaryHome();
     QTemporaryDir runtime;
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));

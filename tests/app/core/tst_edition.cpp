@@ -50,16 +50,33 @@ private slots:
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("lastPart");
-        QTest::newRow("private") << QByteArray("101.0.0.1") << true << "8000" << "1010000" << "1";
-        QTest::newRow("public") << QByteArray("6.0.0.1") << false << "9000" << "60000" << "1";
-        QTest::newRow("version code") << QByteArray("3.10.2.1234") << false << "9000" << "31002" << "1234";
-        QTest::newRow("exactly 100") << QByteArray("100.1.1") << false << "9000" << "1000101" << "1";
-        QTest::newRow("last line counts") << QByteArray("200.0.0.1\n7.2.3.4\n") << false << "9000" << "70203"
+        QTest::newRow("private") << QByteArray("101.0.0.1") << true << "8000"
+                                 << "1010000"
+                                 << "1";
+        QTest::newRow("public") << QByteArray("6.0.0.1") << false << "9000"
+                                << "60000"
+                                << "1";
+        QTest::newRow("version code") << QByteArray("3.10.2.1234") << false << "9000"
+                                      << "31002"
+                                      << "1234";
+        QTest::newRow("exactly 100") << QByteArray("100.1.1") << false << "9000"
+                                     << "1000101"
+                                     << "1";
+        QTest::newRow("last line counts") << QByteArray("200.0.0.1\n7.2.3.4\n") << false << "9000"
+                                          << "70203"
                                           << "4";
-        QTest::newRow("two parts") << QByteArray("5.1") << false << "9000" << "0" << "1";
-        QTest::newRow("empty first part") << QByteArray(".1.2.3") << false << "9000" << "102" << "3";
-        QTest::newRow("not numbers") << QByteArray("x.y.z") << false << "9000" << "0" << "z";
-        QTest::newRow("empty file") << QByteArray() << false << "9000" << "0" << "";
+        QTest::newRow("two parts") << QByteArray("5.1") << false << "9000"
+                                   << "0"
+                                   << "1";
+        QTest::newRow("empty first part") << QByteArray(".1.2.3") << false << "9000"
+                                          << "102"
+                                          << "3";
+        QTest::newRow("not numbers") << QByteArray("x.y.z") << false << "9000"
+                                     << "0"
+                                     << "z";
+        QTest::newRow("empty file") << QByteArray() << false << "9000"
+                                    << "0"
+                                    << "";
     }
 
     void buildNumberDecidesEditionAndVersion()
@@ -105,7 +122,8 @@ private slots:
     void customerCodeComesFromCloudConfiguration()
     {
         QCOMPARE(customerCode(), QStringLiteral("tarn"));
-        installCloudConfigAccess({[](const QString &key) { return key == cloudKeyCk() ? g_ck : QString(); }, nullptr});
+        installCloudConfigAccess(
+            {[](const QString &key) { return key == cloudKeyCk() ? g_ck : QString(); }, nullptr});
         g_ck = QStringLiteral("acme");
         QCOMPARE(customerCode(), QStringLiteral("acme"));
         g_ck.clear();
@@ -117,10 +135,15 @@ private slots:
         QTest::addColumn<QString>("organization");
         QTest::addColumn<QString>("application");
         QTest::addColumn<QString>("ending");
-        QTest::newRow("renamed") << QString() << "Tamaro" << "/OvDorsa";
-        QTest::newRow("parent keeps its name") << "Tamaro" << "Tamaro" << "/Tamaro/OvDorsa";
-        QTest::newRow("other name unchanged") << QString() << "Velmora" << "/Velmora";
-        QTest::newRow("case matters") << QString() << "tamaro" << "/tamaro";
+        QTest::newRow("renamed") << QString() << "Tamaro"
+                                 << "/OvDorsa";
+        QTest::newRow("parent keeps its name") << "Tamaro"
+                                               << "Tamaro"
+                                               << "/Tamaro/OvDorsa";
+        QTest::newRow("other name unchanged") << QString() << "Velmora"
+                                              << "/Velmora";
+        QTest::newRow("case matters") << QString() << "tamaro"
+                                      << "/tamaro";
     }
 
     void dataRootRenamesOnlyItsLastFolder()
@@ -140,8 +163,8 @@ private slots:
     {
         const QString root = QDir::cleanPath(appDataRoot());
         const QList<QPair<QString, QString>> folders{
-            {dumpDir(), "AEDumper"}, {appFilesDir(), "app"},        {imagesDir(), "Images"},
-            {dynUpsDir(), "DynUps"}, {profileDir(), "ovprofile"},   {localRecordDir(), "LocalRecord"},
+            {dumpDir(), "AEDumper"}, {appFilesDir(), "app"},         {imagesDir(), "Images"},
+            {dynUpsDir(), "DynUps"}, {profileDir(), "ovprofile"},    {localRecordDir(), "LocalRecord"},
             {logDir(), "log"},       {virtualBackgroundDir(), "vbg"}};
         for (const auto &folder : folders) {
             QCOMPARE(folder.first, root + QLatin1Char('/') + folder.second);
@@ -192,8 +215,8 @@ private slots:
             QCOMPARE(db.driverName(), QStringLiteral("SQLITECIPHER"));
             QVERIFY2(db.open(), qPrintable(db.lastError().text()));
             QSqlQuery query(db);
-            QVERIFY(query.exec(
-                QStringLiteral("CREATE TABLE IF NOT EXISTS login_info(username text primary key, password text)")));
+            QVERIFY(query.exec(QStringLiteral(
+                "CREATE TABLE IF NOT EXISTS login_info(username text primary key, password text)")));
             QVERIFY(query.exec(QStringLiteral("INSERT OR REPLACE INTO login_info VALUES('alice', 'x')")));
             db.close();
         }

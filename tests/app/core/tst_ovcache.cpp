@@ -155,7 +155,8 @@ private slots:
 
     void storeIdsAreHashesOfTheirSeeds()
     {
-        QCOMPARE(OvCachePrivate::hashText(QStringLiteral("abc")), QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
+        QCOMPARE(OvCachePrivate::hashText(QStringLiteral("abc")),
+                 QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
         cache()->setUser(77);
         const QString id = static_cast<OvCachePrivate *>(cache())->userStoreId();
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(id).hasMatch());

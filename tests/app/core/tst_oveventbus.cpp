@@ -14,8 +14,7 @@ public:
     TextEvent(int type, const QString &text)
         : OvEvent(type)
         , text(text)
-    {
-    }
+    {}
     OvEvent *clone() const override { return new TextEvent(int(type()), text); }
     QString text;
 };

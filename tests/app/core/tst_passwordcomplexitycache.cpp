@@ -8,7 +8,8 @@ class PasswordComplexityCacheTest : public QObject
 private slots:
     void unknownAccountGivesAnEmptyRecord()
     {
-        const PasswordComplexityRecord record = PasswordComplexityCache::instance()->find(QStringLiteral("alice"));
+        const PasswordComplexityRecord record =
+            PasswordComplexityCache::instance()->find(QStringLiteral("alice"));
         QVERIFY(record.account.isEmpty() && record.secondText.isEmpty());
         QVERIFY(!record.flag1 && !record.flag2 && !record.isComplex);
     }
@@ -16,9 +17,12 @@ private slots:
     void lastRecordOfAnAccountWins()
     {
         auto &records = PasswordComplexityCache::instance()->m_records;
-        records.push_back(std::make_unique<PasswordComplexityRecord>(PasswordComplexityRecord{"bob", "a", false, false, true}));
-        records.push_back(std::make_unique<PasswordComplexityRecord>(PasswordComplexityRecord{"bob", "b", true, false, false}));
-        const PasswordComplexityRecord record = PasswordComplexityCache::instance()->find(QStringLiteral("bob"));
+        records.push_back(std::make_unique<PasswordComplexityRecord>(
+            PasswordComplexityRecord{"bob", "a", false, false, true}));
+        records.push_back(std::make_unique<PasswordComplexityRecord>(
+            PasswordComplexityRecord{"bob", "b", true, false, false}));
+        const PasswordComplexityRecord record =
+            PasswordComplexityCache::instance()->find(QStringLiteral("bob"));
         QCOMPARE(record.secondText, QStringLiteral("b"));
         QVERIFY(!record.isComplex);
         QVERIFY(PasswordComplexityCache::instance()->find(QStringLiteral("Bob")).account.isEmpty());

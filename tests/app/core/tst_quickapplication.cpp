@@ -163,7 +163,8 @@ private slots:
     void receiverWithoutSlotConsumesTheEvent()
     {
         Subscriber s(QStringLiteral("s"), -1, "sigNoSuchSlot");
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("no method .*on_sigNoSuchSlot")));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("no method .*on_sigNoSuchSlot")));
         QuickApplication::publishEvent(QByteArray("sigNoSuchSlot"), 0, true);
         deliver();
         QVERIFY(s.clicks.isEmpty());

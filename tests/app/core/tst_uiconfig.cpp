@@ -17,7 +17,8 @@ private slots:
         UIConfig *config = UIConfig::instance();
         QCOMPARE(OvCache::instance()->getString(cacheKeyServerConfigHttpPort()), QStringLiteral("7001"));
         QCOMPARE(OvCache::instance()->getString(cacheKeyServerConfigHttpsPort()), QStringLiteral("7443"));
-        QCOMPARE(OvCache::instance()->getString(cacheKeyServerConfigServerName()), UIConfig::defaultServerName());
+        QCOMPARE(OvCache::instance()->getString(cacheKeyServerConfigServerName()),
+                 UIConfig::defaultServerName());
         QCOMPARE(config->serverName, UIConfig::defaultServerName());
     }
 
@@ -26,9 +27,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("address");
-        QTest::newRow("ipv4") << "10.1.2.3" << "7443" << "10.1.2.3:7443";
-        QTest::newRow("host") << "meet.example.org" << "443" << "meet.example.org:443";
-        QTest::newRow("ipv6") << "fd00::1" << "443" << "[fd00::1]:443";
+        QTest::newRow("ipv4") << "10.1.2.3"
+                              << "7443"
+                              << "10.1.2.3:7443";
+        QTest::newRow("host") << "meet.example.org"
+                              << "443"
+                              << "meet.example.org:443";
+        QTest::newRow("ipv6") << "fd00::1"
+                              << "443"
+                              << "[fd00::1]:443";
     }
 
     void engineAddressJoinsNameAndHttpsPort()
@@ -75,7 +82,8 @@ private slots:
         config->useCloudServer();
         QCOMPARE(spy.count(), 1);
         QVERIFY(!spy.at(0).at(0).toString().contains(QLatin1Char(':')));
-        config->serverName = QStringLiteral("meet.") + spy.at(0).at(0).toString().section(QLatin1Char('.'), 1);
+        config->serverName =
+            QStringLiteral("meet.") + spy.at(0).at(0).toString().section(QLatin1Char('.'), 1);
         QVERIFY(config->isZoneServer());
         config->serverName = QStringLiteral("10.0.0.1");
         QVERIFY(!config->isZoneServer());
