@@ -3,8 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-BUILD_TYPE=Release scripts/build.sh
-for b in build/bench/bench_*; do
+BUILD_DIR=build-release BUILD_TYPE=Release scripts/build.sh
+for b in build-release/bench/bench_*; do
+    [ -f "$b" ] && [ -x "$b" ] || continue
     echo "== $(basename "$b")"
     QT_QPA_PLATFORM=offscreen "$b"
 done

@@ -1,1 +1,107 @@
 #pragma once
+
+#include <QString>
+
+// Every settings key of the client. Keys on host "qt.app.service" live in the installation store,
+// keys on "qt.user.service" in the signed-in user's store.
+
+// Installation store
+QString cacheKeyCaptureVideo();
+QString cacheKeyDeviceConfigAudioCaptureName();
+QString cacheKeyDeviceConfigAudioPlayName();
+QString cacheKeyDeviceConfigVideoDeviceName();
+QString cacheKeyErrorCodeCachePath();
+QString cacheKeyFirstVideoUserIds();
+QString cacheKeyHardwareAcceleration();
+QString cacheKeyLoginAutoLoginStatus();
+QString cacheKeyLoginSsoDomain();
+QString cacheKeyLoginSsoRememberDomain();
+QString cacheKeyLoginPrivacyChecked();
+QString cacheKeyLogoUrl();
+QString cacheKeyMeetingResumeAccount();
+QString cacheKeyMeetingResumeEndReason();
+QString cacheKeyMeetingResumeLastTime();
+QString cacheKeyMeetingResumeMeetingid();
+QString cacheKeyMeetingResumeNum();
+QString cacheKeyNewsettingProxy();
+QString cacheKeyPrivacyDisplayed();
+QString cacheKeyServerConfigHttpPort();
+QString cacheKeyServerConfigHttpsPort();
+QString cacheKeyServerConfigServerName();
+QString cacheKeyCpature();
+QString cacheKeyCpatureData();
+QString cacheKeyDecodeSpeed();
+QString cacheKeyDecodeSpeedData();
+QString cacheKeyEncodeSpeed();
+QString cacheKeyEncodeSpeedData();
+QString cacheKeyEnterSound();
+QString cacheKeyProxy();
+QString cacheKeyRender();
+QString cacheKeyRenderData();
+
+// User store
+QString cacheKeyCompatibilityConferenceNumber();
+QString cacheKeyCompatibilityConferenceTimestamp();
+QString cacheKeyH5ConfigInfo();
+QString cacheKeyNameDefaultSupportCharacters();
+QString cacheKeyNameSupportCharacters();
+QString cacheKeyNotShowSaveHistorySubtitle();
+QString cacheKeyScheduleMeetingRedPoint();
+QString cacheKeyAlwaysShowToolbar();
+QString cacheKeyAudioMuteOfWaitingRoom();
+QString cacheKeyAutoAdjustMicEnergy();
+QString cacheKeyBackNoise();
+QString cacheKeyBackNoiseData();
+QString cacheKeyCameraMicGuideDisplayed();
+QString cacheKeyCameraMicSettingDisplayed();
+QString cacheKeyCameraMuteDefault();
+QString cacheKeyCleanReplyVoice();
+QString cacheKeyCleanReplyVoiceData();
+QString cacheKeyDualWindow();
+QString cacheKeyEchoAutoMute();
+QString cacheKeyEchoLocalShareWindow();
+QString cacheKeyEnhanceVoice();
+QString cacheKeyEnhanceVoicePermission();
+QString cacheKeyH5CacheData(const QString &dataName);
+QString cacheKeyIgnoreThisEdition();
+QString cacheKeyLastVideoBeauty();
+QString cacheKeyLastVideoFilter();
+QString cacheKeyLastVideoVirtualBg();
+QString cacheKeyLiveRedPoint();
+QString cacheKeyLocalRecordingFilePath();
+QString cacheKeyMicMuteDefault();
+QString cacheKeyMultiShareWindow();
+QString cacheKeyNotShowPwdWillExpired();
+QString cacheKeyPerModeState();
+QString cacheKeyPerModeUserHaveBeenChecked();
+QString cacheKeyRemoteVirtualBgUrls();
+QString cacheKeyRequestUnmute();
+QString cacheKeySelectedRemoteVirtualBgUrl();
+QString cacheKeyShowSpeakerName();
+QString cacheKeyUsedFristVideo();
+QString cacheKeyUseMicCameraMuteDefault();
+QString cacheKeyUseOsHandle();
+QString cacheKeyUseOsHandleData();
+QString cacheKeyVideobeauty();
+QString cacheKeyVideoContentEnhance();
+QString cacheKeyVideoDenoising();
+QString cacheKeyVideoDigitalHuman();
+QString cacheKeyVideofilter();
+QString cacheKeyVideoLightAdjust();
+QString cacheKeyVideoLightAdjustLevel();
+QString cacheKeyVideoLightAdjustSwitch();
+QString cacheKeyVideoMirror();
+QString cacheKeyVideoMuteOfWaitingRoom();
+QString cacheKeyVideovirtualbg();
+QString cacheKeyVideovirtualbglist();
+QString cacheKeyWsTimeStamp();
+QString cacheKeySettingsFaceDetectEnable();
+QString cacheKeyShareContentOptions();
+QString cacheKeyUiConfig188();
+QString cacheKeyUiConfigFeedback288();
+QString cacheKeyUiConfigFeedbackService();
+QString cacheKeyUiConfigMeetingInvite();
+QString cacheKeyUiConfigProfileEnterprise();
+QString cacheKeyUiConfigProfileGuidance();
+QString cacheKeyUiConfigStartMeetingInvite();
+QString cacheKeyUiConfigStartMeetingWx();

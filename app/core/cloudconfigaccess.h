@@ -1,1 +1,16 @@
 #pragma once
+
+#include <QString>
+
+// The cloud-configuration presenter lives above the core; it plugs in here when it is created so that
+// core services can read its values and have it rebuild its defaults.
+struct CloudConfigAccess
+{
+    QString (*value)(const QString &key) = nullptr;
+    void (*reloadDefaults)() = nullptr;
+};
+
+void installCloudConfigAccess(const CloudConfigAccess &access);
+// The current value of a key; empty while no presenter is installed.
+QString cloudConfigValue(const QString &key);
+void reloadCloudConfigDefaults();

@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <cmath>
+
 namespace {
 
 enum class JsonToken {
@@ -25,29 +27,34 @@ enum class JsonToken {
     Null = 11,
 };
 
-bool isJsonWhiteSpace(QChar c) {
+bool isJsonWhiteSpace(QChar c)
+{
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
            c == QLatin1Char('\r');
 }
 
-bool isJsonNumberCharacter(QChar c) {
+bool isJsonNumberCharacter(QChar c)
+{
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
            c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('e') || c == QLatin1Char('E');
 }
 
-void skipJsonWhiteSpace(const QString &text, int &index) {
+void skipJsonWhiteSpace(const QString &text, int &index)
+{
     while (index < text.size() && isJsonWhiteSpace(text.at(index)))
         ++index;
 }
 
-bool consumeLiteral(const QString &text, int &index, QLatin1String literal) {
+bool consumeLiteral(const QString &text, int &index, QLatin1String literal)
+{
     if (text.size() - index < literal.size() || text.midRef(index, literal.size()) != literal)
         return false;
     index += literal.size();
     return true;
 }
 
-JsonToken nextJsonToken(const QString &text, int &index) {
+JsonToken nextJsonToken(const QString &text, int &index)
+{
     skipJsonWhiteSpace(text, index);
     if (index >= text.size())
         return JsonToken::End;
@@ -87,13 +94,15 @@ JsonToken nextJsonToken(const QString &text, int &index) {
 }
 
 // Looking ahead works on a copy of the position.
-JsonToken peekJsonToken(const QString &text, int index) {
+JsonToken peekJsonToken(const QString &text, int index)
+{
     return nextJsonToken(text, index);
 }
 
 QVariant parseJsonValue(const QString &text, int &index, bool &success);
 
-int hexDigitValue(QChar c) {
+int hexDigitValue(QChar c)
+{
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
         return c.unicode() - '0';
     if (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
@@ -104,7 +113,8 @@ int hexDigitValue(QChar c) {
 }
 
 // Four characters that are not all hexadecimal digits stand for code unit 0.
-ushort hexCodeUnit(const QString &text, int index) {
+ushort hexCodeUnit(const QString &text, int index)
+{
     ushort unit = 0;
     for (int i = index; i < index + 4; ++i) {
         const int digit = hexDigitValue(text.at(i));
@@ -115,7 +125,8 @@ ushort hexCodeUnit(const QString &text, int index) {
     return unit;
 }
 
-QVariant parseJsonString(const QString &text, int &index, bool &success) {
+QVariant parseJsonString(const QString &text, int &index, bool &success)
+{
     skipJsonWhiteSpace(text, index);
     // The opening quote is taken unseen, whatever character it is.
     ++index;
@@ -170,14 +181,16 @@ QVariant parseJsonString(const QString &text, int &index, bool &success) {
     return QVariant();
 }
 
-int lastIndexOfJsonNumber(const QString &text, int index) {
+int lastIndexOfJsonNumber(const QString &text, int index)
+{
     int last = index;
     while (last < text.size() && isJsonNumberCharacter(text.at(last)))
         ++last;
     return last - 1;
 }
 
-QVariant parseJsonNumber(const QString &text, int &index) {
+QVariant parseJsonNumber(const QString &text, int &index)
+{
     skipJsonWhiteSpace(text, index);
     const int last = lastIndexOfJsonNumber(text, index);
     const QString run = text.mid(index, last - index + 1);
@@ -213,7 +226,8 @@ QVariant parseJsonNumber(const QString &text, int &index) {
     return run;
 }
 
-QVariant parseJsonObject(const QString &text, int &index, bool &success) {
+QVariant parseJsonObject(const QString &text, int &index, bool &success)
+{
     nextJsonToken(text, index);
     QVariantMap map;
     for (;;) {
@@ -244,7 +258,8 @@ QVariant parseJsonObject(const QString &text, int &index, bool &success) {
     }
 }
 
-QVariant parseJsonArray(const QString &text, int &index, bool &success) {
+QVariant parseJsonArray(const QString &text, int &index, bool &success)
+{
     nextJsonToken(text, index);
     QVariantList list;
     for (;;) {
@@ -268,7 +283,8 @@ QVariant parseJsonArray(const QString &text, int &index, bool &success) {
     }
 }
 
-QVariant parseJsonValue(const QString &text, int &index, bool &success) {
+QVariant parseJsonValue(const QString &text, int &index, bool &success)
+{
     switch (peekJsonToken(text, index)) {
     case JsonToken::ObjectOpen:
         return parseJsonObject(text, index, success);
@@ -293,7 +309,8 @@ QVariant parseJsonValue(const QString &text, int &index, bool &success) {
     }
 }
 
-QByteArray escapeJsonString(const QString &text) {
+QByteArray escapeJsonString(const QString &text)
+{
     QString escaped;
     escaped.reserve(text.size() + 2);
     escaped += QLatin1Char('"');
@@ -334,7 +351,8 @@ QByteArray escapeJsonString(const QString &text) {
 
 QByteArray serializeJsonValue(const QVariant &value, bool &success);
 
-template <typename Map> QByteArray serializeJsonObject(const Map &map, bool &success) {
+template <typename Map> QByteArray serializeJsonObject(const Map &map, bool &success)
+{
     QByteArray out = "{";
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         const QByteArray item = serializeJsonValue(it.value(), success);
@@ -348,7 +366,8 @@ template <typename Map> QByteArray serializeJsonObject(const Map &map, bool &suc
     return out;
 }
 
-QByteArray serializeJsonList(const QVariantList &list, bool &success) {
+QByteArray serializeJsonList(const QVariantList &list, bool &success)
+{
     QByteArray out = "[";
     for (int i = 0; i < list.size(); ++i) {
         const QByteArray item = serializeJsonValue(list.at(i), success);
@@ -362,15 +381,37 @@ QByteArray serializeJsonList(const QVariantList &list, bool &success) {
     return out;
 }
 
-QByteArray serializeJsonDouble(double value) {
-    // The shortest text that reads back as the same double.
-    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+QByteArray withDecimalPoint(QString text)
+{
     if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
         text += QLatin1String(".0");
     return text.toLatin1();
 }
 
-QByteArray serializeJsonValue(const QVariant &value, bool &success) {
+// JSON has no spelling for NaN or infinity.
+QByteArray serializeJsonDouble(double value)
+{
+    if (!std::isfinite(value))
+        return "null";
+    // The shortest text that reads back as the same double.
+    return withDecimalPoint(QString::number(value, 'g', QLocale::FloatingPointShortest));
+}
+
+QByteArray serializeJsonFloat(float value)
+{
+    if (!std::isfinite(value))
+        return "null";
+    // The shortest text that reads back as the same float.
+    for (int precision = 1; precision < 9; ++precision) {
+        const QString text = QString::number(double(value), 'g', precision);
+        if (text.toFloat() == value)
+            return withDecimalPoint(text);
+    }
+    return withDecimalPoint(QString::number(double(value), 'g', 9));
+}
+
+QByteArray serializeJsonValue(const QVariant &value, bool &success)
+{
     success = true;
     if (!value.isValid())
         return "null";
@@ -389,6 +430,8 @@ QByteArray serializeJsonValue(const QVariant &value, bool &success) {
         return escapeJsonString(QString::fromUtf8(value.toByteArray()));
     case QMetaType::Double:
         return serializeJsonDouble(value.toDouble());
+    case QMetaType::Float:
+        return serializeJsonFloat(value.toFloat());
     case QMetaType::Bool:
         return value.toBool() ? "true" : "false";
     case QMetaType::ULongLong:
@@ -413,12 +456,14 @@ QByteArray serializeJsonValue(const QVariant &value, bool &success) {
 
 } // namespace
 
-QVariant parseJson(const QString &text) {
+QVariant parseJson(const QString &text)
+{
     bool success = true;
     return parseJson(text, success);
 }
 
-QVariant parseJson(const QString &text, bool &success) {
+QVariant parseJson(const QString &text, bool &success)
+{
     success = true;
     if (text.isNull())
         return QVariant();
@@ -426,16 +471,19 @@ QVariant parseJson(const QString &text, bool &success) {
     return parseJsonValue(text, index, success);
 }
 
-QByteArray serializeJson(const QVariant &value) {
+QByteArray serializeJson(const QVariant &value)
+{
     bool success = true;
     return serializeJson(value, success);
 }
 
-QByteArray serializeJson(const QVariant &value, bool &success) {
+QByteArray serializeJson(const QVariant &value, bool &success)
+{
     const QByteArray out = serializeJsonValue(value, success);
     return success ? out : QByteArray();
 }
 
-QString serializeJsonString(const QVariant &value) {
+QString serializeJsonString(const QVariant &value)
+{
     return QString::fromUtf8(serializeJson(value));
 }

@@ -30,7 +30,8 @@ void logMessage(const char *tag, int /*level*/, const char *format, ...)
     va_start(args, format);
     std::vsnprintf(buffer.get(), kMessageBufferSize, format ? format : "", args);
     va_end(args);
-    const QString line = QString::fromUtf8(tag ? tag : "") + QLatin1Char(' ') + QString::fromUtf8(buffer.get());
+    const QString line =
+        QString::fromUtf8(tag ? tag : "") + QLatin1Char(' ') + QString::fromUtf8(buffer.get());
     sink(line.toUtf8());
 }
 

@@ -1,1 +1,340 @@
-#include "ovcache.h"
+#include "ovcache_p.h"
+
+#include "buildsettings.h"
+#include "edition.h"
+
+#include <kvstore.h>
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QReadLocker>
+#include <QUrl>
+#include <QWriteLocker>
+
+namespace {
+const QString kAppHost = QStringLiteral("qt.app.service");
+const QString kUserHost = QStringLiteral("qt.user.service");
+const QString kAppPrefix = QStringLiteral("tamaro://qt.app.service/");
+const QString kUserPrefix = QStringLiteral("tamaro://qt.user.service/");
+
+KvStore::ErrorStrategy discardBrokenStore(const std::string &, KvStore::ErrorType)
+{
+    return KvStore::OnErrorDiscard;
+}
+
+void silentLog(KvStore::LogLevel, const char *, int, const char *, const std::string &) {}
+
+std::string storeKey(const QString &key)
+{
+    return key.toUtf8().toStdString();
+}
+} // namespace
+
+OvCache *OvCache::instance()
+{
+    static OvCache *cache = new OvCachePrivate(cacheDir());
+    return cache;
+}
+
+OvCachePrivate::OvCachePrivate(const QString &cacheFolder)
+    : m_cacheFolder(cacheFolder)
+{
+    QDir().mkpath(m_cacheFolder);
+    KvStore::initializeRoot(QFile::encodeName(m_cacheFolder).toStdString(), KvStore::LevelInfo);
+    m_appStoreId = hashText(QStringLiteral(TAMARO_APP_STORE_SEED));
+    m_appStore = openStore(m_appStoreId, &m_cacheFolder);
+}
+
+OvCachePrivate::~OvCachePrivate()
+{
+    KvStore::unregisterErrorHandler();
+    KvStore::unregisterLogHandler();
+}
+
+KvStore *OvCachePrivate::openStore(const QString &id, const QString *rootFolder)
+{
+    const std::string storeId = id.toStdString();
+    const std::string cryptKey = storeId;
+    const std::string root = rootFolder ? QFile::encodeName(*rootFolder).toStdString() : std::string();
+    KvStore *store = KvStore::open(storeId, KvStore::SingleProcess, &cryptKey, rootFolder ? &root : nullptr);
+    KvStore::registerErrorHandler(discardBrokenStore);
+    KvStore::registerLogHandler(silentLog);
+    return store;
+}
+
+QString OvCachePrivate::hashText(const QString &text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toLatin1(), QCryptographicHash::Md5).toHex());
+}
+
+QString OvCachePrivate::userStoreIdFor(qint32 userId)
+{
+    return hashText(QStringLiteral(TAMARO_USER_STORE_SEED) + QLatin1Char('-') + QString::number(userId));
+}
+
+bool OvCachePrivate::copyFolder(const QString &source, const QString &target, bool replace)
+{
+    QDir targetDir(target);
+    if (!targetDir.exists() && !targetDir.mkpath(QStringLiteral(".")))
+        return false;
+    const QFileInfoList entries =
+        QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo &entry : entries) {
+        const QString destination = targetDir.filePath(entry.fileName());
+        if (entry.isDir()) {
+            if (!copyFolder(entry.filePath(), destination, replace))
+                return false;
+            continue;
+        }
+        if (replace && QFileInfo::exists(destination))
+            QFile::remove(destination);
+        if (!QFile::copy(entry.filePath(), destination))
+            return false;
+    }
+    return true;
+}
+
+OvCachePrivate::Store OvCachePrivate::storeKindForKey(const QString &key)
+{
+    // Catalogue keys take the fast road; anything else goes through the URL parser.
+    if (key.startsWith(kAppPrefix))
+        return Store::App;
+    if (key.startsWith(kUserPrefix))
+        return Store::User;
+    const QString host = QUrl(key, QUrl::TolerantMode).host(QUrl::FullyDecoded);
+    if (host == kAppHost)
+        return Store::App;
+    if (host == kUserHost)
+        return Store::User;
+    return Store::None;
+}
+
+template <typename Op> void OvCachePrivate::withStore(const QString &key, Op op)
+{
+    switch (storeKindForKey(key)) {
+    case Store::App:
+        if (m_appStore)
+            op(m_appStore);
+        break;
+    case Store::User: {
+        QReadLocker locker(&m_userLock);
+        if (m_userStore)
+            op(m_userStore);
+        break;
+    }
+    case Store::None:
+        break;
+    }
+}
+
+template <typename T, typename Get> T OvCachePrivate::read(const QString &key, T fallback, Get get)
+{
+    T result = fallback;
+    withStore(key, [&](KvStore *store) { result = get(store, storeKey(key)); });
+    return result;
+}
+
+QString OvCachePrivate::prepareUserFolder(qint32 userId)
+{
+    m_userStoreId = userStoreIdFor(userId);
+    const QString userFolder = m_cacheFolder + m_userStoreId;
+    if (!QFileInfo::exists(userFolder)) {
+        QDir().mkpath(userFolder);
+        migrateUserFolder(userFolder);
+    }
+    return userFolder;
+}
+
+void OvCachePrivate::migrateUserFolder(const QString &userFolder)
+{
+    const QString olderFolder = appDataRoot() + QStringLiteral("/Cache") + m_userStoreId;
+    if (!QFileInfo(olderFolder).isDir())
+        return;
+    if (copyFolder(olderFolder, userFolder, false))
+        QDir(olderFolder).removeRecursively();
+}
+
+void OvCachePrivate::setUser(qint32 userId)
+{
+    QWriteLocker locker(&m_userLock);
+    const QString userFolder = prepareUserFolder(userId);
+    if (m_userStore) {
+        if (QString::fromStdString(m_userStore->storeId()) == m_userStoreId)
+            return;
+        m_userStore->close();
+        m_userStore = nullptr;
+    }
+    m_userStore = openStore(m_userStoreId, &userFolder);
+}
+
+void OvCachePrivate::closeUser()
+{
+    QWriteLocker locker(&m_userLock);
+    if (m_userStore) {
+        m_userStore->close();
+        m_userStore = nullptr;
+    }
+}
+
+QString OvCachePrivate::userStoreId() const
+{
+    QReadLocker locker(&m_userLock);
+    return m_userStoreId;
+}
+
+void OvCachePrivate::set(const QVector<QByteArray> &value, const QString &key)
+{
+    std::vector<std::string> strings;
+    strings.reserve(size_t(value.size()));
+    for (const QByteArray &item : value)
+        strings.push_back(item.toStdString());
+    withStore(key, [&](KvStore *store) { store->set(strings, storeKey(key)); });
+}
+
+void OvCachePrivate::set(const char *value, const QString &key)
+{
+    withStore(key, [&](KvStore *store) { store->set(value, storeKey(key)); });
+}
+
+void OvCachePrivate::set(const QString &value, const QString &key)
+{
+    const std::string bytes = value.toUtf8().toStdString();
+    withStore(key, [&](KvStore *store) { store->set(bytes, storeKey(key)); });
+}
+
+void OvCachePrivate::set(double value, const QString &key)
+{
+    withStore(key, [&](KvStore *store) { store->set(value, storeKey(key)); });
+}
+
+void OvCachePrivate::set(float value, const QString &key)
+{
+    withStore(key, [&](KvStore *store) { store->set(value, storeKey(key)); });
+}
+
+void OvCachePrivate::set(quint64 value, const QString &key)
+{
+    withStore(key, [&](KvStore *store) { store->set(uint64_t(value), storeKey(key)); });
+}
+
+void OvCachePrivate::set(qint64 value, const QString &key)
+{
+    withStore(key, [&](KvStore *store) { store->set(int64_t(value), storeKey(key)); });
+}
+
+void OvCachePrivate::set(quint32 value, const QString &key)
+{
+    withStore(key, [&](KvStore *store) { store->set(uint32_t(value), storeKey(key)); });
+}
+
+void OvCachePrivate::set(qint32 value, const QString &key)
+{
+    withStore(key, [&](KvStore *store) { store->set(int32_t(value), storeKey(key)); });
+}
+
+void OvCachePrivate::set(bool value, const QString &key)
+{
+    withStore(key, [&](KvStore *store) { store->set(value, storeKey(key)); });
+}
+
+QString OvCachePrivate::getString(const QString &key)
+{
+    return read(key, QString(), [](KvStore *store, const std::string &k) {
+        std::string bytes;
+        if (!store->getString(k, bytes))
+            return QString();
+        return QString::fromUtf8(bytes.c_str()); // up to the first zero byte
+    });
+}
+
+QVector<QByteArray> OvCachePrivate::getVector(const QString &key)
+{
+    return read(key, QVector<QByteArray>(), [](KvStore *store, const std::string &k) {
+        std::vector<std::string> strings;
+        QVector<QByteArray> result;
+        if (store->getVector(k, strings)) {
+            result.reserve(int(strings.size()));
+            for (const std::string &item : strings)
+                result.append(QByteArray::fromStdString(item));
+        }
+        return result;
+    });
+}
+
+bool OvCachePrivate::getBool(const QString &key, bool defaultValue)
+{
+    return read(key, defaultValue,
+                [=](KvStore *store, const std::string &k) { return store->getBool(k, defaultValue); });
+}
+
+qint32 OvCachePrivate::getInt32(const QString &key, qint32 defaultValue)
+{
+    return read(key, defaultValue, [=](KvStore *store, const std::string &k) {
+        return qint32(store->getInt32(k, defaultValue));
+    });
+}
+
+quint32 OvCachePrivate::getUInt32(const QString &key, quint32 defaultValue)
+{
+    return read(key, defaultValue, [=](KvStore *store, const std::string &k) {
+        return quint32(store->getUInt32(k, defaultValue));
+    });
+}
+
+qint64 OvCachePrivate::getInt64(const QString &key, qint64 defaultValue)
+{
+    return read(key, defaultValue, [=](KvStore *store, const std::string &k) {
+        return qint64(store->getInt64(k, defaultValue));
+    });
+}
+
+quint64 OvCachePrivate::getUInt64(const QString &key, quint64 defaultValue)
+{
+    return read(key, defaultValue, [=](KvStore *store, const std::string &k) {
+        return quint64(store->getUInt64(k, defaultValue));
+    });
+}
+
+float OvCachePrivate::getFloat(const QString &key, float defaultValue)
+{
+    return read(key, defaultValue,
+                [=](KvStore *store, const std::string &k) { return store->getFloat(k, defaultValue); });
+}
+
+double OvCachePrivate::getDouble(const QString &key, double defaultValue)
+{
+    return read(key, defaultValue,
+                [=](KvStore *store, const std::string &k) { return store->getDouble(k, defaultValue); });
+}
+
+void OvCachePrivate::removeKeys(const QStringList &keys)
+{
+    if (keys.isEmpty())
+        return;
+    // The first key decides the store; keys of the other store are left alone.
+    withStore(keys.first(), [&](KvStore *store) {
+        std::vector<std::string> present;
+        for (const QString &key : keys) {
+            const std::string k = storeKey(key);
+            if (store->containsKey(k))
+                present.push_back(k);
+        }
+        if (!present.empty())
+            store->removeValuesForKeys(present);
+    });
+}
+
+void OvCachePrivate::remove(const QString &key)
+{
+    withStore(key, [&](KvStore *store) {
+        const std::string k = storeKey(key);
+        if (store->containsKey(k))
+            store->removeValueForKey(k);
+    });
+}
+
+bool OvCachePrivate::contains(const QString &key)
+{
+    return read(key, false, [](KvStore *store, const std::string &k) { return store->containsKey(k); });
+}

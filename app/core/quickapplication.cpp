@@ -1,1 +1,165 @@
 #include "quickapplication.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QMap>
+#include <QMetaMethod>
+#include <QReadWriteLock>
+#include <QThread>
+
+#include <array>
+
+// Off unless enabled with QT_LOGGING_RULES="tamaro.quickbus.debug=true".
+Q_LOGGING_CATEGORY(lcQuickBus, "tamaro.quickbus", QtWarningMsg)
+
+namespace {
+constexpr int kMaxArguments = 10;
+using SubscriberMap = QMap<QByteArray, QMap<int, QObject *>>;
+
+struct BusState
+{
+    QReadWriteLock lock;
+    SubscriberMap ordered;   // levels 0 to 99
+    SubscriberMap unordered; // levels below 0, by sequence number
+    SubscriberMap late;      // levels above 99
+};
+
+BusState &state()
+{
+    static BusState busState;
+    return busState;
+}
+
+void removeSubscriber(SubscriberMap &map, QObject *subscriber)
+{
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        for (auto entry = it->begin(); entry != it->end();) {
+            if (entry.value() == subscriber)
+                entry = it->erase(entry);
+            else
+                ++entry;
+        }
+    }
+}
+
+// Looking a slot up by its signature is costly; receivers of one class share the answer.
+int slotIndex(const QMetaObject *metaObject, const QByteArray &signature)
+{
+    thread_local QHash<QPair<const QMetaObject *, QByteArray>, int> cache;
+    const auto key = qMakePair(metaObject, signature);
+    const auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    const int index =
+        metaObject->indexOfMethod(QMetaObject::normalizedSignature(signature.constData()).constData());
+    cache.insert(key, index);
+    return index;
+}
+} // namespace
+
+QuickEvent::QuickEvent(QEvent::Type type)
+    : QEvent(type)
+{}
+
+QEvent::Type QuickApplication::eventType()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+void QuickApplication::publish(const QByteArray &eventName, int connectionType,
+                               const QList<QSharedPointer<QVariant>> &arguments)
+{
+    BusState &bus = state();
+    QReadLocker locker(&bus.lock);
+    const QMap<int, QObject *> *groups[] = {nullptr, nullptr, nullptr};
+    bool known = false;
+    int g = 0;
+    for (const SubscriberMap *map : {&bus.ordered, &bus.unordered, &bus.late}) {
+        const auto it = map->constFind(eventName);
+        if (it != map->constEnd()) {
+            groups[g] = &*it;
+            known = true;
+        }
+        ++g;
+    }
+    if (!known)
+        return;
+
+    for (const QMap<int, QObject *> *group : groups) {
+        if (!group)
+            continue;
+        for (QObject *subscriber : *group) {
+            if (!subscriber) {
+                qCDebug(lcQuickBus) << "---------------";
+                continue;
+            }
+            qCDebug(lcQuickBus) << "publish" << eventName << "connection" << connectionType << "to"
+                                << subscriber << "from" << QThread::currentThread();
+            auto *event = new QuickEvent(eventType());
+            event->setEventName(eventName);
+            event->setArguments(arguments);
+            QCoreApplication::postEvent(subscriber, event, Qt::NormalEventPriority);
+        }
+    }
+}
+
+bool QuickApplication::subscibeEvent(QObject *subscriber, const QByteArray &eventName, const int &level)
+{
+    BusState &bus = state();
+    QWriteLocker locker(&bus.lock);
+    qCDebug(lcQuickBus) << "subscribe" << eventName << "level" << level << subscriber;
+    if (level < 0) {
+        QMap<int, QObject *> &entries = bus.unordered[eventName];
+        const int sequence = entries.isEmpty() ? 0 : entries.lastKey() + 1;
+        entries.insert(sequence, subscriber);
+    } else if (level <= 99) {
+        bus.ordered[eventName].insert(level, subscriber);
+    } else {
+        bus.late[eventName].insert(level, subscriber);
+    }
+    return true;
+}
+
+bool QuickApplication::UnsubscribeEvent(QObject *subscriber)
+{
+    BusState &bus = state();
+    QWriteLocker locker(&bus.lock);
+    qCDebug(lcQuickBus) << "unsubscribe" << subscriber;
+    removeSubscriber(bus.ordered, subscriber);
+    removeSubscriber(bus.unordered, subscriber);
+    removeSubscriber(bus.late, subscriber);
+    return true;
+}
+
+bool QuickApplication::dispatchEvent(QObject *receiver, QEvent *event)
+{
+    if (event->type() != eventType())
+        return false;
+    const auto *quickEvent = static_cast<QuickEvent *>(event);
+    const QList<QSharedPointer<QVariant>> arguments = quickEvent->arguments();
+    const int count = qMin(arguments.size(), kMaxArguments);
+
+    QByteArray signature = "on_" + quickEvent->eventName() + '(';
+    std::array<QGenericArgument, kMaxArguments> genericArguments;
+    for (int i = 0; i < count; ++i) {
+        const QVariant &value = *arguments.at(i);
+        if (i > 0)
+            signature += ',';
+        signature += value.typeName();
+        genericArguments[size_t(i)] = QGenericArgument(value.typeName(), value.constData());
+    }
+    signature += ')';
+
+    const QMetaObject *metaObject = receiver->metaObject();
+    const int index = slotIndex(metaObject, signature);
+    if (index < 0) {
+        qWarning("QuickApplication: no method %s::%s", metaObject->className(), signature.constData());
+        return true;
+    }
+    const auto &a = genericArguments;
+    metaObject->method(index).invoke(receiver, Qt::AutoConnection, a[0], a[1], a[2], a[3], a[4], a[5], a[6],
+                                     a[7], a[8], a[9]);
+    return true;
+}

@@ -43,33 +43,40 @@ constexpr int kQuitDelayMs = 500;
 
 QuitCleanupHook g_quitCleanupHook = nullptr;
 
-bool isPasswordPunctuation(QChar c) {
+bool isPasswordPunctuation(QChar c)
+{
     return QLatin1String(kPasswordPunctuation).contains(c);
 }
 
-bool isAsciiDigit(QChar c) {
+bool isAsciiDigit(QChar c)
+{
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
-bool isAsciiLower(QChar c) {
+bool isAsciiLower(QChar c)
+{
     return c >= QLatin1Char('a') && c <= QLatin1Char('z');
 }
 
-bool isAsciiUpper(QChar c) {
+bool isAsciiUpper(QChar c)
+{
     return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
 }
 
-bool hasPasswordLength(const QString &text) {
+bool hasPasswordLength(const QString &text)
+{
     return text.size() >= kMinPasswordLength && text.size() <= kMaxPasswordLength;
 }
 
-bool matchesWholeText(const QString &pattern, const QString &text) {
+bool matchesWholeText(const QString &pattern, const QString &text)
+{
     const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
     return expression.match(text).hasMatch();
 }
 
 // Replaces each "\uXXXX" by its code unit; the search resumes right after the inserted character.
-QString decodeUnicodeEscapes(QString text) {
+QString decodeUnicodeEscapes(QString text)
+{
     static const QRegularExpression escape(QStringLiteral("\\\\u([0-9a-fA-F]{4})"));
     int from = 0;
     for (;;) {
@@ -82,7 +89,8 @@ QString decodeUnicodeEscapes(QString text) {
     }
 }
 
-bool isWrapBreakCharacter(QChar c) {
+bool isWrapBreakCharacter(QChar c)
+{
     const ushort u = c.unicode();
     return u == ' ' || (u >= 0x4E00 && u <= 0x9FA5) || (u >= 0x3000 && u <= 0x303F) ||
            (u >= 0xFF00 && u <= 0xFFEF);
@@ -91,19 +99,22 @@ bool isWrapBreakCharacter(QChar c) {
 const QString kEllipsis = QStringLiteral("...");
 
 // Drops the last character while text + "..." is still wider than width.
-QString chopUntilEllipsisFits(QString text, const QFontMetrics &metrics, int width) {
+QString chopUntilEllipsisFits(QString text, const QFontMetrics &metrics, int width)
+{
     while (!text.isEmpty() && metrics.horizontalAdvance(text + kEllipsis) > width)
         text.chop(1);
     return text;
 }
 
-qint64 fileSize(const QString &path) {
+qint64 fileSize(const QString &path)
+{
     return QFileInfo(path).size();
 }
 
 } // namespace
 
-bool isValidPassword(const QString &text) {
+bool isValidPassword(const QString &text)
+{
     if (!hasPasswordLength(text))
         return false;
     bool digit = false;
@@ -119,7 +130,8 @@ bool isValidPassword(const QString &text) {
     return digit && lower && upper;
 }
 
-bool isComplexPassword(const QString &text) {
+bool isComplexPassword(const QString &text)
+{
     if (!hasPasswordLength(text))
         return false;
     bool word = false;
@@ -131,24 +143,29 @@ bool isComplexPassword(const QString &text) {
     return word && punctuation;
 }
 
-bool isValidEmail(const QString &text) {
+bool isValidEmail(const QString &text)
+{
     return matchesWholeText(
         QStringLiteral("^[a-zA-Z0-9_-][+.a-zA-Z0-9_-]*@[a-zA-Z0-9_-]+(\\.[a-zA-Z0-9_-]+)+$"), text);
 }
 
-bool isValidPhoneNumber(const QString &text) {
+bool isValidPhoneNumber(const QString &text)
+{
     return matchesWholeText(QStringLiteral("\\+86-\\d{11}|(?!\\+86-)\\+\\d{1,4}-\\d{1,}"), text);
 }
 
-bool isDigitsOnly(const QString &text) {
+bool isDigitsOnly(const QString &text)
+{
     return matchesWholeText(QStringLiteral("^[0-9]+$"), text);
 }
 
-bool isBlankText(const QString &text) {
+bool isBlankText(const QString &text)
+{
     return text.trimmed().isEmpty();
 }
 
-bool matchesSupportedCharacters(const QString &text, const QString &allowed) {
+bool matchesSupportedCharacters(const QString &text, const QString &allowed)
+{
     if (allowed.isEmpty())
         return true;
     QString list = decodeUnicodeEscapes(allowed);
@@ -169,16 +186,19 @@ bool matchesSupportedCharacters(const QString &text, const QString &allowed) {
     return true;
 }
 
-QString accountInputPattern() {
+QString accountInputPattern()
+{
     return QStringLiteral("^\\s*[a-zA-Z0-9\\.#\\*@]+\\s*$");
 }
 
-int textWidth(const QFontMetrics &metrics, const QString &text) {
+int textWidth(const QFontMetrics &metrics, const QString &text)
+{
     return metrics.horizontalAdvance(text);
 }
 
 int wrapTextToWidth(QString &text, const QFontMetrics &metrics, int width, bool breakLongWords,
-                    const QString &separator) {
+                    const QString &separator)
+{
     if (metrics.horizontalAdvance(text) <= width)
         return 1;
 
@@ -235,7 +255,8 @@ int wrapTextToWidth(QString &text, const QFontMetrics &metrics, int width, bool 
     return lines;
 }
 
-QString wrapTextForWidget(const QWidget *widget, const QString &text, bool lessFontSize) {
+QString wrapTextForWidget(const QWidget *widget, const QString &text, bool lessFontSize)
+{
     int width = widget->width();
     if (lessFontSize)
         width -= QFontInfo(widget->font()).pixelSize();
@@ -244,12 +265,14 @@ QString wrapTextForWidget(const QWidget *widget, const QString &text, bool lessF
     return wrapped;
 }
 
-int wrappedLineCount(const QWidget *widget, QString &text, bool breakLongWords) {
+int wrappedLineCount(const QWidget *widget, QString &text, bool breakLongWords)
+{
     return wrapTextToWidth(text, widget->fontMetrics(), widget->width(), breakLongWords,
                            QStringLiteral("\n"));
 }
 
-void wrapTextToLabelHtml(QLabel *label, const QString &text) {
+void wrapTextToLabelHtml(QLabel *label, const QString &text)
+{
     label->setTextFormat(Qt::RichText);
     if (text.isEmpty()) {
         label->setText(QString());
@@ -260,7 +283,8 @@ void wrapTextToLabelHtml(QLabel *label, const QString &text) {
     label->setText(QLatin1String("<div align=\"left\">") + wrapped + QLatin1String("</div>"));
 }
 
-QString elideText(const QString &text, int width, const QFont &font) {
+QString elideText(const QString &text, int width, const QFont &font)
+{
     const QFontMetrics metrics(font);
     if (metrics.horizontalAdvance(text) <= width)
         return text;
@@ -269,7 +293,8 @@ QString elideText(const QString &text, int width, const QFont &font) {
     return kept + kEllipsis;
 }
 
-QString elideTextToWidth(const QString &text, int width, const QFont &font) {
+QString elideTextToWidth(const QString &text, int width, const QFont &font)
+{
     const QFontMetrics metrics(font);
     const int at = text.indexOf(QLatin1Char('@'));
     if (metrics.horizontalAdvance(text) <= width || at < 0)
@@ -280,7 +305,8 @@ QString elideTextToWidth(const QString &text, int width, const QFont &font) {
     return name + kEllipsis + domain;
 }
 
-void setFontRecursively(QWidget *widget, const QFont &font) {
+void setFontRecursively(QWidget *widget, const QFont &font)
+{
     if (!widget)
         return;
     widget->setFont(font);
@@ -289,12 +315,14 @@ void setFontRecursively(QWidget *widget, const QFont &font) {
         setFontRecursively(child, font);
 }
 
-QSize sizeDividedBy(const QSize &size, double factor) {
+QSize sizeDividedBy(const QSize &size, double factor)
+{
     const auto divided = [factor](int value) { return int(std::floor(value / factor + 0.5)); };
     return QSize(divided(size.width()), divided(size.height()));
 }
 
-bool removeExistingPath(const QString &path) {
+bool removeExistingPath(const QString &path)
+{
     if (path.isEmpty())
         return false;
     const QFileInfo info(path);
@@ -306,27 +334,32 @@ bool removeExistingPath(const QString &path) {
     return QFile::remove(path);
 }
 
-QFileInfoList listFileInfos(const QString &folder, const QString &nameFilter) {
+QFileInfoList listFileInfos(const QString &folder, const QString &nameFilter)
+{
     if (folder.isEmpty() || nameFilter.isEmpty())
         return QFileInfoList();
     return QDir(folder).entryInfoList(QStringList(nameFilter), QDir::Files, QDir::Name);
 }
 
-QStringList listFilesInDir(const QString &folder, const QString &nameFilter) {
+QStringList listFilesInDir(const QString &folder, const QString &nameFilter)
+{
     if (folder.isEmpty() || nameFilter.isEmpty())
         return QStringList();
     return QDir(folder).entryList(QStringList(nameFilter), QDir::Files, QDir::Name);
 }
 
-QString homeDirName() {
+QString homeDirName()
+{
     return QDir::home().dirName();
 }
 
-qint64 secondsSinceEpoch(const QDateTime &dateTime) {
+qint64 secondsSinceEpoch(const QDateTime &dateTime)
+{
     return dateTime.toSecsSinceEpoch();
 }
 
-ProfileImage saveProfileImage(const QString &path, const QSize &targetSize, qint64 byteLimit) {
+ProfileImage saveProfileImage(const QString &path, const QSize &targetSize, qint64 byteLimit)
+{
     const QFileInfo source(path);
     if (source.size() <= byteLimit)
         return ProfileImage();
@@ -365,7 +398,8 @@ ProfileImage saveProfileImage(const QString &path, const QSize &targetSize, qint
     return result;
 }
 
-QString osVersionString() {
+QString osVersionString()
+{
     const QOperatingSystemVersion current = QOperatingSystemVersion::current();
     QString name = current.name();
     int major = current.majorVersion();
@@ -383,7 +417,8 @@ QString osVersionString() {
            QLatin1Char('-') + QString::number(qMax(0, micro));
 }
 
-QString macAddressForIp(const QString &ip) {
+QString macAddressForIp(const QString &ip)
+{
     const QHostAddress address(ip);
     if (address.isNull())
         return QString();
@@ -398,7 +433,8 @@ QString macAddressForIp(const QString &ip) {
     return QString();
 }
 
-bool findSystemHttpProxy(QNetworkProxy &proxy) {
+bool findSystemHttpProxy(QNetworkProxy &proxy)
+{
     const QNetworkProxyQuery query{QUrl(QLatin1String(kMakerWebSite))};
     const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(query);
     for (const QNetworkProxy &candidate : proxies) {
@@ -410,11 +446,13 @@ bool findSystemHttpProxy(QNetworkProxy &proxy) {
     return false;
 }
 
-void setQuitCleanupHook(QuitCleanupHook hook) {
+void setQuitCleanupHook(QuitCleanupHook hook)
+{
     g_quitCleanupHook = hook;
 }
 
-void showMessageAndQuit(const QString &text) {
+void showMessageAndQuit(const QString &text)
+{
     QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok);
     if (box.exec() != QMessageBox::Ok)
         return;

@@ -46,7 +46,8 @@ QStringList listFilesInDir(const QString &folder, const QString &nameFilter);
 QString homeDirName();
 qint64 secondsSinceEpoch(const QDateTime &dateTime);
 
-struct ProfileImage {
+struct ProfileImage
+{
     // True when path holds a shrunken copy within the byte limit to upload instead of the source.
     bool saved = false;
     // A temporary file the caller removes once the upload is done; empty when none was made.

@@ -15,7 +15,9 @@ class KvStore
 public:
     enum Mode { SingleProcess = 1 };
     enum LogLevel { LevelDebug = 0, LevelInfo = 1, LevelWarning = 2, LevelError = 3, LevelNone = 4 };
-    // What to do with a store file that fails its integrity check.
+    // What to do with a store file that fails its integrity check: start empty, or keep every
+    // record that passes its own check. Either way the failed file is kept beside the store as
+    // "<id>.corrupt" (numbered when that name is taken). Without a handler the store starts empty.
     enum ErrorStrategy { OnErrorDiscard = 0, OnErrorRecover = 1 };
     enum ErrorType { CrcCheckFail = 0, FileLength = 1 };
 
@@ -26,8 +28,9 @@ public:
     // Sets the folder in which stores without a root path of their own live.
     static void initializeRoot(const std::string &rootDir, LogLevel level = LevelInfo,
                                LogHandler handler = nullptr);
-    // Opens (or returns the already open) store of the id. cryptKey may be null for a clear store;
-    // rootPath null means the folder given to initializeRoot. Null when the file cannot be opened.
+    // Opens (or returns the already open) store of the id. cryptKey may be null (or empty) for a
+    // clear store; rootPath null means the folder given to initializeRoot. Null when the file
+    // cannot be opened or the id is no plain file name.
     static KvStore *open(const std::string &storeId, Mode mode = SingleProcess,
                          const std::string *cryptKey = nullptr, const std::string *rootPath = nullptr);
 
@@ -47,6 +50,8 @@ public:
     bool set(const std::string &value, const std::string &key);
     bool set(const std::vector<std::string> &value, const std::string &key);
 
+    // A getter gives the default, and *hasValue false, when the key is absent or its bytes are no
+    // value of the getter's type. Bool and all integer widths share one encoding.
     bool getBool(const std::string &key, bool defaultValue = false, bool *hasValue = nullptr);
     int32_t getInt32(const std::string &key, int32_t defaultValue = 0, bool *hasValue = nullptr);
     uint32_t getUInt32(const std::string &key, uint32_t defaultValue = 0, bool *hasValue = nullptr);

@@ -13,12 +13,14 @@ const QString kCipherOption = QStringLiteral("QSQLITE_USE_CIPHER");
 const QString kCipherName = QStringLiteral("sqlcipher");
 const QString kBusyTimeoutOption = QStringLiteral("QSQLITE_BUSY_TIMEOUT");
 
-struct ConnectOptions {
+struct ConnectOptions
+{
     bool useCipher = false;
     int busyTimeoutMs = -1;
 };
 
-ConnectOptions parseConnectOptions(const QString &text) {
+ConnectOptions parseConnectOptions(const QString &text)
+{
     ConnectOptions options;
     const QStringList parts = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
@@ -50,15 +52,18 @@ ConnectOptions parseConnectOptions(const QString &text) {
 } // namespace
 
 SqlCipherDriver::SqlCipherDriver(QObject *parent)
-    : QSqlDriver(parent) {}
+    : QSqlDriver(parent)
+{}
 
-SqlCipherDriver::~SqlCipherDriver() {
+SqlCipherDriver::~SqlCipherDriver()
+{
     close();
     for (SqlCipherResult *result : qAsConst(m_results))
         result->forgetDriver();
 }
 
-bool SqlCipherDriver::hasFeature(DriverFeature feature) const {
+bool SqlCipherDriver::hasFeature(DriverFeature feature) const
+{
     switch (feature) {
     case Transactions:
     case BLOB:
@@ -75,7 +80,8 @@ bool SqlCipherDriver::hasFeature(DriverFeature feature) const {
 }
 
 bool SqlCipherDriver::open(const QString &db, const QString &, const QString &password, const QString &, int,
-                           const QString &connOpts) {
+                           const QString &connOpts)
+{
     if (isOpen())
         close();
 
@@ -112,14 +118,16 @@ bool SqlCipherDriver::open(const QString &db, const QString &, const QString &pa
     return true;
 }
 
-bool SqlCipherDriver::failOpen(sqlite3 *db, const QString &driverText, int code) {
+bool SqlCipherDriver::failOpen(sqlite3 *db, const QString &driverText, int code)
+{
     setLastError(makeError(db, driverText, QSqlError::ConnectionError, code));
     sqlite3_close_v2(db);
     setOpenError(true);
     return false;
 }
 
-void SqlCipherDriver::close() {
+void SqlCipherDriver::close()
+{
     if (!m_db)
         return;
     for (SqlCipherResult *result : qAsConst(m_results))
@@ -130,29 +138,35 @@ void SqlCipherDriver::close() {
     setOpenError(false);
 }
 
-QSqlResult *SqlCipherDriver::createResult() const {
+QSqlResult *SqlCipherDriver::createResult() const
+{
     auto *result = new SqlCipherResult(this);
     m_results.append(result);
     return result;
 }
 
-void SqlCipherDriver::forgetResult(SqlCipherResult *result) const {
+void SqlCipherDriver::forgetResult(SqlCipherResult *result) const
+{
     m_results.removeOne(result);
 }
 
-bool SqlCipherDriver::beginTransaction() {
+bool SqlCipherDriver::beginTransaction()
+{
     return runTransactionStatement("BEGIN", QStringLiteral("Unable to begin transaction"));
 }
 
-bool SqlCipherDriver::commitTransaction() {
+bool SqlCipherDriver::commitTransaction()
+{
     return runTransactionStatement("COMMIT", QStringLiteral("Unable to commit transaction"));
 }
 
-bool SqlCipherDriver::rollbackTransaction() {
+bool SqlCipherDriver::rollbackTransaction()
+{
     return runTransactionStatement("ROLLBACK", QStringLiteral("Unable to roll back transaction"));
 }
 
-bool SqlCipherDriver::runTransactionStatement(const char *sql, const QString &failureText) {
+bool SqlCipherDriver::runTransactionStatement(const char *sql, const QString &failureText)
+{
     if (!m_db) {
         setLastError(
             QSqlError(failureText, QStringLiteral("the database is not open"), QSqlError::TransactionError));
@@ -166,7 +180,8 @@ bool SqlCipherDriver::runTransactionStatement(const char *sql, const QString &fa
     return true;
 }
 
-QStringList SqlCipherDriver::tables(QSql::TableType type) const {
+QStringList SqlCipherDriver::tables(QSql::TableType type) const
+{
     QStringList names;
     if (!m_db)
         return names;
@@ -191,7 +206,8 @@ QStringList SqlCipherDriver::tables(QSql::TableType type) const {
     return names;
 }
 
-QSqlRecord SqlCipherDriver::record(const QString &tableName) const {
+QSqlRecord SqlCipherDriver::record(const QString &tableName) const
+{
     QSqlRecord result;
     if (!m_db)
         return result;
@@ -208,7 +224,8 @@ QSqlRecord SqlCipherDriver::record(const QString &tableName) const {
     return result;
 }
 
-QString SqlCipherDriver::escapeIdentifier(const QString &identifier, IdentifierType type) const {
+QString SqlCipherDriver::escapeIdentifier(const QString &identifier, IdentifierType type) const
+{
     if (isIdentifierEscaped(identifier, type))
         return identifier;
     QString escaped = identifier;
@@ -217,12 +234,14 @@ QString SqlCipherDriver::escapeIdentifier(const QString &identifier, IdentifierT
 }
 
 QSqlError SqlCipherDriver::makeError(sqlite3 *db, const QString &driverText, QSqlError::ErrorType type,
-                                     int code) {
+                                     int code)
+{
     const char *message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
     return QSqlError(driverText, QString::fromUtf8(message), type, QString::number(code));
 }
 
-QVariant::Type SqlCipherDriver::fieldType(const QString &declaredType) {
+QVariant::Type SqlCipherDriver::fieldType(const QString &declaredType)
+{
     const QString type = declaredType.toLower();
     if (type.contains(QLatin1String("int")))
         return QVariant::LongLong;

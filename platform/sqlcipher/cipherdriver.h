@@ -10,7 +10,8 @@ class SqlCipherResult;
 
 // A Qt SQL driver on libsqlcipher. The connection's password becomes the SQLCipher key when the
 // connect options hold "QSQLITE_USE_CIPHER=sqlcipher"; open() fails when the key does not fit the file.
-class SqlCipherDriver : public QSqlDriver {
+class SqlCipherDriver : public QSqlDriver
+{
     Q_OBJECT
 public:
     explicit SqlCipherDriver(QObject *parent = nullptr);

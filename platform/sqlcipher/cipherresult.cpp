@@ -10,7 +10,8 @@
 
 namespace {
 
-QSqlError statementError(const QString &driverText, const QString &detail) {
+QSqlError statementError(const QString &driverText, const QString &detail)
+{
     return QSqlError(driverText, detail, QSqlError::StatementError);
 }
 
@@ -18,15 +19,18 @@ QSqlError statementError(const QString &driverText, const QString &detail) {
 
 SqlCipherResult::SqlCipherResult(const SqlCipherDriver *driver)
     : QSqlResult(driver)
-    , m_driver(driver) {}
+    , m_driver(driver)
+{}
 
-SqlCipherResult::~SqlCipherResult() {
+SqlCipherResult::~SqlCipherResult()
+{
     releaseStatement();
     if (m_driver)
         m_driver->forgetResult(this);
 }
 
-void SqlCipherResult::releaseStatement() {
+void SqlCipherResult::releaseStatement()
+{
     clearResultSet();
     sqlite3_finalize(m_stmt);
     m_stmt = nullptr;
@@ -34,15 +38,18 @@ void SqlCipherResult::releaseStatement() {
     setAt(QSql::BeforeFirstRow);
 }
 
-void SqlCipherResult::forgetDriver() {
+void SqlCipherResult::forgetDriver()
+{
     m_driver = nullptr;
 }
 
-sqlite3 *SqlCipherResult::connection() const {
+sqlite3 *SqlCipherResult::connection() const
+{
     return m_driver ? m_driver->connection() : nullptr;
 }
 
-void SqlCipherResult::clearResultSet() {
+void SqlCipherResult::clearResultSet()
+{
     m_record.clear();
     m_rows.clear();
     m_current.clear();
@@ -53,11 +60,13 @@ void SqlCipherResult::clearResultSet() {
     m_lastInsertId = QVariant();
 }
 
-bool SqlCipherResult::reset(const QString &query) {
+bool SqlCipherResult::reset(const QString &query)
+{
     return prepare(query) && exec();
 }
 
-bool SqlCipherResult::prepare(const QString &query) {
+bool SqlCipherResult::prepare(const QString &query)
+{
     releaseStatement();
     setSelect(false);
     sqlite3 *db = connection();
@@ -90,7 +99,8 @@ bool SqlCipherResult::prepare(const QString &query) {
     return true;
 }
 
-bool SqlCipherResult::exec() {
+bool SqlCipherResult::exec()
+{
     clearResultSet();
     setActive(false);
     setAt(QSql::BeforeFirstRow);
@@ -137,7 +147,8 @@ bool SqlCipherResult::exec() {
     return true;
 }
 
-bool SqlCipherResult::bindValues() {
+bool SqlCipherResult::bindValues()
+{
     const QVector<QVariant> &values = boundValues();
     const int expected = sqlite3_bind_parameter_count(m_stmt);
     if (values.size() != expected) {
@@ -153,7 +164,8 @@ bool SqlCipherResult::bindValues() {
     return true;
 }
 
-bool SqlCipherResult::bindValue(int index, const QVariant &value) {
+bool SqlCipherResult::bindValue(int index, const QVariant &value)
+{
     int rc = SQLITE_OK;
     const auto bindText = [&](const QString &text) {
         return sqlite3_bind_text16(m_stmt, index, text.utf16(), text.size() * int(sizeof(QChar)),
@@ -223,7 +235,8 @@ bool SqlCipherResult::bindValue(int index, const QVariant &value) {
     return true;
 }
 
-bool SqlCipherResult::stepInto(Row &row) {
+bool SqlCipherResult::stepInto(Row &row)
+{
     if (m_hasPending) {
         row = m_pending;
         m_pending.clear();
@@ -246,7 +259,8 @@ bool SqlCipherResult::stepInto(Row &row) {
     return false;
 }
 
-SqlCipherResult::Row SqlCipherResult::readRow() const {
+SqlCipherResult::Row SqlCipherResult::readRow() const
+{
     const int count = sqlite3_column_count(m_stmt);
     Row row(count);
     for (int i = 0; i < count; ++i) {
@@ -277,7 +291,8 @@ SqlCipherResult::Row SqlCipherResult::readRow() const {
     return row;
 }
 
-void SqlCipherResult::buildRecord() {
+void SqlCipherResult::buildRecord()
+{
     const int count = sqlite3_column_count(m_stmt);
     for (int i = 0; i < count; ++i) {
         const auto *name = static_cast<const QChar *>(sqlite3_column_name16(m_stmt, i));
@@ -291,7 +306,8 @@ void SqlCipherResult::buildRecord() {
     }
 }
 
-const SqlCipherResult::Row *SqlCipherResult::currentRow() const {
+const SqlCipherResult::Row *SqlCipherResult::currentRow() const
+{
     if (!isActive() || at() < 0)
         return nullptr;
     if (!m_keepAllRows)
@@ -299,7 +315,8 @@ const SqlCipherResult::Row *SqlCipherResult::currentRow() const {
     return at() < m_rows.size() ? &m_rows.at(at()) : nullptr;
 }
 
-QVariant SqlCipherResult::data(int column) {
+QVariant SqlCipherResult::data(int column)
+{
     const Row *row = currentRow();
     if (!row || column < 0 || column >= row->size()) {
         qWarning("SqlCipherResult::data: column %d out of range", column);
@@ -308,12 +325,14 @@ QVariant SqlCipherResult::data(int column) {
     return row->at(column);
 }
 
-bool SqlCipherResult::isNull(int column) {
+bool SqlCipherResult::isNull(int column)
+{
     const Row *row = currentRow();
     return !row || column < 0 || column >= row->size() || !row->at(column).isValid();
 }
 
-bool SqlCipherResult::fetch(int row) {
+bool SqlCipherResult::fetch(int row)
+{
     if (row < 0 || !isActive() || !isSelect())
         return false;
     if (!m_keepAllRows) {
@@ -336,11 +355,13 @@ bool SqlCipherResult::fetch(int row) {
     return true;
 }
 
-bool SqlCipherResult::fetchFirst() {
+bool SqlCipherResult::fetchFirst()
+{
     return fetch(0);
 }
 
-bool SqlCipherResult::fetchLast() {
+bool SqlCipherResult::fetchLast()
+{
     if (!isActive() || !isSelect() || at() == QSql::AfterLastRow)
         return false;
     Row next;
@@ -362,24 +383,29 @@ bool SqlCipherResult::fetchLast() {
     return true;
 }
 
-int SqlCipherResult::size() {
+int SqlCipherResult::size()
+{
     // SQLite only knows the row count after the last row.
     return -1;
 }
 
-int SqlCipherResult::numRowsAffected() {
+int SqlCipherResult::numRowsAffected()
+{
     return m_rowsAffected;
 }
 
-QSqlRecord SqlCipherResult::record() const {
+QSqlRecord SqlCipherResult::record() const
+{
     return isActive() && isSelect() ? m_record : QSqlRecord();
 }
 
-QVariant SqlCipherResult::lastInsertId() const {
+QVariant SqlCipherResult::lastInsertId() const
+{
     return isActive() ? m_lastInsertId : QVariant();
 }
 
-void SqlCipherResult::detachFromResultSet() {
+void SqlCipherResult::detachFromResultSet()
+{
     clearResultSet();
     if (m_stmt)
         sqlite3_reset(m_stmt);

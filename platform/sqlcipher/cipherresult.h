@@ -10,7 +10,8 @@ struct sqlite3_stmt;
 class SqlCipherDriver;
 
 // One prepared statement of a SqlCipherDriver connection and the rows it has fetched.
-class SqlCipherResult : public QSqlResult {
+class SqlCipherResult : public QSqlResult
+{
 public:
     explicit SqlCipherResult(const SqlCipherDriver *driver);
     ~SqlCipherResult() override;

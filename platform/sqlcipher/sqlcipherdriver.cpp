@@ -4,7 +4,8 @@
 
 #include <QSqlDatabase>
 
-void registerSqlCipherDriver() {
+void registerSqlCipherDriver()
+{
     static const bool registered = [] {
         QSqlDatabase::registerSqlDriver(QStringLiteral("SQLITECIPHER"),
                                         new QSqlDriverCreator<SqlCipherDriver>);

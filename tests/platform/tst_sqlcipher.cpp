@@ -25,17 +25,20 @@ const QString kCreateLoginInfo =
 const QString kInsertLoginInfo = QStringLiteral("insert into login_info(username, password)values(?, ?)");
 
 // One named connection, removed again when the scope ends so every test starts from nothing.
-class Connection {
+class Connection
+{
 public:
     explicit Connection(const QString &path, const QString &password = kPassword,
                         const QString &options = kCipherOption)
-        : m_name(QStringLiteral("connection-%1").arg(++s_count)) {
+        : m_name(QStringLiteral("connection-%1").arg(++s_count))
+    {
         QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, m_name);
         db.setDatabaseName(path);
         db.setPassword(password);
         db.setConnectOptions(options);
     }
-    ~Connection() {
+    ~Connection()
+    {
         QSqlDatabase::database(m_name, false).close();
         QSqlDatabase::removeDatabase(m_name);
     }
@@ -48,24 +51,28 @@ private:
 
 int Connection::s_count = 0;
 
-QByteArray fileBytes(const QString &path) {
+QByteArray fileBytes(const QString &path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes) {
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-bool execOrWarn(QSqlQuery &query, const QString &sql) {
+bool execOrWarn(QSqlQuery &query, const QString &sql)
+{
     if (query.exec(sql))
         return true;
     qWarning() << sql << query.lastError().text();
     return false;
 }
 
-bool insertAccount(QSqlQuery &query, const QString &user, const QString &password) {
+bool insertAccount(QSqlQuery &query, const QString &user, const QString &password)
+{
     if (!query.prepare(kInsertLoginInfo))
         return false;
     query.addBindValue(user);
@@ -77,7 +84,8 @@ bool insertAccount(QSqlQuery &query, const QString &user, const QString &passwor
 }
 
 bool createAccounts(const QString &path, const QList<QPair<QString, QString>> &accounts,
-                    const QString &password = kPassword, const QString &options = kCipherOption) {
+                    const QString &password = kPassword, const QString &options = kCipherOption)
+{
     Connection connection(path, password, options);
     if (!connection.db().open()) {
         qWarning() << connection.db().lastError().text();
@@ -93,7 +101,8 @@ bool createAccounts(const QString &path, const QList<QPair<QString, QString>> &a
     return true;
 }
 
-QStringList column(QSqlQuery &query, int index = 0) {
+QStringList column(QSqlQuery &query, int index = 0)
+{
     QStringList values;
     while (query.next())
         values << query.value(index).toString();
@@ -102,7 +111,8 @@ QStringList column(QSqlQuery &query, int index = 0) {
 
 } // namespace
 
-class TestSqlCipher : public QObject {
+class TestSqlCipher : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -134,13 +144,15 @@ private slots:
     void tablesAndRecordDescribeSchema();
 };
 
-void TestSqlCipher::initTestCase() {
+void TestSqlCipher::initTestCase()
+{
     QStandardPaths::setTestModeEnabled(true);
     registerSqlCipherDriver();
     registerSqlCipherDriver();
 }
 
-void TestSqlCipher::newFileIsEncryptedOnlyWithCipherOption_data() {
+void TestSqlCipher::newFileIsEncryptedOnlyWithCipherOption_data()
+{
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("options");
     QTest::addColumn<bool>("encrypted");
@@ -149,7 +161,8 @@ void TestSqlCipher::newFileIsEncryptedOnlyWithCipherOption_data() {
     QTest::newRow("no cipher option, no password") << QString() << QString() << false;
 }
 
-void TestSqlCipher::newFileIsEncryptedOnlyWithCipherOption() {
+void TestSqlCipher::newFileIsEncryptedOnlyWithCipherOption()
+{
     QFETCH(QString, password);
     QFETCH(QString, options);
     QFETCH(bool, encrypted);
@@ -168,7 +181,8 @@ void TestSqlCipher::newFileIsEncryptedOnlyWithCipherOption() {
     QCOMPARE(bytes.contains("login_info"), !encrypted);
 }
 
-void TestSqlCipher::reopenWithRightPasswordReadsRowsBack() {
+void TestSqlCipher::reopenWithRightPasswordReadsRowsBack()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("local.db"));
@@ -189,14 +203,16 @@ void TestSqlCipher::reopenWithRightPasswordReadsRowsBack() {
     QVERIFY(!query.next());
 }
 
-void TestSqlCipher::wrongPasswordIsRefusedAndLeavesFileUnchanged_data() {
+void TestSqlCipher::wrongPasswordIsRefusedAndLeavesFileUnchanged_data()
+{
     QTest::addColumn<QString>("password");
     QTest::newRow("wrong password") << QStringLiteral("not the password");
     QTest::newRow("password with different case") << kPassword.toUpper();
     QTest::newRow("empty password") << QString();
 }
 
-void TestSqlCipher::wrongPasswordIsRefusedAndLeavesFileUnchanged() {
+void TestSqlCipher::wrongPasswordIsRefusedAndLeavesFileUnchanged()
+{
     QFETCH(QString, password);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -227,7 +243,8 @@ void TestSqlCipher::wrongPasswordIsRefusedAndLeavesFileUnchanged() {
     QCOMPARE(column(query), QStringList{QStringLiteral("carol")});
 }
 
-void TestSqlCipher::foreignFileIsRefusedAndLeftUnchanged_data() {
+void TestSqlCipher::foreignFileIsRefusedAndLeftUnchanged_data()
+{
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("options");
@@ -247,7 +264,8 @@ void TestSqlCipher::foreignFileIsRefusedAndLeftUnchanged_data() {
     QTest::newRow("plain header then noise without key") << fakeHeader << QString() << QString();
 }
 
-void TestSqlCipher::foreignFileIsRefusedAndLeftUnchanged() {
+void TestSqlCipher::foreignFileIsRefusedAndLeftUnchanged()
+{
     QFETCH(QByteArray, content);
     QFETCH(QString, password);
     QFETCH(QString, options);
@@ -266,13 +284,15 @@ void TestSqlCipher::foreignFileIsRefusedAndLeftUnchanged() {
     QCOMPARE(fileBytes(path), content);
 }
 
-void TestSqlCipher::unusablePathIsRefused_data() {
+void TestSqlCipher::unusablePathIsRefused_data()
+{
     QTest::addColumn<QString>("relativePath");
     QTest::newRow("missing folder") << QStringLiteral("missing/deeper/local.db");
     QTest::newRow("folder instead of file") << QStringLiteral(".");
 }
 
-void TestSqlCipher::unusablePathIsRefused() {
+void TestSqlCipher::unusablePathIsRefused()
+{
     QFETCH(QString, relativePath);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -286,7 +306,8 @@ void TestSqlCipher::unusablePathIsRefused() {
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
 }
 
-void TestSqlCipher::connectOptionsAreReadOrIgnoredWithWarning_data() {
+void TestSqlCipher::connectOptionsAreReadOrIgnoredWithWarning_data()
+{
     QTest::addColumn<QString>("options");
     QTest::addColumn<QString>("warning");
     QTest::newRow("busy timeout") << QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000; QSQLITE_USE_CIPHER=sqlcipher")
@@ -298,7 +319,8 @@ void TestSqlCipher::connectOptionsAreReadOrIgnoredWithWarning_data() {
         << QStringLiteral("invalid QSQLITE_BUSY_TIMEOUT");
 }
 
-void TestSqlCipher::connectOptionsAreReadOrIgnoredWithWarning() {
+void TestSqlCipher::connectOptionsAreReadOrIgnoredWithWarning()
+{
     QFETCH(QString, options);
     QFETCH(QString, warning);
     QTemporaryDir dir;
@@ -311,7 +333,8 @@ void TestSqlCipher::connectOptionsAreReadOrIgnoredWithWarning() {
     QVERIFY(!fileBytes(path).startsWith("SQLite format 3"));
 }
 
-void TestSqlCipher::boundValuesAreStoredAsData_data() {
+void TestSqlCipher::boundValuesAreStoredAsData_data()
+{
     QTest::addColumn<QString>("text");
     QTest::newRow("statement terminator") << QStringLiteral("x'); drop table login_info; --");
     QTest::newRow("always true condition") << QStringLiteral("' or '1'='1");
@@ -320,7 +343,8 @@ void TestSqlCipher::boundValuesAreStoredAsData_data() {
     QTest::newRow("comment start") << QStringLiteral("/* -- */");
 }
 
-void TestSqlCipher::boundValuesAreStoredAsData() {
+void TestSqlCipher::boundValuesAreStoredAsData()
+{
     QFETCH(QString, text);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -343,7 +367,8 @@ void TestSqlCipher::boundValuesAreStoredAsData() {
     QCOMPARE(column(query), QStringList{QStringLiteral("erin")});
 }
 
-void TestSqlCipher::valuesRoundTrip_data() {
+void TestSqlCipher::valuesRoundTrip_data()
+{
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QVariant>("expected");
     const qint64 smallest = std::numeric_limits<qint64>::min();
@@ -364,7 +389,8 @@ void TestSqlCipher::valuesRoundTrip_data() {
     QTest::newRow("empty blob") << QVariant(QByteArray("")) << QVariant(QByteArray(""));
 }
 
-void TestSqlCipher::valuesRoundTrip() {
+void TestSqlCipher::valuesRoundTrip()
+{
     QFETCH(QVariant, stored);
     QFETCH(QVariant, expected);
     QTemporaryDir dir;
@@ -396,7 +422,8 @@ void TestSqlCipher::valuesRoundTrip() {
     }
 }
 
-void TestSqlCipher::namedPlaceholderUsedTwiceTakesOneValue() {
+void TestSqlCipher::namedPlaceholderUsedTwiceTakesOneValue()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Connection connection(dir.filePath(QStringLiteral("local.db")));
@@ -408,7 +435,8 @@ void TestSqlCipher::namedPlaceholderUsedTwiceTakesOneValue() {
     QCOMPARE(column(query), QStringList{QStringLiteral("frank/frank")});
 }
 
-void TestSqlCipher::transactionsCommitAndRollBack() {
+void TestSqlCipher::transactionsCommitAndRollBack()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("local.db"));
@@ -437,7 +465,8 @@ void TestSqlCipher::transactionsCommitAndRollBack() {
     QCOMPARE(column(query), QStringList{QStringLiteral("kept")});
 }
 
-void TestSqlCipher::malformedSqlIsReportedAsError_data() {
+void TestSqlCipher::malformedSqlIsReportedAsError_data()
+{
     QTest::addColumn<QString>("sql");
     QTest::newRow("misspelt keyword") << QStringLiteral("selec * from login_info");
     QTest::newRow("missing table") << QStringLiteral("select * from no_such_table");
@@ -446,7 +475,8 @@ void TestSqlCipher::malformedSqlIsReportedAsError_data() {
     QTest::newRow("only a comment") << QStringLiteral("-- nothing here");
 }
 
-void TestSqlCipher::malformedSqlIsReportedAsError() {
+void TestSqlCipher::malformedSqlIsReportedAsError()
+{
     QFETCH(QString, sql);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -468,7 +498,8 @@ void TestSqlCipher::malformedSqlIsReportedAsError() {
     QCOMPARE(column(query), QStringList{QStringLiteral("gina")});
 }
 
-void TestSqlCipher::executingWithoutMatchingValuesFails() {
+void TestSqlCipher::executingWithoutMatchingValuesFails()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("local.db"));
@@ -487,7 +518,8 @@ void TestSqlCipher::executingWithoutMatchingValuesFails() {
     QCOMPARE(tooFew.lastError().type(), QSqlError::StatementError);
 }
 
-void TestSqlCipher::changesReportInsertIdAndAffectedRows() {
+void TestSqlCipher::changesReportInsertIdAndAffectedRows()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Connection connection(dir.filePath(QStringLiteral("local.db")));
@@ -516,7 +548,8 @@ void TestSqlCipher::changesReportInsertIdAndAffectedRows() {
     QCOMPARE(query.numRowsAffected(), -1);
 }
 
-void TestSqlCipher::scrollableQueryMovesBothWays() {
+void TestSqlCipher::scrollableQueryMovesBothWays()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Connection connection(dir.filePath(QStringLiteral("local.db")));
@@ -544,7 +577,8 @@ void TestSqlCipher::scrollableQueryMovesBothWays() {
     QCOMPARE(query.value(0).toInt(), 1);
 }
 
-void TestSqlCipher::forwardOnlyQueryReadsEveryRowOnce() {
+void TestSqlCipher::forwardOnlyQueryReadsEveryRowOnce()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Connection connection(dir.filePath(QStringLiteral("local.db")));
@@ -564,7 +598,8 @@ void TestSqlCipher::forwardOnlyQueryReadsEveryRowOnce() {
     QVERIFY(!query.next());
 }
 
-void TestSqlCipher::closingWithUnfinishedQueryReleasesIt() {
+void TestSqlCipher::closingWithUnfinishedQueryReleasesIt()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("local.db"));
@@ -589,7 +624,8 @@ void TestSqlCipher::closingWithUnfinishedQueryReleasesIt() {
     QCOMPARE(column(again), QStringList{QStringLiteral("ivan")});
 }
 
-void TestSqlCipher::tablesAndRecordDescribeSchema() {
+void TestSqlCipher::tablesAndRecordDescribeSchema()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("local.db"));

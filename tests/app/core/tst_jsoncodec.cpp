@@ -10,13 +10,15 @@
 #include <limits>
 
 namespace {
-struct Opaque {
+struct Opaque
+{
     int value = 0;
 };
 } // namespace
 Q_DECLARE_METATYPE(Opaque)
 
-class TestJsonCodec : public QObject {
+class TestJsonCodec : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -39,7 +41,8 @@ private slots:
     void textOutputIsDecodedUtf8();
 };
 
-void TestJsonCodec::parsesTextIntoValueKinds_data() {
+void TestJsonCodec::parsesTextIntoValueKinds_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QVariant>("expected");
     QTest::addColumn<bool>("success");
@@ -83,7 +86,8 @@ void TestJsonCodec::parsesTextIntoValueKinds_data() {
     QTest::newRow("empty array") << "[]" << QVariant(QVariantList()) << true;
 }
 
-void TestJsonCodec::parsesTextIntoValueKinds() {
+void TestJsonCodec::parsesTextIntoValueKinds()
+{
     QFETCH(QString, text);
     QFETCH(QVariant, expected);
     QFETCH(bool, success);
@@ -96,14 +100,16 @@ void TestJsonCodec::parsesTextIntoValueKinds() {
     QCOMPARE(parseJson(text), expected);
 }
 
-void TestJsonCodec::nullTextGivesInvalidValueWithSuccess() {
+void TestJsonCodec::nullTextGivesInvalidValueWithSuccess()
+{
     bool ok = false;
     const QVariant value = parseJson(QString(), ok);
     QVERIFY(ok);
     QVERIFY(!value.isValid());
 }
 
-void TestJsonCodec::everyTruncationOfAnObjectFailsWithEmptyMap() {
+void TestJsonCodec::everyTruncationOfAnObjectFailsWithEmptyMap()
+{
     const QString document =
         QStringLiteral(R"({"a":[1,-2.5e1,"x\u0041\n"],"b":{"c":true,"d":null},"e":false})");
     bool ok = false;
@@ -118,7 +124,8 @@ void TestJsonCodec::everyTruncationOfAnObjectFailsWithEmptyMap() {
     }
 }
 
-void TestJsonCodec::malformedInputFailsWithDefinedResult_data() {
+void TestJsonCodec::malformedInputFailsWithDefinedResult_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QVariant>("expected");
 
@@ -141,7 +148,8 @@ void TestJsonCodec::malformedInputFailsWithDefinedResult_data() {
     QTest::newRow("binary junk") << QString::fromLatin1("{\x01\x02\xff[[[") << QVariant(QVariantMap());
 }
 
-void TestJsonCodec::malformedInputFailsWithDefinedResult() {
+void TestJsonCodec::malformedInputFailsWithDefinedResult()
+{
     QFETCH(QString, text);
     QFETCH(QVariant, expected);
 
@@ -152,7 +160,8 @@ void TestJsonCodec::malformedInputFailsWithDefinedResult() {
     QCOMPARE(value, expected);
 }
 
-void TestJsonCodec::writesCompactJson_data() {
+void TestJsonCodec::writesCompactJson_data()
+{
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QByteArray>("expected");
 
@@ -176,6 +185,12 @@ void TestJsonCodec::writesCompactJson_data() {
     QTest::newRow("double 100.0") << QVariant(100.0) << QByteArray("100.0");
     QTest::newRow("double 0.1+0.2") << QVariant(0.1 + 0.2) << QByteArray("0.30000000000000004");
     QTest::newRow("double 1e21") << QVariant(1e21) << QByteArray("1e+21");
+    QTest::newRow("float keeps its fraction") << QVariant(1.5f) << QByteArray("1.5");
+    QTest::newRow("float shortest") << QVariant(0.1f) << QByteArray("0.1");
+    QTest::newRow("float whole") << QVariant(4.0f) << QByteArray("4.0");
+    QTest::newRow("nan is null") << QVariant(std::numeric_limits<double>::quiet_NaN()) << QByteArray("null");
+    QTest::newRow("infinity is null")
+        << QVariant(std::numeric_limits<double>::infinity()) << QByteArray("null");
     QTest::newRow("unsigned 64 max") << QVariant(std::numeric_limits<qulonglong>::max())
                                      << QByteArray("18446744073709551615");
     QTest::newRow("signed 64 min") << QVariant(std::numeric_limits<qlonglong>::min())
@@ -198,7 +213,8 @@ void TestJsonCodec::writesCompactJson_data() {
         << QVariant(dateTime) << ('"' + dateTime.toString().toUtf8() + '"');
 }
 
-void TestJsonCodec::writesCompactJson() {
+void TestJsonCodec::writesCompactJson()
+{
     QFETCH(QVariant, value);
     QFETCH(QByteArray, expected);
 
@@ -208,7 +224,8 @@ void TestJsonCodec::writesCompactJson() {
     QCOMPARE(serializeJson(value), expected);
 }
 
-void TestJsonCodec::unwritableValueGivesNullResult_data() {
+void TestJsonCodec::unwritableValueGivesNullResult_data()
+{
     QTest::addColumn<QVariant>("value");
 
     const QVariant opaque = QVariant::fromValue(Opaque());
@@ -221,7 +238,8 @@ void TestJsonCodec::unwritableValueGivesNullResult_data() {
         QVariantList{QVariantMap{{QStringLiteral("x"), QVariantList{opaque}}}});
 }
 
-void TestJsonCodec::unwritableValueGivesNullResult() {
+void TestJsonCodec::unwritableValueGivesNullResult()
+{
     QFETCH(QVariant, value);
 
     bool ok = true;
@@ -231,7 +249,8 @@ void TestJsonCodec::unwritableValueGivesNullResult() {
     QVERIFY(serializeJsonString(value).isEmpty());
 }
 
-void TestJsonCodec::doublesReadBackUnchanged_data() {
+void TestJsonCodec::doublesReadBackUnchanged_data()
+{
     QTest::addColumn<double>("value");
 
     QTest::newRow("0.1") << 0.1;
@@ -244,7 +263,8 @@ void TestJsonCodec::doublesReadBackUnchanged_data() {
     QTest::newRow("smallest subnormal") << 5e-324;
 }
 
-void TestJsonCodec::doublesReadBackUnchanged() {
+void TestJsonCodec::doublesReadBackUnchanged()
+{
     QFETCH(double, value);
 
     bool ok = false;
@@ -254,7 +274,8 @@ void TestJsonCodec::doublesReadBackUnchanged() {
     QVERIFY(back.toDouble() == value);
 }
 
-void TestJsonCodec::everyControlCharacterIsEscapedAndReadsBack() {
+void TestJsonCodec::everyControlCharacterIsEscapedAndReadsBack()
+{
     for (ushort code = 0; code < 0x20; ++code) {
         const QString text = QStringLiteral("a") + QChar(code) + QStringLiteral("b");
         const QByteArray out = serializeJson(text);
@@ -264,7 +285,8 @@ void TestJsonCodec::everyControlCharacterIsEscapedAndReadsBack() {
     }
 }
 
-void TestJsonCodec::textOutputIsDecodedUtf8() {
+void TestJsonCodec::textOutputIsDecodedUtf8()
+{
     const QVariantMap value{{QString(QChar(0x4E2D)), QString(QChar(0x6587))}};
     QCOMPARE(serializeJsonString(value), QStringLiteral("{\"") + QChar(0x4E2D) + QStringLiteral("\":\"") +
                                              QChar(0x6587) + QStringLiteral("\"}"));

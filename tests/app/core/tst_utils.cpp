@@ -30,19 +30,22 @@ using Validator = bool (*)(const QString &);
 
 const QString kSeparator = QStringLiteral("|");
 
-QFont testFont() {
+QFont testFont()
+{
     // A font with both Latin and CJK glyphs; every width below is measured with it, never assumed.
     QFont font(QStringLiteral("WenQuanYi Micro Hei Mono"));
     font.setPixelSize(14);
     return font;
 }
 
-QString repeated(const QString &unit, int count) {
+QString repeated(const QString &unit, int count)
+{
     return unit.repeated(count);
 }
 
 // Number of characters of text, from the front, that fit with "..." into width.
-int longestPrefixWithEllipsis(const QString &text, const QFontMetrics &metrics, int width) {
+int longestPrefixWithEllipsis(const QString &text, const QFontMetrics &metrics, int width)
+{
     int length = 0;
     while (length < text.size() &&
            metrics.horizontalAdvance(text.left(length + 1) + QStringLiteral("...")) <= width)
@@ -50,7 +53,8 @@ int longestPrefixWithEllipsis(const QString &text, const QFontMetrics &metrics, 
     return length;
 }
 
-bool writeNoisyImage(const QString &path, const QSize &size, const char *format) {
+bool writeNoisyImage(const QString &path, const QSize &size, const char *format)
+{
     QImage image(size, QImage::Format_RGB32);
     QRandomGenerator generator(7);
     for (int y = 0; y < size.height(); ++y) {
@@ -61,7 +65,8 @@ bool writeNoisyImage(const QString &path, const QSize &size, const char *format)
 }
 
 int g_quitHookCalls = 0;
-void countQuitHookCall() {
+void countQuitHookCall()
+{
     ++g_quitHookCalls;
 }
 
@@ -70,7 +75,8 @@ const char *const kProxyVariables[] = {"http_proxy", "HTTP_PROXY", "https_proxy"
 
 } // namespace
 
-class TestUtils : public QObject {
+class TestUtils : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -123,7 +129,8 @@ private:
     QByteArray m_savedTmpDir;
 };
 
-void TestUtils::initTestCase() {
+void TestUtils::initTestCase()
+{
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_tempRoot.isValid());
     m_savedTmpDir = qgetenv("TMPDIR");
@@ -131,7 +138,8 @@ void TestUtils::initTestCase() {
         qWarning("test font missing; widths are measured with the substitute");
 }
 
-void TestUtils::cleanup() {
+void TestUtils::cleanup()
+{
     for (const char *name : kProxyVariables)
         qunsetenv(name);
     if (m_savedTmpDir.isNull())
@@ -140,7 +148,8 @@ void TestUtils::cleanup() {
         qputenv("TMPDIR", m_savedTmpDir);
 }
 
-void TestUtils::validatorsAcceptOnlyWhatTheirRuleAllows_data() {
+void TestUtils::validatorsAcceptOnlyWhatTheirRuleAllows_data()
+{
     QTest::addColumn<QString>("validator");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("expected");
@@ -231,7 +240,8 @@ void TestUtils::validatorsAcceptOnlyWhatTheirRuleAllows_data() {
                                  << " a " << false;
 }
 
-void TestUtils::validatorsAcceptOnlyWhatTheirRuleAllows() {
+void TestUtils::validatorsAcceptOnlyWhatTheirRuleAllows()
+{
     QFETCH(QString, validator);
     QFETCH(QString, text);
     QFETCH(bool, expected);
@@ -248,14 +258,16 @@ void TestUtils::validatorsAcceptOnlyWhatTheirRuleAllows() {
     QCOMPARE(validators.value(validator)(text), expected);
 }
 
-void TestUtils::accountPatternAllowsSurroundingBlanks() {
+void TestUtils::accountPatternAllowsSurroundingBlanks()
+{
     const QRegularExpression pattern(accountInputPattern());
     QVERIFY(pattern.isValid());
     QVERIFY(pattern.match(QStringLiteral("  user.name#1*@x  ")).hasMatch());
     QVERIFY(!pattern.match(QStringLiteral("user name")).hasMatch());
 }
 
-void TestUtils::supportedCharactersAreTakenLiterally_data() {
+void TestUtils::supportedCharactersAreTakenLiterally_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("allowed");
     QTest::addColumn<bool>("expected");
@@ -291,7 +303,8 @@ void TestUtils::supportedCharactersAreTakenLiterally_data() {
         << QString::fromUtf8("\xF0\x9F\x98\x81") << "\\ud83d\\ude00;" << false;
 }
 
-void TestUtils::supportedCharactersAreTakenLiterally() {
+void TestUtils::supportedCharactersAreTakenLiterally()
+{
     QFETCH(QString, text);
     QFETCH(QString, allowed);
     QFETCH(bool, expected);
@@ -299,14 +312,16 @@ void TestUtils::supportedCharactersAreTakenLiterally() {
     QCOMPARE(matchesSupportedCharacters(text, allowed), expected);
 }
 
-void TestUtils::fittingTextIsLeftAsOneLine() {
+void TestUtils::fittingTextIsLeftAsOneLine()
+{
     const QFontMetrics metrics(testFont());
     QString text = QStringLiteral("one two\nthree<br/>four");
     QCOMPARE(wrapTextToWidth(text, metrics, textWidth(metrics, text), false, kSeparator), 1);
     QCOMPARE(text, QStringLiteral("one two\nthree<br/>four"));
 }
 
-void TestUtils::chineseTextBreaksBetweenAnyCharacters() {
+void TestUtils::chineseTextBreaksBetweenAnyCharacters()
+{
     const QFontMetrics metrics(testFont());
     const QString original = repeated(QChar(0x4E2D), 10);
     const int width = textWidth(metrics, repeated(QChar(0x4E2D), 4));
@@ -321,7 +336,8 @@ void TestUtils::chineseTextBreaksBetweenAnyCharacters() {
         QVERIFY(textWidth(metrics, part) <= width);
 }
 
-void TestUtils::asciiWordsStayWholeAndEveryLineIsCounted() {
+void TestUtils::asciiWordsStayWholeAndEveryLineIsCounted()
+{
     const QFontMetrics metrics(testFont());
     const QString original = QStringLiteral("alpha beta gamma delta epsilon");
     const QStringList words = original.split(QLatin1Char(' '));
@@ -345,7 +361,8 @@ void TestUtils::asciiWordsStayWholeAndEveryLineIsCounted() {
     QCOMPARE(text, QStringLiteral("aaa |bbb"));
 }
 
-void TestUtils::longWordsBreakOnlyWhenAsked() {
+void TestUtils::longWordsBreakOnlyWhenAsked()
+{
     const QFontMetrics metrics(testFont());
     const QString original = QStringLiteral("abcdefghijklmnopqrstuvwxyzabcd");
     const int width = textWidth(metrics, original.left(10));
@@ -364,7 +381,8 @@ void TestUtils::longWordsBreakOnlyWhenAsked() {
         QVERIFY(textWidth(metrics, part) < width);
 }
 
-void TestUtils::lineFeedKeepsWordsInOrder() {
+void TestUtils::lineFeedKeepsWordsInOrder()
+{
     const QFontMetrics metrics(testFont());
     const QString original = QStringLiteral("first second\nthird fourth");
     QString text = original;
@@ -374,7 +392,8 @@ void TestUtils::lineFeedKeepsWordsInOrder() {
     QCOMPARE(lines, text.count(kSeparator) + text.count(QLatin1Char('\n')) + 1);
 }
 
-void TestUtils::wrappedTextNeverEndsWithSeparator() {
+void TestUtils::wrappedTextNeverEndsWithSeparator()
+{
     const QFontMetrics metrics(testFont());
     QString text = QStringLiteral("aaaa ");
     QCOMPARE(wrapTextToWidth(text, metrics, textWidth(metrics, QStringLiteral("aaaa")), false, kSeparator),
@@ -382,7 +401,8 @@ void TestUtils::wrappedTextNeverEndsWithSeparator() {
     QCOMPARE(text, QStringLiteral("aaaa "));
 }
 
-void TestUtils::markupBreaksBecomeSeparators() {
+void TestUtils::markupBreaksBecomeSeparators()
+{
     const QFontMetrics metrics(testFont());
     QString text = QStringLiteral("ab<br/>cd ef");
     wrapTextToWidth(text, metrics, textWidth(metrics, QStringLiteral("ab<br/>cd")), false, kSeparator);
@@ -390,7 +410,8 @@ void TestUtils::markupBreaksBecomeSeparators() {
     QVERIFY(text.startsWith(QStringLiteral("ab|cd")));
 }
 
-void TestUtils::widgetWrapNarrowsByFontSizeWhenAsked() {
+void TestUtils::widgetWrapNarrowsByFontSizeWhenAsked()
+{
     QLabel label;
     label.setFont(testFont());
     const QString text = QStringLiteral("alpha beta gamma");
@@ -402,7 +423,8 @@ void TestUtils::widgetWrapNarrowsByFontSizeWhenAsked() {
     QCOMPARE(QString(narrowed).remove(QLatin1Char('\n')), text);
 }
 
-void TestUtils::wrappedLineCountWrapsInPlace() {
+void TestUtils::wrappedLineCountWrapsInPlace()
+{
     QLabel label;
     label.setFont(testFont());
     label.setFixedWidth(textWidth(label.fontMetrics(), QStringLiteral("alpha beta")));
@@ -412,7 +434,8 @@ void TestUtils::wrappedLineCountWrapsInPlace() {
     QCOMPARE(lines, text.count(QLatin1Char('\n')) + 1);
 }
 
-void TestUtils::labelGetsLeftAlignedHtml() {
+void TestUtils::labelGetsLeftAlignedHtml()
+{
     QLabel label;
     label.setFont(testFont());
     label.setFixedWidth(textWidth(label.fontMetrics(), QStringLiteral("alpha beta")));
@@ -427,7 +450,8 @@ void TestUtils::labelGetsLeftAlignedHtml() {
     QVERIFY(label.text().isEmpty());
 }
 
-void TestUtils::elideKeepsFittingTextAndShortensLongText() {
+void TestUtils::elideKeepsFittingTextAndShortensLongText()
+{
     const QFont font = testFont();
     const QFontMetrics metrics(font);
     const QString fitting = QStringLiteral("short");
@@ -443,7 +467,8 @@ void TestUtils::elideKeepsFittingTextAndShortensLongText() {
     QCOMPARE(elideText(text, 1, font), QStringLiteral("..."));
 }
 
-void TestUtils::elideToWidthKeepsTheDomain() {
+void TestUtils::elideToWidthKeepsTheDomain()
+{
     const QFont font = testFont();
     const QFontMetrics metrics(font);
     const QString name = QStringLiteral("averyveryverylongaccountname");
@@ -460,7 +485,8 @@ void TestUtils::elideToWidthKeepsTheDomain() {
     QCOMPARE(elideTextToWidth(withoutAt, width, font), withoutAt);
 }
 
-void TestUtils::fontIsSetOnEveryDescendant() {
+void TestUtils::fontIsSetOnEveryDescendant()
+{
     QWidget root;
     auto *child = new QWidget(&root);
     auto *grandChild = new QLabel(child);
@@ -477,7 +503,8 @@ void TestUtils::fontIsSetOnEveryDescendant() {
     }
 }
 
-void TestUtils::sizeDivisionRoundsHalvesUp_data() {
+void TestUtils::sizeDivisionRoundsHalvesUp_data()
+{
     QTest::addColumn<QSize>("size");
     QTest::addColumn<double>("factor");
     QTest::addColumn<QSize>("expected");
@@ -488,7 +515,8 @@ void TestUtils::sizeDivisionRoundsHalvesUp_data() {
     QTest::newRow("below one") << QSize(7, 0) << 0.5 << QSize(14, 0);
 }
 
-void TestUtils::sizeDivisionRoundsHalvesUp() {
+void TestUtils::sizeDivisionRoundsHalvesUp()
+{
     QFETCH(QSize, size);
     QFETCH(double, factor);
     QFETCH(QSize, expected);
@@ -496,7 +524,8 @@ void TestUtils::sizeDivisionRoundsHalvesUp() {
     QCOMPARE(sizeDividedBy(size, factor), expected);
 }
 
-void TestUtils::removingReportsTheRealResult() {
+void TestUtils::removingReportsTheRealResult()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(!removeExistingPath(QString()));
@@ -520,7 +549,8 @@ void TestUtils::removingReportsTheRealResult() {
     QVERIFY(!removeExistingPath(undeletable));
 }
 
-void TestUtils::removingALinkToAFolderKeepsTheTarget() {
+void TestUtils::removingALinkToAFolderKeepsTheTarget()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString target = dir.filePath(QStringLiteral("target"));
@@ -535,7 +565,8 @@ void TestUtils::removingALinkToAFolderKeepsTheTarget() {
     QVERIFY(QFileInfo::exists(kept));
 }
 
-void TestUtils::listingReturnsMatchingFilesSortedByName() {
+void TestUtils::listingReturnsMatchingFilesSortedByName()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     for (const char *name : {"b.log", "a.log", "c.txt"})
@@ -555,7 +586,8 @@ void TestUtils::listingReturnsMatchingFilesSortedByName() {
     QVERIFY(listFileInfos(dir.path(), QString()).isEmpty());
 }
 
-void TestUtils::homeDirNameIsLastComponentOfHome() {
+void TestUtils::homeDirNameIsLastComponentOfHome()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString home = dir.filePath(QStringLiteral("someone"));
@@ -567,13 +599,15 @@ void TestUtils::homeDirNameIsLastComponentOfHome() {
     QCOMPARE(name, QStringLiteral("someone"));
 }
 
-void TestUtils::secondsAreCountedFromTheEpochInUtc() {
+void TestUtils::secondsAreCountedFromTheEpochInUtc()
+{
     QCOMPARE(secondsSinceEpoch(QDateTime(QDate(1970, 1, 2), QTime(0, 0), Qt::UTC)), qint64(86400));
     QCOMPARE(secondsSinceEpoch(QDateTime(QDate(1970, 1, 1), QTime(1, 0), Qt::OffsetFromUTC, 3600)),
              qint64(0));
 }
 
-void TestUtils::pictureWithinLimitIsNotCopied() {
+void TestUtils::pictureWithinLimitIsNotCopied()
+{
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString picture = dir.filePath(QStringLiteral("small.png"));
@@ -584,7 +618,8 @@ void TestUtils::pictureWithinLimitIsNotCopied() {
     QVERIFY(result.path.isEmpty());
 }
 
-void TestUtils::largePictureIsShrunkIntoTemporaryFolder() {
+void TestUtils::largePictureIsShrunkIntoTemporaryFolder()
+{
     QTemporaryDir pictures;
     QTemporaryDir temp(m_tempRoot.filePath(QStringLiteral("tmp-XXXXXX")));
     QVERIFY(pictures.isValid());
@@ -612,7 +647,8 @@ void TestUtils::largePictureIsShrunkIntoTemporaryFolder() {
     QCOMPARE(file.readAll(), original);
 }
 
-void TestUtils::pictureWithoutExtensionIsSavedAsPng() {
+void TestUtils::pictureWithoutExtensionIsSavedAsPng()
+{
     QTemporaryDir pictures;
     QTemporaryDir temp(m_tempRoot.filePath(QStringLiteral("tmp-XXXXXX")));
     QVERIFY(pictures.isValid());
@@ -628,7 +664,8 @@ void TestUtils::pictureWithoutExtensionIsSavedAsPng() {
     QCOMPARE(QImageReader(result.path).format(), QByteArray("png"));
 }
 
-void TestUtils::copyStillAboveLimitIsNotSaved() {
+void TestUtils::copyStillAboveLimitIsNotSaved()
+{
     QTemporaryDir pictures;
     QTemporaryDir temp(m_tempRoot.filePath(QStringLiteral("tmp-XXXXXX")));
     QVERIFY(pictures.isValid());
@@ -645,7 +682,8 @@ void TestUtils::copyStillAboveLimitIsNotSaved() {
     QVERIFY(QFileInfo(result.path).size() > 100);
 }
 
-void TestUtils::unreadablePictureIsNotSaved() {
+void TestUtils::unreadablePictureIsNotSaved()
+{
     QTemporaryDir pictures;
     QTemporaryDir temp(m_tempRoot.filePath(QStringLiteral("tmp-XXXXXX")));
     QVERIFY(pictures.isValid());
@@ -664,7 +702,8 @@ void TestUtils::unreadablePictureIsNotSaved() {
     QCOMPARE(QDir(pictures.path()).entryList(QDir::Files), QStringList{QStringLiteral("broken.png")});
 }
 
-void TestUtils::osVersionNamesSystemAndThreeNumbers() {
+void TestUtils::osVersionNamesSystemAndThreeNumbers()
+{
     const QString text = osVersionString();
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("^(.*\\D)(\\d+)-(\\d+)-(\\d+)$")).match(text);
@@ -679,7 +718,8 @@ void TestUtils::osVersionNamesSystemAndThreeNumbers() {
 #endif
 }
 
-void TestUtils::macAddressComesFromTheInterfaceOwningTheAddress() {
+void TestUtils::macAddressComesFromTheInterfaceOwningTheAddress()
+{
     QVERIFY(macAddressForIp(QStringLiteral("not an address")).isEmpty());
     QVERIFY(macAddressForIp(QString()).isEmpty());
     // Documentation range: assigned to no interface.
@@ -698,7 +738,8 @@ void TestUtils::macAddressComesFromTheInterfaceOwningTheAddress() {
     QSKIP("no loopback interface with 127.0.0.1");
 }
 
-void TestUtils::systemHttpProxyIsFoundOnlyWhenConfigured() {
+void TestUtils::systemHttpProxyIsFoundOnlyWhenConfigured()
+{
     for (const char *name : kProxyVariables)
         qunsetenv(name);
     QNetworkProxy proxy;
@@ -714,7 +755,8 @@ void TestUtils::systemHttpProxyIsFoundOnlyWhenConfigured() {
     QCOMPARE(proxy.port(), quint16(3128));
 }
 
-void TestUtils::quitHookRunsOnlyAfterConfirmation() {
+void TestUtils::quitHookRunsOnlyAfterConfirmation()
+{
     g_quitHookCalls = 0;
     setQuitCleanupHook(&countQuitHookCall);
 

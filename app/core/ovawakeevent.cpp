@@ -1,0 +1,170 @@
+#include "ovawakeevent.h"
+
+#include "cloudconfigaccess.h"
+
+#include <QJsonDocument>
+#include <QMetaProperty>
+#include <QRegularExpression>
+#include <QTextCodec>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace {
+const QString kDefaultSchemeWindows = QStringLiteral("tamaro-private-tarn");
+
+bool isEncodedField(const QString &name)
+{
+    static const QStringList names{QStringLiteral("param"), QStringLiteral("pwd"),
+                                   QStringLiteral("displayName"), QStringLiteral("userName"),
+                                   QStringLiteral("userPassword")};
+    return names.contains(name);
+}
+
+// Some hosts send these fields Base64-encoded and others in the clear, with nothing to tell which.
+// A value is taken as encoded only when it has the Base64 shape and decodes to proper text;
+// otherwise a plain value such as "Anna" would be turned into garbage.
+bool decodeBase64Text(const QString &value, QString *decoded)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^([A-Za-z0-9+/]{4})*([A-Za-z0-9+/]{4}|[A-Za-z0-9+/]{3}=|[A-Za-z0-9+/]{2}==)$"));
+    if (!pattern.match(value).hasMatch())
+        return false;
+    const QByteArray bytes = QByteArray::fromBase64(value.toLatin1());
+    QTextCodec::ConverterState state;
+    const QString text =
+        QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0)
+        return false;
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+            c != QLatin1Char('\r'))
+            return false;
+    }
+    *decoded = text;
+    return true;
+}
+
+QString maybeDecoded(const QString &value)
+{
+    QString decoded;
+    return decodeBase64Text(value, &decoded) ? decoded : value;
+}
+
+bool isAcceptedScheme(const QString &scheme)
+{
+    QString configured = cloudConfigValue(QStringLiteral("schemeWindows"));
+    if (configured.isEmpty())
+        configured = kDefaultSchemeWindows;
+    return scheme == QLatin1String("tamaro") || scheme == QLatin1String("tamaro-private") ||
+           scheme == configured;
+}
+} // namespace
+
+OvAwakeEvent *OvAwakeEvent::fromUrl(const QString &link)
+{
+    const QUrl url(link, QUrl::TolerantMode);
+    if (!isAcceptedScheme(url.scheme()))
+        return nullptr;
+    const QString host = url.host();
+    if (host == QLatin1String("joinmeeting"))
+        return new OvAwakeEvent(link, 2);
+    if (host == QLatin1String("wxworklocal"))
+        return new OvAwakeEvent(link, 3);
+    if (host == QLatin1String("thridauth"))
+        return new OvAwakeEvent(link, 4);
+    return new OvAwakeEvent(QString(), 1);
+}
+
+OvAwakeEvent::OvAwakeEvent(const QString &link, int awakeType)
+    : OvEvent(kType)
+    , m_link(link)
+    , m_awakeType(awakeType)
+{
+    const QUrlQuery query(QUrl(link, QUrl::TolerantMode));
+    QString paramRecord;
+    const QMetaObject *meta = metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const QString name = QString::fromLatin1(property.name());
+        if (!query.hasQueryItem(name))
+            continue;
+        QString value = query.queryItemValue(name);
+        QString decoded;
+        if (isEncodedField(name) && decodeBase64Text(value, &decoded)) {
+            value = decoded;
+            if (name == QLatin1String("param"))
+                paramRecord = decoded;
+        }
+        if (name == QLatin1String("topic"))
+            value.clear();
+        property.write(this, value);
+        // The record's values override those of the query, so it is applied after every field.
+        if (!paramRecord.isNull())
+            applyParamRecord(paramRecord);
+    }
+}
+
+void OvAwakeEvent::applyParamRecord(const QString &record)
+{
+    const QJsonObject object = QJsonDocument::fromJson(record.toUtf8()).object();
+    const auto text = [&](const char *key) { return object.value(QLatin1String(key)).toString(); };
+    m_pwd = maybeDecoded(text("pwd"));
+    m_uid = text("uid");
+    m_topic = maybeDecoded(text("topic"));
+    m_number = text("number");
+    m_httpPort = text("httpPort");
+    m_httpsPort = text("httpsPort");
+    m_displayName = maybeDecoded(text("displayName"));
+    m_accessServer = text("accessServer");
+    m_loginPath = text("loginPath");
+    m_loginToken = text("userToken");
+    m_loginType = text("loginType");
+    m_userName = maybeDecoded(text("username"));
+    m_userPassword = maybeDecoded(text("userpwd"));
+    m_externalId = text("externalId");
+    m_externalUserId = text("externalUserId");
+    m_withMcuDetect = object.value(QLatin1String("withMcuDetect")).toBool();
+    m_quitWhenCallFinish = object.value(QLatin1String("quitWhenCallFinish")).toBool();
+
+    const auto muteChoice = [&](const char *key, bool *given) {
+        const QJsonValue value = object.value(QLatin1String(key));
+        *given = object.contains(QLatin1String(key));
+        return value.isBool() ? value.toBool() : value.toString() == QLatin1String("true");
+    };
+    m_autoAudioMute = muteChoice("autoAudioMute", &m_audioMuteGiven);
+    m_autoVideoMute = muteChoice("autoVideoMute", &m_videoMuteGiven);
+
+    const QJsonValue contentOnly = object.value(QLatin1String("contentOnlyMode"));
+    if (contentOnly.isBool())
+        m_contentOnlyMode = contentOnly.toBool();
+}
+
+OvEvent *OvAwakeEvent::clone() const
+{
+    return new OvAwakeEvent(m_link, m_awakeType);
+}
+
+bool OvAwakeEvent::isAutoAudioMute() const
+{
+    return m_link.contains(QLatin1String("autoAudioMute")) || m_audioMuteGiven;
+}
+
+bool OvAwakeEvent::isAutoVideoMute() const
+{
+    return m_link.contains(QLatin1String("autoVideoMute")) || m_videoMuteGiven;
+}
+
+bool OvAwakeEvent::isLoginRequest() const
+{
+    return m_loginType == QLatin1String("login") && !m_loginPath.isEmpty() && !m_loginToken.isEmpty();
+}
+
+OvLangEvent::OvLangEvent(const QString &language)
+    : OvEvent(kType)
+    , m_language(language)
+{}
+
+OvEvent *OvLangEvent::clone() const
+{
+    return new OvLangEvent(m_language);
+}

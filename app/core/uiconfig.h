@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+// The private server's address and ports, kept in the installation store.
+class UIConfig : public QObject
+{
+    Q_OBJECT
+public:
+    static UIConfig *instance();
+
+    void load();
+    void reset();
+    QString getServerName();
+    bool isZoneServer() const;
+    void useCloudServer();
+    void setPendingServerUpdate(bool pending);
+    Q_INVOKABLE void updateRestServer();
+
+    static QString defaultServerName();
+
+    QString serverName;
+    QString httpPort;
+    QString httpsPort;
+    bool pendingServerUpdate = false;
+
+signals:
+    // The engine adaptor, which lives above this service, carries the address to the engine.
+    void restServerUpdateRequested(const QString &address);
+
+private:
+    UIConfig();
+    void setDefaults();
+};

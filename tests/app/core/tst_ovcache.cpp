@@ -1,0 +1,210 @@
+#include <cachekeys.h>
+#include <edition.h>
+#include <ovcache_p.h>
+#include <testenvironment.h>
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+OvCache *cache()
+{
+    return OvCache::instance();
+}
+
+const QString kMirror = QStringLiteral("tamaro://qt.user.service/setting/videoMirror");
+} // namespace
+
+class TestOvCache : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { useTemporaryHome(); }
+    void cleanup() { cache()->closeUser(); }
+
+    void userKeyFollowsTheSignedInUser()
+    {
+        QCOMPARE(cache()->getBool(kMirror, true), true);
+        cache()->set(false, kMirror); // dropped: nobody signed in
+        cache()->setUser(7);
+        QCOMPARE(cache()->getBool(kMirror, true), true);
+        cache()->set(false, kMirror);
+        QCOMPARE(cache()->getBool(kMirror, true), false);
+        cache()->closeUser();
+        QCOMPARE(cache()->getBool(kMirror, true), true);
+        QVERIFY(!cache()->contains(kMirror));
+        cache()->setUser(7);
+        QCOMPARE(cache()->getBool(kMirror, true), false);
+    }
+
+    void keyHostSelectsTheStore_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("app") << QStringLiteral("tamaro://qt.app.service/setting/enterSound") << true;
+        QTest::newRow("user") << QStringLiteral("tamaro://qt.user.service/setting/echoAutoMute") << true;
+        QTest::newRow("upper-case host") << QStringLiteral("tamaro://QT.APP.SERVICE/x") << true;
+        QTest::newRow("other scheme same host") << QStringLiteral("http://qt.app.service/x") << true;
+        QTest::newRow("other host") << QStringLiteral("tamaro://qt.other.service/x") << false;
+        QTest::newRow("host suffix") << QStringLiteral("tamaro://qt.app.service.example/x") << false;
+        QTest::newRow("no url") << QStringLiteral("setting/videoMirror") << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("garbage") << QStringLiteral("::://[[%%") << false;
+    }
+
+    void keyHostSelectsTheStore()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, stored);
+        cache()->setUser(1);
+        cache()->set(42, key);
+        QCOMPARE(cache()->contains(key), stored);
+        QCOMPARE(cache()->getInt32(key, -1), stored ? 42 : -1);
+        cache()->remove(key);
+        QVERIFY(!cache()->contains(key));
+    }
+
+    void samePathOnBothHostsHoldsTwoValues()
+    {
+        cache()->setUser(1);
+        const QString app = QStringLiteral("tamaro://qt.app.service/shared/path");
+        const QString user = QStringLiteral("tamaro://qt.user.service/shared/path");
+        cache()->set(QStringLiteral("installation"), app);
+        cache()->set(QStringLiteral("user"), user);
+        QCOMPARE(cache()->getString(app), QStringLiteral("installation"));
+        QCOMPARE(cache()->getString(user), QStringLiteral("user"));
+    }
+
+    void switchingUsersSwitchesTheirValues()
+    {
+        const QString key = cacheKeyIgnoreThisEdition();
+        cache()->setUser(11);
+        cache()->set(QStringLiteral("eleven"), key);
+        cache()->setUser(11);
+        QCOMPARE(cache()->getString(key), QStringLiteral("eleven"));
+        cache()->setUser(12);
+        QVERIFY(cache()->getString(key).isEmpty());
+        cache()->set(QStringLiteral("twelve"), key);
+        cache()->setUser(11);
+        QCOMPARE(cache()->getString(key), QStringLiteral("eleven"));
+        cache()->setUser(12);
+        QCOMPARE(cache()->getString(key), QStringLiteral("twelve"));
+    }
+
+    void removeKeysUsesTheFirstKeysStore()
+    {
+        cache()->setUser(3);
+        const QString number = cacheKeyCompatibilityConferenceNumber();
+        const QString timestamp = cacheKeyCompatibilityConferenceTimestamp();
+        const QString appKey = cacheKeyLogoUrl();
+        cache()->set(QStringLiteral("123"), number);
+        cache()->set(qint64(1700000000), timestamp);
+        cache()->set(QStringLiteral("logo"), appKey);
+        cache()->removeKeys({});
+        QVERIFY(cache()->contains(number));
+        cache()->removeKeys({number, appKey, timestamp});
+        QVERIFY(!cache()->contains(number));
+        QVERIFY(!cache()->contains(timestamp));
+        QVERIFY(cache()->contains(appKey));
+    }
+
+    void nullCStringRemovesTheKey()
+    {
+        const QString key = cacheKeyLoginAutoLoginStatus();
+        cache()->set("TRUE", key);
+        QCOMPARE(cache()->getString(key), QStringLiteral("TRUE"));
+        cache()->set("", key);
+        QVERIFY(cache()->contains(key));
+        QVERIFY(cache()->getString(key).isEmpty());
+        cache()->set(static_cast<const char *>(nullptr), key);
+        QVERIFY(!cache()->contains(key));
+    }
+
+    void valuesReadBackUnchanged()
+    {
+        cache()->setUser(5);
+        const QString text = QStringLiteral("张三 (Zhang San) 😀");
+        cache()->set(text, cacheKeyMeetingResumeAccount());
+        QCOMPARE(cache()->getString(cacheKeyMeetingResumeAccount()), text);
+
+        cache()->set(quint32(4000000000u), cacheKeyMeetingResumeLastTime());
+        QCOMPARE(cache()->getInt64(cacheKeyMeetingResumeLastTime(), 0), qint64(4000000000u));
+
+        cache()->set(qint32(-5), cacheKeyVideoLightAdjust());
+        QCOMPARE(cache()->getInt32(cacheKeyVideoLightAdjust(), 0), -5);
+        cache()->set(-(qint64(1) << 40), cacheKeyCompatibilityConferenceTimestamp());
+        QCOMPARE(cache()->getInt64(cacheKeyCompatibilityConferenceTimestamp(), 0), -(qint64(1) << 40));
+        cache()->set(quint64(~0ull), cacheKeyWsTimeStamp());
+        QCOMPARE(cache()->getUInt64(cacheKeyWsTimeStamp(), 0), quint64(~0ull));
+        cache()->set(2.5, cacheKeyH5ConfigInfo());
+        QCOMPARE(cache()->getDouble(cacheKeyH5ConfigInfo(), 0), 2.5);
+        cache()->set(0.25f, cacheKeyLiveRedPoint());
+        QCOMPARE(cache()->getFloat(cacheKeyLiveRedPoint(), 0), 0.25f);
+
+        const QVector<QByteArray> urls{"https://a/b.png", QByteArray(), "张"};
+        cache()->set(urls, cacheKeyRemoteVirtualBgUrls());
+        QCOMPARE(cache()->getVector(cacheKeyRemoteVirtualBgUrls()), urls);
+        QVERIFY(cache()->getVector(cacheKeyVideovirtualbglist()).isEmpty());
+        QCOMPARE(cache()->getUInt32(cacheKeyUseOsHandleData(), 2), quint32(2));
+    }
+
+    void storeIdsAreHashesOfTheirSeeds()
+    {
+        QCOMPARE(OvCachePrivate::hashText(QStringLiteral("abc")),
+                 QStringLiteral("900150983cd24fb0d6963f7d28e17f72"));
+        cache()->setUser(77);
+        const QString id = static_cast<OvCachePrivate *>(cache())->userStoreId();
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(id).hasMatch());
+        QVERIFY(QFileInfo(cacheDir() + id).isDir());
+    }
+
+    void olderUserFolderMovesIntoTheNewOne()
+    {
+        const QString id = OvCachePrivate::userStoreIdFor(88);
+        const QString older = appDataRoot() + QStringLiteral("/Cache") + id;
+        QVERIFY(QDir().mkpath(older + QStringLiteral("/nested")));
+        QFile marker(older + QStringLiteral("/nested/marker.txt"));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.write("kept");
+        marker.close();
+
+        cache()->setUser(88);
+        QVERIFY(!QFileInfo::exists(older));
+        QFile moved(cacheDir() + id + QStringLiteral("/nested/marker.txt"));
+        QVERIFY(moved.open(QIODevice::ReadOnly));
+        QCOMPARE(moved.readAll(), QByteArray("kept"));
+
+        // A later sign-in does not look for the older folder again.
+        cache()->closeUser();
+        QVERIFY(QDir().mkpath(older));
+        cache()->setUser(88);
+        QVERIFY(QFileInfo::exists(older));
+        QDir(older).removeRecursively();
+    }
+
+    void userSwitchOnAnotherThreadIsSafe()
+    {
+        std::atomic<bool> stop{false};
+        std::unique_ptr<QThread> engine(QThread::create([&] {
+            for (int i = 0; i < 300; ++i) {
+                cache()->setUser(100 + i % 3);
+                cache()->closeUser();
+            }
+            stop = true;
+        }));
+        engine->start();
+        while (!stop) {
+            cache()->set(true, kMirror);
+            cache()->getBool(kMirror, false);
+        }
+        QVERIFY(engine->wait(10000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOvCache)
+#include "tst_ovcache.moc"

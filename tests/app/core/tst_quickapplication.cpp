@@ -1,0 +1,190 @@
+#include <quickapplication.h>
+
+#include <QCoreApplication>
+#include <QPoint>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+QStringList g_order;
+
+class Subscriber : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Subscriber(const QString &name, int level = -1, const QByteArray &event = "sigToolBarClickEvent")
+        : name(name)
+    {
+        connect(this, &QObject::destroyed, [](QObject *o) { QuickApplication::UnsubscribeEvent(o); });
+        QuickApplication::subscibeEvent(this, event, level);
+    }
+
+    QString name;
+    QList<int> clicks;
+    QVariantMap lastMap;
+    QPoint lastPoint;
+    int tenSum = -1;
+    QThread *deliveredOn = nullptr;
+
+public slots:
+    void on_sigToolBarClickEvent(int type)
+    {
+        clicks << type;
+        g_order << name;
+        deliveredOn = QThread::currentThread();
+    }
+    void on_sigIMPermissionDidChanged(QVariantMap map) { lastMap = map; }
+    void on_sigHandleMeetingWindowBubblePos(QPoint point, int bubble)
+    {
+        lastPoint = point;
+        clicks << bubble;
+    }
+    void on_sigTen(int a, int b, int c, int d, int e, int f, int g, int h, int i, int j)
+    {
+        tenSum = a + b + c + d + e + f + g + h + i + j;
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (QuickApplication::dispatchEvent(this, e))
+            return true;
+        return QObject::event(e);
+    }
+};
+
+void deliver()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
+void click(int type)
+{
+    QuickApplication::publishEvent(QByteArray("sigToolBarClickEvent"), 0, type);
+}
+} // namespace
+
+class TestQuickApplication : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init() { g_order.clear(); }
+
+    void publicationReachesEverySubscriberThroughItsOwnEvent()
+    {
+        Subscriber im(QStringLiteral("IMManager")), settings(QStringLiteral("MeetingSettings"));
+        click(7);
+        QVERIFY(im.clicks.isEmpty()); // queued, never on the publisher's call
+        deliver();
+        QCOMPARE(im.clicks, QList<int>{7});
+        QCOMPARE(settings.clicks, QList<int>{7});
+    }
+
+    void unknownOrEmptyNamePostsNothing()
+    {
+        Subscriber emptyName(QStringLiteral("empty"), -1, QByteArray());
+        Subscriber s(QStringLiteral("s"));
+        QuickApplication::publishEvent(QByteArray("sigNobodyListens"), 0, 1);
+        QuickApplication::publishEvent(QByteArray(), 0, 1);
+        deliver();
+        QVERIFY(s.clicks.isEmpty());
+        QVERIFY(emptyName.clicks.isEmpty());
+    }
+
+    void deliveryFollowsLevels()
+    {
+        Subscriber unordered(QStringLiteral("-1"), -1);
+        Subscriber five(QStringLiteral("5"), 5);
+        Subscriber late(QStringLiteral("150"), 150);
+        Subscriber two(QStringLiteral("2"), 2);
+        click(1);
+        deliver();
+        QCOMPARE(g_order, (QStringList{"2", "5", "-1", "150"}));
+    }
+
+    void sameLevelReplacesEarlierSubscriber()
+    {
+        Subscriber first(QStringLiteral("first"), 5);
+        Subscriber second(QStringLiteral("second"), 5);
+        click(1);
+        deliver();
+        QVERIFY(first.clicks.isEmpty());
+        QCOMPARE(second.clicks, QList<int>{1});
+    }
+
+    void unorderedSubscribersSurviveADestroyedNeighbour()
+    {
+        auto first = std::make_unique<Subscriber>(QStringLiteral("first"));
+        Subscriber second(QStringLiteral("second"));
+        first.reset();
+        Subscriber third(QStringLiteral("third"));
+        click(3);
+        deliver();
+        QCOMPARE(g_order, (QStringList{"second", "third"}));
+    }
+
+    void doubleSubscriptionDeliversTwiceAndDestructionRemovesBoth()
+    {
+        auto twice = std::make_unique<Subscriber>(QStringLiteral("twice"));
+        QuickApplication::subscibeEvent(twice.get(), "sigToolBarClickEvent", -1);
+        click(4);
+        deliver();
+        QCOMPARE(twice->clicks, (QList<int>{4, 4}));
+        twice.reset();
+        Subscriber other(QStringLiteral("other"));
+        click(5);
+        deliver();
+        QCOMPARE(g_order, (QStringList{"twice", "twice", "other"}));
+    }
+
+    void argumentsKeepTheirTypes()
+    {
+        Subscriber s(QStringLiteral("s"), -1, "sigIMPermissionDidChanged");
+        QuickApplication::subscibeEvent(&s, "sigHandleMeetingWindowBubblePos", -1);
+        const QVariantMap map{{QStringLiteral("chat"), true}};
+        QuickApplication::publishEvent(QByteArray("sigIMPermissionDidChanged"), 0, map);
+        QuickApplication::publishEvent(QByteArray("sigHandleMeetingWindowBubblePos"), 0, QPoint(3, 4), 2);
+        deliver();
+        QCOMPARE(s.lastMap, map);
+        QCOMPARE(s.lastPoint, QPoint(3, 4));
+        QCOMPARE(s.clicks, QList<int>{2});
+    }
+
+    void elevenArgumentsCallTheSlotWithTen()
+    {
+        Subscriber s(QStringLiteral("s"), -1, "sigTen");
+        QuickApplication::publishEvent(QByteArray("sigTen"), 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1000);
+        deliver();
+        QCOMPARE(s.tenSum, 55);
+    }
+
+    void receiverWithoutSlotConsumesTheEvent()
+    {
+        Subscriber s(QStringLiteral("s"), -1, "sigNoSuchSlot");
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("no method .*on_sigNoSuchSlot")));
+        QuickApplication::publishEvent(QByteArray("sigNoSuchSlot"), 0, true);
+        deliver();
+        QVERIFY(s.clicks.isEmpty());
+    }
+
+    void publishingFromAWorkerThreadDeliversOnTheReceiversThread()
+    {
+        Subscriber s(QStringLiteral("s"));
+        std::unique_ptr<QThread> worker(QThread::create([] {
+            for (int i = 0; i < 100; ++i)
+                click(i);
+        }));
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        deliver();
+        QCOMPARE(s.clicks.size(), 100);
+        QCOMPARE(s.clicks.last(), 99);
+        QCOMPARE(s.deliveredOn, QThread::currentThread());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuickApplication)
+#include "tst_quickapplication.moc"
