@@ -12,7 +12,8 @@
 
 namespace RookSDK {
 
-class IRookSDK {
+class IRookSDK
+{
 public:
     /* 0 */ virtual int init(IRookSDKCallbacks *callbacks, const OvStartupConfig &config) = 0;
     /* 1 */ virtual void shutdown() = 0;

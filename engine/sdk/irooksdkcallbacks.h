@@ -11,7 +11,8 @@
 
 namespace RookSDK {
 
-class IRookSDKCallbacks {
+class IRookSDKCallbacks
+{
 public:
     virtual void onError(OvError error) = 0;
     virtual void onSocksProxyValidateResult(const char *result) {}
@@ -88,7 +89,8 @@ public:
     virtual void onAppWindowCapture_noExternalScreenStateChanged(bool isClosed, bool isOccluded,
                                                                  bool isPaused) = 0;
     virtual void onShareMediaFileStatusChanged(const OvMediaFileEventType &type,
-                                               const OvMediaFileEventArg &arg) {}
+                                               const OvMediaFileEventArg &arg)
+    {}
     virtual void onMediaFileStart(bool hasAudio, bool hasVideo) {}
     virtual void onMediaFileStop(bool hasAudio, bool hasVideo) {}
     virtual void onAppWindowVisibleArea(int x, int y, int width, int height) {}
@@ -141,7 +143,8 @@ public:
     virtual void onLocalRecordStatusChanged(bool isInRecord, const char *bizId) {}
     virtual void onNearExpiredVodNoticeInfo(OvNearExpiredVodNoticeInfo &info) {}
     virtual void onLocalRecordResult(bool isSuccess, OvLocalRecordErrorType code, const char *filePath,
-                                     const char *bizId) {}
+                                     const char *bizId)
+    {}
     virtual void onLocalRecordDbChanged(const std::vector<OvLocalRecording> &records) {}
     virtual void onTranslationLanguageConfigResult(const OvTranslationLanguageConfigResult &result) {}
     virtual void onTranslatioWSMessageRecieved(const OvTranlationSource &source) {}

@@ -11,48 +11,56 @@ namespace RookSDK {
 
 // --- Devices and audio ---
 
-struct OvMediaDevInfo {
+struct OvMediaDevInfo
+{
     OvString devId;
     OvString devName; // "System Default" for the system default device
     bool isSelected = false;
     bool isDefault = false;
 };
 
-struct OvMediaDevErrorParam {
+struct OvMediaDevErrorParam
+{
     std::int32_t devType = 0;
     std::int32_t ordinal = 0;
     std::int32_t error = 0; // 1 no device, 2 access refused, 3 device busy
 };
 
-struct OvAudioPCMFormat {
+struct OvAudioPCMFormat
+{
     std::int32_t sampleRate = 0;
     std::int32_t numChannels = 0; // 1 mono
     std::int32_t bitsPerSample = 0;
 };
 
-struct OvAudioMeterInfo {
+struct OvAudioMeterInfo
+{
     OvString callUri;
     std::int32_t peak = 0;
 };
 
-struct OvMediaManualItem {
+struct OvMediaManualItem
+{
     std::int32_t itemId = 0; // 0 OS audio processing, 1 echo cancellation, 2 noise suppression, ...
     std::int32_t value = 0;
 };
 
-struct OvVideoDenoiserOptions {
+struct OvVideoDenoiserOptions
+{
     std::int32_t mode = 0;
     std::int32_t level = 0;
 };
 
-struct OvVideoLowLightEnhanceOptions {
+struct OvVideoLowLightEnhanceOptions
+{
     std::int32_t mode = 0;  // 0 automatic, 1 manual
     std::int32_t level = 0; // 0-100
 };
 
 // --- Video ---
 
-struct OvVideoStreamInfo {
+struct OvVideoStreamInfo
+{
     std::int32_t stateReason = 0; // 5 with audioMuted: answering a phone call
     std::int32_t videoState = 0;  // 1 no video, 2 requested, 5 received, 7 an audio file is shared
     OvString dataSourceId;        // "LocalPreviewID" for the local preview
@@ -87,7 +95,8 @@ struct OvVideoStreamInfo {
 };
 
 // A video frame; the bytes belong to the engine for the duration of the callback.
-struct OvVideoFrame {
+struct OvVideoFrame
+{
     const unsigned char *data = nullptr;
     std::int32_t length = 0;
     std::int32_t width = 0;
@@ -98,7 +107,8 @@ struct OvVideoFrame {
     bool mirror = false;
 };
 
-struct OvUnityLayoutRequest {
+struct OvUnityLayoutRequest
+{
     const char *windowId = ""; // decimal native id of the window whose cells are laid out
     OvUnityLayoutMode layoutMode = OvUnityLayoutMode_Default;
     std::int32_t pageIndex = -1; // zero-based, -1 none
@@ -110,7 +120,8 @@ struct OvUnityLayoutRequest {
 
 // --- Content sharing ---
 
-struct OvMonitorInfo {
+struct OvMonitorInfo
+{
     OvString monitorId;
     OvString name;
     std::int32_t x = 0;
@@ -120,13 +131,15 @@ struct OvMonitorInfo {
     bool primary = false;
 };
 
-struct OvAppWindowInfo {
+struct OvAppWindowInfo
+{
     OvWindowHandle window = 0;
     OvString title;
     OvString processName;
 };
 
-struct OvContentInfo {
+struct OvContentInfo
+{
     const char *sourceName = ""; // screen, source or media file path
     OvWindowHandle window = 0;
     OvWindowHandle window2 = 0;
@@ -138,13 +151,15 @@ struct OvContentInfo {
     bool smoothFirst = false;
 };
 
-struct OvMediaFileInfo {
+struct OvMediaFileInfo
+{
     std::int32_t mediaType = 0; // OvMediaFileType
     std::int32_t width = 0;
     std::int32_t height = 0;
 };
 
-struct OvMediaFileEventArg {
+struct OvMediaFileEventArg
+{
     std::int32_t error = 0;
     std::int32_t position = 0; // milliseconds
     std::int32_t duration = 0; // milliseconds
@@ -156,13 +171,15 @@ struct OvMediaFileEventArg {
     bool playing = false; // read on the playing report
 };
 
-struct OvWhiteBoardInfo {
+struct OvWhiteBoardInfo
+{
     OvString title;
     OvString ownerUri;
 };
 
 // Outgoing stroke. The texts and the point array belong to the sender for the duration of the call.
-struct OvLine {
+struct OvLine
+{
     std::int32_t width = 0;
     const char *color = "";
     const char *target = ""; // call address of the participant whose content the stroke belongs to
@@ -174,7 +191,8 @@ struct OvLine {
 };
 
 // Incoming stroke.
-struct IOvPaintLineParam {
+struct IOvPaintLineParam
+{
     std::int32_t lineValue = 0;
     std::int32_t width = 0;
     OvString colour; // "#rrggbbaa" for pens, "#00000000" for the eraser
@@ -187,7 +205,8 @@ struct IOvPaintLineParam {
 
 // --- Faces ---
 
-struct OvFacePosition {
+struct OvFacePosition
+{
     std::int32_t faceId = 0;
     std::uint16_t left = 0; // 1/10000 of the picture's width or height
     std::uint16_t top = 0;
@@ -195,7 +214,8 @@ struct OvFacePosition {
     std::uint16_t bottom = 0;
 };
 
-struct OvFaceDetailInfo {
+struct OvFaceDetailInfo
+{
     std::int32_t id = 0;
     OvFacePosition position;
     OvString text1; // name
@@ -207,7 +227,8 @@ struct OvFaceDetailInfo {
     std::int32_t tail = 0;
 };
 
-struct OvFace {
+struct OvFace
+{
     bool isLocal = false;
     OvString sourceId;
     std::int32_t type = 0; // 0 face detection, 2 electronic nameplate
@@ -218,13 +239,15 @@ struct OvFace {
 
 // --- Statistics ---
 
-struct OvAudioStatistics {
+struct OvAudioStatistics
+{
     OvString codec;
     OvString name;
     std::int32_t bitRate = 0; // kbps
 };
 
-struct OvVideoStatistics {
+struct OvVideoStatistics
+{
     OvString codec;
     OvString name; // Base64 of UTF-8 for received video
     std::int32_t bitRate = 0;
@@ -232,14 +255,16 @@ struct OvVideoStatistics {
     OvString resolution;
 };
 
-struct OvStatisticsBlock {
+struct OvStatisticsBlock
+{
     OvArray<OvAudioStatistics> audioReceive;
     OvArray<OvAudioStatistics> audioSend;
     OvArray<OvVideoStatistics> videoReceive;
     OvArray<OvVideoStatistics> videoSend;
 };
 
-struct OvStatistics {
+struct OvStatistics
+{
     OvStatisticsBlock participants;
     OvStatisticsBlock content;
     std::int32_t roundTripDelay = 0;
@@ -252,7 +277,8 @@ struct OvStatistics {
     OvString encryption; // empty when the call is not encrypted
 };
 
-struct OvDetailStatistics {
+struct OvDetailStatistics
+{
     OvString DBA;
     OvString ETC;
     OvString ARX;
@@ -268,7 +294,8 @@ struct OvDetailStatistics {
 
 // --- Local recording ---
 
-struct OvLocalRecordSourceInfo {
+struct OvLocalRecordSourceInfo
+{
     OvString sourceId; // call URI; empty for the own preview and content
     std::int32_t sourceType = 0;
     std::int32_t channelId = 0;
@@ -276,7 +303,8 @@ struct OvLocalRecordSourceInfo {
     bool bContent = false;
 };
 
-struct OvLocalRecordLayoutElement {
+struct OvLocalRecordLayoutElement
+{
     OvLocalRecordSourceInfo sourceInfo;
     OvString displayName;
     bool isVideoReceived = false;
@@ -287,24 +315,28 @@ struct OvLocalRecordLayoutElement {
     float height = 0;
 };
 
-struct OvLocalRecordLayout {
+struct OvLocalRecordLayout
+{
     std::int32_t canvasAspectWidth = 0;
     std::int32_t canvasAspectHeight = 0;
     OvArray<OvLocalRecordLayoutElement> elements;
 };
 
-struct OvLocalRecordBusinessInfo {
+struct OvLocalRecordBusinessInfo
+{
     const char *title = "";
     const char *displayName = "";
     const char *meetingNumber = "";
 };
 
-struct OvLocalRecordStorePath {
+struct OvLocalRecordStorePath
+{
     const char *saveDir = ""; // GBK
     const char *secondPath = "";
 };
 
-struct OvLocalRecording {
+struct OvLocalRecording
+{
     OvString bizId;
     OvString title;
     OvString filePath;
@@ -315,7 +347,8 @@ struct OvLocalRecording {
 
 // --- Captions and interpretation ---
 
-struct OvAICaptionInfo {
+struct OvAICaptionInfo
+{
     OvString content;
     OvString translation;
     bool flag1 = false;
@@ -329,19 +362,22 @@ struct OvAICaptionInfo {
     OvString historyMessage;
 };
 
-struct OvAIMeetingNoteStatusInfo {
+struct OvAIMeetingNoteStatusInfo
+{
     OvString statusText;
     OvString noticeText;
     OvString targetUri;
 };
 
-struct OvLanguageChannel {
+struct OvLanguageChannel
+{
     std::int32_t languageId = -1;
     OvString nameCn;
     OvString nameEn;
 };
 
-struct OvTranlationSource {
+struct OvTranlationSource
+{
     std::int32_t messageType = 0; // 2 the administrator set the listener's channel
     OvString text1;
     OvString translatorAccount;

@@ -13,7 +13,8 @@ namespace RookSDK {
 
 // The record handed to the engine's init. Texts point into buffers the caller keeps alive as long as the
 // record exists (the engine may read it after init returns).
-struct OvStartupConfig {
+struct OvStartupConfig
+{
     const char *serverAddress = "";
     const char *defaultServerHost = "";
     const char *appKey = "";
@@ -51,47 +52,55 @@ struct OvStartupConfig {
 
 // --- Generic results ---
 
-struct OvBaseResult {
+struct OvBaseResult
+{
     std::int32_t code = 0; // 0 success
     OvString message;
 };
 
-struct OvLiveDomainUrlResult {
+struct OvLiveDomainUrlResult
+{
     std::int32_t code = 0;
     OvString message;
     OvString url;
 };
 
-struct OvExclusiveNameCharactersResult {
+struct OvExclusiveNameCharactersResult
+{
     std::int32_t code = 0;
     OvString message;
     OvString characters;
 };
 
-struct OvDefaultNameCharactersResult {
+struct OvDefaultNameCharactersResult
+{
     std::int32_t code = 0;
     OvString message;
     OvString characters;
 };
 
-struct OvCloudConfigResult {
+struct OvCloudConfigResult
+{
     std::int32_t code = 0;
     OvString json; // an object of groups, each an object of key-value members
 };
 
-struct OvCapabilityResult {
+struct OvCapabilityResult
+{
     std::int32_t code = 0;
     OvString message;
     OvArray<int> capabilities;
 };
 
-struct OvAuthSyncResult {
+struct OvAuthSyncResult
+{
     std::int32_t code = 0;
     OvString message;
     OvString serverName;
 };
 
-struct OvTranslationLanguageConfigResult {
+struct OvTranslationLanguageConfigResult
+{
     std::int32_t code = 0;
     OvString message;
     OvString config;
@@ -100,14 +109,16 @@ struct OvTranslationLanguageConfigResult {
 // --- Sign-in and account ---
 
 // Request record of a token login; the texts belong to the caller for the duration of the call.
-struct OvTokenLoginParam {
+struct OvTokenLoginParam
+{
     const char *loginPath = "";
     const char *token = "";
     bool withMcuDetect = false;
     const char *loginType = "";
 };
 
-struct OvAccountInfo {
+struct OvAccountInfo
+{
     OvString callUri; // number "@" device type
     OvString displayName;
     OvString profilePicture;
@@ -132,20 +143,23 @@ struct OvAccountInfo {
     bool flagE = false; // creation of schedules restricted
 };
 
-struct OvNewRegisterResult {
+struct OvNewRegisterResult
+{
     std::int32_t code = 0;
     OvString message;
     bool messagePresent = false;
 };
 
-struct OvUpdateProfileResult {
+struct OvUpdateProfileResult
+{
     std::int32_t code = 0;
     OvString message;
     std::int32_t kind = 0; // OvUserProfileType; 2 profile picture
     OvString value;        // for kind 2 the new picture address
 };
 
-struct OvSSOInfo {
+struct OvSSOInfo
+{
     OvString domain;
     OvString loginUrl;
     OvString text3;
@@ -154,7 +168,8 @@ struct OvSSOInfo {
     std::int32_t openMode = 0; // 1 the client's own web window, else the system browser
 };
 
-struct OvEnterpriseDomainNameResult {
+struct OvEnterpriseDomainNameResult
+{
     std::int32_t code = 0;
     OvString message;
     OvString resultCode; // "10200" success
@@ -163,21 +178,24 @@ struct OvEnterpriseDomainNameResult {
 };
 
 // One authentication authority.
-struct OvThirdPlatformInfo {
+struct OvThirdPlatformInfo
+{
     OvString id;
     OvString name;
     OvString icon;
     OvString loginUrl;
 };
 
-struct OvThirdPlatformsResult {
+struct OvThirdPlatformsResult
+{
     std::int32_t code = 0;
     OvString message;
     OvString resultCode; // "10200" success
     OvArray<OvThirdPlatformInfo> platforms;
 };
 
-struct OvApiGatewayInfo {
+struct OvApiGatewayInfo
+{
     OvString accessToken;
     OvString text2;
     OvString text3;
@@ -187,7 +205,8 @@ struct OvApiGatewayInfo {
     OvString signSecret;
 };
 
-struct OvEnterpriseInfoResult {
+struct OvEnterpriseInfoResult
+{
     std::int32_t code = 0;
     OvString enterpriseId;
     OvString enterpriseName;
@@ -195,7 +214,8 @@ struct OvEnterpriseInfoResult {
 
 // --- Server and client configuration ---
 
-struct OvServerConfig {
+struct OvServerConfig
+{
     OvString myMeetingsUrl;
     OvString liveListUrl;
     OvString meetingSchedulerUrl;
@@ -219,14 +239,16 @@ struct OvServerConfig {
     OvString managementPlatformUrl;
 };
 
-struct OvDeviceRuleLists {
+struct OvDeviceRuleLists
+{
     OvArray<OvString> gpuNames;
     OvArray<OvString> cpuNames;
     OvArray<OvString> osVersions;
     OvArray<OvString> deviceNames;
 };
 
-struct OvUICustomizationInfo {
+struct OvUICustomizationInfo
+{
     std::int32_t value1 = 0;
     std::int32_t value2 = 0;
     OvString text1;
@@ -278,7 +300,8 @@ struct OvUICustomizationInfo {
     bool flagC2 = false;
 };
 
-struct OvEnterpriseConfig {
+struct OvEnterpriseConfig
+{
     bool configMultiShare = false;
     bool independentShareWindow = false;
     bool enableContentShare = false;
@@ -294,7 +317,8 @@ struct OvEnterpriseConfig {
     bool flag9 = false;
 };
 
-struct OvAccountStatusInfo {
+struct OvAccountStatusInfo
+{
     OvString text1;
     std::int32_t value1 = 0;
     std::int32_t accountStatus = 0; // 201, 202, 203: password states
@@ -304,13 +328,15 @@ struct OvAccountStatusInfo {
 };
 
 // One entrance of the client configuration's feature list.
-struct OvEntranceInfo {
+struct OvEntranceInfo
+{
     OvString flag; // entry name, "course" carries the training address
     bool display = false;
     OvString url;
 };
 
-struct OvClientConfigResult {
+struct OvClientConfigResult
+{
     std::int32_t code = 0; // 0 success; -1 marks "nothing cached"
     OvString message;
     OvUICustomizationInfo uiCustomization;
@@ -324,7 +350,8 @@ struct OvClientConfigResult {
     OvArray<OvEntranceInfo> entrances;
 };
 
-struct OvDeviceConfigResult {
+struct OvDeviceConfigResult
+{
     std::int32_t code = 0;
     OvString message;
     std::int32_t maxVideoCount = 0; // remote videos the engine may show at once
@@ -334,12 +361,14 @@ struct OvDeviceConfigResult {
     bool flag4 = false;
 };
 
-struct OvUIDisplayChanged {
+struct OvUIDisplayChanged
+{
     OvString key;
     bool value = false;
 };
 
-struct OvMeetingControlConfigInfo {
+struct OvMeetingControlConfigInfo
+{
     std::int32_t code = 0;
     OvString message;
     bool flag1 = false; // host rights of the meeting control
@@ -347,7 +376,8 @@ struct OvMeetingControlConfigInfo {
     bool flag3 = false;
 };
 
-struct OvSensitiveWordsInfo {
+struct OvSensitiveWordsInfo
+{
     std::int32_t code = 0;
     OvString message;
     OvArray<OvString> words;
@@ -355,7 +385,8 @@ struct OvSensitiveWordsInfo {
 
 // --- Network, routes, proxies ---
 
-struct OvNetTestResult {
+struct OvNetTestResult
+{
     std::int32_t code = 0; // 0 measured
     OvString message;
     std::int32_t receiveLevel = 0; // 0 best .. 3, other values worst
@@ -370,25 +401,29 @@ struct OvNetTestResult {
     double sendRoundTrip = 0;
 };
 
-struct OvRouteAddress {
+struct OvRouteAddress
+{
     OvString code;                // the text given to saveRouteCode
     std::int32_t networkType = 0; // 1 external network
 };
 
-struct OvRoute {
+struct OvRoute
+{
     OvArray<OvRouteAddress> addresses;
     OvString name;
     OvString owner; // "default" for a public route
 };
 
-struct OvRouteListResult {
+struct OvRouteListResult
+{
     std::int32_t code = 0;
     OvString message;
     OvArray<OvRoute> routes; // the route count decides whether the result is passed on
     OvString currentRouteCode;
 };
 
-struct OvNetProxy {
+struct OvNetProxy
+{
     OvString host;
     std::int32_t port = 0;
     const char *user = "";
@@ -397,7 +432,8 @@ struct OvNetProxy {
 
 // --- Meeting room and scheduling ---
 
-struct OvMeetingRoomOptions {
+struct OvMeetingRoomOptions
+{
     bool hrRecord = false;
     std::int32_t onlyMainImage = 0;
     bool addDeviceName = false;
@@ -441,7 +477,8 @@ struct OvMeetingRoomOptions {
     bool onlyOwnerInvite = false;
 };
 
-struct OvCloudMeetingRoomResult {
+struct OvCloudMeetingRoomResult
+{
     std::int32_t code = 0;
     OvString message;
     OvString roomId;
@@ -463,14 +500,16 @@ struct OvCloudMeetingRoomResult {
     std::int32_t value8 = 0;
 };
 
-struct OvOnlySchemeMeetingInfo {
+struct OvOnlySchemeMeetingInfo
+{
     std::int32_t code = 0;
     OvString message;
     OvString onlyScheduledCall; // text read as a boolean
     OvString approvalLock;      // text read as a boolean
 };
 
-struct OvMeetingCapacityInfo {
+struct OvMeetingCapacityInfo
+{
     std::int32_t code = 0;
     OvString message;
     std::int32_t upgradeEnabled = 0;
@@ -480,7 +519,8 @@ struct OvMeetingCapacityInfo {
     OvString tipEn;
 };
 
-struct OvMeetingRoomInfoForInstant {
+struct OvMeetingRoomInfoForInstant
+{
     std::int32_t code = 0;
     OvString message;
     OvString roomId;
@@ -496,7 +536,8 @@ struct OvMeetingRoomInfoForInstant {
     bool inMeeting = false;
 };
 
-struct OvTheLatestMeetingResult {
+struct OvTheLatestMeetingResult
+{
     std::int32_t code = 0;
     OvString text1;
     OvString title;
@@ -507,7 +548,8 @@ struct OvTheLatestMeetingResult {
     std::int64_t endTime = 0;
 };
 
-struct OvScheduleMeetingInfo {
+struct OvScheduleMeetingInfo
+{
     std::int64_t startTime = 0; // milliseconds since the epoch
     std::int64_t endTime = 0;
     OvString title;
@@ -516,14 +558,16 @@ struct OvScheduleMeetingInfo {
     OvString organizer;
 };
 
-struct OvMeetingConlictInfo {
+struct OvMeetingConlictInfo
+{
     std::int32_t code = 0;
     OvString meetingId;
     OvString number;
     OvString title;
 };
 
-struct OvCallHistoryEntry {
+struct OvCallHistoryEntry
+{
     OvString displayName;
     OvString number;
     OvString textF;
@@ -533,7 +577,8 @@ struct OvCallHistoryEntry {
     OvString startTime; // decimal; the first ten digits are seconds since the epoch
 };
 
-struct OvCallHistoryResult {
+struct OvCallHistoryResult
+{
     std::int32_t code = 0;
     OvString message;
     OvArray<OvCallHistoryEntry> entries;
@@ -541,7 +586,8 @@ struct OvCallHistoryResult {
 
 // --- Calls and conference ---
 
-struct OvCallStateInfo {
+struct OvCallStateInfo
+{
     std::int32_t callState = 0; // 0 in the meeting, 1 ended, 2 connecting
     std::int32_t sdkError = 0;  // 1005/1010 wrong password, 1002/1006 refused
     OvString disconnectReason;
@@ -565,7 +611,8 @@ struct OvCallStateInfo {
     std::int32_t callNewType = 0; // 1 a call-centre call
 };
 
-struct OvCallInfo {
+struct OvCallInfo
+{
     std::int32_t callIndex = 0;
     OvString callerUri;
     OvString callerName; // Base64
@@ -574,17 +621,20 @@ struct OvCallInfo {
     OvString text5;
 };
 
-struct OvConfMemberEntry {
+struct OvConfMemberEntry
+{
     OvString callUri;
     OvString displayName;
 };
 
-struct OvConfMemberList {
+struct OvConfMemberList
+{
     OvArray<OvConfMemberEntry> entries; // the entry count drives the join sound
     std::int32_t value = 0;
 };
 
-struct OvConfInfo {
+struct OvConfInfo
+{
     OvString chairman;
     OvString text2;
     OvString text3;
@@ -601,13 +651,15 @@ struct OvConfInfo {
     OvConfMemberList joinedMembers;
 };
 
-struct OvBreakoutGroup {
+struct OvBreakoutGroup
+{
     std::int32_t type = 0;
     bool admin = false;
     OvString groupId; // Base64 of the group name
 };
 
-struct OvConfMgmtInfo {
+struct OvConfMgmtInfo
+{
     std::int32_t value0 = 0;
     OvString text1;
     OvString chairmanUri;
@@ -625,7 +677,8 @@ struct OvConfMgmtInfo {
     OvArray<OvBreakoutGroup> groups;
 };
 
-struct OvConfProperty {
+struct OvConfProperty
+{
     bool mediaDisabled = false;
     bool enableContentLive = false;
     bool flag2 = false;
@@ -634,7 +687,8 @@ struct OvConfProperty {
     bool flag5 = false;
 };
 
-struct OvRosterEntry {
+struct OvRosterEntry
+{
     OvString callUri;
     OvString displayName;
     OvString deviceType;
@@ -643,7 +697,8 @@ struct OvRosterEntry {
     bool videoMuted = false;
 };
 
-struct OvRosterInfo {
+struct OvRosterInfo
+{
     OvArray<OvRosterEntry> entries;
     OvArray<OvRosterEntry> changedEntries;
     OvArray<OvString> texts;
@@ -651,7 +706,8 @@ struct OvRosterInfo {
     std::int32_t totalNum = 0;
 };
 
-struct OvSpeakersInfoPut {
+struct OvSpeakersInfoPut
+{
     std::int32_t energy = 0;
     OvString callUri;
     std::int32_t value2 = 0;
@@ -659,18 +715,21 @@ struct OvSpeakersInfoPut {
     OvString text5;
 };
 
-struct OvSyncMuteStatus {
+struct OvSyncMuteStatus
+{
     std::int32_t kind = 0; // 0 microphone
     std::int32_t mute = 0;
 };
 
-struct OvInOutInfo {
+struct OvInOutInfo
+{
     OvString displayName;
     OvString kind; // "out" for leaving
     OvString text3;
 };
 
-struct OvCallableInfo {
+struct OvCallableInfo
+{
     std::int32_t code = 0;
     OvString message;
     OvString number;
@@ -680,7 +739,8 @@ struct OvCallableInfo {
     OvString callUri;
 };
 
-struct OvCallUserInfo {
+struct OvCallUserInfo
+{
     std::int32_t code = 0; // 0 found
     OvString number;
     bool usePlaceholder = false;
@@ -689,7 +749,8 @@ struct OvCallUserInfo {
     OvString numberType; // "CONFERENCE" for a meeting
 };
 
-struct OvConfCaption {
+struct OvConfCaption
+{
     OvString action; // "cancel" removes the subtitle
     OvString content;
     OvString location; // "top", "middle", otherwise bottom
@@ -700,7 +761,8 @@ struct OvConfCaption {
     OvString fontColor;
 };
 
-struct OvWatermarkInfo {
+struct OvWatermarkInfo
+{
     std::int32_t code = 0;
     OvString text1;
     OvString watermarkText;
@@ -708,21 +770,24 @@ struct OvWatermarkInfo {
 };
 
 // Request record of a request to speak; texts belong to the caller for the call.
-struct OvApplySpeaking {
+struct OvApplySpeaking
+{
     const char *callUri = "";
     bool apply = false;           // true request, false cancel
     const char *displayName = ""; // Base64 of the UTF-8 name
     std::int64_t time = 0;        // milliseconds since 1970
 };
 
-struct OvApplySpeakInfo {
+struct OvApplySpeakInfo
+{
     OvString displayName; // Base64 of UTF-8
     OvString type;        // "requestSpeak" or a withdrawal
     OvString callUri;
     OvString time; // milliseconds since 1970 as decimal text
 };
 
-struct OvMeetingControlMuteChangeParam {
+struct OvMeetingControlMuteChangeParam
+{
     OvString messageZhCn;
     OvString messageZhTw;
     OvString messageEn;
@@ -731,19 +796,22 @@ struct OvMeetingControlMuteChangeParam {
     bool direct = false;
 };
 
-struct OvIMPermission {
+struct OvIMPermission
+{
     OvString firstChatSwitch; // "on" or other
     OvString meetingId;
     OvString secondChatSwitch;
     OvString waiterChatToHost;
 };
 
-struct OvSubmitSignResult {
+struct OvSubmitSignResult
+{
     std::int32_t error = 0; // 0 answered
     OvString code;          // "SUCCESS", "VOTE_REPEAT", "VOTE_EXPIRED"
 };
 
-struct OvInteractiveToolEvent {
+struct OvInteractiveToolEvent
+{
     std::int32_t type =
         0; // 0 VOTE_SIGNATURE_START, 1 VOTE_SIGNATURE_STOP, 2 VOTE_ANSWER_PUBLISH, 3 RESULT_SHOW_CLOSE
     std::int32_t toolType = 0;
@@ -758,12 +826,14 @@ struct OvInteractiveToolEvent {
     OvString action;
 };
 
-struct OvInteractiveToolContent {
+struct OvInteractiveToolContent
+{
     std::int32_t id = 0;
     OvString text;
 };
 
-struct OvInteractiveToolInfo {
+struct OvInteractiveToolInfo
+{
     std::int32_t error = 0;
     OvString text;
     bool isSupported = false;
@@ -771,7 +841,8 @@ struct OvInteractiveToolInfo {
     OvInteractiveToolEvent event;
 };
 
-struct OvNearExpiredVodNoticeInfo {
+struct OvNearExpiredVodNoticeInfo
+{
     OvString name;
     std::int32_t count = 0;
     std::int32_t cleanDays = 0;
@@ -780,7 +851,8 @@ struct OvNearExpiredVodNoticeInfo {
 
 // --- Upgrade, logs, downloads, web modules ---
 
-struct OvUpgradeCheckResult {
+struct OvUpgradeCheckResult
+{
     std::int32_t code = 0;
     OvString text1;
     OvString fileName;
@@ -795,26 +867,30 @@ struct OvUpgradeCheckResult {
     std::int32_t minVersionCode = 0;
 };
 
-struct OvLogUploadResult {
+struct OvLogUploadResult
+{
     std::int32_t code = 0;
     OvString message;
     std::int32_t kind = 0; // OvLogUploadType; 1 crash dumps
     OvString id;
 };
 
-struct OvDownloadStatusInfo {
+struct OvDownloadStatusInfo
+{
     std::int32_t status = 0; // 2 finished
     OvString filePath;
     OvString fileName; // proposed by the server, may be quoted or empty
     OvString url;
 };
 
-struct OvDownloadProgress {
+struct OvDownloadProgress
+{
     OvString url;
     double progress = 0;
 };
 
-struct OvDynUpsInfo {
+struct OvDynUpsInfo
+{
     OvDynUpsModuleType type = OvDynUpsModuleType_None;
     OvString platform;
     OvString version;

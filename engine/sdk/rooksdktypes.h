@@ -21,11 +21,13 @@ using OvWindowHandle = std::uintptr_t;
 // Buffers come from the C heap. A default text is a one-byte buffer holding the terminator; copies allocate
 // their own buffer; assigning a text to itself does nothing. A record filled by hand may hold a null
 // pointer: c_str() then answers "" and the length is 0.
-class OvString {
+class OvString
+{
 public:
     OvString() { assign("", 0); }
     // A null text gives a null buffer, as the engine leaves fields it does not fill.
-    OvString(const char *text) {
+    OvString(const char *text)
+    {
         if (text)
             assign(text, std::strlen(text));
     }
@@ -33,18 +35,21 @@ public:
     OvString(const OvString &other) { assign(other.c_str(), other.size()); }
     OvString(OvString &&other) noexcept
         : data(other.data)
-        , length(other.length) {
+        , length(other.length)
+    {
         other.data = nullptr;
         other.length = 0;
     }
-    OvString &operator=(const OvString &other) {
+    OvString &operator=(const OvString &other)
+    {
         if (this != &other) {
             release();
             assign(other.c_str(), other.size());
         }
         return *this;
     }
-    OvString &operator=(OvString &&other) noexcept {
+    OvString &operator=(OvString &&other) noexcept
+    {
         if (this != &other) {
             release();
             std::swap(data, other.data);
@@ -57,7 +62,8 @@ public:
     const char *c_str() const { return data ? data : ""; }
     std::size_t size() const { return data && length > 0 ? static_cast<std::size_t>(length) : 0; }
     bool empty() const { return size() == 0; }
-    bool operator==(const OvString &other) const {
+    bool operator==(const OvString &other) const
+    {
         return size() == other.size() && std::memcmp(c_str(), other.c_str(), size()) == 0;
     }
     bool operator!=(const OvString &other) const { return !(*this == other); }
@@ -66,7 +72,8 @@ public:
     std::int32_t length = 0;
 
 private:
-    void assign(const char *bytes, std::size_t size) {
+    void assign(const char *bytes, std::size_t size)
+    {
         data = static_cast<char *>(std::malloc(size + 1));
         if (!data)
             throw std::bad_alloc();
@@ -74,7 +81,8 @@ private:
         data[size] = '\0';
         length = static_cast<std::int32_t>(size);
     }
-    void release() {
+    void release()
+    {
         std::free(data);
         data = nullptr;
         length = 0;
@@ -83,31 +91,37 @@ private:
 
 // An owned list: element pointer and element count. A count of 0 or less, or a null pointer, is an empty
 // list; nothing is ever read past the count. Copies copy every element by its own rules.
-template <typename T> class OvArray {
+template <typename T> class OvArray
+{
 public:
     OvArray() = default;
     explicit OvArray(int count) { allocate(count); }
-    OvArray(const T *items, int count) {
+    OvArray(const T *items, int count)
+    {
         allocate(items ? count : 0);
         for (int i = 0; i < size(); ++i)
             data[i] = items[i];
     }
     OvArray(const OvArray &other)
-        : OvArray(other.data, other.size()) {}
+        : OvArray(other.data, other.size())
+    {}
     OvArray(OvArray &&other) noexcept
         : data(other.data)
-        , count(other.count) {
+        , count(other.count)
+    {
         other.data = nullptr;
         other.count = 0;
     }
-    OvArray &operator=(const OvArray &other) {
+    OvArray &operator=(const OvArray &other)
+    {
         if (this != &other) {
             OvArray copy(other);
             *this = std::move(copy);
         }
         return *this;
     }
-    OvArray &operator=(OvArray &&other) noexcept {
+    OvArray &operator=(OvArray &&other) noexcept
+    {
         if (this != &other) {
             release();
             std::swap(data, other.data);
@@ -130,13 +144,15 @@ public:
     std::int32_t count = 0;
 
 private:
-    void allocate(int n) {
+    void allocate(int n)
+    {
         if (n <= 0)
             return;
         data = new T[static_cast<std::size_t>(n)]();
         count = n;
     }
-    void release() {
+    void release()
+    {
         delete[] data;
         data = nullptr;
         count = 0;
@@ -144,7 +160,8 @@ private:
 };
 
 // A point of a stroke, in the 1000 x 1000 space of the wire.
-struct OvPoint {
+struct OvPoint
+{
     std::int32_t x = 0;
     std::int32_t y = 0;
 };
