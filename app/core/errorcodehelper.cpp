@@ -1,0 +1,9 @@
+#include "errorcodehelper.h"
+
+ErrorCodeHelper *ErrorCodeHelper::instance()
+{
+    static ErrorCodeHelper *const helper = new ErrorCodeHelper;
+    return helper;
+}
+
+void ErrorCodeHelper::loadErrorCodes(const QString &) {}

@@ -1,0 +1,7 @@
+#include "exceptionmanager.h"
+
+ExceptionManager *ExceptionManager::instance()
+{
+    static ExceptionManager *const manager = new ExceptionManager;
+    return manager;
+}
