@@ -33,20 +33,23 @@ namespace {
 // The adaptor whose log receives the lines of logMessage.
 std::atomic<RookSdkAdaptor *> g_logTarget{nullptr};
 
-bool canShowMessageBox() {
+bool canShowMessageBox()
+{
     const QString platform = QGuiApplication::platformName();
     return qobject_cast<QApplication *>(QCoreApplication::instance()) &&
            platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-void showMessageBox(int icon, const QString &title, const QString &text) {
+void showMessageBox(int icon, const QString &title, const QString &text)
+{
     if (!canShowMessageBox())
         return;
     QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, text, QMessageBox::Ok);
     box.exec();
 }
 
-qint64 steadyMilliseconds() {
+qint64 steadyMilliseconds()
+{
     static QElapsedTimer timer;
     static std::once_flag started;
     std::call_once(started, [] { timer.start(); });
@@ -58,41 +61,49 @@ std::atomic<RookSdkAdaptor::MonotonicClock> g_clock{&steadyMilliseconds};
 
 } // namespace
 
-void RookSdkAdaptor::setMessageBoxHook(MessageBoxHook hook) {
+void RookSdkAdaptor::setMessageBoxHook(MessageBoxHook hook)
+{
     g_messageBox.store(hook ? hook : &showMessageBox);
 }
 
-void RookSdkAdaptor::setMonotonicClock(MonotonicClock clock) {
+void RookSdkAdaptor::setMonotonicClock(MonotonicClock clock)
+{
     g_clock.store(clock ? clock : &steadyMilliseconds);
 }
 
-qint64 RookSdkAdaptor::now() {
+qint64 RookSdkAdaptor::now()
+{
     return g_clock.load()();
 }
 
-RookSdkAdaptor *RookSdkAdaptor::getInstance() {
+RookSdkAdaptor *RookSdkAdaptor::getInstance()
+{
     static RookSdkAdaptor instance;
     return &instance;
 }
 
 RookSdkAdaptor::RookSdkAdaptor()
-    : m_libraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/RookSDK")) {
+    : m_libraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/RookSDK"))
+{
     // Until the engine reports its device configuration, 16 remote videos are assumed.
     m_deviceConfig.maxVideoCount = 16;
     resetClientConfig();
 }
 
-RookSdkAdaptor::~RookSdkAdaptor() {
+RookSdkAdaptor::~RookSdkAdaptor()
+{
     RookSdkAdaptor *self = this;
     if (g_logTarget.compare_exchange_strong(self, nullptr))
         setLogSink(nullptr);
 }
 
-void RookSdkAdaptor::setEngineLibraryPath(const QString &path) {
+void RookSdkAdaptor::setEngineLibraryPath(const QString &path)
+{
     m_libraryPath = path;
 }
 
-bool RookSdkAdaptor::loadEngine() {
+bool RookSdkAdaptor::loadEngine()
+{
     if (!m_library)
         m_library = std::make_unique<QLibrary>(m_libraryPath);
     if (!m_libraryLoaded) {
@@ -133,14 +144,15 @@ bool RookSdkAdaptor::loadEngine() {
     return m_sdk.load() != nullptr;
 }
 
-RookSDK::OvError RookSdkAdaptor::init(const OvMeetingKitConfigs &configs) {
+RookSDK::OvError RookSdkAdaptor::init(const OvMeetingKitConfigs &configs)
+{
     if (!loadEngine())
         return 2;
     return initWithEngine(m_sdk.load(), configs);
 }
 
-RookSDK::OvError RookSdkAdaptor::initWithEngine(RookSDK::IRookSDK *engine,
-                                                const OvMeetingKitConfigs &configs) {
+RookSDK::OvError RookSdkAdaptor::initWithEngine(RookSDK::IRookSDK *engine, const OvMeetingKitConfigs &configs)
+{
     if (!engine)
         return 2;
     m_sdk.store(engine);
@@ -176,12 +188,14 @@ RookSDK::OvError RookSdkAdaptor::initWithEngine(RookSDK::IRookSDK *engine,
     return result;
 }
 
-const char *RookSdkAdaptor::keep(const QByteArray &text) {
+const char *RookSdkAdaptor::keep(const QByteArray &text)
+{
     m_startupTexts.append(text);
     return m_startupTexts.constLast().constData();
 }
 
-void RookSdkAdaptor::fillStartupRecord(const OvMeetingKitConfigs &configs) {
+void RookSdkAdaptor::fillStartupRecord(const OvMeetingKitConfigs &configs)
+{
     RookSDK::OvStartupConfig &record = m_startup;
 
     QString server = configs.serverAddress;
@@ -229,7 +243,8 @@ void RookSdkAdaptor::fillStartupRecord(const OvMeetingKitConfigs &configs) {
     record.configText10 = keep(configs.configText10.toUtf8());
 }
 
-QString RookSdkAdaptor::chooseLogFolder(const QString &requested) {
+QString RookSdkAdaptor::chooseLogFolder(const QString &requested)
+{
     if (!requested.isEmpty() && QDir().mkpath(requested))
         return requested;
     log(QStringLiteral("custom log path is illegal - %1").arg(requested));
@@ -238,7 +253,8 @@ QString RookSdkAdaptor::chooseLogFolder(const QString &requested) {
     return fallback;
 }
 
-void RookSdkAdaptor::initHttpProxy() {
+void RookSdkAdaptor::initHttpProxy()
+{
     m_startup.proxyHost = RookSDK::OvString();
     m_startup.proxyPort = 0;
     const QString setting = OvCache::instance()->getString(cacheKeyProxy());
@@ -253,59 +269,71 @@ void RookSdkAdaptor::initHttpProxy() {
     m_startup.proxyPort = proxy.value(QStringLiteral("port")).toInt();
 }
 
-QString RookSdkAdaptor::getCloudServer() const {
+QString RookSdkAdaptor::getCloudServer() const
+{
     return m_cloudServer;
 }
 
-bool RookSdkAdaptor::isSdkClosed() const {
+bool RookSdkAdaptor::isSdkClosed() const
+{
     return m_sdk.load() ? m_sdkClosed.load() : false;
 }
 
-bool RookSdkAdaptor::isEngineOpen() const {
+bool RookSdkAdaptor::isEngineOpen() const
+{
     return m_sdk.load() && !m_sdkClosed.load();
 }
 
-void RookSdkAdaptor::writeEngineLog(const char *line) {
+void RookSdkAdaptor::writeEngineLog(const char *line)
+{
     RookSDK::IRookSDK *sdk = m_sdk.load();
     if (sdk && !m_sdkClosed.load())
         sdk->log(line ? line : "");
 }
 
-void RookSdkAdaptor::forwardLogLine(const QByteArray &line) {
+void RookSdkAdaptor::forwardLogLine(const QByteArray &line)
+{
     if (RookSdkAdaptor *target = g_logTarget.load())
         target->log(line.constData());
 }
 
-void RookSdkAdaptor::log(const QString &line) {
+void RookSdkAdaptor::log(const QString &line)
+{
     if (isEngineOpen())
         writeEngineLog(line.toUtf8().constData());
 }
 
-void RookSdkAdaptor::log(const char *line) {
+void RookSdkAdaptor::log(const char *line)
+{
     writeEngineLog(line);
 }
 
-void RookSdkAdaptor::logUpload(const char *comment) {
+void RookSdkAdaptor::logUpload(const char *comment)
+{
     if (RookSDK::IRookSDK *sdk = m_sdk.load())
         sdk->logUpload(RookSDK::OvLogUploadType_Logs, comment ? comment : "");
 }
 
-void RookSdkAdaptor::crashUpload() {
+void RookSdkAdaptor::crashUpload()
+{
     if (RookSDK::IRookSDK *sdk = m_sdk.load())
         sdk->logUpload(RookSDK::OvLogUploadType_CrashDumps, "");
 }
 
-void RookSdkAdaptor::AElogUpload() {
+void RookSdkAdaptor::AElogUpload()
+{
     if (RookSDK::IRookSDK *sdk = m_sdk.load())
         sdk->logUpload(RookSDK::OvLogUploadType_AudioEngineDumps, "");
 }
 
-void RookSdkAdaptor::cancelLogUpload() {
+void RookSdkAdaptor::cancelLogUpload()
+{
     if (RookSDK::IRookSDK *sdk = m_sdk.load())
         sdk->cancelLogUpload();
 }
 
-void RookSdkAdaptor::updateRestServer(const QString &address) {
+void RookSdkAdaptor::updateRestServer(const QString &address)
+{
     RookSDK::IRookSDK *sdk = m_sdk.load();
     if (!sdk)
         return;
@@ -314,7 +342,8 @@ void RookSdkAdaptor::updateRestServer(const QString &address) {
     sdk->updateRestServer(m_startup.serverAddress);
 }
 
-void RookSdkAdaptor::setUserAgent() {
+void RookSdkAdaptor::setUserAgent()
+{
     RookSDK::IRookSDK *sdk = m_sdk.load();
     if (!sdk)
         return;
@@ -334,7 +363,8 @@ void RookSdkAdaptor::setUserAgent() {
     sdk->setUserAgent(text.constData());
 }
 
-void RookSdkAdaptor::shutdown() {
+void RookSdkAdaptor::shutdown()
+{
     RookSDK::IRookSDK *sdk = m_sdk.load();
     if (!sdk)
         return;
@@ -349,12 +379,14 @@ void RookSdkAdaptor::shutdown() {
         setLogSink(nullptr);
 }
 
-void RookSdkAdaptor::reboot() {
+void RookSdkAdaptor::reboot()
+{
     if (RookSDK::IRookSDK *sdk = m_sdk.load())
         sdk->reboot();
 }
 
-void RookSdkAdaptor::resetClientConfig() {
+void RookSdkAdaptor::resetClientConfig()
+{
     RookSDK::OvClientConfigResult empty;
     empty.code = -1;
     QMutexLocker locker(&m_stateMutex);

@@ -22,7 +22,8 @@ class QLibrary;
 // The single gateway to the meeting engine: loads it, hands it the start-up record, forwards every request
 // and receives every callback. Requests do nothing and return a neutral value while no engine was
 // obtained; their results arrive later as signals, emitted on the engine's threads.
-class RookSdkAdaptor : public QObject, public RookSDK::IRookSDKCallbacks {
+class RookSdkAdaptor : public QObject, public RookSDK::IRookSDKCallbacks
+{
     Q_OBJECT
     friend struct RookSdkAdaptorTestAccess;
 

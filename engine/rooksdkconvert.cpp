@@ -1,0 +1,130 @@
+#include "rooksdkconvert.h"
+
+#include <QTextCodec>
+
+namespace RookSdkConvert {
+
+namespace {
+
+QTextCodec *gbkCodec()
+{
+    static QTextCodec *const codec = QTextCodec::codecForName("GBK");
+    return codec;
+}
+
+bool isSecretQueryName(const QString &name)
+{
+    const QString lower = name.toLower();
+    return lower.contains(QLatin1String("token")) || lower.contains(QLatin1String("password")) ||
+           lower.contains(QLatin1String("pwd")) || lower.contains(QLatin1String("secret")) ||
+           lower.contains(QLatin1String("securitykey")) || lower == QLatin1String("sk");
+}
+
+} // namespace
+
+QString fromUtf8(const RookSDK::OvString &text)
+{
+    return QString::fromUtf8(text.c_str());
+}
+
+QString fromUtf8(const char *text)
+{
+    return QString::fromUtf8(text ? text : "");
+}
+
+QString fromLatin1(const RookSDK::OvString &text)
+{
+    return QString::fromLatin1(text.c_str());
+}
+
+QString fromLocal8Bit(const RookSDK::OvString &text)
+{
+    return QString::fromLocal8Bit(text.c_str());
+}
+
+QString fromLocal8Bit(const char *text)
+{
+    return QString::fromLocal8Bit(text ? text : "");
+}
+
+std::string toStdString(const char *text)
+{
+    return std::string(text ? text : "");
+}
+
+QStringList toStringList(const RookSDK::OvArray<RookSDK::OvString> &list)
+{
+    QStringList result;
+    result.reserve(list.size());
+    for (const RookSDK::OvString &text : list)
+        result.append(fromUtf8(text));
+    return result;
+}
+
+QByteArray toGbk(const QString &text)
+{
+    QTextCodec *codec = gbkCodec();
+    return codec ? codec->fromUnicode(text) : text.toLocal8Bit();
+}
+
+QByteArray toLocal8Bit(const QString &text)
+{
+    return text.toLocal8Bit();
+}
+
+OvUI::UILine toUILine(const RookSDK::IOvPaintLineParam &line)
+{
+    static const QString transparent = QStringLiteral("#00000000");
+    OvUI::UILine result;
+    result.groupId = line.lineValue;
+    result.color = fromUtf8(line.colour);
+    result.owner = fromUtf8(line.owner);
+    result.target = fromUtf8(line.target);
+    result.width = line.width;
+    result.finished = line.finished;
+    // Pen colours such as "#000000ff" start with "#0" too; only the transparent colour erases.
+    result.tool = result.color == transparent ? 3 : 2;
+    result.points.reserve(line.points.size());
+    for (const RookSDK::OvPoint &point : line.points)
+        result.points.append(QPoint(point.x, point.y));
+    return result;
+}
+
+RookSDK::OvDownloadStatusInfo withUtf8FilePath(const RookSDK::OvDownloadStatusInfo &info)
+{
+    RookSDK::OvDownloadStatusInfo result = info;
+    QTextCodec *codec = gbkCodec();
+    QString path;
+    if (codec) {
+        // A newline cannot complete a double-byte sequence, so a lead byte cut off at the end decodes
+        // to a replacement character as well; the newline is dropped again.
+        QByteArray bytes(info.filePath.c_str());
+        bytes.append('\n');
+        path = codec->toUnicode(bytes);
+        path.chop(1);
+    } else {
+        path = fromLocal8Bit(info.filePath);
+    }
+    const QByteArray utf8 = path.toUtf8();
+    result.filePath = RookSDK::OvString(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    return result;
+}
+
+QString redactedUrl(const QString &url)
+{
+    const int queryStart = url.indexOf(QLatin1Char('?'));
+    if (queryStart < 0)
+        return url;
+    int queryEnd = url.indexOf(QLatin1Char('#'), queryStart);
+    if (queryEnd < 0)
+        queryEnd = url.size();
+    QStringList items = url.mid(queryStart + 1, queryEnd - queryStart - 1).split(QLatin1Char('&'));
+    for (QString &item : items) {
+        const int equals = item.indexOf(QLatin1Char('='));
+        if (equals > 0 && isSecretQueryName(item.left(equals)))
+            item = item.left(equals + 1) + QStringLiteral("***");
+    }
+    return url.left(queryStart + 1) + items.join(QLatin1Char('&')) + url.mid(queryEnd);
+}
+
+} // namespace RookSdkConvert

@@ -1,0 +1,60 @@
+#pragma once
+
+// Conversions between engine records and Qt values. Engine texts are read up to their terminator; a null
+// text gives an empty value; lists with a count of 0 or less give empty containers.
+
+#include "ovuiline.h"
+#include "rooksdk.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <string>
+#include <vector>
+
+namespace RookSdkConvert {
+
+// Engine texts into Qt values.
+QString fromUtf8(const RookSDK::OvString &text);
+QString fromUtf8(const char *text);
+QString fromLatin1(const RookSDK::OvString &text);
+QString fromLocal8Bit(const RookSDK::OvString &text);
+QString fromLocal8Bit(const char *text);
+std::string toStdString(const char *text);
+QStringList toStringList(const RookSDK::OvArray<RookSDK::OvString> &list);
+
+template <typename T> std::vector<T> toStdVector(const RookSDK::OvArray<T> &list)
+{
+    return std::vector<T>(list.begin(), list.end());
+}
+
+template <typename T> QVector<T> toQVector(const RookSDK::OvArray<T> &list)
+{
+    QVector<T> result;
+    result.reserve(list.size());
+    for (const T &item : list)
+        result.append(item);
+    return result;
+}
+
+// Qt values into engine texts.
+QByteArray toGbk(const QString &text);
+QByteArray toLocal8Bit(const QString &text);
+
+template <typename T> RookSDK::OvArray<T> toOvArray(const QVector<T> &items)
+{
+    return RookSDK::OvArray<T>(items.constData(), items.size());
+}
+
+// A received stroke as the sharing widgets draw it; only the transparent colour erases.
+OvUI::UILine toUILine(const RookSDK::IOvPaintLineParam &line);
+
+// A finished download whose file path the engine wrote in GBK, re-encoded as UTF-8.
+RookSDK::OvDownloadStatusInfo withUtf8FilePath(const RookSDK::OvDownloadStatusInfo &info);
+
+// The URL with the values of query items that carry secrets masked, for log lines.
+QString redactedUrl(const QString &url);
+
+} // namespace RookSdkConvert
