@@ -138,7 +138,6 @@ void MeetingSimulation::connect() {
         member.videoMuted = person.videoMuted;
         members.push_back(member);
     }
-    assignRenderIds();
     log.engine("call " + call.number + " connected, " + std::to_string(members.size()) + " members");
 
     sendState(stateRecord(StateConnected));
@@ -197,7 +196,6 @@ void MeetingSimulation::setRemoteRenderIds(std::vector<unsigned> ids) {
     remoteRenderIds = std::move(ids);
     if (phase != Phase::Connected)
         return;
-    assignRenderIds();
     sendStreams();
     picturesChanged();
 }
@@ -216,22 +214,26 @@ std::map<unsigned, TestPicture> MeetingSimulation::remotePictures() const {
     std::map<unsigned, TestPicture> pictures;
     if (phase != Phase::Connected)
         return pictures;
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        const Member &member = members[i];
-        if (!member.local && !member.videoMuted && member.renderId != 0)
-            pictures[member.renderId] = TestPicture{member.displayName, member.callUri, static_cast<int>(i)};
+    const std::size_t windows = std::max<std::size_t>(layout.size(), 1);
+    for (std::size_t window = 0; window < windows; ++window) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const Member &member = members[i];
+            const unsigned renderId = renderIdOf(i, window);
+            if (!member.videoMuted && renderId != 0)
+                pictures[renderId] = TestPicture{member.displayName, member.callUri, static_cast<int>(i)};
+        }
     }
     return pictures;
 }
 
-void MeetingSimulation::assignRenderIds() {
-    std::size_t next = 0;
-    for (Member &member : members) {
-        if (member.local)
-            continue; // the client places its own video itself
-        member.renderId = next < remoteRenderIds.size() ? remoteRenderIds[next] : 0;
-        ++next;
-    }
+// Every layout window has its own run of cells from the remote pool, one per remote participant, so no cell
+// is asked to show in two windows at once. The client places its own video itself.
+unsigned MeetingSimulation::renderIdOf(std::size_t index, std::size_t window) const {
+    if (members[index].local)
+        return 0;
+    const std::size_t remotes = members.size() - 1; // everyone but the local user, who comes first
+    const std::size_t slot = window * remotes + (index - 1);
+    return slot < remoteRenderIds.size() ? remoteRenderIds[slot] : 0;
 }
 
 RookSDK::OvCallStateInfo MeetingSimulation::stateRecord(int callState) const {
@@ -260,11 +262,10 @@ void MeetingSimulation::sendConference() const {
     info.totalPeopleNum = static_cast<int>(members.size());
     info.totalEpCount = static_cast<int>(members.size());
     info.totalDisplayPeopleNum = static_cast<int>(members.size());
-    callbacks.send([&](RookSDK::IRookSDKCallbacks &target) {
-        target.onConfPropertyChanged(property);
-        target.onConfMgmtChanged(management);
-        target.onConfInfoChanged(info);
-    });
+    using Client = RookSDK::IRookSDKCallbacks;
+    callbacks.send([&property](Client &target) { target.onConfPropertyChanged(property); });
+    callbacks.send([&management](Client &target) { target.onConfMgmtChanged(management); });
+    callbacks.send([&info](Client &target) { target.onConfInfoChanged(info); });
 }
 
 void MeetingSimulation::sendRoster(int rosterType, const std::vector<std::size_t> &changed) const {
@@ -300,17 +301,18 @@ RookSDK::OvArray<RookSDK::OvVideoStreamInfo> MeetingSimulation::streams() const 
     if (layout.empty()) {
         // Until the client asks for a layout the streams are reported unplaced.
         for (std::size_t i = 0; i < members.size(); ++i)
-            list.push_back(streamOf(i, std::string(), LayoutSpeaker));
+            list.push_back(streamOf(i, 0, LayoutSpeaker));
     }
-    for (const LayoutRequest &request : layout)
-        appendWindowStreams(request, list);
+    for (std::size_t window = 0; window < layout.size(); ++window)
+        appendWindowStreams(window, list);
     return RookSDK::OvArray<RookSDK::OvVideoStreamInfo>(list.data(), static_cast<int>(list.size()));
 }
 
 // The streams of one layout window carry that window's id as their data source, which is what the client
 // groups them by, and the answered layout mode as their stream type.
-void MeetingSimulation::appendWindowStreams(const LayoutRequest &request,
+void MeetingSimulation::appendWindowStreams(std::size_t window,
                                             std::vector<RookSDK::OvVideoStreamInfo> &out) const {
+    const LayoutRequest &request = layout[window];
     const std::size_t count = members.size();
     if (request.mode == LayoutNone || count == 0)
         return;
@@ -319,7 +321,7 @@ void MeetingSimulation::appendWindowStreams(const LayoutRequest &request,
             request.lockedPosition >= 0 && static_cast<std::size_t>(request.lockedPosition) < count
                 ? static_cast<std::size_t>(request.lockedPosition)
                 : 0;
-        RookSDK::OvVideoStreamInfo stream = streamOf(locked, request.windowId, LayoutLocked);
+        RookSDK::OvVideoStreamInfo stream = streamOf(locked, window, LayoutLocked);
         stream.width = stream.height = 1.0f;
         out.push_back(stream);
         return;
@@ -330,7 +332,7 @@ void MeetingSimulation::appendWindowStreams(const LayoutRequest &request,
         const std::size_t first = static_cast<std::size_t>(std::max(request.pageIndex, 0)) * perPage;
         const std::size_t last = std::min(count, first + perPage);
         for (std::size_t i = first; i < last; ++i) {
-            RookSDK::OvVideoStreamInfo stream = streamOf(i, request.windowId, LayoutGallery);
+            RookSDK::OvVideoStreamInfo stream = streamOf(i, window, LayoutGallery);
             const Rect cell = galleryCell(i - first, last - first);
             stream.x = cell.x;
             stream.y = cell.y;
@@ -342,7 +344,7 @@ void MeetingSimulation::appendWindowStreams(const LayoutRequest &request,
     }
     // Every other mode shows the active speaker large above a row of the others.
     const std::size_t speaker = activeSpeaker();
-    RookSDK::OvVideoStreamInfo main = streamOf(speaker, request.windowId, request.mode);
+    RookSDK::OvVideoStreamInfo main = streamOf(speaker, window, request.mode);
     main.width = 1.0f;
     main.height = count > 1 ? 0.8f : 1.0f;
     out.push_back(main);
@@ -350,7 +352,7 @@ void MeetingSimulation::appendWindowStreams(const LayoutRequest &request,
     for (std::size_t i = 0; i < count; ++i) {
         if (i == speaker)
             continue;
-        RookSDK::OvVideoStreamInfo thumbnail = streamOf(i, request.windowId, request.mode);
+        RookSDK::OvVideoStreamInfo thumbnail = streamOf(i, window, request.mode);
         thumbnail.width = 1.0f / static_cast<float>(count - 1);
         thumbnail.height = 0.2f;
         thumbnail.x = thumbnail.width * static_cast<float>(slot++);
@@ -359,9 +361,11 @@ void MeetingSimulation::appendWindowStreams(const LayoutRequest &request,
     }
 }
 
-RookSDK::OvVideoStreamInfo MeetingSimulation::streamOf(std::size_t index, const std::string &windowId,
+RookSDK::OvVideoStreamInfo MeetingSimulation::streamOf(std::size_t index, std::size_t window,
                                                        int mode) const {
     const Member &member = members[index];
+    // Unplaced streams (no layout asked for yet) name no window.
+    const std::string windowId = window < layout.size() ? layout[window].windowId : std::string();
     RookSDK::OvVideoStreamInfo stream;
     stream.videoState = member.videoMuted ? StreamVideoNone : StreamVideoReceived;
     stream.dataSourceId = text(windowId);
@@ -370,7 +374,7 @@ RookSDK::OvVideoStreamInfo MeetingSimulation::streamOf(std::size_t index, const 
     stream.renderTargetId = text(windowId);
     stream.audioMuted = member.audioMuted;
     stream.isActiveSpeaker = index == activeSpeaker();
-    stream.renderId = member.renderId;
+    stream.renderId = renderIdOf(index, window);
     if (!member.videoMuted) {
         stream.videoWidth = 1280;
         stream.videoHeight = 720;

@@ -77,7 +77,6 @@ private:
         bool audioMuted = false;
         bool videoMuted = false;
         bool local = false;
-        unsigned renderId = 0;
     };
 
     void later(int delayMs, void (MeetingSimulation::*step)());
@@ -96,11 +95,10 @@ private:
     void sendRoster(int rosterType, const std::vector<std::size_t> &changed) const;
     void sendStreams() const;
     RookSDK::OvArray<RookSDK::OvVideoStreamInfo> streams() const;
-    void appendWindowStreams(const LayoutRequest &request,
-                             std::vector<RookSDK::OvVideoStreamInfo> &out) const;
-    RookSDK::OvVideoStreamInfo streamOf(std::size_t index, const std::string &windowId, int mode) const;
+    void appendWindowStreams(std::size_t window, std::vector<RookSDK::OvVideoStreamInfo> &out) const;
+    RookSDK::OvVideoStreamInfo streamOf(std::size_t index, std::size_t window, int mode) const;
+    unsigned renderIdOf(std::size_t index, std::size_t window) const;
     std::size_t activeSpeaker() const;
-    void assignRenderIds();
 
     EngineThread &thread;
     const CallbackGate &callbacks;

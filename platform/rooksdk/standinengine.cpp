@@ -111,16 +111,18 @@ void StandInEngine::signIn(RookSDK::OvAccountInfo account, bool demoAccount) {
         const RookSDK::OvServerConfig server = Demo::serverConfig();
         const RookSDK::OvDeviceConfigResult device = Demo::deviceConfig();
         const RookSDK::OvEnterpriseInfoResult enterprise = Demo::enterpriseInfo();
-        callbacks.send([&](RookSDK::IRookSDKCallbacks &client) {
+        // One gate per callback: a client that shuts the engine down in one of them gets none of the rest.
+        using Client = RookSDK::IRookSDKCallbacks;
+        callbacks.send([&](Client &client) {
             client.onLoginStateChanged(RookSDK::OvLoginState_LoggedIn, ErrorNone, account);
-            client.onGetUserFullInfo(account, ErrorNone);
-            if (demoAccount)
-                client.onGetEnterpriseInfoResult(enterprise);
-            client.onDeviceConfigResult(device);
-            client.onServerConfigChanged(server);
-            client.onNetworkStateChanged(true, "127.0.0.1");
-            client.onWsConnectStateChanged(true, "");
         });
+        callbacks.send([&](Client &client) { client.onGetUserFullInfo(account, ErrorNone); });
+        if (demoAccount)
+            callbacks.send([&](Client &client) { client.onGetEnterpriseInfoResult(enterprise); });
+        callbacks.send([&](Client &client) { client.onDeviceConfigResult(device); });
+        callbacks.send([&](Client &client) { client.onServerConfigChanged(server); });
+        callbacks.send([](Client &client) { client.onNetworkStateChanged(true, "127.0.0.1"); });
+        callbacks.send([](Client &client) { client.onWsConnectStateChanged(true, ""); });
         refreshPictures();
     });
 }
@@ -218,11 +220,12 @@ void StandInEngine::logout() {
         meeting.hangUp();
         session = {};
         logFile.engine("signed out");
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+        using Client = RookSDK::IRookSDKCallbacks;
+        callbacks.send([](Client &client) {
             client.onLoginStateChanged(RookSDK::OvLoginState_LoggedOut, ErrorNone, RookSDK::OvAccountInfo());
-            client.onNetworkStateChanged(false, "");
-            client.onWsConnectStateChanged(false, "logout");
         });
+        callbacks.send([](Client &client) { client.onNetworkStateChanged(false, ""); });
+        callbacks.send([](Client &client) { client.onWsConnectStateChanged(false, "logout"); });
         refreshPictures();
     });
 }

@@ -34,6 +34,12 @@ public:
     void clear() {
         std::lock_guard<std::mutex> lock(mutex);
         recorded.clear();
+        hook = nullptr;
+    }
+    // Runs on the engine thread after each recorded callback.
+    void setHook(std::function<void(const EngineEvent &)> onEvent) {
+        std::lock_guard<std::mutex> lock(mutex);
+        hook = std::move(onEvent);
     }
     std::size_t size() const {
         std::lock_guard<std::mutex> lock(mutex);
@@ -202,12 +208,19 @@ private:
         push(event);
     }
     void push(const EngineEvent &event) {
-        std::lock_guard<std::mutex> lock(mutex);
-        recorded.push_back(event);
+        std::function<void(const EngineEvent &)> onEvent;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            recorded.push_back(event);
+            onEvent = hook;
+        }
+        if (onEvent)
+            onEvent(event);
     }
 
     mutable std::mutex mutex;
     std::vector<EngineEvent> recorded;
+    std::function<void(const EngineEvent &)> hook;
 };
 
 // The engine library as the client finds it: "RookSDK" in the folder of the executables.

@@ -28,10 +28,12 @@ private slots:
     void dialling();
     void openMeetingHasRosterAndStreams();
     void layoutRequestPlacesStreamsInTheWindow();
+    void eachLayoutWindowGetsItsOwnCells();
     void hangUpEndsTheCallNormally();
     void logLinesReachTheLogFolder();
     void renderWindowsAreNotDrawnOffscreen();
     void shutdownStopsEveryCallback();
+    void shutdownFromACallbackStopsTheRest();
     void initWithoutCallbacksIsRefused();
 
 private:
@@ -262,6 +264,34 @@ void TestRookSdk::layoutRequestPlacesStreamsInTheWindow() {
     QCOMPARE(QString::fromStdString(streams.items[3]), QStringLiteral("陈晨|4242|13|1|0|1"));
 }
 
+void TestRookSdk::eachLayoutWindowGetsItsOwnCells() {
+    signIn();
+    const unsigned pool[] = {11, 12, 13, 14, 15, 16};
+    const RookSDK::OvArray<unsigned int> windows(pool, 6);
+    engine->setRenderResources(&windows);
+    connectTo("100200300", "");
+
+    RookSDK::OvUnityLayoutRequest layouts[2];
+    layouts[0].windowId = "100";
+    layouts[0].layoutMode = RookSDK::OvUnityLayoutMode_Default; // speaker
+    layouts[1].windowId = "200";
+    layouts[1].layoutMode = static_cast<RookSDK::OvUnityLayoutMode>(8); // locked on one video
+    layouts[1].lockedPosition = 2;
+    const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> requests(layouts, 2);
+    const std::size_t before = recorder.named("onVideoStreamChanged").size();
+    engine->changeLayout(&requests);
+    QTRY_VERIFY(recorder.named("onVideoStreamChanged").size() > before);
+
+    const EngineEvent streams = recorder.last("onVideoStreamChanged");
+    QCOMPARE(streams.count, 5);
+    // The speaker layout shows the active speaker first, then the others.
+    QCOMPARE(streams.items[0], std::string("Alice Zhang|100|11|0|0|5"));
+    QCOMPARE(QString::fromStdString(streams.items[1]), QStringLiteral("演示用户|100|0|0|8|5"));
+    QCOMPARE(streams.items[2], std::string("Bob Li|100|12|0|0|5"));
+    QCOMPARE(QString::fromStdString(streams.items[3]), QStringLiteral("陈晨|100|13|0|0|1"));
+    QCOMPARE(streams.items[4], std::string("Bob Li|200|15|8|0|5"));
+}
+
 void TestRookSdk::hangUpEndsTheCallNormally() {
     signIn();
     connectTo("100200300", "");
@@ -315,6 +345,23 @@ void TestRookSdk::shutdownStopsEveryCallback() {
     engine->logout(); // requests after shutdown answer nothing
     QTest::qWait(200);
     QCOMPARE(recorder.size(), delivered);
+}
+
+void TestRookSdk::shutdownFromACallbackStopsTheRest() {
+    RookSDK::IRookSDK *running = engine;
+    recorder.setHook([running](const EngineEvent &event) {
+        if (event.name == "onLoginStateChanged" && event.a == 0)
+            running->shutdown();
+    });
+    signIn();
+    QTest::qWait(300);
+    // The sign-in answer goes on with the account's records; none of them is sent after the shutdown.
+    QCOMPARE(recorder.events().back().name, std::string("onLoginStateChanged"));
+    QVERIFY(!recorder.has("onServerConfigChanged"));
+    // The engine starts again afterwards.
+    recorder.clear();
+    QCOMPARE(engine->init(&recorder, config), 0);
+    signIn();
 }
 
 void TestRookSdk::initWithoutCallbacksIsRefused() {
