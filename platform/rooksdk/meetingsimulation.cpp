@@ -165,6 +165,7 @@ void MeetingSimulation::end(const char *reason) {
     ++generation;
     phase = Phase::Idle;
     members.clear();
+    layout.clear(); // the next call's windows ask anew
     sendState(state);
     picturesChanged();
 }

@@ -45,7 +45,6 @@ public:
     // Delays of the call road, in milliseconds after the request (or after connecting, for the script).
     static constexpr int connectingDelay = 50;
     static constexpr int outcomeDelay = 200;
-    static constexpr int answerDelay = 50;
     static constexpr int bobUnmutesAfter = 8000;
     static constexpr int chenStartsVideoAfter = 15000;
 

@@ -132,6 +132,7 @@ void StandInEngine::refuseSignIn(int error, const char *detail) {
         client.onLoginStateChanged(LoginStateLoggingIn, ErrorNone, RookSDK::OvAccountInfo());
     });
     later(signInDelay, [this, error, detail] {
+        session = {};
         logFile.engine("sign-in refused with error " + std::to_string(error));
         RookSDK::OvAccountInfo account;
         account.errorDetail = detail;
@@ -141,25 +142,32 @@ void StandInEngine::refuseSignIn(int error, const char *detail) {
     });
 }
 
-void StandInEngine::login(const char *displayName, const RookSDK::OvTokenLoginParam &param) {
-    calls.note("login(token)");
+void StandInEngine::signInWithToken(const char *operation, const char *token) {
+    calls.note(operation);
     // The token is a credential: it is compared, never logged.
-    if (textOf(param.token) == Demo::token)
-        signIn(Demo::demoAccount(), true);
-    else
-        refuseSignIn(ErrorTokenRejected, "登录凭证无效，请重新登录");
-}
-
-void StandInEngine::loginExtToken(const char *token) {
-    calls.note("loginExtToken");
     if (textOf(token) == Demo::token)
         signIn(Demo::demoAccount(), true);
     else
         refuseSignIn(ErrorTokenRejected, "登录凭证无效，请重新登录");
 }
 
+// The stand-in knows no accounts: every sign-in other than the demo token and the anonymous join is refused
+// the way a server refuses unknown credentials.
+void StandInEngine::refuseCredentials(const char *operation) {
+    calls.note(operation);
+    refuseSignIn(ErrorCredentialsRejected, "演示引擎只接受演示令牌");
+}
+
+void StandInEngine::login(const char *, const RookSDK::OvTokenLoginParam &param) {
+    signInWithToken("login(token)", param.token);
+}
+
+void StandInEngine::loginExtToken(const char *token) {
+    signInWithToken("loginExtToken", token);
+}
+
 void StandInEngine::loginExtToken(const char *token, const char *) {
-    loginExtToken(token);
+    signInWithToken("loginExtToken", token);
 }
 
 void StandInEngine::anomousLogin(const char *displayName, bool) {
@@ -167,51 +175,40 @@ void StandInEngine::anomousLogin(const char *displayName, bool) {
     signIn(Demo::anonymousAccount(textOf(displayName)), false);
 }
 
-// The stand-in knows no accounts: every sign-in other than the demo token and the anonymous join is refused
-// the way a server refuses unknown credentials.
 void StandInEngine::login(const char *, const char *, const char *) {
-    calls.note("login(password)");
-    refuseSignIn(ErrorCredentialsRejected, "演示引擎只接受演示令牌");
+    refuseCredentials("login(password)");
 }
 
 void StandInEngine::loginOvAccount(const char *, const char *, const char *, const char *) {
-    calls.note("loginOvAccount");
-    refuseSignIn(ErrorCredentialsRejected, "演示引擎只接受演示令牌");
+    refuseCredentials("loginOvAccount");
 }
 
 void StandInEngine::loginExtUserId(const char *, const char *, const char *, const char *) {
-    calls.note("loginExtUserId");
-    refuseSignIn(ErrorCredentialsRejected, "演示引擎只接受演示令牌");
+    refuseCredentials("loginExtUserId");
 }
 
 void StandInEngine::loginTamaroByVerifyCode(const char *, const char *, const char *, bool) {
-    calls.note("loginTamaroByVerifyCode");
-    refuseSignIn(ErrorCredentialsRejected, "演示引擎只接受演示令牌");
+    refuseCredentials("loginTamaroByVerifyCode");
 }
 
 void StandInEngine::loginWithExtId(const char *, const char *, const char *, bool) {
-    calls.note("loginWithExtId");
-    refuseSignIn(ErrorCredentialsRejected, "演示引擎只接受演示令牌");
+    refuseCredentials("loginWithExtId");
 }
 
 void StandInEngine::oauthCodeLogin(const char *, const char *, const char *, const char *) {
-    calls.note("oauthCodeLogin");
-    refuseSignIn(ErrorCredentialsRejected, "演示引擎只接受演示令牌");
+    refuseCredentials("oauthCodeLogin");
 }
 
 void StandInEngine::SSOLogin(const char *, int) {
-    calls.note("SSOLogin");
-    refuseSignIn(ErrorCredentialsRejected, "演示引擎只接受演示令牌");
+    refuseCredentials("SSOLogin");
 }
 
 void StandInEngine::thirdPartyLogin(const char *, int, const char *) {
-    calls.note("thirdPartyLogin");
-    refuseSignIn(ErrorCredentialsRejected, "演示引擎只接受演示令牌");
+    refuseCredentials("thirdPartyLogin");
 }
 
 void StandInEngine::autoLogin(const char *, const char *, bool) {
-    calls.note("autoLogin");
-    refuseSignIn(ErrorCredentialsRejected, "演示引擎只接受演示令牌");
+    refuseCredentials("autoLogin");
 }
 
 void StandInEngine::logout() {

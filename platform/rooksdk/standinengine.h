@@ -400,6 +400,8 @@ private:
 
     void signIn(RookSDK::OvAccountInfo account, bool demoAccount);
     void refuseSignIn(int error, const char *detail);
+    void signInWithToken(const char *operation, const char *token);
+    void refuseCredentials(const char *operation);
     void refreshPictures();
     void drawTick();
 
