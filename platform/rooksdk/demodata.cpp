@@ -1,0 +1,160 @@
+#include "demodata.h"
+
+#include <iterator>
+
+namespace StandIn::Demo {
+
+namespace {
+
+constexpr const char *server = "https://standin.velmora.invalid";
+
+constexpr Meeting meetings[] = {
+    {"100200300", "", "演示用户的会议室", "MTG-100200300", ""},
+    {"100200301", "1234", "Velmora 加密会议", "MTG-100200301", "700001@SOFT"},
+};
+
+constexpr Person people[] = {
+    {"700001@SOFT", "Alice Zhang", "SOFT", false, false},
+    {"700002@SOFT", "Bob Li", "SOFT", true, false},
+    {"700003@SOFT", "陈晨", "SOFT", false, true},
+};
+
+RookSDK::OvString text(const std::string &value) {
+    return RookSDK::OvString(value.c_str(), value.size());
+}
+
+RookSDK::OvCallHistoryEntry historyEntry(const char *name, const char *number, int callType,
+                                         const char *deviceType, const char *startTime) {
+    RookSDK::OvCallHistoryEntry entry;
+    entry.displayName = name;
+    entry.number = number;
+    entry.callType = callType;
+    entry.deviceType = deviceType;
+    entry.startTime = startTime;
+    return entry;
+}
+
+} // namespace
+
+const Meeting *findMeeting(const std::string &number) {
+    for (const Meeting &meeting : meetings) {
+        if (number == meeting.number)
+            return &meeting;
+    }
+    return nullptr;
+}
+
+std::vector<Person> participants() {
+    return std::vector<Person>(std::begin(people), std::end(people));
+}
+
+RookSDK::OvAccountInfo demoAccount() {
+    RookSDK::OvAccountInfo account;
+    account.callUri = "600100@SOFT";
+    account.displayName = "演示用户";
+    account.account = "demo";
+    account.userId = 600100;
+    account.profileId = 600100;
+    account.textA = "demo@velmora.invalid";
+    account.securityKey = "standin-security-key";
+    account.strongPassword = true;
+    account.inEnterprise = true;
+    account.enterpriseId = enterpriseId;
+    return account;
+}
+
+RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName) {
+    RookSDK::OvAccountInfo account;
+    account.callUri = "900001@SOFT";
+    account.displayName = text(displayName.empty() ? std::string("访客") : displayName);
+    account.userId = 900001;
+    account.profileId = 900001;
+    return account;
+}
+
+RookSDK::OvServerConfig serverConfig() {
+    const std::string base = server;
+    RookSDK::OvServerConfig config;
+    config.myMeetingsUrl = text(base + "/meetings/mine");
+    config.liveListUrl = text(base + "/live/list");
+    config.meetingSchedulerUrl = text(base + "/meetings/schedule");
+    config.conferenceMembersUrl = text(base + "/meetings/members");
+    config.callCenterUrl = text(base + "/callcenter");
+    config.contactsUrl = text(base + "/contacts");
+    config.historySubtitleUrl = text(base + "/subtitles/history");
+    config.folderUrl = text(base + "/folder");
+    config.noticeUrl = text(base + "/notices");
+    config.scheduleDetailUrl = text(base + "/meetings/detail");
+    config.imPageUrl = text(base + "/im");
+    config.imServer = "standin.velmora.invalid";
+    config.serverHost = "standin.velmora.invalid";
+    config.summaryUrl = text(base + "/meetings/summary");
+    config.managementPlatformUrl = text(base + "/manage");
+    return config;
+}
+
+RookSDK::OvClientConfigResult clientConfig() {
+    RookSDK::OvClientConfigResult result;
+    RookSDK::OvUICustomizationInfo &ui = result.uiCustomization;
+    ui.enableChangeName = true;
+    ui.enableCreateMeeting = true;
+    ui.enableLocalRecording = true;
+    ui.showAttendee = true;
+    ui.showHostMeeting = true;
+    ui.showInviteMeeting = true;
+    ui.showJoinMeeting = true;
+    ui.showRecording = true;
+    ui.initValue = true; // built-in virtual backgrounds
+    result.enterpriseConfig.enableContentShare = true;
+    result.enterpriseConfig.configMultiShare = true;
+    result.enterpriseConfig.multiShareWindowCount = 2;
+    result.enterpriseConfig.text = "Velmora 演示企业";
+    result.uiConfigFlags[5] = true; // invitations at meeting start
+    result.uiConfigFlags[6] = true; // invitations in the meeting
+    return result;
+}
+
+RookSDK::OvDeviceConfigResult deviceConfig() {
+    RookSDK::OvDeviceConfigResult config;
+    config.maxVideoCount = 16;
+    config.callRecovery = true;
+    return config;
+}
+
+RookSDK::OvEnterpriseInfoResult enterpriseInfo() {
+    RookSDK::OvEnterpriseInfoResult info;
+    info.enterpriseId = enterpriseId;
+    info.enterpriseName = "Velmora 演示企业";
+    return info;
+}
+
+RookSDK::OvCloudMeetingRoomResult meetingRoom() {
+    RookSDK::OvCloudMeetingRoomResult room;
+    room.roomId = "ROOM-600100";
+    room.meetingNumber = meetings[0].number;
+    room.displayName = meetings[0].title;
+    room.autoMute = 2;
+    room.options.mediaEncrypt = "AUTO";
+    room.options.allowCallScope = 1;
+    return room;
+}
+
+RookSDK::OvCallHistoryResult callHistory() {
+    // Start times in milliseconds since the epoch (2025-01-02 to 2025-01-06, UTC).
+    RookSDK::OvCallHistoryResult result;
+    result.entries = RookSDK::OvArray<RookSDK::OvCallHistoryEntry>(4);
+    result.entries[0] = historyEntry(meetings[0].title, meetings[0].number, 0, "CONFERENCE", "1736150400000");
+    result.entries[1] = historyEntry(meetings[1].title, meetings[1].number, 0, "CONFERENCE", "1736064000000");
+    result.entries[2] = historyEntry(people[0].displayName, "700001", 1, "SOFT", "1735977600000");
+    result.entries[3] = historyEntry(people[1].displayName, "700002", 2, "SOFT", "1735776000000");
+    return result;
+}
+
+std::string cloudConfigJson() {
+    return std::string("{\"base\":{\"appNameEn\":\"Velmora\",\"enterpriseid\":\"") + enterpriseId +
+           "\"},\"packageConfigurationMenu\":{\"showChat\":\"true\",\"showContact\":\"true\","
+           "\"showFolder\":\"true\",\"showHostMeeting\":\"true\",\"showCreateMeeting\":\"true\","
+           "\"showMeetingShare\":\"true\"}}";
+}
+
+} // namespace StandIn::Demo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <rooksdkrecords.h>
+
+#include <string>
+#include <vector>
+
+// The fixed world of the stand-in engine: the demo account, its two meetings and the people in them. Every
+// id, name and time is constant, so every run answers alike.
+namespace StandIn::Demo {
+
+constexpr const char *token = "demo-token";
+constexpr const char *enterpriseId = "ENT-VELMORA-DEMO";
+
+struct Meeting {
+    const char *number;
+    const char *password; // empty: open to everyone
+    const char *title;
+    const char *meetingId;
+    const char *chairmanUri; // empty: no chairman
+};
+
+struct Person {
+    const char *callUri;
+    const char *displayName;
+    const char *deviceType;
+    bool audioMuted;
+    bool videoMuted;
+};
+
+// Null when no meeting has that number.
+const Meeting *findMeeting(const std::string &number);
+// The simulated participants of every meeting, as they are when the local user joins.
+std::vector<Person> participants();
+
+RookSDK::OvAccountInfo demoAccount();
+RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName);
+
+RookSDK::OvServerConfig serverConfig();
+RookSDK::OvClientConfigResult clientConfig();
+RookSDK::OvDeviceConfigResult deviceConfig();
+RookSDK::OvEnterpriseInfoResult enterpriseInfo();
+RookSDK::OvCloudMeetingRoomResult meetingRoom();
+RookSDK::OvCallHistoryResult callHistory();
+std::string cloudConfigJson();
+
+} // namespace StandIn::Demo

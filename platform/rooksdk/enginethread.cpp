@@ -1,0 +1,97 @@
+#include "enginethread.h"
+
+namespace StandIn {
+
+EngineThread::~EngineThread() {
+    stop();
+    joinRetired();
+    if (retired.joinable())
+        retired.detach(); // destroyed from its own last task
+}
+
+void EngineThread::start(Task onExit) {
+    stop();
+    joinRetired();
+    std::lock_guard<std::mutex> lock(mutex);
+    tasks = {};
+    activeRunId = ++lastRunId;
+    worker = std::thread(&EngineThread::run, this, activeRunId, std::move(onExit));
+}
+
+void EngineThread::stop() {
+    std::thread finishing;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!worker.joinable())
+            return;
+        activeRunId = 0;
+        tasks = {};
+        if (worker.get_id() == std::this_thread::get_id())
+            retired = std::move(worker);
+        else
+            finishing = std::move(worker);
+    }
+    wake.notify_all();
+    if (finishing.joinable())
+        finishing.join();
+}
+
+void EngineThread::joinRetired() {
+    std::thread finishing;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (retired.get_id() == std::this_thread::get_id())
+            return;
+        finishing = std::move(retired);
+    }
+    if (finishing.joinable())
+        finishing.join();
+}
+
+bool EngineThread::isRunning() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return activeRunId != 0;
+}
+
+bool EngineThread::isCurrentThread() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto self = std::this_thread::get_id();
+    return worker.get_id() == self || retired.get_id() == self;
+}
+
+void EngineThread::post(int delayMs, Task task) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (activeRunId == 0)
+            return;
+        const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(delayMs);
+        tasks.push(Entry{due, nextSequence++, std::move(task)});
+    }
+    wake.notify_all();
+}
+
+void EngineThread::run(std::uint64_t runId, Task onExit) {
+    std::unique_lock<std::mutex> lock(mutex);
+    while (activeRunId == runId) {
+        if (tasks.empty()) {
+            wake.wait(lock);
+            continue;
+        }
+        const auto due = tasks.top().due;
+        if (std::chrono::steady_clock::now() < due) {
+            wake.wait_until(lock, due);
+            continue;
+        }
+        // The queue only hands out const references; the entry is popped right after the move.
+        Task task = std::move(const_cast<Entry &>(tasks.top()).task);
+        tasks.pop();
+        lock.unlock();
+        task();
+        lock.lock();
+    }
+    lock.unlock();
+    if (onExit)
+        onExit();
+}
+
+} // namespace StandIn

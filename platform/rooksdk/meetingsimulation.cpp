@@ -1,0 +1,397 @@
+#include "meetingsimulation.h"
+
+#include "callbackgate.h"
+#include "demodata.h"
+#include "enginelog.h"
+#include "enginethread.h"
+
+#include <irooksdkcallbacks.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace StandIn {
+
+namespace {
+
+constexpr int StateConnected = 0;
+constexpr int StateEnded = 1;
+constexpr int StateConnecting = 2;
+
+constexpr int ErrorWrongPassword = 1005;
+constexpr int ErrorInvalidNumber = 1006;
+
+constexpr int LayoutSpeaker = 0;
+constexpr int LayoutGallery = 1;
+constexpr int LayoutLocked = 8;
+constexpr int LayoutGalleryPaged = 12;
+constexpr int LayoutNone = 16;
+
+constexpr int StreamVideoNone = 1;
+constexpr int StreamVideoReceived = 5;
+constexpr int StreamFlagOwn = 0x08;
+
+constexpr int RosterFull = 0;
+constexpr int RosterChanges = 1;
+
+struct Rect {
+    float x, y, width, height;
+};
+
+RookSDK::OvString text(const std::string &value) {
+    return RookSDK::OvString(value.c_str(), value.size());
+}
+
+Rect galleryCell(std::size_t position, std::size_t count) {
+    const auto columns = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(count))));
+    const std::size_t rows = (count + columns - 1) / columns;
+    const float width = 1.0f / static_cast<float>(columns);
+    const float height = 1.0f / static_cast<float>(rows);
+    return {width * static_cast<float>(position % columns), height * static_cast<float>(position / columns),
+            width, height};
+}
+
+} // namespace
+
+MeetingSimulation::MeetingSimulation(EngineThread &thread, const CallbackGate &callbacks, EngineLog &log,
+                                     std::function<void()> picturesChanged)
+    : thread(thread)
+    , callbacks(callbacks)
+    , log(log)
+    , picturesChanged(std::move(picturesChanged)) {}
+
+void MeetingSimulation::reset() {
+    ++generation;
+    phase = Phase::Idle;
+    call = {};
+    meeting = nullptr;
+    members.clear();
+    layout.clear();
+    remoteRenderIds.clear();
+}
+
+void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)()) {
+    const std::uint64_t scheduledFor = generation;
+    thread.post(delayMs, [this, scheduledFor, step] {
+        if (scheduledFor == generation)
+            (this->*step)();
+    });
+}
+
+void MeetingSimulation::dial(const DialRequest &request) {
+    if (phase != Phase::Idle)
+        end("STATE:200"); // a real engine leaves the current call before it dials the next one
+    ++generation;
+    phase = Phase::Connecting;
+    call = request;
+    meeting = Demo::findMeeting(request.number);
+    log.engine("makeCall " + request.number + (request.password.empty() ? "" : " (with a password)"));
+    later(connectingDelay, &MeetingSimulation::reportConnecting);
+    later(outcomeDelay, &MeetingSimulation::settle);
+}
+
+void MeetingSimulation::reportConnecting() {
+    sendState(stateRecord(StateConnecting));
+}
+
+void MeetingSimulation::settle() {
+    if (!meeting) {
+        fail(ErrorInvalidNumber, "SIG:404", "meeting not found", false);
+    } else if (*meeting->password && call.password != meeting->password) {
+        fail(ErrorWrongPassword, "InvalidConfPasswd", "meeting password missing or wrong", true);
+    } else {
+        connect();
+    }
+}
+
+void MeetingSimulation::fail(int sdkError, const char *reason, const char *description,
+                             bool invalidPassword) {
+    log.engine("call " + call.number + " failed: " + reason);
+    RookSDK::OvCallStateInfo state = stateRecord(StateEnded);
+    state.sdkError = sdkError;
+    state.disconnectReason = reason;
+    state.errorDesc = description;
+    state.invalidPwd = invalidPassword;
+    ++generation;
+    phase = Phase::Idle;
+    callbacks.send([sdkError](RookSDK::IRookSDKCallbacks &target) { target.onCallError(sdkError); });
+    sendState(state);
+}
+
+void MeetingSimulation::connect() {
+    phase = Phase::Connected;
+    members.clear();
+    Member local;
+    local.callUri = call.localCallUri;
+    local.displayName = call.localName;
+    local.deviceType = "SOFT";
+    local.audioMuted = call.audioMuted;
+    local.videoMuted = call.videoMuted;
+    local.local = true;
+    members.push_back(local);
+    for (const Demo::Person &person : Demo::participants()) {
+        Member member;
+        member.callUri = person.callUri;
+        member.displayName = person.displayName;
+        member.deviceType = person.deviceType;
+        member.audioMuted = person.audioMuted;
+        member.videoMuted = person.videoMuted;
+        members.push_back(member);
+    }
+    log.engine("call " + call.number + " connected, " + std::to_string(members.size()) + " members");
+
+    sendState(stateRecord(StateConnected));
+    sendConference();
+    std::vector<std::size_t> everyone;
+    for (std::size_t i = 0; i < members.size(); ++i)
+        everyone.push_back(i);
+    sendRoster(RosterFull, everyone);
+    sendStreams();
+    picturesChanged();
+    later(bobUnmutesAfter, &MeetingSimulation::bobUnmutes);
+    later(chenStartsVideoAfter, &MeetingSimulation::chenStartsVideo);
+}
+
+void MeetingSimulation::hangUp() {
+    if (phase == Phase::Idle)
+        return;
+    end("STATE:200");
+}
+
+void MeetingSimulation::end(const char *reason) {
+    log.engine("call " + call.number + " ended: " + reason);
+    RookSDK::OvCallStateInfo state = stateRecord(StateEnded);
+    state.disconnectReason = reason;
+    ++generation;
+    phase = Phase::Idle;
+    members.clear();
+    layout.clear(); // the next call's windows ask anew
+    sendState(state);
+    picturesChanged();
+}
+
+void MeetingSimulation::bobUnmutes() {
+    changeMember(2, [](Member &bob) { bob.audioMuted = false; });
+}
+
+void MeetingSimulation::chenStartsVideo() {
+    changeMember(3, [](Member &chen) { chen.videoMuted = false; });
+}
+
+void MeetingSimulation::changeMember(std::size_t index, const std::function<void(Member &)> &change) {
+    if (phase != Phase::Connected || index >= members.size())
+        return;
+    change(members[index]);
+    sendRoster(RosterChanges, {index});
+    sendStreams();
+    picturesChanged();
+}
+
+void MeetingSimulation::setLayout(std::vector<LayoutRequest> requests) {
+    layout = std::move(requests);
+    if (phase == Phase::Connected)
+        sendStreams();
+}
+
+void MeetingSimulation::setRemoteRenderIds(std::vector<unsigned> ids) {
+    remoteRenderIds = std::move(ids);
+    if (phase != Phase::Connected)
+        return;
+    sendStreams();
+    picturesChanged();
+}
+
+void MeetingSimulation::setLocalAudioMuted(bool muted) {
+    call.audioMuted = muted;
+    changeMember(0, [muted](Member &self) { self.audioMuted = muted; });
+}
+
+void MeetingSimulation::setLocalVideoMuted(bool muted) {
+    call.videoMuted = muted;
+    changeMember(0, [muted](Member &self) { self.videoMuted = muted; });
+}
+
+std::map<unsigned, TestPicture> MeetingSimulation::remotePictures() const {
+    std::map<unsigned, TestPicture> pictures;
+    if (phase != Phase::Connected)
+        return pictures;
+    const std::size_t windows = std::max<std::size_t>(layout.size(), 1);
+    for (std::size_t window = 0; window < windows; ++window) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const Member &member = members[i];
+            const unsigned renderId = renderIdOf(i, window);
+            if (!member.videoMuted && renderId != 0)
+                pictures[renderId] = TestPicture{member.displayName, member.callUri, static_cast<int>(i)};
+        }
+    }
+    return pictures;
+}
+
+// Every layout window has its own run of cells from the remote pool, one per remote participant, so no cell
+// is asked to show in two windows at once. The client places its own video itself.
+unsigned MeetingSimulation::renderIdOf(std::size_t index, std::size_t window) const {
+    if (members[index].local)
+        return 0;
+    const std::size_t remotes = members.size() - 1; // everyone but the local user, who comes first
+    const std::size_t slot = window * remotes + (index - 1);
+    return slot < remoteRenderIds.size() ? remoteRenderIds[slot] : 0;
+}
+
+RookSDK::OvCallStateInfo MeetingSimulation::stateRecord(int callState) const {
+    RookSDK::OvCallStateInfo state;
+    state.callState = callState;
+    state.number = text(call.number);
+    state.numberType = "CONFERENCE";
+    state.displayName = meeting ? meeting->title : text(call.number);
+    if (meeting && callState != StateConnecting)
+        state.meetingId = meeting->meetingId;
+    return state;
+}
+
+void MeetingSimulation::sendState(const RookSDK::OvCallStateInfo &state) const {
+    callbacks.send([&state](RookSDK::IRookSDKCallbacks &target) { target.onCallStateChanged(state); });
+}
+
+void MeetingSimulation::sendConference() const {
+    RookSDK::OvConfProperty property;
+    RookSDK::OvConfMgmtInfo management;
+    management.chairmanUri = meeting->chairmanUri;
+    management.muteSpk = "off";
+    management.muteMic = "unmute";
+    RookSDK::OvConfInfo info;
+    info.chairman = meeting->chairmanUri;
+    info.totalPeopleNum = static_cast<int>(members.size());
+    info.totalEpCount = static_cast<int>(members.size());
+    info.totalDisplayPeopleNum = static_cast<int>(members.size());
+    using Client = RookSDK::IRookSDKCallbacks;
+    callbacks.send([&property](Client &target) { target.onConfPropertyChanged(property); });
+    callbacks.send([&management](Client &target) { target.onConfMgmtChanged(management); });
+    callbacks.send([&info](Client &target) { target.onConfInfoChanged(info); });
+}
+
+void MeetingSimulation::sendRoster(int rosterType, const std::vector<std::size_t> &changed) const {
+    auto entryOf = [this](std::size_t index) {
+        const Member &member = members[index];
+        RookSDK::OvRosterEntry entry;
+        entry.callUri = text(member.callUri);
+        entry.displayName = text(member.displayName);
+        entry.deviceType = text(member.deviceType);
+        entry.audioMuted = member.audioMuted;
+        entry.videoMuted = member.videoMuted;
+        return entry;
+    };
+    RookSDK::OvRosterInfo roster;
+    roster.entries = RookSDK::OvArray<RookSDK::OvRosterEntry>(static_cast<int>(members.size()));
+    for (std::size_t i = 0; i < members.size(); ++i)
+        roster.entries[static_cast<int>(i)] = entryOf(i);
+    roster.changedEntries = RookSDK::OvArray<RookSDK::OvRosterEntry>(static_cast<int>(changed.size()));
+    for (std::size_t i = 0; i < changed.size(); ++i)
+        roster.changedEntries[static_cast<int>(i)] = entryOf(changed[i]);
+    roster.rosterType = rosterType;
+    roster.totalNum = static_cast<int>(members.size());
+    callbacks.send([&roster](RookSDK::IRookSDKCallbacks &target) { target.onRosterChanged(roster); });
+}
+
+void MeetingSimulation::sendStreams() const {
+    const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> list = streams();
+    callbacks.send([&list](RookSDK::IRookSDKCallbacks &target) { target.onVideoStreamChanged(list); });
+}
+
+RookSDK::OvArray<RookSDK::OvVideoStreamInfo> MeetingSimulation::streams() const {
+    std::vector<RookSDK::OvVideoStreamInfo> list;
+    if (layout.empty()) {
+        // Until the client asks for a layout the streams are reported unplaced.
+        for (std::size_t i = 0; i < members.size(); ++i)
+            list.push_back(streamOf(i, 0, LayoutSpeaker));
+    }
+    for (std::size_t window = 0; window < layout.size(); ++window)
+        appendWindowStreams(window, list);
+    return RookSDK::OvArray<RookSDK::OvVideoStreamInfo>(list.data(), static_cast<int>(list.size()));
+}
+
+// The streams of one layout window carry that window's id as their data source, which is what the client
+// groups them by, and the answered layout mode as their stream type.
+void MeetingSimulation::appendWindowStreams(std::size_t window,
+                                            std::vector<RookSDK::OvVideoStreamInfo> &out) const {
+    const LayoutRequest &request = layout[window];
+    const std::size_t count = members.size();
+    if (request.mode == LayoutNone || count == 0)
+        return;
+    if (request.mode == LayoutLocked) {
+        const std::size_t locked =
+            request.lockedPosition >= 0 && static_cast<std::size_t>(request.lockedPosition) < count
+                ? static_cast<std::size_t>(request.lockedPosition)
+                : 0;
+        RookSDK::OvVideoStreamInfo stream = streamOf(locked, window, LayoutLocked);
+        stream.width = stream.height = 1.0f;
+        out.push_back(stream);
+        return;
+    }
+    if (request.mode == LayoutGallery || request.mode == LayoutGalleryPaged) {
+        const std::size_t perPage =
+            request.cellsPerPage > 0 ? static_cast<std::size_t>(request.cellsPerPage) : count;
+        const std::size_t first = static_cast<std::size_t>(std::max(request.pageIndex, 0)) * perPage;
+        const std::size_t last = std::min(count, first + perPage);
+        for (std::size_t i = first; i < last; ++i) {
+            RookSDK::OvVideoStreamInfo stream = streamOf(i, window, LayoutGallery);
+            const Rect cell = galleryCell(i - first, last - first);
+            stream.x = cell.x;
+            stream.y = cell.y;
+            stream.width = cell.width;
+            stream.height = cell.height;
+            out.push_back(stream);
+        }
+        return;
+    }
+    // Every other mode shows the active speaker large above a row of the others.
+    const std::size_t speaker = activeSpeaker();
+    RookSDK::OvVideoStreamInfo main = streamOf(speaker, window, request.mode);
+    main.width = 1.0f;
+    main.height = count > 1 ? 0.8f : 1.0f;
+    out.push_back(main);
+    std::size_t slot = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i == speaker)
+            continue;
+        RookSDK::OvVideoStreamInfo thumbnail = streamOf(i, window, request.mode);
+        thumbnail.width = 1.0f / static_cast<float>(count - 1);
+        thumbnail.height = 0.2f;
+        thumbnail.x = thumbnail.width * static_cast<float>(slot++);
+        thumbnail.y = 0.8f;
+        out.push_back(thumbnail);
+    }
+}
+
+RookSDK::OvVideoStreamInfo MeetingSimulation::streamOf(std::size_t index, std::size_t window,
+                                                       int mode) const {
+    const Member &member = members[index];
+    // Unplaced streams (no layout asked for yet) name no window.
+    const std::string windowId = window < layout.size() ? layout[window].windowId : std::string();
+    RookSDK::OvVideoStreamInfo stream;
+    stream.videoState = member.videoMuted ? StreamVideoNone : StreamVideoReceived;
+    stream.dataSourceId = text(windowId);
+    stream.displayName = text(member.displayName);
+    stream.callUri = text(member.callUri);
+    stream.renderTargetId = text(windowId);
+    stream.audioMuted = member.audioMuted;
+    stream.isActiveSpeaker = index == activeSpeaker();
+    stream.renderId = renderIdOf(index, window);
+    if (!member.videoMuted) {
+        stream.videoWidth = 1280;
+        stream.videoHeight = 720;
+    }
+    stream.flags = member.local ? StreamFlagOwn : 0;
+    stream.positionIndex = static_cast<int>(index);
+    stream.streamType = mode;
+    return stream;
+}
+
+std::size_t MeetingSimulation::activeSpeaker() const {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (!members[i].local && !members[i].audioMuted)
+            return i;
+    }
+    return 0;
+}
+
+} // namespace StandIn

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "testpicturerenderer.h"
+
+#include <rooksdkmediarecords.h>
+#include <rooksdkrecords.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace StandIn {
+
+class CallbackGate;
+class EngineLog;
+class EngineThread;
+namespace Demo {
+struct Meeting;
+}
+
+struct DialRequest {
+    std::string number;
+    std::string password;
+    std::string localCallUri;
+    std::string localName;
+    bool videoMuted = false;
+    bool audioMuted = false;
+};
+
+// One layout window's request, copied out of the client's record.
+struct LayoutRequest {
+    std::string windowId;
+    int mode = 0;
+    int pageIndex = -1;
+    int cellsPerPage = -1;
+    int lockedPosition = -1;
+};
+
+// The one call of the stand-in engine: dialling, the meeting's state, its roster and video streams, and
+// the scripted changes of the simulated participants. Lives on the engine thread.
+class MeetingSimulation {
+public:
+    // Delays of the call road, in milliseconds after the request (or after connecting, for the script).
+    static constexpr int connectingDelay = 50;
+    static constexpr int outcomeDelay = 200;
+    static constexpr int bobUnmutesAfter = 8000;
+    static constexpr int chenStartsVideoAfter = 15000;
+
+    MeetingSimulation(EngineThread &thread, const CallbackGate &callbacks, EngineLog &log,
+                      std::function<void()> picturesChanged);
+
+    // Forgets the call and the render windows without reporting anything (a new engine session).
+    void reset();
+
+    void dial(const DialRequest &request);
+    // The user hangs up or ends the meeting: the call ends normally.
+    void hangUp();
+    void setLayout(std::vector<LayoutRequest> requests);
+    void setRemoteRenderIds(std::vector<unsigned> ids);
+    void setLocalAudioMuted(bool muted);
+    void setLocalVideoMuted(bool muted);
+
+    bool isConnected() const { return phase == Phase::Connected; }
+    // The pictures of the remote participants whose video is on, by the render window they are shown in.
+    std::map<unsigned, TestPicture> remotePictures() const;
+
+private:
+    enum class Phase { Idle, Connecting, Connected };
+
+    struct Member {
+        std::string callUri;
+        std::string displayName;
+        std::string deviceType;
+        bool audioMuted = false;
+        bool videoMuted = false;
+        bool local = false;
+    };
+
+    void later(int delayMs, void (MeetingSimulation::*step)());
+    void reportConnecting();
+    void settle();
+    void fail(int sdkError, const char *reason, const char *description, bool invalidPassword);
+    void connect();
+    void end(const char *reason);
+    void bobUnmutes();
+    void chenStartsVideo();
+    void changeMember(std::size_t index, const std::function<void(Member &)> &change);
+
+    RookSDK::OvCallStateInfo stateRecord(int callState) const;
+    void sendState(const RookSDK::OvCallStateInfo &state) const;
+    void sendConference() const;
+    void sendRoster(int rosterType, const std::vector<std::size_t> &changed) const;
+    void sendStreams() const;
+    RookSDK::OvArray<RookSDK::OvVideoStreamInfo> streams() const;
+    void appendWindowStreams(std::size_t window, std::vector<RookSDK::OvVideoStreamInfo> &out) const;
+    RookSDK::OvVideoStreamInfo streamOf(std::size_t index, std::size_t window, int mode) const;
+    unsigned renderIdOf(std::size_t index, std::size_t window) const;
+    std::size_t activeSpeaker() const;
+
+    EngineThread &thread;
+    const CallbackGate &callbacks;
+    EngineLog &log;
+    std::function<void()> picturesChanged;
+
+    Phase phase = Phase::Idle;
+    std::uint64_t generation = 0; // steps scheduled for an earlier call are dropped
+    DialRequest call;
+    const Demo::Meeting *meeting = nullptr;
+    std::vector<Member> members; // the local user first
+    std::vector<LayoutRequest> layout;
+    std::vector<unsigned> remoteRenderIds;
+};
+
+} // namespace StandIn

@@ -1,0 +1,459 @@
+#include "standinengine.h"
+
+#include "demodata.h"
+
+namespace StandIn {
+
+namespace {
+
+// The engine names only the logged-in and logged-out states; this one is reported while a sign-in runs.
+constexpr auto LoginStateLoggingIn = static_cast<RookSDK::OvLoginState>(1);
+
+constexpr int ErrorNone = 0;
+constexpr int ErrorBadArgument = 1;
+constexpr int ErrorTokenRejected = 5705;
+constexpr int ErrorCredentialsRejected = 2001;
+constexpr int ErrorNotSignedIn = 401;
+
+// Delays of the simulated server, in milliseconds.
+constexpr int loggingInDelay = 50;
+constexpr int signInDelay = 150;
+constexpr int answerDelay = 50;
+constexpr int frameInterval = 100;
+
+std::string textOf(const char *text) {
+    return text ? std::string(text) : std::string();
+}
+
+const char *textOrEmpty(const char *text) {
+    return text ? text : "";
+}
+
+} // namespace
+
+StandInEngine::StandInEngine()
+    : meeting(thread, callbacks, logFile, [this] { refreshPictures(); }) {}
+
+StandInEngine::~StandInEngine() {
+    shutdown();
+}
+
+int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvStartupConfig &config) {
+    if (!client || thread.isCurrentThread()) {
+        calls.note("init");
+        logFile.engine("init refused: no callback interface, or called from an engine callback");
+        return ErrorBadArgument;
+    }
+    shutdown();
+    calls.clear();
+    calls.note("init");
+    // The record's texts are copied; nothing of it is kept.
+    const std::string logDir = textOf(config.logDir);
+    const bool logging = logFile.open(logDir);
+
+    meeting.reset();
+    session = {};
+    localRenderIds.clear();
+    previewRenderIds.clear();
+    cameraRunning = false;
+    frameScheduled = false;
+
+    callbacks.open(client);
+    thread.start([this] { renderer.close(); });
+    logFile.engine("stand-in engine started; server " + textOf(config.serverAddress) + ", client " +
+                   textOf(config.clientType) + " " + textOf(config.appVersion) + ", platform " +
+                   textOf(config.platform));
+    if (!logging)
+        std::fprintf(stderr, "RookSDK stand-in: no log file in \"%s\"\n", logDir.c_str());
+    return ErrorNone;
+}
+
+void StandInEngine::shutdown() {
+    if (!thread.isRunning())
+        return;
+    calls.note("shutdown");
+    callbacks.close();
+    thread.stop();
+    logFile.engine("called operations: " + calls.summary());
+    logFile.engine("stand-in engine stopped");
+    logFile.close();
+}
+
+void StandInEngine::log(const char *line) {
+    calls.note("log");
+    logFile.client(textOf(line));
+}
+
+void StandInEngine::neutral(const char *operation) {
+    if (calls.note(operation))
+        logFile.engine(std::string(operation) + " is not simulated; it answers neutrally");
+}
+
+void StandInEngine::later(int delayMs, EngineThread::Task task) {
+    thread.post(delayMs, std::move(task));
+}
+
+void StandInEngine::answer(int delayMs, std::function<void(RookSDK::IRookSDKCallbacks &)> send) {
+    thread.post(delayMs, [this, send = std::move(send)] { callbacks.send(send); });
+}
+
+// --- Sign-in ---
+
+void StandInEngine::signIn(RookSDK::OvAccountInfo account, bool demoAccount) {
+    answer(loggingInDelay, [](RookSDK::IRookSDKCallbacks &client) {
+        client.onLoginStateChanged(LoginStateLoggingIn, ErrorNone, RookSDK::OvAccountInfo());
+    });
+    later(signInDelay, [this, account = std::move(account), demoAccount] {
+        session.signedIn = true;
+        session.demoAccount = demoAccount;
+        session.account = account;
+        logFile.engine("signed in as " + std::string(account.displayName.c_str()));
+        const RookSDK::OvServerConfig server = Demo::serverConfig();
+        const RookSDK::OvDeviceConfigResult device = Demo::deviceConfig();
+        const RookSDK::OvEnterpriseInfoResult enterprise = Demo::enterpriseInfo();
+        // One gate per callback: a client that shuts the engine down in one of them gets none of the rest.
+        using Client = RookSDK::IRookSDKCallbacks;
+        callbacks.send([&](Client &client) {
+            client.onLoginStateChanged(RookSDK::OvLoginState_LoggedIn, ErrorNone, account);
+        });
+        callbacks.send([&](Client &client) { client.onGetUserFullInfo(account, ErrorNone); });
+        if (demoAccount)
+            callbacks.send([&](Client &client) { client.onGetEnterpriseInfoResult(enterprise); });
+        callbacks.send([&](Client &client) { client.onDeviceConfigResult(device); });
+        callbacks.send([&](Client &client) { client.onServerConfigChanged(server); });
+        callbacks.send([](Client &client) { client.onNetworkStateChanged(true, "127.0.0.1"); });
+        callbacks.send([](Client &client) { client.onWsConnectStateChanged(true, ""); });
+        refreshPictures();
+    });
+}
+
+void StandInEngine::refuseSignIn(int error, const char *detail) {
+    answer(loggingInDelay, [](RookSDK::IRookSDKCallbacks &client) {
+        client.onLoginStateChanged(LoginStateLoggingIn, ErrorNone, RookSDK::OvAccountInfo());
+    });
+    later(signInDelay, [this, error, detail] {
+        session = {};
+        logFile.engine("sign-in refused with error " + std::to_string(error));
+        RookSDK::OvAccountInfo account;
+        account.errorDetail = detail;
+        callbacks.send([&](RookSDK::IRookSDKCallbacks &client) {
+            client.onLoginStateChanged(RookSDK::OvLoginState_LoggedOut, error, account);
+        });
+    });
+}
+
+void StandInEngine::signInWithToken(const char *operation, const char *token) {
+    calls.note(operation);
+    // The token is a credential: it is compared, never logged.
+    if (textOf(token) == Demo::token)
+        signIn(Demo::demoAccount(), true);
+    else
+        refuseSignIn(ErrorTokenRejected, "登录凭证无效，请重新登录");
+}
+
+// The stand-in knows no accounts: every sign-in other than the demo token and the anonymous join is refused
+// the way a server refuses unknown credentials.
+void StandInEngine::refuseCredentials(const char *operation) {
+    calls.note(operation);
+    refuseSignIn(ErrorCredentialsRejected, "演示引擎只接受演示令牌");
+}
+
+void StandInEngine::login(const char *, const RookSDK::OvTokenLoginParam &param) {
+    signInWithToken("login(token)", param.token);
+}
+
+void StandInEngine::loginExtToken(const char *token) {
+    signInWithToken("loginExtToken", token);
+}
+
+void StandInEngine::loginExtToken(const char *token, const char *) {
+    signInWithToken("loginExtToken", token);
+}
+
+void StandInEngine::anomousLogin(const char *displayName, bool) {
+    calls.note("anomousLogin");
+    signIn(Demo::anonymousAccount(textOf(displayName)), false);
+}
+
+void StandInEngine::login(const char *, const char *, const char *) {
+    refuseCredentials("login(password)");
+}
+
+void StandInEngine::loginOvAccount(const char *, const char *, const char *, const char *) {
+    refuseCredentials("loginOvAccount");
+}
+
+void StandInEngine::loginExtUserId(const char *, const char *, const char *, const char *) {
+    refuseCredentials("loginExtUserId");
+}
+
+void StandInEngine::loginTamaroByVerifyCode(const char *, const char *, const char *, bool) {
+    refuseCredentials("loginTamaroByVerifyCode");
+}
+
+void StandInEngine::loginWithExtId(const char *, const char *, const char *, bool) {
+    refuseCredentials("loginWithExtId");
+}
+
+void StandInEngine::oauthCodeLogin(const char *, const char *, const char *, const char *) {
+    refuseCredentials("oauthCodeLogin");
+}
+
+void StandInEngine::SSOLogin(const char *, int) {
+    refuseCredentials("SSOLogin");
+}
+
+void StandInEngine::thirdPartyLogin(const char *, int, const char *) {
+    refuseCredentials("thirdPartyLogin");
+}
+
+void StandInEngine::autoLogin(const char *, const char *, bool) {
+    refuseCredentials("autoLogin");
+}
+
+void StandInEngine::logout() {
+    calls.note("logout");
+    later(answerDelay, [this] {
+        meeting.hangUp();
+        session = {};
+        logFile.engine("signed out");
+        using Client = RookSDK::IRookSDKCallbacks;
+        callbacks.send([](Client &client) {
+            client.onLoginStateChanged(RookSDK::OvLoginState_LoggedOut, ErrorNone, RookSDK::OvAccountInfo());
+        });
+        callbacks.send([](Client &client) { client.onNetworkStateChanged(false, ""); });
+        callbacks.send([](Client &client) { client.onWsConnectStateChanged(false, "logout"); });
+        refreshPictures();
+    });
+}
+
+// --- Configuration ---
+
+void StandInEngine::getCloudConfig(const char *enterpriseId, bool) {
+    calls.note("getCloudConfig");
+    answer(answerDelay, [](RookSDK::IRookSDKCallbacks &client) {
+        RookSDK::OvCloudConfigResult result;
+        const std::string json = Demo::cloudConfigJson();
+        result.json = RookSDK::OvString(json.c_str(), json.size());
+        client.onGetCloudConfig(result);
+    });
+}
+
+void StandInEngine::getClientConfig(const char *) {
+    calls.note("getClientConfig");
+    later(answerDelay, [this] {
+        RookSDK::OvClientConfigResult result;
+        if (session.signedIn) {
+            result = Demo::clientConfig();
+        } else {
+            result.code = ErrorNotSignedIn;
+            result.message = "not signed in";
+        }
+        callbacks.send(
+            [&result](RookSDK::IRookSDKCallbacks &client) { client.onClientConfigResult(result); });
+    });
+}
+
+void StandInEngine::getServerConfig() {
+    calls.note("getServerConfig");
+    answer(answerDelay,
+           [](RookSDK::IRookSDKCallbacks &client) { client.onServerConfigChanged(Demo::serverConfig()); });
+}
+
+void StandInEngine::getEnterpriseConfig(const char *account) {
+    calls.note("getEnterpriseConfig");
+    const bool inEnterprise = textOf(account) == Demo::demoAccount().account.c_str();
+    answer(answerDelay, [inEnterprise](RookSDK::IRookSDKCallbacks &client) {
+        client.onGetEnterpriseConfigResult(inEnterprise);
+    });
+}
+
+void StandInEngine::getMeetingRoomConfig() {
+    calls.note("getMeetingRoomConfig");
+    later(answerDelay, [this] {
+        RookSDK::OvCloudMeetingRoomResult room;
+        if (session.demoAccount) {
+            room = Demo::meetingRoom();
+        } else {
+            room.code = ErrorNotSignedIn;
+            room.message = "no meeting room";
+        }
+        callbacks.send(
+            [&room](RookSDK::IRookSDKCallbacks &client) { client.onMeetingRoomConfigResult(room); });
+    });
+}
+
+void StandInEngine::callHistory() {
+    calls.note("callHistory");
+    later(answerDelay, [this] {
+        RookSDK::OvCallHistoryResult history;
+        if (session.demoAccount) {
+            history = Demo::callHistory();
+        } else {
+            history.code = ErrorNotSignedIn;
+            history.message = "not signed in";
+        }
+        callbacks.send(
+            [&history](RookSDK::IRookSDKCallbacks &client) { client.onGetCallHistoryResult(history); });
+    });
+}
+
+// --- Calls ---
+
+void StandInEngine::makeCall(const char *number, const char *password, RookSDK::OvCallMode, const char *name,
+                             const char *, const char *, bool videoMute, bool audioMute) {
+    calls.note("makeCall");
+    DialRequest request;
+    request.number = textOf(number);
+    request.password = textOf(password);
+    request.localName = textOf(name);
+    request.videoMuted = videoMute;
+    request.audioMuted = audioMute;
+    later(0, [this, request]() mutable {
+        if (session.signedIn) {
+            request.localCallUri = session.account.callUri.c_str();
+            if (request.localName.empty())
+                request.localName = session.account.displayName.c_str();
+        }
+        if (request.localName.empty())
+            request.localName = "访客";
+        meeting.dial(request);
+    });
+}
+
+void StandInEngine::dropCall() {
+    calls.note("dropCall");
+    later(answerDelay, [this] { meeting.hangUp(); });
+}
+
+void StandInEngine::endMeeting(const char *, const char *) {
+    calls.note("endMeeting");
+    later(answerDelay, [this] { meeting.hangUp(); });
+}
+
+void StandInEngine::setMicMute(bool mute) {
+    calls.note("setMicMute");
+    later(answerDelay, [this, mute] { meeting.setLocalAudioMuted(mute); });
+}
+
+void StandInEngine::setVideoMute(bool mute) {
+    calls.note("setVideoMute");
+    later(answerDelay, [this, mute] { meeting.setLocalVideoMuted(mute); });
+}
+
+void StandInEngine::changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> *requests) {
+    calls.note("changeLayout");
+    std::vector<LayoutRequest> copies;
+    if (requests) {
+        for (const RookSDK::OvUnityLayoutRequest &request : *requests) {
+            LayoutRequest copy;
+            copy.windowId = textOrEmpty(request.windowId);
+            copy.mode = request.layoutMode;
+            copy.pageIndex = request.pageIndex;
+            copy.cellsPerPage = request.cellsPerPage;
+            copy.lockedPosition = request.lockedPosition;
+            copies.push_back(std::move(copy));
+        }
+    }
+    later(answerDelay,
+          [this, copies = std::move(copies)]() mutable { meeting.setLayout(std::move(copies)); });
+}
+
+// --- Render windows ---
+
+void StandInEngine::setRenderResources(const RookSDK::OvArray<unsigned int> *windows) {
+    calls.note("setRenderResources");
+    std::vector<unsigned> ids;
+    if (windows)
+        ids.assign(windows->begin(), windows->end());
+    later(0, [this, ids = std::move(ids)]() mutable {
+        meeting.setRemoteRenderIds(std::move(ids));
+        refreshPictures();
+    });
+}
+
+void StandInEngine::setVideoRenderConfig(bool, const RookSDK::OvArray<unsigned int> *windows, unsigned int) {
+    calls.note("setVideoRenderConfig");
+    std::vector<unsigned> ids;
+    if (windows)
+        ids.assign(windows->begin(), windows->end());
+    later(0, [this, ids = std::move(ids)]() mutable {
+        localRenderIds = std::move(ids);
+        refreshPictures();
+    });
+}
+
+void StandInEngine::openOtherLocalPreview(unsigned int renderId) {
+    calls.note("openOtherLocalPreview");
+    later(0, [this, renderId] {
+        previewRenderIds.insert(renderId);
+        refreshPictures();
+    });
+}
+
+void StandInEngine::closeOtherLocalPreview(unsigned int renderId) {
+    calls.note("closeOtherLocalPreview");
+    later(0, [this, renderId] {
+        previewRenderIds.erase(renderId);
+        refreshPictures();
+    });
+}
+
+void StandInEngine::clearOtherLocalPreview(unsigned int renderId) {
+    calls.note("clearOtherLocalPreview");
+    later(0, [this, renderId] {
+        previewRenderIds.erase(renderId);
+        refreshPictures();
+    });
+}
+
+void StandInEngine::startCamera() {
+    calls.note("startCamera");
+    later(0, [this] {
+        cameraRunning = true;
+        refreshPictures();
+    });
+}
+
+void StandInEngine::stopCamera() {
+    calls.note("stopCamera");
+    later(0, [this] {
+        cameraRunning = false;
+        refreshPictures();
+    });
+}
+
+// The camera picture goes into the local render windows while the camera runs and into every extra
+// preview window; the remote participants' pictures into the windows their streams are assigned to.
+void StandInEngine::refreshPictures() {
+    std::map<unsigned, TestPicture> pictures = meeting.remotePictures();
+    const std::string name = session.signedIn ? session.account.displayName.c_str() : "本地预览";
+    const TestPicture own{name, "LocalPreviewID", 0};
+    if (cameraRunning) {
+        for (unsigned id : localRenderIds)
+            pictures[id] = own;
+    }
+    for (unsigned id : previewRenderIds)
+        pictures[id] = own;
+    pictures.erase(0u);
+    renderer.setPictures(std::move(pictures));
+    if (renderer.wantsFrames() && !frameScheduled) {
+        frameScheduled = true;
+        later(0, [this] { drawTick(); });
+    }
+}
+
+void StandInEngine::drawTick() {
+    renderer.drawFrame();
+    if (renderer.wantsFrames())
+        later(frameInterval, [this] { drawTick(); });
+    else
+        frameScheduled = false;
+}
+
+} // namespace StandIn
+
+extern "C" __attribute__((visibility("default"))) RookSDK::IRookSDK *getRookSdkInstance() {
+    static StandIn::StandInEngine engine;
+    return &engine;
+}

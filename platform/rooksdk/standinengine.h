@@ -1,0 +1,431 @@
+#pragma once
+
+#include "callbackgate.h"
+#include "enginelog.h"
+#include "enginethread.h"
+#include "meetingsimulation.h"
+#include "testpicturerenderer.h"
+
+#include <irooksdk.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace StandIn {
+
+// The stand-in for the closed meeting engine: a deterministic simulation of its main road (start-up,
+// sign-in with the demo token, configuration answers, the demo meetings, test pictures in the render
+// windows). Requests return at once; their answers come later from the engine thread. Operations without a
+// simulation return their neutral result and are only recorded; the list of called operations goes into
+// the log file at shutdown.
+class StandInEngine final : public RookSDK::IRookSDK {
+public:
+    StandInEngine();
+    StandInEngine(const StandInEngine &) = delete;
+    StandInEngine &operator=(const StandInEngine &) = delete;
+    ~StandInEngine();
+
+    // Simulated operations.
+    int init(RookSDK::IRookSDKCallbacks *callbacks, const RookSDK::OvStartupConfig &config) override;
+    void shutdown() override;
+    void loginOvAccount(const char *a, const char *b, const char *c, const char *d) override;
+    void loginExtToken(const char *token) override;
+    void loginExtToken(const char *token, const char *second) override;
+    void loginExtUserId(const char *a, const char *b, const char *c, const char *d) override;
+    void login(const char *account, const char *password, const char *isComplex) override;
+    void loginTamaroByVerifyCode(const char *phone, const char *code, const char *extra, bool flag) override;
+    void loginWithExtId(const char *externalId, const char *externalUserId, const char *displayName,
+                        bool flag) override;
+    void anomousLogin(const char *displayName, bool flag) override;
+    void login(const char *displayName, const RookSDK::OvTokenLoginParam &param) override;
+    void oauthCodeLogin(const char *a, const char *b, const char *c, const char *d) override;
+    void SSOLogin(const char *code, int type) override;
+    void thirdPartyLogin(const char *code, int type, const char *personId) override;
+    void autoLogin(const char *first, const char *second, bool isComplex) override;
+    void logout() override;
+    void getEnterpriseConfig(const char *account) override;
+    void getClientConfig(const char *name) override;
+    void getServerConfig() override;
+    void getMeetingRoomConfig() override;
+    void callHistory() override;
+    void makeCall(const char *number, const char *password, RookSDK::OvCallMode callMode, const char *name,
+                  const char *liveId, const char *scheduleId, bool videoMute, bool audioMute) override;
+    void dropCall() override;
+    void endMeeting(const char *confNumber, const char *meetingId) override;
+    void setRenderResources(const RookSDK::OvArray<unsigned int> *windows) override;
+    void setVideoRenderConfig(bool enabled, const RookSDK::OvArray<unsigned int> *windows,
+                              unsigned int mainWindow) override;
+    void openOtherLocalPreview(unsigned int renderId) override;
+    void closeOtherLocalPreview(unsigned int renderId) override;
+    void startCamera() override;
+    void stopCamera() override;
+    void clearOtherLocalPreview(unsigned int renderId) override;
+    void setVideoMute(bool mute) override;
+    void setMicMute(bool mute) override;
+    void changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> *requests) override;
+    void log(const char *line) override;
+    void getCloudConfig(const char *enterpriseId, bool force) override;
+
+    // Operations answered neutrally.
+    void reboot() override { neutral("reboot"); }
+    void updateRestServer(const char *) override { neutral("updateRestServer"); }
+    void setUserAgent(const char *) override { neutral("setUserAgent"); }
+    void setProxy(RookSDK::OvProxyType, const RookSDK::OvNetProxy &) override { neutral("setProxy"); }
+    void validateSocksProxy(const RookSDK::OvNetProxy &) override { neutral("validateSocksProxy"); }
+    void netTest() override { neutral("netTest"); }
+    void getRouteList() override { neutral("getRouteList"); }
+    void saveRouteCode(const char *) override { neutral("saveRouteCode"); }
+    void deleteRouteCode() override { neutral("deleteRouteCode"); }
+    void reservedSlot18() override { neutral("reservedSlot18"); }
+    void newUserRegistration(const char *, const char *, const char *, const char *, const char *,
+                             const char *) override {
+        neutral("newUserRegistration");
+    }
+    void sendVerifyCode(const char *, const char *, RookSDK::OvVerificationCodeType,
+                        RookSDK::OvVerificationCodeDevice) override {
+        neutral("sendVerifyCode");
+    }
+    void checkVerifyCode(const char *, const char *) override { neutral("checkVerifyCode"); }
+    void forgetCodeChangeCode(const char *, const char *, const char *,
+                              RookSDK::OvVerificationCodeDevice) override {
+        neutral("forgetCodeChangeCode");
+    }
+    void changePassword(const char *, const char *, const char *, const char *) override {
+        neutral("changePassword");
+    }
+    void updateProfile(RookSDK::OvUserProfileType, const char *) override { neutral("updateProfile"); }
+    void getSSOInfoWithEmail(const char *) override { neutral("getSSOInfoWithEmail"); }
+    void getUnreadNotificationMsgsCount() override { neutral("getUnreadNotificationMsgsCount"); }
+    void getThirdLoginCompanyInfo() override { neutral("getThirdLoginCompanyInfo"); }
+    void getUserServerConfig() override { neutral("getUserServerConfig"); }
+    void getDefaultServerConfig() override { neutral("getDefaultServerConfig"); }
+    void getLiveDomainUrl() override { neutral("getLiveDomainUrl"); }
+    void updateConfConfig(const char *, const char *) override { neutral("updateConfConfig"); }
+    void getConfigForChargeMeeting(const char *) override { neutral("getConfigForChargeMeeting"); }
+    void updateConfigForChargeMeeting(const char *, const char *) override {
+        neutral("updateConfigForChargeMeeting");
+    }
+    void getMeetingCapacity(const char *) override { neutral("getMeetingCapacity"); }
+    void setEnableCallRecovery(bool) override { neutral("setEnableCallRecovery"); }
+    void setNoDisturbInCall(bool) override { neutral("setNoDisturbInCall"); }
+    void setNoDisturbInHosting(bool) override { neutral("setNoDisturbInHosting"); }
+    void acceptCall(bool, bool) override { neutral("acceptCall"); }
+    void rejectCall() override { neutral("rejectCall"); }
+    void queryParticipantInfo(const char *) override { neutral("queryParticipantInfo"); }
+    void requestingTheLatestMeetingInterFace() override { neutral("requestingTheLatestMeetingInterFace"); }
+    void requestingAllMeetingInterFace() override { neutral("requestingAllMeetingInterFace"); }
+    void queryMeetingConlictInfo() override { neutral("queryMeetingConlictInfo"); }
+    void endConlictMeeting(const char *) override { neutral("endConlictMeeting"); }
+    void setVideoProfile(RookSDK::OvVideoProfile) override { neutral("setVideoProfile"); }
+    void setLocalPreviewFlip(bool) override { neutral("setLocalPreviewFlip"); }
+    void clearLocalPreview() override { neutral("clearLocalPreview"); }
+    bool getVideoFrame(const char *, RookSDK::OvVideoFrame &) override {
+        neutral("getVideoFrame");
+        return false;
+    }
+    int getSpeakerPeakMeter() override {
+        neutral("getSpeakerPeakMeter");
+        return 0;
+    }
+    int getSpeakerVolume() override {
+        neutral("getSpeakerVolume");
+        return 0;
+    }
+    void setSpeakerVolume(int) override { neutral("setSpeakerVolume"); }
+    int getMicPeakMeter() override {
+        neutral("getMicPeakMeter");
+        return 0;
+    }
+    int getMicVolume() override {
+        neutral("getMicVolume");
+        return 0;
+    }
+    void setMicVolume(int) override { neutral("setMicVolume"); }
+    void startAudioCapture() override { neutral("startAudioCapture"); }
+    void stopAudioCapture() override { neutral("stopAudioCapture"); }
+    void setAudioPeakMeterEnabled(bool) override { neutral("setAudioPeakMeterEnabled"); }
+    const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> &getAudioPeakMeters() override {
+        neutral("getAudioPeakMeters");
+        return noAudioMeters;
+    }
+    void reservedSlot81() override { neutral("reservedSlot81"); }
+    void reservedSlot82() override { neutral("reservedSlot82"); }
+    void reservedSlot83() override { neutral("reservedSlot83"); }
+    void pausePSE(bool) override { neutral("pausePSE"); }
+    bool isCurSelectHeadSet() override {
+        neutral("isCurSelectHeadSet");
+        return false;
+    }
+    const RookSDK::OvArray<RookSDK::OvMonitorInfo> &getMonitorList() override {
+        neutral("getMonitorList");
+        return noMonitors;
+    }
+    const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &getDevList(RookSDK::OvMediaDevType) override {
+        neutral("getDevList");
+        return noDevices;
+    }
+    const RookSDK::OvAudioPCMFormat &getAudioPCMFormat() override {
+        neutral("getAudioPCMFormat");
+        return noPcmFormat;
+    }
+    void chooseDev(RookSDK::OvMediaDevType, const char *, const char *, bool) override {
+        neutral("chooseDev");
+    }
+    void startPlayWavFile(const char *, int) override { neutral("startPlayWavFile"); }
+    void stopPlayWavfile() override { neutral("stopPlayWavfile"); }
+    void enableListnerTest(bool) override { neutral("enableListnerTest"); }
+    void upgradeCheck(const char *, const char *, const char *) override { neutral("upgradeCheck"); }
+    void upgradeDownload() override { neutral("upgradeDownload"); }
+    void upgradeStopDownload() override { neutral("upgradeStopDownload"); }
+    void startContentSharing(RookSDK::OvDualStreamMode, bool, bool) override {
+        neutral("startContentSharing");
+    }
+    void stopContentSharing() override { neutral("stopContentSharing"); }
+    void startContentCapture(RookSDK::OvContentCaptureType, const RookSDK::OvContentInfo &, bool) override {
+        neutral("startContentCapture");
+    }
+    void pauseContentCapture() override { neutral("pauseContentCapture"); }
+    void resumeContentCapture() override { neutral("resumeContentCapture"); }
+    void stopContentCapture() override { neutral("stopContentCapture"); }
+    void setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle) override { neutral("setNotIgnoreCaptureWnd"); }
+    void setNotExcludeWnd(RookSDK::OvWindowHandle) override { neutral("setNotExcludeWnd"); }
+    const RookSDK::OvArray<RookSDK::OvAppWindowInfo> &getTopLevelAppList() override {
+        neutral("getTopLevelAppList");
+        return noAppWindows;
+    }
+    void getAppWindowVisibleArea(RookSDK::OvWindowHandle, int &x, int &y, int &width, int &height) override {
+        neutral("getAppWindowVisibleArea");
+        x = y = width = height = 0;
+    }
+    bool getMonitorThumbnail(const char *, RookSDK::OvVideoFrame &) override {
+        neutral("getMonitorThumbnail");
+        return false;
+    }
+    void updateContentCaptureRegion(const char *, int, int, int, int) override {
+        neutral("updateContentCaptureRegion");
+    }
+    RookSDK::OvMediaFileInfo getMediaFileType(const wchar_t *) override {
+        neutral("getMediaFileType");
+        return {};
+    }
+    void seekContentCapture(std::int64_t) override { neutral("seekContentCapture"); }
+    void adjustContentVolume(float) override { neutral("adjustContentVolume"); }
+    void setEnableMutilContent(bool) override { neutral("setEnableMutilContent"); }
+    void needSpeakerChanged(bool) override { neutral("needSpeakerChanged"); }
+    void setEnableDualScreenMode(bool) override { neutral("setEnableDualScreenMode"); }
+    void startWhiteboard() override { neutral("startWhiteboard"); }
+    void stopWhiteboard() override { neutral("stopWhiteboard"); }
+    void cleanWhiteboard() override { neutral("cleanWhiteboard"); }
+    void sendWhiteboardLine(const RookSDK::OvLine &) override { neutral("sendWhiteboardLine"); }
+    void startAnnotation() override { neutral("startAnnotation"); }
+    void stopAnnotation() override { neutral("stopAnnotation"); }
+    void cleanAnnotation() override { neutral("cleanAnnotation"); }
+    void sendAnnotationLine(const RookSDK::OvLine &) override { neutral("sendAnnotationLine"); }
+    void notifyAnnotationState(bool) override { neutral("notifyAnnotationState"); }
+    void sendSpeakingRequest(bool) override { neutral("sendSpeakingRequest"); }
+    void sendSpeakingEnd() override { neutral("sendSpeakingEnd"); }
+    void applySpeaking(const RookSDK::OvApplySpeaking &) override { neutral("applySpeaking"); }
+    void submitSignatureInfos(const char *, const char *) override { neutral("submitSignatureInfos"); }
+    void getMeetingRoomInfoForInstant(const char *, const char *, const char *, bool) override {
+        neutral("getMeetingRoomInfoForInstant");
+    }
+    void getSensitiveWords() override { neutral("getSensitiveWords"); }
+    void getWatermarkInformation(const char *) override { neutral("getWatermarkInformation"); }
+    void setUserNameInMeeting(const char *, const char *, const char *, const char *, const char *) override {
+        neutral("setUserNameInMeeting");
+    }
+    void dialDtmf(int, const char *, const char *) override { neutral("dialDtmf"); }
+    void farEndHardwareControlForUri(const char *, RookSDK::OvFECCCommand, int) override {
+        neutral("farEndHardwareControlForUri");
+    }
+    void changeCallMode(int, RookSDK::OvCallMode, bool, bool) override { neutral("changeCallMode"); }
+    void reservedSlot136() override { neutral("reservedSlot136"); }
+    void reservedSlot137() override { neutral("reservedSlot137"); }
+    void endGroup(const char *, const char *) override { neutral("endGroup"); }
+    const RookSDK::OvStatistics &getStatistics() override {
+        neutral("getStatistics");
+        return noStatistics;
+    }
+    const RookSDK::OvDetailStatistics &getDetailStatistics() override {
+        neutral("getDetailStatistics");
+        return noDetailStatistics;
+    }
+    void eventReport(const char *, const char *, const char *) override { neutral("eventReport"); }
+    void logUpload(int, const char *) override { neutral("logUpload"); }
+    void cancelLogUpload() override { neutral("cancelLogUpload"); }
+    unsigned int getDumpFlagValue(RookSDK::OvDumpType) override {
+        neutral("getDumpFlagValue");
+        return 0;
+    }
+    void setMediaDumpMask(unsigned int) override { neutral("setMediaDumpMask"); }
+    void saveDump(RookSDK::OvDumpType) override { neutral("saveDump"); }
+    void saveAudioDump() override { neutral("saveAudioDump"); }
+    void enableAudioDump() override { neutral("enableAudioDump"); }
+    void disableAEDumper() override { neutral("disableAEDumper"); }
+    void markAEDumper(const char *) override { neutral("markAEDumper"); }
+    void enableAEDumper(const char *, unsigned int) override { neutral("enableAEDumper"); }
+    void enableEB(bool) override { neutral("enableEB"); }
+    void startAIFace(bool, int) override { neutral("startAIFace"); }
+    void setVirtualBgMode(RookSDK::OvVirtualBgMode) override { neutral("setVirtualBgMode"); }
+    void setVirtualBgImg(const char *) override { neutral("setVirtualBgImg"); }
+    void setVideoFilterEffect(RookSDK::OvFilterStyle, int) override { neutral("setVideoFilterEffect"); }
+    void setVideoBeautyEffect(RookSDK::OvBeautyStyle, int) override { neutral("setVideoBeautyEffect"); }
+    void setDigitalHumanOptions(int, const char *, const char *, const char *) override {
+        neutral("setDigitalHumanOptions");
+    }
+    void setVideoDenoiserOptions(bool, RookSDK::OvVideoDenoiserOptions) override {
+        neutral("setVideoDenoiserOptions");
+    }
+    void setVideoLowLightEnhanceOptions(bool, RookSDK::OvVideoLowLightEnhanceOptions) override {
+        neutral("setVideoLowLightEnhanceOptions");
+    }
+    void setRemoteContentSharpenEnabled(bool) override { neutral("setRemoteContentSharpenEnabled"); }
+    void startCloudRecord(bool) override { neutral("startCloudRecord"); }
+    void stopCloudRecord() override { neutral("stopCloudRecord"); }
+    void startLocalRecord(const char *, RookSDK::OvLocalRecordType, RookSDK::OvLocalRecordMode,
+                          RookSDK::OvVideoResolution, bool,
+                          const RookSDK::OvLocalRecordBusinessInfo &) override {
+        neutral("startLocalRecord");
+    }
+    void stopLocalRecord(const char *) override { neutral("stopLocalRecord"); }
+    void updateLocalRecordLayout(const RookSDK::OvLocalRecordLayout &) override {
+        neutral("updateLocalRecordLayout");
+    }
+    void setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &) override {
+        neutral("setRecordingsFilePath");
+    }
+    void nearExpireVodNoticeRequest(bool, bool, bool) override { neutral("nearExpireVodNoticeRequest"); }
+    void sendTranslationLanguageConfig(const char *, const char *, const char *, const char *) override {
+        neutral("sendTranslationLanguageConfig");
+    }
+    void audioCaptureLimitSourceKey(const char *) override { neutral("audioCaptureLimitSourceKey"); }
+    void clearAudioCaptureLimitSourceKey() override { neutral("clearAudioCaptureLimitSourceKey"); }
+    void closeExtraMediaSession(const char *) override { neutral("closeExtraMediaSession"); }
+    void openExtraMediaSession(const char *, unsigned int) override { neutral("openExtraMediaSession"); }
+    void updataExtraMediaSession(const char *, unsigned int) override { neutral("updataExtraMediaSession"); }
+    void setAudioCompressLimit(int, float) override { neutral("setAudioCompressLimit"); }
+    void getHostMeetingUrl(const char *) override { neutral("getHostMeetingUrl"); }
+    void meetingControlMuteRequest(const char *, const char *, const char *, const char *) override {
+        neutral("meetingControlMuteRequest");
+    }
+    void getMeetingControlConfig(const char *, const char *) override { neutral("getMeetingControlConfig"); }
+    void updateEnableUnmuteQuerySettings(bool) override { neutral("updateEnableUnmuteQuerySettings"); }
+    void setAICaptionLanguage(RookSDK::OvAICaptionLanguage) override { neutral("setAICaptionLanguage"); }
+    void setEnableHistorySubtitle(bool) override { neutral("setEnableHistorySubtitle"); }
+    void setDynUpsModuleFilePath(const char *) override { neutral("setDynUpsModuleFilePath"); }
+    void requestDynUpsModuleWithType(RookSDK::OvDynUpsModuleType, const char *) override {
+        neutral("requestDynUpsModuleWithType");
+    }
+    RookSDK::OvDynUpsInfo getDynUpsModuleInfoWithType(RookSDK::OvDynUpsModuleType, const char *) override {
+        neutral("getDynUpsModuleInfoWithType");
+        return {};
+    }
+    void reportAppInfo(std::uint64_t) override { neutral("reportAppInfo"); }
+    void updateNetworkAddress(const char *, const char *) override { neutral("updateNetworkAddress"); }
+    void updateLocale(const char *) override { neutral("updateLocale"); }
+    void downloadFile(const char *, const char *) override { neutral("downloadFile"); }
+    void cancelDownload(const char *) override { neutral("cancelDownload"); }
+    bool AESCTR_decrypt(unsigned char *, int, const unsigned char *, int, unsigned char *,
+                        int &outputLength) override {
+        neutral("AESCTR_decrypt");
+        outputLength = 0;
+        return false;
+    }
+    bool AESCTR_encrypt(unsigned char *, int, const unsigned char *, int, unsigned char *,
+                        int &outputLength) override {
+        neutral("AESCTR_encrypt");
+        outputLength = 0;
+        return false;
+    }
+    void RSA_encrypt(const char *) override { neutral("RSA_encrypt"); }
+    void reportCapability(const RookSDK::OvArray<int> *) override { neutral("reportCapability"); }
+    void replyMeetingControlMuteAction(bool, const char *) override {
+        neutral("replyMeetingControlMuteAction");
+    }
+    void getAuthSync(const char *) override { neutral("getAuthSync"); }
+    void orientationChanged(int) override { neutral("orientationChanged"); }
+    void reservedSlot199() override { neutral("reservedSlot199"); }
+    void reservedSlot200() override { neutral("reservedSlot200"); }
+    void reservedSlot201() override { neutral("reservedSlot201"); }
+    void openLanguageChannel(int, const char *, bool, bool) override { neutral("openLanguageChannel"); }
+    void openLanguageTranslatorChanel(int, const char *, bool) override {
+        neutral("openLanguageTranslatorChanel");
+    }
+    void resetLanguageChannel(bool) override { neutral("resetLanguageChannel"); }
+    int getLastLanguageId() override {
+        neutral("getLastLanguageId");
+        return -1;
+    } // no language channel
+    void refeshTranslateConfig(bool, bool) override { neutral("refeshTranslateConfig"); }
+    void refreshTranslatorConfig(bool) override { neutral("refreshTranslatorConfig"); }
+    void cryptoInit(const char *, const char *) override { neutral("cryptoInit"); }
+    void setEncryptor(std::uint64_t) override { neutral("setEncryptor"); }
+    void setManualMedia(const RookSDK::OvArray<RookSDK::OvMediaManualItem> *) override {
+        neutral("setManualMedia");
+    }
+    void putContentData(const unsigned char *, int, int, int, int) override { neutral("putContentData"); }
+    void inputExternalVideoData(const RookSDK::OvVideoFrame &) override { neutral("inputExternalVideoData"); }
+    void reservedSlot213() override { neutral("reservedSlot213"); }
+    bool convertYUV2ARGB(const unsigned char *, int, int, unsigned char *) override {
+        neutral("convertYUV2ARGB");
+        return false;
+    }
+    void synchronousLoginCacheInfo() override { neutral("synchronousLoginCacheInfo"); }
+    void clearCacheLoginInfo() override { neutral("clearCacheLoginInfo"); }
+    void setResourceRootPath(const char *) override { neutral("setResourceRootPath"); }
+    bool createGLRender(unsigned int) override {
+        neutral("createGLRender");
+        return false;
+    }
+    void destoryGLRender(unsigned int) override { neutral("destoryGLRender"); }
+    void drawGLFrame(unsigned int, const RookSDK::OvVideoFrame &) override { neutral("drawGLFrame"); }
+    void getMeetingInvitedPermission() override { neutral("getMeetingInvitedPermission"); }
+    void setLowPerfMode(bool) override { neutral("setLowPerfMode"); }
+    void reConnectWsRightNow() override { neutral("reConnectWsRightNow"); }
+
+private:
+    struct Session {
+        bool signedIn = false;
+        bool demoAccount = false;
+        RookSDK::OvAccountInfo account;
+    };
+
+    void neutral(const char *operation);
+    // Runs on the engine thread after the delay.
+    void later(int delayMs, EngineThread::Task task);
+    // Sends to the client from the engine thread after the delay.
+    void answer(int delayMs, std::function<void(RookSDK::IRookSDKCallbacks &)> send);
+
+    void signIn(RookSDK::OvAccountInfo account, bool demoAccount);
+    void refuseSignIn(int error, const char *detail);
+    void signInWithToken(const char *operation, const char *token);
+    void refuseCredentials(const char *operation);
+    void refreshPictures();
+    void drawTick();
+
+    EngineThread thread;
+    CallbackGate callbacks;
+    EngineLog logFile;
+    CallRecorder calls;
+    TestPictureRenderer renderer{logFile};
+    MeetingSimulation meeting;
+
+    // Owned by the engine thread while it runs.
+    Session session;
+    std::vector<unsigned> localRenderIds;
+    std::set<unsigned> previewRenderIds;
+    bool cameraRunning = false;
+    bool frameScheduled = false;
+
+    const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
+    const RookSDK::OvArray<RookSDK::OvMonitorInfo> noMonitors;
+    const RookSDK::OvArray<RookSDK::OvMediaDevInfo> noDevices;
+    const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;
+    const RookSDK::OvAudioPCMFormat noPcmFormat;
+    const RookSDK::OvStatistics noStatistics;
+    const RookSDK::OvDetailStatistics noDetailStatistics;
+};
+
+} // namespace StandIn

@@ -1,0 +1,296 @@
+#include "testpicturerenderer.h"
+
+#include "enginelog.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
+#include <vector>
+
+namespace StandIn {
+
+namespace {
+
+// The X error handler is process-wide: errors on the engine's own connection (a window id the client
+// handed over that names no window) are only recorded; errors on any other connection go on to the handler
+// that was installed before.
+std::atomic<Display *> ownDisplay{nullptr};
+XErrorHandler previousHandler = nullptr;
+std::mutex failedMutex;
+std::set<unsigned long> failedResources;
+
+int recordXError(Display *display, XErrorEvent *error) {
+    if (display == ownDisplay.load()) {
+        std::lock_guard<std::mutex> lock(failedMutex);
+        failedResources.insert(error->resourceid);
+        return 0;
+    }
+    return previousHandler ? previousHandler(display, error) : 0;
+}
+
+std::set<unsigned long> takeFailedResources() {
+    std::lock_guard<std::mutex> lock(failedMutex);
+    std::set<unsigned long> failed;
+    failed.swap(failedResources);
+    return failed;
+}
+
+std::string refusalReason() {
+    const char *display = std::getenv("DISPLAY");
+    if (!display || !*display)
+        return "no X display";
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform && std::string(platform).rfind("xcb", 0) != 0)
+        return std::string("the client does not run on X (QT_QPA_PLATFORM=") + platform + ")";
+    return {};
+}
+
+struct Rgb {
+    unsigned char r, g, b;
+};
+
+constexpr Rgb bars[] = {{235, 235, 235}, {235, 235, 16}, {16, 235, 235}, {16, 235, 16},
+                        {235, 16, 235},  {235, 16, 16},  {16, 16, 235}};
+constexpr Rgb tints[] = {{40, 90, 160}, {170, 70, 40}, {40, 140, 80}, {120, 60, 150}, {150, 120, 30}};
+
+unsigned long scaled(unsigned value, unsigned long mask) {
+    if (!mask)
+        return 0;
+    int shift = 0;
+    while (!(mask & (1ul << shift)))
+        ++shift;
+    const unsigned long maximum = mask >> shift;
+    return ((value * maximum / 255) << shift) & mask;
+}
+
+unsigned long pixelOf(const XWindowAttributes &attributes, Rgb colour) {
+    const Visual *visual = attributes.visual;
+    if (!visual || (visual->c_class != TrueColor && visual->c_class != DirectColor)) {
+        const int brightness = colour.r + colour.g + colour.b;
+        return brightness > 380 ? WhitePixelOfScreen(attributes.screen)
+                                : BlackPixelOfScreen(attributes.screen);
+    }
+    const unsigned long colourBits = visual->red_mask | visual->green_mask | visual->blue_mask;
+    const unsigned long depthMask = attributes.depth >= 32 ? 0xfffffffful : (1ul << attributes.depth) - 1;
+    // A 32-bit visual carries alpha in the remaining bits; an opaque picture sets them all.
+    return scaled(colour.r, visual->red_mask) | scaled(colour.g, visual->green_mask) |
+           scaled(colour.b, visual->blue_mask) | (depthMask & ~colourBits);
+}
+
+// The core fonts know no Chinese; without a font set every character outside ASCII becomes "?".
+std::string asciiOnly(const std::string &text) {
+    std::string result;
+    for (unsigned char c : text) {
+        if (c < 0x80)
+            result += static_cast<char>(c);
+        else if (c >= 0xc0)
+            result += '?';
+    }
+    return result;
+}
+
+} // namespace
+
+struct TestPictureRenderer::Connection {
+    Display *display = nullptr;
+    XFontSet fontSet = nullptr;
+    XFontStruct *font = nullptr;
+    std::map<unsigned, GC> contexts;
+
+    GC contextFor(unsigned window) {
+        auto found = contexts.find(window);
+        if (found != contexts.end())
+            return found->second;
+        GC context = XCreateGC(display, window, 0, nullptr);
+        if (font)
+            XSetFont(display, context, font->fid);
+        contexts.emplace(window, context);
+        return context;
+    }
+
+    void dropContext(unsigned window) {
+        auto found = contexts.find(window);
+        if (found == contexts.end())
+            return;
+        XFreeGC(display, found->second);
+        contexts.erase(found);
+    }
+
+    void drawText(Drawable target, GC context, int x, int y, const std::string &text) {
+        if (fontSet)
+            Xutf8DrawString(display, target, fontSet, context, x, y, text.c_str(),
+                            static_cast<int>(text.size()));
+        else {
+            const std::string ascii = asciiOnly(text);
+            XDrawString(display, target, context, x, y, ascii.c_str(), static_cast<int>(ascii.size()));
+        }
+    }
+};
+
+TestPictureRenderer::TestPictureRenderer(EngineLog &log)
+    : log(log) {}
+
+TestPictureRenderer::~TestPictureRenderer() {
+    close();
+}
+
+void TestPictureRenderer::setPictures(std::map<unsigned, TestPicture> newPictures) {
+    for (auto it = invalidWindows.begin(); it != invalidWindows.end();) {
+        if (newPictures.erase(*it))
+            ++it;
+        else
+            it = invalidWindows.erase(it); // handed over again later, it is tried again
+    }
+    if (connection) {
+        for (auto it = connection->contexts.begin(); it != connection->contexts.end();) {
+            if (newPictures.count(it->first)) {
+                ++it;
+            } else {
+                XFreeGC(connection->display, it->second);
+                it = connection->contexts.erase(it);
+            }
+        }
+    }
+    pictures = std::move(newPictures);
+}
+
+bool TestPictureRenderer::wantsFrames() const {
+    return !pictures.empty() && !unavailable;
+}
+
+bool TestPictureRenderer::connect() {
+    if (connection)
+        return true;
+    if (unavailable)
+        return false;
+    const std::string refusal = refusalReason();
+    if (!refusal.empty()) {
+        unavailable = true;
+        log.engine("render windows are not drawn: " + refusal);
+        return false;
+    }
+    static std::once_flag threadsInitialised;
+    std::call_once(threadsInitialised, [] { XInitThreads(); });
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        unavailable = true;
+        log.engine("render windows are not drawn: the X display cannot be opened");
+        return false;
+    }
+    connection = std::make_unique<Connection>();
+    connection->display = display;
+    ownDisplay.store(display);
+    XErrorHandler replaced = XSetErrorHandler(recordXError);
+    if (replaced != recordXError)
+        previousHandler = replaced;
+    if (XSupportsLocale()) {
+        char **missing = nullptr;
+        int missingCount = 0;
+        char *fallback = nullptr;
+        connection->fontSet = XCreateFontSet(display, "-*-*-medium-r-normal--14-*-*-*-*-*-*-*,fixed",
+                                             &missing, &missingCount, &fallback);
+        if (missing)
+            XFreeStringList(missing);
+    }
+    connection->font = XLoadQueryFont(display, "fixed");
+    log.engine(std::string("drawing test pictures into the render windows on display ") +
+               DisplayString(display));
+    return true;
+}
+
+void TestPictureRenderer::forget(unsigned window) {
+    if (!pictures.erase(window))
+        return;
+    invalidWindows.insert(window);
+    if (connection)
+        connection->dropContext(window);
+    log.engine("render window " + std::to_string(window) + " names no window; it is ignored");
+}
+
+void TestPictureRenderer::drawFrame() {
+    if (pictures.empty() || !connect())
+        return;
+    ++frame;
+    Display *display = connection->display;
+    std::vector<unsigned> windows;
+    for (const auto &entry : pictures)
+        windows.push_back(entry.first);
+    for (unsigned window : windows) {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes)) {
+            forget(window);
+            continue;
+        }
+        const int width = attributes.width;
+        const int height = attributes.height;
+        if (attributes.map_state != IsViewable || width < 2 || height < 2)
+            continue;
+        const TestPicture &picture = pictures.at(window);
+        GC context = connection->contextFor(window);
+        Pixmap canvas = XCreatePixmap(display, window, static_cast<unsigned>(width),
+                                      static_cast<unsigned>(height), static_cast<unsigned>(attributes.depth));
+
+        const int barCount = static_cast<int>(sizeof bars / sizeof bars[0]);
+        const int barsHeight = height * 3 / 4;
+        for (int i = 0; i < barCount; ++i) {
+            const int left = width * i / barCount;
+            const int right = width * (i + 1) / barCount;
+            XSetForeground(display, context, pixelOf(attributes, bars[i]));
+            XFillRectangle(display, canvas, context, left, 0, static_cast<unsigned>(right - left),
+                           static_cast<unsigned>(barsHeight));
+        }
+        const Rgb tint = tints[static_cast<unsigned>(picture.tint) % (sizeof tints / sizeof tints[0])];
+        XSetForeground(display, context, pixelOf(attributes, tint));
+        XFillRectangle(display, canvas, context, 0, barsHeight, static_cast<unsigned>(width),
+                       static_cast<unsigned>(height - barsHeight));
+        const int marker = std::max(4, (height - barsHeight) / 3);
+        const int markerX =
+            static_cast<int>((frame * 6) % static_cast<unsigned long>(std::max(1, width - marker)));
+        XSetForeground(display, context, pixelOf(attributes, {250, 250, 250}));
+        XFillRectangle(display, canvas, context, markerX, height - marker - 2, static_cast<unsigned>(marker),
+                       static_cast<unsigned>(marker));
+
+        XSetForeground(display, context, pixelOf(attributes, {0, 0, 0}));
+        XFillRectangle(display, canvas, context, 6, 6, static_cast<unsigned>(std::min(width - 12, 240)), 40);
+        XSetForeground(display, context, pixelOf(attributes, {255, 255, 255}));
+        connection->drawText(canvas, context, 12, 22, picture.title);
+        connection->drawText(canvas, context, 12, 40, picture.subtitle);
+        connection->drawText(canvas, context, 12, barsHeight + 16, "frame " + std::to_string(frame));
+
+        XCopyArea(display, canvas, window, context, 0, 0, static_cast<unsigned>(width),
+                  static_cast<unsigned>(height), 0, 0);
+        XFreePixmap(display, canvas);
+    }
+    XSync(display, False);
+    for (unsigned long resource : takeFailedResources())
+        forget(static_cast<unsigned>(resource));
+}
+
+void TestPictureRenderer::close() {
+    pictures.clear();
+    invalidWindows.clear();
+    unavailable = false;
+    if (!connection)
+        return;
+    Display *display = connection->display;
+    for (const auto &entry : connection->contexts)
+        XFreeGC(display, entry.second);
+    if (connection->fontSet)
+        XFreeFontSet(display, connection->fontSet);
+    if (connection->font)
+        XFreeFont(display, connection->font);
+    XCloseDisplay(display);
+    ownDisplay.store(nullptr);
+    // Give the handler back unless someone else replaced it meanwhile.
+    XErrorHandler current = XSetErrorHandler(previousHandler);
+    if (current != recordXError)
+        XSetErrorHandler(current);
+    takeFailedResources();
+    connection.reset();
+}
+
+} // namespace StandIn

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+namespace StandIn {
+
+class EngineLog;
+
+// What the engine shows in one render window.
+struct TestPicture {
+    std::string title;    // a participant's name
+    std::string subtitle; // the participant's call address, readable in any font
+    int tint = 0;         // selects the colour of the name band
+};
+
+// Draws the test picture (colour bars, a name, a moving frame counter) into the client's native render
+// windows over the engine's own X connection. Runs on the engine thread only. Nothing is drawn without an
+// X display, or when the client does not run on X (offscreen, Wayland), since its window ids would then
+// not name X windows of its own; ids that name no window are dropped.
+class TestPictureRenderer {
+public:
+    explicit TestPictureRenderer(EngineLog &log);
+    TestPictureRenderer(const TestPictureRenderer &) = delete;
+    TestPictureRenderer &operator=(const TestPictureRenderer &) = delete;
+    ~TestPictureRenderer();
+
+    void setPictures(std::map<unsigned, TestPicture> pictures);
+    bool wantsFrames() const;
+    void drawFrame();
+    void close();
+
+private:
+    struct Connection;
+
+    bool connect();
+    void forget(unsigned window);
+
+    EngineLog &log;
+    std::map<unsigned, TestPicture> pictures;
+    std::set<unsigned> invalidWindows;
+    std::unique_ptr<Connection> connection;
+    bool unavailable = false;
+    unsigned long frame = 0;
+};
+
+} // namespace StandIn

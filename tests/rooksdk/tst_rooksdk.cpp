@@ -1,0 +1,372 @@
+#include "enginefixture.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestRookSdk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void callbacksComeFromTheEngineThread();
+    void demoTokenSignsInWithTheAccount();
+    void otherTokensAreRefused_data();
+    void otherTokensAreRefused();
+    void logoutReportsLoggedOut();
+    void signedInRequestsAreAnswered();
+    void dialling_data();
+    void dialling();
+    void openMeetingHasRosterAndStreams();
+    void layoutRequestPlacesStreamsInTheWindow();
+    void eachLayoutWindowGetsItsOwnCells();
+    void hangUpEndsTheCallNormally();
+    void logLinesReachTheLogFolder();
+    void renderWindowsAreNotDrawnOffscreen();
+    void shutdownStopsEveryCallback();
+    void shutdownFromACallbackStopsTheRest();
+    void initWithoutCallbacksIsRefused();
+
+private:
+    void signIn();
+    void connectTo(const char *number, const char *password);
+    QString logText() const;
+
+    QLibrary library;
+    RookSDK::IRookSDK *engine = nullptr;
+    CallbackRecorder recorder;
+    std::unique_ptr<QTemporaryDir> logFolder;
+    QByteArray logDir;
+    RookSDK::OvStartupConfig config;
+};
+
+void TestRookSdk::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QString error;
+    engine = loadStandInEngine(library, &error);
+    QVERIFY2(engine, qPrintable(error));
+}
+
+void TestRookSdk::init() {
+    logFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(logFolder->isValid());
+    logDir = QFile::encodeName(logFolder->filePath(QStringLiteral("log")));
+    config = RookSDK::OvStartupConfig();
+    config.logDir = logDir.constData();
+    config.serverAddress = "standin.velmora.invalid:443";
+    config.clientType = "windows_qt";
+    recorder.clear();
+    QCOMPARE(engine->init(&recorder, config), 0);
+}
+
+void TestRookSdk::cleanup() {
+    engine->shutdown();
+}
+
+void TestRookSdk::signIn() {
+    RookSDK::OvTokenLoginParam param;
+    param.loginPath = "/login";
+    param.token = "demo-token";
+    param.loginType = "login";
+    engine->login("demo", param);
+    QTRY_VERIFY(recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+}
+
+void TestRookSdk::connectTo(const char *number, const char *password) {
+    engine->makeCall(number, password, RookSDK::OvCallMode_Normal, "", "", "", false, false);
+    QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+}
+
+QString TestRookSdk::logText() const {
+    QFile file(logFolder->filePath(QStringLiteral("log/rooksdk-standin.log")));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+void TestRookSdk::callbacksComeFromTheEngineThread() {
+    signIn();
+    connectTo("100200300", "");
+    const std::vector<EngineEvent> events = recorder.events();
+    QVERIFY(!events.empty());
+    const std::thread::id engineThread = events.front().thread;
+    QVERIFY(engineThread != std::this_thread::get_id());
+    for (const EngineEvent &event : events)
+        QVERIFY2(event.thread == engineThread, event.name.c_str());
+}
+
+void TestRookSdk::demoTokenSignsInWithTheAccount() {
+    signIn();
+    QTRY_VERIFY(recorder.has("onServerConfigChanged"));
+    const std::vector<EngineEvent> states = recorder.named("onLoginStateChanged");
+    QCOMPARE(states.size(), std::size_t(2));
+    QCOMPARE(states[0].a, 1); // logging in
+    const EngineEvent &signedIn = states[1];
+    QCOMPARE(signedIn.a, int(RookSDK::OvLoginState_LoggedIn));
+    QCOMPARE(signedIn.b, 0);
+    QCOMPARE(QString::fromStdString(signedIn.text), QStringLiteral("演示用户"));
+    QCOMPARE(signedIn.text2, std::string("demo"));
+    QCOMPARE(signedIn.count, 600100);
+    QCOMPARE(signedIn.items[0], std::string("600100@SOFT"));
+    QVERIFY(!signedIn.items[1].empty()); // enterprise id
+    QVERIFY(recorder.has("onGetUserFullInfo"));
+    QVERIFY(recorder.has("onNetworkStateChanged", [](const EngineEvent &e) { return e.a == 1; }));
+}
+
+void TestRookSdk::otherTokensAreRefused_data() {
+    QTest::addColumn<QByteArray>("token");
+    QTest::newRow("another token") << QByteArray("not-the-demo-token");
+    QTest::newRow("empty token") << QByteArray("");
+    QTest::newRow("other case") << QByteArray("DEMO-TOKEN");
+}
+
+void TestRookSdk::otherTokensAreRefused() {
+    QFETCH(QByteArray, token);
+    RookSDK::OvTokenLoginParam param;
+    param.loginPath = "/login";
+    param.token = token.constData();
+    param.loginType = "login";
+    engine->login("demo", param);
+    QTRY_VERIFY(recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 3; }));
+    const EngineEvent refused = recorder.last("onLoginStateChanged");
+    QCOMPARE(refused.a, int(RookSDK::OvLoginState_LoggedOut));
+    QCOMPARE(refused.b, 5705);
+    QVERIFY(!recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+}
+
+void TestRookSdk::logoutReportsLoggedOut() {
+    signIn();
+    engine->logout();
+    QTRY_VERIFY(recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 3; }));
+    const EngineEvent signedOut = recorder.last("onLoginStateChanged");
+    QCOMPARE(signedOut.b, 0);
+    QVERIFY(signedOut.text2.empty());
+}
+
+void TestRookSdk::signedInRequestsAreAnswered() {
+    signIn();
+    engine->getClientConfig("all");
+    engine->callHistory();
+    engine->getMeetingRoomConfig();
+    engine->getEnterpriseConfig("demo");
+    engine->getCloudConfig("ENT-VELMORA-DEMO", true);
+    QTRY_VERIFY(recorder.has("onGetCloudConfig"));
+    QTRY_VERIFY(recorder.has("onGetEnterpriseConfigResult"));
+    QCOMPARE(recorder.last("onClientConfigResult").a, 0);
+    const EngineEvent history = recorder.last("onGetCallHistoryResult");
+    QCOMPARE(history.a, 0);
+    QCOMPARE(history.count, 4);
+    QCOMPARE(history.items[0], std::string("100200300"));
+    QCOMPARE(recorder.last("onMeetingRoomConfigResult").text, std::string("100200300"));
+    QCOMPARE(recorder.last("onGetEnterpriseConfigResult").a, 1);
+
+    const EngineEvent cloud = recorder.last("onGetCloudConfig");
+    QCOMPARE(cloud.a, 0);
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(cloud.text), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QVERIFY(json.object().value(QStringLiteral("packageConfigurationMenu")).isObject());
+    QCOMPARE(
+        json.object().value(QStringLiteral("base")).toObject().value(QStringLiteral("appNameEn")).toString(),
+        QStringLiteral("Velmora"));
+}
+
+void TestRookSdk::dialling_data() {
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<int>("sdkError");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("open meeting") << QByteArray("100200300") << QByteArray("") << 0 << QString();
+    QTest::newRow("password meeting, right password")
+        << QByteArray("100200301") << QByteArray("1234") << 0 << QString();
+    QTest::newRow("password meeting, no password")
+        << QByteArray("100200301") << QByteArray("") << 1005 << QStringLiteral("InvalidConfPasswd");
+    QTest::newRow("password meeting, wrong password")
+        << QByteArray("100200301") << QByteArray("4321") << 1005 << QStringLiteral("InvalidConfPasswd");
+    QTest::newRow("unknown number") << QByteArray("123456789") << QByteArray("") << 1006
+                                    << QStringLiteral("SIG:404");
+}
+
+void TestRookSdk::dialling() {
+    QFETCH(QByteArray, number);
+    QFETCH(QByteArray, password);
+    QFETCH(int, sdkError);
+    QFETCH(QString, reason);
+    signIn();
+    engine->makeCall(number.constData(), password.constData(), RookSDK::OvCallMode_Normal, "", "", "", false,
+                     false);
+    QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a != 2; }));
+    const std::vector<EngineEvent> states = recorder.named("onCallStateChanged");
+    QCOMPARE(states.size(), std::size_t(2));
+    QCOMPARE(states[0].a, 2); // connecting
+    QCOMPARE(states[0].text2, number.toStdString());
+    const EngineEvent outcome = states[1];
+    QCOMPARE(outcome.a, sdkError == 0 ? 0 : 1);
+    QCOMPARE(outcome.b, sdkError);
+    QCOMPARE(QString::fromStdString(outcome.text), reason);
+    if (sdkError != 0)
+        QCOMPARE(recorder.last("onCallError").a, sdkError);
+    else
+        QVERIFY(!recorder.has("onCallError"));
+}
+
+void TestRookSdk::openMeetingHasRosterAndStreams() {
+    signIn();
+    connectTo("100200300", "");
+    QTRY_VERIFY(recorder.has("onVideoStreamChanged"));
+    const EngineEvent roster = recorder.last("onRosterChanged");
+    QCOMPARE(roster.count, 4);
+    QCOMPARE(roster.b, 4);
+    QStringList names;
+    for (const std::string &name : roster.items)
+        names << QString::fromStdString(name);
+    QCOMPARE(names, (QStringList{QStringLiteral("演示用户"), QStringLiteral("Alice Zhang"),
+                                 QStringLiteral("Bob Li"), QStringLiteral("陈晨")}));
+    QCOMPARE(recorder.last("onConfInfoChanged").a, 4);
+    QVERIFY(recorder.has("onConfMgmtChanged"));
+    QCOMPARE(recorder.last("onVideoStreamChanged").count, 4);
+    const EngineEvent connected = recorder.last("onCallStateChanged");
+    QCOMPARE(connected.items[0], std::string("MTG-100200300"));
+}
+
+void TestRookSdk::layoutRequestPlacesStreamsInTheWindow() {
+    signIn();
+    const unsigned pool[] = {11, 12, 13};
+    const RookSDK::OvArray<unsigned int> windows(pool, 3);
+    engine->setRenderResources(&windows);
+    connectTo("100200300", "");
+
+    RookSDK::OvUnityLayoutRequest gallery;
+    gallery.windowId = "4242";
+    gallery.layoutMode = static_cast<RookSDK::OvUnityLayoutMode>(12); // gallery, paged
+    gallery.pageIndex = 0;
+    gallery.cellsPerPage = 8;
+    const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> requests(&gallery, 1);
+    const std::size_t before = recorder.named("onVideoStreamChanged").size();
+    engine->changeLayout(&requests);
+    QTRY_VERIFY(recorder.named("onVideoStreamChanged").size() > before);
+
+    const EngineEvent streams = recorder.last("onVideoStreamChanged");
+    QCOMPARE(streams.count, 4);
+    // name | data source | render id | stream type (answered layout mode) | flags | video state
+    QCOMPARE(QString::fromStdString(streams.items[0]), QStringLiteral("演示用户|4242|0|1|8|5"));
+    QCOMPARE(streams.items[1], std::string("Alice Zhang|4242|11|1|0|5"));
+    QCOMPARE(streams.items[2], std::string("Bob Li|4242|12|1|0|5"));
+    QCOMPARE(QString::fromStdString(streams.items[3]), QStringLiteral("陈晨|4242|13|1|0|1"));
+}
+
+void TestRookSdk::eachLayoutWindowGetsItsOwnCells() {
+    signIn();
+    const unsigned pool[] = {11, 12, 13, 14, 15, 16};
+    const RookSDK::OvArray<unsigned int> windows(pool, 6);
+    engine->setRenderResources(&windows);
+    connectTo("100200300", "");
+
+    RookSDK::OvUnityLayoutRequest layouts[2];
+    layouts[0].windowId = "100";
+    layouts[0].layoutMode = RookSDK::OvUnityLayoutMode_Default; // speaker
+    layouts[1].windowId = "200";
+    layouts[1].layoutMode = static_cast<RookSDK::OvUnityLayoutMode>(8); // locked on one video
+    layouts[1].lockedPosition = 2;
+    const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> requests(layouts, 2);
+    const std::size_t before = recorder.named("onVideoStreamChanged").size();
+    engine->changeLayout(&requests);
+    QTRY_VERIFY(recorder.named("onVideoStreamChanged").size() > before);
+
+    const EngineEvent streams = recorder.last("onVideoStreamChanged");
+    QCOMPARE(streams.count, 5);
+    // The speaker layout shows the active speaker first, then the others.
+    QCOMPARE(streams.items[0], std::string("Alice Zhang|100|11|0|0|5"));
+    QCOMPARE(QString::fromStdString(streams.items[1]), QStringLiteral("演示用户|100|0|0|8|5"));
+    QCOMPARE(streams.items[2], std::string("Bob Li|100|12|0|0|5"));
+    QCOMPARE(QString::fromStdString(streams.items[3]), QStringLiteral("陈晨|100|13|0|0|1"));
+    QCOMPARE(streams.items[4], std::string("Bob Li|200|15|8|0|5"));
+}
+
+void TestRookSdk::hangUpEndsTheCallNormally() {
+    signIn();
+    connectTo("100200300", "");
+    engine->dropCall();
+    QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 1; }));
+    const EngineEvent ended = recorder.last("onCallStateChanged");
+    QCOMPARE(ended.b, 0);
+    QCOMPARE(ended.text, std::string("STATE:200"));
+    QCOMPARE(ended.text2, std::string("100200300"));
+}
+
+void TestRookSdk::logLinesReachTheLogFolder() {
+    engine->log("hello from the client");
+    engine->netTest();
+    QCOMPARE(engine->getSpeakerVolume(), 0);
+    QVERIFY(engine->getDevList(RookSDK::OvMediaDevType_Camera).empty());
+    engine->shutdown();
+
+    const QString text = logText();
+    const QRegularExpression clientLine(
+        QStringLiteral(
+            "^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \\[client\\] hello from the client$"),
+        QRegularExpression::MultilineOption);
+    QVERIFY2(clientLine.match(text).hasMatch(), qPrintable(text));
+    const QRegularExpression summary(QStringLiteral("called operations: (.*)$"),
+                                     QRegularExpression::MultilineOption);
+    const QString calls = summary.match(text).captured(1);
+    QVERIFY2(calls.contains(QStringLiteral("log x1")), qPrintable(calls));
+    QVERIFY(calls.contains(QStringLiteral("netTest x1")));
+    QVERIFY(calls.contains(QStringLiteral("getSpeakerVolume x1")));
+    QVERIFY(text.contains(QStringLiteral("netTest is not simulated")));
+}
+
+void TestRookSdk::renderWindowsAreNotDrawnOffscreen() {
+    const unsigned local[] = {4711};
+    const RookSDK::OvArray<unsigned int> windows(local, 1);
+    engine->setVideoRenderConfig(false, &windows, 0);
+    engine->startCamera();
+    QTRY_VERIFY2(logText().contains(QStringLiteral("render windows are not drawn")), qPrintable(logText()));
+}
+
+void TestRookSdk::shutdownStopsEveryCallback() {
+    RookSDK::OvTokenLoginParam param;
+    param.token = "demo-token";
+    engine->login("demo", param);
+    engine->makeCall("100200300", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
+    engine->shutdown();
+    const std::size_t delivered = recorder.size();
+    QTest::qWait(400); // longer than every pending answer of the requests above
+    QCOMPARE(recorder.size(), delivered);
+    engine->logout(); // requests after shutdown answer nothing
+    QTest::qWait(200);
+    QCOMPARE(recorder.size(), delivered);
+}
+
+void TestRookSdk::shutdownFromACallbackStopsTheRest() {
+    RookSDK::IRookSDK *running = engine;
+    recorder.setHook([running](const EngineEvent &event) {
+        if (event.name == "onLoginStateChanged" && event.a == 0)
+            running->shutdown();
+    });
+    signIn();
+    QTest::qWait(300);
+    // The sign-in answer goes on with the account's records; none of them is sent after the shutdown.
+    QCOMPARE(recorder.events().back().name, std::string("onLoginStateChanged"));
+    QVERIFY(!recorder.has("onServerConfigChanged"));
+    // The engine starts again afterwards.
+    recorder.clear();
+    QCOMPARE(engine->init(&recorder, config), 0);
+    signIn();
+}
+
+void TestRookSdk::initWithoutCallbacksIsRefused() {
+    QVERIFY(engine->init(nullptr, config) != 0);
+}
+
+QTEST_GUILESS_MAIN(TestRookSdk)
+#include "tst_rooksdk.moc"
