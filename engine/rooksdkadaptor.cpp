@@ -84,7 +84,12 @@ RookSdkAdaptor *RookSdkAdaptor::getInstance()
 
 RookSdkAdaptor::RookSdkAdaptor()
     : m_libraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/RookSDK"))
+    , m_checkCrashDumps([] { ExceptionManager::instance()->checkAndUpload(); })
+    , m_removeCrashDumps([] { ExceptionManager::instance()->removeDumps(); })
+    , m_hasCapability([](int id) { return OvCapability::instance()->hasCapability(id); })
 {
+    // Signals carrying engine records may be queued from the first callback on.
+    registerRookSdkMetaTypes();
     // Until the engine reports its device configuration, 16 remote videos are assumed.
     m_deviceConfig.maxVideoCount = 16;
     resetClientConfig();

@@ -5,3 +5,7 @@ ExceptionManager *ExceptionManager::instance()
     static ExceptionManager *const manager = new ExceptionManager;
     return manager;
 }
+
+void ExceptionManager::checkAndUpload() {}
+
+void ExceptionManager::removeDumps() {}

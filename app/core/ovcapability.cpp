@@ -14,3 +14,8 @@ QVector<int> OvCapability::capabilityList() const
 {
     return m_clientCapabilities;
 }
+
+bool OvCapability::hasCapability(int) const
+{
+    return false;
+}

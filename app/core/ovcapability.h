@@ -12,6 +12,8 @@ public:
 
     // The ids the client supports, in the order they are declared (29 occurs twice on purpose).
     QVector<int> capabilityList() const;
+    // Whether the server's last report named the id.
+    bool hasCapability(int id) const;
 
 private:
     OvCapability();
