@@ -1,5 +1,7 @@
 #include "exceptionmanager.h"
+#include "fakerooksdk.h"
 #include "logging.h"
+#include "rooksdkadaptortestaccess.h"
 #include "testenvironment.h"
 
 #include <QDir>
@@ -55,6 +57,7 @@ private slots:
     void removeDumpsDeletesOnlyTheAnnouncedDumps();
     void removeDumpsWithoutAnnouncementDeletesNothing();
     void withoutDumpFoldersNothingIsAnnouncedOrLogged();
+    void announcedDumpsAreUploadedByTheEngineAsCrashLogs();
 
 private:
     QString reportsFolder() const { return m_logFolder->path() + QStringLiteral("/reports"); }
@@ -194,6 +197,24 @@ void TestExceptionManager::withoutDumpFoldersNothingIsAnnouncedOrLogged()
     ExceptionManager::instance()->checkAndUpload();
     QCOMPARE(upload.count(), 0);
     QVERIFY(g_logLines.isEmpty());
+}
+
+void TestExceptionManager::announcedDumpsAreUploadedByTheEngineAsCrashLogs()
+{
+    FakeRookSdk engine;
+    {
+        const std::unique_ptr<RookSdkAdaptor> adaptor = RookSdkAdaptorTestAccess::create();
+        adaptor->initWithEngine(&engine, OvMeetingKitConfigs());
+        engine.clearCalls();
+        QVERIFY(writeFile(reportsFolder() + QStringLiteral("/1-a.dmp")));
+
+        ExceptionManager::instance()->checkAndUpload();
+
+        const QVector<FakeCall> uploads = engine.callsNamed(QStringLiteral("logUpload"));
+        QCOMPARE(uploads.size(), 1);
+        QCOMPARE(uploads.first().args, (QVariantList{1, QByteArray("")}));
+    }
+    setLogSink(&collectLogLine);
 }
 
 QTEST_GUILESS_MAIN(TestExceptionManager)
