@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-link="${1:-tamaro://wakeup?loginToken=demo-token&loginType=1}"
+link="${1:-tamaro://joinmeeting?loginToken=demo-token&loginPath=/login&loginType=login}"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/Velmora "$link"
 fi
