@@ -46,8 +46,3 @@ void OvCapability::onReportCapabilityResult(int code, const QVector<int> &capabi
         serverCapabilities = capabilities;
     emit sigCapabilityUpdated();
 }
-
-bool OvCapability::hasCapability(int) const
-{
-    return false;
-}
