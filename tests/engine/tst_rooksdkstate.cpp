@@ -3,9 +3,11 @@
 
 #include "cachekeys.h"
 #include "edition.h"
+#include "exceptionmanager.h"
 #include "fakerooksdk.h"
 #include "namedeventrecorder.h"
 #include "ovcache.h"
+#include "ovcapability.h"
 #include "ovsysteminfo.h"
 #include "rooksdkadaptortestaccess.h"
 #include "rooksdkconvert.h"
@@ -15,6 +17,7 @@
 
 #include <QImage>
 #include <QSysInfo>
+#include <QUrlQuery>
 #include <QtTest>
 
 using namespace RookSDK;
@@ -120,6 +123,8 @@ private slots:
     void otherUploadsRemoveNoDumps_data();
     void otherUploadsRemoveNoDumps();
     void profilePictureCopyIsRemovedAfterTheUpload();
+    void dumpsWrittenDuringTheUploadSurviveIt();
+    void capabilityReportReachesTheCapabilityService();
 
 private:
     void deliver();
@@ -884,6 +889,52 @@ void TestRookSdkState::profilePictureCopyIsRemovedAfterTheUpload()
     QVERIFY(!QFileInfo::exists(copy));
     QVERIFY(QFileInfo::exists(source));
     QCOMPARE(m_signals->names(), QList<QByteArray>({"sigUpdateProfileResult"}));
+}
+
+void TestRookSdkState::dumpsWrittenDuringTheUploadSurviveIt()
+{
+    QTemporaryDir logs;
+    QVERIFY(logs.isValid());
+    const QString reports = logs.path() + QStringLiteral("/reports");
+    QVERIFY(QDir().mkpath(reports));
+    ExceptionManager::instance()->start(QStringLiteral("Velmora"), logs.path());
+    writeFile(reports + QStringLiteral("/first.dmp"), "dump");
+
+    FakeRookSdk engine;
+    const auto adaptor = RookSdkAdaptorTestAccess::create();
+    adaptor->initWithEngine(&engine, OvMeetingKitConfigs());
+    engine.playOnWorkerThread({[](IRookSDKCallbacks &c) {
+        c.onGetExclusiveNameCharactersResult(OvExclusiveNameCharactersResult());
+    }});
+    const QVector<FakeCall> uploads = engine.callsNamed(QStringLiteral("logUpload"));
+    QCOMPARE(uploads.size(), 1);
+    QCOMPARE(uploads[0].args.value(0).toInt(), int(OvLogUploadType_CrashDumps));
+
+    writeFile(reports + QStringLiteral("/second.dmp"), "dump");
+    OvLogUploadResult result;
+    result.kind = OvLogUploadType_CrashDumps;
+    engine.playOnWorkerThread({[&result](IRookSDKCallbacks &c) { c.onLogUploadResult(result); }});
+
+    QVERIFY(!QFileInfo::exists(reports + QStringLiteral("/first.dmp")));
+    QVERIFY(QFileInfo::exists(reports + QStringLiteral("/second.dmp")));
+    adaptor->shutdown();
+}
+
+void TestRookSdkState::capabilityReportReachesTheCapabilityService()
+{
+    OvCapabilityResult result;
+    result.capabilities = OvArray<int>(2);
+    result.capabilities[0] = 13;
+    result.capabilities[1] = 31;
+    m_engine->playOnWorkerThread({[&result](IRookSDKCallbacks &c) { c.onReportCapabilityResult(result); }});
+    deliver();
+
+    QVERIFY(OvCapability::instance()->hasCapability(13));
+    QVERIFY(OvCapability::instance()->hasCapability(31));
+    QVERIFY(!OvCapability::instance()->hasCapability(6));
+    const QUrlQuery chat(QUrl(m_adaptor->getIMH5Url()));
+    QCOMPARE(chat.queryItemValue(QStringLiteral("hideFile")), QStringLiteral("true"));
+    QCOMPARE(chat.queryItemValue(QStringLiteral("hideImage")), QStringLiteral("false"));
 }
 
 QTEST_MAIN(TestRookSdkState)
