@@ -1,12 +1,16 @@
 // Engine callbacks that convert and forward. They arrive on the engine's threads; each converts the
 // engine's record into Qt values (or copies it) before it returns, and emits from that thread, so receivers
-// on the GUI thread get the signal queued.
+// on the GUI thread get the signal queued. The participant and stream lists, long and frequent, are carried
+// to the adaptor's own thread packed and emitted there.
 
 #include "rooksdkadaptor.h"
 
 #include "quickapplication.h"
 #include "rooksdkconvert.h"
 #include "rooksdkmetatypes.h"
+#include "rooksdkpacking.h"
+
+#include <QThread>
 
 using namespace RookSdkConvert;
 
@@ -423,13 +427,32 @@ void RookSdkAdaptor::onRosterChanged(const RookSDK::OvRosterInfo &info)
     log(QStringLiteral("onRosterChanged, totalNum : %1, rosterType : %2")
             .arg(info.totalNum)
             .arg(info.rosterType));
-    emit sigRosterChanged(info);
+    if (QThread::currentThread() == thread()) {
+        emit sigRosterChanged(info);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, packed = RookSdkPacking::pack(info)] {
+            emit sigRosterChanged(RookSdkPacking::unpackRoster(packed));
+        },
+        Qt::QueuedConnection);
 }
 
 void RookSdkAdaptor::onVideoStreamChanged(const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> &streams)
 {
-    if (!listTooLong(streams.size(), "onVideoStreamChanged"))
+    if (listTooLong(streams.size(), "onVideoStreamChanged"))
+        return;
+    if (QThread::currentThread() == thread()) {
         emit sigStreamChanged(toStdVector(streams));
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, packed = RookSdkPacking::pack(streams)] {
+            emit sigStreamChanged(RookSdkPacking::unpackStreams(packed));
+        },
+        Qt::QueuedConnection);
 }
 
 void RookSdkAdaptor::onConfInfoChanged(const RookSDK::OvConfInfo &info)

@@ -102,6 +102,8 @@ private slots:
     void oversizedListsAreDroppedWithALogLine_data();
     void oversizedListsAreDroppedWithALogLine();
     void callbacksLogWhatTheyReport();
+    void packedListsKeepTheirPlaceAmongTheOtherSignals();
+    void listsFromTheAdaptorsOwnThreadAreEmittedAtOnce();
 
 private:
     void deliver();
@@ -1631,6 +1633,34 @@ void TestRookSdkCallbacks::callbacksLogWhatTheyReport()
             QStringLiteral("ScheduleMeetingChanged"),
             QStringLiteral("onKickOut : 4006"),
         }));
+}
+
+void TestRookSdkCallbacks::packedListsKeepTheirPlaceAmongTheOtherSignals()
+{
+    m_engine->playOnWorkerThread({[](IRookSDKCallbacks &c) {
+        c.onConfInfoChanged(OvConfInfo());
+        c.onRosterChanged(OvRosterInfo());
+        c.onMicEnergyChanged(1);
+        c.onVideoStreamChanged(OvArray<OvVideoStreamInfo>(1));
+        c.onConfMgmtChanged(OvConfMgmtInfo());
+    }});
+    deliver();
+    QCOMPARE(m_signals->names(),
+             QList<QByteArray>({"sigConfMemberChanged", "sigRosterChanged", "sigMicEnergyReported",
+                                "sigStreamChanged", "sigConfMgmtChanged"}));
+}
+
+void TestRookSdkCallbacks::listsFromTheAdaptorsOwnThreadAreEmittedAtOnce()
+{
+    QSignalSpy rosters(m_adaptor.get(), &RookSdkAdaptor::sigRosterChanged);
+    QSignalSpy streams(m_adaptor.get(), &RookSdkAdaptor::sigStreamChanged);
+    m_engine->play({[](IRookSDKCallbacks &c) {
+        c.onRosterChanged(OvRosterInfo());
+        c.onVideoStreamChanged(OvArray<OvVideoStreamInfo>(2));
+    }});
+    QCOMPARE(rosters.size(), 1);
+    QCOMPARE(streams.size(), 1);
+    QCOMPARE(qvariant_cast<std::vector<OvVideoStreamInfo>>(streams[0][0]).size(), std::size_t(2));
 }
 
 QTEST_MAIN(TestRookSdkCallbacks)
