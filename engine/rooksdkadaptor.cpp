@@ -303,6 +303,11 @@ void RookSdkAdaptor::writeEngineLog(const char *line)
         sdk->log(line ? line : "");
 }
 
+void RookSdkAdaptor::writeEngineLog(const QString &line)
+{
+    writeEngineLog(line.toUtf8().constData());
+}
+
 void RookSdkAdaptor::forwardLogLine(const QByteArray &line)
 {
     if (RookSdkAdaptor *target = g_logTarget.load())

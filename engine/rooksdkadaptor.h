@@ -42,7 +42,9 @@ struct OvMeetingControlFlags
 
 // The single gateway to the meeting engine: loads it, hands it the start-up record, forwards every request
 // and receives every callback. Requests do nothing and return a neutral value while no engine was
-// obtained; their results arrive later as signals, emitted on the engine's threads.
+// obtained; their results arrive later as signals, emitted on the engine's threads (the participant and
+// stream lists on the adaptor's own thread). Receivers connect automatically, so receivers on the GUI thread
+// get them there.
 class RookSdkAdaptor : public QObject, public RookSDK::IRookSDKCallbacks
 {
     Q_OBJECT
@@ -782,7 +784,6 @@ private:
     QByteArray m_gatewaySignSecret;
     QList<OvCallRecord> m_callHistory;
     QMap<RookSDK::OvDumpType, bool> m_dumpStateMap;
-    QMap<QString, QString> m_scheduledMeetings; // conference number to schedule id
 
     std::atomic<bool> m_anonymousLogin{false};
     std::atomic<int> m_loginType{0};

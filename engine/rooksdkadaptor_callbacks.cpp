@@ -39,11 +39,6 @@ bool RookSdkAdaptor::listTooLong(qint64 size, const char *callback)
     return true;
 }
 
-void RookSdkAdaptor::writeEngineLog(const QString &line)
-{
-    writeEngineLog(line.toUtf8().constData());
-}
-
 // --- Connection, account and configuration ---
 
 void RookSdkAdaptor::onError(RookSDK::OvError error)
@@ -777,6 +772,13 @@ void RookSdkAdaptor::onGetCloudConfig(const RookSDK::OvCloudConfigResult &result
 void RookSdkAdaptor::onGetScheduledMeetingInfoResult(const RookSDK::OvTheLatestMeetingResult &result)
 {
     emit sigLatestMeeting(result);
+}
+
+void RookSdkAdaptor::onGetAllScheduledMeetingInfoResult(
+    const RookSDK::OvArray<RookSDK::OvTheLatestMeetingResult> &results)
+{
+    if (!listTooLong(results.size(), "onGetAllScheduledMeetingInfoResult"))
+        emit sigAllMeeting(toStdVector(results));
 }
 
 void RookSdkAdaptor::onGetMeetingConlictInfoResult(const RookSDK::OvMeetingConlictInfo &info)

@@ -323,21 +323,6 @@ void RookSdkAdaptor::onGetCallHistoryResult(const RookSDK::OvCallHistoryResult &
     emit sigCallHistory(rows);
 }
 
-void RookSdkAdaptor::onGetAllScheduledMeetingInfoResult(
-    const RookSDK::OvArray<RookSDK::OvTheLatestMeetingResult> &results)
-{
-    if (listTooLong(results.size(), "onGetAllScheduledMeetingInfoResult"))
-        return;
-    QMap<QString, QString> meetings;
-    for (const RookSDK::OvTheLatestMeetingResult &result : results)
-        meetings.insert(fromUtf8(result.entryKey), fromUtf8(result.entryValue));
-    {
-        QMutexLocker locker(&m_stateMutex);
-        std::swap(m_scheduledMeetings, meetings);
-    }
-    emit sigAllMeeting(toStdVector(results));
-}
-
 // --- Media and content ---
 
 void RookSdkAdaptor::onVideoFrameReady(const char *dataSourceId, const RookSDK::OvVideoFrame &frame)

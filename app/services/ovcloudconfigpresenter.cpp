@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
+#include <QThread>
 
 #include <atomic>
 
@@ -79,6 +80,7 @@ bool OvCloudConfigPresenter::isPriorityCloudControlConfig() const
 
 void OvCloudConfigPresenter::registerInterface(OvCloudConfigInterface *page, const QStringList &keys)
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     if (!page)
         return;
     registeredInterfaces.insert(page, keys);
@@ -90,6 +92,7 @@ void OvCloudConfigPresenter::registerInterface(OvCloudConfigInterface *page, con
 
 void OvCloudConfigPresenter::unregisterInterface(OvCloudConfigInterface *page)
 {
+    Q_ASSERT(QThread::currentThread() == thread());
     registeredInterfaces.remove(page);
 }
 
