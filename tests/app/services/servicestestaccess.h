@@ -4,6 +4,7 @@
 #include "audiomanager.h"
 #include "ovavatarcache.h"
 #include "ovhookmanager.h"
+#include "rooksdkadaptor.h"
 
 #include <QTimer>
 
@@ -48,4 +49,10 @@ inline void fireTimer(QTimer *timer)
 {
     timer->stop();
     QMetaObject::invokeMethod(timer, "timeout");
+}
+
+// Points the process-wide engine adaptor, which the services talk to, at a test engine.
+inline void useTestEngine(RookSDK::IRookSDK &engine)
+{
+    RookSdkAdaptor::getInstance()->initWithEngine(&engine, OvMeetingKitConfigs());
 }
