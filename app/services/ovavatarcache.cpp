@@ -83,7 +83,8 @@ OvAvatarCache *OvAvatarCache::instance()
 OvAvatarCache::OvAvatarCache()
     : cacheDir(imagesDir())
 {
-    Q_INIT_RESOURCE(avatars);
+    // The built-in pictures are compiled into this static library; their resources need registering by hand.
+    Q_INIT_RESOURCE(servicesresources);
     qRegisterMetaType<RookSDK::OvDownloadStatusInfo>("OvDownloadStatusInfo");
     qRegisterMetaType<RookSDK::OvCallableInfo>("OvCallableInfo");
     RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();

@@ -1,0 +1,49 @@
+#include "ovnetworkdetector.h"
+
+#include "logging.h"
+#include "rooksdkadaptor.h"
+
+#include <QTimer>
+
+namespace {
+constexpr int kJudgeDelayMs = 1000;
+} // namespace
+
+OvNetworkDetector *OvNetworkDetector::instance()
+{
+    static OvNetworkDetector *const detector = new OvNetworkDetector;
+    return detector;
+}
+
+OvNetworkDetector::OvNetworkDetector()
+{
+    RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
+    online = adaptor->isConnected();
+    // The adaptor reports from the engine's threads; the connection queues the reports onto this thread.
+    connect(adaptor, &RookSdkAdaptor::sigConnectionChanged, this, &OvNetworkDetector::onConnectionChanged);
+}
+
+bool OvNetworkDetector::isOnline() const
+{
+    return online;
+}
+
+void OvNetworkDetector::stop() {}
+
+void OvNetworkDetector::onConnectionChanged(bool connected, const QString &)
+{
+    pendingOnline = connected;
+    logMessage("UI", 0, "%s, _isOnline_byWs_tmp = %d", "OvNetworkDetector::onConnectionChanged",
+               pendingOnline);
+    QTimer::singleShot(kJudgeDelayMs, this, &OvNetworkDetector::onJudgeTimeout);
+}
+
+void OvNetworkDetector::onJudgeTimeout()
+{
+    logMessage("UI", 0, "%s, _isOnline_byWs_tmp = %d  _isOnline_byWs = %d",
+               "OvNetworkDetector::onJudgeTimeout", pendingOnline, online);
+    if (pendingOnline == online)
+        return;
+    online = pendingOnline;
+    emit sigNetworkStateChanged(online);
+}

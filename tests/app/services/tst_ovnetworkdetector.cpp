@@ -1,0 +1,112 @@
+#include "ovnetworkdetector.h"
+#include "rooksdkadaptor.h"
+#include "testenvironment.h"
+
+#include <QSignalSpy>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+// Longer than the detector's one-second judgement, so that every report made before has been judged.
+constexpr int kAfterJudgementMs = 1500;
+
+void report(bool connected)
+{
+    emit RookSdkAdaptor::getInstance()->sigConnectionChanged(connected, QStringLiteral("192.0.2.1"));
+}
+
+} // namespace
+
+class TestOvNetworkDetector : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void startsWithTheAdaptorsConnectionState();
+    void reportIsPublishedAfterTheSecond();
+    void dropThatRecoversWithinTheSecondIsNotPublished();
+    void lastingDropIsPublishedOnce();
+    void reportOfThePublishedStateIsNotPublished();
+    void reportFromAnEngineThreadIsPublishedOnTheDetectorsThread();
+};
+
+void TestOvNetworkDetector::initTestCase()
+{
+    useTemporaryHome();
+}
+
+void TestOvNetworkDetector::startsWithTheAdaptorsConnectionState()
+{
+    QCOMPARE(OvNetworkDetector::instance()->isOnline(), RookSdkAdaptor::getInstance()->isConnected());
+    QVERIFY(!OvNetworkDetector::instance()->isOnline());
+}
+
+void TestOvNetworkDetector::reportIsPublishedAfterTheSecond()
+{
+    OvNetworkDetector *detector = OvNetworkDetector::instance();
+    QSignalSpy changed(detector, &OvNetworkDetector::sigNetworkStateChanged);
+    report(true);
+    QCoreApplication::processEvents();
+    QVERIFY(changed.isEmpty());
+    QVERIFY(!detector->isOnline());
+
+    QVERIFY(changed.wait(5000));
+    QCOMPARE(changed.takeFirst(), QVariantList{true});
+    QVERIFY(detector->isOnline());
+}
+
+void TestOvNetworkDetector::dropThatRecoversWithinTheSecondIsNotPublished()
+{
+    OvNetworkDetector *detector = OvNetworkDetector::instance();
+    QVERIFY(detector->isOnline());
+    QSignalSpy changed(detector, &OvNetworkDetector::sigNetworkStateChanged);
+    report(false);
+    report(true);
+    QTest::qWait(kAfterJudgementMs);
+    QVERIFY(changed.isEmpty());
+    QVERIFY(detector->isOnline());
+}
+
+void TestOvNetworkDetector::lastingDropIsPublishedOnce()
+{
+    OvNetworkDetector *detector = OvNetworkDetector::instance();
+    QSignalSpy changed(detector, &OvNetworkDetector::sigNetworkStateChanged);
+    report(false);
+    QTest::qWait(kAfterJudgementMs);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.first(), QVariantList{false});
+    QVERIFY(!detector->isOnline());
+}
+
+void TestOvNetworkDetector::reportOfThePublishedStateIsNotPublished()
+{
+    OvNetworkDetector *detector = OvNetworkDetector::instance();
+    QVERIFY(!detector->isOnline());
+    QSignalSpy changed(detector, &OvNetworkDetector::sigNetworkStateChanged);
+    report(false);
+    QTest::qWait(kAfterJudgementMs);
+    QVERIFY(changed.isEmpty());
+}
+
+void TestOvNetworkDetector::reportFromAnEngineThreadIsPublishedOnTheDetectorsThread()
+{
+    OvNetworkDetector *detector = OvNetworkDetector::instance();
+    QSignalSpy changed(detector, &OvNetworkDetector::sigNetworkStateChanged);
+    QThread *publishingThread = nullptr;
+    connect(
+        detector, &OvNetworkDetector::sigNetworkStateChanged, this,
+        [&publishingThread] { publishingThread = QThread::currentThread(); }, Qt::DirectConnection);
+    std::unique_ptr<QThread> engineThread(QThread::create([] { report(true); }));
+    engineThread->start();
+    QVERIFY(engineThread->wait(5000));
+
+    QVERIFY(changed.wait(5000));
+    QCOMPARE(changed.first(), QVariantList{true});
+    QCOMPARE(publishingThread, detector->thread());
+}
+
+QTEST_GUILESS_MAIN(TestOvNetworkDetector)
+#include "tst_ovnetworkdetector.moc"
