@@ -3,6 +3,7 @@
 #include "cachekeys.h"
 #include "logging.h"
 #include "ovcache.h"
+#include "ovstatisticsmanager.h"
 #include "rooksdkadaptor.h"
 #include "rooksdkconvert.h"
 #include "rooksdkmetatypes.h"
@@ -13,6 +14,7 @@ constexpr int kFaceDetection = 0;
 constexpr int kFaceEB = 2;
 constexpr int kStateConnected = 0;
 constexpr int kStateDisconnected = 1;
+constexpr int kCategoryConfStatus = 3;
 
 bool storedEBSwitch()
 {
@@ -52,7 +54,8 @@ AIFaceManager::AIFaceManager()
     logMessage("UI", 1, "AIFaceManager init");
     RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
     connect(adaptor, &RookSdkAdaptor::sigConfStateChanged, this, &AIFaceManager::onConfStateChanged);
-    connect(adaptor, &RookSdkAdaptor::sigCanUseFaceRecognition, this, &AIFaceManager::onCanUseFaceRecognition);
+    connect(adaptor, &RookSdkAdaptor::sigCanUseFaceRecognition, this,
+            &AIFaceManager::onCanUseFaceRecognition);
     connect(adaptor, &RookSdkAdaptor::sigAIFaceInfoResult, this, &AIFaceManager::onRecvFaceInfo);
 }
 
@@ -163,7 +166,6 @@ void AIFaceManager::onRecvFaceInfo(const RookSDK::OvFace &face)
     }
     logMessage("UI", 1, "AIFaceManager::onRecvFaceInfo emit");
     emit sigFaceInfoChanged(faces.values());
-    // Usage statistics: one "sta-confStatus" event per report that carries faces.
-    RookSdkAdaptor::getInstance()->eventReport(QStringLiteral("sta-confStatus"), QStringLiteral("faceRecognition"),
-                                               QString());
+    OvStatisticsManager::instance()->reportEventOfCategory(kCategoryConfStatus,
+                                                           QStringLiteral("faceRecognition"));
 }

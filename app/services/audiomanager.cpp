@@ -42,7 +42,8 @@ QByteArray utf8(const QString &text)
     return text.toUtf8();
 }
 
-void appendDevices(QList<OvMediaDevInfo> &list, const Devices &devices, bool skipHiddenMics, const InUse &inUse)
+void appendDevices(QList<OvMediaDevInfo> &list, const Devices &devices, bool skipHiddenMics,
+                   const InUse &inUse)
 {
     for (int i = 0; i < devices.size(); ++i) {
         if (skipHiddenMics && isHiddenMic(devices[i]))
@@ -192,9 +193,9 @@ void AudioManager::initList(const Kind &kind)
     kind.list.clear();
     kind.list.append(defaultEntry(kind.name));
     const Devices devices = RookSdkAdaptor::getInstance()->getDevList(kind.type);
-    const char *title = !kind.isMic         ? "initAudioInfo speaker list"
-                        : systemDefault     ? "initAudioInfo mic list"
-                                            : "initAudioInfo mic list 02";
+    const char *title = !kind.isMic     ? "initAudioInfo speaker list"
+                        : systemDefault ? "initAudioInfo mic list"
+                                        : "initAudioInfo mic list 02";
     logDevices(title, devices);
     kind.lastDevs = devices;
 
@@ -230,15 +231,16 @@ void AudioManager::chooseDev(int devType, int index)
     const Kind chosen = kindOf(OvMediaDevType(devType));
     // The list may have been rebuilt by a device change since the user saw it.
     if (index < 0 || index >= chosen.list.size()) {
-        logMessage("UI", 2, "Audio: %s devType:%d index:%d is outside the list of %d", "AudioManager::chooseDev",
-                   devType, index, int(chosen.list.size()));
+        logMessage("UI", 2, "Audio: %s devType:%d index:%d is outside the list of %d",
+                   "AudioManager::chooseDev", devType, index, int(chosen.list.size()));
         return;
     }
     const OvMediaDevInfo entry = chosen.list.at(index);
     const QString entryName = nameOf(entry);
     if (entryName == chosen.name)
         return;
-    logMessage("UI", 1, chosen.isMic ? "Audio: %s micName:%s default:%s" : "Audio: %s speakerName:%s default:%s",
+    logMessage("UI", 1,
+               chosen.isMic ? "Audio: %s micName:%s default:%s" : "Audio: %s speakerName:%s default:%s",
                "AudioManager::chooseDev", utf8(entryName).constData(), utf8(systemDefaultName).constData());
 
     QByteArray deviceId;
@@ -308,7 +310,8 @@ void AudioManager::_onSpeakerDeviceChange()
 
 void AudioManager::rebuildAfterChange(const Kind &kind)
 {
-    const char *method = kind.isMic ? "AudioManager::_onMicDeviceChange" : "AudioManager::_onSpeakerDeviceChange";
+    const char *method =
+        kind.isMic ? "AudioManager::_onMicDeviceChange" : "AudioManager::_onSpeakerDeviceChange";
     const Devices devices = RookSdkAdaptor::getInstance()->getDevList(kind.type);
     if (devices.empty()) {
         logMessage("UI", 1, kind.isMic ? "Audio: %s no mic devs" : "Audio: %s no speaker devs", method);

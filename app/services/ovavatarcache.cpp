@@ -47,13 +47,17 @@ enum class Endpoint { Soft, Talon, Orvin, H323, Hardware, Conference, Telephone,
 
 Endpoint endpointOf(const QString &deviceType)
 {
-    static const QMap<QString, Endpoint> kinds{
-        {QStringLiteral("TALON"), Endpoint::Talon},     {QStringLiteral("ORVIN"), Endpoint::Orvin},
-        {QStringLiteral("H323"), Endpoint::H323},       {QStringLiteral("HARD"), Endpoint::Hardware},
-        {QStringLiteral("ROOK"), Endpoint::Hardware},   {QStringLiteral("CONFERENCE"), Endpoint::Conference},
-        {QStringLiteral("CONFNO"), Endpoint::Conference}, {QStringLiteral("PSTN"), Endpoint::Telephone},
-        {QStringLiteral("TEL"), Endpoint::Telephone},   {QStringLiteral("PSTNGW"), Endpoint::Telephone},
-        {QStringLiteral("KADU"), Endpoint::Monitor}};
+    static const QMap<QString, Endpoint> kinds{{QStringLiteral("TALON"), Endpoint::Talon},
+                                               {QStringLiteral("ORVIN"), Endpoint::Orvin},
+                                               {QStringLiteral("H323"), Endpoint::H323},
+                                               {QStringLiteral("HARD"), Endpoint::Hardware},
+                                               {QStringLiteral("ROOK"), Endpoint::Hardware},
+                                               {QStringLiteral("CONFERENCE"), Endpoint::Conference},
+                                               {QStringLiteral("CONFNO"), Endpoint::Conference},
+                                               {QStringLiteral("PSTN"), Endpoint::Telephone},
+                                               {QStringLiteral("TEL"), Endpoint::Telephone},
+                                               {QStringLiteral("PSTNGW"), Endpoint::Telephone},
+                                               {QStringLiteral("KADU"), Endpoint::Monitor}};
     return kinds.value(deviceType, Endpoint::Soft);
 }
 
@@ -89,7 +93,8 @@ OvAvatarCache::OvAvatarCache()
     qRegisterMetaType<RookSDK::OvCallableInfo>("OvCallableInfo");
     RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
     connect(adaptor, &RookSdkAdaptor::sigDownloadResult, this, &OvAvatarCache::onDownloadResult);
-    connect(adaptor, &RookSdkAdaptor::sigGetParticipantInfo, this, &OvAvatarCache::onGetParticipantInfoResult);
+    connect(adaptor, &RookSdkAdaptor::sigGetParticipantInfo, this,
+            &OvAvatarCache::onGetParticipantInfoResult);
 }
 
 // --- Participants ---
@@ -178,7 +183,8 @@ QString OvAvatarCache::homePlaceholderPath(const QString &deviceType, bool newSt
     case Endpoint::Soft:
         break;
     }
-    return newStyle ? QStringLiteral(":/res/home/new_contact_big.svg") : QStringLiteral(":/res/home/contact_big.png");
+    return newStyle ? QStringLiteral(":/res/home/new_contact_big.svg")
+                    : QStringLiteral(":/res/home/contact_big.png");
 }
 
 // The customer-service numbers have pictures of their own; empty for every other number.
@@ -235,15 +241,15 @@ void OvAvatarCache::onDownloadResult(RookSDK::OvDownloadStatusInfo result)
     if (!pendingDownloads.removeOne(url))
         return;
     if (result.status == kDownloadFinished) {
-        logMessage("UI", 1, "CallHistory: %s download avatar success, url=%s", "OvAvatarCache::onDownloadResult",
-                   logUrl(url).constData());
+        logMessage("UI", 1, "CallHistory: %s download avatar success, url=%s",
+                   "OvAvatarCache::onDownloadResult", logUrl(url).constData());
         downloads.insert(digestOf(url), QVariantMap{{kStatus, uint(StatusKnown)}});
         emit sigAvatarCacheFinished(url);
         return;
     }
     // The entry keeps its pending status, so the URL is not downloaded again in this process.
-    logMessage("UI", 2, "%s download failed, status=%d, url=%s", "OvAvatarCache::onDownloadResult", result.status,
-               logUrl(url).constData());
+    logMessage("UI", 2, "%s download failed, status=%d, url=%s", "OvAvatarCache::onDownloadResult",
+               result.status, logUrl(url).constData());
 }
 
 QByteArray OvAvatarCache::readCacheFile(const QString &path) const
@@ -335,7 +341,8 @@ QPixmap OvAvatarCache::makeTextAvatar(const QString &name, const QSize &size, bo
 QString OvAvatarCache::avatarInitials(const QString &name)
 {
     for (const QChar c : name) {
-        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
+        if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+            (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))
             return QString(c.toUpper());
     }
     // U+04BB to U+FFFD takes in the Chinese characters and the full-width punctuation.

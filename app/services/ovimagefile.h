@@ -14,4 +14,5 @@ bool loadImageFile(const QString &path, int &width, int &height, QByteArray &pix
 // "image/gif", "image/tiff") and writes them to path; the fourth byte of every pixel is ignored, so the
 // file has no alpha channel. False, with no file written, for an empty path, a pixel buffer shorter than
 // the picture, or a MIME type without an encoder.
-bool saveImageFile(const QString &path, const char *mimeType, int width, int height, const QByteArray &pixels);
+bool saveImageFile(const QString &path, const char *mimeType, int width, int height,
+                   const QByteArray &pixels);

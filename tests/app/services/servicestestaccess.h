@@ -14,7 +14,10 @@
 
 struct OvHookManagerTestAccess
 {
-    static std::unique_ptr<OvHookManager> create() { return std::unique_ptr<OvHookManager>(new OvHookManager); }
+    static std::unique_ptr<OvHookManager> create()
+    {
+        return std::unique_ptr<OvHookManager>(new OvHookManager);
+    }
     static QTimer &releaseTimer(OvHookManager &manager) { return manager.releaseTimer; }
     static QTimer &activationBlockTimer(OvHookManager &manager) { return manager.activationBlockTimer; }
     static bool isMeetingWindowBlocked(const OvHookManager &manager)
@@ -32,12 +35,18 @@ struct AudioManagerTestAccess
 
 struct AIFaceManagerTestAccess
 {
-    static std::unique_ptr<AIFaceManager> create() { return std::unique_ptr<AIFaceManager>(new AIFaceManager); }
+    static std::unique_ptr<AIFaceManager> create()
+    {
+        return std::unique_ptr<AIFaceManager>(new AIFaceManager);
+    }
 };
 
 struct OvAvatarCacheTestAccess
 {
-    static std::unique_ptr<OvAvatarCache> create() { return std::unique_ptr<OvAvatarCache>(new OvAvatarCache); }
+    static std::unique_ptr<OvAvatarCache> create()
+    {
+        return std::unique_ptr<OvAvatarCache>(new OvAvatarCache);
+    }
     static QString homePlaceholderPath(const QString &deviceType, bool newStyle)
     {
         return OvAvatarCache::homePlaceholderPath(deviceType, newStyle);

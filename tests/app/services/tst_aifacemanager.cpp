@@ -144,8 +144,10 @@ void TestAIFaceManager::authorisation_data()
     QTest::addColumn<bool>("authorised");
     QTest::addColumn<QVariantList>("enableEB"); // the engine's enableEB calls
     QTest::addColumn<QStringList>("announced");
-    QTest::newRow("granted, EB stored on") << true << true << QVariantList{true} << QStringList{"EB 1", "auth 1"};
-    QTest::newRow("granted, EB stored off") << false << true << QVariantList{false} << QStringList{"EB 0", "auth 1"};
+    QTest::newRow("granted, EB stored on")
+        << true << true << QVariantList{true} << QStringList{"EB 1", "auth 1"};
+    QTest::newRow("granted, EB stored off")
+        << false << true << QVariantList{false} << QStringList{"EB 0", "auth 1"};
     QTest::newRow("withdrawn") << true << false << QVariantList{} << QStringList{"auth 0"};
 }
 
@@ -318,8 +320,8 @@ void TestAIFaceManager::reportsAreAnnounced()
     const QVector<FakeCall> usage = requests(QStringLiteral("eventReport"));
     if (withFaces) {
         QCOMPARE(usage.size(), 1);
-        QCOMPARE(usage[0].args, (QVariantList{QByteArray("sta-confStatus"), QByteArray("faceRecognition"),
-                                              QByteArray("")}));
+        QCOMPARE(usage[0].args,
+                 (QVariantList{QByteArray("sta-confStatus"), QByteArray("faceRecognition"), QByteArray("")}));
     } else {
         QVERIFY(usage.isEmpty());
     }

@@ -55,7 +55,8 @@ QStringList describe(const QList<OvMediaDevInfo> &list)
 {
     QStringList lines;
     for (const OvMediaDevInfo &info : list) {
-        lines.append(QString::fromUtf8(info.devId.c_str()) + QLatin1Char('|') + QString::fromUtf8(info.devName.c_str()) +
+        lines.append(QString::fromUtf8(info.devId.c_str()) + QLatin1Char('|') +
+                     QString::fromUtf8(info.devName.c_str()) +
                      (info.isSelected ? QStringLiteral("|*") : QString()));
     }
     return lines;
@@ -162,7 +163,8 @@ void TestAudioManager::firstStartRemembersTheSystemDefault()
     QCOMPARE(describe(manager->deviceList(2)),
              (QStringList{"999|System Default|*", "spk-a|Speakers (Built-in)", "spk-b|Headphones (USB)"}));
     QCOMPARE(describe(manager->deviceList(1)),
-             (QStringList{"999|System Default|*", "mic-a|Microphone (Built-in)", "mic-b|Headset Microphone (USB)"}));
+             (QStringList{"999|System Default|*", "mic-a|Microphone (Built-in)",
+                          "mic-b|Headset Microphone (USB)"}));
     QVERIFY(engineCalls(QStringLiteral("chooseDev")).isEmpty());
     QVERIFY(manager->deviceList(0).isEmpty());
 }
@@ -180,36 +182,39 @@ void TestAudioManager::rememberedDeviceAtStart_data()
     const QString headset = QStringLiteral("Headset Microphone (USB)");
     QTest::newRow("speaker in use as remembered")
         << 2 << headphones << 1
-        << QStringList{"999|System Default", "spk-a|Speakers (Built-in)", "spk-b|Headphones (USB)|*"} << QByteArray()
-        << headphones;
+        << QStringList{"999|System Default", "spk-a|Speakers (Built-in)", "spk-b|Headphones (USB)|*"}
+        << QByteArray() << headphones;
     QTest::newRow("engine uses another speaker")
         << 2 << headphones << 0
         << QStringList{"999|System Default", "spk-a|Speakers (Built-in)", "spk-b|Headphones (USB)|*"}
         << QByteArray("spk-b") << headphones;
     QTest::newRow("remembered speaker is gone")
         << 2 << QStringLiteral("Old Speakers") << 1
-        << QStringList{"999|System Default|*", "spk-a|Speakers (Built-in)", "spk-b|Headphones (USB)"} << QByteArray()
-        << kSystemDefault;
+        << QStringList{"999|System Default|*", "spk-a|Speakers (Built-in)", "spk-b|Headphones (USB)"}
+        << QByteArray() << kSystemDefault;
     QTest::newRow("system default speaker")
         << 2 << kSystemDefault << 1
-        << QStringList{"999|System Default|*", "spk-a|Speakers (Built-in)", "spk-b|Headphones (USB)"} << QByteArray()
-        << kSystemDefault;
+        << QStringList{"999|System Default|*", "spk-a|Speakers (Built-in)", "spk-b|Headphones (USB)"}
+        << QByteArray() << kSystemDefault;
     QTest::newRow("microphone in use as remembered")
         << 1 << headset << 1
-        << QStringList{"999|System Default", "mic-a|Microphone (Built-in)", "mic-b|Headset Microphone (USB)|*"}
+        << QStringList{"999|System Default", "mic-a|Microphone (Built-in)",
+                       "mic-b|Headset Microphone (USB)|*"}
         << QByteArray() << headset;
     QTest::newRow("engine uses another microphone")
         << 1 << headset << 2
-        << QStringList{"999|System Default", "mic-a|Microphone (Built-in)", "mic-b|Headset Microphone (USB)|*"}
+        << QStringList{"999|System Default", "mic-a|Microphone (Built-in)",
+                       "mic-b|Headset Microphone (USB)|*"}
         << QByteArray("mic-b") << headset;
     QTest::newRow("system default microphone lists the virtual cable")
         << 1 << kSystemDefault << 0
-        << QStringList{"999|System Default|*", "mic-a|Microphone (Built-in)", "mic-b|Headset Microphone (USB)",
-                       "mic-v|Line 1 (Virtual Audio Cable)"}
+        << QStringList{"999|System Default|*", "mic-a|Microphone (Built-in)",
+                       "mic-b|Headset Microphone (USB)", "mic-v|Line 1 (Virtual Audio Cable)"}
         << QByteArray() << kSystemDefault;
     QTest::newRow("remembered virtual cable never matches")
         << 1 << kVirtualCable << 2
-        << QStringList{"999|System Default|*", "mic-a|Microphone (Built-in)", "mic-b|Headset Microphone (USB)"}
+        << QStringList{"999|System Default|*", "mic-a|Microphone (Built-in)",
+                       "mic-b|Headset Microphone (USB)"}
         << QByteArray() << kSystemDefault;
 }
 
@@ -247,12 +252,13 @@ void TestAudioManager::virtualCableIsHiddenAfterADeviceChangeOnly()
 
     changeDevices(*manager, 1);
     QCOMPARE(describe(manager->deviceList(1)),
-             (QStringList{"999|System Default|*", "mic-a|Microphone (Built-in)", "mic-b|Headset Microphone (USB)"}));
+             (QStringList{"999|System Default|*", "mic-a|Microphone (Built-in)",
+                          "mic-b|Headset Microphone (USB)"}));
 
     manager->chooseDev(1, 2);
     QCOMPARE(describe(manager->deviceList(1)),
-             (QStringList{"999|System Default", "mic-a|Microphone (Built-in)", "mic-b|Headset Microphone (USB)|*",
-                          "mic-v|Line 1 (Virtual Audio Cable)"}));
+             (QStringList{"999|System Default", "mic-a|Microphone (Built-in)",
+                          "mic-b|Headset Microphone (USB)|*", "mic-v|Line 1 (Virtual Audio Cable)"}));
 }
 
 void TestAudioManager::burstOfNoticesRebuildsOnce()
@@ -290,20 +296,23 @@ void TestAudioManager::deviceChangeRebuildsTheList_data()
     const QString headphones = QStringLiteral("Headphones (USB)");
     QTest::newRow("remembered microphone still there")
         << 1 << headset
-        << QStringList{"999|System Default", "mic-a|Microphone (Built-in)", "mic-b|Headset Microphone (USB)|*"}
+        << QStringList{"999|System Default", "mic-a|Microphone (Built-in)",
+                       "mic-b|Headset Microphone (USB)|*"}
         << QByteArray() << headset;
     QTest::newRow("remembered microphone unplugged")
         << 1 << QStringLiteral("USB Conference Microphone")
-        << QStringList{"999|System Default|*", "mic-a|Microphone (Built-in)", "mic-b|Headset Microphone (USB)"}
+        << QStringList{"999|System Default|*", "mic-a|Microphone (Built-in)",
+                       "mic-b|Headset Microphone (USB)"}
         << QByteArray("mic-a") << kSystemDefault;
     QTest::newRow("system default microphone follows the system")
         << 1 << kSystemDefault
-        << QStringList{"999|System Default|*", "mic-a|Microphone (Built-in)", "mic-b|Headset Microphone (USB)"}
+        << QStringList{"999|System Default|*", "mic-a|Microphone (Built-in)",
+                       "mic-b|Headset Microphone (USB)"}
         << QByteArray("mic-a") << kSystemDefault;
     QTest::newRow("remembered speaker still there")
         << 2 << headphones
-        << QStringList{"999|System Default", "spk-a|Speakers (Built-in)", "spk-b|Headphones (USB)|*"} << QByteArray()
-        << headphones;
+        << QStringList{"999|System Default", "spk-a|Speakers (Built-in)", "spk-b|Headphones (USB)|*"}
+        << QByteArray() << headphones;
     QTest::newRow("remembered speaker unplugged")
         << 2 << QStringLiteral("Bluetooth Speaker")
         << QStringList{"999|System Default|*", "spk-a|Speakers (Built-in)", "spk-b|Headphones (USB)"}
@@ -407,7 +416,8 @@ void TestAudioManager::userChoiceIsRememberedAndSent_data()
     QTest::newRow("speaker") << 2 << 2 << QStringLiteral("Headphones (USB)") << QByteArray("spk-b") << false
                              << QStringList{"999|System Default", "spk-a|Speakers (Built-in)",
                                             "spk-b|Headphones (USB)|*"};
-    QTest::newRow("microphone") << 1 << 2 << QStringLiteral("Headset Microphone (USB)") << QByteArray("mic-b") << true
+    QTest::newRow("microphone") << 1 << 2 << QStringLiteral("Headset Microphone (USB)") << QByteArray("mic-b")
+                                << true
                                 << QStringList{"999|System Default", "mic-a|Microphone (Built-in)",
                                                "mic-b|Headset Microphone (USB)|*",
                                                "mic-v|Line 1 (Virtual Audio Cable)"};
@@ -503,7 +513,9 @@ void TestAudioManager::volumeNoticeIsRelayed()
     const std::unique_ptr<AudioManager> manager = start();
     QList<QPair<int, bool>> relayed;
     connect(manager.get(), &AudioManager::sigAudioVolumeChanged, this,
-            [&relayed](RookSDK::OvAudioDataType type, bool bySelf) { relayed.append({int(type), bySelf}); });
+            [&relayed](RookSDK::OvAudioDataType type, bool bySelf) {
+                relayed.append({int(type), bySelf});
+            });
     emit RookSdkAdaptor::getInstance()->sigAudioVolumeChanged(RookSDK::OvAudioDataType_Microphone, true);
     QCOMPARE(relayed, (QList<QPair<int, bool>>{{1, true}}));
 }

@@ -167,7 +167,8 @@ void TestOvAvatarCache::placeholderForCallUri_data()
         << "https://img.example.invalid/a.png";
     QTest::newRow("answer without an avatar")
         << "600300@H323" << true << QByteArray("") << ":/res/meeting/meeting_avatar_323.svg";
-    QTest::newRow("unknown device type") << "600400@WATCH" << true << QByteArray() << ":/res/meeting/contact_big.svg";
+    QTest::newRow("unknown device type")
+        << "600400@WATCH" << true << QByteArray() << ":/res/meeting/contact_big.svg";
 }
 
 void TestOvAvatarCache::placeholderForCallUri()
@@ -217,17 +218,28 @@ void TestOvAvatarCache::placeholderAvatarPath_data()
     QTest::newRow("DESK") << "DESK" << contact;
     QTest::newRow("unlisted") << "APP" << contact;
     QTest::newRow("empty") << "" << contact;
-    QTest::newRow("TALON") << "TALON" << ":/res/meeting/meeting_avatar_me.svg";
-    QTest::newRow("ORVIN") << "ORVIN" << ":/res/meeting/meeting_avatar_me20.svg";
-    QTest::newRow("H323") << "H323" << ":/res/meeting/meeting_avatar_323.svg";
-    QTest::newRow("HARD") << "HARD" << ":/res/meeting/meeting_avatar_ne.svg";
-    QTest::newRow("ROOK") << "ROOK" << ":/res/meeting/meeting_avatar_ne.svg";
-    QTest::newRow("CONFERENCE") << "CONFERENCE" << ":/res/meeting/cloud_big.svg";
-    QTest::newRow("CONFNO") << "CONFNO" << ":/res/meeting/cloud_big.svg";
-    QTest::newRow("PSTN") << "PSTN" << ":/res/meeting/meeting_avatar_pstn.svg";
-    QTest::newRow("TEL") << "TEL" << ":/res/meeting/meeting_avatar_pstn.svg";
-    QTest::newRow("PSTNGW") << "PSTNGW" << ":/res/meeting/meeting_avatar_pstn.svg";
-    QTest::newRow("KADU") << "KADU" << ":/res/meeting/meeting_avatar_monitor.svg";
+    QTest::newRow("TALON") << "TALON"
+                           << ":/res/meeting/meeting_avatar_me.svg";
+    QTest::newRow("ORVIN") << "ORVIN"
+                           << ":/res/meeting/meeting_avatar_me20.svg";
+    QTest::newRow("H323") << "H323"
+                          << ":/res/meeting/meeting_avatar_323.svg";
+    QTest::newRow("HARD") << "HARD"
+                          << ":/res/meeting/meeting_avatar_ne.svg";
+    QTest::newRow("ROOK") << "ROOK"
+                          << ":/res/meeting/meeting_avatar_ne.svg";
+    QTest::newRow("CONFERENCE") << "CONFERENCE"
+                                << ":/res/meeting/cloud_big.svg";
+    QTest::newRow("CONFNO") << "CONFNO"
+                            << ":/res/meeting/cloud_big.svg";
+    QTest::newRow("PSTN") << "PSTN"
+                          << ":/res/meeting/meeting_avatar_pstn.svg";
+    QTest::newRow("TEL") << "TEL"
+                         << ":/res/meeting/meeting_avatar_pstn.svg";
+    QTest::newRow("PSTNGW") << "PSTNGW"
+                            << ":/res/meeting/meeting_avatar_pstn.svg";
+    QTest::newRow("KADU") << "KADU"
+                          << ":/res/meeting/meeting_avatar_monitor.svg";
     QTest::newRow("lower case is unlisted") << "talon" << contact;
 }
 
@@ -243,17 +255,30 @@ void TestOvAvatarCache::homePlaceholders_data()
     QTest::addColumn<QString>("deviceType");
     QTest::addColumn<QString>("newStyle");
     QTest::addColumn<QString>("oldStyle");
-    QTest::newRow("SOFT") << "SOFT" << ":/res/home/new_contact_big.svg" << ":/res/home/contact_big.png";
-    QTest::newRow("TALON") << "TALON" << ":/res/home/new_meeting_avatar_me.svg"
+    QTest::newRow("SOFT") << "SOFT"
+                          << ":/res/home/new_contact_big.svg"
+                          << ":/res/home/contact_big.png";
+    QTest::newRow("TALON") << "TALON"
+                           << ":/res/home/new_meeting_avatar_me.svg"
                            << ":/res/home/meeting_avatar_me.png";
-    QTest::newRow("ORVIN") << "ORVIN" << ":/res/home/new_meeting_avatar_me20.svg"
+    QTest::newRow("ORVIN") << "ORVIN"
+                           << ":/res/home/new_meeting_avatar_me20.svg"
                            << ":/res/home/meeting_avatar_me20.png";
-    QTest::newRow("H323") << "H323" << ":/res/home/new_meeting_avatar_323.svg"
+    QTest::newRow("H323") << "H323"
+                          << ":/res/home/new_meeting_avatar_323.svg"
                           << ":/res/home/meeting_avatar_323.png";
-    QTest::newRow("ROOK") << "ROOK" << ":/res/home/new_meeting_avatar_ne.svg" << ":/res/home/meeting_avatar_ne.png";
-    QTest::newRow("CONFNO") << "CONFNO" << ":/res/home/new_cloud_big.svg" << ":/res/meeting/cloud_big.png";
-    QTest::newRow("PSTN as unlisted") << "PSTN" << ":/res/home/new_contact_big.svg" << ":/res/home/contact_big.png";
-    QTest::newRow("KADU as unlisted") << "KADU" << ":/res/home/new_contact_big.svg" << ":/res/home/contact_big.png";
+    QTest::newRow("ROOK") << "ROOK"
+                          << ":/res/home/new_meeting_avatar_ne.svg"
+                          << ":/res/home/meeting_avatar_ne.png";
+    QTest::newRow("CONFNO") << "CONFNO"
+                            << ":/res/home/new_cloud_big.svg"
+                            << ":/res/meeting/cloud_big.png";
+    QTest::newRow("PSTN as unlisted") << "PSTN"
+                                      << ":/res/home/new_contact_big.svg"
+                                      << ":/res/home/contact_big.png";
+    QTest::newRow("KADU as unlisted") << "KADU"
+                                      << ":/res/home/new_contact_big.svg"
+                                      << ":/res/home/contact_big.png";
 }
 
 void TestOvAvatarCache::homePlaceholders()
@@ -276,7 +301,8 @@ void TestOvAvatarCache::downloadedAvatarIsConvertedOnce()
     QCOMPARE(downloads[0].args.at(0).toByteArray(), url.toUtf8());
 
     const OvCallRecord model = record(QStringLiteral("600200"), QStringLiteral("SOFT"), url);
-    QCOMPARE(cache->getAvatar(model, true), QImage(OvAvatarCacheTestAccess::homePlaceholderPath("SOFT", true)));
+    QCOMPARE(cache->getAvatar(model, true),
+             QImage(OvAvatarCacheTestAccess::homePlaceholderPath("SOFT", true)));
 
     storePicture(url, Qt::blue);
     emit RookSdkAdaptor::getInstance()->sigDownloadResult(download(url, 2));
@@ -299,7 +325,8 @@ void TestOvAvatarCache::avatarOnDiskIsNotDownloadedAgain()
     storePicture(url, Qt::green);
     cache->cacheFromAvatarURL(url);
     QVERIFY(engine.callsNamed(QStringLiteral("downloadFile")).isEmpty());
-    const QImage avatar = cache->getAvatar(record(QStringLiteral("600201"), QStringLiteral("SOFT"), url), false);
+    const QImage avatar =
+        cache->getAvatar(record(QStringLiteral("600201"), QStringLiteral("SOFT"), url), false);
     QCOMPARE(avatar.pixelColor(0, 0), QColor(Qt::green));
 }
 
@@ -344,12 +371,18 @@ void TestOvAvatarCache::recordsWithoutAPictureGetThePlaceholder_data()
     QTest::addColumn<QString>("placeholder");
     const QString url = QStringLiteral("https://img.example.invalid/avatars/100200300.png");
     const QString cloud = QStringLiteral(":/res/meeting/cloud_big.png");
-    QTest::newRow("no avatar URL") << "100200300" << "CONFERENCE" << QString() << false << cloud;
-    QTest::newRow("device picture") << "100200300" << "CONFERENCE"
+    QTest::newRow("no avatar URL") << "100200300"
+                                   << "CONFERENCE" << QString() << false << cloud;
+    QTest::newRow("device picture") << "100200300"
+                                    << "CONFERENCE"
                                     << "https://img.example.invalid/deviceavatars/room.png" << true << cloud;
-    QTest::newRow("invalid URL") << "100200300" << "CONFERENCE" << "http://[broken" << false << cloud;
-    QTest::newRow("never downloaded") << "100200300" << "CONFERENCE" << url << false << cloud;
-    QTest::newRow("undecodable file") << "100200300" << "CONFERENCE" << url << true << cloud;
+    QTest::newRow("invalid URL") << "100200300"
+                                 << "CONFERENCE"
+                                 << "http://[broken" << false << cloud;
+    QTest::newRow("never downloaded") << "100200300"
+                                      << "CONFERENCE" << url << false << cloud;
+    QTest::newRow("undecodable file") << "100200300"
+                                      << "CONFERENCE" << url << true << cloud;
     QTest::newRow("service call number")
         << defaultServiceCallNumber() << "SOFT" << url << true << ":/res/avatar/service_call.png";
     QTest::newRow("service video number")
@@ -379,9 +412,11 @@ void TestOvAvatarCache::avatarInitials_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("initials");
     QTest::newRow("Chinese with Latin letters") << QStringLiteral("张三zhang") << "Z";
-    QTest::newRow("Latin name") << "alice" << "A";
+    QTest::newRow("Latin name") << "alice"
+                                << "A";
     QTest::newRow("three Chinese characters") << QStringLiteral("欧阳娜娜") << QStringLiteral("娜娜");
-    QTest::newRow("digits only") << "13800000000" << "1";
+    QTest::newRow("digits only") << "13800000000"
+                                 << "1";
     QTest::newRow("punctuation removed") << QStringLiteral("王·小明（研发）") << QStringLiteral("研发");
     QTest::newRow("runs joined") << QStringLiteral("陈1晨") << QStringLiteral("陈晨");
     QTest::newRow("only punctuation") << QStringLiteral("【】") << QStringLiteral("【");

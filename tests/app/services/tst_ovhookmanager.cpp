@@ -151,7 +151,8 @@ void TestOvHookManager::sizeChangesWithoutAnnouncement_data()
     QTest::newRow("another window") << false << Prepare([](OvHookManager &) {});
     QTest::newRow("after restoreMoveWindow")
         << true << Prepare([](OvHookManager &guard) { guard.restoreMoveWindow(); });
-    QTest::newRow("after uninstallHooks") << true << Prepare([](OvHookManager &guard) { guard.uninstallHooks(); });
+    QTest::newRow("after uninstallHooks")
+        << true << Prepare([](OvHookManager &guard) { guard.uninstallHooks(); });
 }
 
 void TestOvHookManager::sizeChangesWithoutAnnouncement()

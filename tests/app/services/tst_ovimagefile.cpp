@@ -88,8 +88,8 @@ void TestOvImageFile::savedFileLoadsBackPixelForPixel_data()
     QTest::newRow("png") << QByteArray("image/png") << QByteArray("png") << 3 << 2 << testPixels() << 0;
     QTest::newRow("bmp") << QByteArray("image/bmp") << QByteArray("bmp") << 3 << 2 << testPixels() << 0;
     QTest::newRow("tiff") << QByteArray("image/tiff") << QByteArray("tiff") << 3 << 2 << testPixels() << 0;
-    QTest::newRow("jpeg, lossy") << QByteArray("image/jpeg") << QByteArray("jpeg") << 8 << 8 << uniformPixels(64)
-                                 << 4;
+    QTest::newRow("jpeg, lossy") << QByteArray("image/jpeg") << QByteArray("jpeg") << 8 << 8
+                                 << uniformPixels(64) << 4;
 }
 
 void TestOvImageFile::savedFileLoadsBackPixelForPixel()
@@ -157,7 +157,8 @@ void TestOvImageFile::saveIsRefusedWithoutWritingAFile_data()
     QTest::newRow("no GIF encoder") << "c.gif" << QByteArray("image/gif") << 3 << 2 << pixels;
     QTest::newRow("empty MIME type") << "d.png" << QByteArray() << 3 << 2 << pixels;
     QTest::newRow("empty path") << "" << QByteArray("image/png") << 3 << 2 << pixels;
-    QTest::newRow("buffer shorter than the picture") << "e.png" << QByteArray("image/png") << 3 << 3 << pixels;
+    QTest::newRow("buffer shorter than the picture")
+        << "e.png" << QByteArray("image/png") << 3 << 3 << pixels;
     QTest::newRow("no width") << "f.png" << QByteArray("image/png") << 0 << 2 << pixels;
     QTest::newRow("negative height") << "g.png" << QByteArray("image/png") << 3 << -2 << pixels;
 }
@@ -173,8 +174,8 @@ void TestOvImageFile::saveIsRefusedWithoutWritingAFile()
     QVERIFY(!saveImageFile(path, mimeType.isNull() ? nullptr : mimeType.constData(), width, height, pixels));
     if (!path.isEmpty())
         QVERIFY(!QFile::exists(path));
-    QCOMPARE(QDir(dir.path()).entryList(QStringList{QStringLiteral("*.img"), QStringLiteral("*.gif")},
-                                        QDir::Files),
+    QCOMPARE(QDir(dir.path())
+                 .entryList(QStringList{QStringLiteral("*.img"), QStringLiteral("*.gif")}, QDir::Files),
              QStringList());
 }
 
