@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QResource>
 #include <QtTest>
 
 #include <memory>
@@ -97,6 +98,8 @@ private slots:
     void placeholderAvatarPath();
     void homePlaceholders_data();
     void homePlaceholders();
+    void everyPlaceholderIsInTheMeetingKitBundle_data();
+    void everyPlaceholderIsInTheMeetingKitBundle();
     void downloadedAvatarIsConvertedOnce();
     void avatarOnDiskIsNotDownloadedAgain();
     void failedDownloadIsNotRetried();
@@ -121,6 +124,7 @@ void TestOvAvatarCache::initTestCase()
     useTemporaryHome();
     useTestEngine(engine);
     OvAvatarCache::setThemeColorLookup(&testTheme);
+    QVERIFY(QResource::registerResource(qEnvironmentVariable("TAMARO_BIN_DIR") + "/OvMeetingkit.rcc"));
 }
 
 void TestOvAvatarCache::init()
@@ -288,6 +292,25 @@ void TestOvAvatarCache::homePlaceholders()
     QFETCH(QString, oldStyle);
     QCOMPARE(OvAvatarCacheTestAccess::homePlaceholderPath(deviceType, true), newStyle);
     QCOMPARE(OvAvatarCacheTestAccess::homePlaceholderPath(deviceType, false), oldStyle);
+}
+
+void TestOvAvatarCache::everyPlaceholderIsInTheMeetingKitBundle_data()
+{
+    QTest::addColumn<QString>("path");
+    const QStringList types{"SOFT", "TALON", "ORVIN", "H323", "HARD", "CONFERENCE", "PSTN", "KADU"};
+    for (const QString &type : types) {
+        QTest::addRow("meeting %s", qPrintable(type)) << OvAvatarCache::placeholderAvatarPath(type);
+        QTest::addRow("home %s", qPrintable(type))
+            << OvAvatarCacheTestAccess::homePlaceholderPath(type, true);
+        QTest::addRow("older home %s", qPrintable(type))
+            << OvAvatarCacheTestAccess::homePlaceholderPath(type, false);
+    }
+}
+
+void TestOvAvatarCache::everyPlaceholderIsInTheMeetingKitBundle()
+{
+    QFETCH(QString, path);
+    QVERIFY2(!QImage(path).isNull(), qPrintable(path));
 }
 
 void TestOvAvatarCache::downloadedAvatarIsConvertedOnce()
