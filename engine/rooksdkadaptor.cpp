@@ -11,6 +11,7 @@
 #include "ovcache.h"
 #include "ovcapability.h"
 #include "ovsysteminfo.h"
+#include "rooksdkconvert.h"
 #include "rooksdkmetatypes.h"
 #include "uiconfig.h"
 #include "utils.h"
@@ -84,7 +85,18 @@ RookSdkAdaptor *RookSdkAdaptor::getInstance()
 
 RookSdkAdaptor::RookSdkAdaptor()
     : m_libraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/RookSDK"))
+    , m_checkCrashDumps([] { ExceptionManager::instance()->checkAndUpload(); })
+    , m_removeCrashDumps([] { ExceptionManager::instance()->removeDumps(); })
+    , m_hasCapability([](int id) { return OvCapability::instance()->hasCapability(id); })
 {
+    // Signals carrying engine records may be queued from the first callback on.
+    registerRookSdkMetaTypes();
+    // The capability service lives below the adaptor; it learns the server's report from here.
+    connect(this, &RookSdkAdaptor::sigReportCapabilityResult, OvCapability::instance(),
+            [](const RookSDK::OvCapabilityResult &result) {
+                OvCapability::instance()->onReportCapabilityResult(
+                    result.code, RookSdkConvert::toQVector(result.capabilities));
+            });
     // Until the engine reports its device configuration, 16 remote videos are assumed.
     m_deviceConfig.maxVideoCount = 16;
     resetClientConfig();

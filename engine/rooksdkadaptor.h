@@ -1,23 +1,44 @@
 #pragma once
 
+#include "lockedvalue.h"
 #include "ovuiline.h"
 #include "rooksdk.h"
 #include "rooksdkqtrecords.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QLibrary;
+struct DeviceFacts;
+
+// The last sign-in result the engine reported.
+struct OvLoginStateSnapshot
+{
+    RookSDK::OvLoginState state = RookSDK::OvLoginState_LoggedOut;
+    int error = 0;
+    RookSDK::OvAccountInfo info;
+};
+
+// The meeting-control configuration's three flags; the first gives host rights in the meeting.
+struct OvMeetingControlFlags
+{
+    std::atomic<bool> flag1{false};
+    std::atomic<bool> flag2{false};
+    std::atomic<bool> flag3{false};
+};
 
 // The single gateway to the meeting engine: loads it, hands it the start-up record, forwards every request
 // and receives every callback. Requests do nothing and return a neutral value while no engine was
@@ -94,6 +115,14 @@ public:
     bool isAnomousLogin() const;
     int getLoginType() const;
     void setLoginType(int type);
+    RookSDK::OvLoginState loginState() const;
+    // The last sign-in result, for a page shown after it arrived.
+    OvLoginStateSnapshot getLoginState() const;
+    QString getLocalCalluri() const;
+    QString getCallUri() const;
+    QString getSecurityKey() const;
+    // Forgets the account's name and meeting room before another account signs in.
+    void reUserInfo();
 
     // --- Server and enterprise configuration ---
     void getClientConfig(const char *name, bool force);
@@ -120,6 +149,13 @@ public:
     RookSDK::OvDeviceConfigResult getDeviceConfig() const;
     RookSDK::OvEnterpriseInfoResult getEnterpriseInfo() const;
     bool isConnected() const;
+    RookSDK::OvServerConfig serverConfig() const;
+    RookSDK::OvUICustomizationInfo uiCustomization() const;
+    RookSDK::OvEnterpriseConfig enterpriseConfig() const;
+    QString liveDomainUrl() const;
+    QString currentLocalIP() const;
+    // Whether video may be drawn in a translucent window; decided once per client configuration.
+    bool enableTranslucenceVideoWindow();
 
     // --- Meetings and scheduling ---
     void makeCall(const std::string &number, const std::string &password, RookSDK::OvCallMode callMode,
@@ -148,6 +184,12 @@ public:
     void setNoDisturbInCall(bool enable);
     void setNoDisturbInHosting(bool enable);
     void getWatermarkInformation(const std::string &number);
+    QList<OvCallRecord> currentCallHestoryList() const;
+    void insertCallHestoryList(const OvCallRecord &record);
+    void clearCallHestoryList();
+    bool isMyMeetingRoom(const QString &number) const;
+    void getMeetingNumAndMeetingId(QString &number, QString &id) const;
+    QString meetingResult() const;
 
     // --- Meeting control ---
     void setUserNameInMeeting(const QString &meetingId, const QString &number, const QString &callUri,
@@ -168,6 +210,11 @@ public:
     void stopCloudRecord();
     void submitSignatureInfos(const char *url, const char *body);
     void eventReport(const QString &category, const QString &name, const QString &payload);
+    bool isMeetingHost() const;
+    bool isChairHost() const;
+    // The meeting id of the last rename permission and whether renaming is allowed.
+    QPair<QString, bool> getOnModifyNameInfo() const;
+    bool isMeetingInvitedPermission() const;
 
     // --- Audio devices ---
     void startAudioCapture();
@@ -240,6 +287,8 @@ public:
     void setDigitalHumanOptions(const DigitalHumanOptions &options);
     void startAIFace(bool start, int kind);
     void enableEB(bool enable);
+    bool aiVideoCanUse() const;
+    bool digitalHumanCanUse() const;
 
     // --- Content and sharing ---
     void startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third);
@@ -331,6 +380,8 @@ public:
     void disableAEDumper();
     void markAEDumper(const QString &mark);
     void reportSystemInfo();
+    QMap<RookSDK::OvDumpType, bool> getDumpStateMap() const;
+    void setDumpStateMap(const QMap<RookSDK::OvDumpType, bool> &states);
 
     // --- Encryption ---
     void cryptoInit(const char *a, const char *b);
@@ -342,11 +393,33 @@ public:
 
     // --- Web pages ---
     QString convertUrlToCustomWithCK(const QString &url, bool flag) const;
+    // The query of the interactive-tool pages; values are percent-encoded.
+    QString getQuizH5UrlParam() const;
+    // The address of the meeting chat page.
+    QString getIMH5Url() const;
+    // Base64 of the JSON object that pages calling the API gateway need; never logged.
+    QString getApiGatewayParams();
 
-    // Account values other parts read and write directly.
-    std::atomic<bool> hostByPassword{false};
+    // Account values other parts read and write directly; callbacks write them on the engine's threads.
+    LockedValue<QString> displayName;
+    LockedValue<QString> profilePicture;
+    LockedValue<QString> accountTextA; // e-mail address
+    LockedValue<QString> accountTextB; // telephone
+    LockedValue<QString> accountTextC;
+    LockedValue<QString> accountTextD;
+    std::atomic<bool> accountFlagE{false};
+    LockedValue<QString> meetingRoomNumber;
+    LockedValue<QString> meetingRoomDisplayName;
+    LockedValue<QString> meetingRoomPassword;
+    LockedValue<QString> meetingRoomControlPassword;
+    std::atomic<int> userId{0};
     std::atomic<bool> clearLoginOnExit{false};
-    RookSDK::OvCloudMeetingRoomResult meetingRoomConfig;
+    std::atomic<bool> inEnterprise{false};
+    std::atomic<bool> coChair{false};
+    std::atomic<bool> hostByPassword{false};
+    LockedValue<RookSDK::OvCloudMeetingRoomResult> meetingRoomConfig;
+    LockedValue<QString> deviceId;
+    OvMeetingControlFlags meetingControlConfig;
 
 signals:
     void initResult(int errorCode);
@@ -504,9 +577,19 @@ private:
     const char *keep(const QByteArray &text);
     void resetClientConfig();
     void writeEngineLog(const char *line);
+    void writeEngineLog(const QString &line);
     bool isEngineOpen() const;
     static void forwardLogLine(const QByteArray &line);
     static qint64 now();
+
+    // Callback helpers.
+    bool listTooLong(qint64 size, const char *callback);
+    void storeUiConfigFlags(const RookSDK::OvClientConfigResult &result);
+    void runTranslucenceDecision(const DeviceFacts &facts, const RookSDK::OvDeviceRuleLists &rules);
+    void runLowPerformanceDecision(const DeviceFacts &facts, const RookSDK::OvDeviceRuleLists &rules);
+    QStringList hiddenServiceNumbers() const;
+    void afterSignIn(const RookSDK::OvAccountInfo &account);
+    void afterSignOut();
 
     // Engine callbacks; they arrive on the engine's threads.
     void onError(RookSDK::OvError error) override;
@@ -669,6 +752,11 @@ private:
     QList<QByteArray> m_startupTexts; // the buffers the start-up record points into
     QString m_cloudServer;
     QMetaObject::Connection m_dumpPathConnection;
+    // The crash manager's dump search and removal; tests replace them.
+    std::function<void()> m_checkCrashDumps;
+    std::function<void()> m_removeCrashDumps;
+    // The server's capabilities as the client service knows them; tests replace it.
+    std::function<bool(int)> m_hasCapability;
 
     mutable QMutex m_stateMutex; // guards the texts and records below
     QByteArray m_userAgent;
@@ -679,6 +767,22 @@ private:
     RookSDK::OvEnterpriseInfoResult m_enterpriseInfo;
     qint64 m_clientConfigPendingSince = 0;
     bool m_clientConfigPending = false;
+    RookSDK::OvServerConfig m_serverConfig;
+    OvLoginStateSnapshot m_lastLogin;
+    QString m_localCallUri;
+    QString m_securityKey;
+    QString m_localIp;
+    QString m_meetingResult;
+    QString m_liveDomainUrl;
+    QString m_meetingNumber;
+    QString m_meetingId;
+    QString m_modifyNameMeetingId;
+    bool m_modifyNameAllowed = false;
+    QByteArray m_gatewayAccessToken;
+    QByteArray m_gatewaySignSecret;
+    QList<OvCallRecord> m_callHistory;
+    QMap<RookSDK::OvDumpType, bool> m_dumpStateMap;
+    QMap<QString, QString> m_scheduledMeetings; // conference number to schedule id
 
     std::atomic<bool> m_anonymousLogin{false};
     std::atomic<int> m_loginType{0};
@@ -692,6 +796,13 @@ private:
     std::atomic<bool> m_audioDeviceMuted{false};
     std::atomic<bool> m_aiFaceStarted{false};
     std::atomic<int> m_speakerVolume{-1};
+    std::atomic<RookSDK::OvLoginState> m_loginState{RookSDK::OvLoginState_LoggedOut};
+    std::atomic<bool> m_ignoreFirstDisconnect{true};
+    std::atomic<bool> m_virtualBackgroundUsable{false};
+    std::atomic<bool> m_digitalHumanUsable{false};
+    std::atomic<bool> m_meetingInvitedPermission{false};
+    std::atomic<bool> m_translucenceAllowed{true};
+    std::atomic<bool> m_translucenceDecided{false};
     QVector<unsigned int> m_previewWindows; // GUI thread only
     DigitalHumanOptions m_lastDigitalHumanOptions;
 };

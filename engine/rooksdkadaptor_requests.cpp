@@ -546,6 +546,7 @@ void RookSdkAdaptor::updateConfConfig(const QString &configJson, const QString &
     if (!sdk)
         return;
     QVariantMap configs = parseJson(configJson).toMap();
+    const RookSDK::OvCloudMeetingRoomResult room = meetingRoomConfig.get();
     const auto takeText = [&configs](const QString &key, const RookSDK::OvString &cached) {
         if (!configs.contains(key))
             return RookSdkConvert::fromUtf8(cached);
@@ -553,17 +554,14 @@ void RookSdkAdaptor::updateConfConfig(const QString &configJson, const QString &
     };
     QVariantMap request;
     request.insert(QStringLiteral("id"), roomId);
-    request.insert(QStringLiteral("meetingNumber"),
-                   RookSdkConvert::fromUtf8(meetingRoomConfig.meetingNumber));
-    request.insert(QStringLiteral("displayName"),
-                   takeText(QStringLiteral("displayName"), meetingRoomConfig.displayName));
-    request.insert(QStringLiteral("password"),
-                   takeText(QStringLiteral("password"), meetingRoomConfig.password));
+    request.insert(QStringLiteral("meetingNumber"), RookSdkConvert::fromUtf8(room.meetingNumber));
+    request.insert(QStringLiteral("displayName"), takeText(QStringLiteral("displayName"), room.displayName));
+    request.insert(QStringLiteral("password"), takeText(QStringLiteral("password"), room.password));
     request.insert(QStringLiteral("meetingControlPassword"),
-                   takeText(QStringLiteral("meetingControlPassword"), meetingRoomConfig.controlPassword));
+                   takeText(QStringLiteral("meetingControlPassword"), room.controlPassword));
     const QString autoMuteKey = QStringLiteral("autoMute");
-    request.insert(autoMuteKey, configs.contains(autoMuteKey) ? configs.take(autoMuteKey).toInt()
-                                                              : meetingRoomConfig.autoMute);
+    request.insert(autoMuteKey,
+                   configs.contains(autoMuteKey) ? configs.take(autoMuteKey).toInt() : room.autoMute);
     request.insert(QStringLiteral("configs"), configs);
     sdk->updateConfConfig(serializeJson(request).constData(), roomId.toUtf8().constData());
 }

@@ -1,5 +1,6 @@
 #include "rooksdkconvert.h"
 
+#include <QCoreApplication>
 #include <QTextCodec>
 
 namespace RookSdkConvert {
@@ -108,6 +109,69 @@ RookSDK::OvDownloadStatusInfo withUtf8FilePath(const RookSDK::OvDownloadStatusIn
     const QByteArray utf8 = path.toUtf8();
     result.filePath = RookSDK::OvString(utf8.constData(), static_cast<std::size_t>(utf8.size()));
     return result;
+}
+
+QString callTimeText(const QString &startTime, const QDateTime &now, const QString &locale)
+{
+    const qint64 seconds = startTime.left(10).toLongLong();
+    const QDateTime started = QDateTime::fromSecsSinceEpoch(seconds, Qt::LocalTime);
+    const QDate day = started.date();
+    const QDate today = now.date();
+    if (day == today)
+        return started.toString(QStringLiteral("hh:mm"));
+    if (day == today.addDays(-1))
+        return QCoreApplication::translate("RookSdkAdaptor", "昨天");
+    const bool english = locale == QLatin1String("en-US");
+    if (day.year() == today.year())
+        return started.toString(english ? QStringLiteral("MM/dd") : QStringLiteral("MM月dd日"));
+    return started.toString(english ? QStringLiteral("yy/MM/dd") : QStringLiteral("yy年MM月dd日"));
+}
+
+QList<OvCallRecord> toCallRecords(const RookSDK::OvCallHistoryResult &result,
+                                  const CallHistoryContext &context)
+{
+    static const QString icons[] = {
+        QStringLiteral(":/res/home/call_out.png"), QStringLiteral(":/res/home/call_in.png"),
+        QStringLiteral(":/res/home/not_answer.png"), QStringLiteral(":/res/home/myself.png")};
+    QList<OvCallRecord> rows;
+    rows.reserve(result.entries.size() + 1);
+    bool ownRoomListed = false;
+    for (const RookSDK::OvCallHistoryEntry &entry : result.entries) {
+        OvCallRecord row;
+        row.number = fromUtf8(entry.number);
+        if (context.hiddenNumbers.contains(row.number))
+            continue;
+        row.displayName = fromUtf8(entry.displayName);
+        row.extraText = fromUtf8(entry.textF);
+        row.extraValue = entry.valueG;
+        if (!context.ownRoomNumber.isEmpty() && row.number == context.ownRoomNumber) {
+            // A call into the own room under another name is an older entry of a renamed room.
+            if (row.displayName != context.ownRoomName)
+                continue;
+            row.callType = 3;
+            ownRoomListed = true;
+        } else {
+            row.callType = entry.callType;
+        }
+        row.deviceType = fromUtf8(entry.deviceType);
+        row.timeText = callTimeText(fromUtf8(entry.startTime), context.now, context.locale);
+        if (row.callType >= 0 && row.callType <= 3)
+            row.typeIcon = icons[row.callType];
+        rows.append(row);
+    }
+    if (!ownRoomListed && !context.ownRoomNumber.isEmpty()) {
+        OvCallRecord room;
+        room.displayName = context.ownRoomName;
+        room.number = context.ownRoomNumber;
+        room.callType = 3;
+        room.deviceType = QStringLiteral("CONFERENCE");
+        room.timeText = context.now.toString(QStringLiteral("hh:mm"));
+        room.isOwnRoom = true;
+        room.picture = QStringLiteral(":/res/home/conf_room.png");
+        room.typeIcon = icons[3];
+        rows.prepend(room);
+    }
+    return rows;
 }
 
 QString redactedUrl(const QString &url)

@@ -5,8 +5,11 @@
 
 #include "ovuiline.h"
 #include "rooksdk.h"
+#include "rooksdkqtrecords.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -53,6 +56,23 @@ OvUI::UILine toUILine(const RookSDK::IOvPaintLineParam &line);
 
 // A finished download whose file path the engine wrote in GBK, re-encoded as UTF-8.
 RookSDK::OvDownloadStatusInfo withUtf8FilePath(const RookSDK::OvDownloadStatusInfo &info);
+
+// What the call-history rows depend on besides the engine's entries.
+struct CallHistoryContext
+{
+    QString ownRoomNumber; // empty when the account has no meeting room
+    QString ownRoomName;   // the room's name, or the account's display name when the room has none
+    QString locale;        // "en-US" selects the English date formats
+    QDateTime now;
+    QStringList hiddenNumbers; // customer-service numbers that are not listed
+};
+
+// The rows of the call-history lists; the own meeting room comes first when no entry stands for it.
+QList<OvCallRecord> toCallRecords(const RookSDK::OvCallHistoryResult &result,
+                                  const CallHistoryContext &context);
+// The time column of a call that started at startTime (a decimal timestamp whose first ten digits are
+// seconds since the epoch).
+QString callTimeText(const QString &startTime, const QDateTime &now, const QString &locale);
 
 // The URL with the values of query items that carry secrets masked, for log lines.
 QString redactedUrl(const QString &url);

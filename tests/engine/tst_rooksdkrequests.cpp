@@ -642,11 +642,13 @@ void TestRookSdkRequests::sameDigitalHumanOptionsAreSentOnce()
 
 void TestRookSdkRequests::updateConfConfigFillsMissingValuesFromTheMeetingRoom()
 {
-    m_adaptor->meetingRoomConfig.meetingNumber = "9001";
-    m_adaptor->meetingRoomConfig.displayName = "Room";
-    m_adaptor->meetingRoomConfig.password = "1234";
-    m_adaptor->meetingRoomConfig.controlPassword = "5678";
-    m_adaptor->meetingRoomConfig.autoMute = 2;
+    RookSDK::OvCloudMeetingRoomResult room;
+    room.meetingNumber = "9001";
+    room.displayName = "Room";
+    room.password = "1234";
+    room.controlPassword = "5678";
+    room.autoMute = 2;
+    m_adaptor->meetingRoomConfig = room;
 
     m_adaptor->updateConfConfig(QStringLiteral("{\"displayName\":\"New\",\"watermark\":1}"),
                                 QStringLiteral("r1"));

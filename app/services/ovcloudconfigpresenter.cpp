@@ -1,0 +1,160 @@
+#include "ovcloudconfigpresenter.h"
+
+#include "cloudconfigaccess.h"
+#include "jsoncodec.h"
+#include "ovcloudconfiginterface.h"
+#include "rooksdkadaptor.h"
+#include "rooksdkmetatypes.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+
+#include <atomic>
+
+namespace {
+
+std::atomic<OvCloudConfigPresenter *> g_instance{nullptr};
+
+QString valueOfInstance(const QString &key)
+{
+    return OvCloudConfigPresenter::instance()->value(key);
+}
+
+void reloadInstanceDefaults()
+{
+    OvCloudConfigPresenter::instance()->reloadDefaults();
+}
+
+} // namespace
+
+OvCloudConfigPresenter *OvCloudConfigPresenter::instance()
+{
+    static QMutex mutex;
+    OvCloudConfigPresenter *presenter = g_instance.load();
+    if (presenter)
+        return presenter;
+    QMutexLocker locker(&mutex);
+    presenter = g_instance.load();
+    if (!presenter) {
+        // Kept until the process ends.
+        presenter = new OvCloudConfigPresenter(RookSdkAdaptor::getInstance(), allConfigFilePath());
+        g_instance.store(presenter);
+        installCloudConfigAccess({&valueOfInstance, &reloadInstanceDefaults});
+    }
+    return presenter;
+}
+
+OvCloudConfigPresenter::OvCloudConfigPresenter(RookSdkAdaptor *adaptor, const QString &allConfigFilePath)
+    : m_adaptor(adaptor)
+    , m_allConfigFilePath(allConfigFilePath)
+{
+    const QString group = QStringLiteral("packageConfigurationMenu");
+    for (const char *key :
+         {"showLicenseInfo", "showLicenseInfoType", "allowAnonymousConference", "allowRegisterAccount",
+          "allowThirdCountLogin", "host", "httpPort", "httpsPort", "licenseDialogContent"})
+        keyGroupExclusions.insert(QLatin1String(key), group);
+    registerRookSdkMetaTypes();
+    connect(adaptor, &RookSdkAdaptor::sigLoginResult, this, &OvCloudConfigPresenter::onLoginResult);
+    connect(adaptor, &RookSdkAdaptor::sigCloudConfigResult, this,
+            &OvCloudConfigPresenter::onCloudConfigResult);
+}
+
+QString OvCloudConfigPresenter::allConfigFilePath()
+{
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QDir::separator() +
+                           QStringLiteral("all_config.json"));
+}
+
+QString OvCloudConfigPresenter::value(const QString &key) const
+{
+    return model.value(key);
+}
+
+bool OvCloudConfigPresenter::isPriorityCloudControlConfig() const
+{
+    return value(QStringLiteral("priorityCloudControlConfig")) == QLatin1String("true");
+}
+
+void OvCloudConfigPresenter::registerInterface(OvCloudConfigInterface *page, const QStringList &keys)
+{
+    if (!page)
+        return;
+    registeredInterfaces.insert(page, keys);
+    QMap<QString, QString> current;
+    for (const QString &key : keys)
+        current.insert(key, value(key));
+    page->onCloudConfigChanged(current);
+}
+
+void OvCloudConfigPresenter::unregisterInterface(OvCloudConfigInterface *page)
+{
+    registeredInterfaces.remove(page);
+}
+
+void OvCloudConfigPresenter::requestCloudConfig(bool force, const QString &enterpriseId)
+{
+    // Without the switch file the client runs on its built-in defaults alone.
+    if (!QFileInfo::exists(m_allConfigFilePath))
+        return;
+    QString id;
+    if (!force || isPriorityCloudControlConfig())
+        id = value(QStringLiteral("enterpriseid"));
+    else
+        id = enterpriseId;
+    if (!id.isEmpty())
+        m_adaptor->getCloudConfig(id, force);
+}
+
+void OvCloudConfigPresenter::reloadDefaults()
+{
+    if (isPriorityCloudControlConfig() || QFileInfo::exists(m_allConfigFilePath))
+        return;
+    model.loadDefaultData();
+}
+
+void OvCloudConfigPresenter::onLoginResult(RookSDK::OvLoginState state, int,
+                                           const RookSDK::OvAccountInfo &info)
+{
+    if (state == RookSDK::OvLoginState_LoggedIn)
+        requestCloudConfig(true, QString::fromUtf8(info.enterpriseId.c_str()));
+    else if (state == RookSDK::OvLoginState_LoggedOut)
+        requestCloudConfig(false, QString());
+}
+
+QMap<QString, QString> OvCloudConfigPresenter::flattened(const QString &json) const
+{
+    QMap<QString, QString> flat;
+    const QVariantMap groups = parseJson(json).toMap();
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+        const QVariantMap members = group.value().toMap();
+        for (auto member = members.cbegin(); member != members.cend(); ++member) {
+            if (keyGroupExclusions.value(member.key()) == group.key())
+                continue;
+            flat.insert(member.key(), member.value().toString());
+        }
+    }
+    return flat;
+}
+
+void OvCloudConfigPresenter::onCloudConfigResult(const RookSDK::OvCloudConfigResult &result)
+{
+    if (result.code != 0)
+        return;
+    const QMap<QString, QString> changed = model.merge(flattened(QString::fromUtf8(result.json.c_str())));
+    if (changed.isEmpty())
+        return;
+    // A page may register or unregister pages while it is told; each is told only while still registered.
+    const QMap<OvCloudConfigInterface *, QStringList> pages = registeredInterfaces;
+    for (auto page = pages.cbegin(); page != pages.cend(); ++page) {
+        QMap<QString, QString> own;
+        for (const QString &key : page.value()) {
+            const auto it = changed.constFind(key);
+            if (it != changed.constEnd())
+                own.insert(key, it.value());
+        }
+        if (!own.isEmpty() && registeredInterfaces.contains(page.key()))
+            page.key()->onCloudConfigChanged(own);
+    }
+}

@@ -1,0 +1,176 @@
+// The client's adaptor on the stand-in engine library of the build: loaded by name, signed in with the
+// demo token, its answers reach the GUI thread as signals.
+
+#include "rooksdkadaptortestaccess.h"
+#include "rooksdkmetatypes.h"
+#include "signalrecorder.h"
+#include "testenvironment.h"
+
+#include <QtTest>
+
+#include <optional>
+
+using namespace RookSDK;
+
+namespace {
+
+constexpr int kAnswerTimeoutMs = 5000;
+
+QString text(const OvString &value)
+{
+    return QString::fromUtf8(value.c_str());
+}
+
+} // namespace
+
+class TestRookSdkStandIn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void demoTokenSignsInWithTheAccount();
+    void configurationsArriveAfterSignIn();
+    void demoMeetingIsJoinedAndLeft();
+    void logoutIsReported();
+
+private:
+    // The first delivery of the signal after the given position in the record, waiting for it.
+    std::optional<Delivery> waitFor(const QByteArray &name, int from,
+                                    const std::function<bool(const Delivery &)> &test = {});
+
+    QTemporaryDir m_logDir;
+    std::unique_ptr<RookSdkAdaptor> m_adaptor;
+    std::unique_ptr<SignalRecorder> m_signals;
+};
+
+void TestRookSdkStandIn::initTestCase()
+{
+    useTemporaryHome();
+    QVERIFY(m_logDir.isValid());
+    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
+    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
+    m_adaptor = RookSdkAdaptorTestAccess::create();
+    m_adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
+    m_signals = std::make_unique<SignalRecorder>(m_adaptor.get());
+
+    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
+    configs.logDir = m_logDir.path();
+    QCOMPARE(m_adaptor->init(configs), 0);
+    QCOMPARE(m_adaptor->isSdkClosed(), false);
+}
+
+void TestRookSdkStandIn::cleanupTestCase()
+{
+    if (m_adaptor)
+        m_adaptor->shutdown();
+    m_signals.reset();
+}
+
+std::optional<Delivery> TestRookSdkStandIn::waitFor(const QByteArray &name, int from,
+                                                    const std::function<bool(const Delivery &)> &test)
+{
+    std::optional<Delivery> found;
+    const auto find = [&] {
+        const Deliveries &all = m_signals->deliveries;
+        for (int i = from; i < all.size(); ++i) {
+            if (all[i].name == name && (!test || test(all[i]))) {
+                found = all[i];
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(find, kAnswerTimeoutMs))
+        return std::nullopt;
+    return found;
+}
+
+void TestRookSdkStandIn::demoTokenSignsInWithTheAccount()
+{
+    OvTokenLoginParam param;
+    param.token = "demo-token";
+    m_adaptor->login("", param);
+
+    const std::optional<Delivery> result = waitFor("sigLoginResult", 0, [](const Delivery &delivery) {
+        return qvariant_cast<OvLoginState>(delivery.args.value(0)) == OvLoginState_LoggedIn;
+    });
+    QVERIFY(result);
+    QVERIFY(result->onReceiverThread);
+    QCOMPARE(result->args.value(1).toInt(), 0);
+    const OvAccountInfo account = qvariant_cast<OvAccountInfo>(result->args.value(2));
+    QVERIFY(!text(account.displayName).isEmpty());
+    QVERIFY(account.userId != 0);
+
+    QCOMPARE(m_adaptor->loginState(), OvLoginState_LoggedIn);
+    QCOMPARE(m_adaptor->userId.load(), account.userId);
+    QCOMPARE(m_adaptor->displayName.get(), text(account.displayName));
+    QCOMPARE(m_adaptor->getLocalCalluri(), text(account.callUri));
+    QVERIFY(!m_adaptor->getSecurityKey().isEmpty());
+    QVERIFY(waitFor("sigServerConfig", 0));
+    QVERIFY(waitFor("sigDeviceConfig", 0));
+    QVERIFY(waitFor("sigConnectionChanged", 0, [](const Delivery &d) { return d.args.value(0).toBool(); }));
+    QCOMPARE(m_adaptor->isConnected(), true);
+    QVERIFY(!m_adaptor->serverConfig().serverHost.empty());
+}
+
+void TestRookSdkStandIn::configurationsArriveAfterSignIn()
+{
+    const int from = m_signals->deliveries.size();
+    m_adaptor->getClientConfig("all", true);
+    m_adaptor->getCloudConfig(QString(), false);
+    m_adaptor->getMeetingRoomConfig();
+
+    const std::optional<Delivery> client = waitFor("sigClientConfigResult", from);
+    QVERIFY(client);
+    QCOMPARE(qvariant_cast<OvClientConfigResult>(client->args.value(0)).code, 0);
+    QCOMPARE(m_adaptor->clientConfigResult().code, 0);
+    const std::optional<Delivery> cloud = waitFor("sigCloudConfigResult", from);
+    QVERIFY(cloud);
+    QVERIFY(!text(qvariant_cast<OvCloudConfigResult>(cloud->args.value(0)).json).isEmpty());
+    QVERIFY(waitFor("sigMeetingRoomConfig", from));
+    QVERIFY(!m_adaptor->meetingRoomNumber.get().isEmpty());
+    // The call history follows the client configuration.
+    const std::optional<Delivery> history = waitFor("sigCallHistory", from);
+    QVERIFY(history);
+    QVERIFY(!qvariant_cast<QList<OvCallRecord>>(history->args.value(0)).isEmpty());
+}
+
+void TestRookSdkStandIn::demoMeetingIsJoinedAndLeft()
+{
+    const int from = m_signals->deliveries.size();
+    m_adaptor->makeCall("100200300", "1234", OvCallMode_Normal, "", "", "", true, true);
+
+    const std::optional<Delivery> joined = waitFor("sigConfStateChanged", from, [](const Delivery &d) {
+        return qvariant_cast<OvCallStateInfo>(d.args.value(0)).callState == 0;
+    });
+    QVERIFY(joined);
+    QString number;
+    QString meetingId;
+    m_adaptor->getMeetingNumAndMeetingId(number, meetingId);
+    QCOMPARE(number, QStringLiteral("100200300"));
+    QVERIFY(waitFor("sigRosterChanged", from));
+    QVERIFY(waitFor("sigStreamChanged", from));
+
+    const int inMeeting = m_signals->deliveries.size();
+    m_adaptor->dropCall();
+    QVERIFY(waitFor("sigConfStateChanged", inMeeting, [](const Delivery &d) {
+        return qvariant_cast<OvCallStateInfo>(d.args.value(0)).callState == 1;
+    }));
+}
+
+void TestRookSdkStandIn::logoutIsReported()
+{
+    const int from = m_signals->deliveries.size();
+    m_adaptor->logout();
+    QVERIFY(waitFor("sigLoginResult", from, [](const Delivery &d) {
+        return qvariant_cast<OvLoginState>(d.args.value(0)) == OvLoginState_LoggedOut;
+    }));
+    QCOMPARE(m_adaptor->loginState(), OvLoginState_LoggedOut);
+    QCOMPARE(m_adaptor->clientConfigResult().code, -1);
+}
+
+QTEST_MAIN(TestRookSdkStandIn)
+#include "tst_rooksdkstandin.moc"
