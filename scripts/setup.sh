@@ -8,7 +8,7 @@ packages=(
     qt5-image-formats-plugins
     qttools5-dev qttools5-dev-tools
     libssl-dev libsqlcipher-dev
-    xvfb xauth fonts-wqy-microhei
+    xvfb xauth xdotool fonts-wqy-microhei
 )
 
 missing=()
