@@ -1,7 +1,109 @@
-#include <QApplication>
+#include <ovapplication.h>
+
+#include <aifacemanager.h>
+#include <cachekeys.h>
+#include <dialogcontext.h>
+#include <edition.h>
+#include <h5manager.h>
+#include <logging.h>
+#include <ovaivideomanager.h>
+#include <ovcache.h>
+#include <ovcloudconfigpresenter.h>
+#include <ovlogin.h>
+#include <ovnetworkdetector.h>
+#include <ovsysteminfo.h>
+#include <rooksdkadaptor.h>
+#include <uiconfig.h>
+#include <utils.h>
+
+#include <QQuickWindow>
+#include <QSGRendererInterface>
+#include <QStyleFactory>
+
+#include <memory>
+
+namespace {
+const char kStartRefusal[] = "请在岚桥启动视频会议";
+
+void chooseQuickRenderer()
+{
+    const bool software = !OvSystemInfo::isSupportOpenGL() ||
+                          !OvCache::instance()->getBool(cacheKeyHardwareAcceleration(), true);
+    if (software)
+        qputenv("QT_QUICK_BACKEND", "software");
+}
+
+std::unique_ptr<QQuickWindow> probeQuickRenderer()
+{
+    auto window = std::make_unique<QQuickWindow>();
+    window->setVisible(false);
+    const bool software = window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    logMessage("UI", 2, software ? "%s Using software rendering" : "%s Using OpenGL rendering", "main");
+    logMessage("UI", 2, "%s QT_QUICK_BACKEND set to:%s", "main", qgetenv("QT_QUICK_BACKEND").constData());
+    return window;
+}
+
+QString serverAddress()
+{
+    UIConfig *config = UIConfig::instance();
+    config->load();
+    QString host = config->serverName;
+    if (host.contains(QLatin1Char(':')))
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    return QStringLiteral("%1:%2").arg(host, config->httpsPort);
+}
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    OvHDPIScaling::initDpiScaling();
+    const QString appName = OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameEn"));
+
+    if (argc < 2) {
+        QApplication refusal(argc, argv);
+        showMessageAndQuit(QString::fromUtf8(kStartRefusal));
+        return 0;
+    }
+
+    OvApplication app(appName, argc, argv);
+    chooseQuickRenderer();
+    const std::unique_ptr<QQuickWindow> probe = probeQuickRenderer();
+
+    if (app.isRunning()) {
+        const QString message =
+            argc >= 2 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Wake up OvDorsa");
+        return app.sendMessage(message, 5000) ? 0 : 1;
+    }
+    if (app.isInterruptAppStart())
+        return 0;
+
+    RookSdkAdaptor::getInstance()->updateRestServer(serverAddress());
+    OvCloudConfigPresenter::instance()->requestCloudConfig(false, QString());
+    QApplication::setApplicationName(appName);
+    QApplication::setApplicationDisplayName(appName);
+    const QIcon windowIcon(isPrivateBuild() ? QStringLiteral(":/res/SettingsPage/tray_pri.png")
+                                            : QStringLiteral(":/res/SettingsPage/tray.png"));
+    QApplication::setWindowIcon(windowIcon);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Any local process could attach to the pages through the debugging port: it opens only on request.
+    if (qEnvironmentVariableIntValue("TAMARO_WEB_REMOTE_DEBUGGING") == 1)
+        qputenv("QTWEBENGINE_REMOTE_DEBUGGING", webEngineDebugPort().toUtf8());
+
+    DialogContext::instance()->init();
+    H5Manager::instance()->init();
+    AIFaceManager::instance();
+    OvAIVideoManager::instance();
+
+    {
+        OvLogin login;
+        login.setAutoDelete(false);
+        login.show();
+        QApplication::exec();
+
+        OvNetworkDetector::instance()->stop();
+        DialogContext::instance()->close();
+        H5Manager::instance()->cleanup();
+        RookSdkAdaptor::getInstance()->shutdown();
+    }
     return 0;
 }

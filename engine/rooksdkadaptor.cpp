@@ -84,8 +84,7 @@ RookSdkAdaptor *RookSdkAdaptor::getInstance()
 }
 
 RookSdkAdaptor::RookSdkAdaptor()
-    : m_libraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/RookSDK"))
-    , m_checkCrashDumps([] { ExceptionManager::instance()->checkAndUpload(); })
+    : m_checkCrashDumps([] { ExceptionManager::instance()->checkAndUpload(); })
     , m_removeCrashDumps([] { ExceptionManager::instance()->removeDumps(); })
     , m_hasCapability([](int id) { return OvCapability::instance()->hasCapability(id); })
 {
@@ -116,6 +115,9 @@ void RookSdkAdaptor::setEngineLibraryPath(const QString &path)
 
 bool RookSdkAdaptor::loadEngine()
 {
+    // The adaptor may be created before the application object knows its folder.
+    if (m_libraryPath.isEmpty())
+        m_libraryPath = QCoreApplication::applicationDirPath() + QStringLiteral("/RookSDK");
     if (!m_library)
         m_library = std::make_unique<QLibrary>(m_libraryPath);
     if (!m_libraryLoaded) {

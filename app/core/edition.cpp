@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -202,7 +203,12 @@ QString dumpZipPath()
 
 QString appDirPrefix()
 {
-    return QCoreApplication::applicationDirPath() + QDir::separator();
+    // The entry function asks for edition and version before the application object exists.
+    const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath()
+                                                        : QFileInfo(QStringLiteral("/proc/self/exe"))
+                                                              .canonicalFilePath()
+                                                              .section(QLatin1Char('/'), 0, -2);
+    return folder + QDir::separator();
 }
 
 QString ringSoundPath()

@@ -40,7 +40,7 @@ OvCloudConfigPresenter *OvCloudConfigPresenter::instance()
     presenter = g_instance.load();
     if (!presenter) {
         // Kept until the process ends.
-        presenter = new OvCloudConfigPresenter(RookSdkAdaptor::getInstance(), allConfigFilePath());
+        presenter = new OvCloudConfigPresenter(RookSdkAdaptor::getInstance(), QString());
         g_instance.store(presenter);
         installCloudConfigAccess({&valueOfInstance, &reloadInstanceDefaults});
     }
@@ -66,6 +66,13 @@ QString OvCloudConfigPresenter::allConfigFilePath()
 {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() + QDir::separator() +
                            QStringLiteral("all_config.json"));
+}
+
+// The entry function creates the presenter before the application knows its folder, so the running
+// client looks the file up when it needs it.
+QString OvCloudConfigPresenter::configSwitchPath() const
+{
+    return m_allConfigFilePath.isEmpty() ? allConfigFilePath() : m_allConfigFilePath;
 }
 
 QString OvCloudConfigPresenter::value(const QString &key) const
@@ -99,7 +106,7 @@ void OvCloudConfigPresenter::unregisterInterface(OvCloudConfigInterface *page)
 void OvCloudConfigPresenter::requestCloudConfig(bool force, const QString &enterpriseId)
 {
     // Without the switch file the client runs on its built-in defaults alone.
-    if (!QFileInfo::exists(m_allConfigFilePath))
+    if (!QFileInfo::exists(configSwitchPath()))
         return;
     QString id;
     if (!force || isPriorityCloudControlConfig())
@@ -112,7 +119,7 @@ void OvCloudConfigPresenter::requestCloudConfig(bool force, const QString &enter
 
 void OvCloudConfigPresenter::reloadDefaults()
 {
-    if (isPriorityCloudControlConfig() || QFileInfo::exists(m_allConfigFilePath))
+    if (isPriorityCloudControlConfig() || QFileInfo::exists(configSwitchPath()))
         return;
     model.loadDefaultData();
 }

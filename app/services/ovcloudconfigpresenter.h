@@ -39,6 +39,7 @@ private:
     OvCloudConfigPresenter(RookSdkAdaptor *adaptor, const QString &allConfigFilePath);
 
     static QString allConfigFilePath();
+    QString configSwitchPath() const;
     void onLoginResult(RookSDK::OvLoginState state, int error, const RookSDK::OvAccountInfo &info);
     void onCloudConfigResult(const RookSDK::OvCloudConfigResult &result);
     QMap<QString, QString> flattened(const QString &json) const;

@@ -14,9 +14,9 @@ constexpr Meeting meetings[] = {
 };
 
 constexpr Person people[] = {
-    {"700001@SOFT", "Alice Zhang", "SOFT", false, false},
-    {"700002@SOFT", "Bob Li", "SOFT", true, false},
-    {"700003@SOFT", "陈晨", "SOFT", false, true},
+    {"700001@SOFT", "Alice Zhang", "SOFT", false, false, "产品部"},
+    {"700002@SOFT", "Bob Li", "SOFT", true, false, "销售部"},
+    {"700003@SOFT", "陈晨", "SOFT", false, true, "研发部"},
 };
 
 RookSDK::OvString text(const std::string &value) {
@@ -32,6 +32,18 @@ RookSDK::OvCallHistoryEntry historyEntry(const char *name, const char *number, i
     entry.deviceType = deviceType;
     entry.startTime = startTime;
     return entry;
+}
+
+RookSDK::OvArray<RookSDK::OvMediaDevInfo> devicePair(const char *defaultId, const char *defaultName,
+                                                     const char *otherId, const char *otherName) {
+    RookSDK::OvArray<RookSDK::OvMediaDevInfo> devices(2);
+    devices[0].devId = defaultId;
+    devices[0].devName = defaultName;
+    devices[0].isSelected = true;
+    devices[0].isDefault = true;
+    devices[1].devId = otherId;
+    devices[1].devName = otherName;
+    return devices;
 }
 
 } // namespace
@@ -155,6 +167,16 @@ std::string cloudConfigJson() {
            "\"},\"packageConfigurationMenu\":{\"showChat\":\"true\",\"showContact\":\"true\","
            "\"showFolder\":\"true\",\"showHostMeeting\":\"true\",\"showCreateMeeting\":\"true\","
            "\"showMeetingShare\":\"true\"}}";
+}
+
+RookSDK::OvArray<RookSDK::OvMediaDevInfo> microphones() {
+    return devicePair("standin-mic-builtin", "Microphone (Stand-in Built-in Audio)", "standin-mic-headset",
+                      "Headset Microphone (Stand-in USB Audio)");
+}
+
+RookSDK::OvArray<RookSDK::OvMediaDevInfo> speakers() {
+    return devicePair("standin-spk-builtin", "Speakers (Stand-in Built-in Audio)", "standin-spk-headset",
+                      "Headphones (Stand-in USB Audio)");
 }
 
 } // namespace StandIn::Demo

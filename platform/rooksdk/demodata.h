@@ -1,5 +1,6 @@
 #pragma once
 
+#include <rooksdkmediarecords.h>
 #include <rooksdkrecords.h>
 
 #include <string>
@@ -26,6 +27,7 @@ struct Person {
     const char *deviceType;
     bool audioMuted;
     bool videoMuted;
+    const char *department; // the second line of the name plate under a recognised face
 };
 
 // Null when no meeting has that number.
@@ -43,5 +45,9 @@ RookSDK::OvEnterpriseInfoResult enterpriseInfo();
 RookSDK::OvCloudMeetingRoomResult meetingRoom();
 RookSDK::OvCallHistoryResult callHistory();
 std::string cloudConfigJson();
+
+// The sound devices of the simulated machine; the first of each kind is the system's default and in use.
+RookSDK::OvArray<RookSDK::OvMediaDevInfo> microphones();
+RookSDK::OvArray<RookSDK::OvMediaDevInfo> speakers();
 
 } // namespace StandIn::Demo

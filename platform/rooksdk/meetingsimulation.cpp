@@ -34,6 +34,12 @@ constexpr int StreamFlagOwn = 0x08;
 constexpr int RosterFull = 0;
 constexpr int RosterChanges = 1;
 
+// Where the simulated face sits in a test picture, in 1/10000 of its width and height.
+constexpr std::uint16_t FaceLeft = 3500;
+constexpr std::uint16_t FaceTop = 2000;
+constexpr std::uint16_t FaceRight = 6500;
+constexpr std::uint16_t FaceBottom = 7500;
+
 struct Rect {
     float x, y, width, height;
 };
@@ -68,6 +74,7 @@ void MeetingSimulation::reset() {
     members.clear();
     layout.clear();
     remoteRenderIds.clear();
+    faceKinds.clear();
 }
 
 void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)()) {
@@ -134,6 +141,7 @@ void MeetingSimulation::connect() {
         member.callUri = person.callUri;
         member.displayName = person.displayName;
         member.deviceType = person.deviceType;
+        member.department = person.department;
         member.audioMuted = person.audioMuted;
         member.videoMuted = person.videoMuted;
         members.push_back(member);
@@ -148,6 +156,7 @@ void MeetingSimulation::connect() {
     sendRoster(RosterFull, everyone);
     sendStreams();
     picturesChanged();
+    sendFaces();
     later(bobUnmutesAfter, &MeetingSimulation::bobUnmutes);
     later(chenStartsVideoAfter, &MeetingSimulation::chenStartsVideo);
 }
@@ -166,6 +175,7 @@ void MeetingSimulation::end(const char *reason) {
     phase = Phase::Idle;
     members.clear();
     layout.clear(); // the next call's windows ask anew
+    faceKinds.clear();
     sendState(state);
     picturesChanged();
 }
@@ -185,6 +195,7 @@ void MeetingSimulation::changeMember(std::size_t index, const std::function<void
     sendRoster(RosterChanges, {index});
     sendStreams();
     picturesChanged();
+    sendFaces();
 }
 
 void MeetingSimulation::setLayout(std::vector<LayoutRequest> requests) {
@@ -209,6 +220,40 @@ void MeetingSimulation::setLocalAudioMuted(bool muted) {
 void MeetingSimulation::setLocalVideoMuted(bool muted) {
     call.videoMuted = muted;
     changeMember(0, [muted](Member &self) { self.videoMuted = muted; });
+}
+
+void MeetingSimulation::setFaceRecognition(int kind, bool on) {
+    if (!on) {
+        faceKinds.erase(kind);
+        return;
+    }
+    faceKinds.insert(kind);
+    if (phase == Phase::Connected)
+        sendFaces(kind);
+}
+
+void MeetingSimulation::sendFaces() const {
+    for (int kind : faceKinds)
+        sendFaces(kind);
+}
+
+void MeetingSimulation::sendFaces(int kind) const {
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Member &member = members[i];
+        if (member.local || member.videoMuted)
+            continue;
+        RookSDK::OvFace face;
+        face.isLocal = false;
+        face.sourceId = text(member.callUri);
+        face.type = kind;
+        face.details = RookSDK::OvArray<RookSDK::OvFaceDetailInfo>(1);
+        RookSDK::OvFaceDetailInfo &detail = face.details[0];
+        detail.id = static_cast<std::int32_t>(i);
+        detail.position = {static_cast<std::int32_t>(i), FaceLeft, FaceTop, FaceRight, FaceBottom};
+        detail.text1 = text(member.displayName);
+        detail.text5 = text(member.department);
+        callbacks.send([&face](RookSDK::IRookSDKCallbacks &target) { target.onAIFaceInfoResult(face); });
+    }
 }
 
 std::map<unsigned, TestPicture> MeetingSimulation::remotePictures() const {

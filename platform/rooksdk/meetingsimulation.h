@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,9 @@ public:
     void setRemoteRenderIds(std::vector<unsigned> ids);
     void setLocalAudioMuted(bool muted);
     void setLocalVideoMuted(bool muted);
+    // While a face feature (0 detection, 2 name plates) is on, every remote participant whose video is on is
+    // reported with one recognised face, at once and after each change; the call's end switches them off.
+    void setFaceRecognition(int kind, bool on);
 
     bool isConnected() const { return phase == Phase::Connected; }
     // The pictures of the remote participants whose video is on, by the render window they are shown in.
@@ -73,6 +77,7 @@ private:
         std::string callUri;
         std::string displayName;
         std::string deviceType;
+        std::string department;
         bool audioMuted = false;
         bool videoMuted = false;
         bool local = false;
@@ -93,6 +98,8 @@ private:
     void sendConference() const;
     void sendRoster(int rosterType, const std::vector<std::size_t> &changed) const;
     void sendStreams() const;
+    void sendFaces() const;
+    void sendFaces(int kind) const;
     RookSDK::OvArray<RookSDK::OvVideoStreamInfo> streams() const;
     void appendWindowStreams(std::size_t window, std::vector<RookSDK::OvVideoStreamInfo> &out) const;
     RookSDK::OvVideoStreamInfo streamOf(std::size_t index, std::size_t window, int mode) const;
@@ -111,6 +118,7 @@ private:
     std::vector<Member> members; // the local user first
     std::vector<LayoutRequest> layout;
     std::vector<unsigned> remoteRenderIds;
+    std::set<int> faceKinds;
 };
 
 } // namespace StandIn

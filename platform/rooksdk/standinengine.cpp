@@ -52,6 +52,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     const bool logging = logFile.open(logDir);
 
     meeting.reset();
+    audioDevices.reset();
     session = {};
     localRenderIds.clear();
     previewRenderIds.clear();
@@ -119,6 +120,10 @@ void StandInEngine::signIn(RookSDK::OvAccountInfo account, bool demoAccount) {
         callbacks.send([&](Client &client) { client.onGetUserFullInfo(account, ErrorNone); });
         if (demoAccount)
             callbacks.send([&](Client &client) { client.onGetEnterpriseInfoResult(enterprise); });
+        // Only the demo enterprise may use the AI face features.
+        callbacks.send([demoAccount](Client &client) {
+            client.onCanUseFaceRecognition(demoAccount, demoAccount ? Demo::enterpriseId : "");
+        });
         callbacks.send([&](Client &client) { client.onDeviceConfigResult(device); });
         callbacks.send([&](Client &client) { client.onServerConfigChanged(server); });
         callbacks.send([](Client &client) { client.onNetworkStateChanged(true, "127.0.0.1"); });
@@ -357,6 +362,34 @@ void StandInEngine::changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRe
     }
     later(answerDelay,
           [this, copies = std::move(copies)]() mutable { meeting.setLayout(std::move(copies)); });
+}
+
+// --- Devices and face recognition ---
+
+const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &StandInEngine::getDevList(RookSDK::OvMediaDevType type) {
+    calls.note("getDevList");
+    return audioDevices.list(type);
+}
+
+void StandInEngine::chooseDev(RookSDK::OvMediaDevType type, const char *devId, const char *, bool) {
+    calls.note("chooseDev");
+    const std::string id = textOf(devId);
+    const std::string device = id.empty() ? "the system default" : id;
+    if (audioDevices.choose(type, id))
+        logFile.engine("device of kind " + std::to_string(type) + " changed to " + device);
+    else
+        logFile.engine("chooseDev refused: kind " + std::to_string(type) + " has no device " + device);
+}
+
+void StandInEngine::startAIFace(bool start, int kind) {
+    calls.note("startAIFace");
+    later(0, [this, start, kind] {
+        if (!session.demoAccount) {
+            logFile.engine("startAIFace refused: face recognition is not authorised for this account");
+            return;
+        }
+        meeting.setFaceRecognition(kind, start);
+    });
 }
 
 // --- Render windows ---

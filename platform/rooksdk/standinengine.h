@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audiodevices.h"
 #include "callbackgate.h"
 #include "enginelog.h"
 #include "enginethread.h"
@@ -67,6 +68,9 @@ public:
     void changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> *requests) override;
     void log(const char *line) override;
     void getCloudConfig(const char *enterpriseId, bool force) override;
+    const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &getDevList(RookSDK::OvMediaDevType type) override;
+    void chooseDev(RookSDK::OvMediaDevType type, const char *devId, const char *devName, bool flag) override;
+    void startAIFace(bool start, int kind) override;
 
     // Operations answered neutrally.
     void reboot() override { neutral("reboot"); }
@@ -162,16 +166,9 @@ public:
         neutral("getMonitorList");
         return noMonitors;
     }
-    const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &getDevList(RookSDK::OvMediaDevType) override {
-        neutral("getDevList");
-        return noDevices;
-    }
     const RookSDK::OvAudioPCMFormat &getAudioPCMFormat() override {
         neutral("getAudioPCMFormat");
         return noPcmFormat;
-    }
-    void chooseDev(RookSDK::OvMediaDevType, const char *, const char *, bool) override {
-        neutral("chooseDev");
     }
     void startPlayWavFile(const char *, int) override { neutral("startPlayWavFile"); }
     void stopPlayWavfile() override { neutral("stopPlayWavfile"); }
@@ -267,7 +264,6 @@ public:
     void markAEDumper(const char *) override { neutral("markAEDumper"); }
     void enableAEDumper(const char *, unsigned int) override { neutral("enableAEDumper"); }
     void enableEB(bool) override { neutral("enableEB"); }
-    void startAIFace(bool, int) override { neutral("startAIFace"); }
     void setVirtualBgMode(RookSDK::OvVirtualBgMode) override { neutral("setVirtualBgMode"); }
     void setVirtualBgImg(const char *) override { neutral("setVirtualBgImg"); }
     void setVideoFilterEffect(RookSDK::OvFilterStyle, int) override { neutral("setVideoFilterEffect"); }
@@ -411,6 +407,7 @@ private:
     CallRecorder calls;
     TestPictureRenderer renderer{logFile};
     MeetingSimulation meeting;
+    AudioDevices audioDevices;
 
     // Owned by the engine thread while it runs.
     Session session;
@@ -421,7 +418,6 @@ private:
 
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
     const RookSDK::OvArray<RookSDK::OvMonitorInfo> noMonitors;
-    const RookSDK::OvArray<RookSDK::OvMediaDevInfo> noDevices;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;
     const RookSDK::OvAudioPCMFormat noPcmFormat;
     const RookSDK::OvStatistics noStatistics;

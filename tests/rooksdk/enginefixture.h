@@ -192,6 +192,20 @@ public:
     void onGetCloudConfig(const RookSDK::OvCloudConfigResult &result) override {
         add("onGetCloudConfig", result.code, 0, result.json.c_str());
     }
+    void onCanUseFaceRecognition(bool canUse, const char *enterprise) override {
+        add("onCanUseFaceRecognition", canUse, 0, enterprise);
+    }
+    // items: "id|name|second line" of every recognised face
+    void onAIFaceInfoResult(const RookSDK::OvFace &face) override {
+        EngineEvent event = make("onAIFaceInfoResult", face.type, face.isLocal);
+        event.text = face.sourceId.c_str();
+        event.count = face.details.size();
+        for (const RookSDK::OvFaceDetailInfo &detail : face.details) {
+            event.items.push_back(std::to_string(detail.id) + "|" + detail.text1.c_str() + "|" +
+                                  detail.text5.c_str());
+        }
+        push(event);
+    }
 
 private:
     static EngineEvent make(const char *name, int a = 0, int b = 0) {

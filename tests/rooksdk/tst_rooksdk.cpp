@@ -35,11 +35,19 @@ private slots:
     void shutdownStopsEveryCallback();
     void shutdownFromACallbackStopsTheRest();
     void initWithoutCallbacksIsRefused();
+    void soundDevicesAreListedWithTheSystemDefaultInUse();
+    void choosingADeviceMovesTheInUseMark_data();
+    void choosingADeviceMovesTheInUseMark();
+    void faceRecognitionIsForTheDemoEnterpriseOnly_data();
+    void faceRecognitionIsForTheDemoEnterpriseOnly();
+    void faceRecognitionReportsTheFacesInTheVideos();
+    void faceRecognitionStopsWithTheCall();
 
 private:
     void signIn();
     void connectTo(const char *number, const char *password);
     QString logText() const;
+    QStringList describeDevices(RookSDK::OvMediaDevType type) const;
 
     QLibrary library;
     RookSDK::IRookSDK *engine = nullptr;
@@ -366,6 +374,117 @@ void TestRookSdk::shutdownFromACallbackStopsTheRest() {
 
 void TestRookSdk::initWithoutCallbacksIsRefused() {
     QVERIFY(engine->init(nullptr, config) != 0);
+}
+
+// "id|name", followed by "|*" for the device in use and "|default" for the system's default device.
+QStringList TestRookSdk::describeDevices(RookSDK::OvMediaDevType type) const {
+    QStringList lines;
+    for (const RookSDK::OvMediaDevInfo &device : engine->getDevList(type)) {
+        lines.append(QString::fromUtf8(device.devId.c_str()) + QLatin1Char('|') +
+                     QString::fromUtf8(device.devName.c_str()) + (device.isSelected ? "|*" : "") +
+                     (device.isDefault ? "|default" : ""));
+    }
+    return lines;
+}
+
+void TestRookSdk::soundDevicesAreListedWithTheSystemDefaultInUse() {
+    QCOMPARE(describeDevices(RookSDK::OvMediaDevType_Microphone),
+             (QStringList{"standin-mic-builtin|Microphone (Stand-in Built-in Audio)|*|default",
+                          "standin-mic-headset|Headset Microphone (Stand-in USB Audio)"}));
+    QCOMPARE(describeDevices(RookSDK::OvMediaDevType_Speaker),
+             (QStringList{"standin-spk-builtin|Speakers (Stand-in Built-in Audio)|*|default",
+                          "standin-spk-headset|Headphones (Stand-in USB Audio)"}));
+    QVERIFY(describeDevices(RookSDK::OvMediaDevType_Camera).isEmpty());
+}
+
+void TestRookSdk::choosingADeviceMovesTheInUseMark_data() {
+    QTest::addColumn<QByteArray>("first");
+    QTest::addColumn<QByteArray>("second");
+    QTest::addColumn<int>("inUse"); // index in the speaker list
+    QTest::newRow("another device") << QByteArray("standin-spk-headset") << QByteArray() << 1;
+    QTest::newRow("empty id picks the system default")
+        << QByteArray("standin-spk-headset") << QByteArray("") << 0;
+    QTest::newRow("unknown id changes nothing")
+        << QByteArray("standin-spk-headset") << QByteArray("no-such-device") << 1;
+}
+
+void TestRookSdk::choosingADeviceMovesTheInUseMark() {
+    QFETCH(QByteArray, first);
+    QFETCH(QByteArray, second);
+    QFETCH(int, inUse);
+    engine->chooseDev(RookSDK::OvMediaDevType_Speaker, first.constData(), "", false);
+    if (!second.isNull())
+        engine->chooseDev(RookSDK::OvMediaDevType_Speaker, second.constData(), "", false);
+    const QStringList speakers = describeDevices(RookSDK::OvMediaDevType_Speaker);
+    for (int i = 0; i < speakers.size(); ++i)
+        QCOMPARE(speakers[i].contains(QLatin1String("|*")), i == inUse);
+    // The microphones are untouched, and a new session starts from the defaults again.
+    QVERIFY(describeDevices(RookSDK::OvMediaDevType_Microphone).first().contains(QLatin1String("|*")));
+    engine->shutdown();
+    QCOMPARE(engine->init(&recorder, config), 0);
+    QVERIFY(describeDevices(RookSDK::OvMediaDevType_Speaker).first().contains(QLatin1String("|*")));
+}
+
+void TestRookSdk::faceRecognitionIsForTheDemoEnterpriseOnly_data() {
+    QTest::addColumn<bool>("demoAccount");
+    QTest::newRow("demo account") << true;
+    QTest::newRow("anonymous guest") << false;
+}
+
+void TestRookSdk::faceRecognitionIsForTheDemoEnterpriseOnly() {
+    QFETCH(bool, demoAccount);
+    if (demoAccount) {
+        signIn();
+    } else {
+        engine->anomousLogin("guest", false);
+        QTRY_VERIFY(recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    }
+    const EngineEvent authorisation = recorder.last("onCanUseFaceRecognition");
+    QCOMPARE(authorisation.name, std::string("onCanUseFaceRecognition"));
+    QCOMPARE(authorisation.a, int(demoAccount));
+    QCOMPARE(authorisation.text, std::string(demoAccount ? "ENT-VELMORA-DEMO" : ""));
+
+    if (!demoAccount) {
+        connectTo("100200300", "");
+        engine->startAIFace(true, 2);
+        QTRY_VERIFY(logText().contains(QStringLiteral("startAIFace refused")));
+        QVERIFY(!recorder.has("onAIFaceInfoResult"));
+    }
+}
+
+void TestRookSdk::faceRecognitionReportsTheFacesInTheVideos() {
+    signIn();
+    engine->startAIFace(true, 0); // before the call: the faces come once it connects
+    connectTo("100200300", "");
+    QTRY_COMPARE(recorder.named("onAIFaceInfoResult").size(), std::size_t(2));
+    engine->startAIFace(true, 2);
+    QTRY_COMPARE(recorder.named("onAIFaceInfoResult").size(), std::size_t(4));
+
+    // Alice and Bob have their video on; 陈晨's is off.
+    const std::vector<EngineEvent> reports = recorder.named("onAIFaceInfoResult");
+    QCOMPARE(reports[0].a, 0);
+    QCOMPARE(reports[0].b, 0); // a remote video
+    QCOMPARE(reports[0].text, std::string("700001@SOFT"));
+    QCOMPARE(reports[0].count, 1);
+    QCOMPARE(QString::fromStdString(reports[0].items[0]), QStringLiteral("1|Alice Zhang|产品部"));
+    QCOMPARE(QString::fromStdString(reports[1].items[0]), QStringLiteral("2|Bob Li|销售部"));
+    QCOMPARE(reports[2].a, 2);
+    QCOMPARE(reports[3].text, std::string("700002@SOFT"));
+}
+
+void TestRookSdk::faceRecognitionStopsWithTheCall() {
+    signIn();
+    connectTo("100200300", "");
+    engine->startAIFace(true, 2);
+    QTRY_COMPARE(recorder.named("onAIFaceInfoResult").size(), std::size_t(2));
+    engine->dropCall();
+    QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 1; }));
+    recorder.clear();
+    connectTo("100200300", "");
+    engine->startAIFace(false, 0);
+    engine->getServerConfig(); // answered after the requests before it
+    QTRY_VERIFY(recorder.has("onServerConfigChanged"));
+    QVERIFY(!recorder.has("onAIFaceInfoResult"));
 }
 
 QTEST_GUILESS_MAIN(TestRookSdk)

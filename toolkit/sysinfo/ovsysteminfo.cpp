@@ -2,9 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMutex>
+#include <QOpenGLContext>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <atomic>
 
 namespace {
 
@@ -104,4 +107,33 @@ QString OvSystemInfo::systemProductInfo()
     return readKeyedValue(release, QStringLiteral("NAME"), QLatin1Char('=')) + QLatin1Char('-') +
            readKeyedValue(release, QStringLiteral("VERSION_ID"), QLatin1Char('=')) + QLatin1Char('-') +
            readFirstLine(QStringLiteral("proc/sys/kernel/osrelease"));
+}
+
+namespace {
+std::atomic<int> g_systemRequired{0};
+} // namespace
+
+bool OvSystemInfo::isSupportOpenGL()
+{
+    QOpenGLContext context;
+    return context.create();
+}
+
+void OvSystemInfo::setSystemRequiredFlags(SystemRequiredFlags flags)
+{
+    // The desktop keeps its own idle policy here; the client only records what it asks for.
+    g_systemRequired.store(flags.testFlag(ResetRequired) ? 0
+                                                         : int(flags & (DisplayRequired | SystemRequired)));
+}
+
+OvSystemInfo::SystemRequiredFlags OvSystemInfo::systemRequiredFlags()
+{
+    return SystemRequiredFlags(g_systemRequired.load());
+}
+
+void OvHDPIScaling::initDpiScaling()
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFlags>
 #include <QString>
 #include <QStringList>
 
@@ -28,4 +29,22 @@ public:
 
     // Folder under which the information files are looked up; "/" unless a test points elsewhere.
     static void setSystemRoot(const QString &root);
+
+    // Whether an OpenGL context can be created.
+    static bool isSupportOpenGL();
+
+    enum SystemRequiredFlag { DisplayRequired = 2, SystemRequired = 4, ResetRequired = 8 };
+    Q_DECLARE_FLAGS(SystemRequiredFlags, SystemRequiredFlag)
+    // Keep-awake requests of the whole client; ResetRequired drops them all.
+    static void setSystemRequiredFlags(SystemRequiredFlags flags);
+    static SystemRequiredFlags systemRequiredFlags();
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(OvSystemInfo::SystemRequiredFlags)
+
+// The process-wide high-DPI settings; applied before the application object exists.
+class OvHDPIScaling
+{
+public:
+    static void initDpiScaling();
 };

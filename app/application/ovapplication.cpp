@@ -1,0 +1,231 @@
+#include "ovapplication.h"
+
+#include "appresources.h"
+#include "ovapplicationobserver.h"
+#include "ovframelesslogprinter.h"
+
+#include <cachekeys.h>
+#include <edition.h>
+#include <exceptionmanager.h>
+#include <logging.h>
+#include <ovawakeevent.h>
+#include <ovcache.h>
+#include <oveventbus.h>
+#include <ovframelesshelper.h>
+#include <ovhookmanager.h>
+#include <rooksdkadaptor.h>
+#include <utils.h>
+
+#include <QClipboard>
+#include <QFont>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+#include <memory>
+
+namespace {
+const QString kWakeUpMessage = QStringLiteral("Wake up OvDorsa");
+constexpr int kRebootPollMs = 50;
+
+// Links carry tokens and passwords: only the scheme, host and item names reach the log.
+QByteArray describeLink(const QString &link)
+{
+    const QUrl url(link, QUrl::TolerantMode);
+    QStringList names;
+    for (const auto &item : QUrlQuery(url).queryItems())
+        names << item.first;
+    return QStringLiteral("%1://%2?%3").arg(url.scheme(), url.host(), names.join(QLatin1Char('&'))).toUtf8();
+}
+
+int loginState()
+{
+    return int(RookSdkAdaptor::getInstance()->loginState());
+}
+} // namespace
+
+OvApplication::OvApplication(const QString &appId, int &argc, char **argv)
+    : QtSingleApplication(appId, argc, argv)
+{
+    ensureApplicationResources();
+    QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() >= 2) {
+        if (isRunning()) {
+            if (arguments.at(1) == QLatin1String("reboot")) {
+                // The old instance is closing; this one takes over once it has gone.
+                while (isRunning())
+                    QThread::msleep(kRebootPollMs);
+                if (arguments.size() > 1)
+                    arguments.removeAt(1);
+            }
+            if (arguments.size() >= 2) {
+                const QString link = arguments.at(1);
+                QTimer::singleShot(500, this, [this, link] {
+                    launchLink = link;
+                    onSchemeReceived(launchLink);
+                });
+            }
+        } else {
+            launchLink = arguments.at(1);
+            onSchemeReceived(launchLink);
+        }
+    }
+    if (interruptAppStart)
+        return;
+    if (!isRunning())
+        startFirstInstance();
+    OvFramelessHelper::setLoginPrinter(new OvFramelessLogPrinter);
+    connect(this, &QtSingleApplication::messageReceived, this, &OvApplication::onSchemeReceived);
+}
+
+OvApplication::~OvApplication() = default;
+
+void OvApplication::startFirstInstance()
+{
+    setQuitOnLastWindowClosed(false);
+    ExceptionManager::instance()->start(applicationName(), logDir());
+
+    meetingKitConfigs = OvMeetingKitConfigs::withBuildCredentials();
+    meetingKitConfigs.logDir = logDir();
+    RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
+    adaptor->init(meetingKitConfigs);
+
+    OvApplicationObserver *observer = OvApplicationObserver::instance();
+    connect(observer, &OvApplicationObserver::onActivate, this, &QtSingleApplication::activateWindow);
+    connect(observer, &OvApplicationObserver::onQuit, this, [] {
+        RookSdkAdaptor::getInstance()->cancelDownload("cancelUpgradeDownload");
+        // Keep copied data available after the client has gone.
+        if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+            if (clipboard->ownsClipboard())
+                clipboard->setMimeData(nullptr);
+        }
+        QTimer::singleShot(1000, [] { RookSdkAdaptor::getInstance()->shutdown(); });
+    });
+    connect(observer, &OvApplicationObserver::onLanguageChanged, this, [](const QString &code) {
+        RookSdkAdaptor::getInstance()->log(QStringLiteral("app language -> changed:%1").arg(code));
+        RookSdkAdaptor::getInstance()->updateLocale(code);
+    });
+    const QString language = observer->currentLanguage();
+    adaptor->log(QStringLiteral("app language -> init:%1").arg(language));
+    adaptor->updateLocale(language);
+
+    setSystemRequiredFlag(OvSystemInfo::SystemRequired, true);
+    updateAppFont();
+    updateBaseStyle();
+}
+
+bool OvApplication::isInterruptAppStart() const
+{
+    return interruptAppStart;
+}
+
+void OvApplication::setSchemeHandling(bool handling)
+{
+    logMessage("UI", 2, "setSchemeHandling: %d", int(handling));
+    schemeHandling = handling;
+}
+
+void OvApplication::setSystemRequiredFlag(OvSystemInfo::SystemRequiredFlags flags, bool on)
+{
+    if (on)
+        systemRequiredFlags |= flags;
+    else
+        systemRequiredFlags &= ~flags;
+    OvSystemInfo::setSystemRequiredFlags(systemRequiredFlags);
+}
+
+QString OvApplication::language() const
+{
+    return OvApplicationObserver::instance()->currentLanguage();
+}
+
+OvAppLanguage OvApplication::appLanguage() const
+{
+    const QString code = language();
+    if (code == QLatin1String("en-US") || code == QLatin1String("en_US"))
+        return OvAppLanguageEnglish;
+    if (code == QLatin1String("zh-TW") || code == QLatin1String("zh_TW"))
+        return OvAppLanguageTraditionalChinese;
+    return OvAppLanguageChinese;
+}
+
+QMap<QString, QString> OvApplication::supportedLanguages() const
+{
+    return OvApplicationObserver::instance()->supportedLanguages();
+}
+
+bool OvApplication::reboot()
+{
+    QCoreApplication::quit();
+    return true;
+}
+
+void OvApplication::updateAppFont()
+{
+    // The interface names the Windows CJK face; here the packaged CJK face stands in for it.
+    for (const QString &family : {QStringLiteral("Microsoft YaHei"), QStringLiteral("Microsoft YaHei UI")})
+        QFont::insertSubstitution(family, QStringLiteral("WenQuanYi Micro Hei"));
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    QApplication::setFont(font);
+}
+
+void OvApplication::updateBaseStyle()
+{
+    setStyleSheet(OvFramelessHelper::readStyleSheet(QStringLiteral(":/stylesheet/base/style_base.qss")));
+}
+
+void OvApplication::onSchemeReceived(const QString &scheme)
+{
+    if (scheme.isEmpty() || scheme == kWakeUpMessage)
+        return;
+    logMessage("UI", 2, "onSchemeReceived: scheme=%s, schemeHandling=%d", describeLink(scheme).constData(),
+               int(schemeHandling));
+    if (schemeHandling) {
+        logMessage("UI", 2, "onSchemeReceived: login in progress, ignored");
+        return;
+    }
+    schemeHandling = true;
+
+    const std::unique_ptr<OvAwakeEvent> event(OvAwakeEvent::fromUrl(scheme));
+    if (!event) {
+        // No login follows a foreign link, so the next link must not be dropped.
+        schemeHandling = false;
+        return;
+    }
+
+    const bool autoLogin =
+        OvCache::instance()->getString(cacheKeyLoginAutoLoginStatus()) == QLatin1String("TRUE");
+    const bool loggedOut = loginState() == 3;
+    const bool loggedIn = loginState() == 0;
+    OvHookManager *guard = OvHookManager::instance();
+
+    if (!event->externalId().isEmpty() && !event->externalUserId().isEmpty() && loggedOut) {
+        if (!event->number().isEmpty() && !event->displayName().isEmpty() && !autoLogin) {
+            guard->setActivationBlocked(true);
+        } else if (!autoLogin || event->number().isEmpty()) {
+            schemeHandling = false;
+            activateWindow();
+            return;
+        }
+    }
+
+    if (!event->loginPath().isEmpty() && !event->loginToken().isEmpty() && loggedOut) {
+        guard->setActivationBlocked(true);
+    } else if (!loggedIn) {
+        guard->setActivationBlocked(true);
+        showMessageAndQuit(tr("请在岚桥启动视频会议"));
+        interruptAppStart = true;
+        return;
+    }
+
+    if (event->awakeType() == 1) {
+        schemeHandling = false;
+        guard->setActivationBlocked(false);
+        activateWindow();
+        return;
+    }
+    logMessage("UI", 2, "onSchemeReceived: pending awake event, awakeType=%d", event->awakeType());
+    OvEventBus::instance()->postSticky(event.get());
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <qtsingleapplication.h>
+
+#include <ovsysteminfo.h>
+#include <rooksdkqtrecords.h>
+
+#include <QMap>
+#include <QString>
+
+class OvAwakeEvent;
+
+enum OvAppLanguage {
+    OvAppLanguageChinese = 0,
+    OvAppLanguageEnglish = 1,
+    OvAppLanguageTraditionalChinese = 2
+};
+
+// The process's application object: one instance per user. The first instance starts the crash
+// handler and the engine, wires the observer and turns launch links into wake-up events; a later
+// instance only hands its link over.
+class OvApplication : public QtSingleApplication
+{
+    Q_OBJECT
+    Q_PROPERTY(QString language READ language)
+public:
+    OvApplication(const QString &appId, int &argc, char **argv);
+    ~OvApplication() override;
+
+    bool isInterruptAppStart() const;
+    void setSchemeHandling(bool handling);
+    void setSystemRequiredFlag(OvSystemInfo::SystemRequiredFlags flags, bool on);
+
+    QString language() const;
+    OvAppLanguage appLanguage() const;
+    QMap<QString, QString> supportedLanguages() const;
+
+    static bool reboot();
+
+public slots:
+    void onSchemeReceived(const QString &scheme);
+
+private:
+    void startFirstInstance();
+    void updateAppFont();
+    void updateBaseStyle();
+    void dispatchAwakeEvent(const OvAwakeEvent &event);
+
+    QString launchLink;
+    OvSystemInfo::SystemRequiredFlags systemRequiredFlags;
+    OvMeetingKitConfigs meetingKitConfigs;
+    bool interruptAppStart = false;
+    bool schemeHandling = false;
+};

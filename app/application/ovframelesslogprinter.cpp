@@ -1,0 +1,6 @@
+#include "ovframelesslogprinter.h"
+
+void OvFramelessLogPrinter::logPrint(const QString &text)
+{
+    logMessage("UI", 2, "%s", text.toUtf8().constData());
+}

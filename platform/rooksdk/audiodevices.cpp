@@ -1,0 +1,48 @@
+#include "audiodevices.h"
+
+#include "demodata.h"
+
+namespace StandIn {
+
+AudioDevices::AudioDevices() {
+    reset();
+}
+
+void AudioDevices::reset() {
+    microphones = Demo::microphones();
+    speakers = Demo::speakers();
+}
+
+const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &AudioDevices::list(RookSDK::OvMediaDevType type) const {
+    switch (type) {
+    case RookSDK::OvMediaDevType_Microphone:
+        return microphones;
+    case RookSDK::OvMediaDevType_Speaker:
+        return speakers;
+    default:
+        return cameras;
+    }
+}
+
+bool AudioDevices::choose(RookSDK::OvMediaDevType type, const std::string &id) {
+    RookSDK::OvArray<RookSDK::OvMediaDevInfo> *devices = nullptr;
+    if (type == RookSDK::OvMediaDevType_Microphone)
+        devices = &microphones;
+    else if (type == RookSDK::OvMediaDevType_Speaker)
+        devices = &speakers;
+    else
+        return false;
+    int chosen = -1;
+    for (int i = 0; i < devices->size(); ++i) {
+        const RookSDK::OvMediaDevInfo &device = (*devices)[i];
+        if (id.empty() ? device.isDefault : id == device.devId.c_str())
+            chosen = i;
+    }
+    if (chosen < 0)
+        return false;
+    for (int i = 0; i < devices->size(); ++i)
+        (*devices)[i].isSelected = i == chosen;
+    return true;
+}
+
+} // namespace StandIn

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <rooksdkmediarecords.h>
+
+#include <string>
+
+namespace StandIn {
+
+// The simulated machine's microphones and speakers and which of them is in use. The client asks for the
+// lists and chooses devices on its own thread and reads a list after the request has returned, so the
+// lists change only through those requests.
+class AudioDevices {
+public:
+    AudioDevices();
+
+    // Back to the devices of a fresh start: the system's default device of each kind in use.
+    void reset();
+    // Empty for cameras: the stand-in has none.
+    const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &list(RookSDK::OvMediaDevType type) const;
+    // Puts the device with that id in use; an empty id means the system's default device. False, with
+    // nothing changed, for an id the kind does not have.
+    bool choose(RookSDK::OvMediaDevType type, const std::string &id);
+
+private:
+    RookSDK::OvArray<RookSDK::OvMediaDevInfo> microphones;
+    RookSDK::OvArray<RookSDK::OvMediaDevInfo> speakers;
+    const RookSDK::OvArray<RookSDK::OvMediaDevInfo> cameras;
+};
+
+} // namespace StandIn

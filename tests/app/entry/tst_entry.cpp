@@ -1,0 +1,123 @@
+// Starts the client itself, as the host application does, and checks how instances hand over links.
+
+#include <singleinstanceguard.h>
+#include <testenvironment.h>
+
+#include <QDir>
+#include <QLockFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+const QString kLoginLink =
+    QStringLiteral("tamaro://joinmeeting?loginToken=demo-token&loginPath=/login&loginType=login");
+
+QString clientPath()
+{
+    return qEnvironmentVariable("TAMARO_BIN_DIR") + QStringLiteral("/Velmora");
+}
+} // namespace
+
+class TestEntry : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        const QString home = useTemporaryHome();
+        m_runtime = home + QStringLiteral("/run");
+        QVERIFY(QDir().mkpath(m_runtime));
+        QFile::setPermissions(m_runtime,
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime));
+        QVERIFY2(QFileInfo::exists(clientPath()), qPrintable(clientPath()));
+    }
+
+    void cleanup()
+    {
+        for (const auto &process : m_processes) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
+        m_processes.clear();
+    }
+
+    void laterInstanceHandsItsLinkOverAndEnds()
+    {
+        QProcess *first = start({kLoginLink});
+        QVERIFY(waitUntilListening());
+        QProcess *second = start({QStringLiteral("tamaro://joinmeeting?number=100200300")});
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    void refusedLinkKeepsTheRunningSession_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("foreign scheme") << "https://joinmeeting?number=1";
+        QTest::newRow("garbage") << "%%%://[[[";
+        QTest::newRow("plain wake-up") << "tamaro://wakeup";
+        QTest::newRow("overlong") << QStringLiteral("tamaro://joinmeeting?number=") +
+                                         QString(100000, QLatin1Char('1'));
+    }
+
+    void refusedLinkKeepsTheRunningSession()
+    {
+        QFETCH(QString, link);
+        QProcess *first = start({kLoginLink});
+        QVERIFY(waitUntilListening());
+        QProcess *second = start({link});
+        QVERIFY(second->waitForFinished(10000));
+        QCOMPARE(second->exitCode(), 0);
+        QTest::qWait(300);
+        QCOMPARE(first->state(), QProcess::Running);
+        QProcess *third = start({kLoginLink});
+        QVERIFY(third->waitForFinished(10000));
+        QCOMPARE(third->exitCode(), 0);
+    }
+
+    void unansweredHandOverEndsWithOne()
+    {
+        // Someone holds the instance lock but never answers.
+        SingleInstanceGuard probe(QStringLiteral("Velmora"));
+        QLockFile lock(probe.lockPath());
+        QVERIFY(lock.tryLock());
+        QProcess *later = start({kLoginLink});
+        QVERIFY(later->waitForFinished(15000));
+        QCOMPARE(later->exitCode(), 1);
+    }
+
+private:
+    QProcess *start(const QStringList &arguments)
+    {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process->setProcessEnvironment(env);
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(clientPath(), arguments);
+        process->waitForStarted(5000);
+        m_processes.push_back(std::move(process));
+        return m_processes.back().get();
+    }
+
+    bool waitUntilListening()
+    {
+        SingleInstanceGuard probe(QStringLiteral("Velmora"));
+        return QTest::qWaitFor([&] { return QFileInfo::exists(probe.socketPath()); }, 10000);
+    }
+
+    QString m_runtime;
+    std::vector<std::unique_ptr<QProcess>> m_processes;
+};
+
+QTEST_GUILESS_MAIN(TestEntry)
+#include "tst_entry.moc"
