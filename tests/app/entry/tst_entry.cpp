@@ -51,7 +51,7 @@ private slots:
     void laterInstanceHandsItsLinkOverAndEnds()
     {
         QProcess *first = start({kLoginLink});
-        QVERIFY(waitUntilListening());
+        QVERIFY(waitUntilFirstInstance(first));
         QProcess *second = start({QStringLiteral("tamaro://joinmeeting?number=100200300")});
         QVERIFY(second->waitForFinished(10000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
@@ -73,7 +73,7 @@ private slots:
     {
         QFETCH(QString, link);
         QProcess *first = start({kLoginLink});
-        QVERIFY(waitUntilListening());
+        QVERIFY(waitUntilFirstInstance(first));
         QProcess *second = start({link});
         QVERIFY(second->waitForFinished(10000));
         QCOMPARE(second->exitCode(), 0);
@@ -109,10 +109,19 @@ private:
         return m_processes.back().get();
     }
 
-    bool waitUntilListening()
+    // The first instance holds the instance lock; a killed one may have left its socket file behind.
+    bool waitUntilFirstInstance(const QProcess *first)
     {
         SingleInstanceGuard probe(QStringLiteral("Velmora"));
-        return QTest::qWaitFor([&] { return QFileInfo::exists(probe.socketPath()); }, 10000);
+        return QTest::qWaitFor(
+            [&] {
+                QLockFile lock(probe.lockPath());
+                qint64 pid = 0;
+                QString host, application;
+                return lock.getLockInfo(&pid, &host, &application) && pid == first->processId() &&
+                       QFileInfo::exists(probe.socketPath());
+            },
+            10000);
     }
 
     QString m_runtime;
