@@ -28,6 +28,7 @@
 namespace {
 const QString kWakeUpMessage = QStringLiteral("Wake up OvDorsa");
 constexpr int kRebootPollMs = 50;
+constexpr int kRebootWaitLimitMs = 30000;
 
 // Links carry tokens and passwords: only the scheme, host and item names reach the log.
 QByteArray describeLink(const QString &link)
@@ -53,8 +54,9 @@ OvApplication::OvApplication(const QString &appId, int &argc, char **argv)
     if (arguments.size() >= 2) {
         if (isRunning()) {
             if (arguments.at(1) == QLatin1String("reboot")) {
-                // The old instance is closing; this one takes over once it has gone.
-                while (isRunning())
+                // The old instance is closing; this one takes over once it has gone. An old instance that
+                // hangs must not keep this one waiting for ever: it then gets the link handed over.
+                for (int waited = 0; isRunning() && waited < kRebootWaitLimitMs; waited += kRebootPollMs)
                     QThread::msleep(kRebootPollMs);
                 if (arguments.size() > 1)
                     arguments.removeAt(1);

@@ -84,6 +84,18 @@ private slots:
         QCOMPARE(third->exitCode(), 0);
     }
 
+    void rebootTakesOverOnceTheOldInstanceHasEnded()
+    {
+        QProcess *old = start({kLoginLink});
+        QVERIFY(waitUntilFirstInstance(old));
+        QProcess *next = start({QStringLiteral("reboot"), kLoginLink});
+        QTest::qWait(300);
+        QCOMPARE(next->state(), QProcess::Running); // still waiting for the old one
+        old->kill();
+        QVERIFY(old->waitForFinished(5000));
+        QVERIFY(waitUntilFirstInstance(next));
+    }
+
     void unansweredHandOverEndsWithOne()
     {
         // Someone holds the instance lock but never answers.
