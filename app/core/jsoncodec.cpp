@@ -99,7 +99,11 @@ JsonToken peekJsonToken(const QString &text, int index)
     return nextJsonToken(text, index);
 }
 
-QVariant parseJsonValue(const QString &text, int &index, bool &success);
+// Deeper nesting is refused rather than recursed into: the parser runs on threads with small stacks
+// too, and text from outside could otherwise overflow them.
+constexpr int kMaxNestingDepth = 1024;
+
+QVariant parseJsonValue(const QString &text, int &index, bool &success, int depth);
 
 int hexDigitValue(QChar c)
 {
@@ -226,7 +230,7 @@ QVariant parseJsonNumber(const QString &text, int &index)
     return run;
 }
 
-QVariant parseJsonObject(const QString &text, int &index, bool &success)
+QVariant parseJsonObject(const QString &text, int &index, bool &success, int depth)
 {
     nextJsonToken(text, index);
     QVariantMap map;
@@ -251,14 +255,14 @@ QVariant parseJsonObject(const QString &text, int &index, bool &success)
             success = false;
             return QVariantMap();
         }
-        const QVariant value = parseJsonValue(text, index, success);
+        const QVariant value = parseJsonValue(text, index, success, depth + 1);
         if (!success)
             return QVariantMap();
         map.insert(name.toString(), value);
     }
 }
 
-QVariant parseJsonArray(const QString &text, int &index, bool &success)
+QVariant parseJsonArray(const QString &text, int &index, bool &success, int depth)
 {
     nextJsonToken(text, index);
     QVariantList list;
@@ -276,20 +280,25 @@ QVariant parseJsonArray(const QString &text, int &index, bool &success)
             nextJsonToken(text, index);
             return list;
         }
-        const QVariant value = parseJsonValue(text, index, success);
+        const QVariant value = parseJsonValue(text, index, success, depth + 1);
         if (!success)
             return QVariantList();
         list.append(value);
     }
 }
 
-QVariant parseJsonValue(const QString &text, int &index, bool &success)
+QVariant parseJsonValue(const QString &text, int &index, bool &success, int depth)
 {
-    switch (peekJsonToken(text, index)) {
+    const JsonToken token = peekJsonToken(text, index);
+    if ((token == JsonToken::ObjectOpen || token == JsonToken::ArrayOpen) && depth >= kMaxNestingDepth) {
+        success = false;
+        return QVariant();
+    }
+    switch (token) {
     case JsonToken::ObjectOpen:
-        return parseJsonObject(text, index, success);
+        return parseJsonObject(text, index, success, depth);
     case JsonToken::ArrayOpen:
-        return parseJsonArray(text, index, success);
+        return parseJsonArray(text, index, success, depth);
     case JsonToken::String:
         return parseJsonString(text, index, success);
     case JsonToken::Number:
@@ -468,7 +477,7 @@ QVariant parseJson(const QString &text, bool &success)
     if (text.isNull())
         return QVariant();
     int index = 0;
-    return parseJsonValue(text, index, success);
+    return parseJsonValue(text, index, success, 0);
 }
 
 QByteArray serializeJson(const QVariant &value)

@@ -30,6 +30,8 @@ private slots:
     void everyTruncationOfAnObjectFailsWithEmptyMap();
     void malformedInputFailsWithDefinedResult_data();
     void malformedInputFailsWithDefinedResult();
+    void nestingDeeperThanTheLimitFailsWithoutCrashing_data();
+    void nestingDeeperThanTheLimitFailsWithoutCrashing();
 
     void writesCompactJson_data();
     void writesCompactJson();
@@ -122,6 +124,39 @@ void TestJsonCodec::everyTruncationOfAnObjectFailsWithEmptyMap()
         QCOMPARE(value.userType(), int(QMetaType::QVariantMap));
         QVERIFY(value.toMap().isEmpty());
     }
+}
+
+void TestJsonCodec::nestingDeeperThanTheLimitFailsWithoutCrashing_data()
+{
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<int>("outerType");
+
+    QTest::newRow("arrays") << "["
+                            << "]" << int(QMetaType::QVariantList);
+    QTest::newRow("objects") << R"({"a":)"
+                             << "}" << int(QMetaType::QVariantMap);
+}
+
+void TestJsonCodec::nestingDeeperThanTheLimitFailsWithoutCrashing()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, close);
+    QFETCH(int, outerType);
+
+    bool ok = false;
+    const QVariant allowed = parseJson(open.repeated(1024) + QStringLiteral("1") + close.repeated(1024), ok);
+    QVERIFY(ok);
+    QCOMPARE(allowed.userType(), outerType);
+
+    const QVariant refused = parseJson(open.repeated(1025) + QStringLiteral("1") + close.repeated(1025), ok);
+    QVERIFY(!ok);
+    QCOMPARE(refused.userType(), outerType);
+    QVERIFY(refused.toMap().isEmpty() && refused.toList().isEmpty());
+
+    // Far more than any thread's stack could recurse into.
+    parseJson(open.repeated(2000000), ok);
+    QVERIFY(!ok);
 }
 
 void TestJsonCodec::malformedInputFailsWithDefinedResult_data()
