@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -52,6 +53,12 @@ bool loadImageFile(const QString &path, int &width, int &height, QByteArray &pix
         return false;
     }
     // Little-endian ARGB32 lies in memory as blue, green, red, alpha.
+    // A picture this large has no use here, and its byte count would not fit the buffer's size type.
+    if (qint64(4) * image.width() * image.height() > std::numeric_limits<int>::max()) {
+        logMessage("UI", 2, "%s %s is too large (%dx%d)", "loadImageFile", path.toUtf8().constData(),
+                   image.width(), image.height());
+        return false;
+    }
     image = image.convertToFormat(QImage::Format_ARGB32);
     const int rowBytes = 4 * image.width();
     pixels.resize(rowBytes * image.height());

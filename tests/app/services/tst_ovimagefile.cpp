@@ -66,6 +66,7 @@ private slots:
     void refusedSaveKeepsAnExistingFile();
     void loadIsRefused_data();
     void loadIsRefused();
+    void pictureTooLargeForThePixelBufferIsRefused();
 
 private:
     QTemporaryDir dir;
@@ -213,6 +214,26 @@ void TestOvImageFile::loadIsRefused()
     const QString path = name.isEmpty() ? QString() : dir.filePath(name);
     if (create)
         writeFile(path, content);
+    int width = 7;
+    int height = 7;
+    QByteArray pixels("left over");
+    QVERIFY(!loadImageFile(path, width, height, pixels));
+    QCOMPARE(width, 0);
+    QCOMPARE(height, 0);
+    QVERIFY(pixels.isEmpty());
+}
+
+void TestOvImageFile::pictureTooLargeForThePixelBufferIsRefused()
+{
+    // One bit per pixel keeps the file and its decoding small; as blue, green, red, alpha bytes it
+    // would take more than 2 GiB.
+    const QString path = dir.filePath(QStringLiteral("huge.png"));
+    {
+        QImage huge(24000, 24000, QImage::Format_Mono);
+        QVERIFY(!huge.isNull());
+        huge.fill(0);
+        QVERIFY(huge.save(path, "png"));
+    }
     int width = 7;
     int height = 7;
     QByteArray pixels("left over");
