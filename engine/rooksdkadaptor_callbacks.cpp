@@ -19,11 +19,6 @@ namespace {
 // Longer lists are taken as a broken record rather than copied.
 constexpr int kMaxCallbackListItems = 100000;
 
-QString flagText(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 QString callbackName(const char *callback)
 {
     return QStringLiteral("RookSdkAdaptor::") + QLatin1String(callback);
