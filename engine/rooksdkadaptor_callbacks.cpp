@@ -412,7 +412,8 @@ void RookSdkAdaptor::onSpeakersChanged(RookSDK::OvArray<RookSDK::OvSpeakersInfoP
 
 void RookSdkAdaptor::onRosterChanged(const RookSDK::OvRosterInfo &info)
 {
-    if (listTooLong(qint64(info.entries.size()) + info.changedEntries.size(), "onRosterChanged"))
+    if (listTooLong(qint64(info.entries.size()) + info.changedEntries.size() + info.texts.size(),
+                    "onRosterChanged"))
         return;
     log(QStringLiteral("onRosterChanged, totalNum : %1, rosterType : %2")
             .arg(info.totalNum)
