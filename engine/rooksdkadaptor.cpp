@@ -170,7 +170,6 @@ RookSDK::OvError RookSdkAdaptor::initWithEngine(RookSDK::IRookSDK *engine, const
     if (!engine)
         return 2;
     m_sdk.store(engine);
-    registerRookSdkMetaTypes();
     resetClientConfig();
     fillStartupRecord(configs);
 
@@ -314,6 +313,11 @@ void RookSdkAdaptor::forwardLogLine(const QByteArray &line)
 {
     if (RookSdkAdaptor *target = g_logTarget.load())
         target->log(line.constData());
+}
+
+QString RookSdkAdaptor::flagText(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 void RookSdkAdaptor::log(const QString &line)

@@ -582,6 +582,8 @@ private:
     void writeEngineLog(const QString &line);
     bool isEngineOpen() const;
     static void forwardLogLine(const QByteArray &line);
+    // A flag in a log line: "1" or "0".
+    static QString flagText(bool value);
     static qint64 now();
 
     // Callback helpers.
@@ -795,7 +797,6 @@ private:
     std::atomic<bool> m_contentSharing{false};
     std::atomic<bool> m_annotationActive{false};
     std::atomic<bool> m_audioDeviceMuted{false};
-    std::atomic<bool> m_aiFaceStarted{false};
     std::atomic<int> m_speakerVolume{-1};
     std::atomic<RookSDK::OvLoginState> m_loginState{RookSDK::OvLoginState_LoggedOut};
     std::atomic<bool> m_ignoreFirstDisconnect{true};

@@ -19,11 +19,6 @@ namespace {
 // Longer lists are taken as a broken record rather than copied.
 constexpr int kMaxCallbackListItems = 100000;
 
-QString flagText(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 QString callbackName(const char *callback)
 {
     return QStringLiteral("RookSdkAdaptor::") + QLatin1String(callback);
@@ -417,7 +412,8 @@ void RookSdkAdaptor::onSpeakersChanged(RookSDK::OvArray<RookSDK::OvSpeakersInfoP
 
 void RookSdkAdaptor::onRosterChanged(const RookSDK::OvRosterInfo &info)
 {
-    if (listTooLong(qint64(info.entries.size()) + info.changedEntries.size(), "onRosterChanged"))
+    if (listTooLong(qint64(info.entries.size()) + info.changedEntries.size() + info.texts.size(),
+                    "onRosterChanged"))
         return;
     log(QStringLiteral("onRosterChanged, totalNum : %1, rosterType : %2")
             .arg(info.totalNum)

@@ -15,11 +15,6 @@
 
 namespace {
 
-QString flagText(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 QString boolText(bool value)
 {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -547,12 +542,8 @@ void RookSdkAdaptor::setDigitalHumanOptions(const DigitalHumanOptions &options)
 
 void RookSdkAdaptor::startAIFace(bool start, int kind)
 {
-    RookSDK::IRookSDK *sdk = m_sdk.load();
-    if (!sdk)
-        return;
-    if (start && kind == 0)
-        m_aiFaceStarted.store(true);
-    sdk->startAIFace(start, kind);
+    if (RookSDK::IRookSDK *sdk = m_sdk.load())
+        sdk->startAIFace(start, kind);
 }
 
 void RookSdkAdaptor::enableEB(bool enable)

@@ -26,11 +26,6 @@ namespace {
 constexpr int kMaxVideoFrameBytes = 3317760;
 constexpr int kUserInfoUnavailable = 10002000;
 
-QString flagText(bool value)
-{
-    return value ? QStringLiteral("1") : QStringLiteral("0");
-}
-
 // The switches of the UI customisation that a display change may name.
 bool *displaySwitch(RookSDK::OvUICustomizationInfo &ui, const RookSDK::OvString &key)
 {
@@ -276,7 +271,6 @@ void RookSdkAdaptor::onCallStateChanged(const RookSDK::OvCallStateInfo &info)
     const QString number = fromUtf8(info.number);
     log(QStringLiteral("onCallState, callState : %1, number : %2").arg(info.callState).arg(number));
     if (info.callState == 1) {
-        m_aiFaceStarted.store(false);
         QMutexLocker locker(&m_stateMutex);
         m_modifyNameMeetingId.clear();
         m_modifyNameAllowed = false;
@@ -303,7 +297,6 @@ void RookSdkAdaptor::onGetCallHistoryResult(const RookSDK::OvCallHistoryResult &
 {
     if (result.code != 0 || listTooLong(result.entries.size(), "onGetCallHistoryResult"))
         return;
-    registerRookSdkMetaTypes();
     CallHistoryContext context;
     context.ownRoomNumber = meetingRoomNumber.get();
     context.ownRoomName = meetingRoomDisplayName.get();

@@ -18,7 +18,27 @@ bool isSecretQueryName(const QString &name)
     const QString lower = name.toLower();
     return lower.contains(QLatin1String("token")) || lower.contains(QLatin1String("password")) ||
            lower.contains(QLatin1String("pwd")) || lower.contains(QLatin1String("secret")) ||
-           lower.contains(QLatin1String("securitykey")) || lower == QLatin1String("sk");
+           lower.contains(QLatin1String("key")) || lower.contains(QLatin1String("credential")) ||
+           lower.contains(QLatin1String("auth")) || lower == QLatin1String("sk");
+}
+
+// "scheme://user:password@host/..." carries its credentials before the host.
+QString withoutUserInfo(const QString &url)
+{
+    const int schemeEnd = url.indexOf(QLatin1String("://"));
+    if (schemeEnd < 0)
+        return url;
+    const int authorityStart = schemeEnd + 3;
+    int authorityEnd = url.size();
+    for (const QChar end : {QLatin1Char('/'), QLatin1Char('?'), QLatin1Char('#')}) {
+        const int at = url.indexOf(end, authorityStart);
+        if (at >= 0 && at < authorityEnd)
+            authorityEnd = at;
+    }
+    const int userInfoEnd = url.lastIndexOf(QLatin1Char('@'), authorityEnd - 1);
+    if (userInfoEnd < authorityStart)
+        return url;
+    return url.left(authorityStart) + QStringLiteral("***") + url.mid(userInfoEnd);
 }
 
 } // namespace
@@ -174,8 +194,9 @@ QList<OvCallRecord> toCallRecords(const RookSDK::OvCallHistoryResult &result,
     return rows;
 }
 
-QString redactedUrl(const QString &url)
+QString redactedUrl(const QString &address)
 {
+    const QString url = withoutUserInfo(address);
     const int queryStart = url.indexOf(QLatin1Char('?'));
     if (queryStart < 0)
         return url;

@@ -74,7 +74,8 @@ QList<OvCallRecord> toCallRecords(const RookSDK::OvCallHistoryResult &result,
 // seconds since the epoch).
 QString callTimeText(const QString &startTime, const QDateTime &now, const QString &locale);
 
-// The URL with the values of query items that carry secrets masked, for log lines.
+// The URL for log lines: the values of query items that carry secrets, and any user and password before
+// the host, masked.
 QString redactedUrl(const QString &url);
 
 } // namespace RookSdkConvert

@@ -1548,6 +1548,13 @@ void TestRookSdkCallbacks::oversizedListsAreDroppedWithALogLine_data()
         c.onRosterChanged(info);
         info.entries.count = 1;
     }) << QStringLiteral("RookSdkAdaptor::onRosterChanged dropped, the list holds 2000000 items");
+    QTest::newRow("roster texts") << Step([](IRookSDKCallbacks &c) {
+        OvRosterInfo info;
+        info.texts = OvArray<OvString>(1);
+        info.texts.count = 2000000;
+        c.onRosterChanged(info);
+        info.texts.count = 1;
+    }) << QStringLiteral("RookSdkAdaptor::onRosterChanged dropped, the list holds 2000000 items");
     QTest::newRow("speakers") << Step([](IRookSDKCallbacks &c) {
         OvArray<OvSpeakersInfoPut> speakers(1);
         speakers.count = 2000000;

@@ -191,6 +191,13 @@ void TestRookSdkConvert::secretQueryValuesAreMaskedInLogUrls_data()
         << QStringLiteral("https://h/p?securityKey=k1&userPassword=pw#top")
         << QStringLiteral("https://h/p?securityKey=***&userPassword=***#top");
     QTest::newRow("sk") << QStringLiteral("h=a&x?sk=s3cret") << QStringLiteral("h=a&x?sk=***");
+    QTest::newRow("keys, credentials, authorisation")
+        << QStringLiteral("https://h/p?appKey=a1&clientCredential=c2&authCode=x3&id=5")
+        << QStringLiteral("https://h/p?appKey=***&clientCredential=***&authCode=***&id=5");
+    QTest::newRow("user and password before the host") << QStringLiteral("https://alice:s3cret@h:8443/p?id=5")
+                                                       << QStringLiteral("https://***@h:8443/p?id=5");
+    QTest::newRow("at sign after the host")
+        << QStringLiteral("https://h/p/a@b?to=c@d") << QStringLiteral("https://h/p/a@b?to=c@d");
 }
 
 void TestRookSdkConvert::secretQueryValuesAreMaskedInLogUrls()
