@@ -16,7 +16,6 @@
 #include <rooksdkadaptor.h>
 #include <utils.h>
 
-#include <QClipboard>
 #include <QFont>
 #include <QThread>
 #include <QTimer>
@@ -98,11 +97,8 @@ void OvApplication::startFirstInstance()
     connect(observer, &OvApplicationObserver::onActivate, this, &QtSingleApplication::activateWindow);
     connect(observer, &OvApplicationObserver::onQuit, this, [] {
         RookSdkAdaptor::getInstance()->cancelDownload("cancelUpgradeDownload");
-        // Keep copied data available after the client has gone.
-        if (QClipboard *clipboard = QGuiApplication::clipboard()) {
-            if (clipboard->ownsClipboard())
-                clipboard->setMimeData(nullptr);
-        }
+        // Copied data outlives the client without help: the application object hands what it owns on the
+        // clipboard to the desktop's clipboard manager when it is destroyed.
         QTimer::singleShot(1000, [] { RookSdkAdaptor::getInstance()->shutdown(); });
     });
     connect(observer, &OvApplicationObserver::onLanguageChanged, this, [](const QString &code) {
