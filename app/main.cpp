@@ -69,11 +69,8 @@ int main(int argc, char *argv[])
     chooseQuickRenderer();
     const std::unique_ptr<QQuickWindow> probe = probeQuickRenderer();
 
-    if (app.isRunning()) {
-        const QString message =
-            argc >= 2 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("Wake up OvDorsa");
-        return app.sendMessage(message, 5000) ? 0 : 1;
-    }
+    if (app.isLaterInstance())
+        return app.sendMessage(app.handOverMessage(), 5000) ? 0 : 1;
     if (app.isInterruptAppStart())
         return 0;
 

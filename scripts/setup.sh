@@ -4,10 +4,10 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build ccache pkg-config
-    qtbase5-dev qtwebengine5-dev libqt5svg5-dev qtdeclarative5-dev libqt5webchannel5-dev
+    qtbase5-dev libqt5svg5-dev qtdeclarative5-dev
     qt5-image-formats-plugins
     qttools5-dev qttools5-dev-tools
-    libssl-dev libsqlcipher-dev
+    libssl-dev libsqlcipher-dev libx11-dev
     xvfb xauth xdotool fonts-wqy-microhei
 )
 

@@ -16,7 +16,6 @@
 #include <rooksdkadaptor.h>
 #include <utils.h>
 
-#include <QClipboard>
 #include <QFont>
 #include <QThread>
 #include <QTimer>
@@ -51,22 +50,23 @@ OvApplication::OvApplication(const QString &appId, int &argc, char **argv)
 {
     ensureApplicationResources();
     QStringList arguments = QCoreApplication::arguments();
+    // Decided once: the first instance may end at any moment, and a later test could disagree with what this
+    // constructor prepared.
+    laterInstance = isRunning();
     if (arguments.size() >= 2) {
-        if (isRunning()) {
+        if (laterInstance) {
             if (arguments.at(1) == QLatin1String("reboot")) {
                 // The old instance is closing; this one takes over once it has gone. An old instance that
                 // hangs must not keep this one waiting for ever: it then gets the link handed over.
-                for (int waited = 0; isRunning() && waited < kRebootWaitLimitMs; waited += kRebootPollMs)
+                for (int waited = 0; laterInstance && waited < kRebootWaitLimitMs; waited += kRebootPollMs) {
                     QThread::msleep(kRebootPollMs);
-                if (arguments.size() > 1)
-                    arguments.removeAt(1);
+                    laterInstance = isRunning();
+                }
+                arguments.removeAt(1);
             }
             if (arguments.size() >= 2) {
-                const QString link = arguments.at(1);
-                QTimer::singleShot(500, this, [this, link] {
-                    launchLink = link;
-                    onSchemeReceived(launchLink);
-                });
+                launchLink = arguments.at(1);
+                QTimer::singleShot(500, this, [this] { onSchemeReceived(launchLink); });
             }
         } else {
             launchLink = arguments.at(1);
@@ -75,7 +75,7 @@ OvApplication::OvApplication(const QString &appId, int &argc, char **argv)
     }
     if (interruptAppStart)
         return;
-    if (!isRunning())
+    if (!laterInstance)
         startFirstInstance();
     OvFramelessHelper::setLoginPrinter(new OvFramelessLogPrinter);
     connect(this, &QtSingleApplication::messageReceived, this, &OvApplication::onSchemeReceived);
@@ -97,11 +97,8 @@ void OvApplication::startFirstInstance()
     connect(observer, &OvApplicationObserver::onActivate, this, &QtSingleApplication::activateWindow);
     connect(observer, &OvApplicationObserver::onQuit, this, [] {
         RookSdkAdaptor::getInstance()->cancelDownload("cancelUpgradeDownload");
-        // Keep copied data available after the client has gone.
-        if (QClipboard *clipboard = QGuiApplication::clipboard()) {
-            if (clipboard->ownsClipboard())
-                clipboard->setMimeData(nullptr);
-        }
+        // Copied data outlives the client without help: the application object hands what it owns on the
+        // clipboard to the desktop's clipboard manager when it is destroyed.
         QTimer::singleShot(1000, [] { RookSdkAdaptor::getInstance()->shutdown(); });
     });
     connect(observer, &OvApplicationObserver::onLanguageChanged, this, [](const QString &code) {
@@ -115,6 +112,16 @@ void OvApplication::startFirstInstance()
     setSystemRequiredFlag(OvSystemInfo::SystemRequired, true);
     updateAppFont();
     updateBaseStyle();
+}
+
+bool OvApplication::isLaterInstance() const
+{
+    return laterInstance;
+}
+
+QString OvApplication::handOverMessage() const
+{
+    return launchLink.isEmpty() ? kWakeUpMessage : launchLink;
 }
 
 bool OvApplication::isInterruptAppStart() const

@@ -27,6 +27,12 @@ public:
     OvApplication(const QString &appId, int &argc, char **argv);
     ~OvApplication() override;
 
+    // Another instance was running when this one was constructed (after a restart's wait for it to end):
+    // this process only hands its link over. The first instance may end at any moment, so this is decided
+    // once and not asked of the single-instance channel again.
+    bool isLaterInstance() const;
+    // What a later instance hands over: its link, or the plain wake-up message when it has none.
+    QString handOverMessage() const;
     bool isInterruptAppStart() const;
     void setSchemeHandling(bool handling);
     void setSystemRequiredFlag(OvSystemInfo::SystemRequiredFlags flags, bool on);
@@ -51,4 +57,5 @@ private:
     OvMeetingKitConfigs meetingKitConfigs;
     bool interruptAppStart = false;
     bool schemeHandling = false;
+    bool laterInstance = false;
 };

@@ -45,6 +45,9 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
         return ErrorBadArgument;
     }
     shutdown();
+    // Starting the worker first also waits for one that a callback of the client stopped and that may still be
+    // finishing its task: nothing of that task may reach the new session's state, log or callbacks.
+    thread.start([this] { renderer.close(); });
     calls.clear();
     calls.note("init");
     // The record's texts are copied; nothing of it is kept.
@@ -60,7 +63,6 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     frameScheduled = false;
 
     callbacks.open(client);
-    thread.start([this] { renderer.close(); });
     logFile.engine("stand-in engine started; server " + textOf(config.serverAddress) + ", client " +
                    textOf(config.clientType) + " " + textOf(config.appVersion) + ", platform " +
                    textOf(config.platform));

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
 
 class TestRookSdk : public QObject {
@@ -34,6 +36,7 @@ private slots:
     void renderWindowsAreNotDrawnOffscreen();
     void shutdownStopsEveryCallback();
     void shutdownFromACallbackStopsTheRest();
+    void restartRightAfterAShutdownFromACallbackGetsNothingOfTheOldSession();
     void initWithoutCallbacksIsRefused();
     void soundDevicesAreListedWithTheSystemDefaultInUse();
     void choosingADeviceMovesTheInUseMark_data();
@@ -370,6 +373,28 @@ void TestRookSdk::shutdownFromACallbackStopsTheRest() {
     recorder.clear();
     QCOMPARE(engine->init(&recorder, config), 0);
     signIn();
+}
+
+void TestRookSdk::restartRightAfterAShutdownFromACallbackGetsNothingOfTheOldSession() {
+    RookSDK::IRookSDK *running = engine;
+    std::atomic<bool> stopped{false};
+    recorder.setHook([running, &stopped](const EngineEvent &event) {
+        if (event.name == "onLoginStateChanged" && event.a == 0) {
+            running->shutdown();
+            stopped = true;
+            // The rest of this sign-in answer runs only after the client has started the engine again.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+    });
+    RookSDK::OvTokenLoginParam param;
+    param.token = "demo-token";
+    engine->login("demo", param);
+    QTRY_VERIFY(stopped);
+    CallbackRecorder fresh;
+    QCOMPARE(engine->init(&fresh, config), 0);
+    const std::size_t received = fresh.size();
+    engine->shutdown();
+    QCOMPARE(received, std::size_t(0));
 }
 
 void TestRookSdk::initWithoutCallbacksIsRefused() {

@@ -8,6 +8,7 @@
 #include <rooksdkadaptor.h>
 #include <testenvironment.h>
 
+#include <QClipboard>
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
@@ -170,6 +171,17 @@ private slots:
         QTEST(int(app()->appLanguage()), "language");
     }
 
+    void quitKeepsTheCopiedText()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("the clipboard of the offscreen platform belongs to no one");
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("100 200 300"));
+        QVERIFY(clipboard->ownsClipboard());
+        emit OvApplicationObserver::instance()->onQuit();
+        QCOMPARE(clipboard->text(), QStringLiteral("100 200 300"));
+    }
+
     // Last: the refusal quits the application after its message.
     void joinLinkWithoutTokenWhileSignedOutIsRefused()
     {
@@ -192,8 +204,9 @@ int main(int argc, char *argv[])
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    // No engine beside the test: the box telling so stays closed, and its log is replaced by a capture.
+    RookSdkAdaptor::setMessageBoxHook([](int, const QString &, const QString &) {});
     OvApplication app(QStringLiteral("VelmoraApplicationTest"), argc, argv);
-    // No engine beside the test: its log is replaced by a capture.
     setLogSink(captureLine);
     TestOvApplication test;
     return QTest::qExec(&test, argc, argv);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -57,6 +58,32 @@ private slots:
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    void laterInstanceHandsOverWhatItWasStartedWith_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("link") << QStringList{kLoginLink} << kLoginLink;
+        QTest::newRow("platform options only")
+            << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
+            << QStringLiteral("Wake up OvDorsa");
+        // A restart gives up waiting for an old instance that does not end and hands it the link instead.
+        QTest::newRow("restart while the old instance stays")
+            << QStringList{QStringLiteral("reboot"), kLoginLink} << kLoginLink;
+    }
+
+    void laterInstanceHandsOverWhatItWasStartedWith()
+    {
+        QFETCH(QStringList, arguments);
+        SingleInstanceGuard first(QStringLiteral("Velmora"));
+        QVERIFY(!first.isRunning());
+        QSignalSpy received(&first, &SingleInstanceGuard::messageReceived);
+        QProcess *later = start(arguments);
+        QVERIFY(received.wait(60000));
+        QTEST(received.at(0).at(0).toString(), "message");
+        QVERIFY(later->waitForFinished(10000));
+        QCOMPARE(later->exitCode(), 0);
     }
 
     void refusedLinkKeepsTheRunningSession_data()
