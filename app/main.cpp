@@ -43,15 +43,6 @@ std::unique_ptr<QQuickWindow> probeQuickRenderer()
     return window;
 }
 
-QString serverAddress()
-{
-    UIConfig *config = UIConfig::instance();
-    config->load();
-    QString host = config->serverName;
-    if (host.contains(QLatin1Char(':')))
-        host = QLatin1Char('[') + host + QLatin1Char(']');
-    return QStringLiteral("%1:%2").arg(host, config->httpsPort);
-}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -74,7 +65,8 @@ int main(int argc, char *argv[])
     if (app.isInterruptAppStart())
         return 0;
 
-    RookSdkAdaptor::getInstance()->updateRestServer(serverAddress());
+    UIConfig::instance()->load();
+    RookSdkAdaptor::getInstance()->updateRestServer(UIConfig::instance()->restServerAddress());
     OvCloudConfigPresenter::instance()->requestCloudConfig(false, QString());
     QApplication::setApplicationName(appName);
     QApplication::setApplicationDisplayName(appName);

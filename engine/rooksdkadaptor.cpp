@@ -212,13 +212,8 @@ void RookSdkAdaptor::fillStartupRecord(const OvMeetingKitConfigs &configs)
     RookSDK::OvStartupConfig &record = m_startup;
 
     QString server = configs.serverAddress;
-    if (server.isEmpty()) {
-        const UIConfig *ui = UIConfig::instance();
-        QString host = ui->serverName;
-        if (host.contains(QLatin1Char(':')))
-            host = QLatin1Char('[') + host + QLatin1Char(']');
-        server = QStringLiteral("%1:%2").arg(host).arg(ui->httpsPort);
-    }
+    if (server.isEmpty())
+        server = UIConfig::instance()->restServerAddress();
     m_cloudServer = server;
     record.serverAddress = keep(server.toUtf8());
 

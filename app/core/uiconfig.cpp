@@ -79,12 +79,17 @@ void UIConfig::setPendingServerUpdate(bool pending)
     pendingServerUpdate = pending;
 }
 
-void UIConfig::updateRestServer()
+QString UIConfig::restServerAddress() const
 {
     QString host = serverName;
     if (host.contains(QLatin1Char(':')))
         host = QLatin1Char('[') + host + QLatin1Char(']');
-    emit restServerUpdateRequested(host + QLatin1Char(':') + httpsPort);
+    return host + QLatin1Char(':') + httpsPort;
+}
+
+void UIConfig::updateRestServer()
+{
+    emit restServerUpdateRequested(restServerAddress());
     OvCache::instance()->set(serverName, cacheKeyServerConfigServerName());
     OvCache::instance()->set(httpPort, cacheKeyServerConfigHttpPort());
     OvCache::instance()->set(httpsPort, cacheKeyServerConfigHttpsPort());

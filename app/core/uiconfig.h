@@ -17,6 +17,9 @@ public:
     void useCloudServer();
     void setPendingServerUpdate(bool pending);
     Q_INVOKABLE void updateRestServer();
+    // The engine's REST-server address: the name (in square brackets when it holds a colon), ":" and
+    // the HTTPS port.
+    QString restServerAddress() const;
 
     static QString defaultServerName();
 
