@@ -151,8 +151,14 @@ open_links_with_xdg_open() {
     # client logs the names of a link's query items, so the odd characters go in a name.
     local odd_name="say \$(touch $work/injected)';touch $work/injected'"
     local second_link="tamaro-private://joinmeeting?number=100200300&$odd_name=1"
-    timeout 60 xdg-open "$second_link" >"$work/second.log" 2>&1 ||
-        fail "second xdg-open: $(cat "$work/second.log")"
+    start_in_own_group "$work/second.log" xdg-open "$second_link"
+    local second=$started
+    for _ in $(seq 600); do
+        alive "$second" || break
+        sleep 0.1
+    done
+    alive "$second" && fail "the second xdg-open did not end: the link was not handed over"
+    wait "$second" || fail "second xdg-open: $(cat "$work/second.log")"
     alive "$client_pid" || fail "the running client ended"
     local received=
     for _ in $(seq 100); do
