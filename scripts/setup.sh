@@ -9,6 +9,7 @@ packages=(
     qttools5-dev qttools5-dev-tools
     libssl-dev libsqlcipher-dev libx11-dev
     xvfb xauth xdotool fonts-wqy-microhei
+    librsvg2-bin dpkg-dev file desktop-file-utils xdg-utils
 )
 
 missing=()
