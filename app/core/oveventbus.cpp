@@ -1,5 +1,6 @@
 #include "oveventbus.h"
 
+#include "guithread.h"
 #include "ovevent.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,7 @@ OvEventBus *OvEventBus::instance()
 
 void OvEventBus::subscribe(QObject *receiver, const QList<int> &types)
 {
+    mustBeOnGuiThread("OvEventBus::subscribe");
     if (!receiver)
         return;
     for (int type : types) {
@@ -37,6 +39,7 @@ void OvEventBus::addSubscriber(QObject *receiver, const QList<int> &types)
 
 void OvEventBus::addSubscriberForType(QObject *receiver, int type)
 {
+    mustBeOnGuiThread("OvEventBus::addSubscriberForType");
     if (!receiver)
         return;
     QVector<QObject *> &list = subscribers[type];
@@ -56,6 +59,7 @@ void OvEventBus::watch(QObject *receiver)
 
 void OvEventBus::unsubscribe(QObject *receiver)
 {
+    mustBeOnGuiThread("OvEventBus::unsubscribe");
     for (auto it = subscribers.begin(); it != subscribers.end(); ++it)
         it->removeAll(receiver);
     const auto connection = watched.take(receiver);
@@ -65,6 +69,7 @@ void OvEventBus::unsubscribe(QObject *receiver)
 
 void OvEventBus::post(const OvEvent *event)
 {
+    mustBeOnGuiThread("OvEventBus::post");
     if (!event)
         return;
     const auto it = subscribers.constFind(int(event->type()));
@@ -77,6 +82,7 @@ void OvEventBus::post(const OvEvent *event)
 
 void OvEventBus::postSticky(const OvEvent *event)
 {
+    mustBeOnGuiThread("OvEventBus::postSticky");
     if (!event)
         return;
     stickyEvents.insert(int(event->type()), std::shared_ptr<OvEvent>(event->clone()));
@@ -85,5 +91,6 @@ void OvEventBus::postSticky(const OvEvent *event)
 
 void OvEventBus::removeStickyEvent(int type)
 {
+    mustBeOnGuiThread("OvEventBus::removeStickyEvent");
     stickyEvents.remove(type);
 }
