@@ -4,17 +4,11 @@
 #include "ovevent.h"
 
 #include <QCoreApplication>
-#include <QMutex>
 
 OvEventBus *OvEventBus::instance()
 {
-    static QMutex mutex;
-    static OvEventBus *bus = nullptr;
-    if (!bus) {
-        QMutexLocker locker(&mutex);
-        if (!bus)
-            bus = new OvEventBus;
-    }
+    // Kept until the process ends.
+    static OvEventBus *const bus = new OvEventBus;
     return bus;
 }
 
