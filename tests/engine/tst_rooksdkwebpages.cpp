@@ -1,11 +1,10 @@
 // The parameters the adaptor builds for the embedded web pages.
 
+#include "adaptorfixture.h"
 #include "cachekeys.h"
 #include "edition.h"
-#include "fakerooksdk.h"
 #include "jsoncodec.h"
 #include "ovcache.h"
-#include "rooksdkadaptortestaccess.h"
 #include "testenvironment.h"
 
 #include <QUrlQuery>
@@ -31,7 +30,7 @@ QString queryValue(const QString &query, const QString &key)
 
 } // namespace
 
-class TestRookSdkWebPages : public QObject
+class TestRookSdkWebPages : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
@@ -54,9 +53,6 @@ private slots:
 private:
     void signIn(const char *securityKey, int userId);
     void useServerConfig(const OvServerConfig &config);
-
-    FakeRookSdk *m_engine = nullptr;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
 };
 
 void TestRookSdkWebPages::initTestCase()
@@ -67,19 +63,14 @@ void TestRookSdkWebPages::initTestCase()
 void TestRookSdkWebPages::init()
 {
     OvCache::instance()->set(QStringLiteral("stored.example.invalid"), cacheKeyServerConfigServerName());
-    m_engine = new FakeRookSdk;
-    m_adaptor = RookSdkAdaptorTestAccess::create();
     OvMeetingKitConfigs configs;
     configs.appCredentialA = QStringLiteral("credential-A");
-    m_adaptor->initWithEngine(m_engine, configs);
-    m_engine->clearCalls();
+    startAdaptor(configs);
 }
 
 void TestRookSdkWebPages::cleanup()
 {
-    m_adaptor.reset();
-    delete m_engine;
-    m_engine = nullptr;
+    stopAdaptor();
     OvCache::instance()->closeUser();
 }
 

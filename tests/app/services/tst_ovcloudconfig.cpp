@@ -1,8 +1,7 @@
+#include "adaptorfixture.h"
 #include "cloudconfigaccess.h"
-#include "fakerooksdk.h"
 #include "ovcloudconfiginterface.h"
 #include "ovcloudconfigpresenter.h"
-#include "rooksdkadaptortestaccess.h"
 #include "testenvironment.h"
 
 #include <QtTest>
@@ -34,7 +33,7 @@ public:
 
 } // namespace
 
-class TestOvCloudConfig : public QObject
+class TestOvCloudConfig : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
@@ -69,8 +68,6 @@ private:
 
     QTemporaryDir m_dir;
     QString m_switchFile;
-    FakeRookSdk *m_engine = nullptr;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
     std::unique_ptr<OvCloudConfigPresenter> m_presenter;
 };
 
@@ -84,19 +81,14 @@ void TestOvCloudConfig::initTestCase()
 void TestOvCloudConfig::init()
 {
     QFile::remove(m_switchFile);
-    m_engine = new FakeRookSdk;
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->initWithEngine(m_engine, OvMeetingKitConfigs());
-    m_engine->clearCalls();
+    startAdaptor();
     m_presenter = OvCloudConfigPresenterTestAccess::create(m_adaptor.get(), m_switchFile);
 }
 
 void TestOvCloudConfig::cleanup()
 {
     m_presenter.reset();
-    m_adaptor.reset();
-    delete m_engine;
-    m_engine = nullptr;
+    stopAdaptor();
 }
 
 void TestOvCloudConfig::answer(const QByteArray &json, int code)
