@@ -31,6 +31,14 @@ public:
     QVector<Config> received;
 };
 
+// A window implementing the interface, registered with itself as the context; it never unregisters.
+int g_windowPageCalls = 0;
+class WindowPage : public QObject, public OvCloudConfigInterface
+{
+public:
+    void onCloudConfigChanged(QMap<QString, QString>) override { ++g_windowPageCalls; }
+};
+
 } // namespace
 
 class TestOvCloudConfig : public QObject, private AdaptorFixture
@@ -59,6 +67,7 @@ private slots:
     void reloadDefaultsRestoresTheDefaultsSilently();
     void reloadDefaultsKeepsTheServersConfigurationWhileInUse();
     void unregisteredPagesAreNotTold();
+    void destroyedPageIsForgottenWithoutUnregistering();
     void valuesAreReadableFromAnotherThreadWhileAnswersArrive();
     void processWidePresenterServesTheCore();
 
@@ -314,6 +323,31 @@ void TestOvCloudConfig::reloadDefaultsKeepsTheServersConfigurationWhileInUse()
     answer("{\"menu\":{\"priorityCloudControlConfig\":\"true\"}}");
     m_presenter->reloadDefaults();
     QCOMPARE(m_presenter->value(QStringLiteral("showChat")), QStringLiteral("false"));
+}
+
+void TestOvCloudConfig::destroyedPageIsForgottenWithoutUnregistering()
+{
+    auto *window = new WindowPage;
+    m_presenter->registerInterface(window, {QStringLiteral("showChat")}, window);
+    QCOMPARE(g_windowPageCalls, 1);
+    RecordingPage survivor;
+    m_presenter->registerInterface(&survivor, {QStringLiteral("showChat")});
+    survivor.received.clear();
+    OvCloudConfigInterface *gone = window;
+    delete window;
+
+    // An answer on the GUI thread, then one from an engine thread.
+    OvCloudConfigResult result;
+    result.code = 0;
+    result.json = "{\"menu\":{\"showChat\":\"false\"}}";
+    m_engine->play({[&result](IRookSDKCallbacks &c) { c.onGetCloudConfig(result); }});
+    answer("{\"menu\":{\"showChat\":\"true\"}}");
+
+    QCOMPARE(g_windowPageCalls, 1);
+    QCOMPARE(survivor.received, QVector<Config>({{{QStringLiteral("showChat"), QStringLiteral("false")}},
+                                                 {{QStringLiteral("showChat"), QStringLiteral("true")}}}));
+    m_presenter->unregisterInterface(gone); // a late unregistering stays harmless
+    m_presenter->unregisterInterface(&survivor);
 }
 
 void TestOvCloudConfig::unregisteredPagesAreNotTold()
