@@ -1,5 +1,6 @@
 #include "adaptorfixture.h"
 #include "cloudconfigaccess.h"
+#include "edition.h"
 #include "ovcloudconfiginterface.h"
 #include "ovcloudconfigpresenter.h"
 #include "testenvironment.h"
@@ -66,6 +67,8 @@ private slots:
     void signInAndSignOutRequestTheConfiguration();
     void reloadDefaultsRestoresTheDefaultsSilently();
     void reloadDefaultsKeepsTheServersConfigurationWhileInUse();
+    void privateBuildOverrideSwitchesTheEditionDefaults_data();
+    void privateBuildOverrideSwitchesTheEditionDefaults();
     void unregisteredPagesAreNotTold();
     void destroyedPageIsForgottenWithoutUnregistering();
     void valuesAreReadableFromAnotherThreadWhileAnswersArrive();
@@ -296,6 +299,28 @@ void TestOvCloudConfig::signInAndSignOutRequestTheConfiguration()
     QCOMPARE(requests.size(), 2);
     QCOMPARE(requests[0].args, QVariantList({QByteArray("ENT-9"), true}));
     QCOMPARE(requests[1].args, QVariantList({QByteArray("ENT-8"), false}));
+}
+
+void TestOvCloudConfig::privateBuildOverrideSwitchesTheEditionDefaults_data()
+{
+    QTest::addColumn<int>("override");
+    QTest::addColumn<QString>("forgotPassword");
+    QTest::addColumn<QString>("loginTypes");
+    QTest::newRow("private") << 1 << QStringLiteral("false") << QStringLiteral("allowAccountPasswordLogin");
+    QTest::newRow("public") << 2 << QStringLiteral("true")
+                            << QStringLiteral("allowAccountPasswordLogin,allowVerificationLogin");
+}
+
+void TestOvCloudConfig::privateBuildOverrideSwitchesTheEditionDefaults()
+{
+    QFETCH(int, override);
+    QFETCH(QString, forgotPassword);
+    QFETCH(QString, loginTypes);
+    setPrivateBuild(override);
+    m_presenter->reloadDefaults();
+    setPrivateBuild(0);
+    QCOMPARE(m_presenter->value(QStringLiteral("showLoginForgotPwd")), forgotPassword);
+    QCOMPARE(m_presenter->value(QStringLiteral("allowLoginType")), loginTypes);
 }
 
 void TestOvCloudConfig::reloadDefaultsRestoresTheDefaultsSilently()
