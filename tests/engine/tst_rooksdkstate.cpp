@@ -86,6 +86,7 @@ private slots:
     void cleanup();
 
     void loginSwitchesToTheUsersSettingsAndCachesTheAccount();
+    void loginResultReceiverReadsTheNewState();
     void logoutClosesTheUsersSettingsAndForgetsTheClientConfiguration();
     void logoutRunsAPendingServerUpdateOnTheServerSettingsThread();
     void logoutWithoutPendingServerUpdateLeavesTheServerAlone();
@@ -215,6 +216,42 @@ void TestRookSdkState::loginSwitchesToTheUsersSettingsAndCachesTheAccount()
     const QVector<FakeCall> reports = m_engine->callsNamed(QStringLiteral("eventReport"));
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports[0].args.value(1).toByteArray(), QByteArray("systemInfo"));
+}
+
+void TestRookSdkState::loginResultReceiverReadsTheNewState()
+{
+    const QString userKey = QStringLiteral("tamaro://qt.user.service/test/loginProbe");
+    OvCache *cache = OvCache::instance();
+    cache->setUser(4712);
+    cache->set(QStringLiteral("Bea's"), userKey);
+    cache->closeUser();
+
+    OvLoginState seenState = OvLoginState(-1);
+    QString seenName;
+    QString seenValue;
+    // Connected directly: the receiver runs inside the callback, as soon as the result is announced.
+    const QMetaObject::Connection connection = connect(
+        m_adaptor.get(), &RookSdkAdaptor::sigLoginResult, this,
+        [&](OvLoginState, int, const OvAccountInfo &) {
+            seenState = m_adaptor->loginState();
+            seenName = m_adaptor->displayName.get();
+            seenValue = cache->getString(userKey);
+        },
+        Qt::DirectConnection);
+
+    m_engine->play({[](IRookSDKCallbacks &c) {
+        c.onLoginStateChanged(OvLoginState_LoggedIn, 0, account("Bea", 4712));
+    }});
+    QCOMPARE(seenState, OvLoginState_LoggedIn);
+    QCOMPARE(seenName, QStringLiteral("Bea"));
+    QCOMPARE(seenValue, QStringLiteral("Bea's"));
+
+    m_engine->play(
+        {[](IRookSDKCallbacks &c) { c.onLoginStateChanged(OvLoginState_LoggedOut, 0, OvAccountInfo()); }});
+    QCOMPARE(seenState, OvLoginState_LoggedOut);
+    QCOMPARE(seenName, QString());
+    QCOMPARE(seenValue, QString());
+    disconnect(connection);
 }
 
 void TestRookSdkState::logoutClosesTheUsersSettingsAndForgetsTheClientConfiguration()
