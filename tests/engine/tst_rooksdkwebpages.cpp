@@ -43,6 +43,7 @@ private slots:
     void quizParametersCarryTheHostWithoutScheme();
     void quizParametersFallBackToTheStoredServerName();
     void quizParametersCarryTheUserWithEveryValueEncoded();
+    void quizParametersWriteUnknownValuesAsEmpty();
     void chatAddressTakesTheChatServer_data();
     void chatAddressTakesTheChatServer();
     void chatAddressHidesWhatTheServerCannotCarry_data();
@@ -138,6 +139,20 @@ void TestRookSdkWebPages::quizParametersCarryTheUserWithEveryValueEncoded()
     QCOMPARE(queryValue(query, QStringLiteral("locale")), QStringLiteral("zh-CN"));
     QCOMPARE(queryValue(query, QStringLiteral("version")), buildNumber());
     QVERIFY2(query.contains(QStringLiteral("sk=a%26b%3Dc%23d%2Be%20%252%20f")), qPrintable(query));
+}
+
+void TestRookSdkWebPages::quizParametersWriteUnknownValuesAsEmpty()
+{
+    // Nobody signed in and no locale yet: the device id, the key and the locale are not known.
+    useServerConfig(serverConfig("meet.example.invalid"));
+    const QString query = m_adaptor->getQuizH5UrlParam();
+    const QStringList pairs = query.split(QLatin1Char('&'));
+    QCOMPARE(pairs.size(), 7);
+    for (const QString &pair : pairs)
+        QVERIFY2(pair.contains(QLatin1Char('=')), qPrintable(query));
+    QVERIFY2(pairs.contains(QStringLiteral("deviceId=")), qPrintable(query));
+    QVERIFY2(pairs.contains(QStringLiteral("sk=")), qPrintable(query));
+    QVERIFY2(pairs.contains(QStringLiteral("locale=")), qPrintable(query));
 }
 
 void TestRookSdkWebPages::chatAddressTakesTheChatServer_data()
