@@ -89,15 +89,17 @@ int main(int argc, char *argv[])
 
     std::printf("%d receivers, %d publications each run\n", kReceivers, kPublications);
     for (bool fromWorker : {false, true}) {
-        // The typed bus is meant for the GUI thread; from a worker it runs with fixed subscribers only.
         const double base = eventsPerSecond(fromWorker, bare);
-        const double typedRate = eventsPerSecond(fromWorker, typed);
         const double namedRate = eventsPerSecond(fromWorker, named);
         const char *where = fromWorker ? "from a worker thread" : "within the GUI thread";
         std::printf("%s:\n", where);
         std::printf("  bare postEvent     %12.0f events/s\n", base);
-        std::printf("  typed event bus    %12.0f events/s  (%.2fx the bare loop's time)\n", typedRate,
-                    base / typedRate);
+        // The typed bus serves the GUI thread only, and its thread check refuses a worker.
+        if (!fromWorker) {
+            const double typedRate = eventsPerSecond(fromWorker, typed);
+            std::printf("  typed event bus    %12.0f events/s  (%.2fx the bare loop's time)\n", typedRate,
+                        base / typedRate);
+        }
         std::printf("  named event bus    %12.0f events/s  (%.2fx the bare loop's time)\n", namedRate,
                     base / namedRate);
     }

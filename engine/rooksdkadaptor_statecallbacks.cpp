@@ -63,7 +63,6 @@ void RookSdkAdaptor::onLoginStateChanged(RookSDK::OvLoginState state, RookSDK::O
         QMutexLocker locker(&m_stateMutex);
         std::swap(m_lastLogin, last);
     }
-    emit sigLoginResult(state, error, account);
 
     const QString callUri = fromLatin1(account.callUri);
     const QString securityKey = fromLatin1(account.securityKey);
@@ -79,6 +78,8 @@ void RookSdkAdaptor::onLoginStateChanged(RookSDK::OvLoginState state, RookSDK::O
         afterSignIn(account);
     else if (state == RookSDK::OvLoginState_LoggedOut)
         afterSignOut();
+    // Last: a receiver reads the state, names and user store this result set.
+    emit sigLoginResult(state, error, account);
 }
 
 void RookSdkAdaptor::afterSignIn(const RookSDK::OvAccountInfo &account)

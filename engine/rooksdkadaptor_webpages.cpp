@@ -9,20 +9,20 @@
 #include "rooksdkconvert.h"
 
 #include <QUrl>
-#include <QUrlQuery>
 #include <QVariantMap>
 
 namespace {
 
 using QueryItems = QVector<QPair<QString, QString>>;
 
-// Every value is percent-encoded, so "&", "#", "+" or "%" in a value cannot change the query.
+// Every value is percent-encoded, so "&", "#", "+" or "%" in a value cannot change the query; a value not
+// known yet is written as "key=", never as a bare key.
 QString encodedQuery(const QueryItems &items)
 {
-    QUrlQuery query;
+    QStringList pairs;
     for (const auto &item : items)
-        query.addQueryItem(item.first, QString::fromLatin1(QUrl::toPercentEncoding(item.second)));
-    return query.query(QUrl::FullyEncoded);
+        pairs << item.first + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(item.second));
+    return pairs.join(QLatin1Char('&'));
 }
 
 QString textOf(const RookSDK::OvString &text)

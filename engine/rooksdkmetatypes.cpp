@@ -34,6 +34,9 @@ void registerRookSdkMetaTypes()
         qRegisterMetaType<RookSDK::OvDynUpsInfo>("OvDynUpsInfo");
         qRegisterMetaType<RookSDK::OvDynUpsModuleType>("OvDynUpsModuleType");
         qRegisterMetaType<RookSDK::OvFace>("OvFace");
+        qRegisterMetaType<RookSDK::OvFaceDetailInfo>("OvFaceDetailInfo");
+        qRegisterMetaType<RookSDK::OvArray<RookSDK::OvFaceDetailInfo>>("OvArray<OvFaceDetailInfo>");
+        qRegisterMetaType<RookSDK::OvFacePosition>("OvFacePosition");
         qRegisterMetaType<RookSDK::OvIMPermission>("OvIMPermission");
         qRegisterMetaType<RookSDK::OvInteractiveToolInfo>("OvInteractiveToolInfo");
         qRegisterMetaType<RookSDK::OvKickOutReason>("OvKickOutReason");

@@ -3,6 +3,7 @@
 #include "appresources.h"
 #include "ovapplicationobserver.h"
 #include "ovframelesslogprinter.h"
+#include "ovlaunchdecision.h"
 
 #include <cachekeys.h>
 #include <edition.h>
@@ -37,11 +38,6 @@ QByteArray describeLink(const QString &link)
     for (const auto &item : QUrlQuery(url).queryItems())
         names << item.first;
     return QStringLiteral("%1://%2?%3").arg(url.scheme(), url.host(), names.join(QLatin1Char('&'))).toUtf8();
-}
-
-int loginState()
-{
-    return int(RookSdkAdaptor::getInstance()->loginState());
 }
 } // namespace
 
@@ -191,50 +187,39 @@ void OvApplication::onSchemeReceived(const QString &scheme)
         return;
     logMessage("UI", 2, "onSchemeReceived: scheme=%s, schemeHandling=%d", describeLink(scheme).constData(),
                int(schemeHandling));
-    if (schemeHandling) {
+    OvLaunchState state;
+    state.linkInProgress = schemeHandling;
+    state.autoLogin = OvCache::instance()->getString(cacheKeyLoginAutoLoginStatus()) == QLatin1String("TRUE");
+    state.loginState = RookSdkAdaptor::getInstance()->loginState();
+    const std::unique_ptr<OvAwakeEvent> event(schemeHandling ? nullptr : OvAwakeEvent::fromUrl(scheme));
+    const OvLaunchDecision decision = decideLaunch(event.get(), state);
+
+    OvHookManager *guard = OvHookManager::instance();
+    if (decision.blockActivation)
+        guard->setActivationBlocked(true);
+    switch (decision.outcome) {
+    case OvLaunchOutcome::LinkInProgress:
         logMessage("UI", 2, "onSchemeReceived: login in progress, ignored");
         return;
-    }
-    schemeHandling = true;
-
-    const std::unique_ptr<OvAwakeEvent> event(OvAwakeEvent::fromUrl(scheme));
-    if (!event) {
+    case OvLaunchOutcome::ForeignLink:
         // No login follows a foreign link, so the next link must not be dropped.
-        schemeHandling = false;
         return;
-    }
-
-    const bool autoLogin =
-        OvCache::instance()->getString(cacheKeyLoginAutoLoginStatus()) == QLatin1String("TRUE");
-    const bool loggedOut = loginState() == 3;
-    const bool loggedIn = loginState() == 0;
-    OvHookManager *guard = OvHookManager::instance();
-
-    if (!event->externalId().isEmpty() && !event->externalUserId().isEmpty() && loggedOut) {
-        if (!event->number().isEmpty() && !event->displayName().isEmpty() && !autoLogin) {
-            guard->setActivationBlocked(true);
-        } else if (!autoLogin || event->number().isEmpty()) {
-            schemeHandling = false;
-            activateWindow();
-            return;
-        }
-    }
-
-    if (!event->loginPath().isEmpty() && !event->loginToken().isEmpty() && loggedOut) {
-        guard->setActivationBlocked(true);
-    } else if (!loggedIn) {
-        guard->setActivationBlocked(true);
-        showMessageAndQuit(tr("请在岚桥启动视频会议"));
-        interruptAppStart = true;
+    case OvLaunchOutcome::ActivateWindow:
+        activateWindow();
         return;
-    }
-
-    if (event->awakeType() == 1) {
-        schemeHandling = false;
+    case OvLaunchOutcome::PlainWakeUp:
         guard->setActivationBlocked(false);
         activateWindow();
         return;
+    case OvLaunchOutcome::RefuseAndQuit:
+        schemeHandling = true;
+        showMessageAndQuit(tr("请在岚桥启动视频会议"));
+        interruptAppStart = true;
+        return;
+    case OvLaunchOutcome::DispatchToLogin:
+        schemeHandling = true;
+        logMessage("UI", 2, "onSchemeReceived: pending awake event, awakeType=%d", event->awakeType());
+        OvEventBus::instance()->postSticky(event.get());
+        return;
     }
-    logMessage("UI", 2, "onSchemeReceived: pending awake event, awakeType=%d", event->awakeType());
-    OvEventBus::instance()->postSticky(event.get());
 }

@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFocusEvent>
-#include <QMutex>
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTranslator>
@@ -33,13 +32,8 @@ QString trayIconPath()
 
 OvApplicationObserver *OvApplicationObserver::instance()
 {
-    static QMutex mutex;
-    static OvApplicationObserver *observer = nullptr;
-    if (!observer) {
-        QMutexLocker locker(&mutex);
-        if (!observer)
-            observer = new OvApplicationObserver;
-    }
+    // Kept until the process ends.
+    static OvApplicationObserver *const observer = new OvApplicationObserver;
     return observer;
 }
 

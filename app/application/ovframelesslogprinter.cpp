@@ -2,5 +2,5 @@
 
 void OvFramelessLogPrinter::logPrint(const QString &text)
 {
-    logMessage("UI", 2, "%s", text.toUtf8().constData());
+    logMessage("UI", 2, text);
 }

@@ -2,6 +2,7 @@
 
 #include "buildsettings.h"
 #include "cloudconfigaccess.h"
+#include "logging.h"
 
 #include <sqlcipherdriver.h>
 
@@ -9,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -19,6 +22,28 @@ std::atomic<int> g_privateBuildOverride{0};
 std::atomic<bool> g_webViewDebugging{false};
 
 const QString kDataRootWord = QStringLiteral("Tamaro");
+
+// Opens the database and answers whether it reads with its password and checks as sound; closed otherwise.
+bool openSoundDatabase(QSqlDatabase &db)
+{
+    if (!db.open())
+        return false;
+    QSqlQuery check(db);
+    if (check.exec(QStringLiteral("PRAGMA quick_check")) && check.next() &&
+        check.value(0).toString() == QLatin1String("ok"))
+        return true;
+    check.finish();
+    db.close();
+    return false;
+}
+
+QString unusedAsidePath(const QString &path)
+{
+    QString aside = path + QStringLiteral(".damaged");
+    for (int n = 1; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".damaged.") + QString::number(n);
+    return aside;
+}
 
 QString lastLineOfFile(const QString &path, bool *ok)
 {
@@ -286,6 +311,23 @@ QSqlDatabase openLocalDatabase()
     db.setDatabaseName(localDatabasePath());
     db.setPassword(localDatabasePassword());
     db.setConnectOptions(QStringLiteral("QSQLITE_USE_CIPHER=sqlcipher"));
+    if (openSoundDatabase(db))
+        return db;
+    // A database that cannot be read would fail every later write of the remembered accounts: it is kept
+    // aside for a look later and a new one takes its place.
+    const QString path = localDatabasePath();
+    if (!QFileInfo::exists(path)) {
+        logMessage("UI", 1, "local database cannot be created: %s", qUtf8Printable(db.lastError().text()));
+        return db;
+    }
+    const QString aside = unusedAsidePath(path);
+    if (!QFile::rename(path, aside)) {
+        logMessage("UI", 1, "local database is damaged and cannot be set aside");
+        return db;
+    }
+    logMessage("UI", 1, "local database is damaged; kept as %s, created anew", qUtf8Printable(aside));
+    if (!db.open())
+        logMessage("UI", 1, "local database cannot be created: %s", qUtf8Printable(db.lastError().text()));
     return db;
 }
 

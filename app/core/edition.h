@@ -50,6 +50,8 @@ QString defaultServiceVideoNumber();
 // Local database
 QString localDatabasePath();
 QString localDatabasePassword();
+// The default connection to the local database, opened with its password. A database that does not open
+// with it or checks as damaged is kept aside as "<name>.damaged" (numbered when taken) and created anew.
 QSqlDatabase openLocalDatabase();
 
 // Texts and switches an edition's packaging step fills in; unreplaced placeholders read as true.

@@ -2,6 +2,7 @@
 
 #include "applanguage.h"
 #include "buildsettings.h"
+#include "guithread.h"
 #include "logging.h"
 #include "ovcapability.h"
 
@@ -138,6 +139,7 @@ ErrorCodeHelper::ErrorCodeHelper()
 
 void ErrorCodeHelper::loadErrorCodes(const QString &path)
 {
+    mustBeOnGuiThread("ErrorCodeHelper::loadErrorCodes");
     QFile file(QFile::exists(path) ? path : QString::fromLatin1(kBuiltInTable));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         logMessage("UI", 0, "%s, cannot open %s", "ErrorCodeHelper::loadErrorCodes",
@@ -165,6 +167,7 @@ void ErrorCodeHelper::loadErrorCodes(const QString &path)
 
 QString ErrorCodeHelper::version() const
 {
+    mustBeOnGuiThread("ErrorCodeHelper::version");
     return m_version;
 }
 
@@ -183,11 +186,13 @@ const QHash<QString, QString> &ErrorCodeHelper::textsOfLanguage(const QString &l
 
 QString ErrorCodeHelper::errorDescription(const QString &key) const
 {
+    mustBeOnGuiThread("ErrorCodeHelper::errorDescription");
     return textsOfLanguage(currentAppLanguage()).value(key);
 }
 
 QString ErrorCodeHelper::callResponseDescription(int code, const QString &reason) const
 {
+    mustBeOnGuiThread("ErrorCodeHelper::callResponseDescription");
     logMessage("UI", 0, "%s, code: %d, reason:%s", "ErrorCodeHelper::callResponseDescription", code,
                qUtf8Printable(reason));
     if (code <= 0)
@@ -201,6 +206,7 @@ QString ErrorCodeHelper::callResponseDescription(int code, const QString &reason
 
 QString ErrorCodeHelper::loginErrorDescription(int code) const
 {
+    mustBeOnGuiThread("ErrorCodeHelper::loginErrorDescription");
     if (code == kCodeRestrictedAccount)
         return tr("账号异常被限制登录，可拨打售后电话") + QStringLiteral(TAMARO_AFTER_SALES_PHONE) +
                tr("协助处理");
@@ -214,6 +220,7 @@ QString ErrorCodeHelper::loginErrorDescription(int code) const
 
 bool ErrorCodeHelper::isCapability18Available(int code) const
 {
+    mustBeOnGuiThread("ErrorCodeHelper::isCapability18Available");
     return code != kCodeWithoutDynamicText &&
            OvCapability::instance()->hasCapability(kCapabilityDynamicErrorCode);
 }

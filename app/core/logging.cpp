@@ -35,6 +35,11 @@ void logMessage(const char *tag, int /*level*/, const char *format, ...)
     sink(line.toUtf8());
 }
 
+void logMessage(const char *tag, int level, const QString &text)
+{
+    logMessage(tag, level, "%s", text.toUtf8().constData());
+}
+
 ILogPrinter::~ILogPrinter() = default;
 
 void ILogPrinter::logPrint(const QString &) {}

@@ -12,6 +12,8 @@ void logMessage(const char *tag, int level, const char *format, ...)
     __attribute__((format(printf, 3, 4)))
 #endif
     ;
+// The same for a text already formatted, as UI code has it.
+void logMessage(const char *tag, int level, const QString &text);
 
 // The engine adaptor installs the sink that carries lines into the engine's log.
 using LogSink = void (*)(const QByteArray &line);

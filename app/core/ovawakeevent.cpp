@@ -67,12 +67,12 @@ OvAwakeEvent *OvAwakeEvent::fromUrl(const QString &link)
         return nullptr;
     const QString host = url.host();
     if (host == QLatin1String("joinmeeting"))
-        return new OvAwakeEvent(link, 2);
+        return new OvAwakeEvent(link, JoinMeeting);
     if (host == QLatin1String("wxworklocal"))
-        return new OvAwakeEvent(link, 3);
+        return new OvAwakeEvent(link, WorkChatLocal);
     if (host == QLatin1String("thridauth"))
-        return new OvAwakeEvent(link, 4);
-    return new OvAwakeEvent(QString(), 1);
+        return new OvAwakeEvent(link, ThirdPartyAuth);
+    return new OvAwakeEvent(QString(), PlainWakeUp);
 }
 
 OvAwakeEvent::OvAwakeEvent(const QString &link, int awakeType)

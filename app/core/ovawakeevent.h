@@ -39,6 +39,8 @@ class OvAwakeEvent : public QObject, public OvEvent
 
 public:
     static constexpr int kType = 1002;
+    // The awake type, chosen by the link's host.
+    enum AwakeType { PlainWakeUp = 1, JoinMeeting = 2, WorkChatLocal = 3, ThirdPartyAuth = 4 };
 
     // Null when the link's scheme is not one of the client's.
     static OvAwakeEvent *fromUrl(const QString &link);
@@ -109,7 +111,7 @@ private:
     void applyParamRecord(const QString &record);
 
     QString m_link;
-    int m_awakeType = 1;
+    int m_awakeType = PlainWakeUp;
     bool m_audioMuteGiven = false;
     bool m_videoMuteGiven = false;
     QString m_pwd;

@@ -2,6 +2,7 @@
 
 #include "buildsettings.h"
 #include "edition.h"
+#include "logging.h"
 
 #include <kvstore.h>
 
@@ -23,7 +24,21 @@ KvStore::ErrorStrategy discardBrokenStore(const std::string &, KvStore::ErrorTyp
     return KvStore::OnErrorDiscard;
 }
 
-void silentLog(KvStore::LogLevel, const char *, int, const char *, const std::string &) {}
+// The library's own chatter stays out of the client's log; its warnings and errors (a store that cannot be
+// opened, read or written) go in, or a client left on defaults would not say why.
+void logStoreProblem(KvStore::LogLevel level, const char *, int, const char *function,
+                     const std::string &message)
+{
+    if (level >= KvStore::LevelWarning && level != KvStore::LevelNone)
+        logMessage("UI", 1, "store: %s: %s", function ? function : "", message.c_str());
+}
+
+// Where a user's store file cannot be used (a folder in its place, a damaged file that cannot be set aside),
+// the user's values live in a fresh file beside it, found again by the next start.
+std::string fallbackStoreId(const std::string &storeId)
+{
+    return storeId + ".fresh";
+}
 
 std::string storeKey(const QString &key)
 {
@@ -57,10 +72,10 @@ KvStore *OvCachePrivate::openStore(const QString &id, const QString *rootFolder)
     const std::string storeId = id.toStdString();
     const std::string cryptKey = storeId;
     const std::string root = rootFolder ? QFile::encodeName(*rootFolder).toStdString() : std::string();
-    KvStore *store = KvStore::open(storeId, KvStore::SingleProcess, &cryptKey, rootFolder ? &root : nullptr);
+    // Registered first, so that the open's own problems are reported.
     KvStore::registerErrorHandler(discardBrokenStore);
-    KvStore::registerLogHandler(silentLog);
-    return store;
+    KvStore::registerLogHandler(logStoreProblem);
+    return KvStore::open(storeId, KvStore::SingleProcess, &cryptKey, rootFolder ? &root : nullptr);
 }
 
 QString OvCachePrivate::hashText(const QString &text)
@@ -159,13 +174,18 @@ void OvCachePrivate::setUser(qint32 userId)
 {
     QWriteLocker locker(&m_userLock);
     const QString userFolder = prepareUserFolder(userId);
+    const std::string storeId = m_userStoreId.toStdString();
     if (m_userStore) {
-        if (QString::fromStdString(m_userStore->storeId()) == m_userStoreId)
+        if (m_userStore->storeId() == storeId || m_userStore->storeId() == fallbackStoreId(storeId))
             return;
         m_userStore->close();
         m_userStore = nullptr;
     }
     m_userStore = openStore(m_userStoreId, &userFolder);
+    if (!m_userStore) {
+        logMessage("UI", 1, "store: the user store cannot be opened; using a fresh one beside it");
+        m_userStore = openStore(QString::fromStdString(fallbackStoreId(storeId)), &userFolder);
+    }
 }
 
 void OvCachePrivate::closeUser()

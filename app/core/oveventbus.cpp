@@ -1,24 +1,20 @@
 #include "oveventbus.h"
 
+#include "guithread.h"
 #include "ovevent.h"
 
 #include <QCoreApplication>
-#include <QMutex>
 
 OvEventBus *OvEventBus::instance()
 {
-    static QMutex mutex;
-    static OvEventBus *bus = nullptr;
-    if (!bus) {
-        QMutexLocker locker(&mutex);
-        if (!bus)
-            bus = new OvEventBus;
-    }
+    // Kept until the process ends.
+    static OvEventBus *const bus = new OvEventBus;
     return bus;
 }
 
 void OvEventBus::subscribe(QObject *receiver, const QList<int> &types)
 {
+    mustBeOnGuiThread("OvEventBus::subscribe");
     if (!receiver)
         return;
     for (int type : types) {
@@ -37,6 +33,7 @@ void OvEventBus::addSubscriber(QObject *receiver, const QList<int> &types)
 
 void OvEventBus::addSubscriberForType(QObject *receiver, int type)
 {
+    mustBeOnGuiThread("OvEventBus::addSubscriberForType");
     if (!receiver)
         return;
     QVector<QObject *> &list = subscribers[type];
@@ -56,6 +53,7 @@ void OvEventBus::watch(QObject *receiver)
 
 void OvEventBus::unsubscribe(QObject *receiver)
 {
+    mustBeOnGuiThread("OvEventBus::unsubscribe");
     for (auto it = subscribers.begin(); it != subscribers.end(); ++it)
         it->removeAll(receiver);
     const auto connection = watched.take(receiver);
@@ -65,6 +63,7 @@ void OvEventBus::unsubscribe(QObject *receiver)
 
 void OvEventBus::post(const OvEvent *event)
 {
+    mustBeOnGuiThread("OvEventBus::post");
     if (!event)
         return;
     const auto it = subscribers.constFind(int(event->type()));
@@ -77,6 +76,7 @@ void OvEventBus::post(const OvEvent *event)
 
 void OvEventBus::postSticky(const OvEvent *event)
 {
+    mustBeOnGuiThread("OvEventBus::postSticky");
     if (!event)
         return;
     stickyEvents.insert(int(event->type()), std::shared_ptr<OvEvent>(event->clone()));
@@ -85,5 +85,6 @@ void OvEventBus::postSticky(const OvEvent *event)
 
 void OvEventBus::removeStickyEvent(int type)
 {
+    mustBeOnGuiThread("OvEventBus::removeStickyEvent");
     stickyEvents.remove(type);
 }

@@ -1,5 +1,7 @@
 #include "quickapplication.h"
 
+#include "logging.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QLoggingCategory>
@@ -23,6 +25,8 @@ struct BusState
     SubscriberMap ordered;   // levels 0 to 99
     SubscriberMap unordered; // levels below 0, by sequence number
     SubscriberMap late;      // levels above 99
+    // Subscribers forgotten by themselves when destroyed without unsubscribing.
+    QHash<QObject *, QMetaObject::Connection> watched;
 };
 
 BusState &state()
@@ -110,6 +114,11 @@ bool QuickApplication::subscibeEvent(QObject *subscriber, const QByteArray &even
     BusState &bus = state();
     QWriteLocker locker(&bus.lock);
     qCDebug(lcQuickBus) << "subscribe" << eventName << "level" << level << subscriber;
+    // The subscriber is forgotten while it is destroyed, before its memory is freed: a publication on
+    // another thread holds the lock while it posts, so it either posts before or finds it gone.
+    if (subscriber && !bus.watched.contains(subscriber))
+        bus.watched.insert(subscriber, QObject::connect(subscriber, &QObject::destroyed,
+                                                        [](QObject *gone) { UnsubscribeEvent(gone); }));
     if (level < 0) {
         QMap<int, QObject *> &entries = bus.unordered[eventName];
         const int sequence = entries.isEmpty() ? 0 : entries.lastKey() + 1;
@@ -130,6 +139,7 @@ bool QuickApplication::UnsubscribeEvent(QObject *subscriber)
     removeSubscriber(bus.ordered, subscriber);
     removeSubscriber(bus.unordered, subscriber);
     removeSubscriber(bus.late, subscriber);
+    QObject::disconnect(bus.watched.take(subscriber));
     return true;
 }
 
@@ -155,7 +165,8 @@ bool QuickApplication::dispatchEvent(QObject *receiver, QEvent *event)
     const QMetaObject *metaObject = receiver->metaObject();
     const int index = slotIndex(metaObject, signature);
     if (index < 0) {
-        qWarning("QuickApplication: no method %s::%s", metaObject->className(), signature.constData());
+        logMessage("UI", 1, "QuickApplication: no method %s::%s", metaObject->className(),
+                   signature.constData());
         return true;
     }
     const auto &a = genericArguments;

@@ -27,8 +27,8 @@ private:
 // The string-named event bus. A subscriber receives each publication as a queued event on its own
 // thread and gets its slot "on_<name>" called with the arguments. Publishing is allowed from any thread.
 //
-// Subscribers connect their destroyed() signal to UnsubscribeEvent, subscribe with level -1, and call
-// dispatchEvent() first in their event() override.
+// Subscribers subscribe with level -1 and call dispatchEvent() first in their event() override. A
+// subscriber destroyed without unsubscribing is forgotten by the bus; unsubscribing again is harmless.
 class QuickApplication
 {
 public:

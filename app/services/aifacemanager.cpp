@@ -39,20 +39,16 @@ FaceInfo faceInfoOf(const RookSDK::OvFaceDetailInfo &detail)
 
 AIFaceManager *AIFaceManager::instance()
 {
-    static AIFaceManager *const manager = new AIFaceManager;
+    static AIFaceManager *const manager = new AIFaceManager(RookSdkAdaptor::getInstance());
     return manager;
 }
 
-AIFaceManager::AIFaceManager()
+AIFaceManager::AIFaceManager(RookSdkAdaptor *adaptor)
+    : m_adaptor(adaptor)
 {
-    qRegisterMetaType<RookSDK::OvFace>("RookSDK::OvFace");
-    qRegisterMetaType<RookSDK::OvFace>("OvFace");
+    // The engine's records are registered by the adaptor; this type is the manager's own.
     qRegisterMetaType<QList<FaceInfo>>("QList<FaceInfo>");
-    qRegisterMetaType<RookSDK::OvFaceDetailInfo>("OvFaceDetailInfo");
-    qRegisterMetaType<RookSDK::OvArray<RookSDK::OvFaceDetailInfo>>("OvArray<OvFaceDetailInfo>");
-    qRegisterMetaType<RookSDK::OvFacePosition>("OvFacePosition");
     logMessage("UI", 1, "AIFaceManager init");
-    RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
     connect(adaptor, &RookSdkAdaptor::sigConfStateChanged, this, &AIFaceManager::onConfStateChanged);
     connect(adaptor, &RookSdkAdaptor::sigCanUseFaceRecognition, this,
             &AIFaceManager::onCanUseFaceRecognition);
@@ -76,7 +72,7 @@ bool AIFaceManager::isFaceDetectEnabled() const
 
 void AIFaceManager::logNotAuthorized(const char *operation)
 {
-    RookSdkAdaptor::getInstance()->log(QStringLiteral("Face => not auth for ") + QLatin1String(operation));
+    m_adaptor->log(QStringLiteral("Face => not auth for ") + QLatin1String(operation));
 }
 
 void AIFaceManager::startAIFace(bool start, int kind)
@@ -88,7 +84,7 @@ void AIFaceManager::startAIFace(bool start, int kind)
     logMessage("UI", 1, "Face => startAIFace %d, type %d", int(start), kind);
     if (kind == kFaceDetection)
         fdStarted = start;
-    RookSdkAdaptor::getInstance()->startAIFace(start, kind);
+    m_adaptor->startAIFace(start, kind);
 }
 
 void AIFaceManager::switchEB(bool enable)
@@ -99,7 +95,7 @@ void AIFaceManager::switchEB(bool enable)
     }
     logMessage("UI", 1, "Face => switchEB %d", int(enable));
     OvCache::instance()->set(enable, cacheKeySettingsFaceDetectEnable());
-    RookSdkAdaptor::getInstance()->enableEB(enable);
+    m_adaptor->enableEB(enable);
     emit sigFaceEBChanged(enable);
 }
 

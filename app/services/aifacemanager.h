@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+class RookSdkAdaptor;
+
 // One face the engine recognised, as the name plates over the video show it: text1 is the name, text5
 // (when not empty) a second line.
 struct FaceInfo
@@ -63,7 +65,7 @@ private slots:
     void onCanUseFaceRecognition(bool value, const QString &enterprise);
 
 private:
-    AIFaceManager();
+    explicit AIFaceManager(RookSdkAdaptor *adaptor);
 
     void logNotAuthorized(const char *operation);
 
@@ -73,4 +75,5 @@ private:
     bool fdStarted = false;
     QMap<int, FaceInfo> faces;
     int fdMode = -1;
+    RookSdkAdaptor *m_adaptor;
 };

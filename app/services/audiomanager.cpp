@@ -111,11 +111,12 @@ QString storeKey(OvMediaDevType type)
 
 AudioManager *AudioManager::instance()
 {
-    static AudioManager *const manager = new AudioManager;
+    static AudioManager *const manager = new AudioManager(RookSdkAdaptor::getInstance());
     return manager;
 }
 
-AudioManager::AudioManager()
+AudioManager::AudioManager(RookSdkAdaptor *adaptor)
+    : m_adaptor(adaptor)
 {
     init();
 }
@@ -127,10 +128,7 @@ void AudioManager::init()
         return;
     bInited = true;
     _initDevsList();
-    qRegisterMetaType<RookSDK::OvAudioDataType>("OvAudioDataType");
-    qRegisterMetaType<RookSDK::OvMediaDevType>("OvMediaDevType");
-    qRegisterMetaType<RookSDK::OvMediaDevErrorParam>("OvMediaDevErrorParam");
-    RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
+    RookSdkAdaptor *adaptor = m_adaptor;
     connect(adaptor, &RookSdkAdaptor::sigAudioVolumeChanged, this, &AudioManager::onAudioVolumeChanged);
     connect(adaptor, &RookSdkAdaptor::sigDeviceChanged, this, &AudioManager::onDeviceChanged);
 }
@@ -192,7 +190,7 @@ void AudioManager::initList(const Kind &kind)
     const bool systemDefault = kind.name == systemDefaultName;
     kind.list.clear();
     kind.list.append(defaultEntry(kind.name));
-    const Devices devices = RookSdkAdaptor::getInstance()->getDevList(kind.type);
+    const Devices devices = m_adaptor->getDevList(kind.type);
     const char *title = !kind.isMic     ? "initAudioInfo speaker list"
                         : systemDefault ? "initAudioInfo mic list"
                                         : "initAudioInfo mic list 02";
@@ -218,7 +216,7 @@ void AudioManager::initList(const Kind &kind)
     } else if (dbIndex != selectedIndex) {
         appendDevices(kind.list, devices, kind.isMic,
                       [dbIndex](int index, const OvMediaDevInfo &) { return index == dbIndex; });
-        RookSdkAdaptor::getInstance()->chooseDev(kind.type, devices[dbIndex].devId.c_str(), "", false);
+        m_adaptor->chooseDev(kind.type, devices[dbIndex].devId.c_str(), "", false);
     } else {
         appendDevices(kind.list, devices, kind.isMic, asReported);
     }
@@ -251,7 +249,7 @@ void AudioManager::chooseDev(int devType, int index)
         remember(chosen, entryName);
         deviceId = entry.devId.c_str();
     }
-    RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
+    RookSdkAdaptor *adaptor = m_adaptor;
     adaptor->chooseDev(chosen.type, deviceId.constData(), "", chosen.isMic);
     if (chosen.isMic)
         adaptor->startAudioCapture();
@@ -268,7 +266,7 @@ void AudioManager::chooseDev(int devType, int index)
 
 void AudioManager::startAudioCapture()
 {
-    RookSdkAdaptor::getInstance()->startAudioCapture();
+    m_adaptor->startAudioCapture();
     captureStarted = true;
 }
 
@@ -312,7 +310,7 @@ void AudioManager::rebuildAfterChange(const Kind &kind)
 {
     const char *method =
         kind.isMic ? "AudioManager::_onMicDeviceChange" : "AudioManager::_onSpeakerDeviceChange";
-    const Devices devices = RookSdkAdaptor::getInstance()->getDevList(kind.type);
+    const Devices devices = m_adaptor->getDevList(kind.type);
     if (devices.empty()) {
         logMessage("UI", 1, kind.isMic ? "Audio: %s no mic devs" : "Audio: %s no speaker devs", method);
         if (!kind.isMic)
@@ -323,7 +321,7 @@ void AudioManager::rebuildAfterChange(const Kind &kind)
     logMessage("UI", 1, kind.isMic ? "Audio: %s dbMicName:%s" : "Audio: %s dbSpeakerName:%s", method,
                utf8(kind.name).constData());
     const OvMediaDevInfo systemDefault = systemDefaultDevice(devices);
-    RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
+    RookSdkAdaptor *adaptor = m_adaptor;
     auto switchToSystemDefault = [&] {
         adaptor->chooseDev(kind.type, systemDefault.devId.c_str(), "", false);
         if (kind.isMic)

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+class RookSdkAdaptor;
+
 class QTimer;
 
 // The process-wide microphone and speaker choice. Keeps the device lists offered to the user, each headed
@@ -52,7 +54,7 @@ private:
         bool isMic;
     };
 
-    AudioManager();
+    explicit AudioManager(RookSdkAdaptor *adaptor);
 
     void init();
     void _initDevsList();
@@ -78,4 +80,5 @@ private:
     QString speakerName;
     QString micName;
     bool bInited = false;
+    RookSdkAdaptor *m_adaptor;
 };

@@ -80,18 +80,16 @@ void OvAvatarCache::setThemeColorLookup(ThemeColorLookup lookup)
 
 OvAvatarCache *OvAvatarCache::instance()
 {
-    static OvAvatarCache *const cache = new OvAvatarCache;
+    static OvAvatarCache *const cache = new OvAvatarCache(RookSdkAdaptor::getInstance());
     return cache;
 }
 
-OvAvatarCache::OvAvatarCache()
+OvAvatarCache::OvAvatarCache(RookSdkAdaptor *adaptor)
     : cacheDir(imagesDir())
+    , m_adaptor(adaptor)
 {
     // The built-in pictures are compiled into this static library; their resources need registering by hand.
     Q_INIT_RESOURCE(servicesresources);
-    qRegisterMetaType<RookSDK::OvDownloadStatusInfo>("OvDownloadStatusInfo");
-    qRegisterMetaType<RookSDK::OvCallableInfo>("OvCallableInfo");
-    RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
     connect(adaptor, &RookSdkAdaptor::sigDownloadResult, this, &OvAvatarCache::onDownloadResult);
     connect(adaptor, &RookSdkAdaptor::sigGetParticipantInfo, this,
             &OvAvatarCache::onGetParticipantInfoResult);
@@ -109,7 +107,7 @@ void OvAvatarCache::cache(const QString &callUri)
     }
     ++reqCount;
     logMessage("UI", 1, "%s =====> reqCount=%d", "OvAvatarCache::cache", reqCount);
-    RookSdkAdaptor::getInstance()->queryParticipantInfo(callUri.toUtf8().constData());
+    m_adaptor->queryParticipantInfo(callUri.toUtf8().constData());
     requests.insert(callUri, QVariantMap{{kStatus, uint(StatusPending)}});
 }
 
@@ -231,7 +229,7 @@ void OvAvatarCache::cacheFromAvatarURL(const QString &url)
     logMessage("UI", 1, "CallHistory: %s download avatar begin, url=%s", method, logUrl(url).constData());
     pendingDownloads.append(url);
     // The engine stores the file in cacheDir under the URL's digest.
-    RookSdkAdaptor::getInstance()->downloadFile(url, cacheDir);
+    m_adaptor->downloadFile(url, cacheDir);
     downloads.insert(digest, QVariantMap{{kStatus, uint(StatusPending)}});
 }
 

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+class RookSdkAdaptor;
+
 // The picture to show for a person or a device: participants' avatars by call URI, avatars of call-history
 // and contact records downloaded through the engine into the image folder (each converted once into a PNG
 // copy), placeholder icons by device type and generated avatars with initials.
@@ -55,7 +57,7 @@ signals:
     void sigAvatarCacheFinished(QString callUri);
 
 private:
-    OvAvatarCache();
+    explicit OvAvatarCache(RookSdkAdaptor *adaptor);
 
     static QString homePlaceholderPath(const QString &deviceType, bool newStyle);
     static QString servicePicturePath(const QString &number);
@@ -66,4 +68,5 @@ private:
     QString cacheDir;
     QStringList pendingDownloads;
     QMap<QString, QVariantMap> downloads;
+    RookSdkAdaptor *m_adaptor;
 };

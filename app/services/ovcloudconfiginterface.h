@@ -8,5 +8,6 @@
 class OvCloudConfigInterface
 {
 public:
+    virtual ~OvCloudConfigInterface() = default;
     virtual void onCloudConfigChanged(QMap<QString, QString> config) = 0;
 };

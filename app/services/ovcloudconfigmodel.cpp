@@ -12,7 +12,7 @@ const QString kFalse = QStringLiteral("false");
 
 bool isPublicEdition()
 {
-    return editionKind() == 0 && !isPrivateBuild(true);
+    return editionKind() == 0 && !isPrivateBuild();
 }
 
 } // namespace

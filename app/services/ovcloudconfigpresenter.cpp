@@ -1,22 +1,16 @@
 #include "ovcloudconfigpresenter.h"
 
 #include "cloudconfigaccess.h"
+#include "guithread.h"
 #include "jsoncodec.h"
 #include "ovcloudconfiginterface.h"
 #include "rooksdkadaptor.h"
-#include "rooksdkmetatypes.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
-#include <QThread>
-
-#include <atomic>
 
 namespace {
-
-std::atomic<OvCloudConfigPresenter *> g_instance{nullptr};
 
 QString valueOfInstance(const QString &key)
 {
@@ -32,18 +26,12 @@ void reloadInstanceDefaults()
 
 OvCloudConfigPresenter *OvCloudConfigPresenter::instance()
 {
-    static QMutex mutex;
-    OvCloudConfigPresenter *presenter = g_instance.load();
-    if (presenter)
-        return presenter;
-    QMutexLocker locker(&mutex);
-    presenter = g_instance.load();
-    if (!presenter) {
-        // Kept until the process ends.
-        presenter = new OvCloudConfigPresenter(RookSdkAdaptor::getInstance(), QString());
-        g_instance.store(presenter);
+    // Kept until the process ends.
+    static OvCloudConfigPresenter *const presenter = [] {
+        auto *created = new OvCloudConfigPresenter(RookSdkAdaptor::getInstance(), QString());
         installCloudConfigAccess({&valueOfInstance, &reloadInstanceDefaults});
-    }
+        return created;
+    }();
     return presenter;
 }
 
@@ -56,7 +44,6 @@ OvCloudConfigPresenter::OvCloudConfigPresenter(RookSdkAdaptor *adaptor, const QS
          {"showLicenseInfo", "showLicenseInfoType", "allowAnonymousConference", "allowRegisterAccount",
           "allowThirdCountLogin", "host", "httpPort", "httpsPort", "licenseDialogContent"})
         keyGroupExclusions.insert(QLatin1String(key), group);
-    registerRookSdkMetaTypes();
     connect(adaptor, &RookSdkAdaptor::sigLoginResult, this, &OvCloudConfigPresenter::onLoginResult);
     connect(adaptor, &RookSdkAdaptor::sigCloudConfigResult, this,
             &OvCloudConfigPresenter::onCloudConfigResult);
@@ -85,12 +72,18 @@ bool OvCloudConfigPresenter::isPriorityCloudControlConfig() const
     return value(QStringLiteral("priorityCloudControlConfig")) == QLatin1String("true");
 }
 
-void OvCloudConfigPresenter::registerInterface(OvCloudConfigInterface *page, const QStringList &keys)
+void OvCloudConfigPresenter::registerInterface(OvCloudConfigInterface *page, const QStringList &keys,
+                                               QObject *context)
 {
-    Q_ASSERT(QThread::currentThread() == thread());
+    mustBeOnGuiThread("OvCloudConfigPresenter::registerInterface");
     if (!page)
         return;
     registeredInterfaces.insert(page, keys);
+    disconnect(watchedContexts.take(page));
+    if (context)
+        watchedContexts.insert(page, connect(
+                                         context, &QObject::destroyed, this,
+                                         [this, page] { unregisterInterface(page); }, Qt::DirectConnection));
     QMap<QString, QString> current;
     for (const QString &key : keys)
         current.insert(key, value(key));
@@ -99,12 +92,14 @@ void OvCloudConfigPresenter::registerInterface(OvCloudConfigInterface *page, con
 
 void OvCloudConfigPresenter::unregisterInterface(OvCloudConfigInterface *page)
 {
-    Q_ASSERT(QThread::currentThread() == thread());
+    mustBeOnGuiThread("OvCloudConfigPresenter::unregisterInterface");
     registeredInterfaces.remove(page);
+    disconnect(watchedContexts.take(page));
 }
 
 void OvCloudConfigPresenter::requestCloudConfig(bool force, const QString &enterpriseId)
 {
+    mustBeOnGuiThread("OvCloudConfigPresenter::requestCloudConfig");
     // Without the switch file the client runs on its built-in defaults alone.
     if (!QFileInfo::exists(configSwitchPath()))
         return;
@@ -119,6 +114,7 @@ void OvCloudConfigPresenter::requestCloudConfig(bool force, const QString &enter
 
 void OvCloudConfigPresenter::reloadDefaults()
 {
+    mustBeOnGuiThread("OvCloudConfigPresenter::reloadDefaults");
     if (isPriorityCloudControlConfig() || QFileInfo::exists(configSwitchPath()))
         return;
     model.loadDefaultData();
@@ -127,6 +123,7 @@ void OvCloudConfigPresenter::reloadDefaults()
 void OvCloudConfigPresenter::onLoginResult(RookSDK::OvLoginState state, int,
                                            const RookSDK::OvAccountInfo &info)
 {
+    mustBeOnGuiThread("OvCloudConfigPresenter::onLoginResult");
     if (state == RookSDK::OvLoginState_LoggedIn)
         requestCloudConfig(true, QString::fromUtf8(info.enterpriseId.c_str()));
     else if (state == RookSDK::OvLoginState_LoggedOut)
@@ -150,6 +147,7 @@ QMap<QString, QString> OvCloudConfigPresenter::flattened(const QString &json) co
 
 void OvCloudConfigPresenter::onCloudConfigResult(const RookSDK::OvCloudConfigResult &result)
 {
+    mustBeOnGuiThread("OvCloudConfigPresenter::onCloudConfigResult");
     if (result.code != 0)
         return;
     const QMap<QString, QString> changed = model.merge(flattened(QString::fromUtf8(result.json.c_str())));

@@ -25,9 +25,11 @@ public:
     QString value(const QString &key) const;
     bool isPriorityCloudControlConfig() const;
 
-    // Replaces the interface's keys and at once hands it their current values, empty ones included.
-    void registerInterface(OvCloudConfigInterface *page, const QStringList &keys);
-    // Implementers call it from their destructors.
+    // Replaces the interface's keys and at once hands it their current values, empty ones included. Given
+    // the page's object (a window implementing the interface passes itself), the page is forgotten when that
+    // object is destroyed; without it, the page unregisters itself in its destructor.
+    void registerInterface(OvCloudConfigInterface *page, const QStringList &keys, QObject *context = nullptr);
+    // Harmless for a page that is not registered.
     void unregisterInterface(OvCloudConfigInterface *page);
 
     // Asks the engine for the configuration, only when "all_config.json" lies beside the executable.
@@ -46,6 +48,7 @@ private:
 
     OvCloudConfigModel model;
     QMap<OvCloudConfigInterface *, QStringList> registeredInterfaces;
+    QMap<OvCloudConfigInterface *, QMetaObject::Connection> watchedContexts;
     // Keys ignored in one group of the server's answer, the installation's own settings.
     QMap<QString, QString> keyGroupExclusions;
     RookSdkAdaptor *m_adaptor;

@@ -1,5 +1,6 @@
 #include "ovnetworkdetector.h"
 
+#include "guithread.h"
 #include "logging.h"
 #include "rooksdkadaptor.h"
 
@@ -25,13 +26,18 @@ OvNetworkDetector::OvNetworkDetector()
 
 bool OvNetworkDetector::isOnline() const
 {
+    mustBeOnGuiThread("OvNetworkDetector::isOnline");
     return online;
 }
 
-void OvNetworkDetector::stop() {}
+void OvNetworkDetector::stop()
+{
+    mustBeOnGuiThread("OvNetworkDetector::stop");
+}
 
 void OvNetworkDetector::onConnectionChanged(bool connected, const QString &)
 {
+    mustBeOnGuiThread("OvNetworkDetector::onConnectionChanged");
     pendingOnline = connected;
     logMessage("UI", 0, "%s, _isOnline_byWs_tmp = %d", "OvNetworkDetector::onConnectionChanged",
                pendingOnline);

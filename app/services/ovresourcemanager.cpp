@@ -1,5 +1,6 @@
 #include "ovresourcemanager.h"
 
+#include "guithread.h"
 #include "logging.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@ QString OvResourceManager::_rccFilepath(const QString &name)
 
 bool OvResourceManager::registerResource(const QString &name)
 {
+    mustBeOnGuiThread("OvResourceManager::registerResource");
     if (name.isEmpty() || registeredResources.contains(name))
         return false;
     registeredResources.append(name);
@@ -33,6 +35,7 @@ bool OvResourceManager::registerResource(const QString &name)
 
 bool OvResourceManager::unregisterResource(const QString &name)
 {
+    mustBeOnGuiThread("OvResourceManager::unregisterResource");
     if (name.isEmpty() || !registeredResources.removeOne(name))
         return false;
     return QResource::unregisterResource(_rccFilepath(name));

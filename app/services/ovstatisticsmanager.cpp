@@ -1,5 +1,6 @@
 #include "ovstatisticsmanager.h"
 
+#include "guithread.h"
 #include "jsoncodec.h"
 #include "rooksdkadaptor.h"
 
@@ -35,22 +36,26 @@ QString OvStatisticsManager::categoryName(int category)
 
 void OvStatisticsManager::setJoinType(int kind)
 {
+    mustBeOnGuiThread("OvStatisticsManager::setJoinType");
     if (kind >= 0 && kind < int(std::size(kJoinTypes)))
         joinType = QString::fromLatin1(kJoinTypes[kind]);
 }
 
 void OvStatisticsManager::reportEventOfCategory(int category, const QString &name)
 {
+    mustBeOnGuiThread("OvStatisticsManager::reportEventOfCategory");
     send(categoryName(category), name, QString());
 }
 
 void OvStatisticsManager::reportEvent(int category, const QString &name, const QVariantMap &values)
 {
+    mustBeOnGuiThread("OvStatisticsManager::reportEvent");
     send(categoryName(category), name, serializeJsonString(values));
 }
 
 void OvStatisticsManager::reportClick(const QString &name)
 {
+    mustBeOnGuiThread("OvStatisticsManager::reportClick");
     clickSeqId = newClickSeqId();
     const QVariantMap payload{{QStringLiteral("click"), QStringLiteral("button")},
                               {QStringLiteral("clickSeqId"), clickSeqId},
@@ -60,6 +65,7 @@ void OvStatisticsManager::reportClick(const QString &name)
 
 void OvStatisticsManager::reportJoinMeeting(const QString &number, bool micOff, bool cameraOff)
 {
+    mustBeOnGuiThread("OvStatisticsManager::reportJoinMeeting");
     const QVariantMap setting{{QStringLiteral("ConferenceNo"), number},
                               {QStringLiteral("audioMute"), micOff},
                               {QStringLiteral("clickType"), QStringLiteral("joinMeeting")},
@@ -71,6 +77,7 @@ void OvStatisticsManager::reportJoinMeeting(const QString &number, bool micOff, 
 void OvStatisticsManager::reportJoinDetails(bool micOffDefault, bool cameraOffDefault, bool micMuted,
                                             bool cameraClosed)
 {
+    mustBeOnGuiThread("OvStatisticsManager::reportJoinDetails");
     const bool ownJoin = joinType == QLatin1String(kJoinTypes[0]);
     const QVariantMap payload{{QStringLiteral("appName"), QStringLiteral("standardWindow")},
                               {QStringLiteral("audioMute"), ownJoin ? micOffDefault : micMuted},

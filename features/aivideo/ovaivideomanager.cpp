@@ -1,15 +1,8 @@
 #include "ovaivideomanager.h"
 
-#include <QMutex>
-
 OvAIVideoManager *OvAIVideoManager::instance()
 {
-    static QMutex mutex;
-    static OvAIVideoManager *manager = nullptr;
-    if (!manager) {
-        QMutexLocker locker(&mutex);
-        if (!manager)
-            manager = new OvAIVideoManager;
-    }
+    // Kept until the process ends.
+    static OvAIVideoManager *const manager = new OvAIVideoManager;
     return manager;
 }

@@ -4,16 +4,19 @@
 
 namespace StandIn {
 
-AudioDevices::AudioDevices() {
+AudioDevices::AudioDevices()
+{
     reset();
 }
 
-void AudioDevices::reset() {
+void AudioDevices::reset()
+{
     microphones = Demo::microphones();
     speakers = Demo::speakers();
 }
 
-const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &AudioDevices::list(RookSDK::OvMediaDevType type) const {
+const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &AudioDevices::list(RookSDK::OvMediaDevType type) const
+{
     switch (type) {
     case RookSDK::OvMediaDevType_Microphone:
         return microphones;
@@ -24,7 +27,8 @@ const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &AudioDevices::list(RookSDK::OvM
     }
 }
 
-bool AudioDevices::choose(RookSDK::OvMediaDevType type, const std::string &id) {
+bool AudioDevices::choose(RookSDK::OvMediaDevType type, const std::string &id)
+{
     RookSDK::OvArray<RookSDK::OvMediaDevInfo> *devices = nullptr;
     if (type == RookSDK::OvMediaDevType_Microphone)
         devices = &microphones;

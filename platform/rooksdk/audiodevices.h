@@ -9,7 +9,8 @@ namespace StandIn {
 // The simulated machine's microphones and speakers and which of them is in use. The client asks for the
 // lists and chooses devices on its own thread and reads a list after the request has returned, so the
 // lists change only through those requests.
-class AudioDevices {
+class AudioDevices
+{
 public:
     AudioDevices();
 

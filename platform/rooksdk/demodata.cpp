@@ -19,12 +19,14 @@ constexpr Person people[] = {
     {"700003@SOFT", "陈晨", "SOFT", false, true, "研发部"},
 };
 
-RookSDK::OvString text(const std::string &value) {
+RookSDK::OvString text(const std::string &value)
+{
     return RookSDK::OvString(value.c_str(), value.size());
 }
 
 RookSDK::OvCallHistoryEntry historyEntry(const char *name, const char *number, int callType,
-                                         const char *deviceType, const char *startTime) {
+                                         const char *deviceType, const char *startTime)
+{
     RookSDK::OvCallHistoryEntry entry;
     entry.displayName = name;
     entry.number = number;
@@ -35,7 +37,8 @@ RookSDK::OvCallHistoryEntry historyEntry(const char *name, const char *number, i
 }
 
 RookSDK::OvArray<RookSDK::OvMediaDevInfo> devicePair(const char *defaultId, const char *defaultName,
-                                                     const char *otherId, const char *otherName) {
+                                                     const char *otherId, const char *otherName)
+{
     RookSDK::OvArray<RookSDK::OvMediaDevInfo> devices(2);
     devices[0].devId = defaultId;
     devices[0].devName = defaultName;
@@ -48,7 +51,8 @@ RookSDK::OvArray<RookSDK::OvMediaDevInfo> devicePair(const char *defaultId, cons
 
 } // namespace
 
-const Meeting *findMeeting(const std::string &number) {
+const Meeting *findMeeting(const std::string &number)
+{
     for (const Meeting &meeting : meetings) {
         if (number == meeting.number)
             return &meeting;
@@ -56,11 +60,13 @@ const Meeting *findMeeting(const std::string &number) {
     return nullptr;
 }
 
-std::vector<Person> participants() {
+std::vector<Person> participants()
+{
     return std::vector<Person>(std::begin(people), std::end(people));
 }
 
-RookSDK::OvAccountInfo demoAccount() {
+RookSDK::OvAccountInfo demoAccount()
+{
     RookSDK::OvAccountInfo account;
     account.callUri = "600100@SOFT";
     account.displayName = "演示用户";
@@ -75,7 +81,8 @@ RookSDK::OvAccountInfo demoAccount() {
     return account;
 }
 
-RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName) {
+RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName)
+{
     RookSDK::OvAccountInfo account;
     account.callUri = "900001@SOFT";
     account.displayName = text(displayName.empty() ? std::string("访客") : displayName);
@@ -84,7 +91,8 @@ RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName) {
     return account;
 }
 
-RookSDK::OvServerConfig serverConfig() {
+RookSDK::OvServerConfig serverConfig()
+{
     const std::string base = server;
     RookSDK::OvServerConfig config;
     config.myMeetingsUrl = text(base + "/meetings/mine");
@@ -105,7 +113,8 @@ RookSDK::OvServerConfig serverConfig() {
     return config;
 }
 
-RookSDK::OvClientConfigResult clientConfig() {
+RookSDK::OvClientConfigResult clientConfig()
+{
     RookSDK::OvClientConfigResult result;
     RookSDK::OvUICustomizationInfo &ui = result.uiCustomization;
     ui.enableChangeName = true;
@@ -126,21 +135,24 @@ RookSDK::OvClientConfigResult clientConfig() {
     return result;
 }
 
-RookSDK::OvDeviceConfigResult deviceConfig() {
+RookSDK::OvDeviceConfigResult deviceConfig()
+{
     RookSDK::OvDeviceConfigResult config;
     config.maxVideoCount = 16;
     config.callRecovery = true;
     return config;
 }
 
-RookSDK::OvEnterpriseInfoResult enterpriseInfo() {
+RookSDK::OvEnterpriseInfoResult enterpriseInfo()
+{
     RookSDK::OvEnterpriseInfoResult info;
     info.enterpriseId = enterpriseId;
     info.enterpriseName = "Velmora 演示企业";
     return info;
 }
 
-RookSDK::OvCloudMeetingRoomResult meetingRoom() {
+RookSDK::OvCloudMeetingRoomResult meetingRoom()
+{
     RookSDK::OvCloudMeetingRoomResult room;
     room.roomId = "ROOM-600100";
     room.meetingNumber = meetings[0].number;
@@ -151,7 +163,8 @@ RookSDK::OvCloudMeetingRoomResult meetingRoom() {
     return room;
 }
 
-RookSDK::OvCallHistoryResult callHistory() {
+RookSDK::OvCallHistoryResult callHistory()
+{
     // Start times in milliseconds since the epoch (2025-01-02 to 2025-01-06, UTC).
     RookSDK::OvCallHistoryResult result;
     result.entries = RookSDK::OvArray<RookSDK::OvCallHistoryEntry>(4);
@@ -162,19 +175,22 @@ RookSDK::OvCallHistoryResult callHistory() {
     return result;
 }
 
-std::string cloudConfigJson() {
+std::string cloudConfigJson()
+{
     return std::string("{\"base\":{\"appNameEn\":\"Velmora\",\"enterpriseid\":\"") + enterpriseId +
            "\"},\"packageConfigurationMenu\":{\"showChat\":\"true\",\"showContact\":\"true\","
            "\"showFolder\":\"true\",\"showHostMeeting\":\"true\",\"showCreateMeeting\":\"true\","
            "\"showMeetingShare\":\"true\"}}";
 }
 
-RookSDK::OvArray<RookSDK::OvMediaDevInfo> microphones() {
+RookSDK::OvArray<RookSDK::OvMediaDevInfo> microphones()
+{
     return devicePair("standin-mic-builtin", "Microphone (Stand-in Built-in Audio)", "standin-mic-headset",
                       "Headset Microphone (Stand-in USB Audio)");
 }
 
-RookSDK::OvArray<RookSDK::OvMediaDevInfo> speakers() {
+RookSDK::OvArray<RookSDK::OvMediaDevInfo> speakers()
+{
     return devicePair("standin-spk-builtin", "Speakers (Stand-in Built-in Audio)", "standin-spk-headset",
                       "Headphones (Stand-in USB Audio)");
 }

@@ -13,7 +13,8 @@ namespace StandIn::Demo {
 constexpr const char *token = "demo-token";
 constexpr const char *enterpriseId = "ENT-VELMORA-DEMO";
 
-struct Meeting {
+struct Meeting
+{
     const char *number;
     const char *password; // empty: open to everyone
     const char *title;
@@ -21,7 +22,8 @@ struct Meeting {
     const char *chairmanUri; // empty: no chairman
 };
 
-struct Person {
+struct Person
+{
     const char *callUri;
     const char *displayName;
     const char *deviceType;

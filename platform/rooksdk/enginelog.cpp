@@ -9,7 +9,8 @@ namespace StandIn {
 
 namespace {
 
-std::string timeStamp() {
+std::string timeStamp()
+{
     using namespace std::chrono;
     const auto now = system_clock::now();
     const std::time_t seconds = system_clock::to_time_t(now);
@@ -24,11 +25,13 @@ std::string timeStamp() {
 
 } // namespace
 
-EngineLog::~EngineLog() {
+EngineLog::~EngineLog()
+{
     close();
 }
 
-bool EngineLog::open(const std::string &folder) {
+bool EngineLog::open(const std::string &folder)
+{
     close();
     if (folder.empty())
         return false;
@@ -40,7 +43,8 @@ bool EngineLog::open(const std::string &folder) {
     return file != nullptr;
 }
 
-void EngineLog::close() {
+void EngineLog::close()
+{
     std::lock_guard<std::mutex> lock(mutex);
     if (file) {
         std::fclose(file);
@@ -48,15 +52,18 @@ void EngineLog::close() {
     }
 }
 
-void EngineLog::client(const std::string &line) {
+void EngineLog::client(const std::string &line)
+{
     write("client", line);
 }
 
-void EngineLog::engine(const std::string &line) {
+void EngineLog::engine(const std::string &line)
+{
     write("engine", line);
 }
 
-void EngineLog::write(const char *source, const std::string &line) {
+void EngineLog::write(const char *source, const std::string &line)
+{
     std::size_t length = line.size();
     while (length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r'))
         --length;
@@ -68,7 +75,8 @@ void EngineLog::write(const char *source, const std::string &line) {
     std::fflush(file);
 }
 
-bool CallRecorder::note(const char *operation) {
+bool CallRecorder::note(const char *operation)
+{
     std::lock_guard<std::mutex> lock(mutex);
     const auto found = indexByName.find(operation);
     if (found != indexByName.end()) {
@@ -80,13 +88,15 @@ bool CallRecorder::note(const char *operation) {
     return true;
 }
 
-void CallRecorder::clear() {
+void CallRecorder::clear()
+{
     std::lock_guard<std::mutex> lock(mutex);
     calls.clear();
     indexByName.clear();
 }
 
-std::string CallRecorder::summary() const {
+std::string CallRecorder::summary() const
+{
     std::lock_guard<std::mutex> lock(mutex);
     std::string text;
     for (const auto &call : calls) {

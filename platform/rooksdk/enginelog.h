@@ -11,7 +11,8 @@ namespace StandIn {
 
 // The engine's log file: one time-stamped line per entry, written from any thread and flushed at once,
 // so the lines survive a crash of the client.
-class EngineLog {
+class EngineLog
+{
 public:
     static constexpr const char *fileName = "rooksdk-standin.log";
 
@@ -37,7 +38,8 @@ private:
 };
 
 // Which request operations the client called, and how often, in the order of their first call.
-class CallRecorder {
+class CallRecorder
+{
 public:
     // Returns true on the first call of that operation.
     bool note(const char *operation);

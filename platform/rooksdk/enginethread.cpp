@@ -2,14 +2,16 @@
 
 namespace StandIn {
 
-EngineThread::~EngineThread() {
+EngineThread::~EngineThread()
+{
     stop();
     joinRetired();
     if (retired.joinable())
         retired.detach(); // destroyed from its own last task
 }
 
-void EngineThread::start(Task onExit) {
+void EngineThread::start(Task onExit)
+{
     stop();
     joinRetired();
     std::lock_guard<std::mutex> lock(mutex);
@@ -18,7 +20,8 @@ void EngineThread::start(Task onExit) {
     worker = std::thread(&EngineThread::run, this, activeRunId, std::move(onExit));
 }
 
-void EngineThread::stop() {
+void EngineThread::stop()
+{
     std::thread finishing;
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -36,7 +39,8 @@ void EngineThread::stop() {
         finishing.join();
 }
 
-void EngineThread::joinRetired() {
+void EngineThread::joinRetired()
+{
     std::thread finishing;
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -48,18 +52,21 @@ void EngineThread::joinRetired() {
         finishing.join();
 }
 
-bool EngineThread::isRunning() const {
+bool EngineThread::isRunning() const
+{
     std::lock_guard<std::mutex> lock(mutex);
     return activeRunId != 0;
 }
 
-bool EngineThread::isCurrentThread() const {
+bool EngineThread::isCurrentThread() const
+{
     std::lock_guard<std::mutex> lock(mutex);
     const auto self = std::this_thread::get_id();
     return worker.get_id() == self || retired.get_id() == self;
 }
 
-void EngineThread::post(int delayMs, Task task) {
+void EngineThread::post(int delayMs, Task task)
+{
     {
         std::lock_guard<std::mutex> lock(mutex);
         if (activeRunId == 0)
@@ -70,7 +77,8 @@ void EngineThread::post(int delayMs, Task task) {
     wake.notify_all();
 }
 
-void EngineThread::run(std::uint64_t runId, Task onExit) {
+void EngineThread::run(std::uint64_t runId, Task onExit)
+{
     std::unique_lock<std::mutex> lock(mutex);
     while (activeRunId == runId) {
         if (tasks.empty()) {

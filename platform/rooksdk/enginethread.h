@@ -12,7 +12,8 @@ namespace StandIn {
 
 // The engine's own worker: one thread that runs posted tasks in order of their due time (tasks due at the
 // same moment run in the order they were posted). Every callback of the stand-in engine comes from here.
-class EngineThread {
+class EngineThread
+{
 public:
     using Task = std::function<void()>;
 
@@ -33,13 +34,16 @@ public:
     void post(int delayMs, Task task);
 
 private:
-    struct Entry {
+    struct Entry
+    {
         std::chrono::steady_clock::time_point due;
         std::uint64_t sequence;
         Task task;
     };
-    struct Later {
-        bool operator()(const Entry &a, const Entry &b) const {
+    struct Later
+    {
+        bool operator()(const Entry &a, const Entry &b) const
+        {
             return a.due != b.due ? a.due > b.due : a.sequence > b.sequence;
         }
     };

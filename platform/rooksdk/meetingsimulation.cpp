@@ -40,15 +40,18 @@ constexpr std::uint16_t FaceTop = 2000;
 constexpr std::uint16_t FaceRight = 6500;
 constexpr std::uint16_t FaceBottom = 7500;
 
-struct Rect {
+struct Rect
+{
     float x, y, width, height;
 };
 
-RookSDK::OvString text(const std::string &value) {
+RookSDK::OvString text(const std::string &value)
+{
     return RookSDK::OvString(value.c_str(), value.size());
 }
 
-Rect galleryCell(std::size_t position, std::size_t count) {
+Rect galleryCell(std::size_t position, std::size_t count)
+{
     const auto columns = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(count))));
     const std::size_t rows = (count + columns - 1) / columns;
     const float width = 1.0f / static_cast<float>(columns);
@@ -64,9 +67,11 @@ MeetingSimulation::MeetingSimulation(EngineThread &thread, const CallbackGate &c
     : thread(thread)
     , callbacks(callbacks)
     , log(log)
-    , picturesChanged(std::move(picturesChanged)) {}
+    , picturesChanged(std::move(picturesChanged))
+{}
 
-void MeetingSimulation::reset() {
+void MeetingSimulation::reset()
+{
     ++generation;
     phase = Phase::Idle;
     call = {};
@@ -77,7 +82,8 @@ void MeetingSimulation::reset() {
     faceKinds.clear();
 }
 
-void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)()) {
+void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)())
+{
     const std::uint64_t scheduledFor = generation;
     thread.post(delayMs, [this, scheduledFor, step] {
         if (scheduledFor == generation)
@@ -85,7 +91,8 @@ void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)()) {
     });
 }
 
-void MeetingSimulation::dial(const DialRequest &request) {
+void MeetingSimulation::dial(const DialRequest &request)
+{
     if (phase != Phase::Idle)
         end("STATE:200"); // a real engine leaves the current call before it dials the next one
     ++generation;
@@ -97,11 +104,13 @@ void MeetingSimulation::dial(const DialRequest &request) {
     later(outcomeDelay, &MeetingSimulation::settle);
 }
 
-void MeetingSimulation::reportConnecting() {
+void MeetingSimulation::reportConnecting()
+{
     sendState(stateRecord(StateConnecting));
 }
 
-void MeetingSimulation::settle() {
+void MeetingSimulation::settle()
+{
     if (!meeting) {
         fail(ErrorInvalidNumber, "SIG:404", "meeting not found", false);
     } else if (*meeting->password && call.password != meeting->password) {
@@ -111,8 +120,8 @@ void MeetingSimulation::settle() {
     }
 }
 
-void MeetingSimulation::fail(int sdkError, const char *reason, const char *description,
-                             bool invalidPassword) {
+void MeetingSimulation::fail(int sdkError, const char *reason, const char *description, bool invalidPassword)
+{
     log.engine("call " + call.number + " failed: " + reason);
     RookSDK::OvCallStateInfo state = stateRecord(StateEnded);
     state.sdkError = sdkError;
@@ -125,7 +134,8 @@ void MeetingSimulation::fail(int sdkError, const char *reason, const char *descr
     sendState(state);
 }
 
-void MeetingSimulation::connect() {
+void MeetingSimulation::connect()
+{
     phase = Phase::Connected;
     members.clear();
     Member local;
@@ -161,13 +171,15 @@ void MeetingSimulation::connect() {
     later(chenStartsVideoAfter, &MeetingSimulation::chenStartsVideo);
 }
 
-void MeetingSimulation::hangUp() {
+void MeetingSimulation::hangUp()
+{
     if (phase == Phase::Idle)
         return;
     end("STATE:200");
 }
 
-void MeetingSimulation::end(const char *reason) {
+void MeetingSimulation::end(const char *reason)
+{
     log.engine("call " + call.number + " ended: " + reason);
     RookSDK::OvCallStateInfo state = stateRecord(StateEnded);
     state.disconnectReason = reason;
@@ -180,15 +192,18 @@ void MeetingSimulation::end(const char *reason) {
     picturesChanged();
 }
 
-void MeetingSimulation::bobUnmutes() {
+void MeetingSimulation::bobUnmutes()
+{
     changeMember(2, [](Member &bob) { bob.audioMuted = false; });
 }
 
-void MeetingSimulation::chenStartsVideo() {
+void MeetingSimulation::chenStartsVideo()
+{
     changeMember(3, [](Member &chen) { chen.videoMuted = false; });
 }
 
-void MeetingSimulation::changeMember(std::size_t index, const std::function<void(Member &)> &change) {
+void MeetingSimulation::changeMember(std::size_t index, const std::function<void(Member &)> &change)
+{
     if (phase != Phase::Connected || index >= members.size())
         return;
     change(members[index]);
@@ -198,13 +213,15 @@ void MeetingSimulation::changeMember(std::size_t index, const std::function<void
     sendFaces();
 }
 
-void MeetingSimulation::setLayout(std::vector<LayoutRequest> requests) {
+void MeetingSimulation::setLayout(std::vector<LayoutRequest> requests)
+{
     layout = std::move(requests);
     if (phase == Phase::Connected)
         sendStreams();
 }
 
-void MeetingSimulation::setRemoteRenderIds(std::vector<unsigned> ids) {
+void MeetingSimulation::setRemoteRenderIds(std::vector<unsigned> ids)
+{
     remoteRenderIds = std::move(ids);
     if (phase != Phase::Connected)
         return;
@@ -212,17 +229,20 @@ void MeetingSimulation::setRemoteRenderIds(std::vector<unsigned> ids) {
     picturesChanged();
 }
 
-void MeetingSimulation::setLocalAudioMuted(bool muted) {
+void MeetingSimulation::setLocalAudioMuted(bool muted)
+{
     call.audioMuted = muted;
     changeMember(0, [muted](Member &self) { self.audioMuted = muted; });
 }
 
-void MeetingSimulation::setLocalVideoMuted(bool muted) {
+void MeetingSimulation::setLocalVideoMuted(bool muted)
+{
     call.videoMuted = muted;
     changeMember(0, [muted](Member &self) { self.videoMuted = muted; });
 }
 
-void MeetingSimulation::setFaceRecognition(int kind, bool on) {
+void MeetingSimulation::setFaceRecognition(int kind, bool on)
+{
     if (!on) {
         faceKinds.erase(kind);
         return;
@@ -232,12 +252,14 @@ void MeetingSimulation::setFaceRecognition(int kind, bool on) {
         sendFaces(kind);
 }
 
-void MeetingSimulation::sendFaces() const {
+void MeetingSimulation::sendFaces() const
+{
     for (int kind : faceKinds)
         sendFaces(kind);
 }
 
-void MeetingSimulation::sendFaces(int kind) const {
+void MeetingSimulation::sendFaces(int kind) const
+{
     for (std::size_t i = 0; i < members.size(); ++i) {
         const Member &member = members[i];
         if (member.local || member.videoMuted)
@@ -256,7 +278,8 @@ void MeetingSimulation::sendFaces(int kind) const {
     }
 }
 
-std::map<unsigned, TestPicture> MeetingSimulation::remotePictures() const {
+std::map<unsigned, TestPicture> MeetingSimulation::remotePictures() const
+{
     std::map<unsigned, TestPicture> pictures;
     if (phase != Phase::Connected)
         return pictures;
@@ -274,7 +297,8 @@ std::map<unsigned, TestPicture> MeetingSimulation::remotePictures() const {
 
 // Every layout window has its own run of cells from the remote pool, one per remote participant, so no cell
 // is asked to show in two windows at once. The client places its own video itself.
-unsigned MeetingSimulation::renderIdOf(std::size_t index, std::size_t window) const {
+unsigned MeetingSimulation::renderIdOf(std::size_t index, std::size_t window) const
+{
     if (members[index].local)
         return 0;
     const std::size_t remotes = members.size() - 1; // everyone but the local user, who comes first
@@ -282,7 +306,8 @@ unsigned MeetingSimulation::renderIdOf(std::size_t index, std::size_t window) co
     return slot < remoteRenderIds.size() ? remoteRenderIds[slot] : 0;
 }
 
-RookSDK::OvCallStateInfo MeetingSimulation::stateRecord(int callState) const {
+RookSDK::OvCallStateInfo MeetingSimulation::stateRecord(int callState) const
+{
     RookSDK::OvCallStateInfo state;
     state.callState = callState;
     state.number = text(call.number);
@@ -293,11 +318,13 @@ RookSDK::OvCallStateInfo MeetingSimulation::stateRecord(int callState) const {
     return state;
 }
 
-void MeetingSimulation::sendState(const RookSDK::OvCallStateInfo &state) const {
+void MeetingSimulation::sendState(const RookSDK::OvCallStateInfo &state) const
+{
     callbacks.send([&state](RookSDK::IRookSDKCallbacks &target) { target.onCallStateChanged(state); });
 }
 
-void MeetingSimulation::sendConference() const {
+void MeetingSimulation::sendConference() const
+{
     RookSDK::OvConfProperty property;
     RookSDK::OvConfMgmtInfo management;
     management.chairmanUri = meeting->chairmanUri;
@@ -314,7 +341,8 @@ void MeetingSimulation::sendConference() const {
     callbacks.send([&info](Client &target) { target.onConfInfoChanged(info); });
 }
 
-void MeetingSimulation::sendRoster(int rosterType, const std::vector<std::size_t> &changed) const {
+void MeetingSimulation::sendRoster(int rosterType, const std::vector<std::size_t> &changed) const
+{
     auto entryOf = [this](std::size_t index) {
         const Member &member = members[index];
         RookSDK::OvRosterEntry entry;
@@ -337,12 +365,14 @@ void MeetingSimulation::sendRoster(int rosterType, const std::vector<std::size_t
     callbacks.send([&roster](RookSDK::IRookSDKCallbacks &target) { target.onRosterChanged(roster); });
 }
 
-void MeetingSimulation::sendStreams() const {
+void MeetingSimulation::sendStreams() const
+{
     const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> list = streams();
     callbacks.send([&list](RookSDK::IRookSDKCallbacks &target) { target.onVideoStreamChanged(list); });
 }
 
-RookSDK::OvArray<RookSDK::OvVideoStreamInfo> MeetingSimulation::streams() const {
+RookSDK::OvArray<RookSDK::OvVideoStreamInfo> MeetingSimulation::streams() const
+{
     std::vector<RookSDK::OvVideoStreamInfo> list;
     if (layout.empty()) {
         // Until the client asks for a layout the streams are reported unplaced.
@@ -357,7 +387,8 @@ RookSDK::OvArray<RookSDK::OvVideoStreamInfo> MeetingSimulation::streams() const 
 // The streams of one layout window carry that window's id as their data source, which is what the client
 // groups them by, and the answered layout mode as their stream type.
 void MeetingSimulation::appendWindowStreams(std::size_t window,
-                                            std::vector<RookSDK::OvVideoStreamInfo> &out) const {
+                                            std::vector<RookSDK::OvVideoStreamInfo> &out) const
+{
     const LayoutRequest &request = layout[window];
     const std::size_t count = members.size();
     if (request.mode == LayoutNone || count == 0)
@@ -407,8 +438,8 @@ void MeetingSimulation::appendWindowStreams(std::size_t window,
     }
 }
 
-RookSDK::OvVideoStreamInfo MeetingSimulation::streamOf(std::size_t index, std::size_t window,
-                                                       int mode) const {
+RookSDK::OvVideoStreamInfo MeetingSimulation::streamOf(std::size_t index, std::size_t window, int mode) const
+{
     const Member &member = members[index];
     // Unplaced streams (no layout asked for yet) name no window.
     const std::string windowId = window < layout.size() ? layout[window].windowId : std::string();
@@ -431,7 +462,8 @@ RookSDK::OvVideoStreamInfo MeetingSimulation::streamOf(std::size_t index, std::s
     return stream;
 }
 
-std::size_t MeetingSimulation::activeSpeaker() const {
+std::size_t MeetingSimulation::activeSpeaker() const
+{
     for (std::size_t i = 0; i < members.size(); ++i) {
         if (!members[i].local && !members[i].audioMuted)
             return i;

@@ -21,7 +21,8 @@ namespace Demo {
 struct Meeting;
 }
 
-struct DialRequest {
+struct DialRequest
+{
     std::string number;
     std::string password;
     std::string localCallUri;
@@ -31,7 +32,8 @@ struct DialRequest {
 };
 
 // One layout window's request, copied out of the client's record.
-struct LayoutRequest {
+struct LayoutRequest
+{
     std::string windowId;
     int mode = 0;
     int pageIndex = -1;
@@ -41,7 +43,8 @@ struct LayoutRequest {
 
 // The one call of the stand-in engine: dialling, the meeting's state, its roster and video streams, and
 // the scripted changes of the simulated participants. Lives on the engine thread.
-class MeetingSimulation {
+class MeetingSimulation
+{
 public:
     // Delays of the call road, in milliseconds after the request (or after connecting, for the script).
     static constexpr int connectingDelay = 50;
@@ -73,7 +76,8 @@ public:
 private:
     enum class Phase { Idle, Connecting, Connected };
 
-    struct Member {
+    struct Member
+    {
         std::string callUri;
         std::string displayName;
         std::string deviceType;

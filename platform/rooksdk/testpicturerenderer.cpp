@@ -23,7 +23,8 @@ XErrorHandler previousHandler = nullptr;
 std::mutex failedMutex;
 std::set<unsigned long> failedResources;
 
-int recordXError(Display *display, XErrorEvent *error) {
+int recordXError(Display *display, XErrorEvent *error)
+{
     if (display == ownDisplay.load()) {
         std::lock_guard<std::mutex> lock(failedMutex);
         failedResources.insert(error->resourceid);
@@ -32,14 +33,16 @@ int recordXError(Display *display, XErrorEvent *error) {
     return previousHandler ? previousHandler(display, error) : 0;
 }
 
-std::set<unsigned long> takeFailedResources() {
+std::set<unsigned long> takeFailedResources()
+{
     std::lock_guard<std::mutex> lock(failedMutex);
     std::set<unsigned long> failed;
     failed.swap(failedResources);
     return failed;
 }
 
-std::string refusalReason() {
+std::string refusalReason()
+{
     const char *display = std::getenv("DISPLAY");
     if (!display || !*display)
         return "no X display";
@@ -49,7 +52,8 @@ std::string refusalReason() {
     return {};
 }
 
-struct Rgb {
+struct Rgb
+{
     unsigned char r, g, b;
 };
 
@@ -57,7 +61,8 @@ constexpr Rgb bars[] = {{235, 235, 235}, {235, 235, 16}, {16, 235, 235}, {16, 23
                         {235, 16, 235},  {235, 16, 16},  {16, 16, 235}};
 constexpr Rgb tints[] = {{40, 90, 160}, {170, 70, 40}, {40, 140, 80}, {120, 60, 150}, {150, 120, 30}};
 
-unsigned long scaled(unsigned value, unsigned long mask) {
+unsigned long scaled(unsigned value, unsigned long mask)
+{
     if (!mask)
         return 0;
     int shift = 0;
@@ -67,7 +72,8 @@ unsigned long scaled(unsigned value, unsigned long mask) {
     return ((value * maximum / 255) << shift) & mask;
 }
 
-unsigned long pixelOf(const XWindowAttributes &attributes, Rgb colour) {
+unsigned long pixelOf(const XWindowAttributes &attributes, Rgb colour)
+{
     const Visual *visual = attributes.visual;
     if (!visual || (visual->c_class != TrueColor && visual->c_class != DirectColor)) {
         const int brightness = colour.r + colour.g + colour.b;
@@ -82,7 +88,8 @@ unsigned long pixelOf(const XWindowAttributes &attributes, Rgb colour) {
 }
 
 // The core fonts know no Chinese; without a font set every character outside ASCII becomes "?".
-std::string asciiOnly(const std::string &text) {
+std::string asciiOnly(const std::string &text)
+{
     std::string result;
     for (unsigned char c : text) {
         if (c < 0x80)
@@ -95,13 +102,15 @@ std::string asciiOnly(const std::string &text) {
 
 } // namespace
 
-struct TestPictureRenderer::Connection {
+struct TestPictureRenderer::Connection
+{
     Display *display = nullptr;
     XFontSet fontSet = nullptr;
     XFontStruct *font = nullptr;
     std::map<unsigned, GC> contexts;
 
-    GC contextFor(unsigned window) {
+    GC contextFor(unsigned window)
+    {
         auto found = contexts.find(window);
         if (found != contexts.end())
             return found->second;
@@ -112,7 +121,8 @@ struct TestPictureRenderer::Connection {
         return context;
     }
 
-    void dropContext(unsigned window) {
+    void dropContext(unsigned window)
+    {
         auto found = contexts.find(window);
         if (found == contexts.end())
             return;
@@ -120,7 +130,8 @@ struct TestPictureRenderer::Connection {
         contexts.erase(found);
     }
 
-    void drawText(Drawable target, GC context, int x, int y, const std::string &text) {
+    void drawText(Drawable target, GC context, int x, int y, const std::string &text)
+    {
         if (fontSet)
             Xutf8DrawString(display, target, fontSet, context, x, y, text.c_str(),
                             static_cast<int>(text.size()));
@@ -132,13 +143,16 @@ struct TestPictureRenderer::Connection {
 };
 
 TestPictureRenderer::TestPictureRenderer(EngineLog &log)
-    : log(log) {}
+    : log(log)
+{}
 
-TestPictureRenderer::~TestPictureRenderer() {
+TestPictureRenderer::~TestPictureRenderer()
+{
     close();
 }
 
-void TestPictureRenderer::setPictures(std::map<unsigned, TestPicture> newPictures) {
+void TestPictureRenderer::setPictures(std::map<unsigned, TestPicture> newPictures)
+{
     for (auto it = invalidWindows.begin(); it != invalidWindows.end();) {
         if (newPictures.erase(*it))
             ++it;
@@ -158,11 +172,13 @@ void TestPictureRenderer::setPictures(std::map<unsigned, TestPicture> newPicture
     pictures = std::move(newPictures);
 }
 
-bool TestPictureRenderer::wantsFrames() const {
+bool TestPictureRenderer::wantsFrames() const
+{
     return !pictures.empty() && !unavailable;
 }
 
-bool TestPictureRenderer::connect() {
+bool TestPictureRenderer::connect()
+{
     if (connection)
         return true;
     if (unavailable)
@@ -202,7 +218,8 @@ bool TestPictureRenderer::connect() {
     return true;
 }
 
-void TestPictureRenderer::forget(unsigned window) {
+void TestPictureRenderer::forget(unsigned window)
+{
     if (!pictures.erase(window))
         return;
     invalidWindows.insert(window);
@@ -211,7 +228,8 @@ void TestPictureRenderer::forget(unsigned window) {
     log.engine("render window " + std::to_string(window) + " names no window; it is ignored");
 }
 
-void TestPictureRenderer::drawFrame() {
+void TestPictureRenderer::drawFrame()
+{
     if (pictures.empty() || !connect())
         return;
     ++frame;
@@ -270,7 +288,8 @@ void TestPictureRenderer::drawFrame() {
         forget(static_cast<unsigned>(resource));
 }
 
-void TestPictureRenderer::close() {
+void TestPictureRenderer::close()
+{
     pictures.clear();
     invalidWindows.clear();
     unavailable = false;

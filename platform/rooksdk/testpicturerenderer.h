@@ -10,7 +10,8 @@ namespace StandIn {
 class EngineLog;
 
 // What the engine shows in one render window.
-struct TestPicture {
+struct TestPicture
+{
     std::string title;    // a participant's name
     std::string subtitle; // the participant's call address, readable in any font
     int tint = 0;         // selects the colour of the name band
@@ -20,7 +21,8 @@ struct TestPicture {
 // windows over the engine's own X connection. Runs on the engine thread only. Nothing is drawn without an
 // X display, or when the client does not run on X (offscreen, Wayland), since its window ids would then
 // not name X windows of its own; ids that name no window are dropped.
-class TestPictureRenderer {
+class TestPictureRenderer
+{
 public:
     explicit TestPictureRenderer(EngineLog &log);
     TestPictureRenderer(const TestPictureRenderer &) = delete;

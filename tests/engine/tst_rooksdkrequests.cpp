@@ -1,6 +1,5 @@
+#include "adaptorfixture.h"
 #include "edition.h"
-#include "fakerooksdk.h"
-#include "rooksdkadaptortestaccess.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -65,7 +64,7 @@ qint64 testClock()
 
 } // namespace
 
-class TestRookSdkRequests : public QObject
+class TestRookSdkRequests : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
@@ -103,8 +102,6 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    FakeRookSdk *m_engine = nullptr;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
 };
 
 void TestRookSdkRequests::initTestCase()
@@ -115,17 +112,12 @@ void TestRookSdkRequests::initTestCase()
 
 void TestRookSdkRequests::init()
 {
-    m_engine = new FakeRookSdk;
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->initWithEngine(m_engine, OvMeetingKitConfigs());
-    m_engine->clearCalls();
+    startAdaptor();
 }
 
 void TestRookSdkRequests::cleanup()
 {
-    m_adaptor.reset();
-    delete m_engine;
-    m_engine = nullptr;
+    stopAdaptor();
     RookSdkAdaptor::setMonotonicClock(nullptr);
 }
 

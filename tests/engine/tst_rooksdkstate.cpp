@@ -1,15 +1,14 @@
 // Callbacks with state and side effects: the user settings store, the server settings, the cached
 // account, connection and configuration, the call history, content sharing and crash-dump uploads.
 
+#include "adaptorfixture.h"
 #include "cachekeys.h"
 #include "edition.h"
 #include "exceptionmanager.h"
-#include "fakerooksdk.h"
 #include "namedeventrecorder.h"
 #include "ovcache.h"
 #include "ovcapability.h"
 #include "ovsysteminfo.h"
-#include "rooksdkadaptortestaccess.h"
 #include "rooksdkconvert.h"
 #include "signalrecorder.h"
 #include "testenvironment.h"
@@ -77,7 +76,7 @@ void writeFile(const QString &path, const QByteArray &content)
 
 } // namespace
 
-class TestRookSdkState : public QObject
+class TestRookSdkState : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
@@ -87,6 +86,7 @@ private slots:
     void cleanup();
 
     void loginSwitchesToTheUsersSettingsAndCachesTheAccount();
+    void loginResultReceiverReadsTheNewState();
     void logoutClosesTheUsersSettingsAndForgetsTheClientConfiguration();
     void logoutRunsAPendingServerUpdateOnTheServerSettingsThread();
     void logoutWithoutPendingServerUpdateLeavesTheServerAlone();
@@ -127,13 +127,10 @@ private slots:
     void capabilityReportReachesTheCapabilityService();
 
 private:
-    void deliver();
     void signIn(int userId);
     QVector<FakeCall> requests() const;
 
     QTemporaryDir m_dir;
-    FakeRookSdk *m_engine = nullptr;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
     std::unique_ptr<SignalRecorder> m_signals;
     std::unique_ptr<NamedEventRecorder> m_events;
     int m_dumpChecks = 0;
@@ -151,11 +148,10 @@ void TestRookSdkState::init()
     OvSystemInfo::setSystemRoot(QStringLiteral("/"));
     m_dumpChecks = 0;
     m_dumpRemovals = 0;
-    m_engine = new FakeRookSdk;
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    RookSdkAdaptorTestAccess::replaceCrashDumpActions(
-        *m_adaptor, [this] { ++m_dumpChecks; }, [this] { ++m_dumpRemovals; });
-    m_adaptor->initWithEngine(m_engine, OvMeetingKitConfigs());
+    startAdaptor(OvMeetingKitConfigs(), [this](RookSdkAdaptor &adaptor) {
+        RookSdkAdaptorTestAccess::replaceCrashDumpActions(
+            adaptor, [this] { ++m_dumpChecks; }, [this] { ++m_dumpRemovals; });
+    });
     m_signals = std::make_unique<SignalRecorder>(m_adaptor.get());
     m_events = std::make_unique<NamedEventRecorder>();
     deliver();
@@ -168,18 +164,10 @@ void TestRookSdkState::cleanup()
 {
     m_events.reset();
     m_signals.reset();
-    m_adaptor.reset();
-    delete m_engine;
-    m_engine = nullptr;
+    stopAdaptor();
     OvCache::instance()->closeUser();
     UIConfig::instance()->setPendingServerUpdate(false);
     OvSystemInfo::setSystemRoot(QStringLiteral("/"));
-}
-
-void TestRookSdkState::deliver()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
 }
 
 void TestRookSdkState::signIn(int userId)
@@ -228,6 +216,42 @@ void TestRookSdkState::loginSwitchesToTheUsersSettingsAndCachesTheAccount()
     const QVector<FakeCall> reports = m_engine->callsNamed(QStringLiteral("eventReport"));
     QCOMPARE(reports.size(), 1);
     QCOMPARE(reports[0].args.value(1).toByteArray(), QByteArray("systemInfo"));
+}
+
+void TestRookSdkState::loginResultReceiverReadsTheNewState()
+{
+    const QString userKey = QStringLiteral("tamaro://qt.user.service/test/loginProbe");
+    OvCache *cache = OvCache::instance();
+    cache->setUser(4712);
+    cache->set(QStringLiteral("Bea's"), userKey);
+    cache->closeUser();
+
+    OvLoginState seenState = OvLoginState(-1);
+    QString seenName;
+    QString seenValue;
+    // Connected directly: the receiver runs inside the callback, as soon as the result is announced.
+    const QMetaObject::Connection connection = connect(
+        m_adaptor.get(), &RookSdkAdaptor::sigLoginResult, this,
+        [&](OvLoginState, int, const OvAccountInfo &) {
+            seenState = m_adaptor->loginState();
+            seenName = m_adaptor->displayName.get();
+            seenValue = cache->getString(userKey);
+        },
+        Qt::DirectConnection);
+
+    m_engine->play({[](IRookSDKCallbacks &c) {
+        c.onLoginStateChanged(OvLoginState_LoggedIn, 0, account("Bea", 4712));
+    }});
+    QCOMPARE(seenState, OvLoginState_LoggedIn);
+    QCOMPARE(seenName, QStringLiteral("Bea"));
+    QCOMPARE(seenValue, QStringLiteral("Bea's"));
+
+    m_engine->play(
+        {[](IRookSDKCallbacks &c) { c.onLoginStateChanged(OvLoginState_LoggedOut, 0, OvAccountInfo()); }});
+    QCOMPARE(seenState, OvLoginState_LoggedOut);
+    QCOMPARE(seenName, QString());
+    QCOMPARE(seenValue, QString());
+    disconnect(connection);
 }
 
 void TestRookSdkState::logoutClosesTheUsersSettingsAndForgetsTheClientConfiguration()

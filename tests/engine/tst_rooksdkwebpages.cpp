@@ -1,11 +1,10 @@
 // The parameters the adaptor builds for the embedded web pages.
 
+#include "adaptorfixture.h"
 #include "cachekeys.h"
 #include "edition.h"
-#include "fakerooksdk.h"
 #include "jsoncodec.h"
 #include "ovcache.h"
-#include "rooksdkadaptortestaccess.h"
 #include "testenvironment.h"
 
 #include <QUrlQuery>
@@ -31,7 +30,7 @@ QString queryValue(const QString &query, const QString &key)
 
 } // namespace
 
-class TestRookSdkWebPages : public QObject
+class TestRookSdkWebPages : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
@@ -44,6 +43,7 @@ private slots:
     void quizParametersCarryTheHostWithoutScheme();
     void quizParametersFallBackToTheStoredServerName();
     void quizParametersCarryTheUserWithEveryValueEncoded();
+    void quizParametersWriteUnknownValuesAsEmpty();
     void chatAddressTakesTheChatServer_data();
     void chatAddressTakesTheChatServer();
     void chatAddressHidesWhatTheServerCannotCarry_data();
@@ -54,9 +54,6 @@ private slots:
 private:
     void signIn(const char *securityKey, int userId);
     void useServerConfig(const OvServerConfig &config);
-
-    FakeRookSdk *m_engine = nullptr;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
 };
 
 void TestRookSdkWebPages::initTestCase()
@@ -67,19 +64,14 @@ void TestRookSdkWebPages::initTestCase()
 void TestRookSdkWebPages::init()
 {
     OvCache::instance()->set(QStringLiteral("stored.example.invalid"), cacheKeyServerConfigServerName());
-    m_engine = new FakeRookSdk;
-    m_adaptor = RookSdkAdaptorTestAccess::create();
     OvMeetingKitConfigs configs;
     configs.appCredentialA = QStringLiteral("credential-A");
-    m_adaptor->initWithEngine(m_engine, configs);
-    m_engine->clearCalls();
+    startAdaptor(configs);
 }
 
 void TestRookSdkWebPages::cleanup()
 {
-    m_adaptor.reset();
-    delete m_engine;
-    m_engine = nullptr;
+    stopAdaptor();
     OvCache::instance()->closeUser();
 }
 
@@ -147,6 +139,20 @@ void TestRookSdkWebPages::quizParametersCarryTheUserWithEveryValueEncoded()
     QCOMPARE(queryValue(query, QStringLiteral("locale")), QStringLiteral("zh-CN"));
     QCOMPARE(queryValue(query, QStringLiteral("version")), buildNumber());
     QVERIFY2(query.contains(QStringLiteral("sk=a%26b%3Dc%23d%2Be%20%252%20f")), qPrintable(query));
+}
+
+void TestRookSdkWebPages::quizParametersWriteUnknownValuesAsEmpty()
+{
+    // Nobody signed in and no locale yet: the device id, the key and the locale are not known.
+    useServerConfig(serverConfig("meet.example.invalid"));
+    const QString query = m_adaptor->getQuizH5UrlParam();
+    const QStringList pairs = query.split(QLatin1Char('&'));
+    QCOMPARE(pairs.size(), 7);
+    for (const QString &pair : pairs)
+        QVERIFY2(pair.contains(QLatin1Char('=')), qPrintable(query));
+    QVERIFY2(pairs.contains(QStringLiteral("deviceId=")), qPrintable(query));
+    QVERIFY2(pairs.contains(QStringLiteral("sk=")), qPrintable(query));
+    QVERIFY2(pairs.contains(QStringLiteral("locale=")), qPrintable(query));
 }
 
 void TestRookSdkWebPages::chatAddressTakesTheChatServer_data()

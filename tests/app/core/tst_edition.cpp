@@ -1,10 +1,12 @@
 #include <cloudconfigaccess.h>
 #include <edition.h>
+#include <logging.h>
 #include <testenvironment.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QtTest>
@@ -24,6 +26,13 @@ void writeFile(const QString &path, const QByteArray &content)
 
 int g_reloads = 0;
 QString g_ck;
+
+QStringList *g_logLines = nullptr;
+void collectLogLine(const QByteArray &line)
+{
+    if (g_logLines)
+        g_logLines->append(QString::fromUtf8(line));
+}
 } // namespace
 
 class TestEdition : public QObject
@@ -237,6 +246,45 @@ private slots:
         again.setPassword(QStringLiteral("wrong-key"));
         QVERIFY(!again.open());
         QVERIFY(!again.lastError().text().isEmpty());
+    }
+
+    void unreadableLocalDatabaseIsKeptAsideAndCreatedAnew_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a database") << QByteArray(8192, 'x');
+        QTest::newRow("a bare header") << QByteArray("SQLite format 3\0", 16) + QByteArray(100, '\0');
+    }
+
+    void unreadableLocalDatabaseIsKeptAsideAndCreatedAnew()
+    {
+        QFETCH(QByteArray, content);
+        QSqlDatabase::database().close();
+        const QString path = localDatabasePath();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        for (const QString &old : QDir(QFileInfo(path).path()).entryList({QStringLiteral("Dorsa.db*")}))
+            QFile::remove(QFileInfo(path).path() + QLatin1Char('/') + old);
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QStringList lines;
+        g_logLines = &lines;
+        setLogSink(&collectLogLine);
+        QSqlDatabase db = openLocalDatabase();
+        setLogSink(nullptr);
+        g_logLines = nullptr;
+
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+        QSqlQuery query(db);
+        QVERIFY(
+            query.exec(QStringLiteral("CREATE TABLE login_info(username text primary key, password text)")));
+        QFile aside(path + QStringLiteral(".damaged"));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), content);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(QStringLiteral("kept as")), qPrintable(lines.first()));
+        db.close();
     }
 };
 

@@ -1,5 +1,6 @@
 #include <cachekeys.h>
 #include <edition.h>
+#include <logging.h>
 #include <ovcache_p.h>
 #include <testenvironment.h>
 
@@ -18,6 +19,13 @@ OvCache *cache()
 }
 
 const QString kMirror = QStringLiteral("tamaro://qt.user.service/setting/videoMirror");
+
+QStringList *g_logLines = nullptr;
+void collectLogLine(const QByteArray &line)
+{
+    if (g_logLines)
+        g_logLines->append(QString::fromUtf8(line));
+}
 } // namespace
 
 class TestOvCache : public QObject
@@ -185,6 +193,29 @@ private slots:
         cache()->setUser(88);
         QVERIFY(QFileInfo::exists(older));
         QDir(older).removeRecursively();
+    }
+
+    void unusableUserStoreFallsBackToAFreshOneAndSaysSo()
+    {
+        const qint32 user = 4711;
+        const QString id = OvCachePrivate::userStoreIdFor(user);
+        // A folder where the store file should be.
+        QVERIFY(QDir().mkpath(QDir(cacheDir()).filePath(id + QLatin1Char('/') + id)));
+        QStringList lines;
+        g_logLines = &lines;
+        setLogSink(&collectLogLine);
+        cache()->setUser(user);
+        cache()->set(false, kMirror);
+        setLogSink(nullptr);
+        g_logLines = nullptr;
+        QCOMPARE(cache()->getBool(kMirror, true), false);
+        QVERIFY2(lines.filter(QStringLiteral("store:")).size() >= 2,
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+
+        // The next sign-in finds the values again.
+        cache()->closeUser();
+        cache()->setUser(user);
+        QCOMPARE(cache()->getBool(kMirror, true), false);
     }
 
     void userSwitchOnAnotherThreadIsSafe()

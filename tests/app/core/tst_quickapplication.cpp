@@ -1,3 +1,4 @@
+#include <logging.h>
 #include <quickapplication.h>
 
 #include <QCoreApplication>
@@ -9,6 +10,12 @@
 
 namespace {
 QStringList g_order;
+
+QStringList g_logLines;
+void collectLogLine(const QByteArray &line)
+{
+    g_logLines << QString::fromUtf8(line);
+}
 
 class Subscriber : public QObject
 {
@@ -45,6 +52,26 @@ public slots:
     {
         tenSum = a + b + c + d + e + f + g + h + i + j;
     }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (QuickApplication::dispatchEvent(this, e))
+            return true;
+        return QObject::event(e);
+    }
+};
+
+// Subscribes and never unsubscribes, as a forgetful window would.
+int g_forgetfulCalls = 0;
+class ForgetfulSubscriber : public QObject
+{
+    Q_OBJECT
+public:
+    ForgetfulSubscriber() { QuickApplication::subscibeEvent(this, "sigToolBarClickEvent", -1); }
+
+public slots:
+    void on_sigToolBarClickEvent(int) { ++g_forgetfulCalls; }
 
 protected:
     bool event(QEvent *e) override
@@ -163,11 +190,27 @@ private slots:
     void receiverWithoutSlotConsumesTheEvent()
     {
         Subscriber s(QStringLiteral("s"), -1, "sigNoSuchSlot");
-        QTest::ignoreMessage(QtWarningMsg,
-                             QRegularExpression(QStringLiteral("no method .*on_sigNoSuchSlot")));
+        g_logLines.clear();
+        setLogSink(&collectLogLine);
         QuickApplication::publishEvent(QByteArray("sigNoSuchSlot"), 0, true);
         deliver();
+        setLogSink(nullptr);
         QVERIFY(s.clicks.isEmpty());
+        QCOMPARE(g_logLines.filter(QRegularExpression(QStringLiteral("no method .*on_sigNoSuchSlot"))).size(),
+                 1);
+    }
+
+    void destroyedSubscriberIsForgottenWithoutUnsubscribing()
+    {
+        Subscriber survivor(QStringLiteral("survivor"));
+        delete new ForgetfulSubscriber;
+        click(1);
+        std::unique_ptr<QThread> worker(QThread::create([] { click(2); }));
+        worker->start();
+        QVERIFY(worker->wait(5000));
+        deliver();
+        QCOMPARE(g_forgetfulCalls, 0);
+        QCOMPARE(survivor.clicks, QList<int>({1, 2}));
     }
 
     void publishingFromAWorkerThreadDeliversOnTheReceiversThread()

@@ -28,24 +28,27 @@ struct OvHookManagerTestAccess
 
 struct AudioManagerTestAccess
 {
-    static std::unique_ptr<AudioManager> create() { return std::unique_ptr<AudioManager>(new AudioManager); }
+    static std::unique_ptr<AudioManager> create(RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance())
+    {
+        return std::unique_ptr<AudioManager>(new AudioManager(adaptor));
+    }
     static QTimer *micChangeTimer(AudioManager &manager) { return manager.micChangeTimer; }
     static QTimer *speakerChangeTimer(AudioManager &manager) { return manager.speakerChangeTimer; }
 };
 
 struct AIFaceManagerTestAccess
 {
-    static std::unique_ptr<AIFaceManager> create()
+    static std::unique_ptr<AIFaceManager> create(RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance())
     {
-        return std::unique_ptr<AIFaceManager>(new AIFaceManager);
+        return std::unique_ptr<AIFaceManager>(new AIFaceManager(adaptor));
     }
 };
 
 struct OvAvatarCacheTestAccess
 {
-    static std::unique_ptr<OvAvatarCache> create()
+    static std::unique_ptr<OvAvatarCache> create(RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance())
     {
-        return std::unique_ptr<OvAvatarCache>(new OvAvatarCache);
+        return std::unique_ptr<OvAvatarCache>(new OvAvatarCache(adaptor));
     }
     static QString homePlaceholderPath(const QString &deviceType, bool newStyle)
     {

@@ -1,8 +1,8 @@
+#include "adaptorfixture.h"
 #include "cloudconfigaccess.h"
-#include "fakerooksdk.h"
+#include "edition.h"
 #include "ovcloudconfiginterface.h"
 #include "ovcloudconfigpresenter.h"
-#include "rooksdkadaptortestaccess.h"
 #include "testenvironment.h"
 
 #include <QtTest>
@@ -32,9 +32,17 @@ public:
     QVector<Config> received;
 };
 
+// A window implementing the interface, registered with itself as the context; it never unregisters.
+int g_windowPageCalls = 0;
+class WindowPage : public QObject, public OvCloudConfigInterface
+{
+public:
+    void onCloudConfigChanged(QMap<QString, QString>) override { ++g_windowPageCalls; }
+};
+
 } // namespace
 
-class TestOvCloudConfig : public QObject
+class TestOvCloudConfig : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
@@ -59,7 +67,10 @@ private slots:
     void signInAndSignOutRequestTheConfiguration();
     void reloadDefaultsRestoresTheDefaultsSilently();
     void reloadDefaultsKeepsTheServersConfigurationWhileInUse();
+    void privateBuildOverrideSwitchesTheEditionDefaults_data();
+    void privateBuildOverrideSwitchesTheEditionDefaults();
     void unregisteredPagesAreNotTold();
+    void destroyedPageIsForgottenWithoutUnregistering();
     void valuesAreReadableFromAnotherThreadWhileAnswersArrive();
     void processWidePresenterServesTheCore();
 
@@ -69,8 +80,6 @@ private:
 
     QTemporaryDir m_dir;
     QString m_switchFile;
-    FakeRookSdk *m_engine = nullptr;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
     std::unique_ptr<OvCloudConfigPresenter> m_presenter;
 };
 
@@ -84,19 +93,14 @@ void TestOvCloudConfig::initTestCase()
 void TestOvCloudConfig::init()
 {
     QFile::remove(m_switchFile);
-    m_engine = new FakeRookSdk;
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->initWithEngine(m_engine, OvMeetingKitConfigs());
-    m_engine->clearCalls();
+    startAdaptor();
     m_presenter = OvCloudConfigPresenterTestAccess::create(m_adaptor.get(), m_switchFile);
 }
 
 void TestOvCloudConfig::cleanup()
 {
     m_presenter.reset();
-    m_adaptor.reset();
-    delete m_engine;
-    m_engine = nullptr;
+    stopAdaptor();
 }
 
 void TestOvCloudConfig::answer(const QByteArray &json, int code)
@@ -297,6 +301,28 @@ void TestOvCloudConfig::signInAndSignOutRequestTheConfiguration()
     QCOMPARE(requests[1].args, QVariantList({QByteArray("ENT-8"), false}));
 }
 
+void TestOvCloudConfig::privateBuildOverrideSwitchesTheEditionDefaults_data()
+{
+    QTest::addColumn<int>("override");
+    QTest::addColumn<QString>("forgotPassword");
+    QTest::addColumn<QString>("loginTypes");
+    QTest::newRow("private") << 1 << QStringLiteral("false") << QStringLiteral("allowAccountPasswordLogin");
+    QTest::newRow("public") << 2 << QStringLiteral("true")
+                            << QStringLiteral("allowAccountPasswordLogin,allowVerificationLogin");
+}
+
+void TestOvCloudConfig::privateBuildOverrideSwitchesTheEditionDefaults()
+{
+    QFETCH(int, override);
+    QFETCH(QString, forgotPassword);
+    QFETCH(QString, loginTypes);
+    setPrivateBuild(override);
+    m_presenter->reloadDefaults();
+    setPrivateBuild(0);
+    QCOMPARE(m_presenter->value(QStringLiteral("showLoginForgotPwd")), forgotPassword);
+    QCOMPARE(m_presenter->value(QStringLiteral("allowLoginType")), loginTypes);
+}
+
 void TestOvCloudConfig::reloadDefaultsRestoresTheDefaultsSilently()
 {
     answer("{\"menu\":{\"showChat\":\"false\",\"host\":\"other.example.invalid\"}}");
@@ -322,6 +348,31 @@ void TestOvCloudConfig::reloadDefaultsKeepsTheServersConfigurationWhileInUse()
     answer("{\"menu\":{\"priorityCloudControlConfig\":\"true\"}}");
     m_presenter->reloadDefaults();
     QCOMPARE(m_presenter->value(QStringLiteral("showChat")), QStringLiteral("false"));
+}
+
+void TestOvCloudConfig::destroyedPageIsForgottenWithoutUnregistering()
+{
+    auto *window = new WindowPage;
+    m_presenter->registerInterface(window, {QStringLiteral("showChat")}, window);
+    QCOMPARE(g_windowPageCalls, 1);
+    RecordingPage survivor;
+    m_presenter->registerInterface(&survivor, {QStringLiteral("showChat")});
+    survivor.received.clear();
+    OvCloudConfigInterface *gone = window;
+    delete window;
+
+    // An answer on the GUI thread, then one from an engine thread.
+    OvCloudConfigResult result;
+    result.code = 0;
+    result.json = "{\"menu\":{\"showChat\":\"false\"}}";
+    m_engine->play({[&result](IRookSDKCallbacks &c) { c.onGetCloudConfig(result); }});
+    answer("{\"menu\":{\"showChat\":\"true\"}}");
+
+    QCOMPARE(g_windowPageCalls, 1);
+    QCOMPARE(survivor.received, QVector<Config>({{{QStringLiteral("showChat"), QStringLiteral("false")}},
+                                                 {{QStringLiteral("showChat"), QStringLiteral("true")}}}));
+    m_presenter->unregisterInterface(gone); // a late unregistering stays harmless
+    m_presenter->unregisterInterface(&survivor);
 }
 
 void TestOvCloudConfig::unregisteredPagesAreNotTold()

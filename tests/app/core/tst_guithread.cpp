@@ -1,0 +1,77 @@
+#include <guithread.h>
+#include <logging.h>
+#include <ovevent.h>
+#include <oveventbus.h>
+
+#include <QProcess>
+#include <QThread>
+#include <QtTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+const char kChildMark[] = "TAMARO_GUITHREAD_CHILD";
+
+void logToStandardError(const QByteArray &line)
+{
+    std::fprintf(stderr, "%s\n", line.constData());
+    std::fflush(stderr);
+}
+} // namespace
+
+class TestGuiThread : public QObject
+{
+    Q_OBJECT
+private slots:
+    void guiThreadPassesTheCheck();
+    void workerThreadCallIsCaught();
+    // Run only as the child of workerThreadCallIsCaught.
+    void serviceCalledFromAWorker();
+};
+
+void TestGuiThread::guiThreadPassesTheCheck()
+{
+    QVERIFY(mustBeOnGuiThread("TestGuiThread::guiThreadPassesTheCheck"));
+}
+
+// The typed bus is a service for the GUI thread only; a worker that posts on it is caught: the check fails
+// the process where assertions are compiled in, and logs the caller in every build.
+void TestGuiThread::workerThreadCallIsCaught()
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildMark), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("serviceCalledFromAWorker")});
+    QVERIFY(child.waitForFinished(60000));
+    const QString output = QString::fromUtf8(child.readAllStandardError() + child.readAllStandardOutput());
+    QVERIFY2(output.contains(QStringLiteral("OvEventBus::post: called off the GUI thread")),
+             qPrintable(output));
+#if defined(QT_NO_DEBUG) && !defined(QT_FORCE_ASSERTS)
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+#else
+    QVERIFY2(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0, qPrintable(output));
+    QVERIFY2(output.contains(QStringLiteral("ASSERT")), qPrintable(output));
+#endif
+}
+
+void TestGuiThread::serviceCalledFromAWorker()
+{
+    if (!qEnvironmentVariableIsSet(kChildMark))
+        QSKIP("runs as the child of workerThreadCallIsCaught");
+    setLogSink(&logToStandardError);
+    const OvEvent event(4321);
+    bool onGuiThread = true;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        OvEventBus::instance()->post(&event);
+        onGuiThread = mustBeOnGuiThread("worker");
+    }));
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    QVERIFY(!onGuiThread);
+}
+
+QTEST_GUILESS_MAIN(TestGuiThread)
+#include "tst_guithread.moc"
