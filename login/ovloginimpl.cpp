@@ -1,16 +1,27 @@
 #include "ovloginimpl.h"
 
+#include "ovjoinhandover.h"
 #include "ovtarnloginwindow.h"
 
 #include <ovawakeevent.h>
 #include <oveventbus.h>
+#include <rooksdkadaptor.h>
 
 #include <QGuiApplication>
 #include <QScreen>
 
 OvLoginImpl::OvLoginImpl(QObject *parent)
     : QObject(parent)
+    , m_handOver(new OvJoinHandOver(RookSdkAdaptor::getInstance(), this))
 {
+    connect(m_handOver, &OvJoinHandOver::meetingStarted, this, [this] {
+        if (m_window)
+            m_window->hide();
+    });
+    connect(m_handOver, &OvJoinHandOver::meetingFinished, this, [this] {
+        if (m_window)
+            m_window->show();
+    });
     OvEventBus::instance()->subscribe(this, {OvAwakeEvent::kType});
 }
 
@@ -42,6 +53,8 @@ bool OvLoginImpl::event(QEvent *event)
     const auto *awake = dynamic_cast<const OvAwakeEvent *>(static_cast<OvEvent *>(event));
     if (m_window && awake)
         m_window->handleAwakeEvent(*awake);
+    if (awake)
+        m_handOver->handle(*awake);
     OvEventBus::instance()->removeStickyEvent(OvAwakeEvent::kType);
     return true;
 }

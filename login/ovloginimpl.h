@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 
+class OvJoinHandOver;
 class OvTarnLoginWindow;
 
 // The window side of the login entry object: receives the wake-up events of launch links.
@@ -23,4 +24,5 @@ protected:
 
 private:
     QPointer<OvTarnLoginWindow> m_window;
+    OvJoinHandOver *m_handOver;
 };

@@ -363,6 +363,17 @@ void StandInEngine::makeCall(const char *number, const char *password, RookSDK::
     });
 }
 
+void StandInEngine::getMeetingRoomInfoForInstant(const char *number, const char *, const char *, bool)
+{
+    calls.note("getMeetingRoomInfoForInstant");
+    const std::string requested = textOf(number);
+    later(answerDelay, [this, requested] {
+        const RookSDK::OvMeetingRoomInfoForInstant info = meeting.instantRoomInfo(requested);
+        callbacks.send(
+            [&info](RookSDK::IRookSDKCallbacks &client) { client.onMeetingRoomInfoForInstant(info); });
+    });
+}
+
 void StandInEngine::dropCall()
 {
     calls.note("dropCall");

@@ -9,6 +9,7 @@
 
 #include <irooksdk.h>
 
+#include <atomic>
 #include <functional>
 #include <set>
 #include <string>
@@ -141,12 +142,17 @@ public:
         neutral("getSpeakerPeakMeter");
         return 0;
     }
+    // A simulated system speaker: 60 until the client sets another volume.
     int getSpeakerVolume() override
     {
-        neutral("getSpeakerVolume");
-        return 0;
+        calls.note("getSpeakerVolume");
+        return speakerVolume.load();
     }
-    void setSpeakerVolume(int) override { neutral("setSpeakerVolume"); }
+    void setSpeakerVolume(int volume) override
+    {
+        calls.note("setSpeakerVolume");
+        speakerVolume.store(volume);
+    }
     int getMicPeakMeter() override
     {
         neutral("getMicPeakMeter");
@@ -247,10 +253,8 @@ public:
     void sendSpeakingEnd() override { neutral("sendSpeakingEnd"); }
     void applySpeaking(const RookSDK::OvApplySpeaking &) override { neutral("applySpeaking"); }
     void submitSignatureInfos(const char *, const char *) override { neutral("submitSignatureInfos"); }
-    void getMeetingRoomInfoForInstant(const char *, const char *, const char *, bool) override
-    {
-        neutral("getMeetingRoomInfoForInstant");
-    }
+    void getMeetingRoomInfoForInstant(const char *number, const char *meetingId, const char *scheduleId,
+                                      bool flag) override;
     void getSensitiveWords() override { neutral("getSensitiveWords"); }
     void getWatermarkInformation(const char *) override { neutral("getWatermarkInformation"); }
     void setUserNameInMeeting(const char *, const char *, const char *, const char *, const char *) override
@@ -462,6 +466,7 @@ private:
     std::set<unsigned> previewRenderIds;
     bool cameraRunning = false;
     bool frameScheduled = false;
+    std::atomic<int> speakerVolume{60};
 
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
     const RookSDK::OvArray<RookSDK::OvMonitorInfo> noMonitors;

@@ -14,7 +14,8 @@
 #include <thread>
 #include <vector>
 
-struct EngineEvent {
+struct EngineEvent
+{
     std::string name;
     std::thread::id thread;
     int a = 0; // state or code
@@ -25,27 +26,33 @@ struct EngineEvent {
     std::vector<std::string> items;
 };
 
-class CallbackRecorder final : public RookSDK::IRookSDKCallbacks {
+class CallbackRecorder final : public RookSDK::IRookSDKCallbacks
+{
 public:
-    std::vector<EngineEvent> events() const {
+    std::vector<EngineEvent> events() const
+    {
         std::lock_guard<std::mutex> lock(mutex);
         return recorded;
     }
-    void clear() {
+    void clear()
+    {
         std::lock_guard<std::mutex> lock(mutex);
         recorded.clear();
         hook = nullptr;
     }
     // Runs on the engine thread after each recorded callback.
-    void setHook(std::function<void(const EngineEvent &)> onEvent) {
+    void setHook(std::function<void(const EngineEvent &)> onEvent)
+    {
         std::lock_guard<std::mutex> lock(mutex);
         hook = std::move(onEvent);
     }
-    std::size_t size() const {
+    std::size_t size() const
+    {
         std::lock_guard<std::mutex> lock(mutex);
         return recorded.size();
     }
-    std::vector<EngineEvent> named(const std::string &name) const {
+    std::vector<EngineEvent> named(const std::string &name) const
+    {
         std::vector<EngineEvent> found;
         for (const EngineEvent &event : events()) {
             if (event.name == name)
@@ -53,27 +60,32 @@ public:
         }
         return found;
     }
-    bool has(const std::string &name, const std::function<bool(const EngineEvent &)> &test = {}) const {
+    bool has(const std::string &name, const std::function<bool(const EngineEvent &)> &test = {}) const
+    {
         for (const EngineEvent &event : named(name)) {
             if (!test || test(event))
                 return true;
         }
         return false;
     }
-    EngineEvent last(const std::string &name) const {
+    EngineEvent last(const std::string &name) const
+    {
         const std::vector<EngineEvent> found = named(name);
         return found.empty() ? EngineEvent() : found.back();
     }
 
     void onError(RookSDK::OvError error) override { add("onError", error); }
-    void onNetworkStateChanged(bool connected, const char *localIp) override {
+    void onNetworkStateChanged(bool connected, const char *localIp) override
+    {
         add("onNetworkStateChanged", connected, 0, localIp);
     }
-    void onWsConnectStateChanged(bool connected, const char *reason) override {
+    void onWsConnectStateChanged(bool connected, const char *reason) override
+    {
         add("onWsConnectStateChanged", connected, 0, reason);
     }
     void onLoginStateChanged(RookSDK::OvLoginState state, RookSDK::OvError error,
-                             const RookSDK::OvAccountInfo &account) override {
+                             const RookSDK::OvAccountInfo &account) override
+    {
         EngineEvent event = make("onLoginStateChanged", state, error);
         event.text = account.displayName.c_str();
         event.text2 = account.account.c_str();
@@ -81,37 +93,46 @@ public:
         event.items = {account.callUri.c_str(), account.enterpriseId.c_str(), account.errorDetail.c_str()};
         push(event);
     }
-    void onGetUserFullInfo(const RookSDK::OvAccountInfo &account, int code) override {
+    void onGetUserFullInfo(const RookSDK::OvAccountInfo &account, int code) override
+    {
         add("onGetUserFullInfo", code, 0, account.displayName.c_str());
     }
     void onKickOut(RookSDK::OvKickOutReason reason) override { add("onKickOut", reason); }
-    void onServerConfigChanged(const RookSDK::OvServerConfig &config) override {
+    void onServerConfigChanged(const RookSDK::OvServerConfig &config) override
+    {
         add("onServerConfigChanged", 0, 0, config.serverHost.c_str());
     }
-    void onClientConfigResult(const RookSDK::OvClientConfigResult &result) override {
+    void onClientConfigResult(const RookSDK::OvClientConfigResult &result) override
+    {
         add("onClientConfigResult", result.code);
     }
-    void onGetEnterpriseConfigResult(bool inEnterprise) override {
+    void onGetEnterpriseConfigResult(bool inEnterprise) override
+    {
         add("onGetEnterpriseConfigResult", inEnterprise);
     }
-    void onDeviceConfigResult(const RookSDK::OvDeviceConfigResult &result) override {
+    void onDeviceConfigResult(const RookSDK::OvDeviceConfigResult &result) override
+    {
         add("onDeviceConfigResult", result.code, result.maxVideoCount);
     }
-    void onGetEnterpriseInfoResult(const RookSDK::OvEnterpriseInfoResult &result) override {
+    void onGetEnterpriseInfoResult(const RookSDK::OvEnterpriseInfoResult &result) override
+    {
         add("onGetEnterpriseInfoResult", result.code, 0, result.enterpriseId.c_str());
     }
-    void onMeetingRoomConfigResult(const RookSDK::OvCloudMeetingRoomResult &result) override {
+    void onMeetingRoomConfigResult(const RookSDK::OvCloudMeetingRoomResult &result) override
+    {
         add("onMeetingRoomConfigResult", result.code, 0, result.meetingNumber.c_str());
     }
     void onKeepAliveTimeOut() override { add("onKeepAliveTimeOut"); }
-    void onGetCallHistoryResult(const RookSDK::OvCallHistoryResult &result) override {
+    void onGetCallHistoryResult(const RookSDK::OvCallHistoryResult &result) override
+    {
         EngineEvent event = make("onGetCallHistoryResult", result.code);
         event.count = result.entries.size();
         for (const RookSDK::OvCallHistoryEntry &entry : result.entries)
             event.items.push_back(entry.number.c_str());
         push(event);
     }
-    void onCallStateChanged(const RookSDK::OvCallStateInfo &info) override {
+    void onCallStateChanged(const RookSDK::OvCallStateInfo &info) override
+    {
         EngineEvent event = make("onCallStateChanged", info.callState, info.sdkError);
         event.text = info.disconnectReason.c_str();
         event.text2 = info.number.c_str();
@@ -119,48 +140,72 @@ public:
         push(event);
     }
     void onCallInvited(bool invited, const RookSDK::OvCallInfo &) override { add("onCallInvited", invited); }
-    void onMeetingInvited(const char *number, const char *) override {
+    void onMeetingInvited(const char *number, const char *) override
+    {
         add("onMeetingInvited", 0, 0, number);
     }
-    void onMeetingLocked(const char *meetingId, bool locked) override {
+    void onMeetingLocked(const char *meetingId, bool locked) override
+    {
         add("onMeetingLocked", locked, 0, meetingId);
     }
     void onCallError(int error) override { add("onCallError", error); }
-    void onLiveStatusNotification(int callIndex, bool isStart, const char *, const char *) override {
+    void onLiveStatusNotification(int callIndex, bool isStart, const char *, const char *) override
+    {
         add("onLiveStatusNotification", callIndex, isStart);
     }
-    void onVideoFrameReady(const char *id, const RookSDK::OvVideoFrame &) override {
+    void onVideoFrameReady(const char *id, const RookSDK::OvVideoFrame &) override
+    {
         add("onVideoFrameReady", 0, 0, id);
     }
     void onMicEnergyChanged(int energy) override { add("onMicEnergyChanged", energy); }
-    void onAudioVolumeChanged(RookSDK::OvAudioDataType type, bool bySelf) override {
+    void onSpeakersChanged(RookSDK::OvArray<RookSDK::OvSpeakersInfoPut> &speakers) override
+    {
+        EngineEvent event = make("onSpeakersChanged", speakers.size() > 0 ? speakers[0].energy : 0);
+        for (const RookSDK::OvSpeakersInfoPut &speaker : speakers)
+            event.items.push_back(speaker.callUri.c_str());
+        push(event);
+    }
+    void onMeetingRoomInfoForInstant(const RookSDK::OvMeetingRoomInfoForInstant &info) override
+    {
+        EngineEvent event = make("onMeetingRoomInfoForInstant", info.inMeeting, info.code);
+        event.text = info.subject.c_str();
+        event.text2 = info.number.c_str();
+        push(event);
+    }
+    void onAudioVolumeChanged(RookSDK::OvAudioDataType type, bool bySelf) override
+    {
         add("onAudioVolumeChanged", type, bySelf);
     }
     void onAudioSpeakerMuteChanged(bool muted) override { add("onAudioSpeakerMuteChanged", muted); }
     void onHowlingDetected(bool detected) override { add("onHowlingDetected", detected); }
     void onVideoStatusChanged(RookSDK::OvVideoStatus status) override { add("onVideoStatusChanged", status); }
     void onDeviceChanged(const RookSDK::OvMediaDevType &type) override { add("onDeviceChanged", type); }
-    void onMediaDeviceError(const RookSDK::OvMediaDevErrorParam &param) override {
+    void onMediaDeviceError(const RookSDK::OvMediaDevErrorParam &param) override
+    {
         add("onMediaDeviceError", param.error);
     }
-    void onContentStateChanged(RookSDK::OvContentState state) override {
+    void onContentStateChanged(RookSDK::OvContentState state) override
+    {
         add("onContentStateChanged", state);
     }
     void onAppWindowCaptureStateChanged(bool, bool, bool) override { add("onAppWindowCaptureStateChanged"); }
-    void onAppWindowCapture_noExternalScreenStateChanged(bool, bool, bool) override {
+    void onAppWindowCapture_noExternalScreenStateChanged(bool, bool, bool) override
+    {
         add("onAppWindowCapture_noExternalScreenStateChanged");
     }
     void onMicStatusChanged(bool muted) override { add("onMicStatusChanged", muted); }
     void onNetworkIndicatorLevelChanged(int level) override { add("onNetworkIndicatorLevelChanged", level); }
     void onConfPropertyChanged(const RookSDK::OvConfProperty &) override { add("onConfPropertyChanged"); }
-    void onRosterChanged(const RookSDK::OvRosterInfo &info) override {
+    void onRosterChanged(const RookSDK::OvRosterInfo &info) override
+    {
         EngineEvent event = make("onRosterChanged", info.rosterType, info.totalNum);
         event.count = info.entries.size();
         for (const RookSDK::OvRosterEntry &entry : info.entries)
             event.items.push_back(entry.displayName.c_str());
         push(event);
     }
-    void onVideoStreamChanged(const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> &streams) override {
+    void onVideoStreamChanged(const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> &streams) override
+    {
         EngineEvent event = make("onVideoStreamChanged");
         event.count = streams.size();
         for (const RookSDK::OvVideoStreamInfo &stream : streams) {
@@ -171,32 +216,39 @@ public:
         }
         push(event);
     }
-    void onConfInfoChanged(const RookSDK::OvConfInfo &info) override {
+    void onConfInfoChanged(const RookSDK::OvConfInfo &info) override
+    {
         add("onConfInfoChanged", info.totalPeopleNum, info.totalEpCount, info.chairman.c_str());
     }
     void onRecordResult(const RookSDK::OvCloudRecordState &state, int error, const char *,
-                        const char *) override {
+                        const char *) override
+    {
         add("onRecordResult", state, error);
     }
-    void onConfMgmtChanged(const RookSDK::OvConfMgmtInfo &info) override {
+    void onConfMgmtChanged(const RookSDK::OvConfMgmtInfo &info) override
+    {
         add("onConfMgmtChanged", 0, 0, info.chairmanUri.c_str());
     }
-    void onDynUpsDidFinishDownloadModule(RookSDK::OvDynUpsModuleType,
-                                         const RookSDK::OvDynUpsInfo &) override {
+    void onDynUpsDidFinishDownloadModule(RookSDK::OvDynUpsModuleType, const RookSDK::OvDynUpsInfo &) override
+    {
         add("onDynUpsDidFinishDownloadModule");
     }
-    void onResUsageReport(int appCpu, int totalCpu, int, int) override {
+    void onResUsageReport(int appCpu, int totalCpu, int, int) override
+    {
         add("onResUsageReport", appCpu, totalCpu);
     }
     void onGetIMPermissionsResult(bool enabled) override { add("onGetIMPermissionsResult", enabled); }
-    void onGetCloudConfig(const RookSDK::OvCloudConfigResult &result) override {
+    void onGetCloudConfig(const RookSDK::OvCloudConfigResult &result) override
+    {
         add("onGetCloudConfig", result.code, 0, result.json.c_str());
     }
-    void onCanUseFaceRecognition(bool canUse, const char *enterprise) override {
+    void onCanUseFaceRecognition(bool canUse, const char *enterprise) override
+    {
         add("onCanUseFaceRecognition", canUse, 0, enterprise);
     }
     // items: "id|name|second line" of every recognised face
-    void onAIFaceInfoResult(const RookSDK::OvFace &face) override {
+    void onAIFaceInfoResult(const RookSDK::OvFace &face) override
+    {
         EngineEvent event = make("onAIFaceInfoResult", face.type, face.isLocal);
         event.text = face.sourceId.c_str();
         event.count = face.details.size();
@@ -208,7 +260,8 @@ public:
     }
 
 private:
-    static EngineEvent make(const char *name, int a = 0, int b = 0) {
+    static EngineEvent make(const char *name, int a = 0, int b = 0)
+    {
         EngineEvent event;
         event.name = name;
         event.thread = std::this_thread::get_id();
@@ -216,12 +269,14 @@ private:
         event.b = b;
         return event;
     }
-    void add(const char *name, int a = 0, int b = 0, const char *text = "") {
+    void add(const char *name, int a = 0, int b = 0, const char *text = "")
+    {
         EngineEvent event = make(name, a, b);
         event.text = text ? text : "";
         push(event);
     }
-    void push(const EngineEvent &event) {
+    void push(const EngineEvent &event)
+    {
         std::function<void(const EngineEvent &)> onEvent;
         {
             std::lock_guard<std::mutex> lock(mutex);
@@ -238,7 +293,8 @@ private:
 };
 
 // The engine library as the client finds it: "RookSDK" in the folder of the executables.
-inline RookSDK::IRookSDK *loadStandInEngine(QLibrary &library, QString *error) {
+inline RookSDK::IRookSDK *loadStandInEngine(QLibrary &library, QString *error)
+{
     library.setFileName(qEnvironmentVariable("TAMARO_BIN_DIR") + QStringLiteral("/RookSDK"));
     if (!library.load()) {
         *error = library.errorString();

@@ -12,7 +12,8 @@
 #include <chrono>
 #include <memory>
 
-class TestRookSdk : public QObject {
+class TestRookSdk : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -32,6 +33,9 @@ private slots:
     void layoutRequestPlacesStreamsInTheWindow();
     void eachLayoutWindowGetsItsOwnCells();
     void hangUpEndsTheCallNormally();
+    void instantRoomInfoNamesTheRunningMeetingOnly();
+    void speakerAndMicrophoneEnergyAreReported();
+    void speakerVolumeIsSimulated();
     void logLinesReachTheLogFolder();
     void renderWindowsAreNotDrawnOffscreen();
     void shutdownStopsEveryCallback();
@@ -60,14 +64,16 @@ private:
     RookSDK::OvStartupConfig config;
 };
 
-void TestRookSdk::initTestCase() {
+void TestRookSdk::initTestCase()
+{
     QStandardPaths::setTestModeEnabled(true);
     QString error;
     engine = loadStandInEngine(library, &error);
     QVERIFY2(engine, qPrintable(error));
 }
 
-void TestRookSdk::init() {
+void TestRookSdk::init()
+{
     logFolder = std::make_unique<QTemporaryDir>();
     QVERIFY(logFolder->isValid());
     logDir = QFile::encodeName(logFolder->filePath(QStringLiteral("log")));
@@ -79,11 +85,13 @@ void TestRookSdk::init() {
     QCOMPARE(engine->init(&recorder, config), 0);
 }
 
-void TestRookSdk::cleanup() {
+void TestRookSdk::cleanup()
+{
     engine->shutdown();
 }
 
-void TestRookSdk::signIn() {
+void TestRookSdk::signIn()
+{
     RookSDK::OvTokenLoginParam param;
     param.loginPath = "/login";
     param.token = "demo-token";
@@ -92,19 +100,22 @@ void TestRookSdk::signIn() {
     QTRY_VERIFY(recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
 }
 
-void TestRookSdk::connectTo(const char *number, const char *password) {
+void TestRookSdk::connectTo(const char *number, const char *password)
+{
     engine->makeCall(number, password, RookSDK::OvCallMode_Normal, "", "", "", false, false);
     QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
 }
 
-QString TestRookSdk::logText() const {
+QString TestRookSdk::logText() const
+{
     QFile file(logFolder->filePath(QStringLiteral("log/rooksdk-standin.log")));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return QString::fromUtf8(file.readAll());
 }
 
-void TestRookSdk::callbacksComeFromTheEngineThread() {
+void TestRookSdk::callbacksComeFromTheEngineThread()
+{
     signIn();
     connectTo("100200300", "");
     const std::vector<EngineEvent> events = recorder.events();
@@ -115,7 +126,8 @@ void TestRookSdk::callbacksComeFromTheEngineThread() {
         QVERIFY2(event.thread == engineThread, event.name.c_str());
 }
 
-void TestRookSdk::demoTokenSignsInWithTheAccount() {
+void TestRookSdk::demoTokenSignsInWithTheAccount()
+{
     signIn();
     QTRY_VERIFY(recorder.has("onServerConfigChanged"));
     const std::vector<EngineEvent> states = recorder.named("onLoginStateChanged");
@@ -133,14 +145,16 @@ void TestRookSdk::demoTokenSignsInWithTheAccount() {
     QVERIFY(recorder.has("onNetworkStateChanged", [](const EngineEvent &e) { return e.a == 1; }));
 }
 
-void TestRookSdk::otherTokensAreRefused_data() {
+void TestRookSdk::otherTokensAreRefused_data()
+{
     QTest::addColumn<QByteArray>("token");
     QTest::newRow("another token") << QByteArray("not-the-demo-token");
     QTest::newRow("empty token") << QByteArray("");
     QTest::newRow("other case") << QByteArray("DEMO-TOKEN");
 }
 
-void TestRookSdk::otherTokensAreRefused() {
+void TestRookSdk::otherTokensAreRefused()
+{
     QFETCH(QByteArray, token);
     RookSDK::OvTokenLoginParam param;
     param.loginPath = "/login";
@@ -154,7 +168,8 @@ void TestRookSdk::otherTokensAreRefused() {
     QVERIFY(!recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
 }
 
-void TestRookSdk::logoutReportsLoggedOut() {
+void TestRookSdk::logoutReportsLoggedOut()
+{
     signIn();
     engine->logout();
     QTRY_VERIFY(recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 3; }));
@@ -163,7 +178,8 @@ void TestRookSdk::logoutReportsLoggedOut() {
     QVERIFY(signedOut.text2.empty());
 }
 
-void TestRookSdk::signedInRequestsAreAnswered() {
+void TestRookSdk::signedInRequestsAreAnswered()
+{
     signIn();
     engine->getClientConfig("all");
     engine->callHistory();
@@ -191,7 +207,8 @@ void TestRookSdk::signedInRequestsAreAnswered() {
         QStringLiteral("Velmora"));
 }
 
-void TestRookSdk::dialling_data() {
+void TestRookSdk::dialling_data()
+{
     QTest::addColumn<QByteArray>("number");
     QTest::addColumn<QByteArray>("password");
     QTest::addColumn<int>("sdkError");
@@ -207,7 +224,8 @@ void TestRookSdk::dialling_data() {
                                     << QStringLiteral("SIG:404");
 }
 
-void TestRookSdk::dialling() {
+void TestRookSdk::dialling()
+{
     QFETCH(QByteArray, number);
     QFETCH(QByteArray, password);
     QFETCH(int, sdkError);
@@ -230,7 +248,8 @@ void TestRookSdk::dialling() {
         QVERIFY(!recorder.has("onCallError"));
 }
 
-void TestRookSdk::openMeetingHasRosterAndStreams() {
+void TestRookSdk::openMeetingHasRosterAndStreams()
+{
     signIn();
     connectTo("100200300", "");
     QTRY_VERIFY(recorder.has("onVideoStreamChanged"));
@@ -249,7 +268,8 @@ void TestRookSdk::openMeetingHasRosterAndStreams() {
     QCOMPARE(connected.items[0], std::string("MTG-100200300"));
 }
 
-void TestRookSdk::layoutRequestPlacesStreamsInTheWindow() {
+void TestRookSdk::layoutRequestPlacesStreamsInTheWindow()
+{
     signIn();
     const unsigned pool[] = {11, 12, 13};
     const RookSDK::OvArray<unsigned int> windows(pool, 3);
@@ -275,7 +295,8 @@ void TestRookSdk::layoutRequestPlacesStreamsInTheWindow() {
     QCOMPARE(QString::fromStdString(streams.items[3]), QStringLiteral("陈晨|4242|13|1|0|1"));
 }
 
-void TestRookSdk::eachLayoutWindowGetsItsOwnCells() {
+void TestRookSdk::eachLayoutWindowGetsItsOwnCells()
+{
     signIn();
     const unsigned pool[] = {11, 12, 13, 14, 15, 16};
     const RookSDK::OvArray<unsigned int> windows(pool, 6);
@@ -303,7 +324,8 @@ void TestRookSdk::eachLayoutWindowGetsItsOwnCells() {
     QCOMPARE(streams.items[4], std::string("Bob Li|200|15|8|0|5"));
 }
 
-void TestRookSdk::hangUpEndsTheCallNormally() {
+void TestRookSdk::hangUpEndsTheCallNormally()
+{
     signIn();
     connectTo("100200300", "");
     engine->dropCall();
@@ -314,10 +336,46 @@ void TestRookSdk::hangUpEndsTheCallNormally() {
     QCOMPARE(ended.text2, std::string("100200300"));
 }
 
-void TestRookSdk::logLinesReachTheLogFolder() {
+void TestRookSdk::instantRoomInfoNamesTheRunningMeetingOnly()
+{
+    signIn();
+    connectTo("100200300", "");
+    engine->getMeetingRoomInfoForInstant("100200300", "", "", true);
+    QTRY_VERIFY(recorder.has("onMeetingRoomInfoForInstant"));
+    const EngineEvent running = recorder.last("onMeetingRoomInfoForInstant");
+    QCOMPARE(running.a, 1);
+    QCOMPARE(running.b, 0);
+    QCOMPARE(QByteArray::fromBase64(QByteArray::fromStdString(running.text)),
+             QStringLiteral("演示用户的会议室").toUtf8());
+    engine->getMeetingRoomInfoForInstant("100200301", "", "", true);
+    QTRY_COMPARE(recorder.named("onMeetingRoomInfoForInstant").size(), std::size_t(2));
+    QCOMPARE(recorder.last("onMeetingRoomInfoForInstant").a, 0);
+}
+
+void TestRookSdk::speakerAndMicrophoneEnergyAreReported()
+{
+    signIn();
+    connectTo("100200300", "");
+    QTRY_VERIFY(recorder.has("onSpeakersChanged"));
+    const EngineEvent speakers = recorder.last("onSpeakersChanged");
+    QCOMPARE(speakers.a, 80);
+    QCOMPARE(speakers.items.size(), std::size_t(1));
+    QTRY_VERIFY(recorder.has("onMicEnergyChanged"));
+}
+
+void TestRookSdk::speakerVolumeIsSimulated()
+{
+    QCOMPARE(engine->getSpeakerVolume(), 60);
+    engine->setSpeakerVolume(0);
+    QCOMPARE(engine->getSpeakerVolume(), 0);
+    engine->setSpeakerVolume(60);
+}
+
+void TestRookSdk::logLinesReachTheLogFolder()
+{
     engine->log("hello from the client");
     engine->netTest();
-    QCOMPARE(engine->getSpeakerVolume(), 0);
+    QCOMPARE(engine->getSpeakerVolume(), 60);
     QVERIFY(engine->getDevList(RookSDK::OvMediaDevType_Camera).empty());
     engine->shutdown();
 
@@ -336,7 +394,8 @@ void TestRookSdk::logLinesReachTheLogFolder() {
     QVERIFY(text.contains(QStringLiteral("netTest is not simulated")));
 }
 
-void TestRookSdk::renderWindowsAreNotDrawnOffscreen() {
+void TestRookSdk::renderWindowsAreNotDrawnOffscreen()
+{
     const unsigned local[] = {4711};
     const RookSDK::OvArray<unsigned int> windows(local, 1);
     engine->setVideoRenderConfig(false, &windows, 0);
@@ -344,7 +403,8 @@ void TestRookSdk::renderWindowsAreNotDrawnOffscreen() {
     QTRY_VERIFY2(logText().contains(QStringLiteral("render windows are not drawn")), qPrintable(logText()));
 }
 
-void TestRookSdk::shutdownStopsEveryCallback() {
+void TestRookSdk::shutdownStopsEveryCallback()
+{
     RookSDK::OvTokenLoginParam param;
     param.token = "demo-token";
     engine->login("demo", param);
@@ -358,7 +418,8 @@ void TestRookSdk::shutdownStopsEveryCallback() {
     QCOMPARE(recorder.size(), delivered);
 }
 
-void TestRookSdk::shutdownFromACallbackStopsTheRest() {
+void TestRookSdk::shutdownFromACallbackStopsTheRest()
+{
     RookSDK::IRookSDK *running = engine;
     recorder.setHook([running](const EngineEvent &event) {
         if (event.name == "onLoginStateChanged" && event.a == 0)
@@ -375,7 +436,8 @@ void TestRookSdk::shutdownFromACallbackStopsTheRest() {
     signIn();
 }
 
-void TestRookSdk::restartRightAfterAShutdownFromACallbackGetsNothingOfTheOldSession() {
+void TestRookSdk::restartRightAfterAShutdownFromACallbackGetsNothingOfTheOldSession()
+{
     RookSDK::IRookSDK *running = engine;
     std::atomic<bool> stopped{false};
     recorder.setHook([running, &stopped](const EngineEvent &event) {
@@ -397,12 +459,14 @@ void TestRookSdk::restartRightAfterAShutdownFromACallbackGetsNothingOfTheOldSess
     QCOMPARE(received, std::size_t(0));
 }
 
-void TestRookSdk::initWithoutCallbacksIsRefused() {
+void TestRookSdk::initWithoutCallbacksIsRefused()
+{
     QVERIFY(engine->init(nullptr, config) != 0);
 }
 
 // "id|name", followed by "|*" for the device in use and "|default" for the system's default device.
-QStringList TestRookSdk::describeDevices(RookSDK::OvMediaDevType type) const {
+QStringList TestRookSdk::describeDevices(RookSDK::OvMediaDevType type) const
+{
     QStringList lines;
     for (const RookSDK::OvMediaDevInfo &device : engine->getDevList(type)) {
         lines.append(QString::fromUtf8(device.devId.c_str()) + QLatin1Char('|') +
@@ -412,7 +476,8 @@ QStringList TestRookSdk::describeDevices(RookSDK::OvMediaDevType type) const {
     return lines;
 }
 
-void TestRookSdk::soundDevicesAreListedWithTheSystemDefaultInUse() {
+void TestRookSdk::soundDevicesAreListedWithTheSystemDefaultInUse()
+{
     QCOMPARE(describeDevices(RookSDK::OvMediaDevType_Microphone),
              (QStringList{"standin-mic-builtin|Microphone (Stand-in Built-in Audio)|*|default",
                           "standin-mic-headset|Headset Microphone (Stand-in USB Audio)"}));
@@ -422,7 +487,8 @@ void TestRookSdk::soundDevicesAreListedWithTheSystemDefaultInUse() {
     QVERIFY(describeDevices(RookSDK::OvMediaDevType_Camera).isEmpty());
 }
 
-void TestRookSdk::choosingADeviceMovesTheInUseMark_data() {
+void TestRookSdk::choosingADeviceMovesTheInUseMark_data()
+{
     QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("second");
     QTest::addColumn<int>("inUse"); // index in the speaker list
@@ -433,7 +499,8 @@ void TestRookSdk::choosingADeviceMovesTheInUseMark_data() {
         << QByteArray("standin-spk-headset") << QByteArray("no-such-device") << 1;
 }
 
-void TestRookSdk::choosingADeviceMovesTheInUseMark() {
+void TestRookSdk::choosingADeviceMovesTheInUseMark()
+{
     QFETCH(QByteArray, first);
     QFETCH(QByteArray, second);
     QFETCH(int, inUse);
@@ -450,13 +517,15 @@ void TestRookSdk::choosingADeviceMovesTheInUseMark() {
     QVERIFY(describeDevices(RookSDK::OvMediaDevType_Speaker).first().contains(QLatin1String("|*")));
 }
 
-void TestRookSdk::faceRecognitionIsForTheDemoEnterpriseOnly_data() {
+void TestRookSdk::faceRecognitionIsForTheDemoEnterpriseOnly_data()
+{
     QTest::addColumn<bool>("demoAccount");
     QTest::newRow("demo account") << true;
     QTest::newRow("anonymous guest") << false;
 }
 
-void TestRookSdk::faceRecognitionIsForTheDemoEnterpriseOnly() {
+void TestRookSdk::faceRecognitionIsForTheDemoEnterpriseOnly()
+{
     QFETCH(bool, demoAccount);
     if (demoAccount) {
         signIn();
@@ -477,7 +546,8 @@ void TestRookSdk::faceRecognitionIsForTheDemoEnterpriseOnly() {
     }
 }
 
-void TestRookSdk::faceRecognitionReportsTheFacesInTheVideos() {
+void TestRookSdk::faceRecognitionReportsTheFacesInTheVideos()
+{
     signIn();
     engine->startAIFace(true, 0); // before the call: the faces come once it connects
     connectTo("100200300", "");
@@ -497,7 +567,8 @@ void TestRookSdk::faceRecognitionReportsTheFacesInTheVideos() {
     QCOMPARE(reports[3].text, std::string("700002@SOFT"));
 }
 
-void TestRookSdk::faceRecognitionStopsWithTheCall() {
+void TestRookSdk::faceRecognitionStopsWithTheCall()
+{
     signIn();
     connectTo("100200300", "");
     engine->startAIFace(true, 2);
