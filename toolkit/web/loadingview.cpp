@@ -2,8 +2,9 @@
 
 #include "webresources.h"
 
+#include <svgcolorizer.h>
+
 #include <QEvent>
-#include <QFile>
 #include <QPainter>
 #include <QTimer>
 
@@ -18,9 +19,7 @@ LoadingView::LoadingView(QWidget *parent, bool whiteBackground)
 {
     if (parent)
         parent->installEventFilter(this);
-    QFile icon(QString::fromLatin1(WebResources::loadingIcon));
-    if (icon.open(QIODevice::ReadOnly))
-        renderer.load(icon.readAll());
+    renderer.load(SvgColorizer::instance()->loadColoredSvg(QString::fromLatin1(WebResources::loadingIcon)));
     hide();
 }
 

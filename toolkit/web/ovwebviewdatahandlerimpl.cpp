@@ -1,16 +1,13 @@
 #include "ovwebviewdatahandlerimpl.h"
 
-#include "webresources.h"
-
 #include <cachekeys.h>
 #include <jsoncodec.h>
 #include <logging.h>
 #include <ovcache.h>
 #include <ovcapability.h>
+#include <ovthemeconfig.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
-
-#include <QFile>
 
 namespace {
 const QLatin1String kConfigInfo("configInfo");
@@ -50,9 +47,7 @@ QString OvWebViewDataHandlerImpl::getCacheData(const QString &key)
         logMessage("UI", 2, "%s result = %s", name, qUtf8Printable(result));
         return result;
     }
-    if (key == kGlobalColorConfig) {
-        QFile table(QString::fromLatin1(WebResources::colorTable));
-        return table.open(QIODevice::ReadOnly) ? QString::fromUtf8(table.readAll()) : QString();
-    }
+    if (key == kGlobalColorConfig)
+        return QString::fromUtf8(OvThemeConfig::instance()->rawColorTable());
     return OvCache::instance()->getString(cacheKeyH5CacheData(key));
 }

@@ -5,5 +5,4 @@ namespace WebResources {
 inline constexpr char loadingIcon[] = ":/res/home/ic_h5_loading.svg";
 inline constexpr char loadFailedIcon[] = ":/res/Common/web_error.png";
 inline constexpr char loadFailedStyle[] = ":/stylesheet/style_webloadfailview.qss";
-inline constexpr char colorTable[] = ":/raw/colors-ov-standard.json";
 } // namespace WebResources

@@ -5,6 +5,7 @@
 
 #include <jsoncodec.h>
 #include <ovcache.h>
+#include <ovthemeconfig.h>
 
 #include <QtTest>
 
@@ -83,6 +84,8 @@ void TestOvWebViewDataHandler::configInfoIsBuiltNotStored()
     QCOMPARE(info.value(QStringLiteral("abilities")).toList(), (QVariantList{0, 0}));
     QVERIFY(!info.contains(QStringLiteral("stored")));
     QCOMPARE(m_handler->getCacheData(QStringLiteral("never stored")), QString());
+    QCOMPARE(m_handler->getCacheData(QStringLiteral("globalColorConfig")),
+             QString::fromUtf8(OvThemeConfig::instance()->rawColorTable()));
 }
 
 void TestOvWebViewDataHandler::gatewayParametersComeFromTheAdaptor()
