@@ -13,6 +13,7 @@
 #include <ovlogin.h>
 #include <ovnetworkdetector.h>
 #include <ovsysteminfo.h>
+#include <ovwebenginestart.h>
 #include <rooksdkadaptor.h>
 #include <uiconfig.h>
 #include <utils.h>
@@ -49,6 +50,10 @@ std::unique_ptr<QQuickWindow> probeQuickRenderer()
 int main(int argc, char *argv[])
 {
     OvHDPIScaling::initDpiScaling();
+    // Both must precede the application object: web views share the GUI's GL context, and Qt refuses
+    // handlers for link schemes registered later.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    OvWebEngineStart::registerLinkSchemes();
     const QString appName = OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameEn"));
 
     if (argc < 2) {

@@ -7,5 +7,11 @@ BUILD_DIR=build-release BUILD_TYPE=Release scripts/build.sh
 for b in build-release/bench/bench_*; do
     [ -f "$b" ] && [ -x "$b" ] || continue
     echo "== $(basename "$b")"
-    QT_QPA_PLATFORM=offscreen "$b"
+    case "$(basename "$b")" in
+    # The web engine needs a real (virtual) display and no sandbox as root.
+    bench_webview_memory)
+        QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu \
+            xvfb-run -a -s "-screen 0 1920x1080x24" "$b" ;;
+    *) QT_QPA_PLATFORM=offscreen "$b" ;;
+    esac
 done

@@ -6,7 +6,12 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
 link="${1:-tamaro://joinmeeting?loginToken=demo-token&loginPath=/login&loginType=login}"
+# The web engine's sandbox cannot start as root.
+if [ "$(id -u)" = 0 ]; then
+    export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
     exec xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/Velmora "$link"
 fi
 exec build/bin/Velmora "$link"

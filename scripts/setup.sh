@@ -8,6 +8,7 @@ packages=(
     qt5-image-formats-plugins
     qttools5-dev qttools5-dev-tools
     libssl-dev libsqlcipher-dev libx11-dev
+    qtwebengine5-dev
     xvfb xauth xdotool fonts-wqy-microhei
     librsvg2-bin dpkg-dev file desktop-file-utils xdg-utils
 )

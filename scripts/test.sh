@@ -7,7 +7,7 @@ start=$(date +%s)
 scripts/build.sh
 built=$(date +%s)
 status=0
-QTWEBENGINE_DISABLE_SANDBOX=1 xvfb-run -a -s "-screen 0 1920x1080x24" \
+QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu xvfb-run -a -s "-screen 0 1920x1080x24" \
     ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
 done_at=$(date +%s)
 echo "Build time: $((built - start)) s, test time: $((done_at - built)) s"

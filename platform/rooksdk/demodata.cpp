@@ -1,5 +1,7 @@
 #include "demodata.h"
 
+#include <dlfcn.h>
+
 #include <iterator>
 
 namespace StandIn::Demo {
@@ -49,7 +51,35 @@ RookSDK::OvArray<RookSDK::OvMediaDevInfo> devicePair(const char *defaultId, cons
     return devices;
 }
 
+// Characters that may stand unencoded in the path of a file URL.
+bool keptInUrl(unsigned char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+           c == '-' || c == '_' || c == '.' || c == '~';
+}
+
 } // namespace
+
+std::string schedulePageUrl()
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void *>(&schedulePageUrl), &info) || !info.dli_fname)
+        return std::string();
+    std::string path = info.dli_fname;
+    path = path.substr(0, path.rfind('/') + 1) + schedulePageFile;
+    static const char hex[] = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (const unsigned char c : path) {
+        if (keptInUrl(c)) {
+            url += char(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
 
 const Meeting *findMeeting(const std::string &number)
 {
@@ -97,7 +127,7 @@ RookSDK::OvServerConfig serverConfig()
     RookSDK::OvServerConfig config;
     config.myMeetingsUrl = text(base + "/meetings/mine");
     config.liveListUrl = text(base + "/live/list");
-    config.meetingSchedulerUrl = text(base + "/meetings/schedule");
+    config.meetingSchedulerUrl = text(schedulePageUrl());
     config.conferenceMembersUrl = text(base + "/meetings/members");
     config.callCenterUrl = text(base + "/callcenter");
     config.contactsUrl = text(base + "/contacts");

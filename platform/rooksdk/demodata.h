@@ -40,6 +40,10 @@ std::vector<Person> participants();
 RookSDK::OvAccountInfo demoAccount();
 RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName);
 
+// The stand-in's own scheduling page, shipped beside the library; answers the calendar bridge offline.
+constexpr const char *schedulePageFile = "rooksdk-schedule.html";
+std::string schedulePageUrl();
+
 RookSDK::OvServerConfig serverConfig();
 RookSDK::OvClientConfigResult clientConfig();
 RookSDK::OvDeviceConfigResult deviceConfig();

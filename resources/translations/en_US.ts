@@ -93,4 +93,42 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>OvWebView</name>
+    <message>
+        <source>浏览器打开</source>
+        <translation>Open in Browser</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Open Dev Tool</source>
+        <translation>Open Dev Tool</translation>
+    </message>
+    <message>
+        <source>Close Dev Tool</source>
+        <translation>Close Dev Tool</translation>
+    </message>
+</context>
+<context>
+    <name>WebLoadFailView</name>
+    <message>
+        <source>页面加载失败</source>
+        <translation>Page failed to load</translation>
+    </message>
+    <message>
+        <source>别紧张，请刷新或退出重试</source>
+        <translation>Don't worry, please refresh or exit and try again</translation>
+    </message>
+    <message>
+        <source>刷新中...</source>
+        <translation>Refreshing...</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
 </TS>

@@ -93,4 +93,42 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>OvWebView</name>
+    <message>
+        <source>浏览器打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Dev Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Dev Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebLoadFailView</name>
+    <message>
+        <source>页面加载失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>别紧张，请刷新或退出重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

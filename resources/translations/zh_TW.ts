@@ -93,4 +93,42 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>OvWebView</name>
+    <message>
+        <source>浏览器打开</source>
+        <translation>瀏覽器打開</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Open Dev Tool</source>
+        <translation>Open Dev Tool</translation>
+    </message>
+    <message>
+        <source>Close Dev Tool</source>
+        <translation>Close Dev Tool</translation>
+    </message>
+</context>
+<context>
+    <name>WebLoadFailView</name>
+    <message>
+        <source>页面加载失败</source>
+        <translation>頁面載入失敗</translation>
+    </message>
+    <message>
+        <source>别紧张，请刷新或退出重试</source>
+        <translation>別緊張，請重新整理或退出重試</translation>
+    </message>
+    <message>
+        <source>刷新中...</source>
+        <translation>重新整理中...</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>重新整理</translation>
+    </message>
+</context>
 </TS>

@@ -114,6 +114,10 @@ void TestRookSdkStandIn::demoTokenSignsInWithTheAccount()
     QVERIFY(waitFor("sigConnectionChanged", 0, [](const Delivery &d) { return d.args.value(0).toBool(); }));
     QCOMPARE(m_adaptor->isConnected(), true);
     QVERIFY(!m_adaptor->serverConfig().serverHost.empty());
+    // The scheduling page is the stand-in's own file beside the library.
+    const QUrl schedulePage(text(m_adaptor->serverConfig().meetingSchedulerUrl));
+    QVERIFY(schedulePage.isLocalFile());
+    QVERIFY(QFile::exists(schedulePage.toLocalFile()));
 }
 
 void TestRookSdkStandIn::configurationsArriveAfterSignIn()

@@ -1,0 +1,68 @@
+#include "ovwebtrust.h"
+
+#include <QtTest>
+
+class TestOvWebTrust : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void onlyServerHostsAndTheModuleFolderAreTrusted_data();
+    void onlyServerHostsAndTheModuleFolderAreTrusted();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestOvWebTrust::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("module/pages"))));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("module-other"))));
+    for (const char *name : {"module/pages/a.html", "module-other/b.html", "outside.html"}) {
+        QFile file(m_dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+}
+
+void TestOvWebTrust::onlyServerHostsAndTheModuleFolderAreTrusted_data()
+{
+    QTest::addColumn<QUrl>("page");
+    QTest::addColumn<QString>("moduleFolder");
+    QTest::addColumn<bool>("trusted");
+
+    const QString module = m_dir.filePath(QStringLiteral("module"));
+    const auto local = [this](const char *name) {
+        return QUrl::fromLocalFile(m_dir.filePath(QLatin1String(name)));
+    };
+    QTest::newRow("server host") << QUrl(QStringLiteral("https://meet.example/p?x=1")) << QString() << true;
+    QTest::newRow("host of a page address")
+        << QUrl(QStringLiteral("http://pages.example/a")) << QString() << true;
+    QTest::newRow("host case ignored") << QUrl(QStringLiteral("https://MEET.example/")) << QString() << true;
+    QTest::newRow("other host") << QUrl(QStringLiteral("https://evil.example/meet.example")) << QString()
+                                << false;
+    QTest::newRow("host as a subdomain")
+        << QUrl(QStringLiteral("https://meet.example.evil.example/")) << QString() << false;
+    QTest::newRow("user info naming the host")
+        << QUrl(QStringLiteral("https://meet.example@evil.example/")) << QString() << false;
+    QTest::newRow("file in the module folder") << local("module/pages/a.html") << module << true;
+    QTest::newRow("file beside the module folder") << local("outside.html") << module << false;
+    QTest::newRow("folder sharing the name's start") << local("module-other/b.html") << module << false;
+    QTest::newRow("climbing out of the folder")
+        << local("module/pages/../../outside.html") << module << false;
+    QTest::newRow("file without a module") << local("module/pages/a.html") << QString() << false;
+    QTest::newRow("other scheme") << QUrl(QStringLiteral("data:text/html,x")) << module << false;
+}
+
+void TestOvWebTrust::onlyServerHostsAndTheModuleFolderAreTrusted()
+{
+    QFETCH(QUrl, page);
+    QFETCH(QString, moduleFolder);
+    QFETCH(bool, trusted);
+    const QStringList hosts{QStringLiteral("meet.example"), QStringLiteral("pages.example")};
+    QCOMPARE(isTrustedPageUrl(page, hosts, moduleFolder), trusted);
+}
+
+QTEST_MAIN(TestOvWebTrust)
+#include "tst_ovwebtrust.moc"

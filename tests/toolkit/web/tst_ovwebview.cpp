@@ -1,0 +1,305 @@
+#include "fakerooksdk.h"
+#include "loadingview.h"
+#include "ovwebenginestart.h"
+#include "ovwebview.h"
+#include "testenvironment.h"
+#include "webloadfailview.h"
+
+#include <rooksdkadaptor.h>
+
+#include <QtTest>
+
+#include <QPushButton>
+#include <QTcpServer>
+#include <QVBoxLayout>
+#include <QWebChannel>
+
+using namespace RookSDK;
+
+namespace {
+
+// Web views share the GUI's GL context; the attribute must precede the application object.
+// The client's link words are registered before the application object, as the entry function does.
+const bool webViewTestSharesGl = (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts),
+                                  OvWebEngineStart::registerLinkSchemes(), true);
+
+// Records what pages ask of their window.
+class WebViewTestDataHandler : public OvWebViewDataHandler
+{
+public:
+    QString getApiGatewayParams() override
+    {
+        asked.append(QStringLiteral("gateway"));
+        return QStringLiteral("GATEWAY");
+    }
+    void setCacheData(const QString &key, const QString &value) override { stored.insert(key, value); }
+    QString getCacheData(const QString &key) override
+    {
+        asked.append(key);
+        return stored.value(key, QStringLiteral("cached-") + key);
+    }
+
+    QStringList asked;
+    QMap<QString, QString> stored;
+};
+
+class WebViewTestModule : public OvWebViewDynUpsModule
+{
+public:
+    OvDynUpsModuleType moduleType() override { return OvDynUpsModuleType(5); }
+    QString entry(const QMap<QString, QVariant> &) override { return QStringLiteral("index.html"); }
+    QString extraQuery() override { return QString(); }
+};
+
+// The page reports everything through noticeCenter, one "name:value" text per answer.
+const char kBridgePage[] =
+    "<!DOCTYPE html><html><head><meta charset=\"utf-8\">\n"
+    "<script src=\"qrc:///qtwebchannel/qwebchannel.js\"></script>\n"
+    "<script>\n"
+    "new QWebChannel(qt.webChannelTransport, function (channel) {\n"
+    "    var bridge = channel.objects.qtBridge;\n"
+    "    bridge.sigPostMessage.connect(function (json, type, callback) {\n"
+    "        bridge.noticeCenter(\"posted:\" + json + \"|\" + type + \"|\" + callback);\n"
+    "        bridge.closeWindow();\n"
+    "    });\n"
+    "    bridge.setMeetingWebviewMinSize(320, 240);\n"
+    "    bridge.redirect(\"t\", \"1\", \"2\", \"https://h.example/r\");\n"
+    "    bridge.getApiGatewayParams(function (value) { bridge.noticeCenter(\"gateway:\" + value); });\n"
+    "    bridge.setCacheData(\"k\", \"v\");\n"
+    "    bridge.getCacheData(\"k\", function (value) { bridge.noticeCenter(\"cache:\" + value); });\n"
+    "    bridge.noticeCenter(\"ready\");\n"
+    "});\n"
+    "</script></head><body>bridge</body></html>";
+
+} // namespace
+
+class TestOvWebView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void localPageTalksThroughTheBridge();
+    void moduleFolderPageMayReadCredentials();
+    void blankLoadShowsNoOverlay();
+    void successfulLoadHidesTheLoadingOverlay();
+    void failedLoadShowsTheFailOverlayUntilRefresh();
+    void hiddenLoadingOverlayStaysHiddenForRequests();
+    void interceptedNavigationIsReportedAsRejected();
+    void registeredObjectReplacesTheViewAsBridge();
+
+private:
+    QUrl writePage(const QString &name, const QByteArray &html);
+    OvWebView *makeView(OvWebViewDynUpsModule *module = nullptr);
+
+    QTemporaryDir m_dir;
+    FakeRookSdk m_engine;
+    std::unique_ptr<QWidget> m_window;
+};
+
+void TestOvWebView::initTestCase()
+{
+    useTemporaryHome();
+    QVERIFY(m_dir.isValid());
+    RookSdkAdaptor::getInstance()->initWithEngine(&m_engine, OvMeetingKitConfigs());
+}
+
+void TestOvWebView::init()
+{
+    m_window = std::make_unique<QWidget>();
+    m_window->resize(800, 600);
+    new QVBoxLayout(m_window.get());
+}
+
+void TestOvWebView::cleanup()
+{
+    m_window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QUrl TestOvWebView::writePage(const QString &name, const QByteArray &html)
+{
+    const QString path = m_dir.filePath(name);
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QUrl();
+    file.write(html);
+    return QUrl::fromLocalFile(path);
+}
+
+OvWebView *TestOvWebView::makeView(OvWebViewDynUpsModule *module)
+{
+    auto *view = new OvWebView(m_window.get(), module);
+    m_window->layout()->addWidget(view);
+    m_window->show();
+    return view;
+}
+
+void TestOvWebView::localPageTalksThroughTheBridge()
+{
+    OvWebView *view = makeView();
+    auto *handler = new WebViewTestDataHandler;
+    view->setViewDataHandler(handler);
+    QSignalSpy messages(view, &OvWebView::sigOnMessage);
+    QSignalSpy minSize(view, &OvWebView::sigSetMeetingWebviewMinSize);
+    QSignalSpy redirect(view, &OvWebView::sigRedirect);
+    QSignalSpy closed(view, &OvWebView::sigCloseWindow);
+
+    view->load(writePage(QStringLiteral("bridge.html"), kBridgePage));
+    QVERIFY(QTest::qWaitFor([&messages] { return messages.size() >= 3; }, 20000));
+    QStringList texts;
+    for (const QList<QVariant> &message : messages)
+        texts.append(message.first().toString());
+    // A plain local page is no page of the server: the credential and cache slots answer it nothing.
+    QVERIFY2(texts.contains(QStringLiteral("gateway:")), qPrintable(texts.join(QLatin1Char(','))));
+    QVERIFY2(texts.contains(QStringLiteral("cache:")), qPrintable(texts.join(QLatin1Char(','))));
+    QVERIFY(handler->asked.isEmpty());
+    QVERIFY(handler->stored.isEmpty());
+    QCOMPARE(minSize.size(), 1);
+    QCOMPARE(minSize.first().at(0).toFloat(), 320.0f);
+    QCOMPARE(minSize.first().at(1).toFloat(), 240.0f);
+    QCOMPARE(redirect.size(), 1);
+    QCOMPARE(redirect.first().at(3).toString(), QStringLiteral("https://h.example/r"));
+
+    view->postMessage(QStringLiteral("{\"a\":1}"), QStringLiteral("kind"), QStringLiteral("cb"));
+    QVERIFY(QTest::qWaitFor([&closed] { return closed.size() == 1; }, 10000));
+    QVERIFY(messages.last().first().toString() == QStringLiteral("posted:{\"a\":1}|kind|cb"));
+}
+
+void TestOvWebView::moduleFolderPageMayReadCredentials()
+{
+    const QUrl page = writePage(QStringLiteral("module/index.html"), kBridgePage);
+    const QByteArray folder = QFileInfo(page.toLocalFile()).path().toUtf8();
+    m_engine.dynUpsInfo.filePath = OvString(folder.constData(), std::size_t(folder.size()));
+    m_engine.dynUpsInfo.entry = "{\"main\":\"index.html\"}";
+    WebViewTestModule module;
+    OvWebView *view = makeView(&module);
+    auto *handler = new WebViewTestDataHandler;
+    view->setViewDataHandler(handler);
+    QSignalSpy messages(view, &OvWebView::sigOnMessage);
+
+    view->load(QUrl(QStringLiteral("https://h.example/page?a=1")));
+    QVERIFY(QTest::qWaitFor([&messages] { return messages.size() >= 3; }, 20000));
+    QStringList texts;
+    for (const QList<QVariant> &message : messages)
+        texts.append(message.first().toString());
+    QVERIFY2(texts.contains(QStringLiteral("gateway:GATEWAY")), qPrintable(texts.join(QLatin1Char(','))));
+    QVERIFY2(texts.contains(QStringLiteral("cache:v")), qPrintable(texts.join(QLatin1Char(','))));
+    QCOMPARE(view->url().toLocalFile(), page.toLocalFile());
+    QCOMPARE(view->url().query(), QStringLiteral("a=1"));
+    m_engine.dynUpsInfo = OvDynUpsInfo();
+}
+
+void TestOvWebView::blankLoadShowsNoOverlay()
+{
+    OvWebView *view = makeView();
+    QSignalSpy started(view, &OvWebView::sigLoadStarted);
+    QSignalSpy finished(view, &OvWebView::sigLoadFinished);
+    view->load(QUrl(QStringLiteral("about:blank")));
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(started.size(), 0);
+    QVERIFY(m_window->findChildren<LoadingView *>().isEmpty());
+    QVERIFY(m_window->findChildren<WebLoadFailView *>().isEmpty());
+}
+
+void TestOvWebView::successfulLoadHidesTheLoadingOverlay()
+{
+    OvWebView *view = makeView();
+    QSignalSpy started(view, &OvWebView::sigLoadStarted);
+    QSignalSpy finished(view, &OvWebView::sigLoadFinished);
+    view->load(writePage(QStringLiteral("plain.html"), "<html><body>plain</body></html>"));
+    QCOMPARE(started.size(), 1);
+    auto *loading = m_window->findChild<LoadingView *>();
+    QVERIFY(loading);
+    QVERIFY(loading->isVisible());
+    QCOMPARE(loading->geometry(), view->geometry());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().first().toBool(), true);
+    QVERIFY(!loading->isVisible());
+    QVERIFY(m_window->findChildren<WebLoadFailView *>().isEmpty());
+
+    m_window->resize(640, 480);
+    QTest::qWait(50);
+    QCOMPARE(loading->geometry(), view->geometry());
+}
+
+void TestOvWebView::failedLoadShowsTheFailOverlayUntilRefresh()
+{
+    QTcpServer closedPort;
+    QVERIFY(closedPort.listen(QHostAddress::LocalHost));
+    const quint16 port = closedPort.serverPort();
+    closedPort.close();
+
+    OvWebView *view = makeView();
+    QSignalSpy finished(view, &OvWebView::sigLoadFinished);
+    QSignalSpy refresh(view, &OvWebView::sigLoadFailedRefresh);
+    view->load(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    auto *failed = m_window->findChild<WebLoadFailView *>();
+    QVERIFY(failed);
+    QVERIFY(failed->isVisible());
+    QCOMPARE(failed->geometry(), view->geometry());
+    QVERIFY(!m_window->findChild<LoadingView *>()->isVisible());
+
+    failed->findChild<QPushButton *>(QStringLiteral("btn_refresh"))->click();
+    QCOMPARE(refresh.size(), 1);
+    QVERIFY(!failed->isVisible());
+
+    // A new load hides it as well, and a good one leaves it hidden.
+    view->load(QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port)));
+    QVERIFY(finished.wait(20000));
+    QVERIFY(failed->isVisible());
+    view->load(writePage(QStringLiteral("plain.html"), "<html><body>plain</body></html>"));
+    QVERIFY(!failed->isVisible());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.last().first().toBool(), true);
+    QVERIFY(!failed->isVisible());
+}
+
+void TestOvWebView::hiddenLoadingOverlayStaysHiddenForRequests()
+{
+    OvWebView *view = makeView();
+    QSignalSpy started(view, &OvWebView::sigLoadStarted);
+    QSignalSpy finished(view, &OvWebView::sigLoadFinished);
+    view->hideLoadingView();
+    view->load(
+        QWebEngineHttpRequest(writePage(QStringLiteral("plain.html"), "<html><body>plain</body></html>")));
+    QCOMPARE(started.size(), 0);
+    // A URL load of a view without a module shows it again.
+    view->load(writePage(QStringLiteral("plain.html"), "<html><body>plain</body></html>"));
+    QCOMPARE(started.size(), 1);
+    QVERIFY(finished.wait(10000));
+}
+
+void TestOvWebView::interceptedNavigationIsReportedAsRejected()
+{
+    OvWebView *view = makeView();
+    view->registerScheme(QStringLiteral("ameral-call"));
+    QSignalSpy scheme(view, &OvWebView::callScheme);
+    QSignalSpy rejected(view, &OvWebView::sigOnRequestRejectedByScheme);
+    QSignalSpy finished(view, &OvWebView::sigLoadFinished);
+    view->load(QUrl(QStringLiteral("ameral-call://100200300")));
+    QVERIFY(rejected.wait(10000));
+    QCOMPARE(scheme.size(), 1);
+    QCOMPARE(scheme.first().at(1).toString(), QStringLiteral("ameral-call"));
+    QVERIFY(view->isRequestRejectedByScheme());
+    QCOMPARE(finished.size(), 0);
+}
+
+void TestOvWebView::registeredObjectReplacesTheViewAsBridge()
+{
+    OvWebView *view = makeView();
+    QObject replacement;
+    replacement.setObjectName(QStringLiteral("replacement"));
+    view->registerWebChannelObject(QStringLiteral("anyName"), &replacement);
+    QCOMPARE(view->page()->webChannel()->registeredObjects().value(QStringLiteral("qtBridge")), &replacement);
+    QVERIFY(!view->page()->webChannel()->registeredObjects().contains(QStringLiteral("anyName")));
+}
+
+QTEST_MAIN(TestOvWebView)
+#include "tst_ovwebview.moc"

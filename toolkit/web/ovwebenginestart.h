@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+
+#include <functional>
+
+// The web engine starts its browser, zygote and renderer processes (well over 100 MB) the first time the
+// default profile is touched. Nothing touches it before a window opens a page: work that needs the
+// profile registers here and runs when the first view is built. GUI thread.
+namespace OvWebEngineStart {
+
+// The client's in-page link words.
+QStringList linkSchemes();
+// Before any application object: Qt refuses handlers for schemes registered later.
+void registerLinkSchemes();
+// Runs the hook when the first view is built, or at once when one has been.
+void whenFirstViewOpens(std::function<void()> hook);
+// Called by every view's constructor; runs the waiting hooks once.
+void firstViewOpens();
+
+} // namespace OvWebEngineStart

@@ -1,0 +1,15 @@
+#include "ovweblog.h"
+
+#include <rooksdkconvert.h>
+
+#include <QUrl>
+
+QByteArray loggableUrl(const QUrl &url)
+{
+    return loggableUrl(url.toString());
+}
+
+QByteArray loggableUrl(const QString &url)
+{
+    return RookSdkConvert::redactedUrl(url).toUtf8();
+}

@@ -1,0 +1,484 @@
+#include "ovwebview.h"
+
+#include "loadingview.h"
+#include "ovwebenginepage.h"
+#include "ovwebenginestart.h"
+#include "ovweblinkfilter.h"
+#include "ovweblog.h"
+#include "ovwebtrust.h"
+#include "ovwebviewpresenter.h"
+#include "webloadfailview.h"
+
+#include <edition.h>
+#include <logging.h>
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QNetworkProxyFactory>
+#include <QScreen>
+#include <QWebChannel>
+#include <QWebEngineHttpRequest>
+#include <QWebEngineSettings>
+#include <QWheelEvent>
+
+namespace {
+
+const QString kBridgeName = QStringLiteral("qtBridge");
+constexpr int kModuleTypeMeetingControl = 4;
+
+void logBridgeCall(const char *slot)
+{
+    logMessage("UI", 2, "line: %d, func: %s", __LINE__, slot);
+}
+
+} // namespace
+
+OvWebView::OvWebView(QWidget *parent, OvWebViewDynUpsModule *module)
+    : QWebEngineView(parent)
+    , module(module)
+{
+    OvWebEngineStart::firstViewOpens();
+    QNetworkProxyFactory::setUseSystemConfiguration(true);
+    channel = new QWebChannel(this);
+    channel->registerObject(kBridgeName, this);
+    logMessage("UI", 2, "%s, webChannel track - register webview, key: qtBridge, value: %p",
+               "OvWebView::OvWebView", static_cast<void *>(this));
+
+    auto *page = new OvWebEnginePage(this);
+    QWebEngineView::setPage(page);
+    page->setWebChannel(channel);
+    buildContextMenu();
+
+    connect(this, &QWebEngineView::loadFinished, this, &OvWebView::ovLoadFinished);
+    connect(this, &QWebEngineView::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
+                logMessage(
+                    "UI", 2,
+                    "[OvWebViewLog] OvWebView::renderProcessTerminated url = %s, terminationStatus = %d, "
+                    "exitCode = %d",
+                    loggableUrl(url()).constData(), int(status), exitCode);
+            });
+    setContextMenuPolicy(Qt::DefaultContextMenu);
+    // The loading overlay follows the parent's size; a view that does not fill its parent puts it back.
+    if (parent)
+        parent->installEventFilter(this);
+
+    // Local pages may reach files and remote addresses only when they are a downloaded module's own.
+    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, module != nullptr);
+    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, module != nullptr);
+    if (module)
+        presenter = new OvWebViewPresenter(module, this);
+}
+
+OvWebView::~OvWebView()
+{
+    if (dataHandler)
+        dataHandler->deleteLater();
+    delete channel;
+    channel = nullptr;
+    if (devToolView) {
+        devToolView->close();
+        devToolView->deleteLater();
+    }
+    if (loadingView) {
+        loadingView->close();
+        loadingView->deleteLater();
+    }
+    if (loadFailView) {
+        loadFailView->close();
+        loadFailView->deleteLater();
+    }
+    delete presenter;
+}
+
+void OvWebView::buildContextMenu()
+{
+    contextMenu = new QMenu(this);
+    actionOpenInBrowser = contextMenu->addAction(tr("浏览器打开"));
+    actionRefresh = contextMenu->addAction(tr("刷新"));
+    actionOpenDevTool = contextMenu->addAction(tr("Open Dev Tool"));
+    actionCloseDevTool = contextMenu->addAction(tr("Close Dev Tool"));
+    connect(actionOpenInBrowser, &QAction::triggered, this, [this] { QDesktopServices::openUrl(url()); });
+    connect(actionRefresh, &QAction::triggered, this, &QWebEngineView::reload);
+    connect(actionOpenDevTool, &QAction::triggered, this, &OvWebView::openDevTool);
+    connect(actionCloseDevTool, &QAction::triggered, this, &OvWebView::closeDevTool);
+}
+
+void OvWebView::load(const QUrl &url)
+{
+    currentUrlText = url.toString();
+    loadInProgress = true;
+    if (!presenter) {
+        loadingSuppressed = false;
+        loadNow(url);
+        return;
+    }
+    presenter->toLocalUrl(url, [this, url](const QUrl &local) {
+        if (!presenter)
+            return;
+        if (local.isValid()) {
+            showLoadingView();
+            logMessage("UI", 2, "[OvWebViewLog] OvWebView::load url = %s", loggableUrl(local).constData());
+            QWebEngineView::load(local);
+        } else {
+            loadingSuppressed = false;
+            loadNow(url);
+        }
+    });
+}
+
+void OvWebView::loadNow(const QUrl &url)
+{
+    showLoadingView();
+    logMessage("UI", 2, "[OvWebViewLog] OvWebView::load url = %s", loggableUrl(url).constData());
+    QWebEngineView::load(url);
+}
+
+void OvWebView::load(const QWebEngineHttpRequest &request)
+{
+    currentUrlText = request.url().toString();
+    showLoadingView();
+    logMessage("UI", 2, "[OvWebViewLog] %s url = %s", "OvWebView::load",
+               loggableUrl(request.url()).constData());
+    QWebEngineView::load(request);
+}
+
+void OvWebView::setUrl(const QUrl &url)
+{
+    currentUrlText = url.toString();
+    QWebEngineView::setUrl(url);
+}
+
+void OvWebView::setPage(QWebEnginePage *page)
+{
+    QWebEngineView::setPage(page);
+    if (page)
+        page->setWebChannel(channel);
+}
+
+void OvWebView::registerScheme(const QString &word)
+{
+    schemes.append(word);
+    schemes.removeDuplicates();
+}
+
+void OvWebView::unregisterScheme(const QString &word)
+{
+    schemes.removeAll(word);
+}
+
+int OvWebView::handleUrl(const QUrl &url)
+{
+    const OvLinkFilterDecision decision = decideLinkFilter(url, schemes, registerTamaro);
+    if (decision.result == OvLinkFilterDecision::Intercepted)
+        emit callScheme(QUrl(url), decision.word);
+    return decision.result;
+}
+
+bool OvWebView::isRequestRejectedByScheme() const
+{
+    const auto *ovPage = qobject_cast<OvWebEnginePage *>(page());
+    return ovPage && !ovPage->isAcceptedRequest();
+}
+
+void OvWebView::registerWebChannelObject(const QString &name, QObject *object)
+{
+    channel->registerObject(kBridgeName, object);
+    logMessage("UI", 2, "%s, webChannel track - register obj, key:%s, value: %p, obj name:%s",
+               "OvWebView::registerWebChannelObject", qUtf8Printable(name), static_cast<void *>(object),
+               object ? object->metaObject()->className() : "");
+}
+
+void OvWebView::setViewDataHandler(OvWebViewDataHandler *handler)
+{
+    dataHandler = handler;
+}
+
+void OvWebView::hideLoadingView()
+{
+    loadingSuppressed = true;
+    if (loadingView && loadingView->isVisible())
+        loadingView->stopLoading();
+}
+
+void OvWebView::hideLoadFailView()
+{
+    if (loadFailView && loadFailView->isVisible())
+        loadFailView->hide();
+}
+
+void OvWebView::forceUpdate(const QUrl &url)
+{
+    logMessage("UI", 2, "[OvWebViewLog] %s url = %s", "OvWebView::forceUpdate", loggableUrl(url).constData());
+    QWebEngineView::load(url);
+}
+
+QUrl OvWebView::currentlyUrl()
+{
+    return url();
+}
+
+OvWebViewRedirectInfo OvWebView::redirectInfo()
+{
+    return {pageName, addParams};
+}
+
+// --- The page bridge ---
+
+bool OvWebView::pageMayReadCredentials()
+{
+    const QUrl pageUrl = page()->url();
+    if (isTrustedPageUrl(pageUrl, serverConfigurationHosts(),
+                         presenter ? presenter->moduleFolder() : QString()))
+        return true;
+    logMessage("UI", 2, "[OvWebViewLog] %s refused for url = %s", "OvWebView::pageMayReadCredentials",
+               loggableUrl(pageUrl).constData());
+    return false;
+}
+
+QString OvWebView::getApiGatewayParams()
+{
+    logBridgeCall("OvWebView::getApiGatewayParams");
+    return dataHandler && pageMayReadCredentials() ? dataHandler->getApiGatewayParams() : QString();
+}
+
+void OvWebView::setCacheData(QString key, QString value)
+{
+    logBridgeCall("OvWebView::setCacheData");
+    if (dataHandler && pageMayReadCredentials())
+        dataHandler->setCacheData(key, value);
+}
+
+QString OvWebView::getCacheData(QString key)
+{
+    logBridgeCall("OvWebView::getCacheData");
+    return dataHandler && pageMayReadCredentials() ? dataHandler->getCacheData(key) : QString();
+}
+
+void OvWebView::setMeetingWebviewMinSize(float minWidth, float minHeight)
+{
+    emit sigSetMeetingWebviewMinSize(minWidth, minHeight);
+}
+
+void OvWebView::closeWindow()
+{
+    emit sigCloseWindow();
+}
+
+void OvWebView::noticeCenter(QString msg)
+{
+    emit sigOnMessage(msg);
+}
+
+void OvWebView::PrintLog(QString msg)
+{
+    logMessage("UI", 2, "[OvWebViewLog] %s %s", "OvWebView::PrintLog", qUtf8Printable(msg));
+}
+
+void OvWebView::redirectMmsPage(QString pageName, QString addParams)
+{
+    logMessage("UI", 2, "[OvWebViewLog] %s pageName = %s, addParams = %s", "OvWebView::redirectMmsPage",
+               qUtf8Printable(pageName), qUtf8Printable(addParams));
+    if (!module || !presenter || module->moduleType() != kModuleTypeMeetingControl)
+        return;
+    this->pageName = pageName;
+    this->addParams = addParams;
+    presenter->toLocalUrl(currentlyUrl(), [this](const QUrl &local) {
+        load(local);
+        this->pageName.clear();
+        this->addParams.clear();
+    });
+}
+
+void OvWebView::onScheduleMeetingFinished()
+{
+    logMessage("UI", 2, "[OvWebViewLog] %s", "OvWebView::onScheduleMeetingFinished");
+    emit sigScheduleMeetingFinished();
+}
+
+void OvWebView::redirect(QString title, QString width, QString height, QString url)
+{
+    logMessage("UI", 2, "[OvWebViewLog] %s title:%s width:%s  height:%s url:%s", "OvWebView::redirect",
+               qUtf8Printable(title), qUtf8Printable(width), qUtf8Printable(height),
+               loggableUrl(url).constData());
+    emit sigRedirect(title, width, height, url);
+}
+
+void OvWebView::closeRedirect(QString type, QString title, QString width, QString height, QString url,
+                              QString closeMsg)
+{
+    logMessage("UI", 2, "[OvWebViewLog] %s type:%s title:%s width:%s height:%s url:%s closeMsg:%s",
+               "OvWebView::closeRedirect", qUtf8Printable(type), qUtf8Printable(title), qUtf8Printable(width),
+               qUtf8Printable(height), loggableUrl(url).constData(), qUtf8Printable(closeMsg));
+    emit sigCloseRedirect(type, title, width, height, url, closeMsg);
+}
+
+void OvWebView::postMessage(QString jsonstr, QString type, QString callback)
+{
+    logMessage("UI", 2, "[OvWebViewLog] %s jsonstr:%s  type:%s  callback:%s", "OvWebView::postMessage",
+               qUtf8Printable(jsonstr), qUtf8Printable(type), qUtf8Printable(callback));
+    emit sigPostMessage(jsonstr, type, callback);
+}
+
+void OvWebView::noticeMeetingSuccess()
+{
+    logMessage("UI", 2, "[OvWebViewLog] %s ", "OvWebView::noticeMeetingSuccess");
+    emit sigNoticeMeetingSuccess();
+}
+
+void OvWebView::openSummary(QString jsonStr)
+{
+    logMessage("UI", 2, "[OvWebViewLog] %s jsonstr:%s", "OvWebView::openSummary", qUtf8Printable(jsonStr));
+    emit sigOpenSummary(jsonStr);
+}
+
+// --- Overlays ---
+
+void OvWebView::showLoadingView()
+{
+    if (!currentUrlText.isEmpty() && currentUrlText != QLatin1String("about:blank") && !loadingSuppressed &&
+        parentWidget()) {
+        if (!loadingView)
+            loadingView = new LoadingView(parentWidget(), whiteBackground);
+        placeOverlays();
+        loadingView->setIconSize(40, 40);
+        loadingView->raise();
+        loadingView->startLoading();
+        emit sigLoadStarted();
+    }
+    if (loadFailView)
+        loadFailView->hide();
+}
+
+void OvWebView::placeOverlays()
+{
+    for (QWidget *overlay :
+         {static_cast<QWidget *>(loadingView.data()), static_cast<QWidget *>(loadFailView.data())}) {
+        if (!overlay)
+            continue;
+        overlay->setFixedSize(size());
+        overlay->move(pos());
+    }
+}
+
+void OvWebView::resizeEvent(QResizeEvent *event)
+{
+    QWebEngineView::resizeEvent(event);
+    placeOverlays();
+}
+
+void OvWebView::ovLoadFinished(bool success)
+{
+    if (!loadInProgress) {
+        logMessage("UI", 2, "[OvWebViewLog] OvWebView::loadFinished no enter loadProcess");
+        return;
+    }
+    if (isRequestRejectedByScheme()) {
+        logMessage("UI", 2, "[OvWebViewLog] OvWebView::loadFinished request is rejected by scheme");
+        emit sigOnRequestRejectedByScheme();
+        return;
+    }
+    logMessage("UI", 2, "[OvWebViewLog] OvWebView::loadFinished success = %d, url = %s", int(success),
+               loggableUrl(url()).constData());
+    loadInProgress = false;
+    if (loadingView && parentWidget())
+        loadingView->stopLoading();
+    if (parentWidget() && !success && !failDisplayIgnored) {
+        if (!loadFailView) {
+            loadFailView = new WebLoadFailView(parentWidget());
+            connect(loadFailView, &WebLoadFailView::sigRefreshBtnDidClicked, this, &OvWebView::ovFailReLoad);
+        }
+        placeOverlays();
+        loadFailView->raise();
+        loadFailView->show();
+    }
+    emit sigLoadFinished(success);
+}
+
+void OvWebView::ovFailReLoad()
+{
+    hideLoadFailView();
+    emit sigLoadFailedRefresh();
+}
+
+// --- Debugging, zoom guard, closing ---
+
+void OvWebView::contextMenuEvent(QContextMenuEvent *event)
+{
+    const bool enabled = isWebViewDebuggingEnabled();
+    logMessage("UI", 2, "%s isWebViewDebuggingEnabled = %d", "OvWebView::contextMenuEvent", int(enabled));
+    if (enabled)
+        contextMenu->exec(event->globalPos());
+}
+
+// The tools attach to the page inside the process, so no debugging port has to be open for them.
+void OvWebView::openDevTool()
+{
+    if (!devToolView) {
+        devToolView = new QWebEngineView;
+        devToolView->setAttribute(Qt::WA_DeleteOnClose);
+        connect(devToolView, &QWebEngineView::loadFinished, [](bool success) {
+            logMessage("UI", 2, "_devToolWebView loadFinished success = %d", int(success));
+        });
+        devToolView->setWindowTitle(QStringLiteral("Dev Tools"));
+        QScreen *screen = QGuiApplication::screenAt(mapToGlobal(QPoint(0, 0)));
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const int width = int(screen->geometry().width() * 0.7);
+            devToolView->resize(width, int(width * 0.6));
+        }
+        page()->setDevToolsPage(devToolView->page());
+    }
+    devToolView->show();
+    devToolView->raise();
+}
+
+void OvWebView::closeDevTool()
+{
+    if (devToolView)
+        devToolView->close();
+}
+
+bool OvWebView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ChildPolished) {
+        QObject *child = static_cast<QChildEvent *>(event)->child();
+        if (child)
+            child->installEventFilter(this);
+    }
+    return QWebEngineView::event(event);
+}
+
+bool OvWebView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        placeOverlays();
+        return QWebEngineView::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::Wheel &&
+        static_cast<QWheelEvent *>(event)->modifiers() == Qt::ControlModifier)
+        return true;
+    return QWebEngineView::eventFilter(watched, event);
+}
+
+void OvWebView::closeEvent(QCloseEvent *event)
+{
+    QWebEngineView::closeEvent(event);
+    if (channel && channel->registeredObjects().values().contains(this)) {
+        channel->deregisterObject(this);
+        logMessage("UI", 2, "%s, webChannel track - deregister obj, value: %p, obj name:%s",
+                   "OvWebView::_deregisterObject", static_cast<void *>(this), metaObject()->className());
+    }
+    closeDevTool();
+}
+
+void OvWebView::hideEvent(QHideEvent *event)
+{
+    QWebEngineView::hideEvent(event);
+    if (devToolView)
+        devToolView->hide();
+}
