@@ -167,5 +167,5 @@ private:
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 
-QTEST_GUILESS_MAIN(TestEntry)
+TAMARO_TEST_GUILESS_MAIN(TestEntry)
 #include "tst_entry.moc"
