@@ -8,7 +8,7 @@ packages=(
     qt5-image-formats-plugins
     qttools5-dev qttools5-dev-tools
     libssl-dev libsqlcipher-dev libx11-dev
-    xvfb xauth xdotool fonts-wqy-microhei
+    xvfb xauth xdotool x11-utils fonts-wqy-microhei
 )
 
 missing=()
