@@ -60,7 +60,7 @@ int main(int argc, char *argv[])
     first.setProcessEnvironment(env);
     first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     first.start(QStringLiteral(CLIENT_PATH), {kLink});
-    if (!waitForRunningInstance(session.runtimeFolder(), first)) {
+    if (!first.waitForStarted(10000) || !waitForRunningInstance(session.runtimeFolder(), first)) {
         std::fprintf(stderr, "the first instance did not start\n");
         startupbench::endProcess(first);
         return 1;

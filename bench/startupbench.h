@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSize>
@@ -99,20 +100,25 @@ public:
         return m_printer.waitForStarted(10000);
     }
 
-    // Waits for the next window to be mapped; its size as it was created, when asked for.
+    // Waits for the next ordinary window to be mapped (not a pop-up, not a helper of a pixel or so); its
+    // size as it was created, when asked for.
     bool waitForMap(int timeoutMs, QSize *size = nullptr)
     {
         QElapsedTimer timer;
         timer.start();
         for (;;) {
             while (m_printer.canReadLine()) {
-                const QByteArray line = m_printer.readLine();
-                const QRegularExpressionMatch created = m_createdSize.match(QString::fromLatin1(line));
-                if (created.hasMatch()) {
-                    m_created = QSize(created.captured(1).toInt(), created.captured(2).toInt());
-                } else if (line.startsWith("MapNotify")) {
+                const QString line = QString::fromLatin1(m_printer.readLine());
+                const QRegularExpressionMatch created = m_created.match(line);
+                if (created.hasMatch())
+                    m_sizes.insert(created.captured(1),
+                                   QSize(created.captured(2).toInt(), created.captured(3).toInt()));
+                const QRegularExpressionMatch mapped = m_mapped.match(line);
+                const QSize mappedSize = mapped.hasMatch() ? m_sizes.value(mapped.captured(1)) : QSize();
+                if (mapped.hasMatch() && mapped.captured(2) == QLatin1String("NO") &&
+                    mappedSize.width() > 16 && mappedSize.height() > 16) {
                     if (size)
-                        *size = m_created;
+                        *size = mappedSize;
                     return true;
                 }
             }
@@ -124,10 +130,12 @@ public:
 
 private:
     QProcess m_printer;
-    // The second line of a creation event: "parent 0x.., window 0x.., (x,y), width w, height h".
-    const QRegularExpression m_createdSize{
-        QStringLiteral("\\(-?\\d+,-?\\d+\\), width (\\d+), height (\\d+)")};
-    QSize m_created;
+    // The second lines of xev's creation and map events.
+    const QRegularExpression m_created{
+        QStringLiteral("window (0x[0-9a-f]+), \\(-?\\d+,-?\\d+\\), width (\\d+), height (\\d+)")};
+    const QRegularExpression m_mapped{
+        QStringLiteral("event 0x[0-9a-f]+, window (0x[0-9a-f]+), override (YES|NO)")};
+    QHash<QString, QSize> m_sizes;
 };
 
 inline double median(QVector<double> values)
