@@ -63,11 +63,13 @@ int main(int argc, char *argv[])
     }
 
     OvApplication app(appName, argc, argv);
-    chooseQuickRenderer();
-    const std::unique_ptr<QQuickWindow> probe = probeQuickRenderer();
-
+    // A later instance only hands its link over: the settings store, the renderer and the graphics
+    // driver belong to the running instance, and every step here would delay the hand-over.
     if (app.isLaterInstance())
         return app.sendMessage(app.handOverMessage(), 5000) ? 0 : 1;
+
+    chooseQuickRenderer();
+    const std::unique_ptr<QQuickWindow> probe = probeQuickRenderer();
     if (app.isInterruptAppStart())
         return 0;
 

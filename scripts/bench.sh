@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs the benchmarks; every figure is a ratio to a baseline measured in the same run.
+# Builds and runs the benchmarks; every figure is a ratio to a baseline measured in the same run. The
+# start-up benchmarks start their own virtual X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -3,13 +3,13 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build ccache pkg-config
+    build-essential cmake ninja-build ccache lld pkg-config
     qtbase5-dev libqt5svg5-dev qtdeclarative5-dev
     qt5-image-formats-plugins
     qttools5-dev qttools5-dev-tools
     libssl-dev libsqlcipher-dev libx11-dev
     qtwebengine5-dev
-    xvfb xauth xdotool fonts-wqy-microhei
+    xvfb xauth xdotool x11-utils fonts-wqy-microhei
     librsvg2-bin dpkg-dev file desktop-file-utils xdg-utils
 )
 

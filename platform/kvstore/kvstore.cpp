@@ -114,7 +114,7 @@ bool KvStore::Private::takeDamagedFile(StoreFile::LoadStatus status)
 void KvStore::Private::compactIfWasteful()
 {
     const uint64_t size = file.size();
-    if (size < nextCompactionSize || size <= 2 * contents.liveSize)
+    if (file.isReadOnly() || size < nextCompactionSize || size <= 2 * contents.liveSize)
         return;
     if (file.rewrite(contents)) {
         nextCompactionSize = minCompactionSize;

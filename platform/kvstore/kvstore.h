@@ -30,7 +30,9 @@ public:
                                LogHandler handler = nullptr);
     // Opens (or returns the already open) store of the id. cryptKey may be null (or empty) for a
     // clear store; rootPath null means the folder given to initializeRoot. Null when the file
-    // cannot be opened or the id is no plain file name.
+    // cannot be opened or the id is no plain file name. While another process has the store open,
+    // it is opened read-only (setters fail) as that process last wrote it, or not at all when it is
+    // missing or damaged.
     static KvStore *open(const std::string &storeId, Mode mode = SingleProcess,
                          const std::string *cryptKey = nullptr, const std::string *rootPath = nullptr);
 

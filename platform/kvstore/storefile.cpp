@@ -4,8 +4,11 @@
 #include "valuecodec.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -78,6 +81,14 @@ bool writeAll(int fd, const std::string &data)
     return true;
 }
 
+bool isFileAt(int fd, const std::string &path)
+{
+    struct stat opened;
+    struct stat atPath;
+    return fstat(fd, &opened) == 0 && ::stat(path.c_str(), &atPath) == 0 && opened.st_dev == atPath.st_dev &&
+           opened.st_ino == atPath.st_ino;
+}
+
 uint64_t pageRounded(uint64_t size)
 {
     const auto page = static_cast<uint64_t>(sysconf(_SC_PAGESIZE));
@@ -131,11 +142,8 @@ StoreFile::LoadStatus StoreFile::load(StoreContents &contents)
         KV_LOG(LevelError, "cannot set up the cipher for " + m_path);
         return LoadStatus::Failed;
     }
-    m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (m_fd < 0) {
-        KV_LOG(LevelError, "cannot open " + m_path + ": " + kvlog::systemError());
-        return LoadStatus::Failed;
-    }
+    if (!openOwned())
+        return m_readOnly ? loadReadOnly(contents) : LoadStatus::Failed;
     struct stat info;
     if (fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         KV_LOG(LevelError, m_path + " is not a regular file");
@@ -174,6 +182,68 @@ StoreFile::LoadStatus StoreFile::load(StoreContents &contents)
     KV_LOG(LevelWarning, "dropped a cut-off last record of " + m_path);
     // Rewritten rather than appended to, so that the cut-off record's offset is not used again.
     return rewrite(contents) ? LoadStatus::Loaded : LoadStatus::Failed;
+}
+
+bool StoreFile::openOwned()
+{
+    // A few tries: each failed one means the owner replaced the file and let it go in between.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd < 0) {
+            KV_LOG(LevelError, "cannot open " + m_path + ": " + kvlog::systemError());
+            return false;
+        }
+        if (flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EWOULDBLOCK)
+                KV_LOG(LevelInfo, "another process has " + m_path + " open; opened read-only");
+            else
+                KV_LOG(LevelError,
+                       "cannot lock " + m_path + ": " + kvlog::systemError() + "; opened read-only");
+            release(false);
+            m_readOnly = true;
+            return false;
+        }
+        // Locked the file at the path, not one a rewrite has just replaced.
+        if (isFileAt(m_fd, m_path))
+            return true;
+        release(false);
+    }
+    KV_LOG(LevelError, "cannot lock " + m_path + ": it keeps being replaced");
+    return false;
+}
+
+StoreFile::LoadStatus StoreFile::loadReadOnly(StoreContents &contents)
+{
+    m_fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info;
+    if (m_fd < 0 || fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        KV_LOG(LevelError, "cannot read " + m_path);
+        return LoadStatus::Failed;
+    }
+    // Just created by its owner, which has not written the header yet.
+    if (info.st_size == 0)
+        return LoadStatus::Loaded;
+    void *map = mmap(nullptr, static_cast<size_t>(info.st_size), PROT_READ, MAP_SHARED, m_fd, 0);
+    if (map == MAP_FAILED) {
+        KV_LOG(LevelError, "cannot map " + m_path + ": " + kvlog::systemError());
+        return LoadStatus::Failed;
+    }
+    m_map = static_cast<uint8_t *>(map);
+    m_mapSize = static_cast<uint64_t>(info.st_size);
+    if (m_mapSize < headerBytes)
+        return LoadStatus::Failed;
+    std::memcpy(m_salt.data(), m_map + saltOffset, m_salt.size());
+    if (!headerMatches())
+        return LoadStatus::Failed;
+    // What follows the last good record may be a write of the owner still under way: it is the
+    // owner's to judge.
+    uint64_t offset = headerBytes;
+    for (Record record = recordAt(offset); record.size; record = recordAt(offset)) {
+        applyRecord(record, contents);
+        offset += record.size;
+    }
+    m_end = offset;
+    return LoadStatus::Loaded;
 }
 
 StoreContents StoreFile::recoverRecords()
@@ -286,6 +356,10 @@ bool StoreFile::appendRemove(const std::string &key)
 bool StoreFile::append(Operation operation, const std::string &key, const std::string &value)
 {
     m_record.clear();
+    if (m_readOnly) {
+        KV_LOG(LevelError, "not changed: " + m_path + " belongs to another process");
+        return false;
+    }
     if (m_fd < 0 || !encodeRecord(m_record, m_end, operation, key, value) ||
         !reserve(m_end + m_record.size()))
         return false;
@@ -337,6 +411,8 @@ bool StoreFile::mapWhole()
 
 bool StoreFile::rewrite(const StoreContents &contents, const std::string &asidePath)
 {
+    if (m_readOnly)
+        return false;
     RecordCipher::Salt salt;
     if (!RecordCipher::randomSalt(salt)) {
         KV_LOG(LevelError, "no random salt for " + m_path);
@@ -359,16 +435,20 @@ bool StoreFile::rewrite(const StoreContents &contents, const std::string &asideP
     for (const auto &entry : contents.values)
         encoded = encoded && encodeRecord(data, data.size(), Put, entry.first, entry.second);
 
-    const std::string tempPath = m_path + ".tmp";
-    const int fd = ::open(tempPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A name of its own, so that no other writer can truncate it, and locked before it takes the path.
+    std::string tempPath = m_path + ".XXXXXX";
+    const int fd = mkostemp(&tempPath[0], O_CLOEXEC);
     // Synced because the rename below replaces the only other copy of the data.
-    bool ok = encoded && fd >= 0 && writeAll(fd, data) && fdatasync(fd) == 0;
+    bool ok =
+        encoded && fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) == 0 && writeAll(fd, data) && fdatasync(fd) == 0;
+    // The damaged file is kept under a second name: the path never lacks a file another process
+    // could create anew.
     if (ok && !asidePath.empty())
-        ok = ::rename(m_path.c_str(), asidePath.c_str()) == 0;
+        ok = ::link(m_path.c_str(), asidePath.c_str()) == 0;
     if (ok && ::rename(tempPath.c_str(), m_path.c_str()) != 0) {
         ok = false;
         if (!asidePath.empty())
-            ::rename(asidePath.c_str(), m_path.c_str());
+            ::unlink(asidePath.c_str());
     }
     if (!ok) {
         KV_LOG(LevelError, "cannot rewrite " + m_path + ": " + kvlog::systemError());
@@ -391,7 +471,7 @@ void StoreFile::release(bool trim)
     if (m_map)
         munmap(m_map, m_mapSize);
     if (m_fd >= 0) {
-        if (trim && m_map && m_end >= headerBytes && m_end < m_mapSize &&
+        if (trim && !m_readOnly && m_map && m_end >= headerBytes && m_end < m_mapSize &&
             ftruncate(m_fd, static_cast<off_t>(m_end)) != 0)
             KV_LOG(LevelWarning, "cannot trim " + m_path + ": " + kvlog::systemError());
         ::close(m_fd);

@@ -15,6 +15,10 @@
 // the whole payload is encrypted. Appends go through a shared mapping of the file, so a record
 // is in the page cache as soon as it is copied; the file grows in preallocated steps, and the
 // zeros behind the last record are cut off when the file is closed.
+//
+// One process at a time owns a store file: it holds an exclusive advisory lock (flock) on the file
+// at the store's path for as long as it has the store open, and a rewrite locks the new file before
+// it takes the path. Any other process reads the file as it is, and changes nothing.
 // The live values of a store, and the bytes their records would take in a rewritten file.
 struct StoreContents
 {
@@ -44,7 +48,10 @@ public:
 
     // Opens the file, creating it when missing, and reads its records into contents. A damaged
     // last record (a write cut short) is left out, and the file rewritten without it.
+    // When another process owns the file, it is read without being created, repaired or checked
+    // beyond its last good record, and the store stays read-only.
     LoadStatus load(StoreContents &contents);
+    bool isReadOnly() const { return m_readOnly; }
     // Every record of the loaded file that passes its own check, for a file that failed as a whole.
     StoreContents recoverRecords();
     // Writes the values as a fresh file with a new salt and makes it this store's file. With an
@@ -74,6 +81,8 @@ private:
         size_t valueSize = 0;
     };
 
+    bool openOwned();
+    LoadStatus loadReadOnly(StoreContents &contents);
     bool headerMatches() const;
     Record recordAt(uint64_t offset);
     static void applyRecord(const Record &record, StoreContents &contents);
@@ -88,6 +97,7 @@ private:
     RecordCipher m_cipher;
     RecordCipher::Salt m_salt{};
     int m_fd = -1;
+    bool m_readOnly = false;
     uint8_t *m_map = nullptr;
     uint64_t m_mapSize = 0; // the file's size while it is mapped
     uint64_t m_end = 0;

@@ -6,7 +6,7 @@ using namespace RookSDK;
 
 namespace {
 
-OvArray<OvString> texts(const QStringList &items)
+OvArray<OvString> ruleTexts(const QStringList &items)
 {
     OvArray<OvString> result(items.size());
     for (int i = 0; i < items.size(); ++i)
@@ -101,8 +101,8 @@ void TestDeviceRules::translucenceRulesMatchTrimmedEntries()
     QFETCH(bool, allowed);
     QFETCH(QString, logTail);
     OvDeviceRuleLists rules;
-    rules.cpuNames = texts(cpuNames);
-    rules.osVersions = texts(osVersions);
+    rules.cpuNames = ruleTexts(cpuNames);
+    rules.osVersions = ruleTexts(osVersions);
     const DeviceRuleDecision decision = decideTranslucence(
         facts(QStringLiteral("AMD Ryzen 7 5800X @ 3.8GHz"), product, QStringLiteral("pc")), rules);
     QCOMPARE(decision.result, allowed);
@@ -113,10 +113,10 @@ void TestDeviceRules::translucenceRulesMatchTrimmedEntries()
 void TestDeviceRules::lowPerformanceNamesEveryMatchingRule()
 {
     OvDeviceRuleLists rules;
-    rules.cpuNames = texts({QStringLiteral("Old CPU")});
-    rules.osVersions = texts({QStringLiteral("Windows 7")});
-    rules.deviceNames = texts({QStringLiteral("kiosk-1 ")});
-    rules.gpuNames = texts({QStringLiteral("other"), QStringLiteral(" i915")});
+    rules.cpuNames = ruleTexts({QStringLiteral("Old CPU")});
+    rules.osVersions = ruleTexts({QStringLiteral("Windows 7")});
+    rules.deviceNames = ruleTexts({QStringLiteral("kiosk-1 ")});
+    rules.gpuNames = ruleTexts({QStringLiteral("other"), QStringLiteral(" i915")});
     const DeviceRuleDecision decision = decideLowPerformance(
         facts(QStringLiteral("Old CPU @ 1GHz"), QStringLiteral("Windows 7-SP1-7601"),
               QStringLiteral("kiosk-1"), {QStringLiteral("vga"), QStringLiteral("i915")}),
@@ -131,11 +131,11 @@ void TestDeviceRules::lowPerformanceNamesEveryMatchingRule()
 void TestDeviceRules::lowPerformanceWithoutMatchIsOff()
 {
     OvDeviceRuleLists rules;
-    rules.cpuNames = texts({QStringLiteral("Old CPU")});
+    rules.cpuNames = ruleTexts({QStringLiteral("Old CPU")});
     const DeviceRuleDecision decision = decideLowPerformance(facts(QStringLiteral("New CPU")), rules);
     QCOMPARE(decision.result, false);
     QCOMPARE(decision.logText, QStringLiteral("lowPerfList, New CPU, , "));
 }
 
-QTEST_APPLESS_MAIN(TestDeviceRules)
+TAMARO_TEST_APPLESS_MAIN(TestDeviceRules)
 #include "tst_devicerules.moc"

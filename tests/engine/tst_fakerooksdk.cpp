@@ -138,5 +138,5 @@ void TestFakeRookSdk::requestsFromSeveralThreadsAreAllRecorded()
     QCOMPARE(engine.logLines().size(), 1000);
 }
 
-QTEST_APPLESS_MAIN(TestFakeRookSdk)
+TAMARO_TEST_APPLESS_MAIN(TestFakeRookSdk)
 #include "tst_fakerooksdk.moc"

@@ -441,5 +441,5 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         });
 }
 
-QTEST_MAIN(TestRookSdkAccountCallbacks)
+TAMARO_TEST_MAIN(TestRookSdkAccountCallbacks)
 #include "tst_rooksdkaccountcallbacks.moc"

@@ -467,5 +467,5 @@ void TestRookSdkAdaptorInit::buildCredentialsAreNeverLogged()
     }
 }
 
-QTEST_MAIN(TestRookSdkAdaptorInit)
+TAMARO_TEST_MAIN(TestRookSdkAdaptorInit)
 #include "tst_rooksdkadaptorinit.moc"

@@ -207,5 +207,5 @@ void TestRookSdkCallbacks::listsFromTheAdaptorsOwnThreadAreEmittedAtOnce()
     QCOMPARE(qvariant_cast<std::vector<OvVideoStreamInfo>>(streams[0][0]).size(), std::size_t(2));
 }
 
-QTEST_MAIN(TestRookSdkCallbacks)
+TAMARO_TEST_MAIN(TestRookSdkCallbacks)
 #include "tst_rooksdkcallbacks.moc"

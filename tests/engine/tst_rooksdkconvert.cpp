@@ -316,5 +316,5 @@ void TestRookSdkConvert::unknownEnumerationValuesTravelUnchanged()
     QCOMPARE(record.value<OvCallStateInfo>().callState, 42);
 }
 
-QTEST_APPLESS_MAIN(TestRookSdkConvert)
+TAMARO_TEST_APPLESS_MAIN(TestRookSdkConvert)
 #include "tst_rooksdkconvert.moc"

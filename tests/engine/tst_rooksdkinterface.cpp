@@ -207,5 +207,5 @@ void TestRookSdkInterface::recordsCopyDeeply()
     QCOMPARE(copy.wxChannels.size(), 1);
 }
 
-QTEST_APPLESS_MAIN(TestRookSdkInterface)
+TAMARO_TEST_APPLESS_MAIN(TestRookSdkInterface)
 #include "tst_rooksdkinterface.moc"

@@ -515,5 +515,5 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         });
 }
 
-QTEST_MAIN(TestRookSdkMediaCallbacks)
+TAMARO_TEST_MAIN(TestRookSdkMediaCallbacks)
 #include "tst_rooksdkmediacallbacks.moc"

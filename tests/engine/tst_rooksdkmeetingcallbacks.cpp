@@ -151,5 +151,5 @@ void TestRookSdkMeetingCallbacks::callbackReachesTheGuiThreadConverted_data()
     addRow("onReservedC", [](IRookSDKCallbacks &c) { c.onReservedC(1, 2, 3, 4, 5, 6); }, {});
 }
 
-QTEST_MAIN(TestRookSdkMeetingCallbacks)
+TAMARO_TEST_MAIN(TestRookSdkMeetingCallbacks)
 #include "tst_rooksdkmeetingcallbacks.moc"

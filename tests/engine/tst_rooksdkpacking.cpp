@@ -6,7 +6,7 @@ using namespace RookSDK;
 
 namespace {
 
-QByteArray text(const OvString &value)
+QByteArray packedText(const OvString &value)
 {
     return QByteArray(value.c_str(), int(value.size()));
 }
@@ -52,13 +52,13 @@ void compareStreams(const OvVideoStreamInfo &a, const OvVideoStreamInfo &b)
 {
     QCOMPARE(a.stateReason, b.stateReason);
     QCOMPARE(a.videoState, b.videoState);
-    QCOMPARE(text(a.dataSourceId), text(b.dataSourceId));
-    QCOMPARE(text(a.displayName), text(b.displayName));
-    QCOMPARE(text(a.text3), text(b.text3));
-    QCOMPARE(text(a.text4), text(b.text4));
-    QCOMPARE(text(a.callUri), text(b.callUri));
-    QCOMPARE(text(a.text6), text(b.text6));
-    QCOMPARE(text(a.renderTargetId), text(b.renderTargetId));
+    QCOMPARE(packedText(a.dataSourceId), packedText(b.dataSourceId));
+    QCOMPARE(packedText(a.displayName), packedText(b.displayName));
+    QCOMPARE(packedText(a.text3), packedText(b.text3));
+    QCOMPARE(packedText(a.text4), packedText(b.text4));
+    QCOMPARE(packedText(a.callUri), packedText(b.callUri));
+    QCOMPARE(packedText(a.text6), packedText(b.text6));
+    QCOMPARE(packedText(a.renderTargetId), packedText(b.renderTargetId));
     QCOMPARE(a.audioMuted, b.audioMuted);
     QCOMPARE(a.isContent, b.isContent);
     QCOMPARE(a.isActiveSpeaker, b.isActiveSpeaker);
@@ -80,10 +80,10 @@ void compareStreams(const OvVideoStreamInfo &a, const OvVideoStreamInfo &b)
     QCOMPARE(a.value132, b.value132);
     QCOMPARE(a.positionIndex, b.positionIndex);
     QCOMPARE(a.streamType, b.streamType);
-    QCOMPARE(text(a.text8), text(b.text8));
+    QCOMPARE(packedText(a.text8), packedText(b.text8));
 }
 
-OvRosterEntry entry(const char *name, bool audioMuted, bool videoMuted)
+OvRosterEntry rosterEntry(const char *name, bool audioMuted, bool videoMuted)
 {
     OvRosterEntry e;
     e.callUri = "7001@SOFT";
@@ -127,10 +127,10 @@ void TestRookSdkPacking::rosterKeepsEveryField()
 {
     OvRosterInfo info;
     info.entries = OvArray<OvRosterEntry>(2);
-    info.entries[0] = entry("Ada", true, false);
-    info.entries[1] = entry("Ben", false, true);
+    info.entries[0] = rosterEntry("Ada", true, false);
+    info.entries[1] = rosterEntry("Ben", false, true);
     info.changedEntries = OvArray<OvRosterEntry>(1);
-    info.changedEntries[0] = entry("Cy", true, true);
+    info.changedEntries[0] = rosterEntry("Cy", true, true);
     info.texts = OvArray<OvString>(2);
     info.texts[0] = "x";
     info.texts[1] = "yz";
@@ -142,15 +142,15 @@ void TestRookSdkPacking::rosterKeepsEveryField()
     QCOMPARE(unpacked.entries.size(), 2);
     QCOMPARE(unpacked.changedEntries.size(), 1);
     const auto sameEntry = [](const OvRosterEntry &a, const OvRosterEntry &b) {
-        return text(a.callUri) == text(b.callUri) && text(a.displayName) == text(b.displayName) &&
-               text(a.deviceType) == text(b.deviceType) && text(a.text4) == text(b.text4) &&
+        return packedText(a.callUri) == packedText(b.callUri) && packedText(a.displayName) == packedText(b.displayName) &&
+               packedText(a.deviceType) == packedText(b.deviceType) && packedText(a.text4) == packedText(b.text4) &&
                a.audioMuted == b.audioMuted && a.videoMuted == b.videoMuted;
     };
     QVERIFY(sameEntry(unpacked.entries[0], info.entries[0]));
     QVERIFY(sameEntry(unpacked.entries[1], info.entries[1]));
     QVERIFY(sameEntry(unpacked.changedEntries[0], info.changedEntries[0]));
     QCOMPARE(unpacked.texts.size(), 2);
-    QCOMPARE(text(unpacked.texts[1]), QByteArray("yz"));
+    QCOMPARE(packedText(unpacked.texts[1]), QByteArray("yz"));
     QCOMPARE(unpacked.rosterType, 2);
     QCOMPARE(unpacked.totalNum, 1002);
 }
@@ -164,5 +164,5 @@ void TestRookSdkPacking::emptyListsStayEmpty()
     QVERIFY(roster.texts.empty());
 }
 
-QTEST_APPLESS_MAIN(TestRookSdkPacking)
+TAMARO_TEST_APPLESS_MAIN(TestRookSdkPacking)
 #include "tst_rooksdkpacking.moc"

@@ -767,5 +767,5 @@ void TestRookSdkRequests::logLinesCarryNoSecretsOfUrls()
     QCOMPARE(requests(*m_engine)[0].args.at(0).toByteArray(), QByteArray("https://h/sign?token=abc&id=1"));
 }
 
-QTEST_MAIN(TestRookSdkRequests)
+TAMARO_TEST_MAIN(TestRookSdkRequests)
 #include "tst_rooksdkrequests.moc"

@@ -302,5 +302,5 @@ void TestRookSdkServiceCallbacks::callbackReachesTheGuiThreadConverted_data()
         [](const Deliveries &s, const Deliveries &) { QCOMPARE(arg<bool>(s, 0, 0), true); });
 }
 
-QTEST_MAIN(TestRookSdkServiceCallbacks)
+TAMARO_TEST_MAIN(TestRookSdkServiceCallbacks)
 #include "tst_rooksdkservicecallbacks.moc"

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kAnswerTimeoutMs = 5000;
 
-QString text(const OvString &value)
+QString standinText(const OvString &value)
 {
     return QString::fromUtf8(value.c_str());
 }
@@ -101,13 +101,13 @@ void TestRookSdkStandIn::demoTokenSignsInWithTheAccount()
     QVERIFY(result->onReceiverThread);
     QCOMPARE(result->args.value(1).toInt(), 0);
     const OvAccountInfo account = qvariant_cast<OvAccountInfo>(result->args.value(2));
-    QVERIFY(!text(account.displayName).isEmpty());
+    QVERIFY(!standinText(account.displayName).isEmpty());
     QVERIFY(account.userId != 0);
 
     QCOMPARE(m_adaptor->loginState(), OvLoginState_LoggedIn);
     QCOMPARE(m_adaptor->userId.load(), account.userId);
-    QCOMPARE(m_adaptor->displayName.get(), text(account.displayName));
-    QCOMPARE(m_adaptor->getLocalCalluri(), text(account.callUri));
+    QCOMPARE(m_adaptor->displayName.get(), standinText(account.displayName));
+    QCOMPARE(m_adaptor->getLocalCalluri(), standinText(account.callUri));
     QVERIFY(!m_adaptor->getSecurityKey().isEmpty());
     QVERIFY(waitFor("sigServerConfig", 0));
     QVERIFY(waitFor("sigDeviceConfig", 0));
@@ -133,7 +133,7 @@ void TestRookSdkStandIn::configurationsArriveAfterSignIn()
     QCOMPARE(m_adaptor->clientConfigResult().code, 0);
     const std::optional<Delivery> cloud = waitFor("sigCloudConfigResult", from);
     QVERIFY(cloud);
-    QVERIFY(!text(qvariant_cast<OvCloudConfigResult>(cloud->args.value(0)).json).isEmpty());
+    QVERIFY(!standinText(qvariant_cast<OvCloudConfigResult>(cloud->args.value(0)).json).isEmpty());
     QVERIFY(waitFor("sigMeetingRoomConfig", from));
     QVERIFY(!m_adaptor->meetingRoomNumber.get().isEmpty());
     // The call history follows the client configuration.
@@ -176,5 +176,5 @@ void TestRookSdkStandIn::logoutIsReported()
     QCOMPARE(m_adaptor->clientConfigResult().code, -1);
 }
 
-QTEST_MAIN(TestRookSdkStandIn)
+TAMARO_TEST_MAIN(TestRookSdkStandIn)
 #include "tst_rooksdkstandin.moc"

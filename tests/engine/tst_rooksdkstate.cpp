@@ -23,12 +23,12 @@ using namespace RookSDK;
 
 namespace {
 
-QString text(const OvString &value)
+QString stateText(const OvString &value)
 {
     return QString::fromUtf8(value.c_str());
 }
 
-OvAccountInfo account(const char *name, int userId)
+OvAccountInfo stateAccount(const char *name, int userId)
 {
     OvAccountInfo info;
     info.displayName = name;
@@ -38,7 +38,7 @@ OvAccountInfo account(const char *name, int userId)
     return info;
 }
 
-OvArray<OvString> texts(std::initializer_list<const char *> items)
+OvArray<OvString> stateTexts(std::initializer_list<const char *> items)
 {
     OvArray<OvString> result(int(items.size()));
     int i = 0;
@@ -47,7 +47,7 @@ OvArray<OvString> texts(std::initializer_list<const char *> items)
     return result;
 }
 
-OvCallHistoryEntry entry(const char *name, const char *number, int callType, const QDateTime &start)
+OvCallHistoryEntry historyEntry(const char *name, const char *number, int callType, const QDateTime &start)
 {
     OvCallHistoryEntry row;
     row.displayName = name;
@@ -173,7 +173,7 @@ void TestRookSdkState::cleanup()
 void TestRookSdkState::signIn(int userId)
 {
     m_engine->play({[userId](IRookSDKCallbacks &c) {
-        c.onLoginStateChanged(OvLoginState_LoggedIn, 0, account("Alice", userId));
+        c.onLoginStateChanged(OvLoginState_LoggedIn, 0, stateAccount("Alice", userId));
     }});
     deliver();
     m_signals->deliveries.clear();
@@ -197,7 +197,7 @@ void TestRookSdkState::loginSwitchesToTheUsersSettingsAndCachesTheAccount()
     cache->set(false, cacheKeyUiConfig188());
     QCOMPARE(cache->getBool(cacheKeyUiConfig188(), true), true); // nobody signed in: not stored
 
-    OvAccountInfo info = account("Ärla", 4711);
+    OvAccountInfo info = stateAccount("Ärla", 4711);
     info.callUri = "4711@SOFT\xe9";
     info.securityKey = "key\xe9";
     m_engine->playOnWorkerThread(
@@ -310,14 +310,14 @@ void TestRookSdkState::loginStateBeforeSignInIsLoggedOut()
     const OvLoginStateSnapshot last = m_adaptor->getLoginState();
     QCOMPARE(last.state, OvLoginState_LoggedOut);
     QCOMPARE(last.error, 0);
-    QCOMPARE(text(last.info.displayName), QString());
+    QCOMPARE(stateText(last.info.displayName), QString());
     QCOMPARE(last.info.userId, 0);
 }
 
 void TestRookSdkState::getLoginStateAnswersTheAskerWithoutSignallingEveryone()
 {
     m_engine->playOnWorkerThread(
-        {[](IRookSDKCallbacks &c) { c.onLoginStateChanged(OvLoginState_LoggedIn, 0, account("Bea", 3)); }});
+        {[](IRookSDKCallbacks &c) { c.onLoginStateChanged(OvLoginState_LoggedIn, 0, stateAccount("Bea", 3)); }});
     deliver();
     m_signals->deliveries.clear();
 
@@ -325,7 +325,7 @@ void TestRookSdkState::getLoginStateAnswersTheAskerWithoutSignallingEveryone()
     deliver();
 
     QCOMPARE(last.state, OvLoginState_LoggedIn);
-    QCOMPARE(text(last.info.displayName), QStringLiteral("Bea"));
+    QCOMPARE(stateText(last.info.displayName), QStringLiteral("Bea"));
     QCOMPARE(m_signals->names(), QList<QByteArray>());
 }
 
@@ -342,7 +342,7 @@ void TestRookSdkState::kickOutClosesTheUsersSettings()
 
 void TestRookSdkState::userInformationSignalsOnlyRealChanges()
 {
-    OvAccountInfo info = account("Cleo", 8);
+    OvAccountInfo info = stateAccount("Cleo", 8);
     info.profilePicture = "p1.png";
     info.textA = "cleo@example.invalid";
     info.textB = "86-100";
@@ -482,7 +482,7 @@ void TestRookSdkState::cpuRuleDisablesTranslucentVideo()
     OvSystemInfo::setSystemRoot(root);
 
     OvClientConfigResult result;
-    result.uiCustomization.translucenceRules.cpuNames = texts({"Other CPU", " Velmora Test CPU "});
+    result.uiCustomization.translucenceRules.cpuNames = stateTexts({"Other CPU", " Velmora Test CPU "});
     m_engine->playOnWorkerThread({[&result](IRookSDKCallbacks &c) { c.onClientConfigResult(result); }});
     deliver();
 
@@ -516,7 +516,7 @@ void TestRookSdkState::lowPerformanceRuleIsStoredAndPublished()
     OvCache::instance()->set(false, cacheKeyPerModeState());
 
     OvClientConfigResult result;
-    result.uiCustomization.lowPerfRules.gpuNames = texts({" slowgpu"});
+    result.uiCustomization.lowPerfRules.gpuNames = stateTexts({" slowgpu"});
     m_engine->playOnWorkerThread({[&result](IRookSDKCallbacks &c) { c.onClientConfigResult(result); }});
     deliver();
 
@@ -535,7 +535,7 @@ void TestRookSdkState::usersOwnPerformanceChoiceStands()
     OvCache::instance()->set(true, cacheKeyPerModeUserHaveBeenChecked());
     OvCache::instance()->set(false, cacheKeyPerModeState());
     OvClientConfigResult result;
-    result.uiCustomization.lowPerfRules.cpuNames = texts({""});
+    result.uiCustomization.lowPerfRules.cpuNames = stateTexts({""});
     m_engine->playOnWorkerThread({[&result](IRookSDKCallbacks &c) { c.onClientConfigResult(result); }});
     deliver();
 
@@ -573,8 +573,8 @@ void TestRookSdkState::callHistoryDropsTheOwnRoomUnderAnotherName()
     const QDateTime now = QDateTime::currentDateTime();
 
     const OvCallHistoryResult result =
-        history({entry("Old name", "900100", 0, now), entry("Alice's room", "900100", 0, now),
-                 entry("Bob", "100200", 2, now)});
+        history({historyEntry("Old name", "900100", 0, now), historyEntry("Alice's room", "900100", 0, now),
+                 historyEntry("Bob", "100200", 2, now)});
     m_engine->playOnWorkerThread({[&result](IRookSDKCallbacks &c) { c.onGetCallHistoryResult(result); }});
     deliver();
 
@@ -594,11 +594,11 @@ void TestRookSdkState::callHistoryStartsWithTheOwnRoomWhenNoEntryIsForIt()
     OvCloudMeetingRoomResult room;
     room.meetingNumber = "900200";
     m_engine->play({[&room](IRookSDKCallbacks &c) {
-        c.onLoginStateChanged(OvLoginState_LoggedIn, 0, account("Dora", 61));
+        c.onLoginStateChanged(OvLoginState_LoggedIn, 0, stateAccount("Dora", 61));
         c.onMeetingRoomConfigResult(room);
     }});
     const QDateTime now = QDateTime::currentDateTime();
-    const OvCallHistoryResult result = history({entry("Eli", "100300", 1, now)});
+    const OvCallHistoryResult result = history({historyEntry("Eli", "100300", 1, now)});
     const QString before = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm"));
     m_engine->playOnWorkerThread({[&result](IRookSDKCallbacks &c) { c.onGetCallHistoryResult(result); }});
     const QString after = QDateTime::currentDateTime().toString(QStringLiteral("hh:mm"));
@@ -625,7 +625,7 @@ void TestRookSdkState::callHistoryHidesTheHotlineWhenSwitchedOff()
     const QByteArray hotline = defaultServiceCallNumber().toUtf8();
     const QByteArray video = defaultServiceVideoNumber().toUtf8();
     const OvCallHistoryResult result =
-        history({entry("Hotline", hotline.constData(), 0, now), entry("Video", video.constData(), 0, now)});
+        history({historyEntry("Hotline", hotline.constData(), 0, now), historyEntry("Video", video.constData(), 0, now)});
     m_engine->playOnWorkerThread({[&result](IRookSDKCallbacks &c) { c.onGetCallHistoryResult(result); }});
 
     const QList<OvCallRecord> rows = m_adaptor->currentCallHestoryList();
@@ -678,7 +678,7 @@ void TestRookSdkState::meetingRoomConfigurationIsCachedOnlyOnSuccess()
     QCOMPARE(m_adaptor->meetingRoomDisplayName.get(), QStringLiteral("Room"));
     QCOMPARE(m_adaptor->meetingRoomPassword.get(), QStringLiteral("1234"));
     QCOMPARE(m_adaptor->meetingRoomControlPassword.get(), QStringLiteral("5678"));
-    QCOMPARE(text(m_adaptor->meetingRoomConfig.get().meetingNumber), QStringLiteral("900300"));
+    QCOMPARE(stateText(m_adaptor->meetingRoomConfig.get().meetingNumber), QStringLiteral("900300"));
     QVERIFY(m_adaptor->isMyMeetingRoom(QStringLiteral("900300")));
     QVERIFY(!m_adaptor->isMyMeetingRoom(QStringLiteral("9003")));
 
@@ -961,5 +961,5 @@ void TestRookSdkState::capabilityReportReachesTheCapabilityService()
     QCOMPARE(chat.queryItemValue(QStringLiteral("hideImage")), QStringLiteral("false"));
 }
 
-QTEST_MAIN(TestRookSdkState)
+TAMARO_TEST_MAIN(TestRookSdkState)
 #include "tst_rooksdkstate.moc"

@@ -250,5 +250,5 @@ void TestRookSdkWebPages::apiGatewayParametersWithoutUserAgentStartWithTheVersio
              QStringLiteral("OvClientVersion=") + buildNumber());
 }
 
-QTEST_MAIN(TestRookSdkWebPages)
+TAMARO_TEST_MAIN(TestRookSdkWebPages)
 #include "tst_rooksdkwebpages.moc"

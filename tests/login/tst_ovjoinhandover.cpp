@@ -99,5 +99,5 @@ void TestOvJoinHandOver::refusedSignInDialsNothing()
     QVERIFY(started.isEmpty());
 }
 
-QTEST_MAIN(TestOvJoinHandOver)
+TAMARO_TEST_MAIN(TestOvJoinHandOver)
 #include "tst_ovjoinhandover.moc"

@@ -139,5 +139,5 @@ void TestMeetingWindow::leaveButtonDropsTheCall()
     QCOMPARE(m_engine->callsNamed(QStringLiteral("dropCall")).size(), 1);
 }
 
-QTEST_MAIN(TestMeetingWindow)
+TAMARO_TEST_MAIN(TestMeetingWindow)
 #include "tst_meetingwindow.moc"

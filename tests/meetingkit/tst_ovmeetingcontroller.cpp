@@ -340,5 +340,5 @@ void TestOvMeetingController::outsideHostControlWindowIsAdoptedOnlyForTheCallsNu
     QVERIFY(outside.isEmbedded()); // still alive: an outside window is never deleted here
 }
 
-QTEST_MAIN(TestOvMeetingController)
+TAMARO_TEST_MAIN(TestOvMeetingController)
 #include "tst_ovmeetingcontroller.moc"

@@ -560,5 +560,5 @@ void TestOvMeetingDataProvider::streamsAreGroupedByOriginAndTheLocalOnesComplete
     QVERIFY(m_data->callInfo().participantSummary.contains(QLatin1String("-AliceZhang")));
 }
 
-QTEST_MAIN(TestOvMeetingDataProvider)
+TAMARO_TEST_MAIN(TestOvMeetingDataProvider)
 #include "tst_ovmeetingdataprovider.moc"

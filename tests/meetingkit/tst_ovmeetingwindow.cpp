@@ -249,5 +249,5 @@ void TestOvMeetingWindow::factoryMakesTheWindowsOfTheMode()
     QVERIFY(!window);
 }
 
-QTEST_MAIN(TestOvMeetingWindow)
+TAMARO_TEST_MAIN(TestOvMeetingWindow)
 #include "tst_ovmeetingwindow.moc"

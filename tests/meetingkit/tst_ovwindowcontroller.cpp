@@ -201,5 +201,5 @@ void TestOvWindowController::releaseClosesEveryWindowOnceAndLaterEventsReachNobo
     QCOMPARE(MeetingKitEngine::logLines().filter(QStringLiteral("OvWindowController::release")).size(), 3);
 }
 
-QTEST_MAIN(TestOvWindowController)
+TAMARO_TEST_MAIN(TestOvWindowController)
 #include "tst_ovwindowcontroller.moc"

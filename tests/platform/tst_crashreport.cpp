@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString childPath = QStringLiteral(CRASHREPORT_CHILD);
+const QString crashChildPath = QStringLiteral(CRASHREPORT_CHILD);
 
 QStringList reportsFolderEntries(const QString &database)
 {
@@ -50,7 +50,7 @@ private slots:
 void CrashReportTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QVERIFY2(QFileInfo(childPath).isExecutable(), qPrintable(childPath));
+    QVERIFY2(QFileInfo(crashChildPath).isExecutable(), qPrintable(crashChildPath));
 }
 
 void CrashReportTest::fatalSignalLeavesOneReportAndEndsBySignal_data()
@@ -81,7 +81,7 @@ void CrashReportTest::fatalSignalLeavesOneReportAndEndsBySignal()
     QVERIFY(database.isValid());
     QProcess child;
     child.setWorkingDirectory(database.path());
-    child.start(childPath, {database.path(), how});
+    child.start(crashChildPath, {database.path(), how});
     QVERIFY(child.waitForStarted());
     const qint64 childPid = child.processId();
     QVERIFY(child.waitForFinished(60000));
@@ -104,14 +104,14 @@ void CrashReportTest::fatalSignalLeavesOneReportAndEndsBySignal()
     QVERIFY(report.contains("\nannotation: buildNumber=6.2.0.1234\n"));
     QVERIFY(report.contains("\nargument: --no-rate-limit\n"));
 
-    const QByteArray childFile = QFile::encodeName(QFileInfo(childPath).canonicalFilePath());
+    const QByteArray childFile = QFile::encodeName(QFileInfo(crashChildPath).canonicalFilePath());
     const QByteArray modules = section(report, "modules", "backtrace");
     QVERIFY2(modules.contains(childFile), modules.constData());
     QVERIFY(modules.contains("[stack]"));
 
     const QByteArray backtrace = section(report, "backtrace", {});
     QVERIFY2(backtrace.contains("[0x"), report.constData());
-    QVERIFY2(backtrace.contains(QFileInfo(childPath).fileName().toUtf8()), backtrace.constData());
+    QVERIFY2(backtrace.contains(QFileInfo(crashChildPath).fileName().toUtf8()), backtrace.constData());
 }
 
 void CrashReportTest::normalExitLeavesNoReport()
@@ -119,7 +119,7 @@ void CrashReportTest::normalExitLeavesNoReport()
     QTemporaryDir database;
     QVERIFY(database.isValid());
     QProcess child;
-    child.start(childPath, {database.path(), QStringLiteral("exit")});
+    child.start(crashChildPath, {database.path(), QStringLiteral("exit")});
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
@@ -169,5 +169,5 @@ void CrashReportTest::unwritableDatabaseIsRefused()
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
-QTEST_GUILESS_MAIN(CrashReportTest)
+TAMARO_TEST_GUILESS_MAIN(CrashReportTest)
 #include "tst_crashreport.moc"

@@ -67,5 +67,5 @@ void TestDesktopSeams::settingsPagesAreLoggedNotOpened()
     QVERIFY(lines.first().contains(QLatin1String("privacy-webcam")));
 }
 
-QTEST_MAIN(TestDesktopSeams)
+TAMARO_TEST_MAIN(TestDesktopSeams)
 #include "tst_desktopseams.moc"

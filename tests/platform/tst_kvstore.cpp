@@ -874,8 +874,10 @@ void TestKvStore::concurrentWritersAllLand()
 void TestKvStore::valuesSurviveTheWriterBeingKilled()
 {
     QProcess child;
+    // The folder's test executable runs this unit first, then its child mode.
     child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(childArgument), QString::fromStdString(m_root)});
+                {QString::fromLatin1(staticMetaObject.className()), QString::fromLatin1(childArgument),
+                 QString::fromStdString(m_root)});
     QVERIFY(child.waitForStarted());
     QByteArray output;
     while (!output.contains("ready") && child.waitForReadyRead(30000))
@@ -894,7 +896,7 @@ void TestKvStore::valuesSurviveTheWriterBeingKilled()
         QVERIFY2(childValueIsThere(store, i), childKey(i).c_str());
 }
 
-int main(int argc, char **argv)
+int TAMARO_TEST_ENTRY(TestKvStore)(int argc, char **argv)
 {
     if (argc == 3 && std::strcmp(argv[1], childArgument) == 0)
         return runKilledChild(argv[2]);

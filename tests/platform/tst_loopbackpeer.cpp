@@ -69,5 +69,5 @@ void TestLoopbackPeer::ownConnectionBelongsToThisUser()
     QCOMPARE(*uid, currentUserId());
 }
 
-QTEST_MAIN(TestLoopbackPeer)
+TAMARO_TEST_MAIN(TestLoopbackPeer)
 #include "tst_loopbackpeer.moc"

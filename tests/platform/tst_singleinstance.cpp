@@ -34,7 +34,7 @@ QtSingleApplication *singleApp()
     return static_cast<QtSingleApplication *>(QCoreApplication::instance());
 }
 
-QString childPath()
+QString instanceChildPath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/singleinstance_child");
 }
@@ -43,7 +43,7 @@ std::unique_ptr<QProcess> startChild(const QStringList &arguments)
 {
     auto child = std::make_unique<QProcess>();
     child->setProcessChannelMode(QProcess::SeparateChannels);
-    child->start(childPath(), arguments);
+    child->start(instanceChildPath(), arguments);
     return child;
 }
 
@@ -145,7 +145,7 @@ private slots:
 void TestSingleInstance::initTestCase()
 {
     qRegisterMetaType<QProcess::ExitStatus>();
-    QVERIFY(QFile::exists(childPath()));
+    QVERIFY(QFile::exists(instanceChildPath()));
     QVERIFY(!singleApp()->isRunning());
 }
 
@@ -452,7 +452,7 @@ void TestSingleInstance::messageActivatesTheWindowOnlyWhenAsked()
     QCOMPARE(window.isVisible(), activateOnMessage);
 }
 
-int main(int argc, char **argv)
+int TAMARO_TEST_ENTRY(TestSingleInstance)(int argc, char **argv)
 {
     useTemporaryHome();
     QTemporaryDir runtime;

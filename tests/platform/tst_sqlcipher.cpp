@@ -660,5 +660,5 @@ void TestSqlCipher::tablesAndRecordDescribeSchema()
     QCOMPARE(query.record().value(QStringLiteral("username")).toString(), QStringLiteral("jo"));
 }
 
-QTEST_GUILESS_MAIN(TestSqlCipher)
+TAMARO_TEST_GUILESS_MAIN(TestSqlCipher)
 #include "tst_sqlcipher.moc"

@@ -583,5 +583,5 @@ void TestRookSdk::faceRecognitionStopsWithTheCall()
     QVERIFY(!recorder.has("onAIFaceInfoResult"));
 }
 
-QTEST_GUILESS_MAIN(TestRookSdk)
+TAMARO_TEST_GUILESS_MAIN(TestRookSdk)
 #include "tst_rooksdk.moc"

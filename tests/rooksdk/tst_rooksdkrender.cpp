@@ -112,5 +112,5 @@ void TestRookSdkRender::remoteWindowsShowTheParticipants() {
     QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(*window), 5000);
 }
 
-QTEST_MAIN(TestRookSdkRender)
+TAMARO_TEST_MAIN(TestRookSdkRender)
 #include "tst_rooksdkrender.moc"

@@ -65,5 +65,5 @@ void TestJsonMessageSplitter::clearForgetsAnUnfinishedValue()
     QCOMPARE(splitter.append("{\"b\":1}"), QList<QByteArray>{"{\"b\":1}"});
 }
 
-QTEST_MAIN(TestJsonMessageSplitter)
+TAMARO_TEST_MAIN(TestJsonMessageSplitter)
 #include "tst_jsonmessagesplitter.moc"

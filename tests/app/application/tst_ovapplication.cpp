@@ -197,7 +197,7 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
+int TAMARO_TEST_ENTRY(TestOvApplication)(int argc, char *argv[])
 {
     useTemporaryHome();
     const QString runtime = QDir::homePath() + QStringLiteral("/run");

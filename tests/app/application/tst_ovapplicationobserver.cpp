@@ -152,5 +152,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOvApplicationObserver)
+TAMARO_TEST_MAIN(TestOvApplicationObserver)
 #include "tst_ovapplicationobserver.moc"

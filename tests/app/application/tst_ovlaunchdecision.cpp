@@ -109,5 +109,5 @@ void TestOvLaunchDecision::linkMeetsItsOutcome()
     QCOMPARE(decision.blockActivation, blockActivation);
 }
 
-QTEST_GUILESS_MAIN(TestOvLaunchDecision)
+TAMARO_TEST_GUILESS_MAIN(TestOvLaunchDecision)
 #include "tst_ovlaunchdecision.moc"

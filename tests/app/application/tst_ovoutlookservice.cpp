@@ -375,5 +375,5 @@ void TestOvOutLookService::takenPortIsReportedAsFailedListen()
     QCOMPARE(freeStates.first().at(1).value<OvTcpHelper::State>(), OvTcpHelper::Listening);
 }
 
-QTEST_MAIN(TestOvOutLookService)
+TAMARO_TEST_MAIN(TestOvOutLookService)
 #include "tst_ovoutlookservice.moc"

@@ -283,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCacheKeys)
+TAMARO_TEST_GUILESS_MAIN(TestCacheKeys)
 #include "tst_cachekeys.moc"

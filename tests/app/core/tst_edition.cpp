@@ -288,5 +288,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEdition)
+TAMARO_TEST_GUILESS_MAIN(TestEdition)
 #include "tst_edition.moc"

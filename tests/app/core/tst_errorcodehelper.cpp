@@ -359,5 +359,5 @@ void TestErrorCodeHelper::dynamicErrorTextsNeedCapability18AndNeverServe4104()
     QVERIFY(!helper->isCapability18Available(4104));
 }
 
-QTEST_GUILESS_MAIN(TestErrorCodeHelper)
+TAMARO_TEST_GUILESS_MAIN(TestErrorCodeHelper)
 #include "tst_errorcodehelper.moc"

@@ -14,14 +14,14 @@ namespace {
 
 const QString kAppName = QStringLiteral("Velmora");
 
-QStringList g_logLines;
+QStringList g_exceptionLogLines;
 
-void collectLogLine(const QByteArray &line)
+void collectExceptionLogLine(const QByteArray &line)
 {
-    g_logLines.append(QString::fromUtf8(line));
+    g_exceptionLogLines.append(QString::fromUtf8(line));
 }
 
-bool writeFile(const QString &path, const QByteArray &content = "dump")
+bool writeDumpFile(const QString &path, const QByteArray &content = "dump")
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
@@ -69,7 +69,7 @@ void TestExceptionManager::initTestCase()
 {
     useTemporaryHome();
     QCoreApplication::setApplicationName(kAppName);
-    setLogSink(&collectLogLine);
+    setLogSink(&collectExceptionLogLine);
 }
 
 void TestExceptionManager::init()
@@ -80,7 +80,7 @@ void TestExceptionManager::init()
     QVERIFY(QDir().mkpath(reportsFolder()));
     ExceptionManager::instance()->start(kAppName, m_logFolder->path());
     QVERIFY(QDir().mkpath(systemDumpFolder()));
-    g_logLines.clear();
+    g_exceptionLogLines.clear();
 }
 
 void TestExceptionManager::cleanup()
@@ -107,7 +107,7 @@ void TestExceptionManager::crashOfAChildLeavesADumpThatIsAnnouncedForUpload()
     QSignalSpy upload(manager, &ExceptionManager::uploadCrashDump);
     manager->checkAndUpload();
     QCOMPARE(upload.count(), 1);
-    QCOMPARE(g_logLines,
+    QCOMPARE(g_exceptionLogLines,
              QStringList{QStringLiteral(
                              "UI ExceptionManager::checkAndUpload cacheDir: %1/reports/, find dmp file: %2")
                              .arg(childLog.path(), reports.first())});
@@ -118,8 +118,8 @@ void TestExceptionManager::crashOfAChildLeavesADumpThatIsAnnouncedForUpload()
 
 void TestExceptionManager::severalDumpsInTheDatabaseAreAnnouncedOnce()
 {
-    QVERIFY(writeFile(reportsFolder() + QStringLiteral("/1-a.dmp")));
-    QVERIFY(writeFile(reportsFolder() + QStringLiteral("/2-b.dmp")));
+    QVERIFY(writeDumpFile(reportsFolder() + QStringLiteral("/1-a.dmp")));
+    QVERIFY(writeDumpFile(reportsFolder() + QStringLiteral("/2-b.dmp")));
     QSignalSpy upload(ExceptionManager::instance(), &ExceptionManager::uploadCrashDump);
     ExceptionManager::instance()->checkAndUpload();
     QCOMPARE(upload.count(), 1);
@@ -131,8 +131,8 @@ void TestExceptionManager::systemDumpsOfThisApplicationAreMovedIntoTheDatabase()
     const QStringList others{QStringLiteral("Other.exe.12.dmp"), QStringLiteral("Velmora.log"),
                              QStringLiteral("MyVelmora.exe.7.dmp"), QStringLiteral("Velmora.exe.8.dmp.txt")};
     for (const QString &name : others)
-        QVERIFY(writeFile(system + QLatin1Char('/') + name));
-    QVERIFY(writeFile(system + QStringLiteral("/Velmora.exe.4242.dmp"), "minidump"));
+        QVERIFY(writeDumpFile(system + QLatin1Char('/') + name));
+    QVERIFY(writeDumpFile(system + QStringLiteral("/Velmora.exe.4242.dmp"), "minidump"));
     QSignalSpy upload(ExceptionManager::instance(), &ExceptionManager::uploadCrashDump);
 
     ExceptionManager::instance()->checkAndUpload();
@@ -145,16 +145,16 @@ void TestExceptionManager::systemDumpsOfThisApplicationAreMovedIntoTheDatabase()
     QStringList expectedOthers = others;
     expectedOthers.sort();
     QCOMPARE(filesIn(system), expectedOthers);
-    QCOMPARE(g_logLines.size(), 2);
-    QCOMPARE(g_logLines.last(),
+    QCOMPARE(g_exceptionLogLines.size(), 2);
+    QCOMPARE(g_exceptionLogLines.last(),
              QStringLiteral("UI ExceptionManager::checkAndUpload cacheDir: %1/, find dmp bExistOurAppDump: 1")
                  .arg(reportsFolder()));
 }
 
 void TestExceptionManager::dumpsInBothPlacesAreAnnouncedTwice()
 {
-    QVERIFY(writeFile(reportsFolder() + QStringLiteral("/1-a.dmp")));
-    QVERIFY(writeFile(systemDumpFolder() + QStringLiteral("/Velmora.exe.1.dmp")));
+    QVERIFY(writeDumpFile(reportsFolder() + QStringLiteral("/1-a.dmp")));
+    QVERIFY(writeDumpFile(systemDumpFolder() + QStringLiteral("/Velmora.exe.1.dmp")));
     QSignalSpy upload(ExceptionManager::instance(), &ExceptionManager::uploadCrashDump);
     ExceptionManager::instance()->checkAndUpload();
     QCOMPARE(upload.count(), 2);
@@ -162,13 +162,13 @@ void TestExceptionManager::dumpsInBothPlacesAreAnnouncedTwice()
 
 void TestExceptionManager::removeDumpsDeletesOnlyTheAnnouncedDumps()
 {
-    QVERIFY(writeFile(reportsFolder() + QStringLiteral("/1-a.dmp")));
-    QVERIFY(writeFile(systemDumpFolder() + QStringLiteral("/Velmora.exe.1.dmp")));
-    QVERIFY(writeFile(reportsFolder() + QStringLiteral("/notes.txt")));
+    QVERIFY(writeDumpFile(reportsFolder() + QStringLiteral("/1-a.dmp")));
+    QVERIFY(writeDumpFile(systemDumpFolder() + QStringLiteral("/Velmora.exe.1.dmp")));
+    QVERIFY(writeDumpFile(reportsFolder() + QStringLiteral("/notes.txt")));
     ExceptionManager *manager = ExceptionManager::instance();
     manager->checkAndUpload();
     // Written while the upload runs.
-    QVERIFY(writeFile(reportsFolder() + QStringLiteral("/2-b.dmp")));
+    QVERIFY(writeDumpFile(reportsFolder() + QStringLiteral("/2-b.dmp")));
 
     manager->removeDumps();
 
@@ -184,7 +184,7 @@ void TestExceptionManager::removeDumpsDeletesOnlyTheAnnouncedDumps()
 
 void TestExceptionManager::removeDumpsWithoutAnnouncementDeletesNothing()
 {
-    QVERIFY(writeFile(reportsFolder() + QStringLiteral("/1-a.dmp")));
+    QVERIFY(writeDumpFile(reportsFolder() + QStringLiteral("/1-a.dmp")));
     ExceptionManager::instance()->removeDumps();
     QCOMPARE(filesIn(reportsFolder()), QStringList{QStringLiteral("1-a.dmp")});
 }
@@ -196,7 +196,7 @@ void TestExceptionManager::withoutDumpFoldersNothingIsAnnouncedOrLogged()
     QSignalSpy upload(ExceptionManager::instance(), &ExceptionManager::uploadCrashDump);
     ExceptionManager::instance()->checkAndUpload();
     QCOMPARE(upload.count(), 0);
-    QVERIFY(g_logLines.isEmpty());
+    QVERIFY(g_exceptionLogLines.isEmpty());
 }
 
 void TestExceptionManager::announcedDumpsAreUploadedByTheEngineAsCrashLogs()
@@ -206,7 +206,7 @@ void TestExceptionManager::announcedDumpsAreUploadedByTheEngineAsCrashLogs()
         const std::unique_ptr<RookSdkAdaptor> adaptor = RookSdkAdaptorTestAccess::create();
         adaptor->initWithEngine(&engine, OvMeetingKitConfigs());
         engine.clearCalls();
-        QVERIFY(writeFile(reportsFolder() + QStringLiteral("/1-a.dmp")));
+        QVERIFY(writeDumpFile(reportsFolder() + QStringLiteral("/1-a.dmp")));
 
         ExceptionManager::instance()->checkAndUpload();
 
@@ -214,8 +214,8 @@ void TestExceptionManager::announcedDumpsAreUploadedByTheEngineAsCrashLogs()
         QCOMPARE(uploads.size(), 1);
         QCOMPARE(uploads.first().args, (QVariantList{1, QByteArray("")}));
     }
-    setLogSink(&collectLogLine);
+    setLogSink(&collectExceptionLogLine);
 }
 
-QTEST_GUILESS_MAIN(TestExceptionManager)
+TAMARO_TEST_GUILESS_MAIN(TestExceptionManager)
 #include "tst_exceptionmanager.moc"

@@ -327,5 +327,5 @@ void TestJsonCodec::textOutputIsDecodedUtf8()
                                              QChar(0x6587) + QStringLiteral("\"}"));
 }
 
-QTEST_GUILESS_MAIN(TestJsonCodec)
+TAMARO_TEST_GUILESS_MAIN(TestJsonCodec)
 #include "tst_jsoncodec.moc"

@@ -200,5 +200,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOvAwakeEvent)
+TAMARO_TEST_GUILESS_MAIN(TestOvAwakeEvent)
 #include "tst_ovawakeevent.moc"

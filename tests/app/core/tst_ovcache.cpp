@@ -237,5 +237,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOvCache)
+TAMARO_TEST_GUILESS_MAIN(TestOvCache)
 #include "tst_ovcache.moc"

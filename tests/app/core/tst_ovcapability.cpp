@@ -82,5 +82,5 @@ void TestOvCapability::reportWithIdsReplacesTheServerList()
     QVERIFY(capability->hasCapability(29));
 }
 
-QTEST_GUILESS_MAIN(TestOvCapability)
+TAMARO_TEST_GUILESS_MAIN(TestOvCapability)
 #include "tst_ovcapability.moc"

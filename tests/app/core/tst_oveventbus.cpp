@@ -168,5 +168,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestOvEventBus)
+TAMARO_TEST_GUILESS_MAIN(TestOvEventBus)
 #include "tst_oveventbus.moc"

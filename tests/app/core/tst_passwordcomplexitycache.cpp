@@ -30,5 +30,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(PasswordComplexityCacheTest)
+TAMARO_TEST_GUILESS_MAIN(PasswordComplexityCacheTest)
 #include "tst_passwordcomplexitycache.moc"

@@ -82,7 +82,7 @@ protected:
     }
 };
 
-void deliver()
+void deliverPublished()
 {
     QCoreApplication::sendPostedEvents();
 }
@@ -104,7 +104,7 @@ private slots:
         Subscriber im(QStringLiteral("IMManager")), settings(QStringLiteral("MeetingSettings"));
         click(7);
         QVERIFY(im.clicks.isEmpty()); // queued, never on the publisher's call
-        deliver();
+        deliverPublished();
         QCOMPARE(im.clicks, QList<int>{7});
         QCOMPARE(settings.clicks, QList<int>{7});
     }
@@ -115,7 +115,7 @@ private slots:
         Subscriber s(QStringLiteral("s"));
         QuickApplication::publishEvent(QByteArray("sigNobodyListens"), 0, 1);
         QuickApplication::publishEvent(QByteArray(), 0, 1);
-        deliver();
+        deliverPublished();
         QVERIFY(s.clicks.isEmpty());
         QVERIFY(emptyName.clicks.isEmpty());
     }
@@ -127,7 +127,7 @@ private slots:
         Subscriber late(QStringLiteral("150"), 150);
         Subscriber two(QStringLiteral("2"), 2);
         click(1);
-        deliver();
+        deliverPublished();
         QCOMPARE(g_order, (QStringList{"2", "5", "-1", "150"}));
     }
 
@@ -136,7 +136,7 @@ private slots:
         Subscriber first(QStringLiteral("first"), 5);
         Subscriber second(QStringLiteral("second"), 5);
         click(1);
-        deliver();
+        deliverPublished();
         QVERIFY(first.clicks.isEmpty());
         QCOMPARE(second.clicks, QList<int>{1});
     }
@@ -148,7 +148,7 @@ private slots:
         first.reset();
         Subscriber third(QStringLiteral("third"));
         click(3);
-        deliver();
+        deliverPublished();
         QCOMPARE(g_order, (QStringList{"second", "third"}));
     }
 
@@ -157,12 +157,12 @@ private slots:
         auto twice = std::make_unique<Subscriber>(QStringLiteral("twice"));
         QuickApplication::subscibeEvent(twice.get(), "sigToolBarClickEvent", -1);
         click(4);
-        deliver();
+        deliverPublished();
         QCOMPARE(twice->clicks, (QList<int>{4, 4}));
         twice.reset();
         Subscriber other(QStringLiteral("other"));
         click(5);
-        deliver();
+        deliverPublished();
         QCOMPARE(g_order, (QStringList{"twice", "twice", "other"}));
     }
 
@@ -173,7 +173,7 @@ private slots:
         const QVariantMap map{{QStringLiteral("chat"), true}};
         QuickApplication::publishEvent(QByteArray("sigIMPermissionDidChanged"), 0, map);
         QuickApplication::publishEvent(QByteArray("sigHandleMeetingWindowBubblePos"), 0, QPoint(3, 4), 2);
-        deliver();
+        deliverPublished();
         QCOMPARE(s.lastMap, map);
         QCOMPARE(s.lastPoint, QPoint(3, 4));
         QCOMPARE(s.clicks, QList<int>{2});
@@ -183,7 +183,7 @@ private slots:
     {
         Subscriber s(QStringLiteral("s"), -1, "sigTen");
         QuickApplication::publishEvent(QByteArray("sigTen"), 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1000);
-        deliver();
+        deliverPublished();
         QCOMPARE(s.tenSum, 55);
     }
 
@@ -193,7 +193,7 @@ private slots:
         g_logLines.clear();
         setLogSink(&collectLogLine);
         QuickApplication::publishEvent(QByteArray("sigNoSuchSlot"), 0, true);
-        deliver();
+        deliverPublished();
         setLogSink(nullptr);
         QVERIFY(s.clicks.isEmpty());
         QCOMPARE(g_logLines.filter(QRegularExpression(QStringLiteral("no method .*on_sigNoSuchSlot"))).size(),
@@ -208,7 +208,7 @@ private slots:
         std::unique_ptr<QThread> worker(QThread::create([] { click(2); }));
         worker->start();
         QVERIFY(worker->wait(5000));
-        deliver();
+        deliverPublished();
         QCOMPARE(g_forgetfulCalls, 0);
         QCOMPARE(survivor.clicks, QList<int>({1, 2}));
     }
@@ -222,12 +222,12 @@ private slots:
         }));
         worker->start();
         QVERIFY(worker->wait(5000));
-        deliver();
+        deliverPublished();
         QCOMPARE(s.clicks.size(), 100);
         QCOMPARE(s.clicks.last(), 99);
         QCOMPARE(s.deliveredOn, QThread::currentThread());
     }
 };
 
-QTEST_GUILESS_MAIN(TestQuickApplication)
+TAMARO_TEST_GUILESS_MAIN(TestQuickApplication)
 #include "tst_quickapplication.moc"

@@ -90,5 +90,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUIConfig)
+TAMARO_TEST_GUILESS_MAIN(TestUIConfig)
 #include "tst_uiconfig.moc"

@@ -783,5 +783,5 @@ void TestUtils::quitHookRunsOnlyAfterConfirmation()
     QCOMPARE(g_quitHookCalls, 1);
 }
 
-QTEST_MAIN(TestUtils)
+TAMARO_TEST_MAIN(TestUtils)
 #include "tst_utils.moc"

@@ -4,6 +4,7 @@
 #include <testenvironment.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QLockFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -86,6 +87,31 @@ private slots:
         QCOMPARE(later->exitCode(), 0);
     }
 
+    // The running instance owns the settings store, the renderer and the graphics driver; a later one
+    // touches none of them before it hands over. The first instance shows that the probe sees them.
+    void laterInstanceTouchesNothingBeforeHandingOver()
+    {
+        QTemporaryDir probes;
+        const QString firstProbe = probes.filePath(QStringLiteral("first"));
+        const QString laterProbe = probes.filePath(QStringLiteral("later"));
+        QProcess *first = start({kLoginLink}, probedEnvironment(firstProbe));
+        QVERIFY(waitUntilFirstInstance(first));
+        QVERIFY(QTest::qWaitFor([&] { return readAll(firstProbe).contains("quick window"); }, 10000));
+        QVERIFY(readAll(firstProbe).contains("opengl context"));
+
+        QTemporaryDir laterHome;
+        QProcessEnvironment env = probedEnvironment(laterProbe);
+        for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+            env.insert(QString::fromLatin1(name), laterHome.path());
+        QProcess *later = start({QStringLiteral("tamaro://joinmeeting?number=100200300")}, env);
+        QVERIFY(later->waitForFinished(10000));
+        QCOMPARE(later->exitCode(), 0);
+        QCOMPARE(readAll(laterProbe), QByteArray());
+        QDirIterator written(laterHome.path(), QDir::Files | QDir::Hidden | QDir::System,
+                             QDirIterator::Subdirectories);
+        QVERIFY2(!written.hasNext(), qPrintable(written.hasNext() ? written.next() : QString()));
+    }
+
     void refusedLinkKeepsTheRunningSession_data()
     {
         QTest::addColumn<QString>("link");
@@ -135,10 +161,10 @@ private slots:
     }
 
 private:
-    QProcess *start(const QStringList &arguments)
+    QProcess *start(const QStringList &arguments,
+                    QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
     {
         auto process = std::make_unique<QProcess>();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process->setProcessEnvironment(env);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -146,6 +172,20 @@ private:
         process->waitForStarted(5000);
         m_processes.push_back(std::move(process));
         return m_processes.back().get();
+    }
+
+    static QProcessEnvironment probedEnvironment(const QString &probeFile)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(STARTUP_PROBE_LIBRARY));
+        env.insert(QStringLiteral("TAMARO_STARTUP_PROBE"), probeFile);
+        return env;
+    }
+
+    static QByteArray readAll(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     // The first instance holds the instance lock; a killed one may have left its socket file behind.
@@ -167,5 +207,5 @@ private:
     std::vector<std::unique_ptr<QProcess>> m_processes;
 };
 
-QTEST_GUILESS_MAIN(TestEntry)
+TAMARO_TEST_GUILESS_MAIN(TestEntry)
 #include "tst_entry.moc"

@@ -53,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestEntryWithoutLink)
+TAMARO_TEST_GUILESS_MAIN(TestEntryWithoutLink)
 #include "tst_entrywithoutlink.moc"

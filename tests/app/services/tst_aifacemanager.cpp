@@ -374,5 +374,5 @@ void TestAIFaceManager::newConferenceForgetsEarlierFaces()
     QCOMPARE(namesOf(infoSpy.at(0).at(0).value<QList<FaceInfo>>()), QStringList{"2:Bob Li"});
 }
 
-QTEST_GUILESS_MAIN(TestAIFaceManager)
+TAMARO_TEST_GUILESS_MAIN(TestAIFaceManager)
 #include "tst_aifacemanager.moc"

@@ -520,5 +520,5 @@ void TestAudioManager::volumeNoticeIsRelayed()
     QCOMPARE(relayed, (QList<QPair<int, bool>>{{1, true}}));
 }
 
-QTEST_MAIN(TestAudioManager)
+TAMARO_TEST_MAIN(TestAudioManager)
 #include "tst_audiomanager.moc"

@@ -503,5 +503,5 @@ void TestOvAvatarCache::cutCorners()
     OvAvatarCache::cutCorners(nullptr, size, radius);
 }
 
-QTEST_MAIN(TestOvAvatarCache)
+TAMARO_TEST_MAIN(TestOvAvatarCache)
 #include "tst_ovavatarcache.moc"

@@ -433,5 +433,5 @@ void TestOvCloudConfig::processWidePresenterServesTheCore()
     QCOMPARE(cloudConfigValue(QStringLiteral("showChat")), QStringLiteral("true"));
 }
 
-QTEST_MAIN(TestOvCloudConfig)
+TAMARO_TEST_MAIN(TestOvCloudConfig)
 #include "tst_ovcloudconfig.moc"

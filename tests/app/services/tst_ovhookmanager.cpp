@@ -308,7 +308,7 @@ void TestOvHookManager::messageAndQuitRestoresTheMoveWindow()
     processGuard->uninstallHooks();
 }
 
-int main(int argc, char **argv)
+int TAMARO_TEST_ENTRY(TestOvHookManager)(int argc, char **argv)
 {
     qputenv("QT_SCALE_FACTOR", QByteArray::number(kScale));
     QApplication app(argc, argv);

@@ -243,5 +243,5 @@ void TestOvImageFile::pictureTooLargeForThePixelBufferIsRefused()
     QVERIFY(pixels.isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestOvImageFile)
+TAMARO_TEST_GUILESS_MAIN(TestOvImageFile)
 #include "tst_ovimagefile.moc"

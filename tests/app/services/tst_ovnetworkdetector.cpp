@@ -11,7 +11,7 @@ namespace {
 // Longer than the detector's one-second judgement, so that every report made before has been judged.
 constexpr int kAfterJudgementMs = 1500;
 
-void report(bool connected)
+void reportConnection(bool connected)
 {
     emit RookSdkAdaptor::getInstance()->sigConnectionChanged(connected, QStringLiteral("192.0.2.1"));
 }
@@ -48,7 +48,7 @@ void TestOvNetworkDetector::reportIsPublishedAfterTheSecond()
 {
     OvNetworkDetector *detector = OvNetworkDetector::instance();
     QSignalSpy changed(detector, &OvNetworkDetector::sigNetworkStateChanged);
-    report(true);
+    reportConnection(true);
     QCoreApplication::processEvents();
     QVERIFY(changed.isEmpty());
     QVERIFY(!detector->isOnline());
@@ -63,8 +63,8 @@ void TestOvNetworkDetector::dropThatRecoversWithinTheSecondIsNotPublished()
     OvNetworkDetector *detector = OvNetworkDetector::instance();
     QVERIFY(detector->isOnline());
     QSignalSpy changed(detector, &OvNetworkDetector::sigNetworkStateChanged);
-    report(false);
-    report(true);
+    reportConnection(false);
+    reportConnection(true);
     QTest::qWait(kAfterJudgementMs);
     QVERIFY(changed.isEmpty());
     QVERIFY(detector->isOnline());
@@ -74,7 +74,7 @@ void TestOvNetworkDetector::lastingDropIsPublishedOnce()
 {
     OvNetworkDetector *detector = OvNetworkDetector::instance();
     QSignalSpy changed(detector, &OvNetworkDetector::sigNetworkStateChanged);
-    report(false);
+    reportConnection(false);
     QTest::qWait(kAfterJudgementMs);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first(), QVariantList{false});
@@ -86,7 +86,7 @@ void TestOvNetworkDetector::reportOfThePublishedStateIsNotPublished()
     OvNetworkDetector *detector = OvNetworkDetector::instance();
     QVERIFY(!detector->isOnline());
     QSignalSpy changed(detector, &OvNetworkDetector::sigNetworkStateChanged);
-    report(false);
+    reportConnection(false);
     QTest::qWait(kAfterJudgementMs);
     QVERIFY(changed.isEmpty());
 }
@@ -99,7 +99,7 @@ void TestOvNetworkDetector::reportFromAnEngineThreadIsPublishedOnTheDetectorsThr
     connect(
         detector, &OvNetworkDetector::sigNetworkStateChanged, this,
         [&publishingThread] { publishingThread = QThread::currentThread(); }, Qt::DirectConnection);
-    std::unique_ptr<QThread> engineThread(QThread::create([] { report(true); }));
+    std::unique_ptr<QThread> engineThread(QThread::create([] { reportConnection(true); }));
     engineThread->start();
     QVERIFY(engineThread->wait(5000));
 
@@ -108,5 +108,5 @@ void TestOvNetworkDetector::reportFromAnEngineThreadIsPublishedOnTheDetectorsThr
     QCOMPARE(publishingThread, detector->thread());
 }
 
-QTEST_GUILESS_MAIN(TestOvNetworkDetector)
+TAMARO_TEST_GUILESS_MAIN(TestOvNetworkDetector)
 #include "tst_ovnetworkdetector.moc"

@@ -129,5 +129,5 @@ void TestOvResourceManager::unregisteredBundleCanBeRegisteredAgain()
     QVERIFY(OvResourceManager::unregisterResource(QStringLiteral("OvPlayer.rcc")));
 }
 
-QTEST_GUILESS_MAIN(TestOvResourceManager)
+TAMARO_TEST_GUILESS_MAIN(TestOvResourceManager)
 #include "tst_ovresourcemanager.moc"

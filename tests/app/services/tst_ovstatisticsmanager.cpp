@@ -161,5 +161,5 @@ void TestOvStatisticsManager::joinDetailsFollowTheJoinType()
              (QStringList{QStringLiteral("sta-confStatus"), QStringLiteral("callIn"), payload}));
 }
 
-QTEST_GUILESS_MAIN(TestOvStatisticsManager)
+TAMARO_TEST_GUILESS_MAIN(TestOvStatisticsManager)
 #include "tst_ovstatisticsmanager.moc"

@@ -118,5 +118,5 @@ void TestOvSystemInfo::missingFilesGiveEmptyTexts()
     QCOMPARE(OvSystemInfo::systemProductInfo(), QStringLiteral("--"));
 }
 
-QTEST_APPLESS_MAIN(TestOvSystemInfo)
+TAMARO_TEST_APPLESS_MAIN(TestOvSystemInfo)
 #include "tst_ovsysteminfo.moc"

@@ -60,5 +60,5 @@ void TestOvWebLinkFilter::decidesByTheSchemeOnly()
     QCOMPARE(decision.word, word);
 }
 
-QTEST_MAIN(TestOvWebLinkFilter)
+TAMARO_TEST_MAIN(TestOvWebLinkFilter)
 #include "tst_ovweblinkfilter.moc"

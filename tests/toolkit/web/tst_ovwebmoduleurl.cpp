@@ -120,5 +120,5 @@ void TestOvWebModuleUrl::refusesMissingOrOutsideFiles()
     QVERIFY(!result.url.isValid());
 }
 
-QTEST_MAIN(TestOvWebModuleUrl)
+TAMARO_TEST_MAIN(TestOvWebModuleUrl)
 #include "tst_ovwebmoduleurl.moc"

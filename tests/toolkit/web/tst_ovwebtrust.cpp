@@ -64,5 +64,5 @@ void TestOvWebTrust::onlyServerHostsAndTheModuleFolderAreTrusted()
     QCOMPARE(isTrustedPageUrl(page, hosts, moduleFolder), trusted);
 }
 
-QTEST_MAIN(TestOvWebTrust)
+TAMARO_TEST_MAIN(TestOvWebTrust)
 #include "tst_ovwebtrust.moc"

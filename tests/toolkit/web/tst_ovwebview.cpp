@@ -301,5 +301,5 @@ void TestOvWebView::registeredObjectReplacesTheViewAsBridge()
     QVERIFY(!view->page()->webChannel()->registeredObjects().contains(QStringLiteral("anyName")));
 }
 
-QTEST_MAIN(TestOvWebView)
+TAMARO_TEST_MAIN(TestOvWebView)
 #include "tst_ovwebview.moc"

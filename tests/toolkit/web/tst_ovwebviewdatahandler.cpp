@@ -97,5 +97,5 @@ void TestOvWebViewDataHandler::gatewayParametersComeFromTheAdaptor()
     QVERIFY(params.contains(QStringLiteral("access_token")));
 }
 
-QTEST_MAIN(TestOvWebViewDataHandler)
+TAMARO_TEST_MAIN(TestOvWebViewDataHandler)
 #include "tst_ovwebviewdatahandler.moc"

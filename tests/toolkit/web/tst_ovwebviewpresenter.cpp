@@ -264,5 +264,5 @@ void TestOvWebViewPresenter::presenterDeletedDuringALookupDropsTheResult()
     QVERIFY(!called);
 }
 
-QTEST_MAIN(TestOvWebViewPresenter)
+TAMARO_TEST_MAIN(TestOvWebViewPresenter)
 #include "tst_ovwebviewpresenter.moc"

@@ -347,5 +347,5 @@ void TestImageButton::checkedBackgroundFollowsCheckedState()
     QVERIFY(button.styleSheet().contains(QLatin1String("border:none;")));
 }
 
-QTEST_MAIN(TestImageButton)
+TAMARO_TEST_MAIN(TestImageButton)
 #include "tst_imagebutton.moc"

@@ -253,5 +253,5 @@ void TestOvThemeConfig::readTextFileKeepsTagsAndTranslates()
     QCoreApplication::removeTranslator(&translator);
 }
 
-QTEST_MAIN(TestOvThemeConfig)
+TAMARO_TEST_MAIN(TestOvThemeConfig)
 #include "tst_ovthemeconfig.moc"

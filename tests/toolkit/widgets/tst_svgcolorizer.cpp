@@ -230,5 +230,5 @@ void TestSvgColorizer::failedLoadsGiveNoPicture()
              QStringLiteral("#112233"));
 }
 
-QTEST_MAIN(TestSvgColorizer)
+TAMARO_TEST_MAIN(TestSvgColorizer)
 #include "tst_svgcolorizer.moc"

@@ -224,5 +224,5 @@ void TestSvgControls::animationButtonSwitchesFramesOnHover()
     QCOMPARE(focus.at(1).at(0).toBool(), false);
 }
 
-QTEST_MAIN(TestSvgControls)
+TAMARO_TEST_MAIN(TestSvgControls)
 #include "tst_svgcontrols.moc"

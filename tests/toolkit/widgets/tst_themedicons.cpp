@@ -71,5 +71,5 @@ void TestThemedIcons::checkBoxDrawsPictureInThemeColour()
     QCOMPARE(image.pixelColor(4, 4), OvThemeConfig::instance()->color(tag));
 }
 
-QTEST_MAIN(TestThemedIcons)
+TAMARO_TEST_MAIN(TestThemedIcons)
 #include "tst_themedicons.moc"
