@@ -64,7 +64,7 @@ OvFramelessHelper::OvFramelessHelper()
 
 OvFramelessHelper::~OvFramelessHelper()
 {
-    if (m_signalsConnected) {
+    if (m_signalsConnected && qApp) {
         disconnect(qApp, &QGuiApplication::screenAdded, this, nullptr);
         disconnect(qApp, &QGuiApplication::screenRemoved, this, nullptr);
     }

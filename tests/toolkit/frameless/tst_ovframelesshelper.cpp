@@ -2,6 +2,7 @@
 
 #include <fakewindowsystem.h>
 #include <logging.h>
+#include <ovcombinemovewindowevent.h>
 #include <ovframelessdialog.h>
 
 #include <QPushButton>
@@ -40,6 +41,29 @@ void sendHelperMouse(QWidget *receiver, QEvent::Type type, const QPoint &global,
     QCoreApplication::sendEvent(receiver, &event);
 }
 
+// A satellite window's view of its host: the positions the combined move events carry.
+class HelperMoveFollower : public QObject
+{
+public:
+    HelperMoveFollower(QWidget *host, QList<QPoint> *points)
+        : m_points(points)
+    {
+        host->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == OvCombineMoveWindowEvent::EventType) {
+            auto *move = static_cast<OvCombineMoveWindowEvent *>(event);
+            if (move->isMoving() && move->windowInfos().isEmpty())
+                m_points->append(move->point());
+        }
+        return false;
+    }
+
+private:
+    QList<QPoint> *m_points;
+};
+
 } // namespace
 
 class TestOvFramelessHelper : public QObject
@@ -60,6 +84,8 @@ private slots:
     void edgeDragResizesAgainstTheMinimumSize_data();
     void edgeDragResizesAgainstTheMinimumSize();
     void titleDragMovesTheWindow();
+    void movesAreReportedToFollowersWhileDragged_data();
+    void movesAreReportedToFollowersWhileDragged();
     void pressOnAnExcludedButtonDoesNotMove();
     void maximisedWindowShowsNoEdgeCursor();
     void doubleClickOnTheTitle_data();
@@ -292,6 +318,34 @@ void TestOvFramelessHelper::titleDragMovesTheWindow()
     sendHelperMouse(m_window.get(), QEvent::MouseButtonRelease, start + QPoint(30, 40));
     QVERIFY(!m_window->isMoving());
     QCOMPARE(m_window->geometry(), QRect(130, 140, 400, 300));
+}
+
+void TestOvFramelessHelper::movesAreReportedToFollowersWhileDragged_data()
+{
+    QTest::addColumn<bool>("combine");
+    QTest::newRow("combined moves") << true;
+    QTest::newRow("plain moves") << false;
+}
+
+void TestOvFramelessHelper::movesAreReportedToFollowersWhileDragged()
+{
+    QFETCH(bool, combine);
+    m_window->setFramelessAttribute(OvFL::WMCombineStartMoved, combine);
+    showWindow(QRect(100, 100, 400, 300));
+    QList<QPoint> reported;
+    HelperMoveFollower follower(m_window.get(), &reported);
+    m_window->move(120, 100);
+    QCoreApplication::processEvents();
+    QVERIFY(reported.isEmpty());
+    const QPoint start = m_window->titleBar->mapToGlobal(QPoint(50, 20));
+    sendHelperMouse(m_window.get(), QEvent::MouseButtonPress, start);
+    sendHelperHover(m_window.get(), start + QPoint(30, 40));
+    QTRY_COMPARE(m_window->pos(), QPoint(150, 140));
+    QCoreApplication::processEvents();
+    sendHelperMouse(m_window.get(), QEvent::MouseButtonRelease, start + QPoint(30, 40));
+    QCOMPARE(reported.isEmpty(), !combine);
+    if (combine)
+        QCOMPARE(reported.last(), QPoint(150, 140));
 }
 
 void TestOvFramelessHelper::pressOnAnExcludedButtonDoesNotMove()
