@@ -3,8 +3,6 @@
 #include "ovsysteminfo.h"
 #include "rooksdkconvert.h"
 
-#include <QSysInfo>
-
 namespace {
 
 // The processor name without its clock rate ("... CPU @ 2.80GHz").
@@ -47,36 +45,17 @@ DeviceFacts DeviceFacts::ofThisMachine()
     DeviceFacts facts;
     facts.cpu = OvSystemInfo::cpuInfo();
     facts.product = OvSystemInfo::systemProductInfo();
-    facts.host = QSysInfo::machineHostName();
+    facts.host = OvSystemInfo::hostName();
     facts.gpus = OvSystemInfo::gpuName();
+    facts.transparentVideo = OvSystemInfo::enableRenderVideoByTransparent();
     return facts;
-}
-
-bool transparentVideoPossible(const DeviceFacts &facts)
-{
-    if (facts.host.toUpper().contains(QLatin1String("MAXHUB")))
-        return false;
-    const QString &cpu = facts.cpu;
-    if (cpu.contains(QLatin1String("Snapdragon")))
-        return false;
-    if (!cpu.contains(QLatin1String("Intel")))
-        return true;
-    if (cpu.contains(QLatin1String("Pentium")) && cpu.contains(QLatin1String("N3700")))
-        return false;
-    if (cpu.contains(QLatin1String("Core(TM)"))) {
-        for (const char *model : {"i7-7700", "i5-5250U", "i5-5300U", "i5-8265U"}) {
-            if (cpu.contains(QLatin1String(model)))
-                return false;
-        }
-    }
-    return true;
 }
 
 DeviceRuleDecision decideTranslucence(const DeviceFacts &facts, const RookSDK::OvDeviceRuleLists &rules)
 {
     DeviceRuleDecision decision;
     decision.logText = factsText("disableTrans", facts);
-    bool allowed = transparentVideoPossible(facts);
+    bool allowed = facts.transparentVideo;
     if (allowed && !facts.cpu.isEmpty()) {
         const QString entry = firstMatch(rules.cpuNames, {cpuKey(facts.cpu)});
         if (!entry.isEmpty()) {

@@ -14,6 +14,7 @@ struct DeviceFacts
     QString product; // product, "-", version, "-", build
     QString host;    // machine host name
     QStringList gpus;
+    bool transparentVideo = true; // the machine itself allows translucent video windows
 
     static DeviceFacts ofThisMachine();
 };
@@ -23,9 +24,6 @@ struct DeviceRuleDecision
     bool result = false;
     QString logText;
 };
-
-// Interactive displays and a few processors cannot show video in a translucent window.
-bool transparentVideoPossible(const DeviceFacts &facts);
 
 DeviceRuleDecision decideTranslucence(const DeviceFacts &facts, const RookSDK::OvDeviceRuleLists &rules);
 DeviceRuleDecision decideLowPerformance(const DeviceFacts &facts, const RookSDK::OvDeviceRuleLists &rules);

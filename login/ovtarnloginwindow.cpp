@@ -1,5 +1,6 @@
 #include "ovtarnloginwindow.h"
 
+#include <basetitlebar.h>
 #include <cloudconfigaccess.h>
 #include <ovawakeevent.h>
 
@@ -7,23 +8,30 @@
 #include <QVBoxLayout>
 
 OvTarnLoginWindow::OvTarnLoginWindow(QWidget *parent)
-    : QWidget(parent)
+    : BaseFramelessWidget(parent)
     , m_status(new QLabel(tr("正在启动…"), this))
 {
     setObjectName(QStringLiteral("OvTarnLoginWindow"));
-    setWindowTitle(cloudConfigValue(QStringLiteral("appNameCn")));
+    const QString appName = cloudConfigValue(QStringLiteral("appNameCn"));
+    setWindowTitle(appName);
     setFixedSize(400, 300);
-    auto *title = new QLabel(cloudConfigValue(QStringLiteral("appNameCn")), this);
+
+    auto *titleBar = new BaseTitleBar(this);
+    titleBar->setTitle(appName);
+    auto *title = new QLabel(appName, this);
     title->setAlignment(Qt::AlignCenter);
     QFont font = title->font();
     font.setPointSize(18);
     title->setFont(font);
     m_status->setAlignment(Qt::AlignCenter);
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(titleBar);
     layout->addStretch();
     layout->addWidget(title);
     layout->addWidget(m_status);
     layout->addStretch();
+    setTitleBar(titleBar, true);
 }
 
 void OvTarnLoginWindow::handleAwakeEvent(const OvAwakeEvent &event)
@@ -34,5 +42,5 @@ void OvTarnLoginWindow::handleAwakeEvent(const OvAwakeEvent &event)
 void OvTarnLoginWindow::closeEvent(QCloseEvent *event)
 {
     emit closed();
-    QWidget::closeEvent(event);
+    BaseFramelessWidget::closeEvent(event);
 }

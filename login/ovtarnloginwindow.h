@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include <baseframelesswidget.h>
 
 class OvAwakeEvent;
 class QLabel;
 
 // The start-up window: shown while the client signs in from the launch link.
-class OvTarnLoginWindow : public QWidget
+class OvTarnLoginWindow : public BaseFramelessWidget
 {
     Q_OBJECT
 public:

@@ -14,6 +14,7 @@
 #include <oveventbus.h>
 #include <ovframelesshelper.h>
 #include <ovhookmanager.h>
+#include <ovuicompat.h>
 #include <rooksdkadaptor.h>
 #include <utils.h>
 
@@ -178,7 +179,7 @@ void OvApplication::updateAppFont()
 
 void OvApplication::updateBaseStyle()
 {
-    setStyleSheet(OvFramelessHelper::readStyleSheet(QStringLiteral(":/stylesheet/base/style_base.qss")));
+    setStyleSheet(OvUiCompat::readStyleSheet(QStringLiteral(":/stylesheet/base/style_base.qss")));
 }
 
 void OvApplication::onSchemeReceived(const QString &scheme)

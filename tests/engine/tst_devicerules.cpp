@@ -32,40 +32,12 @@ class TestDeviceRules : public QObject
     Q_OBJECT
 
 private slots:
-    void transparentVideoDependsOnTheMachine_data();
-    void transparentVideoDependsOnTheMachine();
+    void machineRefusingTranslucenceNeedsNoRule();
     void translucenceRulesMatchTrimmedEntries_data();
     void translucenceRulesMatchTrimmedEntries();
     void lowPerformanceNamesEveryMatchingRule();
     void lowPerformanceWithoutMatchIsOff();
 };
-
-void TestDeviceRules::transparentVideoDependsOnTheMachine_data()
-{
-    QTest::addColumn<QString>("cpu");
-    QTest::addColumn<QString>("host");
-    QTest::addColumn<bool>("possible");
-    QTest::newRow("interactive display")
-        << QStringLiteral("AMD Ryzen 7") << QStringLiteral("room-MaxHub-3") << false;
-    QTest::newRow("snapdragon") << QStringLiteral("Snapdragon (TM) 8cx") << QString() << false;
-    QTest::newRow("not intel") << QStringLiteral("AMD Ryzen 7 5800X") << QString() << true;
-    QTest::newRow("pentium N3700") << QStringLiteral("Intel(R) Pentium(R) CPU N3700 @ 1.60GHz") << QString()
-                                   << false;
-    QTest::newRow("core i7-7700") << QStringLiteral("Intel(R) Core(TM) i7-7700 CPU @ 3.60GHz") << QString()
-                                  << false;
-    QTest::newRow("core i5-8265U") << QStringLiteral("Intel(R) Core(TM) i5-8265U CPU @ 1.60GHz") << QString()
-                                   << false;
-    QTest::newRow("core i7-8700") << QStringLiteral("Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz") << QString()
-                                  << true;
-}
-
-void TestDeviceRules::transparentVideoDependsOnTheMachine()
-{
-    QFETCH(QString, cpu);
-    QFETCH(QString, host);
-    QFETCH(bool, possible);
-    QCOMPARE(transparentVideoPossible(facts(cpu, QString(), host)), possible);
-}
 
 void TestDeviceRules::translucenceRulesMatchTrimmedEntries_data()
 {
@@ -108,6 +80,15 @@ void TestDeviceRules::translucenceRulesMatchTrimmedEntries()
     QCOMPARE(decision.result, allowed);
     QCOMPARE(decision.logText,
              QStringLiteral("disableTrans, AMD Ryzen 7 5800X @ 3.8GHz, %1, pc").arg(product) + logTail);
+}
+
+void TestDeviceRules::machineRefusingTranslucenceNeedsNoRule()
+{
+    DeviceFacts machine = facts(QStringLiteral("Snapdragon (TM) 8cx"), QString(), QStringLiteral("pc"));
+    machine.transparentVideo = false;
+    const DeviceRuleDecision decision = decideTranslucence(machine, OvDeviceRuleLists());
+    QCOMPARE(decision.result, false);
+    QVERIFY(decision.logText.endsWith(QStringLiteral(", disableTrans")));
 }
 
 void TestDeviceRules::lowPerformanceNamesEveryMatchingRule()

@@ -1,11 +1,14 @@
 #include "ovsysteminfo.h"
 
+#include <windowsystem.h>
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QOpenGLContext>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <QTextStream>
 #include <atomic>
 
@@ -13,6 +16,8 @@ namespace {
 
 QMutex g_rootMutex;
 QString g_root = QStringLiteral("/");
+QString g_hostName;
+const char kCompositionProperty[] = "__tamaro_wm_compose";
 
 QString systemPath(const QString &relative)
 {
@@ -54,6 +59,82 @@ void OvSystemInfo::setSystemRoot(const QString &root)
 {
     QMutexLocker locker(&g_rootMutex);
     g_root = root;
+}
+
+QString OvSystemInfo::hostName()
+{
+    {
+        QMutexLocker locker(&g_rootMutex);
+        if (!g_hostName.isEmpty())
+            return g_hostName;
+    }
+    return QSysInfo::machineHostName();
+}
+
+void OvSystemInfo::setHostName(const QString &name)
+{
+    QMutexLocker locker(&g_rootMutex);
+    g_hostName = name;
+}
+
+OvSystemInfo::SystemOS OvSystemInfo::systemOS()
+{
+    return Windows;
+}
+
+double OvSystemInfo::systemScaleRatio()
+{
+    return 1.0;
+}
+
+bool OvSystemInfo::isWindows7()
+{
+    return false;
+}
+
+bool OvSystemInfo::isSupportDirectRendering()
+{
+    return true;
+}
+
+bool OvSystemInfo::isZhaoXinCpu()
+{
+    return false;
+}
+
+bool OvSystemInfo::isHygonCpu()
+{
+    return false;
+}
+
+bool OvSystemInfo::isFTCpu()
+{
+    return false;
+}
+
+bool OvSystemInfo::isWayland()
+{
+    return false;
+}
+
+bool OvSystemInfo::enableRenderVideoByTransparent()
+{
+    if (hostName().toUpper().contains(QLatin1String("MAXHUB")))
+        return false;
+    const QString cpu = cpuInfo();
+    if (cpu.contains(QLatin1String("Snapdragon")))
+        return false;
+    if (!cpu.contains(QLatin1String("Intel")))
+        return true;
+    if (cpu.contains(QLatin1String("Pentium")) && cpu.contains(QLatin1String("N3700")))
+        return false;
+    if (cpu.contains(QLatin1String("Core(TM)"))) {
+        for (const char *model : {"i7-7700", "i5-5250U", "i5-5300U", "i5-8265U"}) {
+            if (cpu.contains(QLatin1String(model)))
+                return false;
+        }
+    }
+    return true;
 }
 
 QString OvSystemInfo::cpuInfo()
@@ -136,4 +217,33 @@ void OvHDPIScaling::initDpiScaling()
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling, true);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps, true);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+bool OvHDPIScaling::isCompositionEnabled()
+{
+    if (OvSystemInfo::isWindows7())
+        return false;
+    // Without a compositing manager translucent margins paint black.
+    if (!WindowSystem::instance()->hasCompositingManager(QGuiApplication::primaryScreen()))
+        return false;
+    return isWMCompositionEnable();
+}
+
+bool OvHDPIScaling::isWMCompositionEnable()
+{
+    if (!qApp)
+        return true;
+    const QVariant value = qApp->property(kCompositionProperty);
+    return value.isNull() ? true : value.toBool();
+}
+
+bool OvHDPIScaling::isWidgetCompositionEnabled()
+{
+    return isWMCompositionEnable();
+}
+
+void OvHDPIScaling::setWMCompositionEnable(bool enable)
+{
+    if (qApp)
+        qApp->setProperty(kCompositionProperty, enable);
 }

@@ -29,6 +29,25 @@ public:
 
     // Folder under which the information files are looked up; "/" unless a test points elsewhere.
     static void setSystemRoot(const QString &root);
+    // The machine's host name; a test may set another (empty returns to the real one).
+    static QString hostName();
+    static void setHostName(const QString &name);
+
+    enum SystemOS { Windows = 3 };
+    // The kind the client reports to the engine and the server, which know no other.
+    static SystemOS systemOS();
+    static double systemScaleRatio();
+    // No Windows 7 here; composition depends on the compositing manager instead.
+    static bool isWindows7();
+    static bool isSupportDirectRendering();
+    static bool isZhaoXinCpu();
+    static bool isHygonCpu();
+    static bool isFTCpu();
+    static bool isWayland();
+
+    // Whether video may be drawn in a translucent window: not on interactive displays (host name with
+    // "MAXHUB"), Snapdragon processors and a few Intel processors.
+    static bool enableRenderVideoByTransparent();
 
     // Whether an OpenGL context can be created.
     static bool isSupportOpenGL();
@@ -42,9 +61,15 @@ public:
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(OvSystemInfo::SystemRequiredFlags)
 
-// The process-wide high-DPI settings; applied before the application object exists.
+// The process-wide high-DPI settings, applied before the application object exists, and the switch
+// for translucent windows: the application property "__tamaro_wm_compose" (unset means on), which
+// counts only while a compositing manager runs.
 class OvHDPIScaling
 {
 public:
     static void initDpiScaling();
+    static bool isCompositionEnabled();
+    static bool isWMCompositionEnable();
+    static bool isWidgetCompositionEnabled();
+    static void setWMCompositionEnable(bool enable);
 };

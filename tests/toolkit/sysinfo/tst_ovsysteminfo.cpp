@@ -1,5 +1,7 @@
 #include "ovsysteminfo.h"
 
+#include <fakewindowsystem.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,6 +22,11 @@ private slots:
     void productTextJoinsNameVersionAndKernel();
     void graphicsAdaptersAreListedOnce();
     void missingFilesGiveEmptyTexts();
+    void translucentVideoDependsOnHostAndProcessor_data();
+    void translucentVideoDependsOnHostAndProcessor();
+    void productTextCarriesTheWindowsEdition();
+    void compositionNeedsTheManagerAndTheSwitch_data();
+    void compositionNeedsTheManagerAndTheSwitch();
 
 private:
     void write(const QString &relative, const QByteArray &content);
@@ -36,6 +43,7 @@ void TestOvSystemInfo::init()
 void TestOvSystemInfo::cleanup()
 {
     OvSystemInfo::setSystemRoot(QStringLiteral("/"));
+    OvSystemInfo::setHostName(QString());
 }
 
 void TestOvSystemInfo::write(const QString &relative, const QByteArray &content)
@@ -118,5 +126,70 @@ void TestOvSystemInfo::missingFilesGiveEmptyTexts()
     QCOMPARE(OvSystemInfo::systemProductInfo(), QStringLiteral("--"));
 }
 
-TAMARO_TEST_APPLESS_MAIN(TestOvSystemInfo)
+void TestOvSystemInfo::translucentVideoDependsOnHostAndProcessor_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QByteArray>("cpu");
+    QTest::addColumn<bool>("possible");
+    const QByteArray i7 = "Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz";
+    QTest::newRow("interactive display") << "Room-MaxHub-3" << QByteArray("AMD Ryzen 7") << false;
+    QTest::newRow("interactive display, any processor") << "maxhub" << i7 << false;
+    QTest::newRow("snapdragon") << "pc" << QByteArray("Snapdragon (TM) 8cx") << false;
+    QTest::newRow("not intel") << "pc" << QByteArray("AMD Ryzen 7 5800X") << true;
+    QTest::newRow("pentium N3700") << "pc" << QByteArray("Intel(R) Pentium(R) CPU N3700 @ 1.60GHz") << false;
+    QTest::newRow("core i7-7700") << "pc" << QByteArray("Intel(R) Core(TM) i7-7700 CPU @ 3.60GHz") << false;
+    QTest::newRow("core i5-5250U") << "pc" << QByteArray("Intel(R) Core(TM) i5-5250U CPU @ 1.60GHz") << false;
+    QTest::newRow("core i5-5300U") << "pc" << QByteArray("Intel(R) Core(TM) i5-5300U CPU @ 2.30GHz") << false;
+    QTest::newRow("core i5-8265U") << "pc" << QByteArray("Intel(R) Core(TM) i5-8265U CPU @ 1.60GHz") << false;
+    QTest::newRow("core i7-8700") << "pc" << i7 << true;
+    QTest::newRow("unknown processor") << "pc" << QByteArray() << true;
+}
+
+void TestOvSystemInfo::translucentVideoDependsOnHostAndProcessor()
+{
+    QFETCH(QString, host);
+    QFETCH(QByteArray, cpu);
+    QFETCH(bool, possible);
+    OvSystemInfo::setHostName(host);
+    QCOMPARE(OvSystemInfo::hostName(), host);
+    if (!cpu.isEmpty())
+        write(QStringLiteral("proc/cpuinfo"), "model name\t: " + cpu + "\n");
+    QCOMPARE(OvSystemInfo::enableRenderVideoByTransparent(), possible);
+}
+
+void TestOvSystemInfo::productTextCarriesTheWindowsEdition()
+{
+    // The helper's maximise correction looks for this edition in the product text.
+    write(QStringLiteral("etc/os-release"), "NAME=\"Windows 11 家庭中文版\"\nVERSION_ID=\"23H2\"\n");
+    QVERIFY(OvSystemInfo::systemProductInfo().contains(QStringLiteral("Windows 11 家庭中文版")));
+}
+
+void TestOvSystemInfo::compositionNeedsTheManagerAndTheSwitch_data()
+{
+    QTest::addColumn<bool>("manager");
+    QTest::addColumn<QVariant>("property");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("manager, switch unset") << true << QVariant() << true;
+    QTest::newRow("manager, switch on") << true << QVariant(true) << true;
+    QTest::newRow("manager, switch off") << true << QVariant(false) << false;
+    QTest::newRow("no manager, switch on") << false << QVariant(true) << false;
+}
+
+void TestOvSystemInfo::compositionNeedsTheManagerAndTheSwitch()
+{
+    QFETCH(bool, manager);
+    QFETCH(QVariant, property);
+    QFETCH(bool, enabled);
+    FakeWindowSystem windowSystem;
+    windowSystem.setCompositing(manager);
+    qApp->setProperty("__tamaro_wm_compose", property);
+    QCOMPARE(OvHDPIScaling::isCompositionEnabled(), enabled);
+    QCOMPARE(OvHDPIScaling::isWMCompositionEnable(), property.isNull() || property.toBool());
+    QCOMPARE(OvHDPIScaling::isWidgetCompositionEnabled(), OvHDPIScaling::isWMCompositionEnable());
+    OvHDPIScaling::setWMCompositionEnable(false);
+    QVERIFY(!OvHDPIScaling::isCompositionEnabled());
+    qApp->setProperty("__tamaro_wm_compose", QVariant());
+}
+
+TAMARO_TEST_MAIN(TestOvSystemInfo)
 #include "tst_ovsysteminfo.moc"

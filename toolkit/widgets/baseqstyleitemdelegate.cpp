@@ -1,0 +1,5 @@
+#include "baseqstyleitemdelegate.h"
+
+BaseQStyleItemDelegate::BaseQStyleItemDelegate(QObject *parent)
+    : QStyledItemDelegate(parent)
+{}
