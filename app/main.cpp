@@ -1,3 +1,5 @@
+#include "loginhandover.h"
+
 #include <ovapplication.h>
 
 #include <aifacemanager.h>
@@ -83,6 +85,8 @@ int main(int argc, char *argv[])
     AIFaceManager::instance();
     OvAIVideoManager::instance();
 
+    ApplicationLoginHandOver loginHandOver;
+    OvLoginHandOver::install(&loginHandOver);
     {
         OvLogin login;
         login.setAutoDelete(false);
@@ -94,5 +98,6 @@ int main(int argc, char *argv[])
         H5Manager::instance()->cleanup();
         RookSdkAdaptor::getInstance()->shutdown();
     }
+    OvLoginHandOver::install(nullptr);
     return 0;
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+// Owns the home screen of one signed-in session: a plain window titled with the application's name and the
+// account's display name. GUI thread only.
+class OvHomeWidgetPresenter : public QObject
+{
+    Q_OBJECT
+public:
+    explicit OvHomeWidgetPresenter(QObject *parent = nullptr);
+    ~OvHomeWidgetPresenter() override;
+
+    void showHomeWindow();
+    QWidget *homeWindow() const { return m_window; }
+
+private:
+    QPointer<QWidget> m_window;
+};
