@@ -8,6 +8,7 @@
 #include <edition.h>
 #include <h5manager.h>
 #include <logging.h>
+#include <meetingwindow.h>
 #include <ovaivideomanager.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
@@ -84,6 +85,7 @@ int main(int argc, char *argv[])
     H5Manager::instance()->init();
     AIFaceManager::instance();
     OvAIVideoManager::instance();
+    registerMeetingLayoutWindows(RookSdkAdaptor::getInstance());
 
     ApplicationLoginHandOver loginHandOver;
     OvLoginHandOver::install(&loginHandOver);

@@ -1,15 +1,25 @@
 #include "ovaivideomanager.h"
 
-#include <QMutex>
-
 OvAIVideoManager *OvAIVideoManager::instance()
 {
-    static QMutex mutex;
-    static OvAIVideoManager *manager = nullptr;
-    if (!manager) {
-        QMutexLocker locker(&mutex);
-        if (!manager)
-            manager = new OvAIVideoManager;
-    }
-    return manager;
+    static OvAIVideoManager manager;
+    return &manager;
+}
+
+void OvAIVideoManager::onMeetingDisableVirtualBackground(bool forbidden)
+{
+    if (m_virtualBackgroundForbidden == forbidden)
+        return;
+    m_virtualBackgroundForbidden = forbidden;
+    emit virtualBackgroundChoicesChanged();
+}
+
+void OvAIVideoManager::setAddUploadBtnVisible(bool visible)
+{
+    m_addUploadVisible = visible;
+}
+
+void OvAIVideoManager::onCanUseVideoVirtualBackground(bool canUse)
+{
+    m_canUseVirtualBackground = canUse;
 }

@@ -15,8 +15,7 @@ constexpr const char *enterpriseId = "ENT-VELMORA-DEMO";
 // The characters display names may hold: letters, digits, CJK ideographs, blank, "_", "-", ".", "(" and ")".
 constexpr const char *nameCharacters = "a-z;A-Z;0-9;\\u4e00-\\u9fa5; ;_;\\u002d;.;(;)";
 
-struct Meeting
-{
+struct Meeting {
     const char *number;
     const char *password; // empty: open to everyone
     const char *title;
@@ -24,8 +23,7 @@ struct Meeting
     const char *chairmanUri; // empty: no chairman
 };
 
-struct Person
-{
+struct Person {
     const char *callUri;
     const char *displayName;
     const char *deviceType;

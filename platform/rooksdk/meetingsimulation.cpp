@@ -40,6 +40,34 @@ constexpr std::uint16_t FaceTop = 2000;
 constexpr std::uint16_t FaceRight = 6500;
 constexpr std::uint16_t FaceBottom = 7500;
 
+constexpr int SpeakerEnergy = 80;
+constexpr int MicrophoneEnergy = 45;
+
+std::string base64(const std::string &bytes) {
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    std::size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const unsigned v = static_cast<unsigned char>(bytes[i]) << 16 |
+                           static_cast<unsigned char>(bytes[i + 1]) << 8 | static_cast<unsigned char>(bytes[i + 2]);
+        out += digits[v >> 18 & 63];
+        out += digits[v >> 12 & 63];
+        out += digits[v >> 6 & 63];
+        out += digits[v & 63];
+    }
+    const std::size_t rest = bytes.size() - i;
+    if (rest > 0) {
+        unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
+        if (rest == 2)
+            v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        out += digits[v >> 18 & 63];
+        out += digits[v >> 12 & 63];
+        out += rest == 2 ? digits[v >> 6 & 63] : '=';
+        out += '=';
+    }
+    return out;
+}
+
 struct Rect {
     float x, y, width, height;
 };
@@ -159,6 +187,36 @@ void MeetingSimulation::connect() {
     sendFaces();
     later(bobUnmutesAfter, &MeetingSimulation::bobUnmutes);
     later(chenStartsVideoAfter, &MeetingSimulation::chenStartsVideo);
+    later(energyInterval, &MeetingSimulation::reportEnergy);
+}
+
+void MeetingSimulation::reportEnergy() {
+    if (phase != Phase::Connected)
+        return;
+    const std::size_t speaker = activeSpeaker();
+    if (speaker != 0) {
+        RookSDK::OvSpeakersInfoPut entry;
+        entry.energy = SpeakerEnergy;
+        entry.callUri = members[speaker].callUri.c_str();
+        entry.displayName = members[speaker].displayName.c_str();
+        RookSDK::OvArray<RookSDK::OvSpeakersInfoPut> speakers(&entry, 1);
+        callbacks.send([&speakers](RookSDK::IRookSDKCallbacks &target) { target.onSpeakersChanged(speakers); });
+    }
+    if (!members.empty() && !members.front().audioMuted)
+        callbacks.send([](RookSDK::IRookSDKCallbacks &target) { target.onMicEnergyChanged(MicrophoneEnergy); });
+    later(energyInterval, &MeetingSimulation::reportEnergy);
+}
+
+RookSDK::OvMeetingRoomInfoForInstant MeetingSimulation::instantRoomInfo(const std::string &number) const {
+    RookSDK::OvMeetingRoomInfoForInstant info;
+    info.code = 0;
+    info.number = number.c_str();
+    if (phase == Phase::Connected && meeting && call.number == number) {
+        info.inMeeting = true;
+        info.meetingId = meeting->meetingId;
+        info.subject = base64(meeting->title).c_str();
+    }
+    return info;
 }
 
 void MeetingSimulation::hangUp() {

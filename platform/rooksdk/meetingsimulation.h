@@ -48,6 +48,7 @@ public:
     static constexpr int outcomeDelay = 200;
     static constexpr int bobUnmutesAfter = 8000;
     static constexpr int chenStartsVideoAfter = 15000;
+    static constexpr int energyInterval = 1000;
 
     MeetingSimulation(EngineThread &thread, const CallbackGate &callbacks, EngineLog &log,
                       std::function<void()> picturesChanged);
@@ -67,6 +68,8 @@ public:
     void setFaceRecognition(int kind, bool on);
 
     bool isConnected() const { return phase == Phase::Connected; }
+    // The instant-room answer for a number: the running meeting's number, id and title when it is that one.
+    RookSDK::OvMeetingRoomInfoForInstant instantRoomInfo(const std::string &number) const;
     // The pictures of the remote participants whose video is on, by the render window they are shown in.
     std::map<unsigned, TestPicture> remotePictures() const;
 
@@ -91,6 +94,8 @@ private:
     void end(const char *reason);
     void bobUnmutes();
     void chenStartsVideo();
+    // Each second while connected: the active speaker's energy, and the own microphone's while it is on.
+    void reportEnergy();
     void changeMember(std::size_t index, const std::function<void(Member &)> &change);
 
     RookSDK::OvCallStateInfo stateRecord(int callState) const;

@@ -21,37 +21,32 @@ constexpr int signInDelay = 150;
 constexpr int answerDelay = 50;
 constexpr int frameInterval = 100;
 
-std::string textOf(const char *text)
-{
+std::string textOf(const char *text) {
     return text ? std::string(text) : std::string();
 }
 
-const char *textOrEmpty(const char *text)
-{
+const char *textOrEmpty(const char *text) {
     return text ? text : "";
 }
 
 } // namespace
 
 StandInEngine::StandInEngine()
-    : meeting(thread, callbacks, logFile, [this] { refreshPictures(); })
-{}
+    : meeting(thread, callbacks, logFile, [this] { refreshPictures(); }) {}
 
-StandInEngine::~StandInEngine()
-{
+StandInEngine::~StandInEngine() {
     shutdown();
 }
 
-int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvStartupConfig &config)
-{
+int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvStartupConfig &config) {
     if (!client || thread.isCurrentThread()) {
         calls.note("init");
         logFile.engine("init refused: no callback interface, or called from an engine callback");
         return ErrorBadArgument;
     }
     shutdown();
-    // Starting the worker first also waits for one that a callback of the client stopped and that may still
-    // be finishing its task: nothing of that task may reach the new session's state, log or callbacks.
+    // Starting the worker first also waits for one that a callback of the client stopped and that may still be
+    // finishing its task: nothing of that task may reach the new session's state, log or callbacks.
     thread.start([this] { renderer.close(); });
     calls.clear();
     calls.note("init");
@@ -76,8 +71,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     return ErrorNone;
 }
 
-void StandInEngine::shutdown()
-{
+void StandInEngine::shutdown() {
     if (!thread.isRunning())
         return;
     calls.note("shutdown");
@@ -88,32 +82,27 @@ void StandInEngine::shutdown()
     logFile.close();
 }
 
-void StandInEngine::log(const char *line)
-{
+void StandInEngine::log(const char *line) {
     calls.note("log");
     logFile.client(textOf(line));
 }
 
-void StandInEngine::neutral(const char *operation)
-{
+void StandInEngine::neutral(const char *operation) {
     if (calls.note(operation))
         logFile.engine(std::string(operation) + " is not simulated; it answers neutrally");
 }
 
-void StandInEngine::later(int delayMs, EngineThread::Task task)
-{
+void StandInEngine::later(int delayMs, EngineThread::Task task) {
     thread.post(delayMs, std::move(task));
 }
 
-void StandInEngine::answer(int delayMs, std::function<void(RookSDK::IRookSDKCallbacks &)> send)
-{
+void StandInEngine::answer(int delayMs, std::function<void(RookSDK::IRookSDKCallbacks &)> send) {
     thread.post(delayMs, [this, send = std::move(send)] { callbacks.send(send); });
 }
 
 // --- Sign-in ---
 
-void StandInEngine::signIn(RookSDK::OvAccountInfo account, bool demoAccount)
-{
+void StandInEngine::signIn(RookSDK::OvAccountInfo account, bool demoAccount) {
     answer(loggingInDelay, [](RookSDK::IRookSDKCallbacks &client) {
         client.onLoginStateChanged(LoginStateLoggingIn, ErrorNone, RookSDK::OvAccountInfo());
     });
@@ -145,8 +134,7 @@ void StandInEngine::signIn(RookSDK::OvAccountInfo account, bool demoAccount)
     });
 }
 
-void StandInEngine::refuseSignIn(int error, const char *detail)
-{
+void StandInEngine::refuseSignIn(int error, const char *detail) {
     answer(loggingInDelay, [](RookSDK::IRookSDKCallbacks &client) {
         client.onLoginStateChanged(LoginStateLoggingIn, ErrorNone, RookSDK::OvAccountInfo());
     });
@@ -161,8 +149,7 @@ void StandInEngine::refuseSignIn(int error, const char *detail)
     });
 }
 
-void StandInEngine::signInWithToken(const char *operation, const char *token)
-{
+void StandInEngine::signInWithToken(const char *operation, const char *token) {
     calls.note(operation);
     // The token is a credential: it is compared, never logged.
     if (textOf(token) == Demo::token)
@@ -173,56 +160,46 @@ void StandInEngine::signInWithToken(const char *operation, const char *token)
 
 // The stand-in knows no accounts: every sign-in other than the demo token and the anonymous join is refused
 // the way a server refuses unknown credentials.
-void StandInEngine::refuseCredentials(const char *operation)
-{
+void StandInEngine::refuseCredentials(const char *operation) {
     calls.note(operation);
     refuseSignIn(ErrorCredentialsRejected, "演示引擎只接受演示令牌");
 }
 
-void StandInEngine::login(const char *, const RookSDK::OvTokenLoginParam &param)
-{
+void StandInEngine::login(const char *, const RookSDK::OvTokenLoginParam &param) {
     signInWithToken("login(token)", param.token);
 }
 
-void StandInEngine::loginExtToken(const char *token)
-{
+void StandInEngine::loginExtToken(const char *token) {
     signInWithToken("loginExtToken", token);
 }
 
-void StandInEngine::loginExtToken(const char *token, const char *)
-{
+void StandInEngine::loginExtToken(const char *token, const char *) {
     signInWithToken("loginExtToken", token);
 }
 
-void StandInEngine::anomousLogin(const char *displayName, bool)
-{
+void StandInEngine::anomousLogin(const char *displayName, bool) {
     calls.note("anomousLogin");
     signIn(Demo::anonymousAccount(textOf(displayName)), false);
 }
 
-void StandInEngine::login(const char *, const char *, const char *)
-{
+void StandInEngine::login(const char *, const char *, const char *) {
     refuseCredentials("login(password)");
 }
 
-void StandInEngine::loginOvAccount(const char *, const char *, const char *, const char *)
-{
+void StandInEngine::loginOvAccount(const char *, const char *, const char *, const char *) {
     refuseCredentials("loginOvAccount");
 }
 
-void StandInEngine::loginExtUserId(const char *, const char *, const char *, const char *)
-{
+void StandInEngine::loginExtUserId(const char *, const char *, const char *, const char *) {
     refuseCredentials("loginExtUserId");
 }
 
-void StandInEngine::loginTamaroByVerifyCode(const char *, const char *, const char *, bool)
-{
+void StandInEngine::loginTamaroByVerifyCode(const char *, const char *, const char *, bool) {
     refuseCredentials("loginTamaroByVerifyCode");
 }
 
 // The demo enterprise's external ids sign in as the demo user, whatever the user id.
-void StandInEngine::loginWithExtId(const char *externalId, const char *externalUserId, const char *, bool)
-{
+void StandInEngine::loginWithExtId(const char *externalId, const char *externalUserId, const char *, bool) {
     if (textOf(externalId) != Demo::enterpriseId || textOf(externalUserId).empty()) {
         refuseCredentials("loginWithExtId");
         return;
@@ -231,28 +208,23 @@ void StandInEngine::loginWithExtId(const char *externalId, const char *externalU
     signIn(Demo::demoAccount(), true);
 }
 
-void StandInEngine::oauthCodeLogin(const char *, const char *, const char *, const char *)
-{
+void StandInEngine::oauthCodeLogin(const char *, const char *, const char *, const char *) {
     refuseCredentials("oauthCodeLogin");
 }
 
-void StandInEngine::SSOLogin(const char *, int)
-{
+void StandInEngine::SSOLogin(const char *, int) {
     refuseCredentials("SSOLogin");
 }
 
-void StandInEngine::thirdPartyLogin(const char *, int, const char *)
-{
+void StandInEngine::thirdPartyLogin(const char *, int, const char *) {
     refuseCredentials("thirdPartyLogin");
 }
 
-void StandInEngine::autoLogin(const char *, const char *, bool)
-{
+void StandInEngine::autoLogin(const char *, const char *, bool) {
     refuseCredentials("autoLogin");
 }
 
-void StandInEngine::logout()
-{
+void StandInEngine::logout() {
     calls.note("logout");
     later(answerDelay, [this] {
         meeting.hangUp();
@@ -270,8 +242,7 @@ void StandInEngine::logout()
 
 // --- Configuration ---
 
-void StandInEngine::getCloudConfig(const char *enterpriseId, bool)
-{
+void StandInEngine::getCloudConfig(const char *enterpriseId, bool) {
     calls.note("getCloudConfig");
     answer(answerDelay, [](RookSDK::IRookSDKCallbacks &client) {
         RookSDK::OvCloudConfigResult result;
@@ -281,8 +252,7 @@ void StandInEngine::getCloudConfig(const char *enterpriseId, bool)
     });
 }
 
-void StandInEngine::getClientConfig(const char *)
-{
+void StandInEngine::getClientConfig(const char *) {
     calls.note("getClientConfig");
     later(answerDelay, [this] {
         RookSDK::OvClientConfigResult result;
@@ -297,8 +267,7 @@ void StandInEngine::getClientConfig(const char *)
     });
 }
 
-void StandInEngine::getDefaultServerConfig()
-{
+void StandInEngine::getDefaultServerConfig() {
     calls.note("getDefaultServerConfig");
     answer(answerDelay, [](RookSDK::IRookSDKCallbacks &client) {
         RookSDK::OvDefaultNameCharactersResult result;
@@ -307,15 +276,13 @@ void StandInEngine::getDefaultServerConfig()
     });
 }
 
-void StandInEngine::getServerConfig()
-{
+void StandInEngine::getServerConfig() {
     calls.note("getServerConfig");
     answer(answerDelay,
            [](RookSDK::IRookSDKCallbacks &client) { client.onServerConfigChanged(Demo::serverConfig()); });
 }
 
-void StandInEngine::getEnterpriseConfig(const char *account)
-{
+void StandInEngine::getEnterpriseConfig(const char *account) {
     calls.note("getEnterpriseConfig");
     const bool inEnterprise = textOf(account) == Demo::demoAccount().account.c_str();
     answer(answerDelay, [inEnterprise](RookSDK::IRookSDKCallbacks &client) {
@@ -323,8 +290,7 @@ void StandInEngine::getEnterpriseConfig(const char *account)
     });
 }
 
-void StandInEngine::getMeetingRoomConfig()
-{
+void StandInEngine::getMeetingRoomConfig() {
     calls.note("getMeetingRoomConfig");
     later(answerDelay, [this] {
         RookSDK::OvCloudMeetingRoomResult room;
@@ -339,8 +305,7 @@ void StandInEngine::getMeetingRoomConfig()
     });
 }
 
-void StandInEngine::callHistory()
-{
+void StandInEngine::callHistory() {
     calls.note("callHistory");
     later(answerDelay, [this] {
         RookSDK::OvCallHistoryResult history;
@@ -358,8 +323,7 @@ void StandInEngine::callHistory()
 // --- Calls ---
 
 void StandInEngine::makeCall(const char *number, const char *password, RookSDK::OvCallMode, const char *name,
-                             const char *, const char *, bool videoMute, bool audioMute)
-{
+                             const char *, const char *, bool videoMute, bool audioMute) {
     calls.note("makeCall");
     DialRequest request;
     request.number = textOf(number);
@@ -379,32 +343,37 @@ void StandInEngine::makeCall(const char *number, const char *password, RookSDK::
     });
 }
 
-void StandInEngine::dropCall()
-{
+void StandInEngine::getMeetingRoomInfoForInstant(const char *number, const char *, const char *, bool) {
+    calls.note("getMeetingRoomInfoForInstant");
+    const std::string requested = textOf(number);
+    later(answerDelay, [this, requested] {
+        const RookSDK::OvMeetingRoomInfoForInstant info = meeting.instantRoomInfo(requested);
+        callbacks.send(
+            [&info](RookSDK::IRookSDKCallbacks &client) { client.onMeetingRoomInfoForInstant(info); });
+    });
+}
+
+void StandInEngine::dropCall() {
     calls.note("dropCall");
     later(answerDelay, [this] { meeting.hangUp(); });
 }
 
-void StandInEngine::endMeeting(const char *, const char *)
-{
+void StandInEngine::endMeeting(const char *, const char *) {
     calls.note("endMeeting");
     later(answerDelay, [this] { meeting.hangUp(); });
 }
 
-void StandInEngine::setMicMute(bool mute)
-{
+void StandInEngine::setMicMute(bool mute) {
     calls.note("setMicMute");
     later(answerDelay, [this, mute] { meeting.setLocalAudioMuted(mute); });
 }
 
-void StandInEngine::setVideoMute(bool mute)
-{
+void StandInEngine::setVideoMute(bool mute) {
     calls.note("setVideoMute");
     later(answerDelay, [this, mute] { meeting.setLocalVideoMuted(mute); });
 }
 
-void StandInEngine::changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> *requests)
-{
+void StandInEngine::changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> *requests) {
     calls.note("changeLayout");
     std::vector<LayoutRequest> copies;
     if (requests) {
@@ -424,14 +393,12 @@ void StandInEngine::changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRe
 
 // --- Devices and face recognition ---
 
-const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &StandInEngine::getDevList(RookSDK::OvMediaDevType type)
-{
+const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &StandInEngine::getDevList(RookSDK::OvMediaDevType type) {
     calls.note("getDevList");
     return audioDevices.list(type);
 }
 
-void StandInEngine::chooseDev(RookSDK::OvMediaDevType type, const char *devId, const char *, bool)
-{
+void StandInEngine::chooseDev(RookSDK::OvMediaDevType type, const char *devId, const char *, bool) {
     calls.note("chooseDev");
     const std::string id = textOf(devId);
     const std::string device = id.empty() ? "the system default" : id;
@@ -441,8 +408,7 @@ void StandInEngine::chooseDev(RookSDK::OvMediaDevType type, const char *devId, c
         logFile.engine("chooseDev refused: kind " + std::to_string(type) + " has no device " + device);
 }
 
-void StandInEngine::startAIFace(bool start, int kind)
-{
+void StandInEngine::startAIFace(bool start, int kind) {
     calls.note("startAIFace");
     later(0, [this, start, kind] {
         if (!session.demoAccount) {
@@ -455,8 +421,7 @@ void StandInEngine::startAIFace(bool start, int kind)
 
 // --- Render windows ---
 
-void StandInEngine::setRenderResources(const RookSDK::OvArray<unsigned int> *windows)
-{
+void StandInEngine::setRenderResources(const RookSDK::OvArray<unsigned int> *windows) {
     calls.note("setRenderResources");
     std::vector<unsigned> ids;
     if (windows)
@@ -467,8 +432,7 @@ void StandInEngine::setRenderResources(const RookSDK::OvArray<unsigned int> *win
     });
 }
 
-void StandInEngine::setVideoRenderConfig(bool, const RookSDK::OvArray<unsigned int> *windows, unsigned int)
-{
+void StandInEngine::setVideoRenderConfig(bool, const RookSDK::OvArray<unsigned int> *windows, unsigned int) {
     calls.note("setVideoRenderConfig");
     std::vector<unsigned> ids;
     if (windows)
@@ -479,8 +443,7 @@ void StandInEngine::setVideoRenderConfig(bool, const RookSDK::OvArray<unsigned i
     });
 }
 
-void StandInEngine::openOtherLocalPreview(unsigned int renderId)
-{
+void StandInEngine::openOtherLocalPreview(unsigned int renderId) {
     calls.note("openOtherLocalPreview");
     later(0, [this, renderId] {
         previewRenderIds.insert(renderId);
@@ -488,8 +451,7 @@ void StandInEngine::openOtherLocalPreview(unsigned int renderId)
     });
 }
 
-void StandInEngine::closeOtherLocalPreview(unsigned int renderId)
-{
+void StandInEngine::closeOtherLocalPreview(unsigned int renderId) {
     calls.note("closeOtherLocalPreview");
     later(0, [this, renderId] {
         previewRenderIds.erase(renderId);
@@ -497,8 +459,7 @@ void StandInEngine::closeOtherLocalPreview(unsigned int renderId)
     });
 }
 
-void StandInEngine::clearOtherLocalPreview(unsigned int renderId)
-{
+void StandInEngine::clearOtherLocalPreview(unsigned int renderId) {
     calls.note("clearOtherLocalPreview");
     later(0, [this, renderId] {
         previewRenderIds.erase(renderId);
@@ -506,8 +467,7 @@ void StandInEngine::clearOtherLocalPreview(unsigned int renderId)
     });
 }
 
-void StandInEngine::startCamera()
-{
+void StandInEngine::startCamera() {
     calls.note("startCamera");
     later(0, [this] {
         cameraRunning = true;
@@ -515,8 +475,7 @@ void StandInEngine::startCamera()
     });
 }
 
-void StandInEngine::stopCamera()
-{
+void StandInEngine::stopCamera() {
     calls.note("stopCamera");
     later(0, [this] {
         cameraRunning = false;
@@ -526,8 +485,7 @@ void StandInEngine::stopCamera()
 
 // The camera picture goes into the local render windows while the camera runs and into every extra
 // preview window; the remote participants' pictures into the windows their streams are assigned to.
-void StandInEngine::refreshPictures()
-{
+void StandInEngine::refreshPictures() {
     std::map<unsigned, TestPicture> pictures = meeting.remotePictures();
     const std::string name = session.signedIn ? session.account.displayName.c_str() : "本地预览";
     const TestPicture own{name, "LocalPreviewID", 0};
@@ -545,8 +503,7 @@ void StandInEngine::refreshPictures()
     }
 }
 
-void StandInEngine::drawTick()
-{
+void StandInEngine::drawTick() {
     renderer.drawFrame();
     if (renderer.wantsFrames())
         later(frameInterval, [this] { drawTick(); });
@@ -556,8 +513,7 @@ void StandInEngine::drawTick()
 
 } // namespace StandIn
 
-extern "C" __attribute__((visibility("default"))) RookSDK::IRookSDK *getRookSdkInstance()
-{
+extern "C" __attribute__((visibility("default"))) RookSDK::IRookSDK *getRookSdkInstance() {
     static StandIn::StandInEngine engine;
     return &engine;
 }

@@ -9,6 +9,7 @@
 
 #include <irooksdk.h>
 
+#include <atomic>
 #include <functional>
 #include <set>
 #include <string>
@@ -21,8 +22,7 @@ namespace StandIn {
 // windows). Requests return at once; their answers come later from the engine thread. Operations without a
 // simulation return their neutral result and are only recorded; the list of called operations goes into
 // the log file at shutdown.
-class StandInEngine final : public RookSDK::IRookSDK
-{
+class StandInEngine final : public RookSDK::IRookSDK {
 public:
     StandInEngine();
     StandInEngine(const StandInEngine &) = delete;
@@ -85,23 +85,19 @@ public:
     void deleteRouteCode() override { neutral("deleteRouteCode"); }
     void reservedSlot18() override { neutral("reservedSlot18"); }
     void newUserRegistration(const char *, const char *, const char *, const char *, const char *,
-                             const char *) override
-    {
+                             const char *) override {
         neutral("newUserRegistration");
     }
     void sendVerifyCode(const char *, const char *, RookSDK::OvVerificationCodeType,
-                        RookSDK::OvVerificationCodeDevice) override
-    {
+                        RookSDK::OvVerificationCodeDevice) override {
         neutral("sendVerifyCode");
     }
     void checkVerifyCode(const char *, const char *) override { neutral("checkVerifyCode"); }
     void forgetCodeChangeCode(const char *, const char *, const char *,
-                              RookSDK::OvVerificationCodeDevice) override
-    {
+                              RookSDK::OvVerificationCodeDevice) override {
         neutral("forgetCodeChangeCode");
     }
-    void changePassword(const char *, const char *, const char *, const char *) override
-    {
+    void changePassword(const char *, const char *, const char *, const char *) override {
         neutral("changePassword");
     }
     void updateProfile(RookSDK::OvUserProfileType, const char *) override { neutral("updateProfile"); }
@@ -113,8 +109,7 @@ public:
     void getLiveDomainUrl() override { neutral("getLiveDomainUrl"); }
     void updateConfConfig(const char *, const char *) override { neutral("updateConfConfig"); }
     void getConfigForChargeMeeting(const char *) override { neutral("getConfigForChargeMeeting"); }
-    void updateConfigForChargeMeeting(const char *, const char *) override
-    {
+    void updateConfigForChargeMeeting(const char *, const char *) override {
         neutral("updateConfigForChargeMeeting");
     }
     void getMeetingCapacity(const char *) override { neutral("getMeetingCapacity"); }
@@ -131,29 +126,28 @@ public:
     void setVideoProfile(RookSDK::OvVideoProfile) override { neutral("setVideoProfile"); }
     void setLocalPreviewFlip(bool) override { neutral("setLocalPreviewFlip"); }
     void clearLocalPreview() override { neutral("clearLocalPreview"); }
-    bool getVideoFrame(const char *, RookSDK::OvVideoFrame &) override
-    {
+    bool getVideoFrame(const char *, RookSDK::OvVideoFrame &) override {
         neutral("getVideoFrame");
         return false;
     }
-    int getSpeakerPeakMeter() override
-    {
+    int getSpeakerPeakMeter() override {
         neutral("getSpeakerPeakMeter");
         return 0;
     }
-    int getSpeakerVolume() override
-    {
-        neutral("getSpeakerVolume");
-        return 0;
+    // A simulated system speaker: 60 until the client sets another volume.
+    int getSpeakerVolume() override {
+        calls.note("getSpeakerVolume");
+        return speakerVolume.load();
     }
-    void setSpeakerVolume(int) override { neutral("setSpeakerVolume"); }
-    int getMicPeakMeter() override
-    {
+    void setSpeakerVolume(int volume) override {
+        calls.note("setSpeakerVolume");
+        speakerVolume.store(volume);
+    }
+    int getMicPeakMeter() override {
         neutral("getMicPeakMeter");
         return 0;
     }
-    int getMicVolume() override
-    {
+    int getMicVolume() override {
         neutral("getMicVolume");
         return 0;
     }
@@ -161,8 +155,7 @@ public:
     void startAudioCapture() override { neutral("startAudioCapture"); }
     void stopAudioCapture() override { neutral("stopAudioCapture"); }
     void setAudioPeakMeterEnabled(bool) override { neutral("setAudioPeakMeterEnabled"); }
-    const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> &getAudioPeakMeters() override
-    {
+    const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> &getAudioPeakMeters() override {
         neutral("getAudioPeakMeters");
         return noAudioMeters;
     }
@@ -170,18 +163,15 @@ public:
     void reservedSlot82() override { neutral("reservedSlot82"); }
     void reservedSlot83() override { neutral("reservedSlot83"); }
     void pausePSE(bool) override { neutral("pausePSE"); }
-    bool isCurSelectHeadSet() override
-    {
+    bool isCurSelectHeadSet() override {
         neutral("isCurSelectHeadSet");
         return false;
     }
-    const RookSDK::OvArray<RookSDK::OvMonitorInfo> &getMonitorList() override
-    {
+    const RookSDK::OvArray<RookSDK::OvMonitorInfo> &getMonitorList() override {
         neutral("getMonitorList");
         return noMonitors;
     }
-    const RookSDK::OvAudioPCMFormat &getAudioPCMFormat() override
-    {
+    const RookSDK::OvAudioPCMFormat &getAudioPCMFormat() override {
         neutral("getAudioPCMFormat");
         return noPcmFormat;
     }
@@ -191,13 +181,11 @@ public:
     void upgradeCheck(const char *, const char *, const char *) override { neutral("upgradeCheck"); }
     void upgradeDownload() override { neutral("upgradeDownload"); }
     void upgradeStopDownload() override { neutral("upgradeStopDownload"); }
-    void startContentSharing(RookSDK::OvDualStreamMode, bool, bool) override
-    {
+    void startContentSharing(RookSDK::OvDualStreamMode, bool, bool) override {
         neutral("startContentSharing");
     }
     void stopContentSharing() override { neutral("stopContentSharing"); }
-    void startContentCapture(RookSDK::OvContentCaptureType, const RookSDK::OvContentInfo &, bool) override
-    {
+    void startContentCapture(RookSDK::OvContentCaptureType, const RookSDK::OvContentInfo &, bool) override {
         neutral("startContentCapture");
     }
     void pauseContentCapture() override { neutral("pauseContentCapture"); }
@@ -205,27 +193,22 @@ public:
     void stopContentCapture() override { neutral("stopContentCapture"); }
     void setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle) override { neutral("setNotIgnoreCaptureWnd"); }
     void setNotExcludeWnd(RookSDK::OvWindowHandle) override { neutral("setNotExcludeWnd"); }
-    const RookSDK::OvArray<RookSDK::OvAppWindowInfo> &getTopLevelAppList() override
-    {
+    const RookSDK::OvArray<RookSDK::OvAppWindowInfo> &getTopLevelAppList() override {
         neutral("getTopLevelAppList");
         return noAppWindows;
     }
-    void getAppWindowVisibleArea(RookSDK::OvWindowHandle, int &x, int &y, int &width, int &height) override
-    {
+    void getAppWindowVisibleArea(RookSDK::OvWindowHandle, int &x, int &y, int &width, int &height) override {
         neutral("getAppWindowVisibleArea");
         x = y = width = height = 0;
     }
-    bool getMonitorThumbnail(const char *, RookSDK::OvVideoFrame &) override
-    {
+    bool getMonitorThumbnail(const char *, RookSDK::OvVideoFrame &) override {
         neutral("getMonitorThumbnail");
         return false;
     }
-    void updateContentCaptureRegion(const char *, int, int, int, int) override
-    {
+    void updateContentCaptureRegion(const char *, int, int, int, int) override {
         neutral("updateContentCaptureRegion");
     }
-    RookSDK::OvMediaFileInfo getMediaFileType(const wchar_t *) override
-    {
+    RookSDK::OvMediaFileInfo getMediaFileType(const wchar_t *) override {
         neutral("getMediaFileType");
         return {};
     }
@@ -247,40 +230,33 @@ public:
     void sendSpeakingEnd() override { neutral("sendSpeakingEnd"); }
     void applySpeaking(const RookSDK::OvApplySpeaking &) override { neutral("applySpeaking"); }
     void submitSignatureInfos(const char *, const char *) override { neutral("submitSignatureInfos"); }
-    void getMeetingRoomInfoForInstant(const char *, const char *, const char *, bool) override
-    {
-        neutral("getMeetingRoomInfoForInstant");
-    }
+    void getMeetingRoomInfoForInstant(const char *number, const char *meetingId, const char *scheduleId,
+                                      bool flag) override;
     void getSensitiveWords() override { neutral("getSensitiveWords"); }
     void getWatermarkInformation(const char *) override { neutral("getWatermarkInformation"); }
-    void setUserNameInMeeting(const char *, const char *, const char *, const char *, const char *) override
-    {
+    void setUserNameInMeeting(const char *, const char *, const char *, const char *, const char *) override {
         neutral("setUserNameInMeeting");
     }
     void dialDtmf(int, const char *, const char *) override { neutral("dialDtmf"); }
-    void farEndHardwareControlForUri(const char *, RookSDK::OvFECCCommand, int) override
-    {
+    void farEndHardwareControlForUri(const char *, RookSDK::OvFECCCommand, int) override {
         neutral("farEndHardwareControlForUri");
     }
     void changeCallMode(int, RookSDK::OvCallMode, bool, bool) override { neutral("changeCallMode"); }
     void reservedSlot136() override { neutral("reservedSlot136"); }
     void reservedSlot137() override { neutral("reservedSlot137"); }
     void endGroup(const char *, const char *) override { neutral("endGroup"); }
-    const RookSDK::OvStatistics &getStatistics() override
-    {
+    const RookSDK::OvStatistics &getStatistics() override {
         neutral("getStatistics");
         return noStatistics;
     }
-    const RookSDK::OvDetailStatistics &getDetailStatistics() override
-    {
+    const RookSDK::OvDetailStatistics &getDetailStatistics() override {
         neutral("getDetailStatistics");
         return noDetailStatistics;
     }
     void eventReport(const char *, const char *, const char *) override { neutral("eventReport"); }
     void logUpload(int, const char *) override { neutral("logUpload"); }
     void cancelLogUpload() override { neutral("cancelLogUpload"); }
-    unsigned int getDumpFlagValue(RookSDK::OvDumpType) override
-    {
+    unsigned int getDumpFlagValue(RookSDK::OvDumpType) override {
         neutral("getDumpFlagValue");
         return 0;
     }
@@ -296,16 +272,13 @@ public:
     void setVirtualBgImg(const char *) override { neutral("setVirtualBgImg"); }
     void setVideoFilterEffect(RookSDK::OvFilterStyle, int) override { neutral("setVideoFilterEffect"); }
     void setVideoBeautyEffect(RookSDK::OvBeautyStyle, int) override { neutral("setVideoBeautyEffect"); }
-    void setDigitalHumanOptions(int, const char *, const char *, const char *) override
-    {
+    void setDigitalHumanOptions(int, const char *, const char *, const char *) override {
         neutral("setDigitalHumanOptions");
     }
-    void setVideoDenoiserOptions(bool, RookSDK::OvVideoDenoiserOptions) override
-    {
+    void setVideoDenoiserOptions(bool, RookSDK::OvVideoDenoiserOptions) override {
         neutral("setVideoDenoiserOptions");
     }
-    void setVideoLowLightEnhanceOptions(bool, RookSDK::OvVideoLowLightEnhanceOptions) override
-    {
+    void setVideoLowLightEnhanceOptions(bool, RookSDK::OvVideoLowLightEnhanceOptions) override {
         neutral("setVideoLowLightEnhanceOptions");
     }
     void setRemoteContentSharpenEnabled(bool) override { neutral("setRemoteContentSharpenEnabled"); }
@@ -313,22 +286,18 @@ public:
     void stopCloudRecord() override { neutral("stopCloudRecord"); }
     void startLocalRecord(const char *, RookSDK::OvLocalRecordType, RookSDK::OvLocalRecordMode,
                           RookSDK::OvVideoResolution, bool,
-                          const RookSDK::OvLocalRecordBusinessInfo &) override
-    {
+                          const RookSDK::OvLocalRecordBusinessInfo &) override {
         neutral("startLocalRecord");
     }
     void stopLocalRecord(const char *) override { neutral("stopLocalRecord"); }
-    void updateLocalRecordLayout(const RookSDK::OvLocalRecordLayout &) override
-    {
+    void updateLocalRecordLayout(const RookSDK::OvLocalRecordLayout &) override {
         neutral("updateLocalRecordLayout");
     }
-    void setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &) override
-    {
+    void setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &) override {
         neutral("setRecordingsFilePath");
     }
     void nearExpireVodNoticeRequest(bool, bool, bool) override { neutral("nearExpireVodNoticeRequest"); }
-    void sendTranslationLanguageConfig(const char *, const char *, const char *, const char *) override
-    {
+    void sendTranslationLanguageConfig(const char *, const char *, const char *, const char *) override {
         neutral("sendTranslationLanguageConfig");
     }
     void audioCaptureLimitSourceKey(const char *) override { neutral("audioCaptureLimitSourceKey"); }
@@ -338,8 +307,7 @@ public:
     void updataExtraMediaSession(const char *, unsigned int) override { neutral("updataExtraMediaSession"); }
     void setAudioCompressLimit(int, float) override { neutral("setAudioCompressLimit"); }
     void getHostMeetingUrl(const char *) override { neutral("getHostMeetingUrl"); }
-    void meetingControlMuteRequest(const char *, const char *, const char *, const char *) override
-    {
+    void meetingControlMuteRequest(const char *, const char *, const char *, const char *) override {
         neutral("meetingControlMuteRequest");
     }
     void getMeetingControlConfig(const char *, const char *) override { neutral("getMeetingControlConfig"); }
@@ -347,12 +315,10 @@ public:
     void setAICaptionLanguage(RookSDK::OvAICaptionLanguage) override { neutral("setAICaptionLanguage"); }
     void setEnableHistorySubtitle(bool) override { neutral("setEnableHistorySubtitle"); }
     void setDynUpsModuleFilePath(const char *) override { neutral("setDynUpsModuleFilePath"); }
-    void requestDynUpsModuleWithType(RookSDK::OvDynUpsModuleType, const char *) override
-    {
+    void requestDynUpsModuleWithType(RookSDK::OvDynUpsModuleType, const char *) override {
         neutral("requestDynUpsModuleWithType");
     }
-    RookSDK::OvDynUpsInfo getDynUpsModuleInfoWithType(RookSDK::OvDynUpsModuleType, const char *) override
-    {
+    RookSDK::OvDynUpsInfo getDynUpsModuleInfoWithType(RookSDK::OvDynUpsModuleType, const char *) override {
         neutral("getDynUpsModuleInfoWithType");
         return {};
     }
@@ -362,23 +328,20 @@ public:
     void downloadFile(const char *, const char *) override { neutral("downloadFile"); }
     void cancelDownload(const char *) override { neutral("cancelDownload"); }
     bool AESCTR_decrypt(unsigned char *, int, const unsigned char *, int, unsigned char *,
-                        int &outputLength) override
-    {
+                        int &outputLength) override {
         neutral("AESCTR_decrypt");
         outputLength = 0;
         return false;
     }
     bool AESCTR_encrypt(unsigned char *, int, const unsigned char *, int, unsigned char *,
-                        int &outputLength) override
-    {
+                        int &outputLength) override {
         neutral("AESCTR_encrypt");
         outputLength = 0;
         return false;
     }
     void RSA_encrypt(const char *) override { neutral("RSA_encrypt"); }
     void reportCapability(const RookSDK::OvArray<int> *) override { neutral("reportCapability"); }
-    void replyMeetingControlMuteAction(bool, const char *) override
-    {
+    void replyMeetingControlMuteAction(bool, const char *) override {
         neutral("replyMeetingControlMuteAction");
     }
     void getAuthSync(const char *) override { neutral("getAuthSync"); }
@@ -387,13 +350,11 @@ public:
     void reservedSlot200() override { neutral("reservedSlot200"); }
     void reservedSlot201() override { neutral("reservedSlot201"); }
     void openLanguageChannel(int, const char *, bool, bool) override { neutral("openLanguageChannel"); }
-    void openLanguageTranslatorChanel(int, const char *, bool) override
-    {
+    void openLanguageTranslatorChanel(int, const char *, bool) override {
         neutral("openLanguageTranslatorChanel");
     }
     void resetLanguageChannel(bool) override { neutral("resetLanguageChannel"); }
-    int getLastLanguageId() override
-    {
+    int getLastLanguageId() override {
         neutral("getLastLanguageId");
         return -1;
     } // no language channel
@@ -401,23 +362,20 @@ public:
     void refreshTranslatorConfig(bool) override { neutral("refreshTranslatorConfig"); }
     void cryptoInit(const char *, const char *) override { neutral("cryptoInit"); }
     void setEncryptor(std::uint64_t) override { neutral("setEncryptor"); }
-    void setManualMedia(const RookSDK::OvArray<RookSDK::OvMediaManualItem> *) override
-    {
+    void setManualMedia(const RookSDK::OvArray<RookSDK::OvMediaManualItem> *) override {
         neutral("setManualMedia");
     }
     void putContentData(const unsigned char *, int, int, int, int) override { neutral("putContentData"); }
     void inputExternalVideoData(const RookSDK::OvVideoFrame &) override { neutral("inputExternalVideoData"); }
     void reservedSlot213() override { neutral("reservedSlot213"); }
-    bool convertYUV2ARGB(const unsigned char *, int, int, unsigned char *) override
-    {
+    bool convertYUV2ARGB(const unsigned char *, int, int, unsigned char *) override {
         neutral("convertYUV2ARGB");
         return false;
     }
     void synchronousLoginCacheInfo() override { neutral("synchronousLoginCacheInfo"); }
     void clearCacheLoginInfo() override { neutral("clearCacheLoginInfo"); }
     void setResourceRootPath(const char *) override { neutral("setResourceRootPath"); }
-    bool createGLRender(unsigned int) override
-    {
+    bool createGLRender(unsigned int) override {
         neutral("createGLRender");
         return false;
     }
@@ -428,8 +386,7 @@ public:
     void reConnectWsRightNow() override { neutral("reConnectWsRightNow"); }
 
 private:
-    struct Session
-    {
+    struct Session {
         bool signedIn = false;
         bool demoAccount = false;
         RookSDK::OvAccountInfo account;
@@ -462,6 +419,7 @@ private:
     std::set<unsigned> previewRenderIds;
     bool cameraRunning = false;
     bool frameScheduled = false;
+    std::atomic<int> speakerVolume{60};
 
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
     const RookSDK::OvArray<RookSDK::OvMonitorInfo> noMonitors;

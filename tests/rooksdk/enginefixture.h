@@ -133,6 +133,18 @@ public:
         add("onVideoFrameReady", 0, 0, id);
     }
     void onMicEnergyChanged(int energy) override { add("onMicEnergyChanged", energy); }
+    void onSpeakersChanged(RookSDK::OvArray<RookSDK::OvSpeakersInfoPut> &speakers) override {
+        EngineEvent event = make("onSpeakersChanged", speakers.size() > 0 ? speakers[0].energy : 0);
+        for (const RookSDK::OvSpeakersInfoPut &speaker : speakers)
+            event.items.push_back(speaker.callUri.c_str());
+        push(event);
+    }
+    void onMeetingRoomInfoForInstant(const RookSDK::OvMeetingRoomInfoForInstant &info) override {
+        EngineEvent event = make("onMeetingRoomInfoForInstant", info.inMeeting, info.code);
+        event.text = info.subject.c_str();
+        event.text2 = info.number.c_str();
+        push(event);
+    }
     void onAudioVolumeChanged(RookSDK::OvAudioDataType type, bool bySelf) override {
         add("onAudioVolumeChanged", type, bySelf);
     }

@@ -32,6 +32,9 @@ private slots:
     void layoutRequestPlacesStreamsInTheWindow();
     void eachLayoutWindowGetsItsOwnCells();
     void hangUpEndsTheCallNormally();
+    void instantRoomInfoNamesTheRunningMeetingOnly();
+    void speakerAndMicrophoneEnergyAreReported();
+    void speakerVolumeIsSimulated();
     void logLinesReachTheLogFolder();
     void renderWindowsAreNotDrawnOffscreen();
     void shutdownStopsEveryCallback();
@@ -314,10 +317,42 @@ void TestRookSdk::hangUpEndsTheCallNormally() {
     QCOMPARE(ended.text2, std::string("100200300"));
 }
 
+void TestRookSdk::instantRoomInfoNamesTheRunningMeetingOnly() {
+    signIn();
+    connectTo("100200300", "");
+    engine->getMeetingRoomInfoForInstant("100200300", "", "", true);
+    QTRY_VERIFY(recorder.has("onMeetingRoomInfoForInstant"));
+    const EngineEvent running = recorder.last("onMeetingRoomInfoForInstant");
+    QCOMPARE(running.a, 1);
+    QCOMPARE(running.b, 0);
+    QCOMPARE(QByteArray::fromBase64(QByteArray::fromStdString(running.text)),
+             QStringLiteral("演示用户的会议室").toUtf8());
+    engine->getMeetingRoomInfoForInstant("100200301", "", "", true);
+    QTRY_COMPARE(recorder.named("onMeetingRoomInfoForInstant").size(), std::size_t(2));
+    QCOMPARE(recorder.last("onMeetingRoomInfoForInstant").a, 0);
+}
+
+void TestRookSdk::speakerAndMicrophoneEnergyAreReported() {
+    signIn();
+    connectTo("100200300", "");
+    QTRY_VERIFY(recorder.has("onSpeakersChanged"));
+    const EngineEvent speakers = recorder.last("onSpeakersChanged");
+    QCOMPARE(speakers.a, 80);
+    QCOMPARE(speakers.items.size(), std::size_t(1));
+    QTRY_VERIFY(recorder.has("onMicEnergyChanged"));
+}
+
+void TestRookSdk::speakerVolumeIsSimulated() {
+    QCOMPARE(engine->getSpeakerVolume(), 60);
+    engine->setSpeakerVolume(0);
+    QCOMPARE(engine->getSpeakerVolume(), 0);
+    engine->setSpeakerVolume(60);
+}
+
 void TestRookSdk::logLinesReachTheLogFolder() {
     engine->log("hello from the client");
     engine->netTest();
-    QCOMPARE(engine->getSpeakerVolume(), 0);
+    QCOMPARE(engine->getSpeakerVolume(), 60);
     QVERIFY(engine->getDevList(RookSDK::OvMediaDevType_Camera).empty());
     engine->shutdown();
 

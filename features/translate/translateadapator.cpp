@@ -1,0 +1,16 @@
+#include "translateadapator.h"
+
+namespace Translate {
+
+TransLateAdapator *TransLateAdapator::instance()
+{
+    static TransLateAdapator adapter;
+    return &adapter;
+}
+
+void TransLateAdapator::reset()
+{
+    m_localTranslator = false;
+}
+
+} // namespace Translate
