@@ -1,3 +1,5 @@
+#include "loginhandover.h"
+
 #include <ovapplication.h>
 
 #include <aifacemanager.h>
@@ -92,6 +94,8 @@ int main(int argc, char *argv[])
     OvAIVideoManager::instance();
     registerMeetingLayoutWindows(RookSdkAdaptor::getInstance());
 
+    ApplicationLoginHandOver loginHandOver;
+    OvLoginHandOver::install(&loginHandOver);
     {
         OvLogin login;
         login.setAutoDelete(false);
@@ -103,5 +107,6 @@ int main(int argc, char *argv[])
         H5Manager::instance()->cleanup();
         RookSdkAdaptor::getInstance()->shutdown();
     }
+    OvLoginHandOver::install(nullptr);
     return 0;
 }

@@ -5,30 +5,37 @@
 OvLogin::OvLogin(QObject *parent)
     : QObject(parent)
     , m_impl(new OvLoginImpl(this))
-{
-    connect(m_impl, &OvLoginImpl::windowClosed, this, [this] {
-        if (m_autoDelete)
-            deleteLater();
-        else if (m_impl)
-            m_impl->deleteLater();
-    });
-}
+{}
 
 OvLogin::~OvLogin()
 {
     if (m_impl) {
         m_impl->setParent(nullptr);
         m_impl->deleteLater();
+        m_impl = nullptr;
     }
 }
 
 void OvLogin::setAutoDelete(bool autoDelete)
 {
-    m_autoDelete = autoDelete;
+    if (m_impl)
+        m_impl->setAutoDelete(autoDelete);
+}
+
+void OvLogin::setKickOutReason(int reason)
+{
+    if (!m_impl || reason < KickOut_Common || reason > KickOut_NetWorkError)
+        return;
+    m_impl->setKickOutReason(OvLoginDef::OvKickOutType(reason + 1));
 }
 
 void OvLogin::show()
 {
     if (m_impl)
-        m_impl->showWindow();
+        m_impl->show();
+}
+
+OvLoginImpl *OvLogin::impl() const
+{
+    return m_impl;
 }

@@ -1,28 +1,41 @@
 #pragma once
 
+#include "ovlogindef.h"
+#include "ovloginwindowcallback.h"
+#include "ovtarnloginwindow.h"
+
 #include <QObject>
 #include <QPointer>
 
-class OvJoinHandOver;
-class OvTarnLoginWindow;
+class OvAwakeEvent;
 
-// The window side of the login entry object: receives the wake-up events of launch links.
-class OvLoginImpl : public QObject
+// The working side of OvLogin: receives the launch link's wake-up events from the event bus, holds one until
+// the start-up window exists, and hands each to that window. GUI thread only.
+class OvLoginImpl : public QObject, public OvLoginWindowCallBack
 {
     Q_OBJECT
 public:
     explicit OvLoginImpl(QObject *parent = nullptr);
     ~OvLoginImpl() override;
 
-    void showWindow();
+    void show();
+    void setAutoDelete(bool autoDelete);
+    void setKickOutReason(OvLoginDef::OvKickOutType reason);
+    OvLoginDef::OvKickOutType kickOutReason() const { return m_kickOutReason; }
+    OvTarnLoginWindow *window() const { return m_window; }
+    bool hasPendingEvent() const { return m_pendingEvent != nullptr; }
 
-signals:
-    void windowClosed();
+    void loginWindowHandedOver(QWidget *window) override;
 
 protected:
-    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void handOverPendingEvent();
+
+    OvAwakeEvent *m_pendingEvent = nullptr;
+    OvLoginDef::OvKickOutType m_kickOutReason = OvLoginDef::KickOut_None;
     QPointer<OvTarnLoginWindow> m_window;
-    OvJoinHandOver *m_handOver;
+    bool m_windowCreated = false;
+    bool m_autoDelete = true;
 };

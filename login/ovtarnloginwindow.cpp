@@ -1,46 +1,174 @@
 #include "ovtarnloginwindow.h"
 
-#include <basetitlebar.h>
-#include <cloudconfigaccess.h>
-#include <ovawakeevent.h>
+#include "ovloginhandover.h"
+#include "ovloginpresenter.h"
+#include "ovloginwindowcallback.h"
+#include "ovtarnloginloadingwidget.h"
 
-#include <QLabel>
+#include <logging.h>
+#include <ovawakeevent.h>
+#include <utils.h>
+
+#include <QTimer>
 #include <QVBoxLayout>
+
+using namespace OvLoginDef;
+
+namespace {
+constexpr int kCloseFromLogin = 1;
+constexpr int kCallModeContentOnly = 6;
+constexpr int kCallModeNormal = 0;
+
+void setSchemeHandling(bool handling)
+{
+    if (OvLoginHandOver *handOver = OvLoginHandOver::installed())
+        handOver->setSchemeHandling(handling);
+}
+} // namespace
 
 OvTarnLoginWindow::OvTarnLoginWindow(QWidget *parent)
     : BaseFramelessWidget(parent)
-    , m_status(new QLabel(tr("正在启动…"), this))
+    , m_presenter(new OvLoginPresenter(this))
+    , m_loginStartDeadline(new QTimer(this))
 {
     setObjectName(QStringLiteral("OvTarnLoginWindow"));
-    const QString appName = cloudConfigValue(QStringLiteral("appNameCn"));
-    setWindowTitle(appName);
-    setFixedSize(400, 300);
-
-    auto *titleBar = new BaseTitleBar(this);
-    titleBar->setTitle(appName);
-    auto *title = new QLabel(appName, this);
-    title->setAlignment(Qt::AlignCenter);
-    QFont font = title->font();
-    font.setPointSize(18);
-    title->setFont(font);
-    m_status->setAlignment(Qt::AlignCenter);
+    resize(320, 471);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(titleBar);
-    layout->addStretch();
-    layout->addWidget(title);
-    layout->addWidget(m_status);
-    layout->addStretch();
-    setTitleBar(titleBar, true);
+    layout->addWidget(new OvTarnLoginLoadingWidget(this));
+    setBackgroundColor(Qt::white);
+    // The whole window is its drag area; the frame stays movable so that it can be dragged anywhere.
+    setTitleBar(this, false);
+    m_presenter->setView(this);
+
+    m_loginStartDeadline->setSingleShot(true);
+    connect(m_loginStartDeadline, &QTimer::timeout, this, &OvTarnLoginWindow::onLoginStartDeadline);
+    m_loginStartDeadline->start(kLoginStartDeadlineMs);
 }
 
-void OvTarnLoginWindow::handleAwakeEvent(const OvAwakeEvent &event)
+OvTarnLoginWindow::~OvTarnLoginWindow()
 {
-    m_status->setText(event.isLoginRequest() ? tr("正在登录…") : tr("正在启动…"));
+    m_presenter->setView(nullptr);
 }
 
-void OvTarnLoginWindow::closeEvent(QCloseEvent *event)
+void OvTarnLoginWindow::setLoginWindowCallBack(OvLoginWindowCallBack *callback)
 {
-    emit closed();
-    BaseFramelessWidget::closeEvent(event);
+    m_callback = callback;
+}
+
+void OvTarnLoginWindow::handleAwakeEvent(OvAwakeEvent *event)
+{
+    if (m_handedOver || m_refused) {
+        logMessage("UI", 2, "OvTarnLoginWindow::handleAwakeEvent: the window has handed over, link ignored");
+        delete event;
+        setSchemeHandling(false);
+        return;
+    }
+    if (!m_presenter->handleAwakeEvent(event) && event)
+        refuse(tr("无法识别的登录链接"));
+}
+
+void OvTarnLoginWindow::onLoginStartDeadline()
+{
+    if (m_presenter->hasStartedLogin() || m_handedOver || m_refused)
+        return;
+    logMessage("UI", 2, "OvTarnLoginWindow: no login started from a launch link");
+    refuse(tr("无法识别的登录链接"));
+}
+
+void OvTarnLoginWindow::refuse(const QString &text)
+{
+    m_refused = true;
+    m_loginStartDeadline->stop();
+    showMessageAndQuit(text);
+    hide();
+}
+
+void OvTarnLoginWindow::onLoginResult(const OvLoginResult &result)
+{
+    logMessage("UI", 2, "OvTarnLoginWindow::onLoginResult error=%d, navigator=%d, msg=%s", result.errorCode,
+               int(result.navigator), result.message.toUtf8().constData());
+    if (m_handedOver || m_refused) {
+        logMessage("UI", 2, "OvTarnLoginWindow::onLoginResult: already handed over, ignored");
+        return;
+    }
+    setSchemeHandling(false);
+    const bool signedIn = result.errorCode == 0 && result.loginState == 0;
+    // A demanded password change cannot be made from this window: it is no sign-in to hand over.
+    if (!signedIn || result.navigator == Navigator_ModifyUserPassword) {
+        logMessage("UI", 2, "OvTarnLoginWindow::onLoginResult: showing alert, loginState=%d",
+                   result.loginState);
+        QString text = result.message;
+        if (signedIn)
+            text = tr("账号需要修改密码，请修改密码后重新登录");
+        else if (text.isEmpty())
+            text = tr("登录失败，错误码：%1").arg(result.errorCode);
+        refuse(text);
+        return;
+    }
+    m_handedOver = true;
+    m_loginStartDeadline->stop();
+    navigation(result.navigator == Navigator_MeetingByScheme ? Navigator_MeetingByScheme : Navigator_Home,
+               QVariant());
+}
+
+void OvTarnLoginWindow::navigation(OvNavigator navigator, const QVariant &params)
+{
+    logMessage("[UILogin]", 2, "navigation navigator:%d, params is null:%d", int(navigator),
+               int(params.isNull()));
+    if (navigator == Navigator_Home)
+        showHome();
+    else if (navigator == Navigator_MeetingByScheme)
+        joinMeeting();
+}
+
+void OvTarnLoginWindow::showHome()
+{
+    hide();
+    m_presenter->setView(nullptr);
+    if (m_callback)
+        m_callback->loginWindowHandedOver(this);
+    if (OvLoginHandOver *handOver = OvLoginHandOver::installed()) {
+        OvNewHomeWidget *home = handOver->createHomeWidget();
+        home->showHome();
+        m_presenter->passScheduleMeetingInfo(*home);
+    } else {
+        logMessage("UI", 2, "OvTarnLoginWindow: no home window to hand over to");
+    }
+    close();
+    deleteLater();
+}
+
+void OvTarnLoginWindow::joinMeeting()
+{
+    OvLoginHandOver *handOver = OvLoginHandOver::installed();
+    if (m_meetingWindow || !handOver) {
+        logMessage("UI", 2, "OvTarnLoginWindow: meeting hand-over refused, window held:%d",
+                   int(!m_meetingWindow.isNull()));
+        return;
+    }
+    const OvJoinMeetingInfo join = m_presenter->joinMeetingInfo();
+    OvLoginMeetingWindow *meeting = handOver->createMeetingWindow(join.contentOnly);
+    m_meetingWindow = meeting;
+    meeting->showWindow();
+    meeting->activateWindow();
+    QString name = join.displayName;
+    const QString accountName = m_presenter->accountDisplayName();
+    if (!accountName.isEmpty() && m_presenter->loginInfo().loginType != LoginType_SchemeAnomous)
+        name = accountName;
+    meeting->makeCall(join.number, name, join.password, join.cameraOff, join.microphoneOff, QString(),
+                      QString(), join.contentOnly ? kCallModeContentOnly : kCallModeNormal, true);
+    meeting->setSchemeTopic(join.topic);
+    meeting->setQuitWhenCallFinish(join.quitWhenCallFinish);
+    connect(meeting, &OvLoginMeetingWindow::sigMeetingFinished, this, &OvTarnLoginWindow::onMeetingFinished);
+    hide();
+}
+
+void OvTarnLoginWindow::onMeetingFinished(const QString &reason)
+{
+    if (m_meetingWindow) {
+        m_meetingWindow->closeWindow(kCloseFromLogin);
+        m_meetingWindow = nullptr;
+    }
+    m_presenter->onMeetingFinished(reason);
 }

@@ -47,6 +47,12 @@ QString cacheKeyHardwareAcceleration()
     return appKey("hardwareAcceleration");
 }
 
+// Comma-separated servers a launch link may point the client at besides the configured one.
+QString cacheKeyLoginAllowedAccessServers()
+{
+    return appKey("login/allowedAccessServers");
+}
+
 QString cacheKeyLoginAutoLoginStatus()
 {
     return appKey("login/autoLoginStatus");

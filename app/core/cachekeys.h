@@ -13,6 +13,7 @@ QString cacheKeyDeviceConfigVideoDeviceName();
 QString cacheKeyErrorCodeCachePath();
 QString cacheKeyFirstVideoUserIds();
 QString cacheKeyHardwareAcceleration();
+QString cacheKeyLoginAllowedAccessServers();
 QString cacheKeyLoginAutoLoginStatus();
 QString cacheKeyLoginSsoDomain();
 QString cacheKeyLoginSsoRememberDomain();

@@ -12,6 +12,8 @@ namespace StandIn::Demo {
 
 constexpr const char *token = "demo-token";
 constexpr const char *enterpriseId = "ENT-VELMORA-DEMO";
+// The characters display names may hold: letters, digits, CJK ideographs, blank, "_", "-", ".", "(" and ")".
+constexpr const char *nameCharacters = "a-z;A-Z;0-9;\\u4e00-\\u9fa5; ;_;\\u002d;.;(;)";
 
 struct Meeting
 {

@@ -220,9 +220,15 @@ void StandInEngine::loginTamaroByVerifyCode(const char *, const char *, const ch
     refuseCredentials("loginTamaroByVerifyCode");
 }
 
-void StandInEngine::loginWithExtId(const char *, const char *, const char *, bool)
+// The demo enterprise's external ids sign in as the demo user, whatever the user id.
+void StandInEngine::loginWithExtId(const char *externalId, const char *externalUserId, const char *, bool)
 {
-    refuseCredentials("loginWithExtId");
+    if (textOf(externalId) != Demo::enterpriseId || textOf(externalUserId).empty()) {
+        refuseCredentials("loginWithExtId");
+        return;
+    }
+    calls.note("loginWithExtId");
+    signIn(Demo::demoAccount(), true);
 }
 
 void StandInEngine::oauthCodeLogin(const char *, const char *, const char *, const char *)
@@ -288,6 +294,16 @@ void StandInEngine::getClientConfig(const char *)
         }
         callbacks.send(
             [&result](RookSDK::IRookSDKCallbacks &client) { client.onClientConfigResult(result); });
+    });
+}
+
+void StandInEngine::getDefaultServerConfig()
+{
+    calls.note("getDefaultServerConfig");
+    answer(answerDelay, [](RookSDK::IRookSDKCallbacks &client) {
+        RookSDK::OvDefaultNameCharactersResult result;
+        result.characters = Demo::nameCharacters;
+        client.onGetDefaultNameCharactersResult(result);
     });
 }
 

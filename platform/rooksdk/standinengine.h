@@ -110,7 +110,7 @@ public:
     void getUnreadNotificationMsgsCount() override { neutral("getUnreadNotificationMsgsCount"); }
     void getThirdLoginCompanyInfo() override { neutral("getThirdLoginCompanyInfo"); }
     void getUserServerConfig() override { neutral("getUserServerConfig"); }
-    void getDefaultServerConfig() override { neutral("getDefaultServerConfig"); }
+    void getDefaultServerConfig() override;
     void getLiveDomainUrl() override { neutral("getLiveDomainUrl"); }
     void updateConfConfig(const char *, const char *) override { neutral("updateConfConfig"); }
     void getConfigForChargeMeeting(const char *) override { neutral("getConfigForChargeMeeting"); }

@@ -56,13 +56,70 @@
     </message>
 </context>
 <context>
-    <name>OvTarnLoginWindow</name>
+    <name>OvLoginModel</name>
     <message>
-        <source>正在启动…</source>
+        <source>【启动异常，请确认以下内容】</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>正在登录…</source>
+        <source>1、岚桥网络是否正常。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2、岚桥和视频会议插件是否最新版本。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如以上都正常，请通过汀讯联系管理员：视频会议运维1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如果忘记密码，请点击“忘记密码”找回密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录超时，请检查您的网络或者本机防火墙配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的登录认证已经失效，请重新登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPresenter</name>
+    <message>
+        <source>无法识别的登录链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvTarnLoginLoadingWidget</name>
+    <message>
+        <source>正在启动视频会议，请稍等</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvTarnLoginWindow</name>
+    <message>
+        <source>无法识别的登录链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录失败，错误码：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号需要修改密码，请修改密码后重新登录</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -56,14 +56,71 @@
     </message>
 </context>
 <context>
-    <name>OvTarnLoginWindow</name>
+    <name>OvLoginModel</name>
     <message>
-        <source>正在启动…</source>
-        <translation>正在啟動…</translation>
+        <source>【启动异常，请确认以下内容】</source>
+        <translation>【啟動異常，請確認以下內容】</translation>
     </message>
     <message>
-        <source>正在登录…</source>
-        <translation>正在登入…</translation>
+        <source>1、岚桥网络是否正常。</source>
+        <translation>1、嵐橋網路是否正常。</translation>
+    </message>
+    <message>
+        <source>2、岚桥和视频会议插件是否最新版本。</source>
+        <translation>2、嵐橋和視訊會議外掛程式是否為最新版本。</translation>
+    </message>
+    <message>
+        <source>如以上都正常，请通过汀讯联系管理员：视频会议运维1 </source>
+        <translation>如以上都正常，請透過汀訊聯絡管理員：視訊會議運維1 </translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation>使用者名稱或密碼不正確</translation>
+    </message>
+    <message>
+        <source>如果忘记密码，请点击“忘记密码”找回密码</source>
+        <translation>如果忘記密碼，請點擊「忘記密碼」找回密碼</translation>
+    </message>
+    <message>
+        <source>登录超时，请检查您的网络或者本机防火墙配置</source>
+        <translation>登入逾時，請檢查您的網路或本機防火牆設定</translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请稍后重试</source>
+        <translation>無法連線伺服器，請稍後重試</translation>
+    </message>
+    <message>
+        <source>您的登录认证已经失效，请重新登录</source>
+        <translation>您的登入認證已經失效，請重新登入</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPresenter</name>
+    <message>
+        <source>无法识别的登录链接</source>
+        <translation>無法識別的登入連結</translation>
+    </message>
+</context>
+<context>
+    <name>OvTarnLoginLoadingWidget</name>
+    <message>
+        <source>正在启动视频会议，请稍等</source>
+        <translation>正在啟動視訊會議，請稍候</translation>
+    </message>
+</context>
+<context>
+    <name>OvTarnLoginWindow</name>
+    <message>
+        <source>无法识别的登录链接</source>
+        <translation>無法識別的登入連結</translation>
+    </message>
+    <message>
+        <source>登录失败，错误码：%1</source>
+        <translation>登入失敗，錯誤碼：%1</translation>
+    </message>
+    <message>
+        <source>账号需要修改密码，请修改密码后重新登录</source>
+        <translation>帳號需要修改密碼，請修改密碼後重新登入</translation>
     </message>
 </context>
 <context>

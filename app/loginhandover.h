@@ -1,0 +1,13 @@
+#pragma once
+
+#include <ovloginhandover.h>
+
+// The login's hand-over to the home and meeting windows, the upgrade controller and the application object.
+class ApplicationLoginHandOver : public OvLoginHandOver
+{
+public:
+    OvNewHomeWidget *createHomeWidget() override;
+    OvLoginMeetingWindow *createMeetingWindow(bool contentOnly) override;
+    void clearDownloadActed() override;
+    void setSchemeHandling(bool handling) override;
+};

@@ -1,0 +1,21 @@
+#include "ovhomewidgetimpl.h"
+
+#include "ovhomewidgetpresenter.h"
+
+OvHomeWidgetImpl::OvHomeWidgetImpl(QObject *parent)
+    : newHomeWidget(parent)
+    , m_presenter(new OvHomeWidgetPresenter)
+{}
+
+void OvHomeWidgetImpl::showHome()
+{
+    if (m_presenter)
+        m_presenter->showHomeWindow();
+}
+
+void OvHomeWidgetImpl::setPendingScheduleMeeting(const RookSDK::OvScheduleMeetingInfo &) {}
+
+newHomeWidget *createHomeWidget()
+{
+    return new OvHomeWidgetImpl;
+}

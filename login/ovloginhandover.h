@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace RookSDK {
+struct OvScheduleMeetingInfo;
+}
+
+// The home window as the login hands over to it.
+class OvNewHomeWidget
+{
+public:
+    virtual ~OvNewHomeWidget() = default;
+    virtual void showHome() = 0;
+    virtual void setPendingScheduleMeeting(const RookSDK::OvScheduleMeetingInfo &info) = 0;
+};
+
+// The meeting window as the login hands a link join over to it. It reports the end of the meeting with
+// sigMeetingFinished; closeWindow closes and releases it.
+class OvLoginMeetingWindow : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual void showWindow() = 0;
+    virtual void activateWindow() = 0;
+    virtual void makeCall(const QString &number, const QString &displayName, const QString &password,
+                          bool cameraOff, bool microphoneOff, const QString &liveId,
+                          const QString &scheduleId, int callMode, bool ignoreAudioVideo) = 0;
+    virtual void setSchemeTopic(const QString &topic) = 0;
+    virtual void setQuitWhenCallFinish(bool quit) = 0;
+    virtual void closeWindow(int closeFrom) = 0;
+
+signals:
+    void sigMeetingFinished(const QString &reason);
+};
+
+// What the login needs of the layers above it: the home and meeting windows, the upgrade controller and the
+// application object. The application installs the one implementation at start-up, tests a recording one.
+// GUI thread only.
+class OvLoginHandOver
+{
+public:
+    virtual ~OvLoginHandOver() = default;
+
+    static void install(OvLoginHandOver *handOver);
+    // Null until the application installed one.
+    static OvLoginHandOver *installed();
+
+    virtual OvNewHomeWidget *createHomeWidget() = 0;
+    virtual OvLoginMeetingWindow *createMeetingWindow(bool contentOnly) = 0;
+    // The upgrade controller forgets the download the user acted on before this sign-in.
+    virtual void clearDownloadActed() = 0;
+    // While a launch link is handled, the application ignores further links.
+    virtual void setSchemeHandling(bool handling) = 0;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "ovlogindef.h"
+
+#include <rooksdkadaptor.h>
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class OvAwakeEvent;
+
+// Performs login requests through the engine adaptor and turns the engine's answers into one
+// OvLoginResult per request: a success is reported once the server configuration has arrived (a link join
+// also needs the server connection), a failure at once; later answers of the same login report nothing.
+// Also keeps the flow's shared state and the remembered accounts. GUI thread only; the adaptor's signals
+// arrive queued.
+class OvLoginModel : public QObject
+{
+    Q_OBJECT
+public:
+    OvLoginModel(RookSdkAdaptor *adaptor, QObject *parent);
+    ~OvLoginModel() override;
+
+    void startLogin(const OvLoginDef::OvLoginInfo &request);
+    OvLoginDef::OvLoginInfo loginInfo() const;
+
+    // Takes the event; null releases the held one.
+    void setAwakeEvent(OvAwakeEvent *event);
+    OvAwakeEvent *awakeEvent() const;
+    OvLoginDef::OvJoinMeetingInfo joinMeetingInfo() const;
+    void setJoinMeetingInfo(const OvLoginDef::OvJoinMeetingInfo &info);
+    RookSDK::OvScheduleMeetingInfo scheduleMeetingInfo() const;
+    void setAutoLogin(bool autoLogin);
+    void setRememberPassword(bool remember);
+    void setPrivacyChecked(bool checked);
+    bool isPrivacyChecked() const;
+    // The server's list of characters allowed in display names ("a-z;\u4e00-\u9fa5;_"), empty until known.
+    QString supportCharacters() const;
+    // The built-in pattern of characters not allowed in display names, written with "\uXXXX" escapes.
+    QString defaultUnsupportedPattern() const;
+    RookSDK::OvAccountInfo cachedAccountInfo() const;
+    QString accountDisplayName() const;
+    int cachedLoginState() const;
+
+    static void switchToCloudServer(bool force);
+    // A link's server is taken only when it is the configured server or one the installation allows:
+    // anything able to fire the link could otherwise send the token elsewhere. Returns whether it was taken.
+    static bool applyAccessServer(const QString &server, const QString &httpsPort, const QString &httpPort);
+    static void setAutoLoginStatus(bool autoLogin);
+    // "+86-139…" becomes "139…"; anything else is left alone.
+    static void removeDefaultAreaCode(QString &phone);
+
+    // Remembered accounts, newest first. Passwords are never kept: the list holds account names only.
+    static void historyAccountInfoByCache(QList<OvLoginDef::OvLoginInfo> &accounts);
+    static void removeHistoryAccountInfo(const QString &account);
+    static void updateHistoryAccountInfo(const OvLoginDef::OvLoginInfo &info);
+
+signals:
+    void sigLoginResult(const OvLoginDef::OvLoginResult &loginResult);
+
+public slots:
+    void setServerNameSupportCharacters(const QString &supportCharacters);
+    void setScheduleMeetingInfo(const RookSDK::OvScheduleMeetingInfo &meetingInfo);
+    void _onLoginResult(RookSDK::OvLoginState state, int error, const RookSDK::OvAccountInfo &info);
+    void _onServerConfig(const RookSDK::OvServerConfig &serverConf);
+    void _onWSConnectionChanged(bool connected, const QString &localIP);
+
+private:
+    void callEngine(const OvLoginDef::OvLoginInfo &request);
+    void applySuccess(const RookSDK::OvAccountInfo &info);
+    void applyFailure(int error, const RookSDK::OvAccountInfo &info);
+    QString loginErrorText(int code, const QString &detail, bool useDetail) const;
+    QString accountRuleText(int error, const QString &detail, const RookSDK::OvAccountInfo &info);
+    QString linkRuleText(int error, const QString &detail);
+    QString otherRuleText(int error, const QString &detail);
+    void resetFailureCounter();
+    void report();
+
+    RookSdkAdaptor *m_adaptor;
+    OvLoginDef::OvLoginInfo m_loginInfo;
+    QString m_defaultUnsupportedPattern;
+    QString m_supportCharacters;
+    RookSDK::OvScheduleMeetingInfo m_scheduleMeetingInfo;
+    QString m_failedAccount;
+    quint8 m_failureCount = 0;
+    OvLoginDef::OvLoginResult m_result;
+    bool m_connected = false;
+    bool m_serverConfigReceived = false;
+    // Set by startLogin, cleared by the one report of that login.
+    bool m_reportPending = false;
+    QPointer<OvAwakeEvent> m_awakeEvent;
+    bool m_autoLogin = false;
+    bool m_rememberPassword = false;
+    OvLoginDef::OvJoinMeetingInfo m_joinMeetingInfo;
+    bool m_privacyChecked = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QTimer;
+
+// The start-up window's content: the application icon, the waiting text and three dots that fade out
+// one after another and come back, every 30 ms one step of 5 percent.
+class OvTarnLoginLoadingWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit OvTarnLoginLoadingWidget(QWidget *parent = nullptr);
+    ~OvTarnLoginLoadingWidget() override;
+
+    static constexpr int kTickMs = 30;
+
+    // Opacity of dot 1 to 3 in percent.
+    int dotOpacity(int dot) const;
+
+public slots:
+    void opacitytimeChanged();
+
+private:
+    struct Form;
+    void setDotOpacity(int dot, float value);
+
+    Form *m_form;
+    QTimer *m_timer;
+    int m_opacity[3] = {100, 100, 100};
+    bool m_fading = true;
+};
