@@ -21,11 +21,6 @@ constexpr int kLocalStreamBit = 0x08;
 constexpr int kLocalContentBit = 0x10;
 constexpr int kReceivedVideo = 5;
 
-QByteArray utf8(const QString &text)
-{
-    return text.toUtf8();
-}
-
 } // namespace
 
 void OvMeetingDataProvider::audioOperation(bool sync)
@@ -248,7 +243,7 @@ void OvMeetingDataProvider::onVideoStreamChanged(const std::vector<RookSDK::OvVi
         if (callUri.contains(QLatin1String("@IVR"))) {
             m_call.conf.callCenterCallUri = callUri;
             logMessage("UI", 2, "%s, cccCallUri:%s", "OvMeetingDataProvider::onVideoStreamChanged",
-                       utf8(callUri).constData());
+                       callUri.toUtf8().constData());
         }
         if (stream.videoState != kReceivedVideo)
             OvAvatarCache::instance()->cache(callUri);

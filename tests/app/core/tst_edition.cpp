@@ -27,11 +27,11 @@ void writeFile(const QString &path, const QByteArray &content)
 int g_reloads = 0;
 QString g_ck;
 
-QStringList *g_logLines = nullptr;
-void collectLogLine(const QByteArray &line)
+QStringList *g_editionLogLines = nullptr;
+void collectEditionLogLine(const QByteArray &line)
 {
-    if (g_logLines)
-        g_logLines->append(QString::fromUtf8(line));
+    if (g_editionLogLines)
+        g_editionLogLines->append(QString::fromUtf8(line));
 }
 } // namespace
 
@@ -269,11 +269,11 @@ private slots:
             file.write(content);
         }
         QStringList lines;
-        g_logLines = &lines;
-        setLogSink(&collectLogLine);
+        g_editionLogLines = &lines;
+        setLogSink(&collectEditionLogLine);
         QSqlDatabase db = openLocalDatabase();
         setLogSink(nullptr);
-        g_logLines = nullptr;
+        g_editionLogLines = nullptr;
 
         QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
         QSqlQuery query(db);

@@ -9,11 +9,11 @@
 
 namespace {
 
-QStringList g_logLines;
+QStringList g_errorCodeLogLines;
 
-void collectLogLine(const QByteArray &line)
+void collectErrorCodeLogLine(const QByteArray &line)
 {
-    g_logLines.append(QString::fromUtf8(line));
+    g_errorCodeLogLines.append(QString::fromUtf8(line));
 }
 
 // Marks every text of the error-text service that goes through the translation system.
@@ -118,12 +118,12 @@ void TestErrorCodeHelper::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
     QCoreApplication::installTranslator(&m_translator);
-    setLogSink(&collectLogLine);
+    setLogSink(&collectErrorCodeLogLine);
 }
 
 void TestErrorCodeHelper::init()
 {
-    g_logLines.clear();
+    g_errorCodeLogLines.clear();
 }
 
 void TestErrorCodeHelper::cleanup()
@@ -279,7 +279,7 @@ void TestErrorCodeHelper::invalidTableChangesNothing()
 
     QCOMPARE(helper->version(), QStringLiteral("3.4.015"));
     QCOMPARE(helper->errorDescription(QStringLiteral("SIG:422")), QStringLiteral("您已被主持人移出会议"));
-    QCOMPARE(g_logLines.size(), 1);
+    QCOMPARE(g_errorCodeLogLines.size(), 1);
 }
 
 void TestErrorCodeHelper::callResponseTexts_data()
@@ -303,10 +303,11 @@ void TestErrorCodeHelper::callResponseTexts()
     QFETCH(QString, text);
 
     QCOMPARE(ErrorCodeHelper::instance()->callResponseDescription(code, reason), text);
-    QCOMPARE(g_logLines, QStringList{QStringLiteral("UI ErrorCodeHelper::callResponseDescription, code: %1, "
-                                                    "reason:%2")
-                                         .arg(code)
-                                         .arg(reason)});
+    QCOMPARE(g_errorCodeLogLines,
+             QStringList{QStringLiteral("UI ErrorCodeHelper::callResponseDescription, code: %1, "
+                                        "reason:%2")
+                             .arg(code)
+                             .arg(reason)});
 }
 
 void TestErrorCodeHelper::loginErrorTexts_data()
@@ -331,7 +332,7 @@ void TestErrorCodeHelper::loginErrorTexts()
     QFETCH(QString, text);
 
     QCOMPARE(ErrorCodeHelper::instance()->loginErrorDescription(code), text);
-    QVERIFY(g_logLines.isEmpty());
+    QVERIFY(g_errorCodeLogLines.isEmpty());
 }
 
 void TestErrorCodeHelper::restrictedAccountTextCarriesTheAfterSalesNumber()
@@ -347,7 +348,7 @@ void TestErrorCodeHelper::unknownLoginCodeIsLoggedAndWordedAsNoConnection()
 {
     QCOMPARE(ErrorCodeHelper::instance()->loginErrorDescription(12345),
              translated("无法连接服务器，请稍后重试"));
-    QCOMPARE(g_logLines, QStringList{QStringLiteral("UI API resonese error code: 12345")});
+    QCOMPARE(g_errorCodeLogLines, QStringList{QStringLiteral("UI API resonese error code: 12345")});
 }
 
 void TestErrorCodeHelper::dynamicErrorTextsNeedCapability18AndNeverServe4104()

@@ -43,8 +43,8 @@ void TestGuiThread::workerThreadCallIsCaught()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kChildMark), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QString::fromLatin1(staticMetaObject.className()), QStringLiteral("serviceCalledFromAWorker")});
+    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(staticMetaObject.className()),
+                                                          QStringLiteral("serviceCalledFromAWorker")});
     QVERIFY(child.waitForFinished(60000));
     const QString output = QString::fromUtf8(child.readAllStandardError() + child.readAllStandardOutput());
     QVERIFY2(output.contains(QStringLiteral("OvEventBus::post: called off the GUI thread")),

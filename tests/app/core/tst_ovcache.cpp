@@ -20,11 +20,11 @@ OvCache *cache()
 
 const QString kMirror = QStringLiteral("tamaro://qt.user.service/setting/videoMirror");
 
-QStringList *g_logLines = nullptr;
-void collectLogLine(const QByteArray &line)
+QStringList *g_cacheLogLines = nullptr;
+void collectCacheLogLine(const QByteArray &line)
 {
-    if (g_logLines)
-        g_logLines->append(QString::fromUtf8(line));
+    if (g_cacheLogLines)
+        g_cacheLogLines->append(QString::fromUtf8(line));
 }
 } // namespace
 
@@ -202,12 +202,12 @@ private slots:
         // A folder where the store file should be.
         QVERIFY(QDir().mkpath(QDir(cacheDir()).filePath(id + QLatin1Char('/') + id)));
         QStringList lines;
-        g_logLines = &lines;
-        setLogSink(&collectLogLine);
+        g_cacheLogLines = &lines;
+        setLogSink(&collectCacheLogLine);
         cache()->setUser(user);
         cache()->set(false, kMirror);
         setLogSink(nullptr);
-        g_logLines = nullptr;
+        g_cacheLogLines = nullptr;
         QCOMPARE(cache()->getBool(kMirror, true), false);
         QVERIFY2(lines.filter(QStringLiteral("store:")).size() >= 2,
                  qPrintable(lines.join(QLatin1Char('\n'))));

@@ -11,10 +11,10 @@
 namespace {
 QStringList g_order;
 
-QStringList g_logLines;
-void collectLogLine(const QByteArray &line)
+QStringList g_busLogLines;
+void collectBusLogLine(const QByteArray &line)
 {
-    g_logLines << QString::fromUtf8(line);
+    g_busLogLines << QString::fromUtf8(line);
 }
 
 class Subscriber : public QObject
@@ -190,14 +190,15 @@ private slots:
     void receiverWithoutSlotConsumesTheEvent()
     {
         Subscriber s(QStringLiteral("s"), -1, "sigNoSuchSlot");
-        g_logLines.clear();
-        setLogSink(&collectLogLine);
+        g_busLogLines.clear();
+        setLogSink(&collectBusLogLine);
         QuickApplication::publishEvent(QByteArray("sigNoSuchSlot"), 0, true);
         deliverPublished();
         setLogSink(nullptr);
         QVERIFY(s.clicks.isEmpty());
-        QCOMPARE(g_logLines.filter(QRegularExpression(QStringLiteral("no method .*on_sigNoSuchSlot"))).size(),
-                 1);
+        QCOMPARE(
+            g_busLogLines.filter(QRegularExpression(QStringLiteral("no method .*on_sigNoSuchSlot"))).size(),
+            1);
     }
 
     void destroyedSubscriberIsForgottenWithoutUnsubscribing()
