@@ -52,13 +52,6 @@ OvLoginModel::OvLoginModel(RookSdkAdaptor *adaptor, QObject *parent)
     , m_defaultUnsupportedPattern(kDefaultUnsupportedPattern)
     , m_privacyChecked(OvCache::instance()->getBool(cacheKeyLoginPrivacyChecked(), false))
 {
-    qRegisterMetaType<RookSDK::OvScheduleMeetingInfo>("OvScheduleMeetingInfo");
-    qRegisterMetaType<RookSDK::OvAccountInfo>("OvAccountInfo");
-    qRegisterMetaType<RookSDK::OvLoginState>("OvLoginState");
-    qRegisterMetaType<RookSDK::OvServerConfig>("OvServerConfig");
-    qRegisterMetaType<RookSDK::OvNewRegisterResult>("OvNewRegisterResult");
-    qRegisterMetaType<std::vector<RookSDK::OvThirdPlatformInfo>>("std::vector < OvThirdPlatformInfo>");
-    qRegisterMetaType<RookSDK::OvSSOInfo>("OvSSOInfo");
 
     connect(m_adaptor, &RookSdkAdaptor::sigUDefaultServerConfigResult, this,
             &OvLoginModel::setServerNameSupportCharacters);

@@ -9,6 +9,7 @@
 #include <ovstatisticsmanager.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
+#include <rooksdkmetatypes.h>
 
 #include <QCoreApplication>
 #include <QFile>
