@@ -106,8 +106,9 @@ wait_for_window() {
     return 1
 }
 
-# The start-up window's title is the built-in Chinese application name.
-startup_title='视频会议插件'
+# The demo link signs in through the stand-in engine and ends at the home window, titled with the
+# application's and the account's names.
+home_title='Velmora - 演示用户'
 demo_link='tamaro://joinmeeting?loginToken=demo-token&loginPath=/login&loginType=login'
 
 # open_links_with_xdg_open INSTALLED NAME SCHEMES...: registers the entry installed below the prefix
@@ -131,12 +132,12 @@ open_links_with_xdg_open() {
     local class
     class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 
-    # Cold start: the start-up window appears, with the class the entry announces, from the installed client.
+    # Cold start: the installed client signs in and shows its home window, with the class the entry announces.
     start_in_own_group "$work/first.log" xdg-open "$demo_link"
     first_group=$started
     local window
-    window=$(wait_for_window "$class" "$startup_title") ||
-        fail "no start-up window of class $class: $(cat "$work/first.log")"
+    window=$(wait_for_window "$class" "$home_title") ||
+        fail "no home window of class $class: $(cat "$work/first.log")"
     client_pid=$(xdotool getwindowpid "$window")
     case "$(readlink -f "/proc/$client_pid/exe")" in
     "$installed"/*) ;;
