@@ -120,5 +120,5 @@ void TestBaseLineEdit::numberInputAndReadOnlyLook()
     QVERIFY(!edit->styleSheet().isEmpty());
 }
 
-QTEST_MAIN(TestBaseLineEdit)
+TAMARO_TEST_MAIN(TestBaseLineEdit)
 #include "tst_baselineedit.moc"

@@ -175,5 +175,5 @@ void TestBaseWidget::frameLayoutLeavesTheSubtitleBarAlone()
     QCOMPARE(video->geometry(), QRect(0, 0, 400, 300));
 }
 
-QTEST_MAIN(TestBaseWidget)
+TAMARO_TEST_MAIN(TestBaseWidget)
 #include "tst_basewidget.moc"

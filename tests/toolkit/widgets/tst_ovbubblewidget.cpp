@@ -186,5 +186,5 @@ void TestOvBubbleWidget::watcherIgnoresReentryAndRunsLeaveLater()
         2000);
 }
 
-QTEST_MAIN(TestOvBubbleWidget)
+TAMARO_TEST_MAIN(TestOvBubbleWidget)
 #include "tst_ovbubblewidget.moc"

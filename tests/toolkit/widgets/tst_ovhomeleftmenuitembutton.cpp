@@ -105,5 +105,5 @@ void TestOvHomeLeftMenuItemButton::pngIsAPixmapAndEmptyPathLeavesTheLabel()
     QVERIFY(!button.image()->pixmap(Qt::ReturnByValue).isNull());
 }
 
-QTEST_MAIN(TestOvHomeLeftMenuItemButton)
+TAMARO_TEST_MAIN(TestOvHomeLeftMenuItemButton)
 #include "tst_ovhomeleftmenuitembutton.moc"

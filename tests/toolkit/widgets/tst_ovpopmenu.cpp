@@ -167,5 +167,5 @@ void TestOvPopMenu::newItemsReleaseTheEarlierMenus()
     QVERIFY(!menu.firstLevelMenu() && !menu.secondLevelMenu());
 }
 
-QTEST_MAIN(TestOvPopMenu)
+TAMARO_TEST_MAIN(TestOvPopMenu)
 #include "tst_ovpopmenu.moc"

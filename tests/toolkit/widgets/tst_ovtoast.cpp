@@ -233,5 +233,5 @@ void TestOvToast::destroyedParentClearsTheCurrentToast()
     QVERIFY(!OvToast::instance()->isHideTimerActive());
 }
 
-QTEST_MAIN(TestOvToast)
+TAMARO_TEST_MAIN(TestOvToast)
 #include "tst_ovtoast.moc"

@@ -215,5 +215,5 @@ void TestSmallControls::frameDecision()
     QCOMPARE(result, 7L);
 }
 
-QTEST_MAIN(TestSmallControls)
+TAMARO_TEST_MAIN(TestSmallControls)
 #include "tst_smallcontrols.moc"

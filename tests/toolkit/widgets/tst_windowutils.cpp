@@ -79,5 +79,5 @@ void TestWindowUtils::fixWidgetSizePinsEverySize()
     QCOMPARE(widget.maximumSize(), QSize(260, 230));
 }
 
-QTEST_MAIN(TestWindowUtils)
+TAMARO_TEST_MAIN(TestWindowUtils)
 #include "tst_windowutils.moc"
