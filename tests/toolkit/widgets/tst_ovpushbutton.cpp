@@ -1,7 +1,9 @@
 // The icon-and-text button: the state kind each state bit selects, disabled buttons, SVG and bitmap icons,
 // and fitting the button to its text.
 
+#include <ovcapability.h>
 #include <ovpushbutton.h>
+#include <ovthemeconfig.h>
 #include <svglabel.h>
 
 #include <QFile>
@@ -51,6 +53,7 @@ private slots:
     void longTextWrapsUpToMaximumHeight();
     void emptyTextHidesTextLabel();
     void leftCircualButtonSwitchesRedPoint();
+    void arrowDrawnOnlyWithPublicServer();
 
 private:
     QTemporaryDir dir;
@@ -63,6 +66,8 @@ void TestOvPushButton::initTestCase()
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(12);
     QApplication::setFont(font);
+    // The theme registers the meeting-kit bundle beside the test.
+    QVERIFY(OvThemeConfig::instance()->color(QStringLiteral("B1")).isValid());
     QVERIFY(dir.isValid());
     svgPath = dir.filePath(QStringLiteral("icon.svg"));
     QVERIFY(writeButtonSvg(svgPath));
@@ -204,10 +209,33 @@ void TestOvPushButton::leftCircualButtonSwitchesRedPoint()
     QCOMPARE(button.icon(), QStringLiteral(":/res/newhome/newhome_allMeeting_rightArrow.svg"));
     button.setRedPoint(true);
     QCOMPARE(button.icon(), QStringLiteral(":/res/newhome/newhome_allMeeting_rightArrow_redPoint.svg"));
-    QCOMPARE(button.hoverIcon(), QStringLiteral(":/res/newhome/newhome_allMeeting_rightArrow_redPoint_hover.svg"));
-    QCOMPARE(button.clickIcon(), QStringLiteral(":/res/newhome/newhome_allMeeting_rightArrow_redPoint_clicked.svg"));
+    QCOMPARE(button.hoverIcon(),
+             QStringLiteral(":/res/newhome/newhome_allMeeting_rightArrow_redPoint_hover.svg"));
+    QCOMPARE(button.clickIcon(),
+             QStringLiteral(":/res/newhome/newhome_allMeeting_rightArrow_redPoint_clicked.svg"));
     button.setRedPoint(false);
     QCOMPARE(button.hoverIcon(), QStringLiteral(":/res/newhome/newhome_allMeeting_rightArrow_hover.svg"));
+}
+
+void TestOvPushButton::arrowDrawnOnlyWithPublicServer()
+{
+    const auto drawnPixels = [](ArrowWidget &arrow) {
+        arrow.resize(12, 12);
+        QImage image(arrow.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        arrow.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                drawn += qAlpha(image.pixel(x, y)) > 0;
+        return drawn;
+    };
+    ArrowWidget without;
+    QCOMPARE(drawnPixels(without), 0);
+    OvCapability::instance()->onReportCapabilityResult(0, {15});
+    ArrowWidget with;
+    QVERIFY(drawnPixels(with) > 0);
+    OvCapability::instance()->onReportCapabilityResult(0, {1});
 }
 
 QTEST_MAIN(TestOvPushButton)
