@@ -56,6 +56,31 @@
     </message>
 </context>
 <context>
+    <name>OvLeftCircualButton</name>
+    <message>
+        <source>全部会议</source>
+        <translation>All meetings</translation>
+    </message>
+</context>
+<context>
+    <name>OvLineEdit</name>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation>The password consists of 8-16 digits, uppercase and lowercase letters and characters</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>The password consists of 8-16 digits, uppercase and lowercase letters</translation>
+    </message>
+</context>
+<context>
+    <name>OvMenuItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>OvLoginModel</name>
     <message>
         <source>【启动异常，请确认以下内容】</source>

@@ -56,6 +56,31 @@
     </message>
 </context>
 <context>
+    <name>OvLeftCircualButton</name>
+    <message>
+        <source>全部会议</source>
+        <translation>全部會議</translation>
+    </message>
+</context>
+<context>
+    <name>OvLineEdit</name>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation>密碼由8-16位數字、大小寫字母和字元組成</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>密碼由8-16位數字、大小寫字母組成</translation>
+    </message>
+</context>
+<context>
+    <name>OvMenuItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>OvLoginModel</name>
     <message>
         <source>【启动异常，请确认以下内容】</source>
