@@ -106,7 +106,8 @@ void TestOvMenuItem::iconIsScaledToLabel()
     QImage image(32, 16, QImage::Format_ARGB32);
     image.fill(Qt::red);
     QVERIFY(image.save(path));
-    OvMenuItem item(QList<OvMenuItemState>{{QVariant(1), QStringLiteral("t"), QStringLiteral("#000000"), path}});
+    OvMenuItem item(
+        QList<OvMenuItemState>{{QVariant(1), QStringLiteral("t"), QStringLiteral("#000000"), path}});
     auto *icon = item.findChild<QLabel *>(QStringLiteral("icon"));
     QCOMPARE(icon->pixmap()->size(), QSize(16, 8));
     item.setIconSize(24, 24);
