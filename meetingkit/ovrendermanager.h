@@ -1,6 +1,14 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QObject>
+#include <QVector>
+
+class OvVideoCell;
+class RookSdkAdaptor;
+
+namespace RookSDK {
+struct OvDeviceConfigResult;
+}
 
 // Which local cell an operation without a render id means. 2 and 3 cross over on purpose.
 enum OvRenderGetOrigin {
@@ -14,18 +22,44 @@ enum OvRenderGetOrigin {
     RenderOriginJoinPreview = 7,
 };
 
-// The pool of native video cells the engine renders into. It holds no cells yet: render ids are 0 until
-// the video cells exist. GUI thread only.
-class OvRenderManager
+// The process-wide pool of video cells the engine renders into. Every cell and its native window exists
+// before the first meeting and all their ids are handed to the engine at once, so joining never waits for
+// native windows. The pool owns the cells and maps render ids to them; it decides nothing about what a
+// cell shows. GUI thread only; the engine's configuration reports arrive queued.
+class OvRenderManager : public QObject
 {
+    Q_OBJECT
 public:
     static OvRenderManager *instance();
 
-    // Hands every current render id to the engine again; the pool starts fresh for a new controller.
-    void resetVideoRenderResources();
-    // The render id of the local cell the origin selects.
+    // Tests build pools on adaptors of their own; the program uses instance().
+    explicit OvRenderManager(RookSdkAdaptor *adaptor, QObject *parent = nullptr);
+    ~OvRenderManager() override;
+
+    // A non-zero id finds a remote cell only; id 0 gives the origin's local cell. The cell is marked in use.
+    OvVideoCell *getOvVideoCell(quint32 renderId, OvRenderGetOrigin origin);
     quint32 localRenderId(OvRenderGetOrigin origin) const;
+    // Finds any cell by id, local ones included, and marks it in use.
+    OvVideoCell *videoCell(quint32 renderId);
+    OvVideoCell *localContentCell() const { return m_localContentCell; }
+    // Hands all current render ids to the engine again.
+    void resetVideoRenderResources();
+    void setRemoteRenderCount(int count);
+
+    int remoteCellCount() const { return m_remoteCells.size(); }
+    OvVideoCell *localCell(int index) const { return m_localCells.value(index); }
+    OvVideoCell *remoteCell(int index) const { return m_remoteCells.value(index); }
 
 private:
-    OvRenderManager() = default;
+    void initLocalD3d11Widgets();
+    void initRemoteD3d11Widgets();
+    void onDeviceConfig(const RookSDK::OvDeviceConfigResult &result);
+    OvVideoCell *localCellFor(OvRenderGetOrigin origin) const;
+    QVector<uint> localIds() const;
+
+    RookSdkAdaptor *m_adaptor;
+    QVector<OvVideoCell *> m_remoteCells;
+    QVector<OvVideoCell *> m_localCells;
+    OvVideoCell *m_localContentCell = nullptr;
+    int m_remoteCount = 0;
 };

@@ -13,6 +13,7 @@ void AudioDevices::reset()
 {
     microphones = Demo::microphones();
     speakers = Demo::speakers();
+    cameras = Demo::cameras();
 }
 
 const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &AudioDevices::list(RookSDK::OvMediaDevType type) const
@@ -35,7 +36,7 @@ bool AudioDevices::choose(RookSDK::OvMediaDevType type, const std::string &id)
     else if (type == RookSDK::OvMediaDevType_Speaker)
         devices = &speakers;
     else
-        return false;
+        devices = &cameras;
     int chosen = -1;
     for (int i = 0; i < devices->size(); ++i) {
         const RookSDK::OvMediaDevInfo &device = (*devices)[i];
@@ -47,6 +48,15 @@ bool AudioDevices::choose(RookSDK::OvMediaDevType type, const std::string &id)
     for (int i = 0; i < devices->size(); ++i)
         (*devices)[i].isSelected = i == chosen;
     return true;
+}
+
+std::string AudioDevices::cameraInUse() const
+{
+    for (const RookSDK::OvMediaDevInfo &camera : cameras) {
+        if (camera.isSelected)
+            return camera.devName.c_str();
+    }
+    return std::string();
 }
 
 } // namespace StandIn

@@ -6,8 +6,8 @@
 
 namespace StandIn {
 
-// The simulated machine's microphones and speakers and which of them is in use. The client asks for the
-// lists and chooses devices on its own thread and reads a list after the request has returned, so the
+// The simulated machine's microphones, speakers and cameras and which of them is in use. The client asks for
+// the lists and chooses devices on its own thread and reads a list after the request has returned, so the
 // lists change only through those requests.
 class AudioDevices
 {
@@ -16,16 +16,17 @@ public:
 
     // Back to the devices of a fresh start: the system's default device of each kind in use.
     void reset();
-    // Empty for cameras: the stand-in has none.
     const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &list(RookSDK::OvMediaDevType type) const;
     // Puts the device with that id in use; an empty id means the system's default device. False, with
     // nothing changed, for an id the kind does not have.
     bool choose(RookSDK::OvMediaDevType type, const std::string &id);
+    // The name of the camera in use, empty when none is.
+    std::string cameraInUse() const;
 
 private:
     RookSDK::OvArray<RookSDK::OvMediaDevInfo> microphones;
     RookSDK::OvArray<RookSDK::OvMediaDevInfo> speakers;
-    const RookSDK::OvArray<RookSDK::OvMediaDevInfo> cameras;
+    RookSDK::OvArray<RookSDK::OvMediaDevInfo> cameras;
 };
 
 } // namespace StandIn

@@ -225,4 +225,10 @@ RookSDK::OvArray<RookSDK::OvMediaDevInfo> speakers()
                       "Headphones (Stand-in USB Audio)");
 }
 
+RookSDK::OvArray<RookSDK::OvMediaDevInfo> cameras()
+{
+    return devicePair("standin-cam-builtin", "Integrated Camera (Stand-in Camera)", "standin-cam-usb",
+                      "HD Webcam (Stand-in USB Camera)");
+}
+
 } // namespace StandIn::Demo

@@ -57,5 +57,6 @@ std::string cloudConfigJson();
 // The sound devices of the simulated machine; the first of each kind is the system's default and in use.
 RookSDK::OvArray<RookSDK::OvMediaDevInfo> microphones();
 RookSDK::OvArray<RookSDK::OvMediaDevInfo> speakers();
+RookSDK::OvArray<RookSDK::OvMediaDevInfo> cameras();
 
 } // namespace StandIn::Demo

@@ -65,6 +65,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     localRenderIds.clear();
     previewRenderIds.clear();
     cameraRunning = false;
+    cameraName = audioDevices.cameraInUse();
     frameScheduled = false;
 
     callbacks.open(client);
@@ -446,9 +447,14 @@ void StandInEngine::chooseDev(RookSDK::OvMediaDevType type, const char *devId, c
     calls.note("chooseDev");
     const std::string id = textOf(devId);
     const std::string device = id.empty() ? "the system default" : id;
-    if (audioDevices.choose(type, id))
+    if (audioDevices.choose(type, id)) {
         logFile.engine("device of kind " + std::to_string(type) + " changed to " + device);
-    else
+        if (type == RookSDK::OvMediaDevType_Camera)
+            later(0, [this, name = audioDevices.cameraInUse()] {
+                cameraName = name;
+                refreshPictures();
+            });
+    } else
         logFile.engine("chooseDev refused: kind " + std::to_string(type) + " has no device " + device);
 }
 
@@ -466,24 +472,38 @@ void StandInEngine::startAIFace(bool start, int kind)
 
 // --- Render windows ---
 
+namespace {
+std::string idList(const std::vector<unsigned> &ids)
+{
+    std::string text = std::to_string(ids.size()) + " [";
+    for (size_t i = 0; i < ids.size(); ++i)
+        text += (i ? " " : "") + std::to_string(ids[i]);
+    return text + "]";
+}
+} // namespace
+
 void StandInEngine::setRenderResources(const RookSDK::OvArray<unsigned int> *windows)
 {
     calls.note("setRenderResources");
     std::vector<unsigned> ids;
     if (windows)
         ids.assign(windows->begin(), windows->end());
+    logFile.engine("remote render ids: " + idList(ids));
     later(0, [this, ids = std::move(ids)]() mutable {
         meeting.setRemoteRenderIds(std::move(ids));
         refreshPictures();
     });
 }
 
-void StandInEngine::setVideoRenderConfig(bool, const RookSDK::OvArray<unsigned int> *windows, unsigned int)
+void StandInEngine::setVideoRenderConfig(bool, const RookSDK::OvArray<unsigned int> *windows,
+                                         unsigned int contentWindow)
 {
     calls.note("setVideoRenderConfig");
     std::vector<unsigned> ids;
     if (windows)
         ids.assign(windows->begin(), windows->end());
+    logFile.engine("local render ids: " + idList(ids) +
+                   "; content render id: " + std::to_string(contentWindow));
     later(0, [this, ids = std::move(ids)]() mutable {
         localRenderIds = std::move(ids);
         refreshPictures();
@@ -541,7 +561,7 @@ void StandInEngine::refreshPictures()
 {
     std::map<unsigned, TestPicture> pictures = meeting.remotePictures();
     const std::string name = session.signedIn ? session.account.displayName.c_str() : "本地预览";
-    const TestPicture own{name, "LocalPreviewID", 0};
+    const TestPicture own{name, cameraName, 0};
     if (cameraRunning) {
         for (unsigned id : localRenderIds)
             pictures[id] = own;

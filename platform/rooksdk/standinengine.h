@@ -465,6 +465,7 @@ private:
     std::vector<unsigned> localRenderIds;
     std::set<unsigned> previewRenderIds;
     bool cameraRunning = false;
+    std::string cameraName; // the camera in use, named in the local picture
     bool frameScheduled = false;
     std::atomic<int> speakerVolume{60};
 

@@ -43,6 +43,7 @@ private slots:
     void restartRightAfterAShutdownFromACallbackGetsNothingOfTheOldSession();
     void initWithoutCallbacksIsRefused();
     void soundDevicesAreListedWithTheSystemDefaultInUse();
+    void choosingACameraMovesTheInUseMarkAndRefusesUnknownIds();
     void choosingADeviceMovesTheInUseMark_data();
     void choosingADeviceMovesTheInUseMark();
     void faceRecognitionIsForTheDemoEnterpriseOnly_data();
@@ -376,7 +377,7 @@ void TestRookSdk::logLinesReachTheLogFolder()
     engine->log("hello from the client");
     engine->netTest();
     QCOMPARE(engine->getSpeakerVolume(), 60);
-    QVERIFY(engine->getDevList(RookSDK::OvMediaDevType_Camera).empty());
+    QCOMPARE(int(engine->getDevList(RookSDK::OvMediaDevType_Camera).size()), 2);
     engine->shutdown();
 
     const QString text = logText();
@@ -484,7 +485,20 @@ void TestRookSdk::soundDevicesAreListedWithTheSystemDefaultInUse()
     QCOMPARE(describeDevices(RookSDK::OvMediaDevType_Speaker),
              (QStringList{"standin-spk-builtin|Speakers (Stand-in Built-in Audio)|*|default",
                           "standin-spk-headset|Headphones (Stand-in USB Audio)"}));
-    QVERIFY(describeDevices(RookSDK::OvMediaDevType_Camera).isEmpty());
+    QCOMPARE(describeDevices(RookSDK::OvMediaDevType_Camera),
+             (QStringList{"standin-cam-builtin|Integrated Camera (Stand-in Camera)|*|default",
+                          "standin-cam-usb|HD Webcam (Stand-in USB Camera)"}));
+}
+
+void TestRookSdk::choosingACameraMovesTheInUseMarkAndRefusesUnknownIds() {
+    engine->chooseDev(RookSDK::OvMediaDevType_Camera, "standin-cam-usb", "", false);
+    engine->chooseDev(RookSDK::OvMediaDevType_Camera, "no-such-camera", "", false);
+    const QStringList cameras = describeDevices(RookSDK::OvMediaDevType_Camera);
+    QVERIFY(!cameras.first().contains(QLatin1String("|*")));
+    QVERIFY(cameras.last().contains(QLatin1String("|*")));
+    engine->shutdown();
+    QVERIFY(logText().contains(QLatin1String("chooseDev refused: kind 0 has no device no-such-camera")));
+    QCOMPARE(engine->init(&recorder, config), 0);
 }
 
 void TestRookSdk::choosingADeviceMovesTheInUseMark_data()
