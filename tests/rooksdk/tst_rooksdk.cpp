@@ -490,7 +490,8 @@ void TestRookSdk::soundDevicesAreListedWithTheSystemDefaultInUse()
                           "standin-cam-usb|HD Webcam (Stand-in USB Camera)"}));
 }
 
-void TestRookSdk::choosingACameraMovesTheInUseMarkAndRefusesUnknownIds() {
+void TestRookSdk::choosingACameraMovesTheInUseMarkAndRefusesUnknownIds()
+{
     engine->chooseDev(RookSDK::OvMediaDevType_Camera, "standin-cam-usb", "", false);
     engine->chooseDev(RookSDK::OvMediaDevType_Camera, "no-such-camera", "", false);
     const QStringList cameras = describeDevices(RookSDK::OvMediaDevType_Camera);
