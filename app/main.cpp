@@ -1,7 +1,5 @@
 #include "loginhandover.h"
 
-#include <singleinstanceguard.h>
-
 #include <ovapplication.h>
 
 #include <aifacemanager.h>
@@ -55,12 +53,10 @@ int main(int argc, char *argv[])
 {
     OvHDPIScaling::initDpiScaling();
     // Both must precede the application object: web views share the GUI's GL context, and Qt refuses
-    // handlers for link schemes registered later. The web engine asks for the shared context as soon as
-    // it is loaded; a later instance shows no page and only hands its link over, so it makes none.
+    // handlers for link schemes registered later.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     OvWebEngineStart::registerLinkSchemes();
     const QString appName = OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameEn"));
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts,
-                                   !SingleInstanceGuard::isHeldByAnotherProcess(appName));
 
     if (argc < 2) {
         QApplication refusal(argc, argv);

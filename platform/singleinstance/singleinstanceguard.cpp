@@ -13,7 +13,6 @@
 
 #include <limits>
 
-#include <signal.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSingleInstance, "tamaro.singleinstance")
@@ -69,20 +68,6 @@ bool waitForAcknowledgement(QLocalSocket &socket, const QDeadlineTimer &deadline
 }
 
 } // namespace
-
-bool SingleInstanceGuard::isHeldByAnotherProcess(const QString &key)
-{
-    const QString socketPath = socketPathFor(key, QString::number(::getuid()));
-    if (socketPath.isEmpty())
-        return false;
-    qint64 pid = 0;
-    QString host;
-    QString application;
-    QLockFile lock(socketPath + QStringLiteral(".lock"));
-    if (!lock.getLockInfo(&pid, &host, &application) || pid <= 0 || pid == ::getpid())
-        return false;
-    return ::kill(pid_t(pid), 0) == 0;
-}
 
 SingleInstanceGuard::SingleInstanceGuard(const QString &key, QObject *parent)
     : SingleInstanceGuard(key, QString::number(::getuid()), parent)

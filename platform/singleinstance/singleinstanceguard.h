@@ -28,10 +28,6 @@ public:
     // The letters of the key joined with the user tag.
     static QString socketName(const QString &key, const QString &user);
 
-    // A look at the lock file without taking it, for work that must be chosen before any guard exists:
-    // true when a live process of this user holds the key. The guard itself still decides.
-    static bool isHeldByAnotherProcess(const QString &key);
-
     // Where the socket and the lock file lie; empty when the user has no usable runtime folder.
     QString socketPath() const;
     QString lockPath() const;
