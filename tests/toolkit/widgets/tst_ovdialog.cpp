@@ -3,6 +3,7 @@
 
 #include <imagebutton.h>
 #include <ovdialog.h>
+#include <ovthemeconfig.h>
 #include <quickapplication.h>
 #include <svgcheckbox.h>
 
@@ -67,6 +68,7 @@ private slots:
     void checkBoxesGoWhereTheirTypeSays();
     void pageFourBoxesReportTheirType();
     void titleShowsTheLineUnlessHidden();
+    void promptDrawsItsStyledButtons();
 };
 
 void TestOvDialog::answersAreReportedThreeWays_data()
@@ -325,6 +327,39 @@ void TestOvDialog::titleShowsTheLineUnlessHidden()
         dialog.setTitle(QString());
         QVERIFY(!dialogLabel(dialog, QStringLiteral("titleLabel"))->isVisible());
     }
+}
+
+// The hardware-acceleration prompt as the tray menu opens it; TAMARO_SCREENSHOT_DIR keeps its picture.
+void TestOvDialog::promptDrawsItsStyledButtons()
+{
+    OvDialog dialog;
+    dialog.setTitle(QStringLiteral("关闭硬件加速"));
+    dialog.setMessage(
+        QStringLiteral("使用GPU硬件加速，将节省CPU使用率，但部分机型可能存在适配问题。确认是否 关闭 "
+                       "该功能？确认后程序将自动关闭，需手动重启。"));
+    dialog.addButton(QStringLiteral("取消"), 0);
+    dialog.addButton(QStringLiteral("确定"), 1);
+    dialog.setFixedHeight(240);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage picture = dialog.grab().toImage();
+    const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        picture.save(folder + QStringLiteral("/ovdialog-prompt.png"));
+    const QList<OvDialogButton *> buttons = dialogButtons(dialog);
+    QCOMPARE(buttons.size(), 2);
+    QVERIFY(buttons.at(0)->geometry().right() < buttons.at(1)->geometry().left());
+    // The highlighted answer is filled with the theme's B1, the plain one is white.
+    const QColor b1 = OvThemeConfig::instance()->color(QStringLiteral("B1"));
+    const QPoint inside(6, buttons.at(1)->height() / 2);
+    const QColor highlighted =
+        picture.pixelColor(buttons.at(1)->mapTo(&dialog, inside) * picture.devicePixelRatio());
+    QCOMPARE(highlighted.rgb(), b1.rgb());
+    const QColor plain =
+        picture.pixelColor(buttons.at(0)->mapTo(&dialog, inside) * picture.devicePixelRatio());
+    QCOMPARE(plain.rgb(), QColor(Qt::white).rgb());
+    QVERIFY(dialogLabel(dialog, QStringLiteral("titleLabel"))->isVisible());
+    QVERIFY(dialogLabel(dialog, QStringLiteral("lb_msg_p1"))->text().contains(QLatin1Char('\n')));
 }
 
 TAMARO_TEST_MAIN(TestOvDialog)

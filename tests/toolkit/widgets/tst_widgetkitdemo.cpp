@@ -76,6 +76,13 @@ void TestWidgetKitDemo::titleBarToastAndMenu()
     emit subButton->enterMenuButton();
     QTRY_VERIFY(menu.secondLevelMenu()->isVisible());
     QVERIFY(menu.secondLevelMenu()->findChild<OvPushButton *>());
+    const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
+    if (!folder.isEmpty()) {
+        QTest::qWait(200);
+        window.grab().save(folder + QStringLiteral("/widgetkit-window.png"));
+        first->grab().save(folder + QStringLiteral("/widgetkit-menu.png"));
+        menu.secondLevelMenu()->grab().save(folder + QStringLiteral("/widgetkit-submenu.png"));
+    }
     menu.hideMenu();
 }
 
