@@ -82,6 +82,29 @@
     </message>
 </context>
 <context>
+    <name>OvDebugWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>视频码流分析</source>
+        <translation>Video Stream Analysis</translation>
+    </message>
+    <message>
+        <source>音频码流分析</source>
+        <translation>Audio Stream Analysis</translation>
+    </message>
+</context>
+<context>
     <name>OvDialog</name>
     <message>
         <source>青禾云会</source>

@@ -82,6 +82,29 @@
     </message>
 </context>
 <context>
+    <name>OvDebugWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>视频码流分析</source>
+        <translation>視頻碼流分析</translation>
+    </message>
+    <message>
+        <source>音频码流分析</source>
+        <translation>音頻碼流分析</translation>
+    </message>
+</context>
+<context>
     <name>OvDialog</name>
     <message>
         <source>青禾云会</source>
