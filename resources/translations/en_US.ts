@@ -17,6 +17,33 @@
     </message>
 </context>
 <context>
+    <name>CompereWindow</name>
+    <message>
+        <source>参会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>The file could not be saved</translation>
+    </message>
+</context>
+<context>
     <name>H5LoadWidget</name>
     <message>
         <source>Form</source>

@@ -17,6 +17,33 @@
     </message>
 </context>
 <context>
+    <name>CompereWindow</name>
+    <message>
+        <source>参会者</source>
+        <translation>参会者</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>文件保存失败</translation>
+    </message>
+</context>
+<context>
     <name>H5LoadWidget</name>
     <message>
         <source>Form</source>
