@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BaseTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>OvApplication</name>
     <message>
         <source>请在岚桥启动视频会议</source>
@@ -53,6 +68,53 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OvDialog</name>
+    <message>
+        <source>青禾云会</source>
+        <translation>Qinghe Cloud Meeting</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>这是一个大标题</source>
+        <translation>This is a heading</translation>
+    </message>
+    <message>
+        <source>这是说明文字-可以换行-也可以单独显示</source>
+        <translation>This is a description - it may wrap or stand alone</translation>
+    </message>
+    <message>
+        <source>您有一场会议正在进行</source>
+        <translation>You have a meeting in progress</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>Meeting ID: </translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Topic: </translation>
+    </message>
+    <message>
+        <source>结束会议，进入新会议？</source>
+        <translation>End the meeting and join the new one?</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off camera when joining</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>Mute when joining</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BaseTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>OvApplication</name>
     <message>
         <source>请在岚桥启动视频会议</source>
@@ -53,6 +68,53 @@
     <message>
         <source>确定</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvDialog</name>
+    <message>
+        <source>青禾云会</source>
+        <translation>青禾云会</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>这是一个大标题</source>
+        <translation>这是一个大标题</translation>
+    </message>
+    <message>
+        <source>这是说明文字-可以换行-也可以单独显示</source>
+        <translation>这是说明文字-可以换行-也可以单独显示</translation>
+    </message>
+    <message>
+        <source>您有一场会议正在进行</source>
+        <translation>您有一场会议正在进行</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>会议号：</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>会议主题：</translation>
+    </message>
+    <message>
+        <source>结束会议，进入新会议？</source>
+        <translation>结束会议，进入新会议？</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入会时关闭摄像头</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>入会时静音</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
