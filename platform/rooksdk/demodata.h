@@ -42,6 +42,12 @@ struct Person
 const Meeting *findMeeting(const std::string &number);
 // The simulated participants of every meeting, as they are when the local user joins.
 std::vector<Person> participants();
+// How many participants besides the local user a meeting has: ROOKSDK_STANDIN_PARTICIPANTS (the named ones
+// first, then generated ones), at least the named ones; an unreadable value keeps the named ones alone.
+int participantCount();
+// Participant number n after the named ones (the first generated one is number 4).
+std::string generatedParticipantName(int n);
+std::string generatedParticipantCallUri(int n);
 
 RookSDK::OvAccountInfo demoAccount();
 RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName);

@@ -275,4 +275,50 @@
         <translation>Refresh</translation>
     </message>
 </context>
+<context>
+    <name>MeetingNotifyWidget</name>
+    <message>
+        <source>回首页</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>主屏已锁定</source>
+        <translation>Main screen locked</translation>
+    </message>
+    <message>
+        <source> 解锁 </source>
+        <translation> Unlock </translation>
+    </message>
+</context>
+<context>
+    <name>OvLayoutChooserWidget</name>
+    <message>
+        <source>缩略视图</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>缩略共享</source>
+        <translation>Thumbnail</translation>
+    </message>
+    <message>
+        <source>共享视图</source>
+        <translation>Floating</translation>
+    </message>
+    <message>
+        <source>共享全视图</source>
+        <translation>Full View</translation>
+    </message>
+    <message>
+        <source>共享+演讲</source>
+        <translation>Share+SPK</translation>
+    </message>
+    <message>
+        <source>宫格视图</source>
+        <translation>Grid view</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>Layout</translation>
+    </message>
+</context>
 </TS>

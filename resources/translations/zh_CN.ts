@@ -275,4 +275,50 @@
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>MeetingNotifyWidget</name>
+    <message>
+        <source>回首页</source>
+        <translation>回首页</translation>
+    </message>
+    <message>
+        <source>主屏已锁定</source>
+        <translation>主屏已锁定</translation>
+    </message>
+    <message>
+        <source> 解锁 </source>
+        <translation> 解锁 </translation>
+    </message>
+</context>
+<context>
+    <name>OvLayoutChooserWidget</name>
+    <message>
+        <source>缩略视图</source>
+        <translation>缩略视图</translation>
+    </message>
+    <message>
+        <source>缩略共享</source>
+        <translation>缩略共享</translation>
+    </message>
+    <message>
+        <source>共享视图</source>
+        <translation>共享视图</translation>
+    </message>
+    <message>
+        <source>共享全视图</source>
+        <translation>共享全视图</translation>
+    </message>
+    <message>
+        <source>共享+演讲</source>
+        <translation>共享+演讲</translation>
+    </message>
+    <message>
+        <source>宫格视图</source>
+        <translation>宫格视图</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>布局</translation>
+    </message>
+</context>
 </TS>
