@@ -32,6 +32,7 @@ OvLoginFindCompanyDialog::OvLoginFindCompanyDialog(QWidget *parent)
     m_btnClose = new OvPushButton(titleWidget);
     m_btnClose->setObjectName(QStringLiteral("btnClose"));
     m_btnClose->setMinimumSize(46, 32);
+    m_btnClose->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_btnClose->setIconSize(QSize(46, 32));
     m_btnClose->setAccessibleName(tr("关闭"));
     m_btnClose->setToolTip(tr("关闭"));

@@ -106,7 +106,9 @@ void OvLoginPhoneCodeInput::buildPhoneParts()
     areaLayout->addWidget(m_areaCodeLabel, 1, Qt::AlignRight);
     m_areaIndicator = new ImageButton(m_areaContainer);
     m_areaIndicator->setObjectName(QStringLiteral("areaIndicator"));
+    m_areaIndicator->setUseSvg(true);
     m_areaIndicator->setIconSize(QSize(12, 12));
+    m_areaIndicator->setIcon(QStringLiteral(":/res/baseUi/ic_drop_down_indicator.svg"), false);
     m_areaIndicator->setMaximumSize(14, 14);
     m_areaIndicator->setFocusPolicy(Qt::ClickFocus);
     m_areaIndicator->setAccessibleName(tr("选择国家或地区"));
@@ -238,6 +240,9 @@ void OvLoginPhoneCodeInput::setInputEnabled(bool enabled)
     m_areaCodeLabel->setEnabled(enabled);
     m_areaIndicator->setEnabled(enabled);
     m_areaIndicator->setProperty("disable", !enabled);
+    m_areaIndicator->setIcon(enabled ? QStringLiteral(":/res/baseUi/ic_drop_down_indicator.svg")
+                                     : QStringLiteral(":/res/baseUi/ic_drop_down_indicator_disable.svg"),
+                             false);
     repolish(m_areaIndicator);
 }
 
