@@ -11,6 +11,7 @@
 
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -87,6 +88,8 @@ private slots:
     void choosingACountryReportsItAndCloses();
     void removeIconReactsTwoPixelsBelowItsDrawing_data();
     void removeIconReactsTwoPixelsBelowItsDrawing();
+    void countryRowsPaintNameLeftAndCodeRight_data();
+    void countryRowsPaintNameLeftAndCodeRight();
     void findCompanyOkFollowsTheText();
     void findCompanyErrorLine();
     void backBarReportsTheBackButton();
@@ -231,6 +234,52 @@ void TestOvLoginPageWidgets::removeIconReactsTwoPixelsBelowItsDrawing()
         QCOMPARE(removals.first().at(1).toInt(), 1);
         QVERIFY(clicks.isEmpty());
     }
+}
+
+void TestOvLoginPageWidgets::countryRowsPaintNameLeftAndCodeRight_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("background");
+    QTest::newRow("plain") << int(QStyle::State_None) << false;
+    QTest::newRow("hovered") << int(QStyle::State_MouseOver) << true;
+    QTest::newRow("selected") << int(QStyle::State_Selected) << true;
+}
+
+void TestOvLoginPageWidgets::countryRowsPaintNameLeftAndCodeRight()
+{
+    QFETCH(int, state);
+    QFETCH(bool, background);
+    OvLoginSearchListItemDelegate delegate(nullptr);
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(QVariant::fromValue(OvCountryInfo{QStringLiteral("中国"), QStringLiteral("+86")}),
+                  Qt::DisplayRole);
+    model.appendRow(item);
+    QImage image(300, 32, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QStyleOptionViewItem option;
+    option.rect = image.rect();
+    option.state = QStyle::State(state);
+    QCOMPARE(delegate.sizeHint(option, model.index(0, 0)), QSize(300, 32));
+    {
+        QPainter painter(&image);
+        delegate.paint(&painter, option, model.index(0, 0));
+    }
+    // Between the name and the code only the background shows.
+    QCOMPARE(image.pixelColor(150, 3) != QColor(Qt::white), background);
+    int rightmostInk = -1;
+    int leftmostInk = image.width();
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 7; y < 30; ++y) {
+            if (image.pixelColor(x, y).lightness() < 128) {
+                rightmostInk = qMax(rightmostInk, x);
+                leftmostInk = qMin(leftmostInk, x);
+            }
+        }
+    }
+    QVERIFY2(leftmostInk >= 5 && leftmostInk < 20, qPrintable(QString::number(leftmostInk)));
+    QVERIFY2(rightmostInk <= image.width() - 5 && rightmostInk > image.width() - 30,
+             qPrintable(QString::number(rightmostInk)));
 }
 
 void TestOvLoginPageWidgets::findCompanyOkFollowsTheText()
