@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>BaseTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished">最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CellState</name>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation>正在接聽手機電話</translation>
+    </message>
+</context>
+<context>
+    <name>CompereWindow</name>
+    <message>
+        <source>会议控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorCodeHelper</name>
+    <message>
+        <source>无效的号码，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号尚未注册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation type="unfinished">使用者名稱或密碼不正確</translation>
+    </message>
+    <message>
+        <source>手机号码格式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号已注册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码不正确，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>申请验证码过于频繁，请稍后再申请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法使用该用户名，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请24小时后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您登录失败过于频繁，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册不成功，不支持使用该号段或用户名包含敏感信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录失败，请使用指定的客户端登录！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号已停用，如需恢复请联系管理员！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已在其他终端处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请稍后重试</source>
+        <translation type="unfinished">無法連線伺服器，請稍後重試</translation>
+    </message>
+    <message>
+        <source>账号异常被限制登录，可拨打售后电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>协助处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindow</name>
+    <message>
+        <source>会议中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议已结束</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在连接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvApplication</name>
     <message>
         <source>请在岚桥启动视频会议</source>
@@ -74,13 +205,6 @@
     </message>
 </context>
 <context>
-    <name>OvMenuItem</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
     <name>OvLoginModel</name>
     <message>
         <source>【启动异常，请确认以下内容】</source>
@@ -127,6 +251,13 @@
     </message>
 </context>
 <context>
+    <name>OvMenuItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>OvTarnLoginLoadingWidget</name>
     <message>
         <source>正在启动视频会议，请稍等</source>
@@ -146,6 +277,25 @@
     <message>
         <source>账号需要修改密码，请修改密码后重新登录</source>
         <translation>帳號需要修改密碼，請修改密碼後重新登入</translation>
+    </message>
+</context>
+<context>
+    <name>OvWebView</name>
+    <message>
+        <source>浏览器打开</source>
+        <translation>瀏覽器打開</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Open Dev Tool</source>
+        <translation>Open Dev Tool</translation>
+    </message>
+    <message>
+        <source>Close Dev Tool</source>
+        <translation>Close Dev Tool</translation>
     </message>
 </context>
 <context>
@@ -174,24 +324,28 @@
         <source>The internal file of Video Conference is abnormal.Please uninstall the client first, then download and install it again</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>昨天</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
-    <name>OvWebView</name>
+    <name>VideoCell</name>
     <message>
-        <source>浏览器打开</source>
-        <translation>瀏覽器打開</translation>
+        <source>共享内容请求中...</source>
+        <translation>共享內容請求中...</translation>
     </message>
     <message>
-        <source>刷新</source>
-        <translation>重新整理</translation>
+        <source>视频请求中...</source>
+        <translation>視頻請求中...</translation>
     </message>
     <message>
-        <source>Open Dev Tool</source>
-        <translation>Open Dev Tool</translation>
+        <source>正在共享音频文件</source>
+        <translation>正在共享音頻文件</translation>
     </message>
     <message>
-        <source>Close Dev Tool</source>
-        <translation>Close Dev Tool</translation>
+        <source>正在接听手机电话</source>
+        <translation>正在接聽手機電話</translation>
     </message>
 </context>
 <context>
