@@ -104,8 +104,11 @@ void TestVideoCellRender::localCellShowsTheCameraAndSurvivesAMove()
     OvRenderManager pool(adaptor.get());
     QWidget first;
     QWidget second;
+    // Each window carries the overlays above its video in a container, as the meeting windows do.
+    OvContainerWidget::create(&first);
+    OvContainerWidget::create(&second);
     first.setGeometry(40, 40, 480, 270);
-    auto *cell = static_cast<VideoCell *>(pool.getOvVideoCell(0, RenderOriginVideoSettings));
+    auto *cell = static_cast<VideoCell *>(pool.getOvVideoCell(0, RenderOriginMeeting));
     // The cell goes back to the pool however the test ends; the pool deletes it.
     auto recycle = qScopeGuard([cell] { cell->setRecycle(true); });
     cell->setParent(&first);
@@ -125,6 +128,7 @@ void TestVideoCellRender::localCellShowsTheCameraAndSurvivesAMove()
     cell->setGeometry(0, 0, 400, 240);
     cell->show();
     QCOMPARE(cell->renderId(), id);
+    QTRY_COMPARE(cell->overlayLayer()->parentWidget(), OvContainerWidget::containerOf(&second));
     QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(cell->renderWidget()->nativeWindow()), 15000);
     adaptor->stopCamera(1);
 }
