@@ -79,6 +79,13 @@
         </message>
     </context>
     <context>
+        <name>CellState</name>
+        <message>
+            <source>正在接听手机电话</source>
+            <translation>Answering a mobile phone call</translation>
+        </message>
+    </context>
+    <context>
         <name>CompereWindow</name>
         <message>
             <source>会议控制</source>
@@ -619,6 +626,75 @@
         </message>
     </context>
     <context>
+        <name>RecordPresenter</name>
+        <message>
+            <source>MM月dd日_HH:mm</source>
+            <translation>MM-dd_HH:mm</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordView</name>
+        <message>
+            <source>会议录制中，离开会议后是否停止录制</source>
+            <translation>The meeting is recording. Do you want to stop recording when you leave the meeting? </translation>
+        </message>
+        <message>
+            <source>暂不退会</source>
+            <translation>Not Leave</translation>
+        </message>
+        <message>
+            <source>停止录制并退会</source>
+            <translation>Stop Recording</translation>
+        </message>
+        <message>
+            <source>继续录制并退会</source>
+            <translation>Continue Recording</translation>
+        </message>
+        <message>
+            <source>该会议室已开启仅音频录制</source>
+            <translation>The meeting room has enabled the audio recording only</translation>
+        </message>
+        <message>
+            <source>功能</source>
+            <translation>function</translation>
+        </message>
+        <message>
+            <source>，如需同时录制视频，请前往客户端"设置 - 录制"修改。</source>
+            <translation>,if you need to record a video at the same time, please select Settings -&gt; Record on the client to modify it.</translation>
+        </message>
+        <message>
+            <source>我知道了</source>
+            <translation>Ignore</translation>
+        </message>
+        <message>
+            <source>仅音频录制中</source>
+            <translation>Recording audio only </translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordingSelectionMenu</name>
+        <message>
+            <source>本地录制</source>
+            <translation>Local Recording</translation>
+        </message>
+        <message>
+            <source>云端录制</source>
+            <translation>Cloud Recording</translation>
+        </message>
+        <message>
+            <source>停止本地录制</source>
+            <translation>Stop Local Recording</translation>
+        </message>
+        <message>
+            <source>停止云端录制</source>
+            <translation>Stop Cloud Recording</translation>
+        </message>
+        <message>
+            <source>远端云录制中</source>
+            <translation>In Cloud Recording</translation>
+        </message>
+    </context>
+    <context>
         <name>RookSdkAdaptor</name>
         <message>
             <source>错误提示</source>
@@ -647,6 +723,25 @@
         <message>
             <source>昨天</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>VideoCell</name>
+        <message>
+            <source>共享内容请求中...</source>
+            <translation>Shared content request in progress</translation>
+        </message>
+        <message>
+            <source>视频请求中...</source>
+            <translation>Video is requesting...</translation>
+        </message>
+        <message>
+            <source>正在共享音频文件</source>
+            <translation>Sharing audio file</translation>
+        </message>
+        <message>
+            <source>正在接听手机电话</source>
+            <translation>Answering a mobile phone call</translation>
         </message>
     </context>
     <context>

@@ -79,6 +79,13 @@
         </message>
     </context>
     <context>
+        <name>CellState</name>
+        <message>
+            <source>正在接听手机电话</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CompereWindow</name>
         <message>
             <source>会议控制</source>
@@ -619,6 +626,75 @@
         </message>
     </context>
     <context>
+        <name>RecordPresenter</name>
+        <message>
+            <source>MM月dd日_HH:mm</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RecordView</name>
+        <message>
+            <source>会议录制中，离开会议后是否停止录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>暂不退会</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>停止录制并退会</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>继续录制并退会</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>该会议室已开启仅音频录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>功能</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>，如需同时录制视频，请前往客户端"设置 - 录制"修改。</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>我知道了</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>仅音频录制中</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>RecordingSelectionMenu</name>
+        <message>
+            <source>本地录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>云端录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>停止本地录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>停止云端录制</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>远端云录制中</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>RookSdkAdaptor</name>
         <message>
             <source>错误提示</source>
@@ -646,6 +722,25 @@
         </message>
         <message>
             <source>昨天</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>VideoCell</name>
+        <message>
+            <source>共享内容请求中...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>视频请求中...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正在共享音频文件</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正在接听手机电话</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -79,6 +79,13 @@
         </message>
     </context>
     <context>
+        <name>CellState</name>
+        <message>
+            <source>正在接听手机电话</source>
+            <translation>正在接聽手機電話</translation>
+        </message>
+    </context>
+    <context>
         <name>CompereWindow</name>
         <message>
             <source>会议控制</source>
@@ -619,6 +626,75 @@
         </message>
     </context>
     <context>
+        <name>RecordPresenter</name>
+        <message>
+            <source>MM月dd日_HH:mm</source>
+            <translation>MM月dd日_HH:mm</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordView</name>
+        <message>
+            <source>会议录制中，离开会议后是否停止录制</source>
+            <translation>會議錄製中，離開會議后是否停止錄製</translation>
+        </message>
+        <message>
+            <source>暂不退会</source>
+            <translation>暫不退會</translation>
+        </message>
+        <message>
+            <source>停止录制并退会</source>
+            <translation>停止錄製並退會</translation>
+        </message>
+        <message>
+            <source>继续录制并退会</source>
+            <translation>繼續錄製並退會</translation>
+        </message>
+        <message>
+            <source>该会议室已开启仅音频录制</source>
+            <translation>該會議室已開啟僅音頻錄製</translation>
+        </message>
+        <message>
+            <source>功能</source>
+            <translation>功能</translation>
+        </message>
+        <message>
+            <source>，如需同时录制视频，请前往客户端"设置 - 录制"修改。</source>
+            <translation>，如需同時錄製視頻，請前往客戶端"設置 - 錄製"修改</translation>
+        </message>
+        <message>
+            <source>我知道了</source>
+            <translation>我知道了</translation>
+        </message>
+        <message>
+            <source>仅音频录制中</source>
+            <translation>僅音頻錄製中</translation>
+        </message>
+    </context>
+    <context>
+        <name>RecordingSelectionMenu</name>
+        <message>
+            <source>本地录制</source>
+            <translation>本地錄製</translation>
+        </message>
+        <message>
+            <source>云端录制</source>
+            <translation>雲端錄製</translation>
+        </message>
+        <message>
+            <source>停止本地录制</source>
+            <translation>停止本地錄製</translation>
+        </message>
+        <message>
+            <source>停止云端录制</source>
+            <translation>停止雲端錄製</translation>
+        </message>
+        <message>
+            <source>远端云录制中</source>
+            <translation>遠端雲錄製中</translation>
+        </message>
+    </context>
+    <context>
         <name>RookSdkAdaptor</name>
         <message>
             <source>错误提示</source>
@@ -647,6 +723,25 @@
         <message>
             <source>昨天</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>VideoCell</name>
+        <message>
+            <source>共享内容请求中...</source>
+            <translation>共享內容請求中...</translation>
+        </message>
+        <message>
+            <source>视频请求中...</source>
+            <translation>視頻請求中...</translation>
+        </message>
+        <message>
+            <source>正在共享音频文件</source>
+            <translation>正在共享音頻文件</translation>
+        </message>
+        <message>
+            <source>正在接听手机电话</source>
+            <translation>正在接聽手機電話</translation>
         </message>
     </context>
     <context>
