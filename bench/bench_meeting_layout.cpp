@@ -211,19 +211,18 @@ int main(int argc, char *argv[])
         grid->setGeometry(sizes[size]);
         QCoreApplication::processEvents();
         for (VideoCell *cell : container->videoCells()) {
+            QWindow *native = cell->renderWidget()->nativeWindow();
             if (size == 0)
-                natives.push_back(cell->renderWidget()->windowHandle());
-            placed[size].push_back(QRect(cell->mapTo(&window, QPoint(0, 0)), cell->size()));
+                natives.push_back(native);
+            placed[size].push_back(native->geometry());
         }
     }
     std::vector<double> bare;
     for (int round = 0; round < kRounds; ++round) {
         QElapsedTimer timer;
         timer.start();
-        for (std::size_t i = 0; i < natives.size(); ++i) {
-            if (natives[i])
-                natives[i]->setGeometry(placed[round % 2][i]);
-        }
+        for (std::size_t i = 0; i < natives.size(); ++i)
+            natives[i]->setGeometry(placed[round % 2][i]);
         QCoreApplication::processEvents();
         // Both wait until the X server has taken the moves.
         QGuiApplication::sync();
