@@ -54,12 +54,13 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// A 5 x 5 gallery page of pool cells; reversed, every cell moves to another place.
-RookSDK::OvArray<RookSDK::OvVideoStreamInfo> galleryPage(OvRenderManager &pool, bool reversed)
+// A 5 x 5 gallery page of pool cells. The next answer of the same page changes the records, not the places
+// (the active speaker and the microphones); moving native windows is what the relayout figure measures.
+RookSDK::OvArray<RookSDK::OvVideoStreamInfo> galleryPage(OvRenderManager &pool, bool nextAnswer)
 {
     RookSDK::OvArray<RookSDK::OvVideoStreamInfo> streams(kTiles);
     for (int i = 0; i < kTiles; ++i) {
-        const int member = reversed ? kTiles - 1 - i : i;
+        const int member = i;
         RookSDK::OvVideoStreamInfo &stream = streams[i];
         stream.renderId = pool.remoteCell(member)->renderId();
         stream.dataSourceId = kWindowId;
@@ -74,6 +75,9 @@ RookSDK::OvArray<RookSDK::OvVideoStreamInfo> galleryPage(OvRenderManager &pool, 
         stream.x = float(i % 5) / 5;
         stream.y = float(i / 5) / 5;
         stream.width = stream.height = 0.2f;
+        stream.isActiveSpeaker = i == (nextAnswer ? 1 : 0);
+        stream.flags = stream.isActiveSpeaker ? 0x01 : 0;
+        stream.audioMuted = (i % 3 == 0) != nextAnswer;
     }
     return streams;
 }
