@@ -259,4 +259,22 @@ RookSDK::OvArray<RookSDK::OvMediaDevInfo> cameras()
                       "HD Webcam (Stand-in USB Camera)");
 }
 
+RookSDK::OvSSOInfo ssoInfo()
+{
+    RookSDK::OvSSOInfo info;
+    info.domain = ssoDomain;
+    info.loginUrl = "https://sso.velmora.invalid/login";
+    info.openMode = 1;
+    return info;
+}
+
+RookSDK::OvThirdPlatformInfo authority()
+{
+    RookSDK::OvThirdPlatformInfo platform;
+    platform.id = "velmora-authority";
+    platform.name = "Velmora 统一认证";
+    platform.loginUrl = "https://auth.velmora.invalid/authorize";
+    return platform;
+}
+
 } // namespace StandIn::Demo
