@@ -423,6 +423,45 @@
             <source>共享屏幕</source>
             <translation>Share Screen</translation>
         </message>
+        <message>
+            <source>连接号码无效，请核对后重新输入</source>
+            <translation>The connection number is invalid. Please check and re-enter</translation>
+        </message>
+        <message>
+            <source>您已被主持人移出会议</source>
+            <translation>You have been kicked out of the meeting by the administrator</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>正在打包上传日志...</source>
+            <translation>Packing and uploading logs</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvHomeWidget_JoinMeeting</name>
+        <message>
+            <source>加入会议</source>
+            <translation>Join Meeting</translation>
+        </message>
+        <message>
+            <source>请输入云会议号或终端号</source>
+            <translation>Enter meeting ID or terminal ID</translation>
+        </message>
+        <message>
+            <source>会议号</source>
+            <translation>Meeting ID</translation>
+        </message>
+        <message>
+            <source>您的名称</source>
+            <translation>Your name</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
     </context>
     <context>
         <name>OvHomeWidget_Meeting</name>

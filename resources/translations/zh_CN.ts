@@ -423,6 +423,45 @@
             <source>共享屏幕</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>连接号码无效，请核对后重新输入</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>您已被主持人移出会议</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确定</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>正在打包上传日志...</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>OvHomeWidget_JoinMeeting</name>
+        <message>
+            <source>加入会议</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请输入云会议号或终端号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>会议号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>您的名称</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>取消</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>OvHomeWidget_Meeting</name>

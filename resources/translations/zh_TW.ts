@@ -423,6 +423,45 @@
             <source>共享屏幕</source>
             <translation>共享屏幕</translation>
         </message>
+        <message>
+            <source>连接号码无效，请核对后重新输入</source>
+            <translation>連接號碼無效，請核對後重新輸入</translation>
+        </message>
+        <message>
+            <source>您已被主持人移出会议</source>
+            <translation>您已被主持人移出會議</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>正在打包上传日志...</source>
+            <translation>正在打包上傳日誌...</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvHomeWidget_JoinMeeting</name>
+        <message>
+            <source>加入会议</source>
+            <translation>加入會議</translation>
+        </message>
+        <message>
+            <source>请输入云会议号或终端号</source>
+            <translation>請輸入雲會議號或終端號</translation>
+        </message>
+        <message>
+            <source>会议号</source>
+            <translation>會議號</translation>
+        </message>
+        <message>
+            <source>您的名称</source>
+            <translation>您的名稱</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
     </context>
     <context>
         <name>OvHomeWidget_Meeting</name>
