@@ -222,7 +222,7 @@ void CompereWindow::setSaveFileChooser(SaveFileChooser chooser)
     saveFileChooser() = std::move(chooser);
 }
 
-void CompereWindow::loadCompere(const QString &url, const QString &title, bool loadOnly)
+void CompereWindow::loadCompere(const QString &title, const QString &url, bool loadOnly)
 {
     mustBeOnGuiThread("CompereWindow::loadCompere");
     compereUrl = service->convertUrl(url);

@@ -45,7 +45,8 @@ public:
     explicit CompereWindow(QWidget *parent = nullptr, OvCompereService *service = nullptr);
     ~CompereWindow() override;
 
-    void loadCompere(const QString &url, const QString &title, bool loadOnly);
+    // Callers pass the title first (the meeting controller passes the host number as the title).
+    void loadCompere(const QString &title, const QString &url, bool loadOnly);
     void reset();
     QString getHostNumber() const;
     QString hostControlUrl() const { return compereUrl; }

@@ -27,6 +27,7 @@ public:
     int state() const { return loadState; }
     bool showsTextAvatar() const { return _bShowTextAvatar; }
     QPixmap currentPicture() const { return picture; }
+    QString imageUrl() const { return url; }
     QString fallbackPath() const { return failedPath; }
     QString cacheFolder() const { return cacheDir; }
     // The cache file of a web address.

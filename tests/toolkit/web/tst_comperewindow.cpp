@@ -248,7 +248,7 @@ void TestCompereWindow::hostNumberAndModuleEntry()
 {
     CompereWindow window(nullptr, &service);
     QCOMPARE(window.getHostNumber(), QString());
-    window.loadCompere(QStringLiteral("http://127.0.0.1:9/members?conferenceNo=123"), QStringLiteral("主持"),
+    window.loadCompere(QStringLiteral("主持"), QStringLiteral("http://127.0.0.1:9/members?conferenceNo=123"),
                        true);
     QCOMPARE(window.getHostNumber(), QStringLiteral("123"));
     QCOMPARE(window.moduleType(), RookSDK::OvDynUpsModuleType(4));
