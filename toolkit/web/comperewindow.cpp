@@ -1,6 +1,7 @@
 #include "comperewindow.h"
 
 #include "ovcomperepresenter.h"
+#include "ovwebenginepage.h"
 #include "ovwebview.h"
 #include "ovwebviewdatahandlerimpl.h"
 
@@ -64,6 +65,42 @@ bool isInside(const QString &path, const QString &folder)
            canonicalPath.startsWith(canonicalFolder + QLatin1Char('/'));
 }
 
+bool isExportWord(const char *word)
+{
+    return word[0] == '/' || word[0] == '.';
+}
+
+// The host-control page: an export link is a web or file address whose path holds one of the export
+// words. Only the path counts, so a word in a query string (any page's crafted link) triggers nothing.
+class ComperePage : public OvWebEnginePage
+{
+public:
+    ComperePage(OvWebView *view, std::function<void(const QUrl &, const QString &)> onExport)
+        : OvWebEnginePage(view)
+        , onExport(std::move(onExport))
+    {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override
+    {
+        const QString scheme = url.scheme();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+            scheme == QLatin1String("file")) {
+            const QString path = url.path();
+            for (const char *word : compereWords) {
+                if (isExportWord(word) && path.contains(QLatin1String(word))) {
+                    onExport(url, QLatin1String(word));
+                    return false;
+                }
+            }
+        }
+        return OvWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    }
+
+private:
+    std::function<void(const QUrl &, const QString &)> onExport;
+};
+
 ImageButton *compereTitleButton(QWidget *parent, const char *name, const QString &toolTip)
 {
     auto *button = new ImageButton(parent);
@@ -85,7 +122,11 @@ CompereWindow::CompereWindow(QWidget *parent, OvCompereService *service)
     view = new OvWebView(this, this);
     view->setWhiteBackground(true);
     view->setViewDataHandler(new OvWebViewDataHandlerImpl(this));
-    view->setPage(view->page());
+    view->setPage(new ComperePage(view, [this](const QUrl &url, const QString &word) {
+        // Queued: the save dialog must not run inside the engine's navigation callback.
+        QMetaObject::invokeMethod(
+            this, [this, url, word] { onWebRequestService(url, word); }, Qt::QueuedConnection);
+    }));
     setStyleSheet(readTextFile(QStringLiteral(":/stylesheet/style_compere.qss")));
     auto *title = findChild<QWidget *>(QStringLiteral("w_title"));
     setTitleBar(title, false);

@@ -63,6 +63,7 @@ private slots:
     void localExportOnlyFromTheClientsFolders();
     void maximiseWords();
     void hostNumberAndModuleEntry();
+    void pageExportLinkStartsTheSave();
 
 private:
     void exportAndFinish(CompereWindow &window, const QString &localPath, const QString &name);
@@ -259,6 +260,26 @@ void TestCompereWindow::hostNumberAndModuleEntry()
     redirected.insert(QStringLiteral("redirectPageName"), QStringLiteral("special"));
     QCOMPARE(window.entry(redirected), QStringLiteral("s.html"));
     QVERIFY(!window.isVisible());
+}
+
+void TestCompereWindow::pageExportLinkStartsTheSave()
+{
+    CompereWindow window(nullptr, &service);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString page = QStringLiteral("<!DOCTYPE html><html><body><script>"
+                                        "window.onload = function () { location.href = '%1'; };"
+                                        "</script>votes</body></html>")
+                             .arg(exportUrl);
+    window.webView()->page()->setHtml(page, QUrl(QStringLiteral("file:///tmp/tamaro-test/compere.html")));
+    // The link word keeps the page where it is and hands the address to the save.
+    QTRY_COMPARE_WITH_TIMEOUT(service.downloads.size(), 1, 20000);
+    QCOMPARE(service.downloads.at(0).first, exportUrl);
+    const QString downloaded = QDir(appDataRoot()).filePath(QStringLiteral("dl-page"));
+    QVERIFY(writeCompereFile(downloaded, "page export"));
+    answer = dir.filePath(QStringLiteral("page.xlsx"));
+    window.onDownloadResult(2, downloaded, QStringLiteral("\"votes.xlsx\""), exportUrl);
+    QCOMPARE(compereFileBytes(answer), QByteArray("page export"));
 }
 
 TAMARO_TEST_MAIN(TestCompereWindow)
