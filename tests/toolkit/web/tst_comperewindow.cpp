@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QWebEngineView>
 #include <QtTest>
 
 namespace {
@@ -271,6 +272,12 @@ void TestCompereWindow::pageExportLinkStartsTheSave()
                                         "window.onload = function () { location.href = '%1'; };"
                                         "</script>votes</body></html>")
                              .arg(exportUrl);
+    // A word in the query is no export link: the navigation goes on (and fails, the host is unknown).
+    const QString queryOnly = QStringLiteral("http://127.0.0.1:9/other?next=/vote/sign/export");
+    window.webView()->page()->setHtml(QString(page).replace(exportUrl, queryOnly),
+                                      QUrl(QStringLiteral("file:///tmp/tamaro-test/compere.html")));
+    QTRY_VERIFY_WITH_TIMEOUT(window.webView()->url().toString() == queryOnly, 20000);
+    QVERIFY(service.downloads.isEmpty());
     window.webView()->page()->setHtml(page, QUrl(QStringLiteral("file:///tmp/tamaro-test/compere.html")));
     // The link word keeps the page where it is and hands the address to the save.
     QTRY_COMPARE_WITH_TIMEOUT(service.downloads.size(), 1, 20000);
