@@ -155,6 +155,9 @@ void TestH5Manager::compactWindowClosesWhenItsPageStartsAMeeting()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.webView()->page()->setHtml(linkPage(QStringLiteral("tamaro://call?number=4321")),
                                       QUrl(QStringLiteral("file:///tmp/tamaro-test/schedule.html")));
+    const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        window.grab().save(folder + QStringLiteral("/h5loadwidget-compact.png"));
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 20000);
     QCOMPARE(started.at(0).at(0).toString(), QStringLiteral("4321"));
     QTRY_VERIFY(!window.isVisible());

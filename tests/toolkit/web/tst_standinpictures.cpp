@@ -91,6 +91,10 @@ void TestStandInPictures::statisticsWindowShowsTheDemoTexts()
     };
     QVERIFY(text("vtx_text").startsWith(QLatin1String("VTX:")));
     QVERIFY(text("roster_text").contains(QLatin1String("not in a meeting")));
+    // TAMARO_SCREENSHOT_DIR keeps a picture of the window.
+    const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        window.grab().save(folder + QStringLiteral("/ovdebugwidget.png"));
     window.findChild<QCheckBox *>(QStringLiteral("cb_decInputCVRX"))->setChecked(true);
     window.on_bt_updateDump_clicked();
     QCOMPARE(adaptor->getDumpStateMap().size(), 1);
