@@ -4,7 +4,6 @@
 #include <logging.h>
 #include <ovcombinemovewindowevent.h>
 #include <ovframelessdefs.h>
-#include <screenprovider.h>
 #include <windowsystem.h>
 
 #include <QApplication>
@@ -190,10 +189,10 @@ void OvContainerWidget::computeWidgetMargins(QWidget *widget)
     const QPoint windowTopLeft = globalTopLeft(m_host->window());
     const QPoint followTopLeft = globalTopLeft(m_follow);
     double scale = 1.0;
-    const QtScreenProvider provider;
-    const QList<ScreenInfo> screens = provider.screens();
-    const int windowScreen = provider.screenAt(windowTopLeft);
-    const int followScreen = provider.screenAt(followTopLeft);
+    const WindowSystem *windowSystem = WindowSystem::instance();
+    const QList<ScreenInfo> screens = windowSystem->screens();
+    const int windowScreen = windowSystem->screenAt(windowTopLeft);
+    const int followScreen = windowSystem->screenAt(followTopLeft);
     if (windowScreen >= 0 && followScreen >= 0 && windowScreen != followScreen &&
         screens.at(followScreen).devicePixelRatio > 0)
         scale = screens.at(windowScreen).devicePixelRatio / screens.at(followScreen).devicePixelRatio;

@@ -128,12 +128,12 @@ RecordManager::getRecordLayoutElementWithVideoCell(const RookSDK::OvVideoStreamI
     element.isVideoReceived = stream.videoState == 5;
     element.isAudioMute = stream.audioMuted;
     if (m_layout) {
-        const IOvMeetingRecordLayout::Proportion p =
+        const QRectF p =
             m_layout->getVideoCellRectProportion(QString::fromUtf8(utf8Of(stream.callUri)), stream.isContent);
-        element.left = p.left;
-        element.top = p.top;
-        element.width = p.width;
-        element.height = p.height;
+        element.left = float(p.left());
+        element.top = float(p.top());
+        element.width = float(p.width());
+        element.height = float(p.height());
     }
     if (element.left + element.width > 1 || element.top + element.height > 1 || element.left < 0 ||
         element.top < 0 || element.width <= 0 || element.height <= 0) {

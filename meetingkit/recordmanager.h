@@ -1,5 +1,7 @@
 #pragma once
 
+#include "iovmeetingrecordlayout.h"
+
 #include <rooksdk.h>
 
 #include <QObject>
@@ -9,27 +11,8 @@
 #include <memory>
 #include <vector>
 
-class OvVideoCell;
 class RecordModel;
 class RookSdkAdaptor;
-
-// Where the recorded picture's cells are: implemented by the meeting window's video container.
-class IOvMeetingRecordLayout
-{
-public:
-    struct Proportion
-    {
-        float left = 0;
-        float top = 0;
-        float width = 0;
-        float height = 0;
-    };
-
-    virtual ~IOvMeetingRecordLayout() = default;
-    virtual Proportion getVideoCellRectProportion(const QString &callUri, bool isContent) = 0;
-    virtual OvVideoCell *recordFullScreenVideoCell() = 0;
-    virtual QList<OvVideoCell *> videoCells() = 0;
-};
 
 // Local recording through the engine: the running flag and business id of the current recording, the save
 // folder handed over in the engine's code page, and the layout records made from the meeting's cells. It

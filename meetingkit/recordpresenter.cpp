@@ -247,7 +247,7 @@ void RecordPresenter::updateLocalRecordLayoutIfNeeded(const RecordingContext &co
     if (!m_manager->isLocalRecordRunning())
         return;
     IOvMeetingRecordLayout *source = m_manager->recordLayout();
-    auto *fullScreen = source ? qobject_cast<VideoCell *>(source->recordFullScreenVideoCell()) : nullptr;
+    VideoCell *fullScreen = source ? source->recordFullScreenVideoCell() : nullptr;
     logMessage(kPresenterTag, 2, "(record) %s _onHold: %d, _isContentSponsor=%d, _hasFullscreenVideoCell=%d",
                "RecordPresenter::updateLocalRecordLayoutIfNeeded", int(context.onHold),
                int(context.isContentSponsor), int(fullScreen != nullptr));
@@ -260,11 +260,9 @@ void RecordPresenter::updateLocalRecordLayoutIfNeeded(const RecordingContext &co
         elements.append(m_manager->getRecordLayoutElementWithVideoCell(fullScreen->videoInfo(),
                                                                        fullScreen->isLocalPreview()));
     } else if (source) {
-        for (OvVideoCell *cell : source->videoCells()) {
-            if (auto *videoCell = qobject_cast<VideoCell *>(cell))
-                elements.append(m_manager->getRecordLayoutElementWithVideoCell(videoCell->videoInfo(),
-                                                                               videoCell->isLocalPreview()));
-        }
+        for (VideoCell *cell : source->videoCells())
+            elements.append(
+                m_manager->getRecordLayoutElementWithVideoCell(cell->videoInfo(), cell->isLocalPreview()));
     }
     RookSDK::OvLocalRecordLayout layout;
     layout.canvasAspectWidth = context.canvas.width();

@@ -135,11 +135,11 @@ public:
 class FixedLayout : public IOvMeetingRecordLayout
 {
 public:
-    Proportion getVideoCellRectProportion(const QString &, bool) override { return proportion; }
-    OvVideoCell *recordFullScreenVideoCell() override { return nullptr; }
-    QList<OvVideoCell *> videoCells() override { return cells; }
-    Proportion proportion{0, 0, 0.5f, 0.5f};
-    QList<OvVideoCell *> cells;
+    QRectF getVideoCellRectProportion(const QString &, bool) const override { return proportion; }
+    VideoCell *recordFullScreenVideoCell() const override { return nullptr; }
+    QVector<VideoCell *> videoCells() const override { return cells; }
+    QRectF proportion{0, 0, 0.5, 0.5};
+    QVector<VideoCell *> cells;
 };
 
 } // namespace
@@ -294,7 +294,7 @@ void TestRecording::invalidGeometryIsLoggedAndKeptInTheCanvas()
 {
     RecordingKit r;
     FixedLayout layout;
-    layout.proportion = {0.6f, 0, 0.5f, 1};
+    layout.proportion = QRectF(0.6, 0, 0.5, 1);
     r.manager.setMeetingRecordLayout(&layout);
     RookSDK::OvVideoStreamInfo stream;
     stream.callUri = "200@ne";
