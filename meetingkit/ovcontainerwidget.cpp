@@ -160,6 +160,7 @@ void OvContainerWidget::setHideFlag(int bit, bool on)
 
 void OvContainerWidget::refreshGeometry()
 {
+    mustBeOnGuiThread("OvContainerWidget::refreshGeometry");
     if (m_moving || !m_host)
         return;
     computeContainerMargins();
@@ -497,8 +498,9 @@ void OvContainerWidget::showEvent(QShowEvent *event)
 void OvContainerWidget::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    logMessage(kOverlayContainerTag, 2, "hideEvent,this: %p window:%s, host active:%d", static_cast<void *>(this),
-               m_host ? qUtf8Printable(m_host->window()->objectName()) : "", int(m_hostActive));
+    logMessage(kOverlayContainerTag, 2, "hideEvent,this: %p window:%s, host active:%d",
+               static_cast<void *>(this), m_host ? qUtf8Printable(m_host->window()->objectName()) : "",
+               int(m_hostActive));
 }
 
 void OvContainerWidget::scheduleShape()

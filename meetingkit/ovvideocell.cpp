@@ -475,6 +475,7 @@ QRect VideoCell::placementFor(const RookSDK::OvVideoStreamInfo &info, const QRec
 
 void VideoCell::placeIn(const QRect &canvas)
 {
+    mustBeOnGuiThread("VideoCell::placeIn");
     if (canvas.width() == 0 || canvas.height() == 0)
         return;
     setGeometry(placementFor(videoInfo(), canvas));
@@ -903,6 +904,7 @@ void VideoCell::resetOverlays()
 
 void VideoCell::setRecycle(bool recycle)
 {
+    mustBeOnGuiThread("VideoCell::setRecycle");
     m_recycled = recycle;
     m_layerAttached = false;
     m_stale = false;
