@@ -142,7 +142,14 @@ void OvContainerWidget::removeWidget(QWidget *widget)
 
 bool OvContainerWidget::containsWidget(QWidget *widget) const
 {
-    return widget && m_carried.contains(widget);
+    // Asked for every event of the application: compare pointers, never build a guard for the question.
+    if (!widget)
+        return false;
+    for (const QPointer<QWidget> &carried : m_carried) {
+        if (carried.data() == widget)
+            return true;
+    }
+    return false;
 }
 
 QWidget *OvContainerWidget::widgetAt(int index) const
