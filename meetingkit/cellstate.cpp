@@ -46,7 +46,7 @@ CellState::CellState(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     m_avatar = new OvImageView(this);
     updateLayout(parent ? parent->size() : size());
-    m_avatar->enableTextAvatar();
+    m_avatar->enableCircleCrop();
     connect(m_avatar, &OvImageView::sigImageLoadFinished, this, &CellState::sigImageLoadFinished);
     m_phoneIcon->hide();
     m_stateLabel->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, 0.6); font-size:12px;"));
@@ -113,11 +113,14 @@ void CellState::setStateTexts(const QString &picture, const QString &fallback)
 {
     if (picture == m_picture && fallback == m_fallback)
         return;
+    const bool pictureChanged = picture != m_picture;
     m_picture = picture;
     m_fallback = fallback;
     if (!fallback.isEmpty())
         m_avatar->setFailedPixmap(fallback);
-    m_avatar->setUrl(picture);
+    // A picture already shown is not read again.
+    if (pictureChanged)
+        m_avatar->setUrl(picture);
 }
 
 void CellState::setBackgroundStyle(bool normal)

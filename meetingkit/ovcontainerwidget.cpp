@@ -197,10 +197,10 @@ void OvContainerWidget::computeWidgetMargins(QWidget *widget)
     const QPoint windowTopLeft = globalTopLeft(m_host->window());
     const QPoint followTopLeft = globalTopLeft(m_follow);
     double scale = 1.0;
-    const WindowSystem *windowSystem = WindowSystem::instance();
-    const QList<ScreenInfo> screens = windowSystem->screens();
-    const int windowScreen = windowSystem->screenAt(windowTopLeft);
-    const int followScreen = windowSystem->screenAt(followTopLeft);
+    const WindowSystem *windows = WindowSystem::instance();
+    const QList<ScreenInfo> screens = windows->screens();
+    const int windowScreen = windows->screenAt(windowTopLeft);
+    const int followScreen = windows->screenAt(followTopLeft);
     if (windowScreen >= 0 && followScreen >= 0 && windowScreen != followScreen &&
         screens.at(followScreen).devicePixelRatio > 0)
         scale = screens.at(windowScreen).devicePixelRatio / screens.at(followScreen).devicePixelRatio;

@@ -260,7 +260,7 @@ void RecordPresenter::updateLocalRecordLayoutIfNeeded(const RecordingContext &co
         elements.append(m_manager->getRecordLayoutElementWithVideoCell(fullScreen->videoInfo(),
                                                                        fullScreen->isLocalPreview()));
     } else if (source) {
-        for (VideoCell *cell : source->videoCells())
+        for (const VideoCell *cell : source->videoCells())
             elements.append(
                 m_manager->getRecordLayoutElementWithVideoCell(cell->videoInfo(), cell->isLocalPreview()));
     }

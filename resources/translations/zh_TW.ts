@@ -176,6 +176,17 @@
     </message>
 </context>
 <context>
+    <name>H5LoadWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>MeetingNotifyWidget</name>
     <message>
         <source>回首页</source>
@@ -261,6 +272,29 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>OvDebugWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>视频码流分析</source>
+        <translation>視頻碼流分析</translation>
+    </message>
+    <message>
+        <source>音频码流分析</source>
+        <translation>音頻碼流分析</translation>
     </message>
 </context>
 <context>
@@ -389,6 +423,45 @@
         <source>共享屏幕</source>
         <translation>共享屏幕</translation>
     </message>
+    <message>
+        <source>连接号码无效，请核对后重新输入</source>
+        <translation>連接號碼無效，請核對後重新輸入</translation>
+    </message>
+    <message>
+        <source>您已被主持人移出会议</source>
+        <translation>您已被主持人移出會議</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>正在打包上传日志...</source>
+        <translation>正在打包上傳日誌...</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_JoinMeeting</name>
+    <message>
+        <source>加入会议</source>
+        <translation>加入會議</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>請輸入雲會議號或終端號</translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation>會議號</translation>
+    </message>
+    <message>
+        <source>您的名称</source>
+        <translation>您的名稱</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>OvHomeWidget_Meeting</name>
@@ -448,6 +521,54 @@
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
         <translation>密碼由8-16位數字、大小寫字母組成</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginBackTitleBar</name>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginCountrySearchWidget</name>
+    <message>
+        <source>搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无搜索结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginFindCompanyDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>查找企业域名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">確定</translation>
+    </message>
+    <message>
+        <source>请输入您的企业邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginLoadingDialog</name>
+    <message>
+        <source>登录中</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -518,6 +639,44 @@
     </message>
 </context>
 <context>
+    <name>OvLoginPasswordInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>忘记密码？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPhoneCodeInput</name>
+    <message>
+        <source>验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择国家或地区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvLoginPresenter</name>
     <message>
         <source>无法识别的登录链接</source>
@@ -525,10 +684,68 @@
     </message>
 </context>
 <context>
+    <name>OvLoginTitleInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvMenuItem</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvRePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>重置密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">確定</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请修改初始密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新密码不能与旧密码相同</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -708,6 +925,10 @@
     <message>
         <source>正在接听手机电话</source>
         <translation>正在接聽手機電話</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存為</translation>
     </message>
 </context>
 <context>

@@ -61,7 +61,7 @@ void TestCellOverlays::repeatedPictureLoadsOnce()
     state.setStateTexts(picture, fallback);
     state.setStateTexts(picture, fallback);
     QCOMPARE(loads.size(), 1);
-    QCOMPARE(state.avatarView()->url(), picture);
+    QCOMPARE(state.avatarView()->imageUrl(), picture);
     state.setStateTexts(picture, QString());
     QCOMPARE(loads.size(), 1); // only the fallback changed: the same picture is not read again
 }

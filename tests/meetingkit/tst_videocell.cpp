@@ -183,7 +183,7 @@ void TestVideoCell::contentAloneChangesIdentity()
     // Back to content from the camera: the content request text shows with its picture.
     shown.cell->setVideoInfo(stream("200@ne", 1, true));
     QCOMPARE(shown.cell->cellState()->stateText(), QStringLiteral("共享内容请求中..."));
-    QCOMPARE(shown.cell->cellState()->avatarView()->url(),
+    QCOMPARE(shown.cell->cellState()->avatarView()->imageUrl(),
              QStringLiteral(":/res/meeting/meeting_avatar_request_content.png"));
 }
 

@@ -4,6 +4,7 @@
 #include <ovcontainerwidget.h>
 #include <ovrendermanager.h>
 #include <ovvideocell.h>
+#include <ovvideocoverproxywidget.h>
 #include <ovvideorenderwidget.h>
 
 #include <QGuiApplication>

@@ -1,43 +1,68 @@
 #pragma once
 
 #include <QPixmap>
-#include <QString>
+#include <QSvgRenderer>
 #include <QWidget>
 
-// A round avatar: the picture of a local file or resource, else the fallback picture, else (when text
-// avatars are on) the initials of the display name. Setting the picture already shown loads nothing.
-// Network addresses are not fetched here; their owner downloads them and sets the local copy. GUI thread.
+class OvImageDownloads;
+
+// Shows an avatar or picture from a local file, a resource or a web address. Web pictures are downloaded
+// once into the images folder under the MD5 of their address; a failure shows the fallback picture, and
+// with the enterprise's text-avatar mode a name's initials stand in. Every request ends with
+// sigImageLoadFinished, once; results for another or an older address are ignored. GUI thread only.
 class OvImageView : public QWidget
 {
     Q_OBJECT
 public:
-    explicit OvImageView(QWidget *parent = nullptr);
+    // downloads: the engine's downloads; the installed one when null.
+    explicit OvImageView(QWidget *parent = nullptr, OvImageDownloads *downloads = nullptr);
 
-    void setUrl(const QString &address);
+    void setUrl(const QString &url, bool localOnly = false, bool keepTextAvatarOff = false);
     void setFailedPixmap(const QString &path);
     void setDisplayName(const QString &name);
     void setImageSize(const QSize &size);
-    void enableTextAvatar();
+    void enableCircleCrop() { circleCrop = true; }
+    void setRadius(int radius) { this->radius = radius; }
 
-    QString url() const { return m_url; }
-    QString displayName() const { return m_name; }
-    // Whether the last address gave a picture of its own.
-    bool hasPicture() const { return !m_picture.isNull(); }
+    int state() const { return loadState; }
+    bool showsTextAvatar() const { return _bShowTextAvatar; }
+    QPixmap currentPicture() const { return picture; }
+    QString imageUrl() const { return url; }
+    QString fallbackPath() const { return failedPath; }
+    QString cacheFolder() const { return cacheDir; }
+    // The cache file of a web address.
+    QString cachePath(const QString &url) const;
 
 signals:
     void sigImageLoadFinished();
+
+public slots:
+    void setSucceedPixmap(const QPixmap &pixmap);
+    void onDownloadResult(int status, const QString &localPath, const QString &sourceUrl);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    static QPixmap readPicture(const QString &address);
-    QString initials() const;
+    void refreshUserAvatarMode();
+    void loadLocal(const QString &url);
+    void loadNetwork(const QString &url);
+    // The decoded file, or a null pixmap.
+    static QPixmap decodeFile(const QString &path);
 
-    QString m_url;
-    QString m_failedPath;
-    QString m_name;
-    QPixmap m_picture;
-    QPixmap m_failed;
-    bool m_textAvatar = false;
+    QSvgRenderer svgRenderer;
+    QPixmap picture;
+    QString failedPath;
+    int loadState = 0;
+    QString url;
+    QString cacheDir;
+    int radius = 0;
+    bool circleCrop = false;
+    bool userAvatarMode = false;
+    bool _bShowTextAvatar = false;
+    bool svgLoaded = false;
+    QString displayName;
+    QPixmap textAvatar;
+    bool failedPathPending = true;
+    OvImageDownloads *downloads = nullptr;
 };
