@@ -77,6 +77,8 @@ void OvVideoContainerWidget::setVideoStreamList(const QVector<RookSDK::OvVideoSt
                        "OvVideoContainerWidget::setVideoStreamList", stream.renderId);
             continue;
         }
+        connect(cell, &VideoCell::sigAnnotationCellAction, this,
+                &OvVideoContainerWidget::sigAnnotationCellAction, Qt::UniqueConnection);
         if (stream.flags & OvStreamFlag::Local) {
             cell->setAvatarAllowed(true);
             logMessage(kContainerLayoutTag, 2, "%s, local callUri: %s, displayname:%s",

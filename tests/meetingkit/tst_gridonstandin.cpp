@@ -1,6 +1,7 @@
 #include "../rooksdk/enginefixture.h"
 #include "meetingkitfixture.h"
 
+#include <ovcontainerwidget.h>
 #include <ovlayoutcontroller.h>
 #include <ovmeetingcontroller.h>
 #include <ovrendermanager.h>
@@ -111,6 +112,8 @@ void TestGridOnStandIn::gridCellsShowTheEnginesPictures()
     OvRenderManager pool(adaptor.get());
     auto *container = new OvVideoContainerWidget(&host, &pool);
     container->setGeometry(0, 0, 1280, 720);
+    // The overlays above the video live in the window's overlay container, as in the meeting window.
+    OvContainerWidget::create(&host);
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
 
