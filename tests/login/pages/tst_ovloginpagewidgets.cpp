@@ -339,6 +339,8 @@ void TestOvLoginPageWidgets::findCompanyErrorLine()
     dialog.setErrorText(QStringLiteral("该邮箱未开通企业单点登录"));
     QVERIFY(error->isVisible());
     QVERIFY(error->text().contains(QStringLiteral("该邮箱")));
+    // The sheet parsed with the theme's colours: the error line is red.
+    QCOMPARE(error->palette().color(QPalette::WindowText), QColor(0xFF, 0x52, 0x52));
     dialog.setErrorText(QString());
     QVERIFY(!error->isVisible());
 }
