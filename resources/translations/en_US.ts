@@ -551,48 +551,48 @@
         <name>OvLoginBackTitleBar</name>
         <message>
             <source>返回</source>
-            <translation type="unfinished" />
+            <translation>Back</translation>
         </message>
     </context>
     <context>
         <name>OvLoginCountrySearchWidget</name>
         <message>
             <source>搜索</source>
-            <translation type="unfinished" />
+            <translation>Search</translation>
         </message>
         <message>
             <source>无搜索结果</source>
-            <translation type="unfinished" />
+            <translation>No search results.</translation>
         </message>
     </context>
     <context>
         <name>OvLoginFindCompanyDialog</name>
         <message>
             <source>关闭</source>
-            <translation type="unfinished">Close</translation>
+            <translation>Close</translation>
         </message>
         <message>
             <source>查找企业域名</source>
-            <translation type="unfinished" />
+            <translation>Search for domain</translation>
         </message>
         <message>
             <source>取消</source>
-            <translation type="unfinished">Cancel</translation>
+            <translation>Cancel</translation>
         </message>
         <message>
             <source>确定</source>
-            <translation type="unfinished">OK</translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>请输入您的企业邮箱</source>
-            <translation type="unfinished" />
+            <translation>Please enter your corporate email address</translation>
         </message>
     </context>
     <context>
         <name>OvLoginLoadingDialog</name>
         <message>
             <source>登录中</source>
-            <translation type="unfinished" />
+            <translation>Logging in</translation>
         </message>
     </context>
     <context>
@@ -666,38 +666,38 @@
         <name>OvLoginPasswordInput</name>
         <message>
             <source>密码由8~16位数字、大小写字母组成</source>
-            <translation type="unfinished" />
+            <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
         </message>
         <message>
             <source>忘记密码？</source>
-            <translation type="unfinished" />
+            <translation>Forget?</translation>
         </message>
     </context>
     <context>
         <name>OvLoginPhoneCodeInput</name>
         <message>
             <source>验证码</source>
-            <translation type="unfinished" />
+            <translation>Verify</translation>
         </message>
         <message>
             <source>请输入验证码</source>
-            <translation type="unfinished" />
+            <translation>Input</translation>
         </message>
         <message>
             <source>发送验证码</source>
-            <translation type="unfinished" />
+            <translation>Send</translation>
         </message>
         <message>
             <source>选择国家或地区</source>
-            <translation type="unfinished" />
+            <translation>Choose a country or region</translation>
         </message>
         <message>
             <source>请输入手机号</source>
-            <translation type="unfinished" />
+            <translation>Enter mobile number</translation>
         </message>
         <message>
             <source>s后重新发送</source>
-            <translation type="unfinished" />
+            <translation>s Resend</translation>
         </message>
     </context>
     <context>
@@ -711,7 +711,7 @@
         <name>OvLoginTitleInput</name>
         <message>
             <source>密码由8~16位数字、大小写字母组成</source>
-            <translation type="unfinished" />
+            <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
         </message>
     </context>
     <context>
@@ -725,51 +725,51 @@
         <name>OvRePasswordDialog</name>
         <message>
             <source>关闭</source>
-            <translation type="unfinished">Close</translation>
+            <translation>Close</translation>
         </message>
         <message>
             <source>重置密码</source>
-            <translation type="unfinished" />
+            <translation>Reset Password</translation>
         </message>
         <message>
             <source>密码必须由8~16位数字、大小写字母组成</source>
-            <translation type="unfinished" />
+            <translation>Password must consist of 8-16 digits, uppercase and lowercase letters.</translation>
         </message>
         <message>
             <source>取消</source>
-            <translation type="unfinished">Cancel</translation>
+            <translation>Cancel</translation>
         </message>
         <message>
             <source>确定</source>
-            <translation type="unfinished">OK</translation>
+            <translation>OK</translation>
         </message>
         <message>
             <source>请输入密码</source>
-            <translation type="unfinished" />
+            <translation>Please enter the password</translation>
         </message>
         <message>
             <source>确认密码</source>
-            <translation type="unfinished" />
+            <translation>Confirm password</translation>
         </message>
         <message>
             <source>请修改初始密码</source>
-            <translation type="unfinished" />
+            <translation>Please change your initial password.</translation>
         </message>
         <message>
             <source>密码必须由8~16位数字、大小写字母和字符组成</source>
-            <translation type="unfinished" />
+            <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters, and special symbols.</translation>
         </message>
         <message>
             <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
-            <translation type="unfinished" />
+            <translation>Your organization password policy has been changed, you can only login after resetting the password</translation>
         </message>
         <message>
             <source>新密码不能与旧密码相同</source>
-            <translation type="unfinished" />
+            <translation>The new password cannot be the same as the old password</translation>
         </message>
         <message>
             <source>两次密码输入不一致</source>
-            <translation type="unfinished" />
+            <translation>The two passwords do not match.</translation>
         </message>
     </context>
     <context>

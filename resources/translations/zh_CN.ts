@@ -551,48 +551,48 @@
         <name>OvLoginBackTitleBar</name>
         <message>
             <source>返回</source>
-            <translation type="unfinished" />
+            <translation>返回</translation>
         </message>
     </context>
     <context>
         <name>OvLoginCountrySearchWidget</name>
         <message>
             <source>搜索</source>
-            <translation type="unfinished" />
+            <translation>搜索</translation>
         </message>
         <message>
             <source>无搜索结果</source>
-            <translation type="unfinished" />
+            <translation>无搜索结果</translation>
         </message>
     </context>
     <context>
         <name>OvLoginFindCompanyDialog</name>
         <message>
             <source>关闭</source>
-            <translation type="unfinished">关闭</translation>
+            <translation>关闭</translation>
         </message>
         <message>
             <source>查找企业域名</source>
-            <translation type="unfinished" />
+            <translation>查找企业域名</translation>
         </message>
         <message>
             <source>取消</source>
-            <translation type="unfinished" />
+            <translation>取消</translation>
         </message>
         <message>
             <source>确定</source>
-            <translation type="unfinished" />
+            <translation>确定</translation>
         </message>
         <message>
             <source>请输入您的企业邮箱</source>
-            <translation type="unfinished" />
+            <translation>请输入您的企业邮箱</translation>
         </message>
     </context>
     <context>
         <name>OvLoginLoadingDialog</name>
         <message>
             <source>登录中</source>
-            <translation type="unfinished" />
+            <translation>登录中</translation>
         </message>
     </context>
     <context>
@@ -666,38 +666,38 @@
         <name>OvLoginPasswordInput</name>
         <message>
             <source>密码由8~16位数字、大小写字母组成</source>
-            <translation type="unfinished" />
+            <translation>密码由8~16位数字、大小写字母组成</translation>
         </message>
         <message>
             <source>忘记密码？</source>
-            <translation type="unfinished" />
+            <translation>忘记密码？</translation>
         </message>
     </context>
     <context>
         <name>OvLoginPhoneCodeInput</name>
         <message>
             <source>验证码</source>
-            <translation type="unfinished" />
+            <translation>验证码</translation>
         </message>
         <message>
             <source>请输入验证码</source>
-            <translation type="unfinished" />
+            <translation>请输入验证码</translation>
         </message>
         <message>
             <source>发送验证码</source>
-            <translation type="unfinished" />
+            <translation>发送验证码</translation>
         </message>
         <message>
             <source>选择国家或地区</source>
-            <translation type="unfinished" />
+            <translation>选择国家或地区</translation>
         </message>
         <message>
             <source>请输入手机号</source>
-            <translation type="unfinished" />
+            <translation>请输入手机号</translation>
         </message>
         <message>
             <source>s后重新发送</source>
-            <translation type="unfinished" />
+            <translation>s后重新发送</translation>
         </message>
     </context>
     <context>
@@ -711,7 +711,7 @@
         <name>OvLoginTitleInput</name>
         <message>
             <source>密码由8~16位数字、大小写字母组成</source>
-            <translation type="unfinished" />
+            <translation>密码由8~16位数字、大小写字母组成</translation>
         </message>
     </context>
     <context>
@@ -725,51 +725,51 @@
         <name>OvRePasswordDialog</name>
         <message>
             <source>关闭</source>
-            <translation type="unfinished">关闭</translation>
+            <translation>关闭</translation>
         </message>
         <message>
             <source>重置密码</source>
-            <translation type="unfinished" />
+            <translation>重置密码</translation>
         </message>
         <message>
             <source>密码必须由8~16位数字、大小写字母组成</source>
-            <translation type="unfinished" />
+            <translation>密码必须由8~16位数字、大小写字母组成</translation>
         </message>
         <message>
             <source>取消</source>
-            <translation type="unfinished" />
+            <translation>取消</translation>
         </message>
         <message>
             <source>确定</source>
-            <translation type="unfinished" />
+            <translation>确定</translation>
         </message>
         <message>
             <source>请输入密码</source>
-            <translation type="unfinished" />
+            <translation>请输入密码</translation>
         </message>
         <message>
             <source>确认密码</source>
-            <translation type="unfinished" />
+            <translation>确认密码</translation>
         </message>
         <message>
             <source>请修改初始密码</source>
-            <translation type="unfinished" />
+            <translation>请修改初始密码</translation>
         </message>
         <message>
             <source>密码必须由8~16位数字、大小写字母和字符组成</source>
-            <translation type="unfinished" />
+            <translation>密码必须由8~16位数字、大小写字母和字符组成</translation>
         </message>
         <message>
             <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
-            <translation type="unfinished" />
+            <translation>管理员提高了密码的安全强度，重置密码后，才能登录</translation>
         </message>
         <message>
             <source>新密码不能与旧密码相同</source>
-            <translation type="unfinished" />
+            <translation>新密码不能与旧密码相同</translation>
         </message>
         <message>
             <source>两次密码输入不一致</source>
-            <translation type="unfinished" />
+            <translation>两次密码输入不一致</translation>
         </message>
     </context>
     <context>
