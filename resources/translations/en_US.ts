@@ -2,6 +2,333 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BaseTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished">Min</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CloseMeetingAlert</name>
+    <message>
+        <source>退出会议</source>
+        <translation>Leave Meeting</translation>
+    </message>
+    <message>
+        <source>是否确认关闭窗口退出会议？</source>
+        <translation>Close the window and leave the meeting?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation>Leave Meeting</translation>
+    </message>
+    <message>
+        <source>离开会议前，您可以在会控中设置联席主持人继续主持会议</source>
+        <translation>Before you leave, you can make a co-host in meeting control to continue hosting the meeting</translation>
+    </message>
+    <message>
+        <source>结束全体会议</source>
+        <translation>End Meeting for All</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join Meeting</translation>
+    </message>
+    <message>
+        <source>您已经在会议中，是否离开当前会议，加入新会议</source>
+        <translation>You are already in a meeting. Leave it and join the new meeting?</translation>
+    </message>
+</context>
+<context>
+    <name>CompereWindow</name>
+    <message>
+        <source>会议控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogFactory</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>Go to Settings</translation>
+    </message>
+    <message>
+        <source>检测到当前环境存在回声</source>
+        <translation>Echo detected</translation>
+    </message>
+    <message>
+        <source>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</source>
+        <translation>You may be too close to a meeting terminal. The microphone and speaker were turned off; adjust the volume or turn the sound back on.</translation>
+    </message>
+    <message>
+        <source>开启声音</source>
+        <translation>Turn On Sound</translation>
+    </message>
+    <message>
+        <source>入会提醒</source>
+        <translation>Joining</translation>
+    </message>
+    <message>
+        <source>主持人已禁止关闭摄像头入会，请开启摄像头</source>
+        <translation>The host does not allow joining with the camera off. Please turn on your camera</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>Turn On Camera</translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请打开会控进行设置</source>
+        <translation>The meeting room is set to &quot;Content is shown only when the host broadcasts it&quot;. Open meeting control to change it</translation>
+    </message>
+    <message>
+        <source>去设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请等待主持人指定内容共享</source>
+        <translation>The meeting room is set to &quot;Content is shown only when the host broadcasts it&quot;. Please wait for the host</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Got It</translation>
+    </message>
+    <message>
+        <source>主持人请求开启您的摄像头，是否马上开启?</source>
+        <translation>The host asks you to turn on your camera. Turn it on now?</translation>
+    </message>
+    <message>
+        <source>保持关闭</source>
+        <translation>Keep Off</translation>
+    </message>
+    <message>
+        <source>同意开启</source>
+        <translation>Turn On</translation>
+    </message>
+    <message>
+        <source>会议未开始</source>
+        <translation>Meeting not started</translation>
+    </message>
+    <message>
+        <source>主持人有另一场会议正在进行，请等待主持人开始会议后加入</source>
+        <translation>The host has another meeting in progress. Please join after the host starts this meeting</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>Meeting ID: </translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Topic: </translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>允许访问您的摄像头</source>
+        <translation>Allow access to your camera</translation>
+    </message>
+    <message>
+        <source>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</source>
+        <translation>Previewing yourself, turning on the camera, virtual backgrounds and beauty need camera access; without it these features are unavailable</translation>
+    </message>
+    <message>
+        <source>允许访问您的麦克风</source>
+        <translation>Allow access to your microphone</translation>
+    </message>
+    <message>
+        <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
+        <translation>Turning on the microphone needs microphone access; without it the other participants cannot hear you</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorCodeHelper</name>
+    <message>
+        <source>无效的号码，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号尚未注册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation type="unfinished">Incorrect username or password</translation>
+    </message>
+    <message>
+        <source>手机号码格式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号已注册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码不正确，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>申请验证码过于频繁，请稍后再申请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法使用该用户名，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请24小时后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您登录失败过于频繁，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册不成功，不支持使用该号段或用户名包含敏感信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录失败，请使用指定的客户端登录！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号已停用，如需恢复请联系管理员！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已在其他终端处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请稍后重试</source>
+        <translation type="unfinished">Unable to connect to server, please try again later!</translation>
+    </message>
+    <message>
+        <source>账号异常被限制登录，可拨打售后电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>协助处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InfoShow</name>
+    <message>
+        <source>会议主题</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation>Meeting ID</translation>
+    </message>
+    <message>
+        <source>会议链接</source>
+        <translation>Meeting link</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1
+可邀请他人入会</source>
+        <translation>%1
+You may invite others</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindow</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
+        <translation>The system is muted, so you may not hear the others. Please adjust the volume</translation>
+    </message>
+    <message>
+        <source>系统cpu占用过高，请检查其他应用使用情况</source>
+        <translation>The CPU load is high. Please check your other applications</translation>
+    </message>
+    <message>
+        <source>共享过程中不能最小化窗口</source>
+        <translation>The window cannot be minimized while sharing</translation>
+    </message>
+    <message>
+        <source>回声数据已收集 将在通话结束后自动上传</source>
+        <translation>Echo data collected; it is uploaded when the call ends</translation>
+    </message>
+    <message>
+        <source>网络质量不佳</source>
+        <translation>Poor network</translation>
+    </message>
+    <message>
+        <source>网络连接正常</source>
+        <translation>Network connected</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annotate</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>Share zoom</translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation>100% fit window</translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation>Fit width/height</translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation>Qinghe Meeting</translation>
+    </message>
+</context>
+<context>
     <name>OvApplication</name>
     <message>
         <source>请在岚桥启动视频会议</source>
@@ -74,13 +401,6 @@
     </message>
 </context>
 <context>
-    <name>OvMenuItem</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
     <name>OvLoginModel</name>
     <message>
         <source>【启动异常，请确认以下内容】</source>
@@ -127,6 +447,13 @@
     </message>
 </context>
 <context>
+    <name>OvMenuItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>OvTarnLoginLoadingWidget</name>
     <message>
         <source>正在启动视频会议，请稍等</source>
@@ -146,6 +473,25 @@
     <message>
         <source>账号需要修改密码，请修改密码后重新登录</source>
         <translation>The account must change its password; please change it and log in again</translation>
+    </message>
+</context>
+<context>
+    <name>OvWebView</name>
+    <message>
+        <source>浏览器打开</source>
+        <translation>Open in Browser</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Open Dev Tool</source>
+        <translation>Open Dev Tool</translation>
+    </message>
+    <message>
+        <source>Close Dev Tool</source>
+        <translation>Close Dev Tool</translation>
     </message>
 </context>
 <context>
@@ -174,24 +520,9 @@
         <source>The internal file of Video Conference is abnormal.Please uninstall the client first, then download and install it again</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>OvWebView</name>
     <message>
-        <source>浏览器打开</source>
-        <translation>Open in Browser</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>Refresh</translation>
-    </message>
-    <message>
-        <source>Open Dev Tool</source>
-        <translation>Open Dev Tool</translation>
-    </message>
-    <message>
-        <source>Close Dev Tool</source>
-        <translation>Close Dev Tool</translation>
+        <source>昨天</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -202,7 +533,7 @@
     </message>
     <message>
         <source>别紧张，请刷新或退出重试</source>
-        <translation>Don't worry, please refresh or exit and try again</translation>
+        <translation>Don&apos;t worry, please refresh or exit and try again</translation>
     </message>
     <message>
         <source>刷新中...</source>

@@ -2,6 +2,332 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BaseTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CloseMeetingAlert</name>
+    <message>
+        <source>退出会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否确认关闭窗口退出会议？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离开会议前，您可以在会控中设置联席主持人继续主持会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束全体会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已经在会议中，是否离开当前会议，加入新会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompereWindow</name>
+    <message>
+        <source>会议控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogFactory</name>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到当前环境存在回声</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已禁止关闭摄像头入会，请开启摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请打开会控进行设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>去设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请等待主持人指定内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人请求开启您的摄像头，是否马上开启?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保持关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同意开启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议未开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人有另一场会议正在进行，请等待主持人开始会议后加入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许访问您的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许访问您的麦克风</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ErrorCodeHelper</name>
+    <message>
+        <source>无效的号码，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号尚未注册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号码格式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号已注册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码不正确，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>申请验证码过于频繁，请稍后再申请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法使用该用户名，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请24小时后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您登录失败过于频繁，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册不成功，不支持使用该号段或用户名包含敏感信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录失败，请使用指定的客户端登录！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号已停用，如需恢复请联系管理员！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已在其他终端处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号异常被限制登录，可拨打售后电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>协助处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InfoShow</name>
+    <message>
+        <source>会议主题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+可邀请他人入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindow</name>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统cpu占用过高，请检查其他应用使用情况</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享过程中不能最小化窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回声数据已收集 将在通话结束后自动上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络质量不佳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络连接正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvApplication</name>
     <message>
         <source>请在岚桥启动视频会议</source>
@@ -74,13 +400,6 @@
     </message>
 </context>
 <context>
-    <name>OvMenuItem</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>OvLoginModel</name>
     <message>
         <source>【启动异常，请确认以下内容】</source>
@@ -127,6 +446,13 @@
     </message>
 </context>
 <context>
+    <name>OvMenuItem</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvTarnLoginLoadingWidget</name>
     <message>
         <source>正在启动视频会议，请稍等</source>
@@ -145,6 +471,25 @@
     </message>
     <message>
         <source>账号需要修改密码，请修改密码后重新登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvWebView</name>
+    <message>
+        <source>浏览器打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Dev Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Dev Tool</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -174,23 +519,8 @@
         <source>The internal file of Video Conference is abnormal.Please uninstall the client first, then download and install it again</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>OvWebView</name>
     <message>
-        <source>浏览器打开</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Dev Tool</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close Dev Tool</source>
+        <source>昨天</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

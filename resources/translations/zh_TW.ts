@@ -2,6 +2,333 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
+    <name>BaseTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished">最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CloseMeetingAlert</name>
+    <message>
+        <source>退出会议</source>
+        <translation>退出會議</translation>
+    </message>
+    <message>
+        <source>是否确认关闭窗口退出会议？</source>
+        <translation>是否確認關閉視窗退出會議？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation>離開會議</translation>
+    </message>
+    <message>
+        <source>离开会议前，您可以在会控中设置联席主持人继续主持会议</source>
+        <translation>離開會議前，您可以在會控中設定聯席主持人繼續主持會議</translation>
+    </message>
+    <message>
+        <source>结束全体会议</source>
+        <translation>結束全體會議</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>加入會議</translation>
+    </message>
+    <message>
+        <source>您已经在会议中，是否离开当前会议，加入新会议</source>
+        <translation>您已經在會議中，是否離開當前會議，加入新會議</translation>
+    </message>
+</context>
+<context>
+    <name>CompereWindow</name>
+    <message>
+        <source>会议控制</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogFactory</name>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>前往設定</translation>
+    </message>
+    <message>
+        <source>检测到当前环境存在回声</source>
+        <translation>偵測到當前環境存在回音</translation>
+    </message>
+    <message>
+        <source>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</source>
+        <translation>可能您離終端太近，麥克風和揚聲器已自動關閉，請調整音量鍵或點擊按鈕開啟聲音。</translation>
+    </message>
+    <message>
+        <source>开启声音</source>
+        <translation>開啟聲音</translation>
+    </message>
+    <message>
+        <source>入会提醒</source>
+        <translation>入會提醒</translation>
+    </message>
+    <message>
+        <source>主持人已禁止关闭摄像头入会，请开启摄像头</source>
+        <translation>主持人已禁止關閉攝影機入會，請開啟攝影機</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>開啟攝影機</translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请打开会控进行设置</source>
+        <translation>會議室已設定&quot;需要主持人廣播才能收看內容共享&quot;，請打開會控進行設定</translation>
+    </message>
+    <message>
+        <source>去设置</source>
+        <translation>去設定</translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请等待主持人指定内容共享</source>
+        <translation>會議室已設定&quot;需要主持人廣播才能收看內容共享&quot;，請等待主持人指定內容共享</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>主持人请求开启您的摄像头，是否马上开启?</source>
+        <translation>主持人請求開啟您的攝影機，是否馬上開啟?</translation>
+    </message>
+    <message>
+        <source>保持关闭</source>
+        <translation>保持關閉</translation>
+    </message>
+    <message>
+        <source>同意开启</source>
+        <translation>同意開啟</translation>
+    </message>
+    <message>
+        <source>会议未开始</source>
+        <translation>會議未開始</translation>
+    </message>
+    <message>
+        <source>主持人有另一场会议正在进行，请等待主持人开始会议后加入</source>
+        <translation>主持人有另一場會議正在進行，請等待主持人開始會議後加入</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>會議號：</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>會議主題：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>允许访问您的摄像头</source>
+        <translation>允許存取您的攝影機</translation>
+    </message>
+    <message>
+        <source>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</source>
+        <translation>當您入會前預覽本地畫面，在會議中開啟攝影機，使用虛擬背景、美顏時，需要開啟視訊權限；如果您未授權視訊權限，則無法使用上述功能</translation>
+    </message>
+    <message>
+        <source>允许访问您的麦克风</source>
+        <translation>允許存取您的麥克風</translation>
+    </message>
+    <message>
+        <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
+        <translation>當您在會議中開啟麥克風時，需要開啟麥克風權限；如果您未授權麥克風權限，您在會議中的發言將無法被其他參會人聽見</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorCodeHelper</name>
+    <message>
+        <source>无效的号码，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号尚未注册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation type="unfinished">使用者名稱或密碼不正確</translation>
+    </message>
+    <message>
+        <source>手机号码格式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号已注册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码不正确，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>申请验证码过于频繁，请稍后再申请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法使用该用户名，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请24小时后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您登录失败过于频繁，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册不成功，不支持使用该号段或用户名包含敏感信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录失败，请使用指定的客户端登录！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号已停用，如需恢复请联系管理员！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已在其他终端处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请稍后重试</source>
+        <translation type="unfinished">無法連線伺服器，請稍後重試</translation>
+    </message>
+    <message>
+        <source>账号异常被限制登录，可拨打售后电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>协助处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InfoShow</name>
+    <message>
+        <source>会议主题</source>
+        <translation>會議主題</translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation>會議號</translation>
+    </message>
+    <message>
+        <source>会议链接</source>
+        <translation>會議連結</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1
+可邀请他人入会</source>
+        <translation>%1
+可邀請他人入會</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindow</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
+        <translation>偵測到系統已靜音,您可能無法聽到其他人的聲音，建議調整音量</translation>
+    </message>
+    <message>
+        <source>系统cpu占用过高，请检查其他应用使用情况</source>
+        <translation>系統cpu佔用過高，請檢查其他應用使用情況</translation>
+    </message>
+    <message>
+        <source>共享过程中不能最小化窗口</source>
+        <translation>共享過程中不能最小化視窗</translation>
+    </message>
+    <message>
+        <source>回声数据已收集 将在通话结束后自动上传</source>
+        <translation>回音資料已收集 將在通話結束後自動上傳</translation>
+    </message>
+    <message>
+        <source>网络质量不佳</source>
+        <translation>網路品質不佳</translation>
+    </message>
+    <message>
+        <source>网络连接正常</source>
+        <translation>網路連線正常</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>標註</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>共享縮放</translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation>100%適應視窗</translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation>適應寬度/高度</translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation>青禾雲會</translation>
+    </message>
+</context>
+<context>
     <name>OvApplication</name>
     <message>
         <source>请在岚桥启动视频会议</source>
@@ -74,13 +401,6 @@
     </message>
 </context>
 <context>
-    <name>OvMenuItem</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
     <name>OvLoginModel</name>
     <message>
         <source>【启动异常，请确认以下内容】</source>
@@ -127,6 +447,13 @@
     </message>
 </context>
 <context>
+    <name>OvMenuItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>OvTarnLoginLoadingWidget</name>
     <message>
         <source>正在启动视频会议，请稍等</source>
@@ -146,6 +473,25 @@
     <message>
         <source>账号需要修改密码，请修改密码后重新登录</source>
         <translation>帳號需要修改密碼，請修改密碼後重新登入</translation>
+    </message>
+</context>
+<context>
+    <name>OvWebView</name>
+    <message>
+        <source>浏览器打开</source>
+        <translation>瀏覽器打開</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>Open Dev Tool</source>
+        <translation>Open Dev Tool</translation>
+    </message>
+    <message>
+        <source>Close Dev Tool</source>
+        <translation>Close Dev Tool</translation>
     </message>
 </context>
 <context>
@@ -174,24 +520,9 @@
         <source>The internal file of Video Conference is abnormal.Please uninstall the client first, then download and install it again</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>OvWebView</name>
     <message>
-        <source>浏览器打开</source>
-        <translation>瀏覽器打開</translation>
-    </message>
-    <message>
-        <source>刷新</source>
-        <translation>重新整理</translation>
-    </message>
-    <message>
-        <source>Open Dev Tool</source>
-        <translation>Open Dev Tool</translation>
-    </message>
-    <message>
-        <source>Close Dev Tool</source>
-        <translation>Close Dev Tool</translation>
+        <source>昨天</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

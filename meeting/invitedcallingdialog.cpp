@@ -1,0 +1,5 @@
+#include "invitedcallingdialog.h"
+
+InvitedCallingDialog::InvitedCallingDialog(QWidget *parent)
+    : QWidget(parent)
+{}

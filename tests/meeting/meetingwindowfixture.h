@@ -1,0 +1,89 @@
+#pragma once
+
+#include "fakerooksdk.h"
+#include "rooksdkadaptortestaccess.h"
+#include "testenvironment.h"
+
+#include <logging.h>
+#include <meetingwindow.h>
+#include <ovcache.h>
+#include <ovmeetingwindowimpl.h>
+#include <ovwindowcontroller.h>
+
+#include <QApplication>
+#include <QStringList>
+
+#include <memory>
+
+// The kit on the fake engine under a real adaptor, with the real meeting window; one per test.
+struct MeetingWindowKit
+{
+    static QStringList &logLines()
+    {
+        static QStringList lines;
+        return lines;
+    }
+    static void captureLine(const QByteArray &line) { logLines().append(QString::fromUtf8(line)); }
+
+    static void prepareProcess()
+    {
+        useTemporaryHome();
+        OvCache::instance()->setUser(4242);
+    }
+
+    MeetingWindowKit()
+        : engine(new FakeRookSdk)
+        , adaptor(RookSdkAdaptorTestAccess::create())
+    {
+        adaptor->initWithEngine(engine, OvMeetingKitConfigs());
+        registerMeetingLayoutWindows(adaptor.get());
+        kit = std::make_unique<OvMeetingWindowImpl>(adaptor.get(), nullptr);
+        kit->setWindowMode(false);
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<MeetingWindow *>(widget))
+                window = found;
+        }
+        engine->clearCalls();
+        logLines().clear();
+        setLogSink(&MeetingWindowKit::captureLine);
+    }
+
+    ~MeetingWindowKit()
+    {
+        setLogSink(nullptr);
+        kit.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OvWindowController::setLayoutWindowMakers(OvLayoutWindowMakers());
+        adaptor.reset();
+        delete engine;
+    }
+
+    void play(const QVector<FakeRookSdk::Step> &steps)
+    {
+        engine->playOnWorkerThread(steps);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    int callCount(const char *name) const { return engine->callsNamed(QLatin1String(name)).size(); }
+
+    FakeRookSdk *engine;
+    std::unique_ptr<RookSdkAdaptor> adaptor;
+    std::unique_ptr<OvMeetingWindowImpl> kit;
+    MeetingWindow *window = nullptr;
+};
+
+// The window's private state the tests read and drive.
+struct MeetingWindowTestAccess
+{
+    static OvToolBarController *toolBar(MeetingWindow *w) { return w->m_toolBarController; }
+    static MeetingNotifyWidget *banner(MeetingWindow *w) { return w->m_notifyWidget; }
+    static MeetingStateWidget *statePages(MeetingWindow *w) { return w->m_stateWidget; }
+    static CloseMeetingAlert *closeAlert(MeetingWindow *w) { return w->m_closeAlert; }
+    static bool windowMinimized(MeetingWindow *w) { return w->m_windowMinimized; }
+    static bool schemeAccepted(MeetingWindow *w) { return w->m_schemeAccepted; }
+    static bool fixedToScreen(MeetingWindow *w) { return w->m_fixedToScreen; }
+    static bool titleBarFloating(MeetingWindow *w) { return w->m_titleBarFloating; }
+    static QSize normalSize(MeetingWindow *w) { return w->m_normalSize; }
+    static RookSDK::OvVideoStreamInfo mainStream(MeetingWindow *w) { return w->m_mainStream; }
+    static void setMinimizedFlag(MeetingWindow *w, bool on) { w->m_windowMinimized = on; }
+};
