@@ -23,6 +23,9 @@ public:
     void setWatermarkText(const QString &text);
     bool isWatermarkShown() const { return m_watermarkShown; }
     bool isClosedByUser() const { return m_closedByUser; }
+    // The network notice; an empty text hides it.
+    void setNetworkNotice(const QString &text) { m_networkNotice = text; }
+    QString networkNotice() const { return m_networkNotice; }
     int notices() const { return m_notices; }
 
 signals:
@@ -36,4 +39,5 @@ private:
     bool m_watermarkShown = false;
     bool m_closedByUser = false;
     int m_notices = 0;
+    QString m_networkNotice;
 };

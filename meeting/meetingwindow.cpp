@@ -176,6 +176,7 @@ MeetingWindow::~MeetingWindow()
     releasePopup(m_notifyWidget);
     AnnotationHandler::instance()->hideWindows();
     releasePopup(m_infoShow);
+    releasePopup(m_invitedDialog);
     releasePopup(m_moreMenu);
 
     Translate::TransLateAdapator::instance()->reset();
@@ -267,8 +268,6 @@ void MeetingWindow::setupVideoArea()
     m_ui->video_holder->setLayout(m_videoLayout);
 
     m_meetingTimer = new QTimer(this);
-    m_meetingSeconds = 0;
-    m_meetingTicks = 0;
     m_meetingTimer->setInterval(1000);
     connect(m_meetingTimer, &QTimer::timeout, this, &MeetingWindow::onTimerEvent);
 }
@@ -285,8 +284,14 @@ void MeetingWindow::connectTitleBarAndStatePages()
     connect(m_ui->bt_close, &QPushButton::clicked, this, &MeetingWindow::onCloseAction);
     connect(m_ui->bt_max, &QPushButton::clicked, this, &MeetingWindow::onMaxOrNormal);
     connect(this, &MeetingWindow::sigWindowsMaxOrNormal, this, &MeetingWindow::onMaxOrNormal);
+    connect(m_stateWidget, &MeetingStateWidget::sigPasswordConfirm, this,
+            &MeetingWindow::onPasswordConfirmed);
     connect(m_stateWidget, &MeetingStateWidget::sigInviateRefuse, this, [this] { controller->rejectCall(); });
-    connect(m_stateWidget, &MeetingStateWidget::sigOutgoingHangup, this, [this] { m_presenter->hangUp(); });
+    connect(m_stateWidget, &MeetingStateWidget::sigOutgoingHangup, this, &MeetingWindow::onOutgoingHangup);
+    // One connection for every invitation: the handler reads the current one.
+    connect(m_stateWidget, &MeetingStateWidget::sigInviateAccept, this,
+            &MeetingWindow::acceptInvitationFromPage);
+    connect(m_presenter, &MeetingWindowPresenter::participantInfo, this, &MeetingWindow::onParticipantInfo);
     connect(m_notifyWidget, &MeetingNotifyWidget::sigContentShareClicked, this, [] {});
 }
 
@@ -353,18 +358,6 @@ bool MeetingWindow::event(QEvent *event)
     if (event->type() == QEvent::WinIdChange && !m_windowIdText.isEmpty())
         m_windowIdText = QByteArray::number(quint64(winId()));
     return BaseFramelessWidget::event(event);
-}
-
-void MeetingWindow::closeEvent(QCloseEvent *event)
-{
-    if (!m_finishing && !controller->isFinished())
-        m_presenter->hangUp();
-    BaseFramelessWidget::closeEvent(event);
-}
-
-void MeetingWindow::onCloseAction()
-{
-    close();
 }
 
 void registerMeetingLayoutWindows(RookSdkAdaptor *adaptor)

@@ -23,6 +23,8 @@ class CloseMeetingAlert;
 class DialogFactory;
 class FrameLayout;
 class InfoShow;
+class InvitedCallingDialog;
+class ISystemSettingsOpener;
 class MeetingControlManager;
 class MeetingMuteRequestDialog;
 class ApplyRequesetDetailDialog;
@@ -39,6 +41,23 @@ class RookSdkAdaptor;
 class SystemWidgetHook;
 struct MeetingWindowChangedParam;
 struct MeetingWindowForm;
+
+// The engine's clock text of a call: "mm:ss" below an hour, "hh:mm:ss" from then on.
+QString meetingClockText(qint64 seconds);
+
+// How a disconnected call goes on, from the engine's error code and disconnect reason.
+enum class MeetingFailureRoad {
+    Password,       // ask for the meeting password again
+    Refused,        // refused or answered elsewhere: worded, ends after 3 s
+    CameraRequired, // the meeting needs the camera on: prompt
+    Conflict,       // the account is in another meeting: ask the engine
+    NotStarted,     // prompt
+    Quiet,          // ends after 3 s without a word
+    NormalEnd,      // ends at once (1 s for a meeting)
+    Worded,         // the error text, ends after 3 s
+    NoReason,       // "wrong number", ends after 3 s
+};
+MeetingFailureRoad meetingFailureRoad(int sdkError, const QString &reason);
 
 // The in-call window, one per meeting, built hidden by the window controller and wired completely by its
 // constructor: title bar, video area with the call-state pages and the notice banner, prompts and the
@@ -114,6 +133,13 @@ public:
     // In-meeting prompts.
     void onDialogClose(DialogStyle style) override;
     void onDialogClicked(DialogStyle style, int sign) override;
+
+    // The call road.
+    void startPlayAudioRing(const QString &path, bool loop);
+    void stopPlayAudioRing();
+    QString getCallUri() const;
+    // Tests record the privacy pages the window asks for; null restores the logging opener.
+    static void setSystemSettingsOpener(ISystemSettingsOpener *opener);
 
     // Hoster overrides.
     bool onDormancyStateChanged(bool dormant) override;
@@ -200,6 +226,11 @@ public slots:
     void onContentZoomEnable(bool enable);
     void onRecvAnnotationAction(int action, bool raised);
     void onTimerEvent();
+    void singleShotSlot();
+    void onPasswordConfirmed(const QString &password);
+    void onOutgoingHangup();
+    void onParticipantInfo(const QString &callUri, const QString &displayName, const QString &pictureUrl,
+                           const QString &deviceType);
 
 protected:
     bool event(QEvent *event) override;
@@ -275,6 +306,25 @@ private:
     void _handleRestoreRequested();
     void _realCloseMeeting(bool endForAll);
     void _showMeetingInfo(bool show);
+    void resetForNewCall();
+    void acceptInvitationFromPage();
+    void acceptInvitationInCall();
+    void _handleCallStateConnected();
+    void _handleCallStateDisconnected();
+    void _handleOnholdState(bool onHold, const QString &tip);
+    void _setupChat(bool onHold);
+    void _refreshAudioDumper();
+    void requestAudioDiagnostic();
+    void showFailureToast(const QString &text);
+    void runPasswordRoad(int sdkError);
+    void _endMeeting(const QString &reason);
+    void _leaveByButton();
+    void handlePassiveClose();
+    void _leaveMeeting(bool withPrompt);
+    void confirmLeaveWhileRecording(bool endForAll);
+    void onCloseShare(int num);
+    void playJoinSoundIfDue(int entries);
+    void sendLayoutEvent(int event);
 
     // Feature steps owned by their own windows and bars.
     void _handleInstantRoomInfo();
@@ -305,8 +355,6 @@ private:
     ApplyRequesetDetailDialog *m_applyRequestDialog = nullptr;
     MeetingControlManager *m_meetingControlManager = nullptr;
     QTimer *m_meetingTimer = nullptr;
-    int m_meetingSeconds = 0;
-    int m_meetingTicks = 0;
     int m_shareSource = 0;
     bool m_appWindowSharePaused = false;
     bool m_appWindowOccluded = false;
@@ -346,6 +394,22 @@ private:
     QPoint m_pressPos;
     bool m_callEnded = false;
     bool m_titleBarFloating = false;
+    bool m_overlaySuppressed = false;
+
+    InvitedCallingDialog *m_invitedDialog = nullptr;
+    QString m_invitedCallUri;
+    QString m_endReason;
+    int m_invalidPasswordCount = 0;
+    bool m_endReported = false;
+    bool m_userClosing = false;
+    bool m_inCall = false;
+    bool m_liveMode = false;
+    bool m_hostButtonMark = false;
+    bool m_relayoutAfterAccept = false;
+    bool m_joinSoundArmed = false;
+    bool m_severalPresent = false;
+    bool m_audioDumpsRequested = false;
+    qint64 m_meetingSeconds = 0;
     QPointer<QScreen> m_watchedScreen;
 };
 

@@ -403,8 +403,7 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == m_ui->tv_meeting_time && type == QEvent::MouseButtonDblClick) {
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            showToastOverBanner(tr("回声数据已收集 将在通话结束后自动上传"));
-            controller->endMeetingUploadLog();
+            requestAudioDiagnostic();
             return true;
         }
     } else if (watched == m_notifyWidget &&

@@ -20,62 +20,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-// --- Call road ---
-
-void MeetingWindow::_handleCallStarted()
-{
-    show();
-}
-
-void MeetingWindow::_handleCallInvited()
-{
-    show();
-}
-
-void MeetingWindow::_handleInviteCanceled() {}
-
-void MeetingWindow::_handleAcceptCall(bool) {}
-
-void MeetingWindow::_handleCallRejected(bool) {}
-
-void MeetingWindow::_handleCloseWindow() {}
-
-void MeetingWindow::_handleCallModeChanged() {}
-
-void MeetingWindow::_handleConfState()
-{
-    const OvMeetingDataProvider *data = dataProvider();
-    m_ui->tv_meeting_number->setText(data->meetingNumberForDisplay());
-    if (data->callStateInfo().state.callState == 0)
-        m_stateWidget->setPage(MeetingStateWidget::None);
-    m_presenter->onConfState();
-}
-
-void MeetingWindow::_handleConfMember()
-{
-    m_ui->tv_meeting_number->setText(dataProvider()->meetingNumberForDisplay());
-}
-
-void MeetingWindow::_handleMeetingConfig() {}
-
-void MeetingWindow::_handleMicEnergy() {}
-
-void MeetingWindow::_handleLocalMediaState() {}
-
-void MeetingWindow::_handleRestoreRequested()
-{
-    m_windowMinimized = false;
-}
-
-void MeetingWindow::_realCloseMeeting(bool)
-{
-    m_finishing = true;
-    m_presenter->hangUp();
-}
-
-void MeetingWindow::onTimerEvent() {}
-
-void MeetingWindow::onLeaveMeetingFromWaitingRoom() {}
+// --- Meeting information ---
 
 void MeetingWindow::_showMeetingInfo(bool show)
 {
@@ -200,14 +145,10 @@ void MeetingWindow::onAppWindowCaptureState_NoExternalScreen(bool, bool isOcclud
     m_noExternalScreen = true;
 }
 
-void MeetingWindow::onVideoStateChanged(RookSDK::OvVideoStatus) {}
-
 void MeetingWindow::onNetworkIndicatorLevel(int level)
 {
     m_networkLevel = level;
 }
-
-void MeetingWindow::onKickOut(RookSDK::OvKickOutReason) {}
 
 void MeetingWindow::onContentStateChagend(RookSDK::OvContentState) {}
 
@@ -366,12 +307,6 @@ void MeetingWindow::onForegroundWindowChanged()
     }
 }
 
-void MeetingWindow::callCenterPageClosed() {}
-
-void MeetingWindow::callCenterConnected() {}
-
-void MeetingWindow::callCenterPageShown() {}
-
 void MeetingWindow::onToolBarButtonClicked(int) {}
 
 void MeetingWindow::onToolBarVisibilityChanged(bool) {}
@@ -432,7 +367,3 @@ bool MeetingWindow::contentToolMenuAnnotationState()
 {
     return dataProvider()->shareState().disableAnnotation;
 }
-
-void MeetingWindow::onDialogClose(DialogStyle) {}
-
-void MeetingWindow::onDialogClicked(DialogStyle, int) {}

@@ -60,6 +60,11 @@ void MeetingWindowPresenter::connectEngineSignals(bool withCaptionLanguage)
     connect(a, &RookSdkAdaptor::sigAICaptionInfoChanged, w, &MeetingWindow::onAICaptionInfoChanged);
     connect(a, &RookSdkAdaptor::sigConfCaptionChanged, w, &MeetingWindow::onConfCaptionChanged);
     connect(a, &RookSdkAdaptor::sigDeviceError, w, &MeetingWindow::onDeviceError);
+    connect(a, &RookSdkAdaptor::sigGetParticipantInfo, this, [this](const RookSDK::OvCallableInfo &info) {
+        emit participantInfo(
+            RookSdkConvert::fromUtf8(info.callUri), RookSdkConvert::fromUtf8(info.displayName),
+            RookSdkConvert::fromUtf8(info.pictureUrl), RookSdkConvert::fromUtf8(info.deviceType));
+    });
     if (withCaptionLanguage)
         connect(a, &RookSdkAdaptor::sigAICaptionLanguageSupportResult, w,
                 &MeetingWindow::_onRefreshAISubtitleView);
@@ -71,12 +76,75 @@ void MeetingWindowPresenter::hangUp()
     m_adaptor->dropCall();
 }
 
-void MeetingWindowPresenter::onConfState()
+void MeetingWindowPresenter::startPlayWavFile(const QString &path, bool loop)
 {
-    const RookSDK::OvCallStateInfo state = m_controller->dataProvider()->callStateInfo().state;
-    if (state.callState != 1 || m_controller->isFinished())
-        return;
-    m_controller->finishMeeting(RookSdkConvert::fromUtf8(state.disconnectReason));
+    m_adaptor->startPlayWavFile(path, loop ? 0 : 1);
+}
+
+void MeetingWindowPresenter::stopPlayWavFile()
+{
+    m_adaptor->stopPlayWavfile();
+}
+
+void MeetingWindowPresenter::queryParticipantInfo(const QString &callUri)
+{
+    m_adaptor->queryParticipantInfo(callUri.toUtf8().constData());
+}
+
+void MeetingWindowPresenter::stopCameraAndPreview()
+{
+    m_adaptor->clearLocalPreview();
+    m_adaptor->stopCamera(true);
+}
+
+void MeetingWindowPresenter::stopCamera()
+{
+    m_adaptor->stopCamera(true);
+}
+
+void MeetingWindowPresenter::rejectCall()
+{
+    m_adaptor->rejectCall();
+}
+
+void MeetingWindowPresenter::endMeetingForAll(const QString &confNumber, const QString &meetingId)
+{
+    m_adaptor->endMeeting(confNumber.toUtf8().constData(), meetingId.toUtf8().constData());
+}
+
+void MeetingWindowPresenter::queryMeetingConflictInfo()
+{
+    m_adaptor->queryMeetingConlictInfo();
+}
+
+void MeetingWindowPresenter::logout()
+{
+    m_adaptor->logout();
+}
+
+void MeetingWindowPresenter::enableAudioDumps(const QString &folder)
+{
+    m_adaptor->enableAEDumper(folder.toLocal8Bit().constData(), 500);
+}
+
+bool MeetingWindowPresenter::isMyMeetingRoom(const QString &number) const
+{
+    return m_adaptor->isMyMeetingRoom(number);
+}
+
+QString MeetingWindowPresenter::chatPageUrl() const
+{
+    return m_adaptor->getIMH5Url();
+}
+
+int MeetingWindowPresenter::accountNumber() const
+{
+    return m_adaptor->userId.load();
+}
+
+QString MeetingWindowPresenter::localCallUri() const
+{
+    return m_adaptor->getCallUri();
 }
 
 void MeetingWindowPresenter::leaveForAnotherMeeting()

@@ -21,8 +21,6 @@ public:
 
     // The user closed the window: the call is dropped; the engine then reports its end.
     void hangUp();
-    // A conference state arrived: an ended call finishes the meeting with the engine's reason.
-    void onConfState();
     // Leaves the current call for another one: camera off, call dropped.
     void leaveForAnotherMeeting();
     void resumeContentCapture();
@@ -30,7 +28,29 @@ public:
     // The window is gone: the host flags and the speaker request of the meeting are dropped.
     void releaseMeetingState();
     bool virtualBackgroundUsable() const;
+
+    // The call road.
+    void startPlayWavFile(const QString &path, bool loop);
+    void stopPlayWavFile();
+    void queryParticipantInfo(const QString &callUri);
+    void stopCameraAndPreview();
+    void stopCamera();
+    void rejectCall();
+    void endMeetingForAll(const QString &confNumber, const QString &meetingId);
+    void queryMeetingConflictInfo();
+    void logout();
+    // Audio-engine dumps into folder; only for a diagnostic the user asked for.
+    void enableAudioDumps(const QString &folder);
+    bool isMyMeetingRoom(const QString &number) const;
+    QString chatPageUrl() const;
+    int accountNumber() const;
+    QString localCallUri() const;
     bool isLocalUserHost(const QString &callNumber) const;
+
+signals:
+    // The participant information the engine answered: call URI, display name, picture address, device type.
+    void participantInfo(const QString &callUri, const QString &displayName, const QString &pictureUrl,
+                         const QString &deviceType);
 
 private:
     RookSdkAdaptor *m_adaptor;

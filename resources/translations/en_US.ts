@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Maximize</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Close</translation>
     </message>
 </context>
 <context>
@@ -270,6 +270,76 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>InvitedCallingDialog</name>
+    <message>
+        <source>拒绝</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>%1 邀请您视频通话</source>
+        <translation>%1 invites you to a video call</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingStateWidget</name>
+    <message>
+        <source>正在呼叫...</source>
+        <translation>Calling...</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation>Hang Up</translation>
+    </message>
+    <message>
+        <source>邀请您视频通话...</source>
+        <translation>invites you to a video call...</translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>请输入会议密码</source>
+        <translation>Enter the meeting password</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>密码输入有误, 请重新输入</source>
+        <translation>Wrong password, please try again</translation>
+    </message>
+    <message>
+        <source>请稍等，主持人稍后邀请您入会</source>
+        <translation>Please wait, the host will let you in soon</translation>
+    </message>
+    <message>
+        <source>会议主题</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <source>会议时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation>Leave Meeting</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Wrong password, please try again</translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请1分钟后再试</source>
+        <translation>Too many wrong passwords. Please try again in 1 minute</translation>
+    </message>
+</context>
+<context>
     <name>MeetingWindow</name>
     <message>
         <source>最小化</source>
@@ -326,6 +396,26 @@ You may invite others</translation>
     <message>
         <source>青禾云会</source>
         <translation>Qinghe Meeting</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>No camera found. Please connect one and try again</translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>No microphone found. Please connect one and try again</translation>
+    </message>
+    <message>
+        <source>号码不正确</source>
+        <translation>Incorrect number</translation>
+    </message>
+    <message>
+        <source>本地网络不佳</source>
+        <translation>Your network is poor</translation>
+    </message>
+    <message>
+        <source>网络状况不佳</source>
+        <translation>The network is poor</translation>
     </message>
 </context>
 <context>

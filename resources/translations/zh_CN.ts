@@ -269,6 +269,76 @@
     </message>
 </context>
 <context>
+    <name>InvitedCallingDialog</name>
+    <message>
+        <source>拒绝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 邀请您视频通话</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeetingStateWidget</name>
+    <message>
+        <source>正在呼叫...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请您视频通话...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入会议密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入有误, 请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请稍等，主持人稍后邀请您入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议主题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请1分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MeetingWindow</name>
     <message>
         <source>最小化</source>
@@ -324,6 +394,26 @@
     </message>
     <message>
         <source>青禾云会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>号码不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地网络不佳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络状况不佳</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">最大化</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">關閉</translation>
     </message>
 </context>
 <context>
@@ -270,6 +270,76 @@
     </message>
 </context>
 <context>
+    <name>InvitedCallingDialog</name>
+    <message>
+        <source>拒绝</source>
+        <translation>拒絕</translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation>接聽</translation>
+    </message>
+    <message>
+        <source>%1 邀请您视频通话</source>
+        <translation>%1 邀請您視訊通話</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingStateWidget</name>
+    <message>
+        <source>正在呼叫...</source>
+        <translation>正在呼叫...</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation>掛斷</translation>
+    </message>
+    <message>
+        <source>邀请您视频通话...</source>
+        <translation>邀請您視訊通話...</translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation>接聽</translation>
+    </message>
+    <message>
+        <source>请输入会议密码</source>
+        <translation>請輸入會議密碼</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>密码输入有误, 请重新输入</source>
+        <translation>密碼輸入有誤, 請重新輸入</translation>
+    </message>
+    <message>
+        <source>请稍等，主持人稍后邀请您入会</source>
+        <translation>請稍等，主持人稍後邀請您入會</translation>
+    </message>
+    <message>
+        <source>会议主题</source>
+        <translation>會議主題</translation>
+    </message>
+    <message>
+        <source>会议时间</source>
+        <translation>會議時間</translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation>離開會議</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>密碼輸入有誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请1分钟后再试</source>
+        <translation>密碼輸入錯誤次數過多，請1分鐘後再試</translation>
+    </message>
+</context>
+<context>
     <name>MeetingWindow</name>
     <message>
         <source>最小化</source>
@@ -326,6 +396,26 @@
     <message>
         <source>青禾云会</source>
         <translation>青禾雲會</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>未偵測到可用攝影機，請插入後重試</translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>未偵測到可用麥克風，請插入後重試</translation>
+    </message>
+    <message>
+        <source>号码不正确</source>
+        <translation>號碼不正確</translation>
+    </message>
+    <message>
+        <source>本地网络不佳</source>
+        <translation>本地網路不佳</translation>
+    </message>
+    <message>
+        <source>网络状况不佳</source>
+        <translation>網路狀況不佳</translation>
     </message>
 </context>
 <context>

@@ -66,7 +66,7 @@ private slots:
     void formTreeCarriesNamesSizesAndStateProperties();
     void titleButtonsHaveNoTextButAccessibleNames();
     void endedCallFinishesTheMeetingWithTheEnginesReason();
-    void closeButtonDropsTheCall();
+    void closeButtonAsksThenLeaves();
     void windowEventsReachTheirHandlers_data();
     void windowEventsReachTheirHandlers();
     void dataEventsShowWarningsAndWatermark();
@@ -151,15 +151,25 @@ void TestMeetingWindow::endedCallFinishesTheMeetingWithTheEnginesReason()
     QCOMPARE(child<QLabel>("tv_meeting_number")->text(), QStringLiteral("100200300"));
     QVERIFY(finished.isEmpty());
     m_kit->play({[](IRookSDKCallbacks &c) { c.onCallStateChanged(callState(1)); }});
-    QCOMPARE(finished.size(), 1);
+    QTRY_COMPARE(finished.size(), 1);
     QCOMPARE(finished.first().value(0).toString(), QStringLiteral("STATE:200"));
 }
 
-void TestMeetingWindow::closeButtonDropsTheCall()
+void TestMeetingWindow::closeButtonAsksThenLeaves()
 {
+    QSignalSpy finished(m_kit->kit.get(), &OvMeetingWindow::sigMeetingFinished);
     m_kit->kit->showWindow();
     QTest::mouseClick(child<QPushButton>("bt_close"), Qt::LeftButton);
+    CloseMeetingAlert *alert = MeetingWindowTestAccess::closeAlert(window());
+    QVERIFY(alert && alert->isVisible());
+    QCOMPARE(alert->type(), 0);
+    QCOMPARE(m_kit->callCount("dropCall"), 0);
+    QTest::mouseClick(alertButton(alert, 1), Qt::LeftButton);
     QCOMPARE(m_kit->callCount("dropCall"), 1);
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().value(0).toString(), QStringLiteral("STATE:200"));
+    QCOMPARE(OvCache::instance()->getString(cacheKeyMeetingResumeEndReason()), QStringLiteral("STATE:200"));
+    // The creator closes the window: no second prompt, no second drop.
     m_kit->kit.release()->closeWindow(OvMK::OvMeetingWindowCloseForm_FromLogin);
     QCOMPARE(m_kit->callCount("dropCall"), 1);
 }
