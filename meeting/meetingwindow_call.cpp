@@ -444,6 +444,9 @@ void MeetingWindow::_handleCallStateDisconnected()
                        ->errorDescription(reason)
                        .split(QLatin1Char('\n'))
                        .join(QStringLiteral(" \n"));
+        // A reason the table does not know is still worded, with the reason for support.
+        if (text.isEmpty())
+            text = tr("呼叫失败（%1）").arg(reason);
         m_stateWidget->setPage(MeetingStateWidget::None);
         showFailureToast(text);
         QTimer::singleShot(kFailureEndDelayMs, this, &MeetingWindow::singleShotSlot);

@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>密码输入错误次数过多，请30分钟后再试</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Too many wrong passwords. Please try again in 1 minute {30分?}</translation>
     </message>
     <message>
         <source>账号已停用，如需恢复请联系管理员！</source>
@@ -416,6 +416,10 @@ You may invite others</translation>
     <message>
         <source>网络状况不佳</source>
         <translation>The network is poor</translation>
+    </message>
+    <message>
+        <source>呼叫失败（%1）</source>
+        <translation>Call failed (%1)</translation>
     </message>
 </context>
 <context>

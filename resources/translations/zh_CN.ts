@@ -416,6 +416,10 @@
         <source>网络状况不佳</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>呼叫失败（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OvApplication</name>

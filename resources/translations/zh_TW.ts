@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>密码输入错误次数过多，请30分钟后再试</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">密碼輸入錯誤次數過多，請1分鐘後再試 {30分?}</translation>
     </message>
     <message>
         <source>账号已停用，如需恢复请联系管理员！</source>
@@ -416,6 +416,10 @@
     <message>
         <source>网络状况不佳</source>
         <translation>網路狀況不佳</translation>
+    </message>
+    <message>
+        <source>呼叫失败（%1）</source>
+        <translation>呼叫失敗（%1）</translation>
     </message>
 </context>
 <context>

@@ -86,4 +86,13 @@ struct MeetingWindowTestAccess
     static QSize normalSize(MeetingWindow *w) { return w->m_normalSize; }
     static RookSDK::OvVideoStreamInfo mainStream(MeetingWindow *w) { return w->m_mainStream; }
     static void setMinimizedFlag(MeetingWindow *w, bool on) { w->m_windowMinimized = on; }
+    static int invalidPasswordCount(MeetingWindow *w) { return w->m_invalidPasswordCount; }
+    static bool finishing(MeetingWindow *w) { return w->m_finishing; }
+    static bool inCall(MeetingWindow *w) { return w->m_inCall; }
+    static bool clockRunning(MeetingWindow *w) { return w->m_meetingTimer->isActive(); }
+    static void setElapsed(MeetingWindow *w, qint64 seconds) { w->m_meetingSeconds = seconds; }
+    static void playJoinSound(MeetingWindow *w, int entries) { w->playJoinSoundIfDue(entries); }
+    static void armJoinSound(MeetingWindow *w) { w->m_joinSoundArmed = true; }
+    static void leaveByButton(MeetingWindow *w) { w->_leaveByButton(); }
+    static void endMeeting(MeetingWindow *w, const QString &reason) { w->_endMeeting(reason); }
 };
