@@ -2,9 +2,11 @@
 
 #include "ovhomewidgetpresenter.h"
 
+#include <rooksdkadaptor.h>
+
 OvHomeWidgetImpl::OvHomeWidgetImpl(QObject *parent)
     : newHomeWidget(parent)
-    , m_presenter(new OvHomeWidgetPresenter)
+    , m_presenter(new OvHomeWidgetPresenter(RookSdkAdaptor::getInstance()))
 {}
 
 void OvHomeWidgetImpl::showHome()

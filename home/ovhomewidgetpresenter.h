@@ -1,25 +1,43 @@
 #pragma once
 
+#include "ovhomemeetingleftmenudef.h"
+#include "ovhomewidgetmeetinghandler.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QWidget>
 
-// Owns the home screen of one signed-in session: a plain window titled with the application's name and the
-// account's display name. Building it starts the calendar add-in bridge's after-sign-in work. GUI thread
-// only.
-class OvHomeWidgetPresenter : public QObject
+class OvHomeWidget;
+class OvHomeWidget_Meeting;
+class RookSdkAdaptor;
+
+// Owns the home screen of one signed-in session: the home window with its meetings page, fed with the
+// account's name and room number from the engine adaptor. Building it starts the calendar add-in bridge's
+// after-sign-in work. GUI thread only.
+class OvHomeWidgetPresenter : public QObject, public OvHomeWidgetMeetingHandler
 {
     Q_OBJECT
 public:
-    explicit OvHomeWidgetPresenter(QObject *parent = nullptr);
+    explicit OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, QObject *parent = nullptr);
     ~OvHomeWidgetPresenter() override;
 
     void showHomeWindow();
-    QWidget *homeWindow() const { return m_window; }
+    OvHomeWidget *homeWindow() const;
+    OvHomeWidget_Meeting *meetingPage() const;
+
+    bool isMuteDefault(const int &type, bool fromLastJoin) override;
+    void setMuteDefault(const int &type, bool muted) override;
+
+    // The entries join, quick meeting, schedule and share screen, all in the grid.
+    static QList<OvHomeMeetingLeftMenuItemInfo> defaultLeftMenuItems();
 
 private slots:
     void onOutlookStartMeeting();
+    void onUserInfoChanged();
+    void onResumedFromDormancy();
 
 private:
-    QPointer<QWidget> m_window;
+    RookSdkAdaptor *m_adaptor;
+    QPointer<OvHomeWidget> m_homeWidget;
+    QPointer<OvHomeWidget_Meeting> m_meetingPage;
 };

@@ -1,43 +1,69 @@
 #pragma once
 
-#include <QWidget>
+#include <ovlayoutbanner.h>
 
-// The notice banner over the video. GUI thread only.
-class MeetingNotifyWidget : public QWidget
+#include <QMap>
+
+class QHBoxLayout;
+class QToolButton;
+class QVBoxLayout;
+
+// The meeting window's notice banner over the video area: short notices stacked at its top left and the
+// video grid's paging buttons at its sides. Clicks go out as signals. GUI thread only.
+class MeetingNotifyWidget : public OvLayoutBanner
 {
     Q_OBJECT
 public:
-    enum NotifyType {
-        Notify_None = 0,
-        Notify_ScreenLocked = 128,
-    };
-    Q_ENUM(NotifyType)
+    // pagingSuppressed keeps the paging buttons hidden (the content-only window mode).
+    MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed);
+    ~MeetingNotifyWidget() override;
 
-    MeetingNotifyWidget(bool windowModeOne, QWidget *parent = nullptr);
-
+    void showNotify(int type) override;
+    void hideNotify(int type) override;
+    bool isNotifyShown(int type) const { return m_notices.contains(type); }
+    void setPageText(const QString &text) override;
+    void setPageButtonStyle(int style) override;
+    void setHomeButtonVisible(bool visible) override;
+    void setPagingSuppressed(bool suppressed);
+    bool isPagingSuppressed() const { return m_pagingSuppressed; }
+    // Drops every notice, as a new meeting starts.
     void clearNotices();
     void setShareBackgroundHidden(bool hidden) { m_shareBackgroundHidden = hidden; }
     bool isShareBackgroundHidden() const { return m_shareBackgroundHidden; }
-    void setPagingSuppressed(bool suppressed) { m_pagingSuppressed = suppressed; }
-    bool isPagingSuppressed() const { return m_pagingSuppressed; }
-    void setWatermarkText(const QString &text);
+    // The watermark overlay shows while the text is not empty.
+    void setWatermarkText(const QString &text) { m_watermarkShown = !text.isEmpty(); }
     bool isWatermarkShown() const { return m_watermarkShown; }
     bool isClosedByUser() const { return m_closedByUser; }
     // The network notice; an empty text hides it.
     void setNetworkNotice(const QString &text) { m_networkNotice = text; }
     QString networkNotice() const { return m_networkNotice; }
-    int notices() const { return m_notices; }
+
+    QToolButton *nextPageButton() const { return m_next; }
+    QToolButton *prePageButton() const { return m_pre; }
+    QToolButton *homeButton() const { return m_home; }
+
+public slots:
+    void onPreButton(bool enabled) override;
+    void onNextButton(bool enabled) override;
 
 signals:
-    void sigNotifyBtnClicked(int type);
     void sigContentShareClicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
-    bool m_windowModeOne;
+    void placeButtons();
+
+    QWidget *m_noticeArea;
+    QVBoxLayout *m_noticeLayout;
+    QToolButton *m_pre;
+    QToolButton *m_home;
+    QToolButton *m_next;
+    QMap<int, QWidget *> m_notices;
+    bool m_pagingSuppressed;
     bool m_shareBackgroundHidden = false;
-    bool m_pagingSuppressed = false;
     bool m_watermarkShown = false;
     bool m_closedByUser = false;
-    int m_notices = 0;
     QString m_networkNotice;
 };

@@ -25,16 +25,21 @@
 #include <ovavatarcache.h>
 #include <ovawakeevent.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovcontentzoommanager.h>
 #include <ovdualwindowgroup.h>
 #include <oveventbus.h>
 #include <ovhookmanager.h>
+#include <ovlayoutchooserwidget.h>
+#include <ovlayoutcontroller.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
+#include <ovmeetingviewcontroller.h>
 #include <ovresourcemanager.h>
 #include <ovspeakerbar.h>
 #include <ovstatisticsmanager.h>
 #include <ovsysteminfo.h>
 #include <ovtoolbarcontroller.h>
+#include <ovvideocontainerwidget.h>
 #include <ovwindowcontroller.h>
 #include <quickapplication.h>
 #include <sharescreen_suspendedwindow.h>
@@ -43,6 +48,7 @@
 #include <videocapturemanager.h>
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -89,6 +95,8 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, Ro
     connect(OvHookManager::instance(), &OvHookManager::meetingWindowStateWillChanged, this,
             &MeetingWindow::onMeetingWindowSizeStateChanged);
 
+    m_viewController = new OvMeetingViewController(this);
+    m_viewController->setController(controller);
     controller->logMeetingKitVersion();
     m_dialogFactory = new DialogFactory(this);
 
@@ -171,6 +179,12 @@ MeetingWindow::~MeetingWindow()
     m_meetingTimer->deleteLater();
     m_meetingTimer = nullptr;
 
+    m_viewController->closeLayoutChooser();
+    m_videoContainer->clearCells();
+    OvContentZoomManager::instance()->reset();
+    delete m_layoutController;
+    m_layoutController = nullptr;
+
     releasePopup(m_stateWidget);
     releasePopup(m_closeAlert);
     releasePopup(m_notifyWidget);
@@ -249,14 +263,19 @@ void MeetingWindow::setupVideoArea()
     m_ui->bt_net_level->setFocusPolicy(Qt::NoFocus);
     m_ui->bt_lock->setFocusPolicy(Qt::NoFocus);
 
-    m_notifyWidget =
-        new MeetingNotifyWidget(dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting, this);
+    m_notifyWidget = new MeetingNotifyWidget(m_ui->video_holder, dataProvider()->windowMode() ==
+                                                                     OvMK::OvMeetingMode_ShareJoinMeeting);
     m_notifyWidget->installEventFilter(this);
 
     m_videoLayout = new FrameLayout(nullptr, 0, 0, 0);
-    m_videoPane = new QWidget(m_ui->video_holder);
-    m_videoPane->setObjectName(QStringLiteral("video_pane"));
-    m_videoLayout->addWidget(m_videoPane);
+    m_videoContainer = new OvVideoContainerWidget(m_ui->video_holder);
+    m_layoutController = new OvLayoutController(m_videoContainer);
+    m_layoutController->setController(controller);
+    m_layoutController->setNotifyWidget(m_notifyWidget);
+    m_viewController->setLayoutController(m_layoutController);
+    m_videoContainer->setProxyWidget(m_notifyWidget);
+    m_videoLayout->addWidget(m_videoContainer);
+    m_videoLayout->addWidget(m_notifyWidget);
 
     m_stateWidget = new MeetingStateWidget(this);
     m_stateWidget->setCallCenterDelegate(this);
@@ -267,6 +286,11 @@ void MeetingWindow::setupVideoArea()
     m_stateWidget->activateWindow();
     m_ui->video_holder->setLayout(m_videoLayout);
 
+    connect(m_videoContainer, &OvVideoContainerWidget::sigVideoLayoutFinished, this,
+            &MeetingWindow::onLayoutFinished);
+    connect(m_videoContainer, &OvVideoContainerWidget::sigContentZoomEnable, this,
+            [this](bool enable, const QString &) { onContentZoomEnable(enable); });
+
     m_meetingTimer = new QTimer(this);
     m_meetingTimer->setInterval(1000);
     connect(m_meetingTimer, &QTimer::timeout, this, &MeetingWindow::onTimerEvent);
@@ -276,6 +300,18 @@ void MeetingWindow::setupBottomToolbar()
 {
     m_toolBarController = new OvToolBarController(this);
     m_toolBarController->setDelegate(this);
+    // The bottom bar's layout button until the toolbar offers its own.
+    m_layoutButton = new QPushButton(tr("窗口布局"), m_ui->bottom_bar);
+    m_layoutButton->setObjectName(QStringLiteral("bt_layout"));
+    m_layoutButton->setStyleSheet(QStringLiteral("QPushButton{color:white; background:#2B2C33; border:none;"
+                                                 "border-radius:4px; padding:6px 14px;}"));
+    auto *bar = new QHBoxLayout(m_ui->bottom_bar);
+    bar->setContentsMargins(12, 0, 12, 0);
+    bar->addStretch();
+    bar->addWidget(m_layoutButton);
+    bar->addStretch();
+    connect(m_layoutButton, &QPushButton::clicked, this,
+            [this] { m_viewController->showLayoutChooser(this, m_layoutButton); });
 }
 
 void MeetingWindow::connectTitleBarAndStatePages()
@@ -303,8 +339,11 @@ void MeetingWindow::setupMoreMenu()
 
 void MeetingWindow::connectSignals()
 {
-    connect(m_notifyWidget, &MeetingNotifyWidget::sigNotifyBtnClicked, this,
-            &MeetingWindow::onNotifyBtnClicked);
+    connect(m_notifyWidget, &MeetingNotifyWidget::sigNotifyBtnClicked, this, [this](int type) {
+        if (type == MeetingNotifyWidget::Notify_ScreenLocked)
+            m_layoutController->setLayout(16, true);
+        onNotifyBtnClicked(type);
+    });
     Translate::TransLateAdapator *translation = Translate::TransLateAdapator::instance();
     connect(translation, &Translate::TransLateAdapator::sigTranslationChanged, this,
             &MeetingWindow::onTranslateStateChanged);

@@ -32,6 +32,10 @@ class MeetingNotifyWidget;
 class MeetingSettings;
 class MeetingStateWidget;
 class MeetingWindowPresenter;
+class OvLayoutController;
+class OvMeetingViewController;
+class OvVideoContainerWidget;
+class QPushButton;
 class OvAICaptionHandler;
 class OvAwakeEvent;
 class OvToolBarController;
@@ -325,6 +329,7 @@ private:
     void onCloseShare(int num);
     void playJoinSoundIfDue(int entries);
     void sendLayoutEvent(int event);
+    void refreshRecordButton();
 
     // Feature steps owned by their own windows and bars.
     void _handleInstantRoomInfo();
@@ -347,7 +352,10 @@ private:
     MeetingStateWidget *m_stateWidget = nullptr;
     FrameLayout *m_videoLayout = nullptr;
     MeetingNotifyWidget *m_notifyWidget = nullptr;
-    QWidget *m_videoPane = nullptr;
+    OvVideoContainerWidget *m_videoContainer = nullptr;
+    OvLayoutController *m_layoutController = nullptr;
+    OvMeetingViewController *m_viewController = nullptr;
+    QPushButton *m_layoutButton = nullptr;
     CloseMeetingAlert *m_closeAlert = nullptr;
     MeetingSettings *m_moreMenu = nullptr;
     InfoShow *m_infoShow = nullptr;
@@ -394,7 +402,6 @@ private:
     QPoint m_pressPos;
     bool m_callEnded = false;
     bool m_titleBarFloating = false;
-    bool m_overlaySuppressed = false;
 
     InvitedCallingDialog *m_invitedDialog = nullptr;
     QString m_invitedCallUri;

@@ -24,10 +24,12 @@
 #include <ovawakeevent.h>
 #include <ovcache.h>
 #include <oveventbus.h>
+#include <ovlayoutcontroller.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
 #include <ovtoast.h>
 #include <ovtoolbarcontroller.h>
+#include <ovvideocontainerwidget.h>
 #include <quickapplication.h>
 #include <systemsettingsopener.h>
 #include <translateadapator.h>
@@ -448,6 +450,7 @@ void MeetingWindow::_handleCallStateDisconnected()
         if (text.isEmpty())
             text = tr("呼叫失败（%1）").arg(reason);
         m_stateWidget->setPage(MeetingStateWidget::None);
+        m_videoContainer->clearCells();
         showFailureToast(text);
         QTimer::singleShot(kFailureEndDelayMs, this, &MeetingWindow::singleShotSlot);
         break;
@@ -626,6 +629,7 @@ void MeetingWindow::_realCloseMeeting(bool endForAll)
 {
     stopPlayAudioRing();
     m_presenter->rejectCall();
+    m_videoContainer->clearCells();
     m_finishing = true;
     OvCache::instance()->set(m_liveMode ? QStringLiteral("STATE:200") : QStringLiteral("from close dialog"),
                              cacheKeyMeetingResumeEndReason());
@@ -693,6 +697,9 @@ void MeetingWindow::_handleConfMember()
         }
         return;
     }
+    if (call.conf.info.totalDisplayPeopleNum != 1)
+        m_videoContainer->setPageCount(call.conf.pageCount);
+    m_layoutController->updatePageButtons();
     playJoinSoundIfDue(call.conf.info.joinedMembers.entries.size());
     const int participants = call.conf.info.totalEpCount;
     if (participants >= 1 && participants <= 10000)
@@ -751,7 +758,8 @@ void MeetingWindow::onVideoStateChanged(RookSDK::OvVideoStatus status)
 void MeetingWindow::_handleRestoreRequested()
 {
     m_windowMinimized = false;
-    QTimer::singleShot(1000, this, [this] { m_overlaySuppressed = m_windowMinimized; });
+    QTimer::singleShot(1000, this,
+                       [this] { m_videoContainer->setOverlayUpdatesSuppressed(m_windowMinimized); });
     QuickApplication::publishEvent(QByteArrayLiteral("sigMeetingwindowMin"), 0, false);
     notifyWindows(WindowEvent_Restored, WindowKind_All);
     sendLayoutEvent(2);
@@ -797,5 +805,5 @@ QString MeetingWindow::getCallUri() const
 
 void MeetingWindow::sendLayoutEvent(int event)
 {
-    Q_UNUSED(event)
+    m_layoutController->handleLayoutEvent(event);
 }

@@ -9,10 +9,12 @@
 #include <imeetingcontroller.h>
 #include <logging.h>
 #include <ovhookmanager.h>
+#include <ovlayoutcontroller.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
 #include <ovtoast.h>
 #include <ovtoolbarcontroller.h>
+#include <ovvideocontainerwidget.h>
 #include <quickapplication.h>
 
 #include <QTimer>
@@ -103,10 +105,12 @@ void MeetingWindow::onDataChanged(int event)
     case DataEvent_ConfProperty:
         _handleConfProperty();
         break;
-    case DataEvent_Watermark:
-        m_notifyWidget->setWatermarkText(
-            QString::fromUtf8(dataProvider()->watermarkInfo().watermarkText.c_str()));
+    case DataEvent_Watermark: {
+        const RookSDK::OvWatermarkInfo watermark = dataProvider()->watermarkInfo();
+        m_videoContainer->setWatermarkInfo(watermark);
+        m_notifyWidget->setWatermarkText(QString::fromUtf8(watermark.watermarkText.c_str()));
         break;
+    }
     case DataEvent_SpeakerMutedWarning:
         showSystemMutedWarning();
         break;
@@ -154,45 +158,72 @@ void MeetingWindow::collectLayoutRequests(QVector<RookSDK::OvUnityLayoutRequest>
 {
     if (m_windowIdText.isEmpty())
         m_windowIdText = QByteArray::number(quint64(winId()));
-    Q_UNUSED(requests)
+    // The request points into the member; the adaptor copies it before the call returns.
+    m_layoutController->appendLayoutRequest(requests, m_windowIdText);
 }
 
 void MeetingWindow::onLayoutResponse(const OvLayoutResponse &response)
 {
     OvHookManager::instance()->setMeetingWindowMoveBlocked(true);
-    if (m_windowMinimized) {
+    if ((m_schemeAccepted && m_videoContainer->layoutMode() == 16) || m_windowMinimized) {
         logMessage("[UILayout]", 2, "%s,schemeAccept:%d,curLayoutMode:%d,windowMin:%d",
-                   "MeetingWindow::onLayoutResponse", m_schemeAccepted, 0, m_windowMinimized);
+                   "MeetingWindow::onLayoutResponse", m_schemeAccepted, m_videoContainer->lastLayoutMode(),
+                   m_windowMinimized);
         return;
     }
+    m_layoutController->applyStreamList(response);
+    if (m_videoContainer->layoutMode() == 14)
+        m_toolBarController->setLayoutButtonActive(false);
+    else if (m_videoContainer->lastLayoutMode() == 14)
+        m_toolBarController->setLayoutButtonActive(true);
+    if (dataProvider()->windowMode() == OvMK::OvMeetingMode_CallCenter &&
+        dataProvider()->confInfoToSdkRecord().renameText.isEmpty() && m_videoContainer->cellCount() > 1)
+        m_notifyWidget->setPagingSuppressed(false);
     m_mainStream = !response.streams.isEmpty() ? response.streams.first() : dataProvider()->localVideoInfo();
     QuickApplication::publishEvent(QByteArrayLiteral("sigStreamChanged"), 0, true);
+    refreshRecordButton();
     followAnnotationToolbar();
-    onLayoutFinished();
 }
 
 void MeetingWindow::onLayoutFinished()
 {
+    refreshRecordButton();
     QTimer::singleShot(0, this, [] { OvHookManager::instance()->setMeetingWindowMoveBlocked(false); });
 }
 
 void MeetingWindow::followAnnotationToolbar()
 {
+    const RookSDK::OvVideoStreamInfo focus = m_videoContainer->fullScreenCellVideoInfo();
+    const QString cellId = QString::fromUtf8(focus.dataSourceId.c_str(), int(focus.dataSourceId.size()));
+    if (cellId.isEmpty())
+        return;
     OvLayoutState &block = dataProvider()->layoutState();
+    if (block.shown && m_annotatedCellId == cellId)
+        m_videoContainer->placeCell(AnnotationHandler::instance()->toolBar(), block.shown, block.contentLive);
     if (block.pending != 2)
         return;
     block.pending = 0;
     block.shown = 1;
+    m_videoContainer->setFocusCellOption(true);
+    m_annotatedCellId = cellId;
     AnnotationHandler::instance()->toolBar()->setVisible(block.shown);
     placeAnnotationToolbar(false);
 }
 
 void MeetingWindow::placeAnnotationToolbar(bool hide)
 {
-    if (dataProvider()->windowDisplayState().state != 4)
+    if (dataProvider()->windowDisplayState().state != 4) {
         notifyWindows(WindowEvent_DualLayoutChanged, WindowKind_DualWindow);
-    Q_UNUSED(hide)
+        return;
+    }
+    if (!hide) {
+        const OvLayoutState &block = dataProvider()->layoutState();
+        m_videoContainer->placeCell(AnnotationHandler::instance()->toolBar(), block.shown, block.contentLive);
+    }
 }
+
+// The record button's look follows the grid; the recording view recomputes it.
+void MeetingWindow::refreshRecordButton() {}
 
 void MeetingWindow::onWindowModeChanged()
 {
@@ -226,8 +257,7 @@ void MeetingWindow::putStatePagesIntoVideoArea()
 
 void MeetingWindow::onVideoFrameReady(const QString &dataSourceId, const SDKVideoFrameWrapper &frame)
 {
-    Q_UNUSED(dataSourceId)
-    Q_UNUSED(frame)
+    m_videoContainer->deliverVideoFrame(dataSourceId, frame);
 }
 
 void MeetingWindow::_applyHoldToPopups(bool hold)

@@ -18,10 +18,12 @@
 #include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovhookmanager.h>
+#include <ovlayoutcontroller.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
 #include <ovtoast.h>
 #include <ovtoolbarbutton.h>
+#include <ovvideocontainerwidget.h>
 #include <qtsingleapplication.h>
 #include <quickapplication.h>
 
@@ -60,6 +62,7 @@ void MeetingWindow::handleMinimized(bool force)
         m_moreMenu->hide();
     if (!force && shareKind != 2)
         return;
+    m_videoContainer->setOverlayUpdatesSuppressed(true);
     m_windowMinimized = true;
     QuickApplication::publishEvent(QByteArrayLiteral("sigMeetingwindowMin"), 0, true);
     QTimer::singleShot(kMinimizeDelayMs, this, &MeetingWindow::delayHandleMinimizedProcessing);
@@ -73,7 +76,7 @@ void MeetingWindow::delayHandleMinimizedProcessing()
 
 void MeetingWindow::showMinimized()
 {
-    m_videoPane->hide();
+    m_videoContainer->hide();
     BaseFramelessWidget::showMinimized();
 }
 
@@ -263,11 +266,13 @@ void MeetingWindow::showEvent(QShowEvent *event)
     logMessage("UI", 2, "%s, isVis:%d, isMin:%d, mw:%d", "MeetingWindow::showEvent", isVisible(),
                isMinimized(), m_windowMinimized);
     BaseFramelessWidget::showEvent(event);
-    m_videoPane->show();
+    m_videoContainer->show();
     QFont font = m_ui->tv_meeting_number->font();
     font.setHintingPreference(QFont::PreferDefaultHinting);
     m_ui->tv_meeting_number->setFont(font);
     notifyWindows(WindowEvent_Shown, WindowKind_Suspended);
+    if (dataProvider()->shouldShowSuspendedWindow())
+        m_layoutController->setLayout(16, true);
     if (auto *application = qobject_cast<QtSingleApplication *>(qApp))
         application->setActivationWindow(this, true);
     if (m_windowMinimized)
@@ -348,6 +353,11 @@ void MeetingWindow::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     if (event->button() != Qt::LeftButton || m_ui->titlebar->underMouse())
         return;
+    QPoint point;
+    QString callUri;
+    bool isContent = false;
+    int positionIndex = -1;
+    m_layoutController->lockCellAt(event, point, callUri, isContent, positionIndex);
 }
 
 void MeetingWindow::mouseMoveEvent(QMouseEvent *event)
@@ -488,6 +498,7 @@ void MeetingWindow::switchToLinkedMeeting(const LinkedMeeting &linked)
     m_schemeAccepted = true;
     controller->setWindowMode(linked.contentOnly ? OvMK::OvMeetingMode_ShareJoinMeeting
                                                  : OvMK::OvMeetingMode_Normal);
+    m_videoContainer->setLayoutMode(16, false);
     m_notifyWidget->clearNotices();
     if (!linked.contentOnly)
         m_notifyWidget->setShareBackgroundHidden(true);

@@ -60,7 +60,7 @@ void CloseMeetingAlert::showWithType(int type, const std::function<void(int)> &r
     m_resultFunction = resultFunction;
     m_type = qBound(0, type, 3);
     const AlertForm &form = alertForm(m_type);
-    setTitle(tr(form.heading));
+    setSubTitle(tr(form.heading));
     setMessage(tr(form.body));
     for (const auto &button : form.buttons)
         addButton(tr(button.first), button.second);

@@ -3,7 +3,7 @@
 #include <ovdialog.h>
 
 #include <QPointer>
-#include <QPushButton>
+
 #include <QTimer>
 
 namespace {
@@ -130,7 +130,7 @@ void DialogFactory::showDialogWithParams(DialogStyle style, QWidget *parent, con
     if (!m_dialogs[kind]) {
         const PromptForm form = promptForm(kind, params);
         const bool hostForm = params.value(QStringLiteral("isHost")).toBool();
-        auto *prompt = new OvDialog(kind == ConflictMeeting ? 1 : 0, 0, nullptr);
+        auto *prompt = new OvDialog(0, 0, nullptr);
         prompt->setObjectName(QStringLiteral("DialogFactory_%1").arg(kind));
         QString heading = form.heading ? tr(form.heading) : QString();
         QString body = tr(form.body);
@@ -138,11 +138,15 @@ void DialogFactory::showDialogWithParams(DialogStyle style, QWidget *parent, con
             heading += params.value(QStringLiteral("number")).toString();
             body += params.value(QStringLiteral("title")).toString();
         }
-        prompt->setTitle(heading);
+        prompt->setSubTitle(heading);
         prompt->setMessage(body);
-        for (const PromptButton &button : form.buttons)
-            prompt->addButton(tr(button.text), button.styleKind, 0,
-                              kind == HostRequestsCamera && !button.styleKind ? 110 : 0);
+        for (const PromptButton &button : form.buttons) {
+            // The host's camera request answers "keep off" by itself when its countdown runs out.
+            const bool countdown = kind == HostRequestsCamera && button.styleKind == 0;
+            prompt->addButton(countdown ? tr(button.text) + QStringLiteral("(%1s)") : tr(button.text),
+                              button.styleKind, countdown ? kHostRequestCountdownSeconds : 0,
+                              countdown ? 110 : 0);
+        }
         if (form.height > 0)
             prompt->setFixedHeight(form.height);
         m_dialogs[kind] = prompt;
@@ -173,22 +177,6 @@ void DialogFactory::showDialogWithParams(DialogStyle style, QWidget *parent, con
                 dispose(kind);
             }
         });
-        if (kind == HostRequestsCamera) {
-            auto *countdown = new QTimer(prompt);
-            countdown->setInterval(1000);
-            auto *button = prompt->findChildren<QPushButton *>().value(0);
-            const QString title = tr("保持关闭");
-            auto remaining = std::make_shared<int>(kHostRequestCountdownSeconds);
-            button->setText(QStringLiteral("%1(%2s)").arg(title).arg(*remaining));
-            connect(countdown, &QTimer::timeout, prompt, [button, title, remaining] {
-                if (--*remaining <= 0) {
-                    button->click();
-                    return;
-                }
-                button->setText(QStringLiteral("%1(%2s)").arg(title).arg(*remaining));
-            });
-            countdown->start();
-        }
     }
 
     OvDialog *prompt = m_dialogs[kind];

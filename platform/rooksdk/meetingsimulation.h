@@ -5,6 +5,7 @@
 #include <rooksdkmediarecords.h>
 #include <rooksdkrecords.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -94,6 +95,7 @@ private:
     void reportConnecting();
     void settle();
     void fail(int sdkError, const char *reason, const char *description, bool invalidPassword);
+    void failWrongPassword();
     void connect();
     void end(const char *reason);
     void bobUnmutes();
@@ -109,10 +111,17 @@ private:
     void sendStreams() const;
     void sendFaces() const;
     void sendFaces(int kind) const;
+    // A stream of the current answer and the member it shows.
+    struct PlacedStream
+    {
+        RookSDK::OvVideoStreamInfo stream;
+        std::size_t member;
+    };
     RookSDK::OvArray<RookSDK::OvVideoStreamInfo> streams() const;
-    void appendWindowStreams(std::size_t window, std::vector<RookSDK::OvVideoStreamInfo> &out) const;
+    std::vector<PlacedStream> placedStreams() const;
+    void appendWindowStreams(std::size_t window, std::vector<PlacedStream> &out) const;
+    void assignRenderIds(std::vector<PlacedStream> &placed) const;
     RookSDK::OvVideoStreamInfo streamOf(std::size_t index, std::size_t window, int mode) const;
-    unsigned renderIdOf(std::size_t index, std::size_t window) const;
     std::size_t activeSpeaker() const;
 
     EngineThread &thread;
@@ -126,8 +135,12 @@ private:
     const Demo::Meeting *meeting = nullptr;
     std::vector<Member> members; // the local user first
     std::vector<LayoutRequest> layout;
+    std::map<std::string, std::size_t> lockedMembers; // by window id: the member a locked window shows
     std::vector<unsigned> remoteRenderIds;
     std::set<int> faceKinds;
+    using Clock = std::chrono::steady_clock;
+    std::map<std::string, std::vector<Clock::time_point>> wrongPasswords; // by meeting number
+    std::map<std::string, Clock::time_point> passwordLockedUntil;
 };
 
 } // namespace StandIn

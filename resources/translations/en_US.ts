@@ -2,18 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>BaseTitleBar</name>
+    <name>ACEStatisticsDialog</name>
     <message>
-        <source>最小化</source>
-        <translation type="unfinished">Min</translation>
-    </message>
-    <message>
-        <source>最大化</source>
-        <translation type="unfinished">Maximize</translation>
+        <source>Aec 调试开关窗口</source>
+        <translation>AEC debug switch window</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>调试开关</source>
+        <translation>Debug switch</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>调试AEC用户须知:</source>
+        <translation>Notes for AEC debugging:</translation>
+    </message>
+    <message>
+        <source>1.本窗口作为音频调试使用;</source>
+        <translation>1. This window is for audio debugging;</translation>
+    </message>
+    <message>
+        <source>2.打开调试开关之后，将会在通话过程中生成调试文件（保存路径：%1）</source>
+        <translation>2. With the debug switch on, debug files are written during calls (folder: %1)</translation>
+    </message>
+    <message>
+        <source>3.本文件不会自动上传；如果用户有音频方面问题，可以打开调试开关进行通话，通话结束之后把调试文件发送给青禾科技的研发人员；</source>
+        <translation>3. These files are not uploaded automatically; if you have audio problems, turn the debug switch on, make a call, and after the call send the debug files to the developers at Qinghe Technology;</translation>
+    </message>
+    <message>
+        <source>4.APP关闭之后，调试开关自动关闭，无需用户再次打开调试窗口关闭调试。</source>
+        <translation>4. The debug switch turns off when the app closes; there is no need to open this window again to turn it off.</translation>
+    </message>
+</context>
+<context>
+    <name>AVDefaultGuideDialog</name>
+    <message>
+        <source>入会时关闭摄像头/麦克风</source>
+        <translation>Turn off video / audio mute</translation>
+    </message>
+    <message>
+        <source>您可以进入设置 &gt; 视频/音频，配置入会时默认关闭摄像头和麦克风</source>
+        <translation>Go to Settings &gt; Video / Audio, and configure turn off video or audio mute when joining the conference.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>BaseTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -285,6 +347,21 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>MeetingNotifyWidget</name>
+    <message>
+        <source>回首页</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>主屏已锁定</source>
+        <translation>Main screen locked</translation>
+    </message>
+    <message>
+        <source> 解锁 </source>
+        <translation> Unlock </translation>
+    </message>
+</context>
+<context>
     <name>MeetingStateWidget</name>
     <message>
         <source>正在呼叫...</source>
@@ -421,6 +498,10 @@ You may invite others</translation>
         <source>呼叫失败（%1）</source>
         <translation>Call failed (%1)</translation>
     </message>
+    <message>
+        <source>窗口布局</source>
+        <translation>Layout</translation>
+    </message>
 </context>
 <context>
     <name>OvApplication</name>
@@ -474,6 +555,175 @@ You may invite others</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OvDialog</name>
+    <message>
+        <source>青禾云会</source>
+        <translation>Qinghe Cloud Meeting</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>这是一个大标题</source>
+        <translation>This is a heading</translation>
+    </message>
+    <message>
+        <source>这是说明文字-可以换行-也可以单独显示</source>
+        <translation>This is a description - it may wrap or stand alone</translation>
+    </message>
+    <message>
+        <source>您有一场会议正在进行</source>
+        <translation>You have a meeting in progress</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>Meeting ID: </translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Topic: </translation>
+    </message>
+    <message>
+        <source>结束会议，进入新会议？</source>
+        <translation>End the meeting and join the new one?</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off camera when joining</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>Mute when joining</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeAvaterWidget</name>
+    <message>
+        <source>个人账号</source>
+        <translation>Personal Account</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>Exit App</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeMeetingLeftMenu</name>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>(个人)</source>
+        <translation>(personal)</translation>
+    </message>
+    <message>
+        <source>复制会议号</source>
+        <translation>Copy Number</translation>
+    </message>
+    <message>
+        <source>云会议室设置</source>
+        <translation>Cloud Meeting Room</translation>
+    </message>
+    <message>
+        <source>会议模板</source>
+        <translation>Meeting Template</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget</name>
+    <message>
+        <source>会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>Exit App</translation>
+    </message>
+    <message>
+        <source>您确定要退出应用吗？</source>
+        <translation>Are you sure you want to exit app?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidgetPresenter</name>
+    <message>
+        <source>加入会议</source>
+        <translation>Join Meeting</translation>
+    </message>
+    <message>
+        <source>快速会议</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>预约会议</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>共享屏幕</source>
+        <translation>Share Screen</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_Meeting</name>
+    <message>
+        <source>会议号已复制到剪贴板中</source>
+        <translation>Meeting ID has been copied to clipboard.</translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪贴板中</source>
+        <translation>Has copied to the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>OvLayoutChooserWidget</name>
+    <message>
+        <source>缩略视图</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>缩略共享</source>
+        <translation>Thumbnail</translation>
+    </message>
+    <message>
+        <source>共享视图</source>
+        <translation>Floating</translation>
+    </message>
+    <message>
+        <source>共享全视图</source>
+        <translation>Full View</translation>
+    </message>
+    <message>
+        <source>共享+演讲</source>
+        <translation>Share+SPK</translation>
+    </message>
+    <message>
+        <source>宫格视图</source>
+        <translation>Grid view</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>Layout</translation>
     </message>
 </context>
 <context>
@@ -532,6 +782,34 @@ You may invite others</translation>
         <source>您的登录认证已经失效，请重新登录</source>
         <translation>Your login authentication has expired. Please login again</translation>
     </message>
+    <message>
+        <source>已向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送验证码信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我已阅读并同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OvLoginPresenter</name>
@@ -545,6 +823,25 @@ You may invite others</translation>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvRejoinConfDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>检测到您上次异常退出，是否要恢复会议</source>
+        <translation>Your last abnormal exit has been detected. Do you want to resume the meeting</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>立即入会</source>
+        <translation>Join now</translation>
     </message>
 </context>
 <context>

@@ -2,18 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name>BaseTitleBar</name>
+    <name>ACEStatisticsDialog</name>
     <message>
-        <source>最小化</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>最大化</source>
+        <source>Aec 调试开关窗口</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>调试开关</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>调试AEC用户须知:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.本窗口作为音频调试使用;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.打开调试开关之后，将会在通话过程中生成调试文件（保存路径：%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3.本文件不会自动上传；如果用户有音频方面问题，可以打开调试开关进行通话，通话结束之后把调试文件发送给青禾科技的研发人员；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4.APP关闭之后，调试开关自动关闭，无需用户再次打开调试窗口关闭调试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AVDefaultGuideDialog</name>
+    <message>
+        <source>入会时关闭摄像头/麦克风</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您可以进入设置 &gt; 视频/音频，配置入会时默认关闭摄像头和麦克风</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>BaseTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -134,11 +196,11 @@
     </message>
     <message>
         <source>会议号：</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">会议号：</translation>
     </message>
     <message>
         <source>会议主题：</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">会议主题：</translation>
     </message>
     <message>
         <source>确定</source>
@@ -284,6 +346,21 @@
     </message>
 </context>
 <context>
+    <name>MeetingNotifyWidget</name>
+    <message>
+        <source>回首页</source>
+        <translation>回首页</translation>
+    </message>
+    <message>
+        <source>主屏已锁定</source>
+        <translation>主屏已锁定</translation>
+    </message>
+    <message>
+        <source> 解锁 </source>
+        <translation> 解锁 </translation>
+    </message>
+</context>
+<context>
     <name>MeetingStateWidget</name>
     <message>
         <source>正在呼叫...</source>
@@ -342,15 +419,15 @@
     <name>MeetingWindow</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">最小化</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">最大化</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
     <message>
         <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
@@ -394,7 +471,7 @@
     </message>
     <message>
         <source>青禾云会</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">青禾云会</translation>
     </message>
     <message>
         <source>未检测到可用摄像头，请插入后重试</source>
@@ -418,6 +495,10 @@
     </message>
     <message>
         <source>呼叫失败（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>窗口布局</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -452,7 +533,7 @@
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">最小化</translation>
     </message>
     <message>
         <source>退出</source>
@@ -473,6 +554,175 @@
     <message>
         <source>确定</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvDialog</name>
+    <message>
+        <source>青禾云会</source>
+        <translation>青禾云会</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>这是一个大标题</source>
+        <translation>这是一个大标题</translation>
+    </message>
+    <message>
+        <source>这是说明文字-可以换行-也可以单独显示</source>
+        <translation>这是说明文字-可以换行-也可以单独显示</translation>
+    </message>
+    <message>
+        <source>您有一场会议正在进行</source>
+        <translation>您有一场会议正在进行</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>会议号：</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>会议主题：</translation>
+    </message>
+    <message>
+        <source>结束会议，进入新会议？</source>
+        <translation>结束会议，进入新会议？</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入会时关闭摄像头</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>入会时静音</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeAvaterWidget</name>
+    <message>
+        <source>个人账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeMeetingLeftMenu</name>
+    <message>
+        <source>更多</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(个人)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget</name>
+    <message>
+        <source>会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您确定要退出应用吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidgetPresenter</name>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>快速会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预约会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_Meeting</name>
+    <message>
+        <source>会议号已复制到剪贴板中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪贴板中</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLayoutChooserWidget</name>
+    <message>
+        <source>缩略视图</source>
+        <translation>缩略视图</translation>
+    </message>
+    <message>
+        <source>缩略共享</source>
+        <translation>缩略共享</translation>
+    </message>
+    <message>
+        <source>共享视图</source>
+        <translation>共享视图</translation>
+    </message>
+    <message>
+        <source>共享全视图</source>
+        <translation>共享全视图</translation>
+    </message>
+    <message>
+        <source>共享+演讲</source>
+        <translation>共享+演讲</translation>
+    </message>
+    <message>
+        <source>宫格视图</source>
+        <translation>宫格视图</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>布局</translation>
     </message>
 </context>
 <context>
@@ -531,6 +781,34 @@
         <source>您的登录认证已经失效，请重新登录</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>已向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送验证码信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我已阅读并同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OvLoginPresenter</name>
@@ -543,6 +821,25 @@
     <name>OvMenuItem</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvRejoinConfDialog</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到您上次异常退出，是否要恢复会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即入会</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

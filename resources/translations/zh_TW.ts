@@ -2,18 +2,80 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
-    <name>BaseTitleBar</name>
+    <name>ACEStatisticsDialog</name>
     <message>
-        <source>最小化</source>
-        <translation type="unfinished">最小化</translation>
-    </message>
-    <message>
-        <source>最大化</source>
-        <translation type="unfinished">最大化</translation>
+        <source>Aec 调试开关窗口</source>
+        <translation>Aec 調試開關窗口</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">關閉</translation>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>调试开关</source>
+        <translation>調試開關</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>调试AEC用户须知:</source>
+        <translation>調試AEC用戶須知:</translation>
+    </message>
+    <message>
+        <source>1.本窗口作为音频调试使用;</source>
+        <translation>1.本窗口作為音頻調試使用;</translation>
+    </message>
+    <message>
+        <source>2.打开调试开关之后，将会在通话过程中生成调试文件（保存路径：%1）</source>
+        <translation>2.打開調試開關之後，將會在通話過程中生成調試文件（保存路徑：%1）</translation>
+    </message>
+    <message>
+        <source>3.本文件不会自动上传；如果用户有音频方面问题，可以打开调试开关进行通话，通话结束之后把调试文件发送给青禾科技的研发人员；</source>
+        <translation>3.本文件不會自動上傳；如果用戶有音頻方面問題，可以打開調試開關進行通話，通話結束之後把調試文件發送給青禾科技的研發人員；</translation>
+    </message>
+    <message>
+        <source>4.APP关闭之后，调试开关自动关闭，无需用户再次打开调试窗口关闭调试。</source>
+        <translation>4.APP關閉之後，調試開關自動關閉，無需用戶再次打開調試窗口關閉調試。</translation>
+    </message>
+</context>
+<context>
+    <name>AVDefaultGuideDialog</name>
+    <message>
+        <source>入会时关闭摄像头/麦克风</source>
+        <translation>入會時關閉攝像頭/麥克風</translation>
+    </message>
+    <message>
+        <source>您可以进入设置 &gt; 视频/音频，配置入会时默认关闭摄像头和麦克风</source>
+        <translation>您可以進入設置 &gt; 視頻/音頻，配置入會時默認關閉攝像頭和麥克風</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>前往設置</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>BaseTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -285,6 +347,21 @@
     </message>
 </context>
 <context>
+    <name>MeetingNotifyWidget</name>
+    <message>
+        <source>回首页</source>
+        <translation>回首頁</translation>
+    </message>
+    <message>
+        <source>主屏已锁定</source>
+        <translation>主屏已鎖定</translation>
+    </message>
+    <message>
+        <source> 解锁 </source>
+        <translation> 解鎖 </translation>
+    </message>
+</context>
+<context>
     <name>MeetingStateWidget</name>
     <message>
         <source>正在呼叫...</source>
@@ -421,6 +498,10 @@
         <source>呼叫失败（%1）</source>
         <translation>呼叫失敗（%1）</translation>
     </message>
+    <message>
+        <source>窗口布局</source>
+        <translation>視窗佈局</translation>
+    </message>
 </context>
 <context>
     <name>OvApplication</name>
@@ -474,6 +555,175 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>OvDialog</name>
+    <message>
+        <source>青禾云会</source>
+        <translation>青禾雲會</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>这是一个大标题</source>
+        <translation>這是一個大標題</translation>
+    </message>
+    <message>
+        <source>这是说明文字-可以换行-也可以单独显示</source>
+        <translation>這是說明文字-可以換行-也可以單獨顯示</translation>
+    </message>
+    <message>
+        <source>您有一场会议正在进行</source>
+        <translation>您有一場會議正在進行</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>會議號：</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>會議主題：</translation>
+    </message>
+    <message>
+        <source>结束会议，进入新会议？</source>
+        <translation>結束會議，進入新會議？</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入會時關閉攝像頭</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>入會時靜音</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeAvaterWidget</name>
+    <message>
+        <source>个人账号</source>
+        <translation>個人賬號</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>退出應用</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeMeetingLeftMenu</name>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>(个人)</source>
+        <translation>(個人)</translation>
+    </message>
+    <message>
+        <source>复制会议号</source>
+        <translation>複製會議號</translation>
+    </message>
+    <message>
+        <source>云会议室设置</source>
+        <translation>雲會議室設置</translation>
+    </message>
+    <message>
+        <source>会议模板</source>
+        <translation>會議模板</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget</name>
+    <message>
+        <source>会议</source>
+        <translation>會議</translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation>通訊錄</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>文件夾</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>退出應用</translation>
+    </message>
+    <message>
+        <source>您确定要退出应用吗？</source>
+        <translation>您確定要退出應用嗎？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidgetPresenter</name>
+    <message>
+        <source>加入会议</source>
+        <translation>加入會議</translation>
+    </message>
+    <message>
+        <source>快速会议</source>
+        <translation>快速會議</translation>
+    </message>
+    <message>
+        <source>预约会议</source>
+        <translation>預約會議</translation>
+    </message>
+    <message>
+        <source>共享屏幕</source>
+        <translation>共享屏幕</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_Meeting</name>
+    <message>
+        <source>会议号已复制到剪贴板中</source>
+        <translation>會議號已複製到剪貼板中</translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪贴板中</source>
+        <translation>邀請信息已複製到剪貼板中</translation>
+    </message>
+</context>
+<context>
+    <name>OvLayoutChooserWidget</name>
+    <message>
+        <source>缩略视图</source>
+        <translation>縮略視圖</translation>
+    </message>
+    <message>
+        <source>缩略共享</source>
+        <translation>縮略共享</translation>
+    </message>
+    <message>
+        <source>共享视图</source>
+        <translation>共享視圖</translation>
+    </message>
+    <message>
+        <source>共享全视图</source>
+        <translation>共享全視圖</translation>
+    </message>
+    <message>
+        <source>共享+演讲</source>
+        <translation>共享+演講</translation>
+    </message>
+    <message>
+        <source>宫格视图</source>
+        <translation>宮格視圖</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>佈局</translation>
     </message>
 </context>
 <context>
@@ -532,6 +782,34 @@
         <source>您的登录认证已经失效，请重新登录</source>
         <translation>您的登入認證已經失效，請重新登入</translation>
     </message>
+    <message>
+        <source>已向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送验证码信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我已阅读并同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OvLoginPresenter</name>
@@ -545,6 +823,25 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvRejoinConfDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>检测到您上次异常退出，是否要恢复会议</source>
+        <translation>檢測到您上次異常退出，是否要恢復會議</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>立即入会</source>
+        <translation>立即入會</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,10 @@
 #include <ovmeetingwindowimpl.h>
 #include <ovwindowcontroller.h>
 
+#include <ovdialog.h>
+
 #include <QApplication>
+#include <QResource>
 #include <QStringList>
 
 #include <memory>
@@ -29,6 +32,9 @@ struct MeetingWindowKit
     {
         useTemporaryHome();
         OvCache::instance()->setUser(4242);
+        // The window's sheet and pictures come from the kit's bundle, as in the client.
+        QResource::registerResource(qEnvironmentVariable("TAMARO_BIN_DIR") +
+                                    QStringLiteral("/OvMeetingkit.rcc"));
     }
 
     MeetingWindowKit()

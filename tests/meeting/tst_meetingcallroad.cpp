@@ -287,8 +287,11 @@ void TestMeetingCallRoad::switchMarkSwallowsOnlyTheOldCallsEnd()
     OvAwakeEvent awake(QStringLiteral("tamaro://joinmeeting?number=100200301"), OvAwakeEvent::JoinMeeting);
     awake.setNumber(QStringLiteral("100200301"));
     QCoreApplication::sendEvent(window(), &awake);
-    QTest::mouseClick(MeetingWindowTestAccess::closeAlert(window())->findChildren<QPushButton *>().value(1),
-                      Qt::LeftButton);
+    for (OvDialogButton *button :
+         MeetingWindowTestAccess::closeAlert(window())->findChildren<OvDialogButton *>()) {
+        if (button->sign() == 1)
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
     play(roadState(1, 0, "STATE:200"));
     QCOMPARE(accepted.size(), 1);
     QVERIFY(finished.isEmpty());

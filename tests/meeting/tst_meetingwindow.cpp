@@ -14,6 +14,7 @@
 #include <ovsysteminfo.h>
 #include <ovtoast.h>
 #include <ovtoolbarcontroller.h>
+#include <ovvideocontainerwidget.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -37,9 +38,13 @@ OvCallStateInfo callState(int state)
     return info;
 }
 
-QPushButton *alertButton(CloseMeetingAlert *alert, int sign)
+OvDialogButton *alertButton(CloseMeetingAlert *alert, int sign)
 {
-    return alert->findChildren<QPushButton *>().value(sign);
+    for (OvDialogButton *button : alert->findChildren<OvDialogButton *>()) {
+        if (button->sign() == sign)
+            return button;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -254,6 +259,7 @@ void TestMeetingWindow::layoutResponseKeepsTheFirstStreamAndReleasesTheMoveBlock
     QVERIFY(OvHookManagerTestAccess::blocked());
     QVERIFY(!OvHookManagerTestAccess::releasing());
     // The grid's layout-finished report lets the guard lift the block on its own timer.
+    emit window()->findChild<OvVideoContainerWidget *>()->sigVideoLayoutFinished();
     QTRY_VERIFY(OvHookManagerTestAccess::releasing());
 
     window()->onLayoutResponse(OvLayoutResponse());

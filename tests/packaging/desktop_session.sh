@@ -107,8 +107,8 @@ wait_for_window() {
 }
 
 # The demo link signs in through the stand-in engine and ends at the home window, titled with the
-# application's and the account's names.
-home_title='Velmora - 演示用户'
+# application's Chinese name from the cloud configuration.
+home_title='视频会议插件'
 demo_link='tamaro://joinmeeting?loginToken=demo-token&loginPath=/login&loginType=login'
 
 # open_links_with_xdg_open INSTALLED NAME SCHEMES...: registers the entry installed below the prefix

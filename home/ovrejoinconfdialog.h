@@ -1,0 +1,17 @@
+#pragma once
+
+#include <baseframelessdialog.h>
+
+class QPushButton;
+
+// The modal question whether to resume the meeting that ended abnormally. It only answers; what follows
+// is its owner's. GUI thread only.
+class OvRejoinConfDialog : public BaseFramelessDialog
+{
+    Q_OBJECT
+public:
+    explicit OvRejoinConfDialog(QWidget *parent = nullptr);
+
+    // Runs the dialog modally: true exactly when "立即入会" ended it.
+    bool execAccepted();
+};
