@@ -115,6 +115,8 @@ void MeetingSimulation::reset()
     lockedMembers.clear();
     remoteRenderIds.clear();
     faceKinds.clear();
+    wrongPasswords.clear();
+    passwordLockedUntil.clear();
 }
 
 void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)())
