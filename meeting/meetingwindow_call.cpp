@@ -15,6 +15,7 @@
 #include <dialogfactory.h>
 #include <edition.h>
 #include <errorcodehelper.h>
+#include <guithread.h>
 #include <imeetingcontroller.h>
 #include <immanager.h>
 #include <logging.h>
@@ -259,6 +260,7 @@ void MeetingWindow::_handleCallRejected(bool inCall)
 
 void MeetingWindow::_handleConfState()
 {
+    mustBeOnGuiThread("MeetingWindow::_handleConfState");
     const OvMeetingDataProvider *data = dataProvider();
     m_ui->tv_meeting_number->setText(data->meetingNumberForDisplay());
     const RookSDK::OvCallStateInfo state = data->callStateInfo().state;
@@ -483,6 +485,7 @@ void MeetingWindow::runPasswordRoad(int sdkError)
 
 void MeetingWindow::onPasswordConfirmed(const QString &password)
 {
+    mustBeOnGuiThread("MeetingWindow::onPasswordConfirmed");
     OvMakeCallInfo call = dataProvider()->newMakeCallInfo(nullptr);
     call.pwd = password;
     call.callMode = dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting ? 6 : 0;
@@ -547,6 +550,7 @@ void MeetingWindow::_endMeeting(const QString &reason)
 
 void MeetingWindow::singleShotSlot()
 {
+    mustBeOnGuiThread("MeetingWindow::singleShotSlot");
     releasePopup(m_closeAlert);
     m_finishing = true;
     const QString reason = m_endReason.isEmpty() ? QStringLiteral("call_disconnected") : m_endReason;
@@ -573,6 +577,7 @@ void MeetingWindow::_leaveByButton()
 
 void MeetingWindow::onCloseAction()
 {
+    mustBeOnGuiThread("MeetingWindow::onCloseAction");
     m_userClosing = true;
     _leaveMeeting(true);
 }
@@ -731,6 +736,7 @@ void MeetingWindow::_handleLocalMediaState() {}
 
 void MeetingWindow::onTimerEvent()
 {
+    mustBeOnGuiThread("MeetingWindow::onTimerEvent");
     ++m_meetingSeconds;
     const bool onHold = dataProvider()->callInfo().conf.onHold;
     m_ui->tv_meeting_time->setText(onHold ? QString() : meetingClockText(m_meetingSeconds));

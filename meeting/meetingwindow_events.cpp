@@ -6,6 +6,7 @@
 
 #include <annotationhandler.h>
 #include <framelayout.h>
+#include <guithread.h>
 #include <imeetingcontroller.h>
 #include <logging.h>
 #include <ovhookmanager.h>
@@ -21,6 +22,7 @@
 
 void MeetingWindow::onWindowEvent(int event)
 {
+    mustBeOnGuiThread("MeetingWindow::onWindowEvent");
     switch (event) {
     case WindowEvent_CallStarted:
         _handleCallStarted();
@@ -83,6 +85,7 @@ void MeetingWindow::onWindowEvent(int event)
 
 void MeetingWindow::onDataChanged(int event)
 {
+    mustBeOnGuiThread("MeetingWindow::onDataChanged");
     switch (event) {
     case DataEvent_ViewConfig:
         _handleViewConfig();
@@ -156,6 +159,7 @@ void MeetingWindow::showCpuOverloadWarning()
 
 void MeetingWindow::collectLayoutRequests(QVector<RookSDK::OvUnityLayoutRequest> &requests)
 {
+    mustBeOnGuiThread("MeetingWindow::collectLayoutRequests");
     if (m_windowIdText.isEmpty())
         m_windowIdText = QByteArray::number(quint64(winId()));
     // The request points into the member; the adaptor copies it before the call returns.
@@ -164,6 +168,7 @@ void MeetingWindow::collectLayoutRequests(QVector<RookSDK::OvUnityLayoutRequest>
 
 void MeetingWindow::onLayoutResponse(const OvLayoutResponse &response)
 {
+    mustBeOnGuiThread("MeetingWindow::onLayoutResponse");
     OvHookManager::instance()->setMeetingWindowMoveBlocked(true);
     if ((m_schemeAccepted && m_videoContainer->layoutMode() == 16) || m_windowMinimized) {
         logMessage("[UILayout]", 2, "%s,schemeAccept:%d,curLayoutMode:%d,windowMin:%d",
@@ -227,6 +232,7 @@ void MeetingWindow::refreshRecordButton() {}
 
 void MeetingWindow::onWindowModeChanged()
 {
+    mustBeOnGuiThread("MeetingWindow::onWindowModeChanged");
     switch (dataProvider()->windowMode()) {
     case OvMK::OvMeetingMode_Normal:
         m_toolBarController->setModeOneLayout(false);

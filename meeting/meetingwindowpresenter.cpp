@@ -2,6 +2,7 @@
 
 #include "meetingwindow.h"
 
+#include <guithread.h>
 #include <imeetingcontroller.h>
 #include <logging.h>
 #include <ovmeetingdataprovider.h>
@@ -18,6 +19,7 @@ MeetingWindowPresenter::MeetingWindowPresenter(RookSdkAdaptor *adaptor, IMeeting
 
 void MeetingWindowPresenter::connectEngineSignals(bool withCaptionLanguage)
 {
+    mustBeOnGuiThread("MeetingWindowPresenter::connectEngineSignals");
     RookSdkAdaptor *a = m_adaptor;
     MeetingWindow *w = m_window;
     connect(a, &RookSdkAdaptor::sigCallError, w, &MeetingWindow::onCallError);
