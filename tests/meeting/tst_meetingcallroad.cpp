@@ -66,6 +66,8 @@ private slots:
     void kickOutLogsOutAndStoresItsReason();
     void quitWhenFinishedHidesWithoutFinishing();
     void leaveFromTheBottomBarWithoutHostRightsAsksNothing();
+    void leavePromptForms_data();
+    void leavePromptForms();
     void switchMarkSwallowsOnlyTheOldCallsEnd();
     void clockTexts_data();
     void clockTexts();
@@ -276,6 +278,63 @@ void TestMeetingCallRoad::leaveFromTheBottomBarWithoutHostRightsAsksNothing()
     QCOMPARE(m_kit->callCount("dropCall"), 1);
     QCOMPARE(m_kit->callCount("endMeeting"), 0);
     QCOMPARE(finished.size(), 1);
+}
+
+void TestMeetingCallRoad::leavePromptForms_data()
+{
+    QTest::addColumn<bool>("titleBar");
+    QTest::addColumn<bool>("ownRoom");
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<int>("participants");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<int>("endForAll");
+    QTest::newRow("title bar in the own room") << true << true << false << 3 << 0 << 1 << 0;
+    QTest::newRow("own room, end for all") << false << true << false << 3 << 1 << 1 << 1;
+    QTest::newRow("own room, leave") << false << true << false << 3 << 1 << 2 << 0;
+    QTest::newRow("host in another room") << false << false << true << 3 << 2 << 1 << 0;
+    QTest::newRow("own room alone: no prompt") << false << true << false << 1 << -1 << -1 << 0;
+}
+
+void TestMeetingCallRoad::leavePromptForms()
+{
+    QFETCH(bool, titleBar);
+    QFETCH(bool, ownRoom);
+    QFETCH(bool, host);
+    QFETCH(int, participants);
+    QFETCH(int, form);
+    QFETCH(int, sign);
+    QFETCH(int, endForAll);
+    m_kit->adaptor->meetingRoomNumber.set(ownRoom ? QStringLiteral("100200300") : QStringLiteral("999"));
+    m_kit->adaptor->hostByPassword.store(host);
+    dial();
+    play(roadState(0));
+    OvConfInfo members;
+    members.totalEpCount = participants;
+    members.totalDisplayPeopleNum = participants;
+    m_kit->play({[members](IRookSDKCallbacks &c) { c.onConfInfoChanged(members); }});
+    m_kit->engine->clearCalls();
+    if (titleBar)
+        QTest::mouseClick(window()->findChild<QPushButton *>(QStringLiteral("bt_close")), Qt::LeftButton);
+    else
+        MeetingWindowTestAccess::leaveByButton(window());
+    CloseMeetingAlert *alert = MeetingWindowTestAccess::closeAlert(window());
+    if (form < 0) {
+        QVERIFY(!alert || !alert->isVisible());
+    } else {
+        QVERIFY(alert && alert->isVisible());
+        QCOMPARE(alert->type(), form);
+        for (OvDialogButton *button : alert->findChildren<OvDialogButton *>()) {
+            if (button->sign() == sign)
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+    }
+    QCOMPARE(m_kit->callCount("endMeeting"), endForAll);
+    QCOMPARE(m_kit->callCount("dropCall"), endForAll ? 0 : 1);
+    if (endForAll) {
+        const FakeCall end = m_kit->engine->callsNamed(QStringLiteral("endMeeting")).first();
+        QCOMPARE(end.args.value(1).toByteArray(), QByteArray("m-1"));
+    }
 }
 
 void TestMeetingCallRoad::switchMarkSwallowsOnlyTheOldCallsEnd()
