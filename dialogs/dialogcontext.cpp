@@ -10,3 +10,25 @@ DialogContext *DialogContext::instance()
 void DialogContext::init() {}
 
 void DialogContext::close() {}
+
+void DialogContext::requestUpgradeCheck(int)
+{
+    emit sigUpgradeVersionCheckResult(false);
+}
+
+// Nothing is offered, so there is nothing to show.
+void DialogContext::onUpgradeCheckClicked(int) {}
+
+void DialogContext::setMeetingWindowShowState(bool shown)
+{
+    meetingWindowShown = shown;
+}
+
+// No co-host prompt is open without an upgrade controller's dialogs.
+void DialogContext::rejectCoChairDialog() {}
+
+// The engine's sign-out is the home presenter's; the controller only forgets this session's choices.
+void DialogContext::onLogout()
+{
+    downloadActed = false;
+}

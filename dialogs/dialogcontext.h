@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
-// The application-wide upgrade controller.
+// The application-wide upgrade controller. This edition offers no upgrade: every check answers "none".
+// GUI thread only.
 class DialogContext : public QObject
 {
     Q_OBJECT
@@ -16,8 +18,27 @@ public:
     bool isDownloadActed() const { return downloadActed; }
     void setDownloadActed(bool acted) { downloadActed = acted; }
 
+    // Runs an update check for the given source; answered by sigUpgradeVersionCheckResult.
+    void requestUpgradeCheck(int source);
+    // Shows the upgrade offered to the given source, when there is one.
+    void onUpgradeCheckClicked(int source);
+    void setMeetingWindowShowState(bool shown);
+    bool isMeetingWindowShown() const { return meetingWindowShown; }
+    void rejectCoChairDialog();
+
+public slots:
+    void onLogout();
+
+signals:
+    void sigUpgradeVersionCheckResult(bool isNeedUpgrad);
+    void sigPopUpUpgradeDialog(bool isNeedUpgrad, const QString &version);
+    void sigDownloadState(int state);
+    void sigLoadUpgradeState(bool close);
+    void sigNeedTipsVisible(bool visible);
+
 private:
     DialogContext() = default;
 
     bool downloadActed = false;
+    bool meetingWindowShown = false;
 };

@@ -81,7 +81,9 @@ AVDefaultGuideDialog::AVDefaultGuideDialog(QWidget *parent)
     setDimParent(true);
     setStyleSheet(QString::fromUtf8(loadStyleSheet(QString::fromLatin1(HomeResources::avGuideStyleSheet))));
     m_close->setProperty("compose", testFramelessAttribute(OvFL::Effect));
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor a translucent margin shows black.
+    if (testFramelessAttribute(OvFL::Effect))
+        setAttribute(Qt::WA_TranslucentBackground);
     setTitleBar(trueWidget);
     setFramelessAttribute(OvFL::Moveable, false);
 

@@ -7,37 +7,117 @@
 #include <QObject>
 #include <QPointer>
 
-class OvHomeWidget;
-class OvHomeWidget_Meeting;
-class RookSdkAdaptor;
+#include <functional>
+#include <memory>
 
-// Owns the home screen of one signed-in session: the home window with its meetings page, fed with the
-// account's name and room number from the engine adaptor. Building it starts the calendar add-in bridge's
-// after-sign-in work. GUI thread only.
+class ACEStatisticsDialog;
+class AVDefaultGuideDialog;
+class OvAwakeEvent;
+class OvDialog;
+class OvHomeData;
+class OvHomeWidget;
+class OvHomeWidget_JoinMeeting;
+class OvHomeWidget_Meeting;
+class OvMeetingWindow;
+class QEvent;
+class RookSdkAdaptor;
+namespace RookSDK {
+struct OvCallInfo;
+struct OvCallStateInfo;
+struct OvCloudMeetingRoomResult;
+} // namespace RookSDK
+
+// Owns the home screen of one signed-in session: the home window with its pages and satellite windows,
+// and the one meeting window, which it creates for every start from home, hands the call and takes back at
+// the meeting's end. It also offers, or makes, the resume of a meeting that ended abnormally. GUI thread
+// only; the adaptor's signals arrive queued.
 class OvHomeWidgetPresenter : public QObject, public OvHomeWidgetMeetingHandler
 {
     Q_OBJECT
 public:
+    // Makes the meeting window for a start (window mode true: content only).
+    using MeetingWindowFactory = std::function<OvMeetingWindow *(bool windowMode)>;
+
     explicit OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, QObject *parent = nullptr);
+    OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWindowFactory factory, QObject *parent = nullptr);
     ~OvHomeWidgetPresenter() override;
 
     void showHomeWindow();
     OvHomeWidget *homeWindow() const;
     OvHomeWidget_Meeting *meetingPage() const;
+    OvHomeWidget_JoinMeeting *joinWindow() const;
+    OvMeetingWindow *meetingWindow() const;
 
     bool isMuteDefault(const int &type, bool fromLastJoin) override;
     void setMuteDefault(const int &type, bool muted) override;
 
     // The entries join, quick meeting, schedule and share screen, all in the grid.
     static QList<OvHomeMeetingLeftMenuItemInfo> defaultLeftMenuItems();
+    // The room password goes to a number only when it is the user's own room, or a "uid=" link naming the
+    // signed-in user as a whole value.
+    static bool isOwnRoomLink(const QString &callNumber, int userId);
+    // The process-wide time of the last resume, for tests.
+    static void resetLastRecallTime();
+
+public slots:
+    void onStartMeeting(const QString &callNumber);
+    void onStartScheduleMeeting(const QString &callNumber, const QString &sceduleEventId);
+    void onStartJoinMeeting(const QString &callNumber, const QString &name, const QString &sceduleEventId,
+                            bool videoMute, bool audioMute);
+    void onStartMyMeeting(const QString &callNumber, const QString &sceduleEventId, const QString &startTime);
+    void onAddressMeeting(const QString &callNumber, const QString &sceduleEventId, const QString &pwd,
+                          const QString &startTime = QString());
+    void onInvitedToMeeting(const QString &first, const QString &second);
+    void onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo);
+    void onMeetingEnd(const QString &reason);
+    void onConfConfigCallback(const RookSDK::OvCloudMeetingRoomResult &result);
+    void onConfPageChange();
+    void onConfJoinChange();
+    void onQuickMeetingChange();
+    void onCallInvited(const RookSDK::OvCallInfo &info);
+    void onGoSetting(bool goSetting);
+    void onUserAcceptSchemeMeeting();
+    void autoUplodAudioLog();
+    void onTitleDoubleClicked(bool leftClick);
+    void onhideEvent();
+    void onShowEvent();
+
+    // Runs 1000 ms after construction; the network's return runs it again.
+    void meetingResume();
 
 private slots:
     void onOutlookStartMeeting();
     void onUserInfoChanged();
     void onResumedFromDormancy();
+    void onAwakeEvent(QEvent *event);
 
 private:
+    void buildPages();
+    void connectNavigation();
+    void handleAwakeMeeting();
+    void showAVDefaultGuide();
+    void centerOnHome(QWidget *window);
+    QString passwordFor(const QString &callNumber, const QString &otherwise) const;
+    // The shared steps before a call: hide home, drop the host-control window, make the meeting window.
+    void prepareStart(bool hideHome);
+    bool ensureMeetingWindow(bool windowMode);
+    void connectMeetingWindow();
+    void dropPendingAwakeEvent();
+
     RookSdkAdaptor *m_adaptor;
-    QPointer<OvHomeWidget> m_homeWidget;
-    QPointer<OvHomeWidget_Meeting> m_meetingPage;
+    MeetingWindowFactory m_meetingWindowFactory;
+    QPointer<OvHomeWidget> _homeWidget;
+    QPointer<OvHomeWidget_Meeting> _meetingPage;
+    OvHomeData *_homeData = nullptr;
+    QPointer<OvMeetingWindow> _meetingWindow;
+    QPointer<OvHomeWidget_JoinMeeting> _joinMeetingWindow;
+    QPointer<AVDefaultGuideDialog> _avGuideDialog;
+    QPointer<ACEStatisticsDialog> _aceStatisticsDialog;
+    QPointer<OvDialog> _removedByHostDialog;
+    std::unique_ptr<OvAwakeEvent> _pendingAwakeEvent;
+    QString _roomNumber;
+    bool _uploadLogAfterMeeting = false;
+    bool _homeHidden = false;
+    bool _lastJoinAudioMute = false;
+    bool _lastJoinVideoMute = false;
 };

@@ -67,7 +67,9 @@ OvRejoinConfDialog::OvRejoinConfDialog(QWidget *parent)
     centerWidget(this, parent);
     setWindowFlags(windowFlags() | Qt::SubWindow);
     setStyleSheet(QString::fromUtf8(loadStyleSheet(QString::fromLatin1(HomeResources::rejoinStyleSheet))));
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositor a translucent margin shows black.
+    if (testFramelessAttribute(OvFL::Effect))
+        setAttribute(Qt::WA_TranslucentBackground);
     auto *shadow = new QGraphicsDropShadowEffect(content);
     shadow->setOffset(0, 0);
     shadow->setBlurRadius(20);

@@ -25,6 +25,7 @@
 #include <ovavatarcache.h>
 #include <ovawakeevent.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovcontainerwidget.h>
 #include <ovcontentzoommanager.h>
 #include <ovdualwindowgroup.h>
 #include <oveventbus.h>
@@ -275,7 +276,9 @@ void MeetingWindow::setupVideoArea()
     m_viewController->setLayoutController(m_layoutController);
     m_videoContainer->setProxyWidget(m_notifyWidget);
     m_videoLayout->addWidget(m_videoContainer);
-    m_videoLayout->addWidget(m_notifyWidget);
+    // Widgets over native video live in the overlay window that follows the video area.
+    m_overlay = OvContainerWidget::create(this, m_ui->video_holder);
+    m_overlay->addWidget(m_notifyWidget);
 
     m_stateWidget = new MeetingStateWidget(this);
     m_stateWidget->setCallCenterDelegate(this);

@@ -32,6 +32,7 @@ class MeetingNotifyWidget;
 class MeetingSettings;
 class MeetingStateWidget;
 class MeetingWindowPresenter;
+class OvContainerWidget;
 class OvLayoutController;
 class OvMeetingViewController;
 class OvVideoContainerWidget;
@@ -353,6 +354,7 @@ private:
     FrameLayout *m_videoLayout = nullptr;
     MeetingNotifyWidget *m_notifyWidget = nullptr;
     OvVideoContainerWidget *m_videoContainer = nullptr;
+    OvContainerWidget *m_overlay = nullptr;
     OvLayoutController *m_layoutController = nullptr;
     OvMeetingViewController *m_viewController = nullptr;
     QPushButton *m_layoutButton = nullptr;

@@ -9,6 +9,7 @@
 #include <guithread.h>
 #include <imeetingcontroller.h>
 #include <logging.h>
+#include <ovcontainerwidget.h>
 #include <ovhookmanager.h>
 #include <ovlayoutcontroller.h>
 #include <ovmeetingdataprovider.h>
@@ -257,8 +258,12 @@ void MeetingWindow::onWindowModeChanged()
 
 void MeetingWindow::putStatePagesIntoVideoArea()
 {
-    if (m_videoLayout->indexOf(m_stateWidget) < 0)
+    if (m_overlay && m_overlay->containsWidget(m_stateWidget))
+        m_overlay->removeWidget(m_stateWidget);
+    if (m_videoLayout->indexOf(m_stateWidget) < 0) {
+        m_stateWidget->setParent(m_ui->video_holder);
         m_videoLayout->addWidget(m_stateWidget);
+    }
 }
 
 void MeetingWindow::onVideoFrameReady(const QString &dataSourceId, const SDKVideoFrameWrapper &frame)

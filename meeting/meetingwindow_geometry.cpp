@@ -17,6 +17,7 @@
 #include <ovaicaptionhandler.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
+#include <ovcontainerwidget.h>
 #include <ovhookmanager.h>
 #include <ovlayoutcontroller.h>
 #include <ovmeetingdataprovider.h>
@@ -77,6 +78,8 @@ void MeetingWindow::delayHandleMinimizedProcessing()
 void MeetingWindow::showMinimized()
 {
     m_videoContainer->hide();
+    if (m_overlay)
+        m_overlay->hide();
     BaseFramelessWidget::showMinimized();
 }
 
@@ -185,7 +188,7 @@ void MeetingWindow::_setTitleBarFloating(bool floating, int width, int height)
     QWidget *bar = m_ui->titlebar;
     if (floating && !dataProvider()->callInfo().conf.onHold) {
         bar->hide();
-        bar->setParent(this);
+        bar->setParent(m_overlay ? static_cast<QWidget *>(m_overlay) : this);
         bar->setGeometry(0, 0, width, bar->height());
         bar->show();
         bar->raise();
@@ -266,6 +269,8 @@ void MeetingWindow::showEvent(QShowEvent *event)
     logMessage("UI", 2, "%s, isVis:%d, isMin:%d, mw:%d", "MeetingWindow::showEvent", isVisible(),
                isMinimized(), m_windowMinimized);
     BaseFramelessWidget::showEvent(event);
+    if (m_overlay && !m_bannerMoving)
+        m_overlay->show();
     m_videoContainer->show();
     QFont font = m_ui->tv_meeting_number->font();
     font.setHintingPreference(QFont::PreferDefaultHinting);

@@ -6,6 +6,7 @@
 #include "ovrendermanager.h"
 #include "ovvideocell.h"
 
+#include <guithread.h>
 #include <logging.h>
 #include <rooksdkconvert.h>
 #include <rooksdkqtrecords.h>
@@ -65,6 +66,7 @@ OvVideoContainerWidget::~OvVideoContainerWidget()
 
 void OvVideoContainerWidget::setVideoStreamList(const QVector<RookSDK::OvVideoStreamInfo> &streams)
 {
+    mustBeOnGuiThread("OvVideoContainerWidget::setVideoStreamList");
     QVector<VideoCell *> cells;
     cells.reserve(streams.size());
     for (const RookSDK::OvVideoStreamInfo &stream : streams) {

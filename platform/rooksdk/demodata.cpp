@@ -17,6 +17,7 @@ constexpr long maxParticipants = 10000;
 constexpr Meeting meetings[] = {
     {"100200300", "", "演示用户的会议室", "MTG-100200300", ""},
     {"100200301", "1234", "Velmora 加密会议", "MTG-100200301", "700001@SOFT"},
+    {"100200306", "", "Alice 的短会", "MTG-100200306", "700001@SOFT"},
 };
 
 constexpr Person people[] = {

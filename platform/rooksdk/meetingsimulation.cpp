@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 
 namespace StandIn {
 
@@ -240,6 +241,25 @@ void MeetingSimulation::connect()
     later(bobUnmutesAfter, &MeetingSimulation::bobUnmutes);
     later(chenStartsVideoAfter, &MeetingSimulation::chenStartsVideo);
     later(energyInterval, &MeetingSimulation::reportEnergy);
+    if (call.number == "100200306")
+        later(aliceEndsAfter, &MeetingSimulation::aliceEndsForEveryone);
+    const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
+    const int abortSeconds = abortAfter ? std::atoi(abortAfter) : 0;
+    if (abortSeconds > 0)
+        later(abortSeconds * 1000, &MeetingSimulation::crashLikeAnEngine);
+}
+
+void MeetingSimulation::aliceEndsForEveryone()
+{
+    log.engine("Alice Zhang ends " + call.number + " for everyone");
+    end("STATE:200");
+}
+
+// A crashing engine takes the client's process with it; the resume keys keep their empty end reason.
+void MeetingSimulation::crashLikeAnEngine()
+{
+    log.engine("the engine aborts the process");
+    std::abort();
 }
 
 void MeetingSimulation::reportEnergy()

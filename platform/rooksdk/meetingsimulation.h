@@ -51,6 +51,7 @@ public:
     static constexpr int connectingDelay = 50;
     static constexpr int outcomeDelay = 200;
     static constexpr int bobUnmutesAfter = 8000;
+    static constexpr int aliceEndsAfter = 15000;
     static constexpr int chenStartsVideoAfter = 15000;
     static constexpr int energyInterval = 1000;
 
@@ -99,6 +100,8 @@ private:
     void connect();
     void end(const char *reason);
     void bobUnmutes();
+    void aliceEndsForEveryone();
+    void crashLikeAnEngine();
     void chenStartsVideo();
     // Each second while connected: the active speaker's energy, and the own microphone's while it is on.
     void reportEnergy();

@@ -79,6 +79,13 @@
     </message>
 </context>
 <context>
+    <name>CellState</name>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation>Answering a mobile phone call</translation>
+    </message>
+</context>
+<context>
     <name>CloseMeetingAlert</name>
     <message>
         <source>退出会议</source>
@@ -304,6 +311,17 @@
     <message>
         <source>协助处理</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>H5LoadWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -558,6 +576,29 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>OvDebugWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>视频码流分析</source>
+        <translation>Video Stream Analysis</translation>
+    </message>
+    <message>
+        <source>音频码流分析</source>
+        <translation>Audio Stream Analysis</translation>
+    </message>
+</context>
+<context>
     <name>OvDialog</name>
     <message>
         <source>青禾云会</source>
@@ -683,6 +724,45 @@ You may invite others</translation>
         <source>共享屏幕</source>
         <translation>Share Screen</translation>
     </message>
+    <message>
+        <source>连接号码无效，请核对后重新输入</source>
+        <translation>The connection number is invalid. Please check and re-enter</translation>
+    </message>
+    <message>
+        <source>您已被主持人移出会议</source>
+        <translation>You have been kicked out of the meeting by the administrator</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>正在打包上传日志...</source>
+        <translation>Packing and uploading logs</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_JoinMeeting</name>
+    <message>
+        <source>加入会议</source>
+        <translation>Join Meeting</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>Enter meeting ID or terminal ID</translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation>Meeting ID</translation>
+    </message>
+    <message>
+        <source>您的名称</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>OvHomeWidget_Meeting</name>
@@ -742,6 +822,54 @@ You may invite others</translation>
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
         <translation>The password consists of 8-16 digits, uppercase and lowercase letters</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginBackTitleBar</name>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginCountrySearchWidget</name>
+    <message>
+        <source>搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无搜索结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginFindCompanyDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>查找企业域名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>请输入您的企业邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginLoadingDialog</name>
+    <message>
+        <source>登录中</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -812,6 +940,44 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>OvLoginPasswordInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>忘记密码？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPhoneCodeInput</name>
+    <message>
+        <source>验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择国家或地区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvLoginPresenter</name>
     <message>
         <source>无法识别的登录链接</source>
@@ -819,10 +985,68 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>OvLoginTitleInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvMenuItem</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvRePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>重置密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请修改初始密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新密码不能与旧密码相同</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -886,6 +1110,75 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>RecordPresenter</name>
+    <message>
+        <source>MM月dd日_HH:mm</source>
+        <translation>MM-dd_HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>RecordView</name>
+    <message>
+        <source>会议录制中，离开会议后是否停止录制</source>
+        <translation>The meeting is recording. Do you want to stop recording when you leave the meeting? </translation>
+    </message>
+    <message>
+        <source>暂不退会</source>
+        <translation>Not Leave</translation>
+    </message>
+    <message>
+        <source>停止录制并退会</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>继续录制并退会</source>
+        <translation>Continue Recording</translation>
+    </message>
+    <message>
+        <source>该会议室已开启仅音频录制</source>
+        <translation>The meeting room has enabled the audio recording only</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>function</translation>
+    </message>
+    <message>
+        <source>，如需同时录制视频，请前往客户端&quot;设置 - 录制&quot;修改。</source>
+        <translation>,if you need to record a video at the same time, please select Settings -&gt; Record on the client to modify it.</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>仅音频录制中</source>
+        <translation>Recording audio only </translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSelectionMenu</name>
+    <message>
+        <source>本地录制</source>
+        <translation>Local Recording</translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation>Cloud Recording</translation>
+    </message>
+    <message>
+        <source>停止本地录制</source>
+        <translation>Stop Local Recording</translation>
+    </message>
+    <message>
+        <source>停止云端录制</source>
+        <translation>Stop Cloud Recording</translation>
+    </message>
+    <message>
+        <source>远端云录制中</source>
+        <translation>In Cloud Recording</translation>
+    </message>
+</context>
+<context>
     <name>RookSdkAdaptor</name>
     <message>
         <source>错误提示</source>
@@ -914,6 +1207,25 @@ You may invite others</translation>
     <message>
         <source>昨天</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoCell</name>
+    <message>
+        <source>共享内容请求中...</source>
+        <translation>Shared content request in progress</translation>
+    </message>
+    <message>
+        <source>视频请求中...</source>
+        <translation>Video is requesting...</translation>
+    </message>
+    <message>
+        <source>正在共享音频文件</source>
+        <translation>Sharing audio file</translation>
+    </message>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation>Answering a mobile phone call</translation>
     </message>
 </context>
 <context>

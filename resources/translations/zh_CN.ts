@@ -79,6 +79,13 @@
     </message>
 </context>
 <context>
+    <name>CellState</name>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CloseMeetingAlert</name>
     <message>
         <source>退出会议</source>
@@ -304,6 +311,17 @@
     <message>
         <source>协助处理</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>H5LoadWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -557,6 +575,29 @@
     </message>
 </context>
 <context>
+    <name>OvDebugWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>视频码流分析</source>
+        <translation>视频码流分析</translation>
+    </message>
+    <message>
+        <source>音频码流分析</source>
+        <translation>音频码流分析</translation>
+    </message>
+</context>
+<context>
     <name>OvDialog</name>
     <message>
         <source>青禾云会</source>
@@ -682,6 +723,45 @@
         <source>共享屏幕</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>连接号码无效，请核对后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人移出会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在打包上传日志...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_JoinMeeting</name>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OvHomeWidget_Meeting</name>
@@ -740,6 +820,54 @@
     </message>
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginBackTitleBar</name>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginCountrySearchWidget</name>
+    <message>
+        <source>搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无搜索结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginFindCompanyDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>查找企业域名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入您的企业邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginLoadingDialog</name>
+    <message>
+        <source>登录中</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -811,6 +939,44 @@
     </message>
 </context>
 <context>
+    <name>OvLoginPasswordInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>忘记密码？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPhoneCodeInput</name>
+    <message>
+        <source>验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择国家或地区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvLoginPresenter</name>
     <message>
         <source>无法识别的登录链接</source>
@@ -818,9 +984,67 @@
     </message>
 </context>
 <context>
+    <name>OvLoginTitleInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvMenuItem</name>
     <message>
         <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvRePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>重置密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请修改初始密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新密码不能与旧密码相同</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -885,6 +1109,75 @@
     </message>
 </context>
 <context>
+    <name>RecordPresenter</name>
+    <message>
+        <source>MM月dd日_HH:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordView</name>
+    <message>
+        <source>会议录制中，离开会议后是否停止录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不退会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止录制并退会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>继续录制并退会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该会议室已开启仅音频录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，如需同时录制视频，请前往客户端&quot;设置 - 录制&quot;修改。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅音频录制中</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSelectionMenu</name>
+    <message>
+        <source>本地录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止本地录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止云端录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远端云录制中</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RookSdkAdaptor</name>
     <message>
         <source>错误提示</source>
@@ -912,6 +1205,25 @@
     </message>
     <message>
         <source>昨天</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoCell</name>
+    <message>
+        <source>共享内容请求中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频请求中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在共享音频文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在接听手机电话</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -79,6 +79,13 @@
     </message>
 </context>
 <context>
+    <name>CellState</name>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation>正在接聽手機電話</translation>
+    </message>
+</context>
+<context>
     <name>CloseMeetingAlert</name>
     <message>
         <source>退出会议</source>
@@ -304,6 +311,17 @@
     <message>
         <source>协助处理</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>H5LoadWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -558,6 +576,29 @@
     </message>
 </context>
 <context>
+    <name>OvDebugWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>视频码流分析</source>
+        <translation>視頻碼流分析</translation>
+    </message>
+    <message>
+        <source>音频码流分析</source>
+        <translation>音頻碼流分析</translation>
+    </message>
+</context>
+<context>
     <name>OvDialog</name>
     <message>
         <source>青禾云会</source>
@@ -683,6 +724,45 @@
         <source>共享屏幕</source>
         <translation>共享屏幕</translation>
     </message>
+    <message>
+        <source>连接号码无效，请核对后重新输入</source>
+        <translation>連接號碼無效，請核對後重新輸入</translation>
+    </message>
+    <message>
+        <source>您已被主持人移出会议</source>
+        <translation>您已被主持人移出會議</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>正在打包上传日志...</source>
+        <translation>正在打包上傳日誌...</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_JoinMeeting</name>
+    <message>
+        <source>加入会议</source>
+        <translation>加入會議</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>請輸入雲會議號或終端號</translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation>會議號</translation>
+    </message>
+    <message>
+        <source>您的名称</source>
+        <translation>您的名稱</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
 </context>
 <context>
     <name>OvHomeWidget_Meeting</name>
@@ -742,6 +822,54 @@
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
         <translation>密碼由8-16位數字、大小寫字母組成</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginBackTitleBar</name>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginCountrySearchWidget</name>
+    <message>
+        <source>搜索</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无搜索结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginFindCompanyDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>查找企业域名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">確定</translation>
+    </message>
+    <message>
+        <source>请输入您的企业邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginLoadingDialog</name>
+    <message>
+        <source>登录中</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -812,6 +940,44 @@
     </message>
 </context>
 <context>
+    <name>OvLoginPasswordInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>忘记密码？</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPhoneCodeInput</name>
+    <message>
+        <source>验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择国家或地区</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvLoginPresenter</name>
     <message>
         <source>无法识别的登录链接</source>
@@ -819,10 +985,68 @@
     </message>
 </context>
 <context>
+    <name>OvLoginTitleInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvMenuItem</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvRePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>重置密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">確定</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请修改初始密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新密码不能与旧密码相同</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -886,6 +1110,75 @@
     </message>
 </context>
 <context>
+    <name>RecordPresenter</name>
+    <message>
+        <source>MM月dd日_HH:mm</source>
+        <translation>MM月dd日_HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>RecordView</name>
+    <message>
+        <source>会议录制中，离开会议后是否停止录制</source>
+        <translation>會議錄製中，離開會議后是否停止錄製</translation>
+    </message>
+    <message>
+        <source>暂不退会</source>
+        <translation>暫不退會</translation>
+    </message>
+    <message>
+        <source>停止录制并退会</source>
+        <translation>停止錄製並退會</translation>
+    </message>
+    <message>
+        <source>继续录制并退会</source>
+        <translation>繼續錄製並退會</translation>
+    </message>
+    <message>
+        <source>该会议室已开启仅音频录制</source>
+        <translation>該會議室已開啟僅音頻錄製</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>，如需同时录制视频，请前往客户端&quot;设置 - 录制&quot;修改。</source>
+        <translation>，如需同時錄製視頻，請前往客戶端&quot;設置 - 錄製&quot;修改</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>我知道了</translation>
+    </message>
+    <message>
+        <source>仅音频录制中</source>
+        <translation>僅音頻錄製中</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSelectionMenu</name>
+    <message>
+        <source>本地录制</source>
+        <translation>本地錄製</translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation>雲端錄製</translation>
+    </message>
+    <message>
+        <source>停止本地录制</source>
+        <translation>停止本地錄製</translation>
+    </message>
+    <message>
+        <source>停止云端录制</source>
+        <translation>停止雲端錄製</translation>
+    </message>
+    <message>
+        <source>远端云录制中</source>
+        <translation>遠端雲錄製中</translation>
+    </message>
+</context>
+<context>
     <name>RookSdkAdaptor</name>
     <message>
         <source>错误提示</source>
@@ -914,6 +1207,25 @@
     <message>
         <source>昨天</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoCell</name>
+    <message>
+        <source>共享内容请求中...</source>
+        <translation>共享內容請求中...</translation>
+    </message>
+    <message>
+        <source>视频请求中...</source>
+        <translation>視頻請求中...</translation>
+    </message>
+    <message>
+        <source>正在共享音频文件</source>
+        <translation>正在共享音頻文件</translation>
+    </message>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation>正在接聽手機電話</translation>
     </message>
 </context>
 <context>

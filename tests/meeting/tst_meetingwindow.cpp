@@ -7,6 +7,7 @@
 #include <meetingstatewidget.h>
 #include <ovawakeevent.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovcontainerwidget.h>
 #include <oveventbus.h>
 #include <ovhookmanager.h>
 #include <ovmeetingdataprovider.h>
@@ -421,8 +422,12 @@ void TestMeetingWindow::guardReportsDockOrFloatTheTitleBar()
     else
         emit OvHookManager::instance()->meetingWindowStateWillChanged(param);
     QCOMPARE(MeetingWindowTestAccess::titleBarFloating(window()), floating);
+    // A floating bar lies in the overlay window over the video; a docked one in the window's layout.
     QWidget *bar = child<QWidget>("titlebar");
-    QCOMPARE(bar->parentWidget(), static_cast<QWidget *>(window()));
+    QWidget *expected = floating ? static_cast<QWidget *>(OvContainerWidget::containerOf(window()))
+                                 : static_cast<QWidget *>(window());
+    QVERIFY(expected);
+    QCOMPARE(bar->parentWidget(), expected);
 }
 
 void TestMeetingWindow::escapeRestoresOnlyAMaximizedWindow()

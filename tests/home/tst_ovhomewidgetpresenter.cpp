@@ -1,0 +1,435 @@
+// The home presenter on the engine fake: the start table with the own-room password rule, the contacts start
+// time, the meeting's end, the resume offer by the clock, wake-up links and incoming calls.
+
+#include "homefixture.h"
+#include "recordingmeetingwindow.h"
+
+#include <adaptorfixture.h>
+#include <cachekeys.h>
+#include <dialogcontext.h>
+#include <ovawakeevent.h>
+#include <ovcache.h>
+#include <oveventbus.h>
+#include <ovhomeclock.h>
+#include <ovhomewidget.h>
+#include <ovhomewidget_joinmeeting.h>
+#include <ovhomewidgetpresenter.h>
+#include <ovthemeconfig.h>
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+constexpr int presenterUserId = 12345;
+constexpr qint64 presenterNow = 1700000000;
+
+RookSDK::OvCloudMeetingRoomResult ownRoom()
+{
+    RookSDK::OvCloudMeetingRoomResult room;
+    room.meetingNumber = "9001234";
+    room.password = "room-pw";
+    return room;
+}
+} // namespace
+
+class TestOvHomeWidgetPresenter : public QObject, private AdaptorFixture
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startTable_data();
+    void startTable();
+    void contactsStartTimeOnlyForANewWindow();
+    void ownRoomLinkNeedsTheWholeId_data();
+    void ownRoomLinkNeedsTheWholeId();
+    void meetingEndTakesHomeBack();
+    void secondEndReportIsHarmless();
+    void resume_data();
+    void resume();
+    void resumeNotTwiceWithin30Seconds();
+    void wakeUpKinds_data();
+    void wakeUpKinds();
+    void incomingCallWithDoNotDisturbIsRejected();
+    void incomingCallAfterFinishedMeetingEndsItFirst();
+    void joinEntryOpensTheJoinWindow();
+    void noWindowLeftAfterDestruction();
+
+private:
+    void makePresenter();
+    void signIn(bool callRecovery, bool noDisturbInCall = false);
+    RecordingMeetingWindow *lastWindow() const { return m_windows.isEmpty() ? nullptr : m_windows.last(); }
+
+    RecordingAppControl m_control;
+    std::unique_ptr<OvHomeWidgetPresenter> m_presenter;
+    std::unique_ptr<QObject> m_windowOwner;
+    QVector<RecordingMeetingWindow *> m_windows;
+};
+
+void TestOvHomeWidgetPresenter::initTestCase()
+{
+    qputenv("TZ", "UTC");
+    tzset();
+    QVERIFY(OvThemeConfig::instance()->color(QStringLiteral("B1")).isValid());
+}
+
+void TestOvHomeWidgetPresenter::init()
+{
+    OvHomeClock::setNowSecondsForTest(presenterNow);
+    OvHomeWidgetPresenter::resetLastRecallTime();
+    startAdaptor();
+    m_adaptor->displayName.set(QStringLiteral("演示用户"));
+    m_adaptor->meetingRoomNumber.set(QStringLiteral("9001234"));
+    m_adaptor->meetingRoomPassword.set(QStringLiteral("room-pw"));
+    m_adaptor->userId.store(presenterUserId);
+    m_windowOwner = std::make_unique<QObject>();
+    m_windows.clear();
+    OvCache::instance()->setUser(presenterUserId);
+    // The guide is shown once per user; these users have seen it.
+    OvCache::instance()->set(true, cacheKeyCameraMicGuideDisplayed());
+}
+
+void TestOvHomeWidgetPresenter::cleanup()
+{
+    m_presenter.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_windowOwner.reset();
+    stopAdaptor();
+    OvHomeClock::setNowSecondsForTest(-1);
+    OvCache::instance()->removeKeys({cacheKeyMeetingResumeAccount(), cacheKeyMeetingResumeLastTime(),
+                                     cacheKeyMeetingResumeNum(), cacheKeyMeetingResumeEndReason()});
+}
+
+void TestOvHomeWidgetPresenter::makePresenter()
+{
+    m_presenter = std::make_unique<OvHomeWidgetPresenter>(m_adaptor.get(), [this](bool windowMode) {
+        auto *window = new RecordingMeetingWindow(windowMode);
+        window->setParent(m_windowOwner.get());
+        m_windows.append(window);
+        return window;
+    });
+}
+
+void TestOvHomeWidgetPresenter::signIn(bool callRecovery, bool noDisturbInCall)
+{
+    RookSDK::OvDeviceConfigResult config;
+    config.callRecovery = callRecovery;
+    config.noDisturbInCall = noDisturbInCall;
+    m_engine->callbacks()->onDeviceConfigResult(config);
+    RookSDK::OvAccountInfo account;
+    account.account = "demo";
+    account.userId = presenterUserId;
+    account.displayName = "演示用户";
+    m_engine->callbacks()->onLoginStateChanged(RookSDK::OvLoginState_LoggedIn, RookSDK::OvError(0), account);
+    deliver();
+    m_adaptor->displayName.set(QStringLiteral("演示用户"));
+}
+
+void TestOvHomeWidgetPresenter::startTable_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("scheduleId");
+    QTest::newRow("join own room") << "join"
+                                   << "9001234"
+                                   << "room-pw"
+                                   << "Bob"
+                                   << "S1";
+    QTest::newRow("join other") << "join"
+                                << "100200300"
+                                << ""
+                                << "Bob"
+                                << "S1";
+    QTest::newRow("settings own room") << "settings"
+                                       << "9001234"
+                                       << "room-pw"
+                                       << "演示用户"
+                                       << "";
+    QTest::newRow("schedule other") << "schedule"
+                                    << "100200300"
+                                    << ""
+                                    << "演示用户"
+                                    << "S2";
+    QTest::newRow("contacts other") << "contacts"
+                                    << "100200300"
+                                    << "typed"
+                                    << "演示用户"
+                                    << "S3";
+    QTest::newRow("contacts own room") << "contacts"
+                                       << "9001234"
+                                       << "room-pw"
+                                       << "演示用户"
+                                       << "S3";
+    QTest::newRow("contacts uid link") << "contacts"
+                                       << "tamaro://calluserroom?uid=12345"
+                                       << "room-pw"
+                                       << "演示用户"
+                                       << "S3";
+    QTest::newRow("contacts other uid") << "contacts"
+                                        << "tamaro://calluserroom?uid=123456"
+                                        << "typed"
+                                        << "演示用户"
+                                        << "S3";
+    QTest::newRow("quick meeting") << "quick"
+                                   << "9001234"
+                                   << "room-pw"
+                                   << "演示用户"
+                                   << "";
+    QTest::newRow("engine invitation") << "invited"
+                                       << "100200300"
+                                       << ""
+                                       << "Carol"
+                                       << "";
+}
+
+void TestOvHomeWidgetPresenter::startTable()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, number);
+    QFETCH(QString, password);
+    QFETCH(QString, name);
+    QFETCH(QString, scheduleId);
+    makePresenter();
+    if (slot == QLatin1String("join"))
+        m_presenter->onStartJoinMeeting(number, name, scheduleId, true, false);
+    else if (slot == QLatin1String("settings"))
+        m_presenter->onStartMeeting(number);
+    else if (slot == QLatin1String("schedule"))
+        m_presenter->onStartScheduleMeeting(number, scheduleId);
+    else if (slot == QLatin1String("contacts"))
+        m_presenter->onAddressMeeting(number, scheduleId, QStringLiteral("typed"), QString());
+    else if (slot == QLatin1String("quick"))
+        m_presenter->onQuickMeetingChange();
+    else
+        m_presenter->onInvitedToMeeting(number, name);
+    QCOMPARE(m_windows.size(), 1);
+    QCOMPARE(m_windows.first()->calls.size(), 1);
+    const RecordingMeetingWindow::Call call = m_windows.first()->calls.first();
+    QCOMPARE(call.number, number);
+    QCOMPARE(call.password, password);
+    QCOMPARE(call.name, name);
+    QCOMPARE(call.scheduleId, scheduleId);
+    QCOMPARE(call.callMode, 0);
+    if (slot == QLatin1String("join")) {
+        QCOMPARE(call.videoMute, true);
+        QCOMPARE(call.audioMute, false);
+    }
+    QVERIFY(DialogContext::instance()->isMeetingWindowShown());
+    QCOMPARE(m_presenter->meetingWindow(), m_windows.first());
+}
+
+void TestOvHomeWidgetPresenter::contactsStartTimeOnlyForANewWindow()
+{
+    makePresenter();
+    m_presenter->onAddressMeeting(QStringLiteral("100200300"), QString(), QString(),
+                                  QStringLiteral("1700000000000"));
+    QCOMPARE(lastWindow()->startTime, QStringLiteral("2023-11-14 22:13"));
+    lastWindow()->startTime.clear();
+    m_presenter->onAddressMeeting(QStringLiteral("100200301"), QString(), QString(),
+                                  QStringLiteral("1700000000000"));
+    QCOMPARE(m_windows.size(), 1);
+    QVERIFY(lastWindow()->startTime.isEmpty());
+}
+
+void TestOvHomeWidgetPresenter::ownRoomLinkNeedsTheWholeId_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("own id") << "tamaro://calluserroom?uid=12345" << true;
+    QTest::newRow("own id then more") << "x?uid=12345&name=a" << true;
+    QTest::newRow("longer id") << "x?uid=123456" << false;
+    QTest::newRow("other key first") << "x?room=12345&uid=7" << false;
+    QTest::newRow("no id") << "x?uid=" << false;
+    QTest::newRow("no uid") << "12345" << false;
+}
+
+void TestOvHomeWidgetPresenter::ownRoomLinkNeedsTheWholeId()
+{
+    QFETCH(QString, number);
+    QFETCH(bool, own);
+    QCOMPARE(OvHomeWidgetPresenter::isOwnRoomLink(number, presenterUserId), own);
+}
+
+void TestOvHomeWidgetPresenter::meetingEndTakesHomeBack()
+{
+    makePresenter();
+    m_presenter->homeWindow()->show();
+    m_presenter->onStartJoinMeeting(QStringLiteral("100200300"), QStringLiteral("Bob"), QString(), false,
+                                    false);
+    QVERIFY(!m_presenter->homeWindow()->isVisible());
+    m_engine->clearCalls();
+    emit lastWindow()->sigMeetingFinished(QStringLiteral("STATE:200"));
+    QCOMPARE(lastWindow()->closeForms, QVector<int>{2});
+    QVERIFY(!m_presenter->meetingWindow());
+    QVERIFY(!DialogContext::instance()->isMeetingWindowShown());
+    QVERIFY(m_presenter->homeWindow()->isVisible());
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("stopPlayWavfile")).size(), 1);
+}
+
+void TestOvHomeWidgetPresenter::secondEndReportIsHarmless()
+{
+    makePresenter();
+    m_presenter->onStartMeeting(QStringLiteral("100200300"));
+    RecordingMeetingWindow *window = lastWindow();
+    emit window->sigMeetingFinished(QString());
+    emit window->sigMeetingFinished(QString());
+    m_presenter->onMeetingEnd(QString());
+    QCOMPARE(window->closeForms, QVector<int>{2});
+}
+
+void TestOvHomeWidgetPresenter::resume_data()
+{
+    QTest::addColumn<bool>("callRecovery");
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("calls");
+    QTest::newRow("media timeout 119 s ago") << true << "demo" << qint64(119) << "SIG:496" << -1 << true;
+    QTest::newRow("unstable network") << true << "demo" << qint64(10) << "SIG:499" << -1 << true;
+    QTest::newRow("120 s ago") << true << "demo" << qint64(120) << "SIG:496" << -1 << false;
+    QTest::newRow("clock set back") << true << "demo" << qint64(-5) << "SIG:496" << -1 << false;
+    QTest::newRow("another account") << true << "other" << qint64(10) << "SIG:496" << -1 << false;
+    QTest::newRow("recovery off") << false << "demo" << qint64(10) << "SIG:496" << -1 << false;
+    QTest::newRow("normal end") << true << "demo" << qint64(10) << "STATE:200" << -1 << false;
+    QTest::newRow("abnormal end, join now") << true << "demo" << qint64(10) << "" << 1 << true;
+    QTest::newRow("abnormal end, declined") << true << "demo" << qint64(10) << "" << 0 << false;
+}
+
+void TestOvHomeWidgetPresenter::resume()
+{
+    QFETCH(bool, callRecovery);
+    QFETCH(QString, account);
+    QFETCH(qint64, elapsed);
+    QFETCH(QString, reason);
+    QFETCH(int, answer);
+    QFETCH(bool, calls);
+    signIn(callRecovery);
+    OvCache *cache = OvCache::instance();
+    cache->set(account, cacheKeyMeetingResumeAccount());
+    cache->set(quint32(presenterNow - elapsed), cacheKeyMeetingResumeLastTime());
+    cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
+    cache->set(reason, cacheKeyMeetingResumeEndReason());
+    makePresenter();
+    bool asked = false;
+    if (answer >= 0) {
+        answerNextModal([&](QDialog *dialog) {
+            asked = true;
+            QTest::mouseClick(dialog->findChild<QPushButton *>(answer ? "okBtn" : "cancelBtn"),
+                              Qt::LeftButton);
+        });
+    }
+    m_presenter->meetingResume();
+    QCOMPARE(asked, answer >= 0);
+    QCOMPARE(m_windows.size(), calls ? 1 : 0);
+    if (calls)
+        QCOMPARE(lastWindow()->calls.first().number, QStringLiteral("100200300"));
+}
+
+void TestOvHomeWidgetPresenter::resumeNotTwiceWithin30Seconds()
+{
+    signIn(true);
+    OvCache *cache = OvCache::instance();
+    cache->set(QStringLiteral("demo"), cacheKeyMeetingResumeAccount());
+    cache->set(quint32(presenterNow - 5), cacheKeyMeetingResumeLastTime());
+    cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
+    cache->set(QStringLiteral("SIG:496"), cacheKeyMeetingResumeEndReason());
+    makePresenter();
+    m_presenter->meetingResume();
+    QCOMPARE(m_windows.size(), 1);
+    emit lastWindow()->sigMeetingFinished(QStringLiteral("SIG:496"));
+    OvHomeClock::setNowSecondsForTest(presenterNow + 30);
+    m_presenter->meetingResume();
+    QCOMPARE(m_windows.size(), 1);
+}
+
+void TestOvHomeWidgetPresenter::wakeUpKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<bool>("calls");
+    QTest::newRow("plain wake-up") << 1 << "100200300" << false;
+    QTest::newRow("join link") << 2 << "100200300" << true;
+    QTest::newRow("work app link") << 3 << "100200300" << true;
+    QTest::newRow("third-party sign-in") << 4 << "100200300" << false;
+    QTest::newRow("join link without number") << 2 << "" << false;
+}
+
+void TestOvHomeWidgetPresenter::wakeUpKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, number);
+    QFETCH(bool, calls);
+    makePresenter();
+    // The bus hands on copies made from the link.
+    OvAwakeEvent event(QStringLiteral("tamaro://joinmeeting?number=%1&pwd=7788").arg(number), kind);
+    OvEventBus::instance()->postSticky(&event);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(m_windows.size(), calls ? 1 : 0);
+    if (calls) {
+        QCOMPARE(lastWindow()->calls.first().number, number);
+        QCOMPARE(lastWindow()->calls.first().password, event.pwd());
+    }
+    // The sticky link is gone: a later home window does not join again.
+    m_presenter.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const int before = m_windows.size();
+    makePresenter();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(m_windows.size(), before);
+}
+
+void TestOvHomeWidgetPresenter::incomingCallWithDoNotDisturbIsRejected()
+{
+    signIn(false, true);
+    makePresenter();
+    m_presenter->onStartMeeting(QStringLiteral("100200300"));
+    m_engine->clearCalls();
+    m_presenter->onCallInvited(RookSDK::OvCallInfo());
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("rejectCall")).size(), 1);
+    QCOMPARE(lastWindow()->invited, 0);
+}
+
+void TestOvHomeWidgetPresenter::incomingCallAfterFinishedMeetingEndsItFirst()
+{
+    makePresenter();
+    m_presenter->onStartMeeting(QStringLiteral("100200300"));
+    RecordingMeetingWindow *first = lastWindow();
+    first->finished = true;
+    m_presenter->onCallInvited(RookSDK::OvCallInfo());
+    QCOMPARE(first->closeForms, QVector<int>{2});
+    QCOMPARE(m_windows.size(), 2);
+    QCOMPARE(lastWindow()->invited, 1);
+    QCOMPARE(lastWindow()->shown, 1);
+}
+
+void TestOvHomeWidgetPresenter::joinEntryOpensTheJoinWindow()
+{
+    makePresenter();
+    emit m_presenter->meetingPage()->onClicktype(OvHomeWidgetMeeting_JoinMeeting);
+    QVERIFY(m_presenter->joinWindow()->isVisible());
+    emit m_presenter->joinWindow()->sigMeetingStart(QStringLiteral("100200300"), QStringLiteral("Bob"),
+                                                    QString(), false, true);
+    QVERIFY(!m_presenter->joinWindow()->isVisible());
+    QCOMPARE(lastWindow()->calls.first().audioMute, true);
+}
+
+void TestOvHomeWidgetPresenter::noWindowLeftAfterDestruction()
+{
+    makePresenter();
+    m_presenter->homeWindow()->show();
+    m_presenter.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY2(!widget->inherits("OvHomeWidget") && !widget->inherits("OvHomeWidget_JoinMeeting"),
+                 widget->metaObject()->className());
+}
+
+TAMARO_TEST_MAIN(TestOvHomeWidgetPresenter)
+#include "tst_ovhomewidgetpresenter.moc"
