@@ -43,6 +43,7 @@
 #include <ovvideocontainerwidget.h>
 #include <ovwindowcontroller.h>
 #include <quickapplication.h>
+#include <recordview.h>
 #include <sharescreen_suspendedwindow.h>
 #include <systemwidgethook.h>
 #include <translateadapator.h>
@@ -303,6 +304,8 @@ void MeetingWindow::setupBottomToolbar()
 {
     m_toolBarController = new OvToolBarController(this);
     m_toolBarController->setDelegate(this);
+    m_recordView = new RecordView(false, this);
+    m_recordView->setParent(this);
     // The bottom bar's layout button until the toolbar offers its own.
     m_layoutButton = new QPushButton(tr("窗口布局"), m_ui->bottom_bar);
     m_layoutButton->setObjectName(QStringLiteral("bt_layout"));

@@ -8,6 +8,7 @@
 #include <ovabslayoutwindow.h>
 #include <ovshareselectionwidgetdatasource.h>
 #include <ovtoolbarcontrollerdelegate.h>
+#include <recordingcontext.h>
 #include <sharetoolbarmeetinginfoprovider.h>
 #include <systemwidgethookdelegate.h>
 
@@ -42,6 +43,7 @@ class OvAwakeEvent;
 class OvToolBarController;
 class QScreen;
 class QTimer;
+class RecordView;
 class RookSdkAdaptor;
 class SystemWidgetHook;
 struct MeetingWindowChangedParam;
@@ -77,7 +79,8 @@ class MeetingWindow : public BaseFramelessWidget,
                       public OvToolBarControllerDelegate,
                       public MeetingSettingsHandler,
                       public ContentToolMenuDelegate,
-                      public IDialogCallback
+                      public IDialogCallback,
+                      public RecordViewHandler
 {
     Q_OBJECT
     friend class MeetingWindowPresenter;
@@ -123,6 +126,9 @@ public:
 
     // Bottom toolbar and "more" menu.
     void onToolBarButtonClicked(int type) override;
+
+    // Recording: what the record button's menu and prompts need of the meeting.
+    RecordingContext recordingContext() override;
     void onToolBarVisibilityChanged(bool visible) override;
     RemoteCameraTarget remoteCameraTarget() override;
 
@@ -350,6 +356,7 @@ private:
 
     MeetingWindowForm *m_ui;
     MeetingWindowPresenter *m_presenter = nullptr;
+    RecordView *m_recordView = nullptr;
     MeetingStateWidget *m_stateWidget = nullptr;
     FrameLayout *m_videoLayout = nullptr;
     MeetingNotifyWidget *m_notifyWidget = nullptr;

@@ -32,6 +32,8 @@
 #include <ovtoolbarcontroller.h>
 #include <ovvideocontainerwidget.h>
 #include <quickapplication.h>
+#include <recordpresenter.h>
+#include <recordview.h>
 #include <systemsettingsopener.h>
 #include <translateadapator.h>
 #include <videocapturemanager.h>
@@ -627,7 +629,15 @@ void MeetingWindow::_leaveMeeting(bool withPrompt)
 
 void MeetingWindow::confirmLeaveWhileRecording(bool endForAll)
 {
-    _realCloseMeeting(endForAll);
+    // Only a cloud recording this user asked for needs the recording view; its "realCloseMeeting" then
+    // completes the leave.
+    if (!m_recordView->presenter()->recordFlag(5)) {
+        _realCloseMeeting(endForAll);
+        return;
+    }
+    const OvMeetingCallInfo call = dataProvider()->callInfo();
+    m_recordView->confirmLeaveWhileRecording(endForAll, call.conf.info.totalEpCount, call.conf.onHold,
+                                             recordingContext().dialogParent, this);
 }
 
 void MeetingWindow::_realCloseMeeting(bool endForAll)

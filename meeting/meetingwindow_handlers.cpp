@@ -10,11 +10,13 @@
 #include <infoshow.h>
 #include <logging.h>
 #include <ovaicaptionhandler.h>
+#include <ovcontainerwidget.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
 #include <ovshareselectionwidget.h>
 #include <ovtoast.h>
 #include <ovtoolbarcontroller.h>
+#include <recordview.h>
 
 #include <QLabel>
 #include <QTimer>
@@ -99,7 +101,11 @@ void MeetingWindow::onDualDisplayChanged() {}
 
 // --- Bus slots ---
 
-void MeetingWindow::on_sigSetMeetingwindowRecordAction(const QString &, bool) {}
+void MeetingWindow::on_sigSetMeetingwindowRecordAction(const QString &type, bool flag)
+{
+    if (type == QLatin1String("realCloseMeeting"))
+        _realCloseMeeting(flag);
+}
 
 void MeetingWindow::on_sigHandleCloudRecordIdleState(int, const QString &) {}
 
@@ -307,7 +313,25 @@ void MeetingWindow::onForegroundWindowChanged()
     }
 }
 
-void MeetingWindow::onToolBarButtonClicked(int) {}
+void MeetingWindow::onToolBarButtonClicked(int type)
+{
+    m_recordView->on_sigToolBarClickEvent(type);
+}
+
+RecordingContext MeetingWindow::recordingContext()
+{
+    const OvMeetingCallInfo call = dataProvider()->callInfo();
+    QWidget *over = OvContainerWidget::containerOf(this);
+    QWidget *parent = over ? over : this;
+    RecordingContext context;
+    context.canvas = QRect(QPoint(0, 0), m_ui->video_holder->size());
+    context.onHold = call.conf.onHold;
+    context.isContentSponsor = dataProvider()->shareState().localShareKind == 2;
+    context.isMyMeetingRoom = m_presenter->isMyMeetingRoom(call.number);
+    context.anchorPos = QPoint(parent->width() / 2, parent->height() - contentsMargins().bottom() - 56);
+    context.dialogParent = parent;
+    return context;
+}
 
 void MeetingWindow::onToolBarVisibilityChanged(bool) {}
 
