@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>AudioModeDialog</name>
+    <message>
+        <source>网络状况不佳，已为您切换为语音模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络已恢复，已为您恢复视频模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaseTitleBar</name>
     <message>
         <source>最小化</source>

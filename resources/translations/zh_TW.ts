@@ -64,6 +64,17 @@
     </message>
 </context>
 <context>
+    <name>AudioModeDialog</name>
+    <message>
+        <source>网络状况不佳，已为您切换为语音模式</source>
+        <translation>網路狀況不佳，已為您切換為語音模式</translation>
+    </message>
+    <message>
+        <source>网络已恢复，已为您恢复视频模式</source>
+        <translation>網路已恢復，已為您恢復視訊模式</translation>
+    </message>
+</context>
+<context>
     <name>BaseTitleBar</name>
     <message>
         <source>最小化</source>
