@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QResource>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -170,6 +171,9 @@ int main(int argc, char *argv[])
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
     registerRookSdkMetaTypes();
+    // The cells' icons and theme come from the meeting-kit bundle, built into the client's folder.
+    QResource::registerResource(QCoreApplication::applicationDirPath() +
+                                QStringLiteral("/../bin/OvMeetingkit.rcc"));
 
     FakeRookSdk engine;
     RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();

@@ -13,8 +13,8 @@
 #include <QVariant>
 
 namespace {
-const char kContainerTag[] = "(OvCW)";
-const char kContainerProxyProperty[] = "ov.video.proxy.widget";
+const char kOverlayContainerTag[] = "(OvCW)";
+const char kOverlayProxyProperty[] = "ov.video.proxy.widget";
 const char kContainerProperty[] = "ov.container.widget";
 const char kReferenceProperty[] = "ovcontainer.reference.topleft";
 constexpr int kContainerShowDelayMs = 100;
@@ -47,7 +47,7 @@ OvContainerWidget *OvContainerWidget::create(QWidget *host, QWidget *followWidge
 {
     mustBeOnGuiThread("OvContainerWidget::create");
     if (!host) {
-        logMessage(kContainerTag, 2, "%s refused: no host", "OvContainerWidget::create");
+        logMessage(kOverlayContainerTag, 2, "%s refused: no host", "OvContainerWidget::create");
         return nullptr;
     }
     return new OvContainerWidget(host, followWidget);
@@ -86,7 +86,7 @@ OvContainerWidget::OvContainerWidget(QWidget *host, QWidget *followWidget)
     setAttribute(Qt::WA_StyledBackground);
     setObjectName(QStringLiteral("OvContainerWidget"));
     setAttribute(Qt::WA_TranslucentBackground);
-    host->setProperty(kContainerProxyProperty, QVariant::fromValue<QObject *>(this));
+    host->setProperty(kOverlayProxyProperty, QVariant::fromValue<QObject *>(this));
     host->installEventFilter(this);
     hide();
     host->setProperty(kContainerProperty, QVariant::fromValue<QObject *>(this));
@@ -103,7 +103,7 @@ OvContainerWidget::~OvContainerWidget()
 {
     qApp->removeEventFilter(this);
     if (m_host) {
-        m_host->setProperty(kContainerProxyProperty, QVariant());
+        m_host->setProperty(kOverlayProxyProperty, QVariant());
         m_host->setProperty(kContainerProperty, QVariant());
         m_host->removeEventFilter(this);
     }
@@ -142,7 +142,14 @@ void OvContainerWidget::removeWidget(QWidget *widget)
 
 bool OvContainerWidget::containsWidget(QWidget *widget) const
 {
-    return widget && m_carried.contains(widget);
+    // Asked for every event of the application: compare pointers, never build a guard for the question.
+    if (!widget)
+        return false;
+    for (const QPointer<QWidget> &carried : m_carried) {
+        if (carried.data() == widget)
+            return true;
+    }
+    return false;
 }
 
 QWidget *OvContainerWidget::widgetAt(int index) const
@@ -160,6 +167,7 @@ void OvContainerWidget::setHideFlag(int bit, bool on)
 
 void OvContainerWidget::refreshGeometry()
 {
+    mustBeOnGuiThread("OvContainerWidget::refreshGeometry");
     if (m_moving || !m_host)
         return;
     computeContainerMargins();
@@ -177,7 +185,7 @@ void OvContainerWidget::computeContainerMargins()
     const QPoint offset = hostTopLeft - windowTopLeft;
     m_host->setProperty(kReferenceProperty, offset);
     if (!before.isValid() || before.toPoint() != offset)
-        logMessage(kContainerTag, 2, "%s,wd name:%s,wd(%d,%d),wg(%d,%d)", "computeContainerMargins",
+        logMessage(kOverlayContainerTag, 2, "%s,wd name:%s,wd(%d,%d),wg(%d,%d)", "computeContainerMargins",
                    qUtf8Printable(window->objectName()), windowTopLeft.x(), windowTopLeft.y(),
                    hostTopLeft.x(), hostTopLeft.y());
 }
@@ -203,7 +211,7 @@ void OvContainerWidget::computeWidgetMargins(QWidget *widget)
     const QVariant before = widget->property(kReferenceProperty);
     widget->setProperty(kReferenceProperty, reference);
     if (!before.isValid() || before.toPoint() != reference)
-        logMessage(kContainerTag, 2, "%s,wd:%s, wg:%s,ref:%s,wd(%d,%d),wg(%d,%d),scale:%lf",
+        logMessage(kOverlayContainerTag, 2, "%s,wd:%s, wg:%s,ref:%s,wd(%d,%d),wg(%d,%d),scale:%lf",
                    "computeWidgetMargins", qUtf8Printable(m_host->window()->objectName()),
                    qUtf8Printable(m_follow->objectName()), qUtf8Printable(widget->objectName()),
                    windowTopLeft.x(), windowTopLeft.y(), followTopLeft.x(), followTopLeft.y(), scale);
@@ -213,7 +221,7 @@ void OvContainerWidget::updateWidgetPos(QWidget *widget)
 {
     if (!widget || !m_host)
         return;
-    logMessage(kContainerTag, 2, "%s,wd:%s,wg:%s", "updateWidgetPos",
+    logMessage(kOverlayContainerTag, 2, "%s,wd:%s,wg:%s", "updateWidgetPos",
                qUtf8Printable(m_host->window()->objectName()), qUtf8Printable(widget->objectName()));
     if (m_follow)
         widget->setGeometry(QRect(m_follow->property(kReferenceProperty).toPoint(), m_follow->size()));
@@ -274,7 +282,7 @@ void OvContainerWidget::handleShow()
         if (!m_host)
             return;
         QWidget *window = m_host->window();
-        logMessage(kContainerTag, 2,
+        logMessage(kOverlayContainerTag, 2,
                    "handleShowEvent,window:%s, widget:%s, widget is visible:%d, window is minimized:%d",
                    qUtf8Printable(window->objectName()), qUtf8Printable(m_host->objectName()),
                    int(m_host->isVisible()), int(window->isMinimized()));
@@ -497,8 +505,9 @@ void OvContainerWidget::showEvent(QShowEvent *event)
 void OvContainerWidget::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    logMessage(kContainerTag, 2, "hideEvent,this: %p window:%s, host active:%d", static_cast<void *>(this),
-               m_host ? qUtf8Printable(m_host->window()->objectName()) : "", int(m_hostActive));
+    logMessage(kOverlayContainerTag, 2, "hideEvent,this: %p window:%s, host active:%d",
+               static_cast<void *>(this), m_host ? qUtf8Printable(m_host->window()->objectName()) : "",
+               int(m_hostActive));
 }
 
 void OvContainerWidget::scheduleShape()

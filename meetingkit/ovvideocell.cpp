@@ -6,15 +6,17 @@
 #include "ovcontentzoommanager.h"
 #include "ovvideocoverproxywidget.h"
 #include "ovvideorenderwidget.h"
+#include "ovwatermark.h"
 
 #include <aifacemanager.h>
 #include <edition.h>
 #include <faceview.h>
+#include <filechooser.h>
 #include <guithread.h>
 #include <logging.h>
 #include <ovavatarcache.h>
 #include <ovimageview.h>
-#include <ovuicompat.h>
+#include <windowsystem.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,8 +102,7 @@ VideoCell::VideoCell(QWidget *parent, bool withoutZoom)
     m_cellState = new CellState(m_layer);
     m_cellState->updateLayout(size());
     m_layer->addWidget(m_cellState, Qt::AlignCenter);
-    m_watermark = new QWidget(m_layer);
-    m_watermark->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_watermark = new OvWatermark(m_layer);
     m_layer->addWidget(m_watermark, Qt::AlignCenter);
     m_watermark->hide();
     m_nameStrip = new AudioNameView(m_layer);
@@ -474,6 +475,7 @@ QRect VideoCell::placementFor(const RookSDK::OvVideoStreamInfo &info, const QRec
 
 void VideoCell::placeIn(const QRect &canvas)
 {
+    mustBeOnGuiThread("VideoCell::placeIn");
     if (canvas.width() == 0 || canvas.height() == 0)
         return;
     setGeometry(placementFor(videoInfo(), canvas));
@@ -526,7 +528,7 @@ void VideoCell::relayout()
     m_nameStrip->setName(m_nameStrip->name());
     m_nameStrip->move(0, layerSize.height() - m_nameStrip->height());
     m_watermark->setFixedSize(layerSize);
-    if (!m_watermarkCorner.isNull())
+    if (m_watermark->hasExcludedRect())
         setWatermarkCorner(true);
     m_speakerFrame->setFixedSize(layerSize);
     m_border->setFixedSize(layerSize);
@@ -631,8 +633,8 @@ void VideoCell::setBackgroundForced(bool on)
 void VideoCell::setWatermark(const QString &text, bool forced)
 {
     m_watermarkForced = forced;
-    m_watermarkText = text;
-    const bool visible = !text.isEmpty() && (forced || m_info.isContent);
+    m_watermark->setText(text);
+    const bool visible = forced || m_info.isContent;
     if (visible != m_watermark->isVisible()) {
         m_watermark->setVisible(visible);
         m_watermark->lower();
@@ -646,7 +648,7 @@ void VideoCell::setWatermarkVisible(bool on)
 {
     if (!on)
         setWatermarkCorner(false);
-    const bool visible = on && !m_watermarkText.isEmpty() && (m_watermarkForced || m_info.isContent);
+    const bool visible = on && (m_watermarkForced || m_info.isContent);
     if (visible != m_watermark->isVisible()) {
         m_watermark->setVisible(visible);
         m_watermark->lower();
@@ -659,6 +661,7 @@ void VideoCell::setWatermarkCorner(bool on)
         m_watermarkCorner = QRectF(0, 0.75 * height(), 0.25 * width(), 0.25 * height()).toRect();
     else
         m_watermarkCorner = QRect();
+    m_watermark->setExcludedRect(m_watermarkCorner);
 }
 
 void VideoCell::setContentZoomEnabled(bool on)
@@ -784,11 +787,22 @@ void VideoCell::recreateAnnotation()
 void VideoCell::onAnnotationCellAction(AnnotationAction action)
 {
     emit sigAnnotationCellAction(action, false);
+    if (action != AnnotationSave || m_annotationOption || !m_annotation)
+        return;
+    m_annotation->setToolBarHidden(true);
+    const QImage picture = composeSnapshot();
+    const QString path =
+        IFileChooser::instance()->chooseSaveFile(this, tr("另存为"), appDataRoot(), QStringLiteral("*.png"));
+    if (!path.isEmpty() && !picture.isNull() && !picture.save(path, "png"))
+        logMessage(kLayoutTag, 2, "%s: %s could not be written", "VideoCell::onAnnotationCellAction",
+                   qUtf8Printable(path));
+    if (m_annotation)
+        m_annotation->setToolBarHidden(false);
 }
 
 QImage VideoCell::composeSnapshot()
 {
-    const QPixmap video = OvUiCompat::grab(WId(renderId()));
+    const QPixmap video = WindowSystem::instance()->grabNativeWindow(WId(renderId()));
     if (video.isNull())
         return QImage();
     QImage picture(video.size(), QImage::Format_ARGB32_Premultiplied);
@@ -829,6 +843,7 @@ QString VideoCell::saveSnapshot(const QString &folder)
     return path;
 }
 
+// The chooser answers before control returns here, so no save dialog is ever left open to close.
 void VideoCell::closeSaveDialog() {}
 
 FaceView *VideoCell::faceView()
@@ -870,6 +885,7 @@ void VideoCell::updateFaces(const RookSDK::OvFace &face, int kind, int mode)
 void VideoCell::resetOverlays()
 {
     m_watermarkCorner = QRect();
+    m_watermark->setExcludedRect(QRect());
     m_videoShown = false;
     if (m_live)
         updateVisibility();
@@ -888,6 +904,7 @@ void VideoCell::resetOverlays()
 
 void VideoCell::setRecycle(bool recycle)
 {
+    mustBeOnGuiThread("VideoCell::setRecycle");
     m_recycled = recycle;
     m_layerAttached = false;
     m_stale = false;

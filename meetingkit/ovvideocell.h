@@ -18,6 +18,7 @@ class FaceView;
 class OvBlueRectWidget;
 class OvVideoCoverProxyWidget;
 class OvVideoRenderWidget;
+class OvWatermark;
 struct FaceInfo;
 
 // One tile of engine-drawn video. Cells are made only by the render pool and reused for the life of the
@@ -132,8 +133,7 @@ public:
     AudioNameView *nameStrip() const { return m_nameStrip; }
     OvBlueRectWidget *speakerFrame() const { return m_speakerFrame; }
     QWidget *borderFrame() const { return m_border; }
-    QWidget *watermark() const { return m_watermark; }
-    QString watermarkText() const { return m_watermarkText; }
+    OvWatermark *watermark() const { return m_watermark; }
     FaceView *faceOverlay() const { return m_faceView; }
     Annotation *annotationOverlay() const { return m_annotation; }
 
@@ -170,7 +170,7 @@ private:
     OvVideoCoverProxyWidget *m_layer = nullptr;
     CellState *m_cellState = nullptr;
     AudioNameView *m_nameStrip = nullptr;
-    QWidget *m_watermark = nullptr;
+    OvWatermark *m_watermark = nullptr;
     OvBlueRectWidget *m_speakerFrame = nullptr;
     FaceView *m_faceView = nullptr;
     Annotation *m_annotation = nullptr;
@@ -179,7 +179,6 @@ private:
     RookSDK::OvVideoStreamInfo m_pending;
     QPointer<QWidget> m_annotationHost;
     QPointer<QWidget> m_filteredWindow;
-    QString m_watermarkText;
     QRect m_watermarkCorner;
     bool m_annotationOn = false;
     bool m_nameStripSet = false;
@@ -201,6 +200,5 @@ private:
     bool m_stale = false;
     bool m_localPreview = false;
     bool m_watermarkForced = false;
-    bool m_watermarkShown = false;
     QTimer m_requestTimer;
 };

@@ -4,6 +4,7 @@
 #include "recordpresenter.h"
 
 #include <applanguage.h>
+#include <guithread.h>
 #include <logging.h>
 #include <ovdialog.h>
 #include <quickapplication.h>
@@ -125,6 +126,7 @@ void RecordView::on_sigUpdateCloudRecordingStateWhenAcceptedCall(bool)
 
 void RecordView::on_sigToolBarClickEvent(int type)
 {
+    mustBeOnGuiThread("RecordView::on_sigToolBarClickEvent");
     if (type == kRecordButton) {
         const bool localEnabled = m_presenter->manager()->isLocalRecordEnabled();
         logMessage(kViewTag, 2, "(record) btRecord clicked enableLocalRecording=%d", int(localEnabled));
@@ -151,6 +153,7 @@ void RecordView::publishMenuShown(bool shown)
 
 void RecordView::showRecordingSelectionMenu(bool onlyIfVisible)
 {
+    mustBeOnGuiThread("RecordView::showRecordingSelectionMenu");
     const RecordingContext current = context();
     if (m_shareToolbarMode) {
         QWidget *anchor = current.anchorWidget;
@@ -229,6 +232,7 @@ void RecordView::publishCloseMeeting(bool endForAll)
 void RecordView::confirmLeaveWhileRecording(bool endForAll, int endpointCount, bool onHold,
                                             QWidget *dialogParent, QWidget *centreOver)
 {
+    mustBeOnGuiThread("RecordView::confirmLeaveWhileRecording");
     const bool requestedByMe = m_presenter->recordFlag(5);
     if (requestedByMe && !endForAll && (endpointCount >= 2 || onHold)) {
         if (!m_leavePrompt) {

@@ -5,6 +5,7 @@
 
 #include <imagebutton.h>
 #include <ovlineedit.h>
+#include <ovthemeconfig.h>
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -73,10 +74,14 @@ void OvLoginPhoneCodeInput::buildCodeParts()
     layout->addWidget(m_edit, 1, Qt::AlignVCenter);
     m_sendCodeBtn = new ImageButton(this);
     m_sendCodeBtn->setObjectName(QStringLiteral("sendCodeBtn"));
-    m_sendCodeBtn->resize(70, 20);
+    // The layout ignores a plain resize; the button keeps the room for its longest text.
+    QFont font = m_sendCodeBtn->font();
+    font.setPixelSize(14);
+    m_sendCodeBtn->setMinimumSize(qMax(70, QFontMetrics(font).horizontalAdvance(countdownText()) + 4), 20);
     m_sendCodeBtn->setText(tr("发送验证码"));
     m_sendCodeBtn->setCursor(Qt::PointingHandCursor);
     layout->addWidget(m_sendCodeBtn, 0, Qt::AlignVCenter);
+    setSendButtonEnabled(true);
     connect(m_sendCodeBtn, &QAbstractButton::clicked, this, &OvLoginPhoneCodeInput::_handleSendClicked);
     m_countdownTimer = new QTimer(this);
     m_countdownTimer->setInterval(1000);
@@ -182,6 +187,16 @@ void OvLoginPhoneCodeInput::setCountryList(const QList<OvLoginDef::OvCountryInfo
         m_countryPopup->setCountryList(countries);
 }
 
+void OvLoginPhoneCodeInput::setSendButtonEnabled(bool enabled)
+{
+    m_sendCodeBtn->setEnabled(enabled);
+    // The image button colours its text itself; the disabled colour is the 30 % ink on white, opaque.
+    const QColor colour =
+        enabled ? OvThemeConfig::instance()->color(QStringLiteral("B1")) : QColor(0xB9, 0xBC, 0xC1);
+    m_sendCodeBtn->setTextColor(colour);
+    m_sendCodeBtn->setTextHoverColor(colour);
+}
+
 QString OvLoginPhoneCodeInput::countdownText() const
 {
     return QStringLiteral("%1%2").arg(m_countdown).arg(tr("s后重新发送"));
@@ -196,7 +211,7 @@ void OvLoginPhoneCodeInput::setCountdownRunning(bool running)
     if (!m_sendCodeBtn)
         return;
     m_sendCodeBtn->setText(countdownText());
-    m_sendCodeBtn->setEnabled(false);
+    setSendButtonEnabled(false);
     m_countdownTimer->start();
 }
 
@@ -207,12 +222,12 @@ void OvLoginPhoneCodeInput::resetCountdown()
     m_countdownTimer->stop();
     m_countdown = kCountdownSeconds;
     m_sendCodeBtn->setText(tr("发送验证码"));
-    m_sendCodeBtn->setEnabled(true);
+    setSendButtonEnabled(true);
 }
 
 void OvLoginPhoneCodeInput::_handleSendClicked()
 {
-    m_sendCodeBtn->setEnabled(false);
+    setSendButtonEnabled(false);
     emit sigSendCode();
     setFocus(Qt::OtherFocusReason);
 }
@@ -226,7 +241,7 @@ void OvLoginPhoneCodeInput::_handleSendCodeTimerOut()
     }
     m_countdownTimer->stop();
     m_sendCodeBtn->setText(tr("发送验证码"));
-    m_sendCodeBtn->setEnabled(true);
+    setSendButtonEnabled(true);
     m_countdown = kCountdownSeconds;
 }
 

@@ -64,6 +64,7 @@ private:
     void buildCodeParts();
     void buildPhoneParts();
     QString countdownText() const;
+    void setSendButtonEnabled(bool enabled);
 
     OvLineEdit *m_edit;
     ImageButton *m_sendCodeBtn = nullptr;

@@ -5,6 +5,7 @@
 #include <rooksdkmediarecords.h>
 #include <rooksdkrecords.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -132,7 +133,8 @@ private:
     EngineLog &log;
     std::function<void()> picturesChanged;
 
-    Phase phase = Phase::Idle;
+    // Read by client threads too (the statistics' roster).
+    std::atomic<Phase> phase{Phase::Idle};
     std::uint64_t generation = 0; // steps scheduled for an earlier call are dropped
     DialRequest call;
     const Demo::Meeting *meeting = nullptr;

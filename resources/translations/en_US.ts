@@ -138,8 +138,28 @@
 <context>
     <name>CompereWindow</name>
     <message>
-        <source>会议控制</source>
-        <translation type="unfinished"></translation>
+        <source>参会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>The file could not be saved</translation>
     </message>
 </context>
 <context>
@@ -839,48 +859,48 @@ You may invite others</translation>
     <name>OvLoginBackTitleBar</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
 </context>
 <context>
     <name>OvLoginCountrySearchWidget</name>
     <message>
         <source>搜索</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <source>无搜索结果</source>
-        <translation type="unfinished"></translation>
+        <translation>No search results.</translation>
     </message>
 </context>
 <context>
     <name>OvLoginFindCompanyDialog</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>查找企业域名</source>
-        <translation type="unfinished"></translation>
+        <translation>Search for domain</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>请输入您的企业邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter your corporate email address</translation>
     </message>
 </context>
 <context>
     <name>OvLoginLoadingDialog</name>
     <message>
         <source>登录中</source>
-        <translation type="unfinished"></translation>
+        <translation>Logging in</translation>
     </message>
 </context>
 <context>
@@ -954,38 +974,38 @@ You may invite others</translation>
     <name>OvLoginPasswordInput</name>
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
-        <translation type="unfinished"></translation>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
     </message>
     <message>
         <source>忘记密码？</source>
-        <translation type="unfinished"></translation>
+        <translation>Forget?</translation>
     </message>
 </context>
 <context>
     <name>OvLoginPhoneCodeInput</name>
     <message>
         <source>验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Verify</translation>
     </message>
     <message>
         <source>请输入验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Input</translation>
     </message>
     <message>
         <source>发送验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>选择国家或地区</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a country or region</translation>
     </message>
     <message>
         <source>请输入手机号</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter mobile number</translation>
     </message>
     <message>
         <source>s后重新发送</source>
-        <translation type="unfinished"></translation>
+        <translation>s Resend</translation>
     </message>
 </context>
 <context>
@@ -999,7 +1019,7 @@ You may invite others</translation>
     <name>OvLoginTitleInput</name>
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
-        <translation type="unfinished"></translation>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
     </message>
 </context>
 <context>
@@ -1013,51 +1033,51 @@ You may invite others</translation>
     <name>OvRePasswordDialog</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>重置密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Reset Password</translation>
     </message>
     <message>
         <source>密码必须由8~16位数字、大小写字母组成</source>
-        <translation type="unfinished"></translation>
+        <translation>Password must consist of 8-16 digits, uppercase and lowercase letters.</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the password</translation>
     </message>
     <message>
         <source>确认密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm password</translation>
     </message>
     <message>
         <source>请修改初始密码</source>
-        <translation type="unfinished"></translation>
+        <translation>Please change your initial password.</translation>
     </message>
     <message>
         <source>密码必须由8~16位数字、大小写字母和字符组成</source>
-        <translation type="unfinished"></translation>
+        <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters, and special symbols.</translation>
     </message>
     <message>
         <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
-        <translation type="unfinished"></translation>
+        <translation>Your organization password policy has been changed, you can only login after resetting the password</translation>
     </message>
     <message>
         <source>新密码不能与旧密码相同</source>
-        <translation type="unfinished"></translation>
+        <translation>The new password cannot be the same as the old password</translation>
     </message>
     <message>
         <source>两次密码输入不一致</source>
-        <translation type="unfinished"></translation>
+        <translation>The two passwords do not match.</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1257,10 @@ You may invite others</translation>
     <message>
         <source>正在接听手机电话</source>
         <translation>Answering a mobile phone call</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
     </message>
 </context>
 <context>

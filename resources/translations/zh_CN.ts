@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>调试AEC用户须知:</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>前往设置</source>
@@ -108,11 +108,11 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>离开会议</source>
@@ -138,15 +138,35 @@
 <context>
     <name>CompereWindow</name>
     <message>
-        <source>会议控制</source>
-        <translation type="unfinished"></translation>
+        <source>参会者</source>
+        <translation>参会者</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>文件保存失败</translation>
     </message>
 </context>
 <context>
     <name>DialogFactory</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>前往设置</source>
@@ -222,7 +242,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>允许访问您的摄像头</source>
@@ -413,7 +433,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>密码输入有误, 请重新输入</source>
@@ -578,11 +598,11 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -713,7 +733,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -744,7 +764,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>正在打包上传日志...</source>
@@ -771,7 +791,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -838,48 +858,48 @@
     <name>OvLoginBackTitleBar</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
     <name>OvLoginCountrySearchWidget</name>
     <message>
         <source>搜索</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>无搜索结果</source>
-        <translation type="unfinished"></translation>
+        <translation>无搜索结果</translation>
     </message>
 </context>
 <context>
     <name>OvLoginFindCompanyDialog</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>查找企业域名</source>
-        <translation type="unfinished"></translation>
+        <translation>查找企业域名</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>请输入您的企业邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入您的企业邮箱</translation>
     </message>
 </context>
 <context>
     <name>OvLoginLoadingDialog</name>
     <message>
         <source>登录中</source>
-        <translation type="unfinished"></translation>
+        <translation>登录中</translation>
     </message>
 </context>
 <context>
@@ -953,38 +973,38 @@
     <name>OvLoginPasswordInput</name>
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
-        <translation type="unfinished"></translation>
+        <translation>密码由8~16位数字、大小写字母组成</translation>
     </message>
     <message>
         <source>忘记密码？</source>
-        <translation type="unfinished"></translation>
+        <translation>忘记密码？</translation>
     </message>
 </context>
 <context>
     <name>OvLoginPhoneCodeInput</name>
     <message>
         <source>验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>验证码</translation>
     </message>
     <message>
         <source>请输入验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入验证码</translation>
     </message>
     <message>
         <source>发送验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>发送验证码</translation>
     </message>
     <message>
         <source>选择国家或地区</source>
-        <translation type="unfinished"></translation>
+        <translation>选择国家或地区</translation>
     </message>
     <message>
         <source>请输入手机号</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入手机号</translation>
     </message>
     <message>
         <source>s后重新发送</source>
-        <translation type="unfinished"></translation>
+        <translation>s后重新发送</translation>
     </message>
 </context>
 <context>
@@ -998,7 +1018,7 @@
     <name>OvLoginTitleInput</name>
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
-        <translation type="unfinished"></translation>
+        <translation>密码由8~16位数字、大小写字母组成</translation>
     </message>
 </context>
 <context>
@@ -1012,51 +1032,51 @@
     <name>OvRePasswordDialog</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">关闭</translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>重置密码</source>
-        <translation type="unfinished"></translation>
+        <translation>重置密码</translation>
     </message>
     <message>
         <source>密码必须由8~16位数字、大小写字母组成</source>
-        <translation type="unfinished"></translation>
+        <translation>密码必须由8~16位数字、大小写字母组成</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入密码</translation>
     </message>
     <message>
         <source>确认密码</source>
-        <translation type="unfinished"></translation>
+        <translation>确认密码</translation>
     </message>
     <message>
         <source>请修改初始密码</source>
-        <translation type="unfinished"></translation>
+        <translation>请修改初始密码</translation>
     </message>
     <message>
         <source>密码必须由8~16位数字、大小写字母和字符组成</source>
-        <translation type="unfinished"></translation>
+        <translation>密码必须由8~16位数字、大小写字母和字符组成</translation>
     </message>
     <message>
         <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
-        <translation type="unfinished"></translation>
+        <translation>管理员提高了密码的安全强度，重置密码后，才能登录</translation>
     </message>
     <message>
         <source>新密码不能与旧密码相同</source>
-        <translation type="unfinished"></translation>
+        <translation>新密码不能与旧密码相同</translation>
     </message>
     <message>
         <source>两次密码输入不一致</source>
-        <translation type="unfinished"></translation>
+        <translation>两次密码输入不一致</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1091,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>立即入会</source>
@@ -1235,6 +1255,10 @@
     </message>
     <message>
         <source>正在接听手机电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

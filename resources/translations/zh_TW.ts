@@ -138,8 +138,28 @@
 <context>
     <name>CompereWindow</name>
     <message>
-        <source>会议控制</source>
-        <translation type="unfinished"></translation>
+        <source>参会者</source>
+        <translation>參會者</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>文件保存失敗</translation>
     </message>
 </context>
 <context>
@@ -839,48 +859,48 @@
     <name>OvLoginBackTitleBar</name>
     <message>
         <source>返回</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
     <name>OvLoginCountrySearchWidget</name>
     <message>
         <source>搜索</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>无搜索结果</source>
-        <translation type="unfinished"></translation>
+        <translation>無搜索結果</translation>
     </message>
 </context>
 <context>
     <name>OvLoginFindCompanyDialog</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">關閉</translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>查找企业域名</source>
-        <translation type="unfinished"></translation>
+        <translation>查找企業域名</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">確定</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>请输入您的企业邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入您的企業郵箱</translation>
     </message>
 </context>
 <context>
     <name>OvLoginLoadingDialog</name>
     <message>
         <source>登录中</source>
-        <translation type="unfinished"></translation>
+        <translation>登錄中</translation>
     </message>
 </context>
 <context>
@@ -954,38 +974,38 @@
     <name>OvLoginPasswordInput</name>
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼由8~16位數字、大小寫字母組成</translation>
     </message>
     <message>
         <source>忘记密码？</source>
-        <translation type="unfinished"></translation>
+        <translation>忘記密碼？</translation>
     </message>
 </context>
 <context>
     <name>OvLoginPhoneCodeInput</name>
     <message>
         <source>验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>驗證碼</translation>
     </message>
     <message>
         <source>请输入验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入驗證碼</translation>
     </message>
     <message>
         <source>发送验证码</source>
-        <translation type="unfinished"></translation>
+        <translation>發送驗證碼</translation>
     </message>
     <message>
         <source>选择国家或地区</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇國家或地區</translation>
     </message>
     <message>
         <source>请输入手机号</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入手機號</translation>
     </message>
     <message>
         <source>s后重新发送</source>
-        <translation type="unfinished"></translation>
+        <translation>s後重新發送</translation>
     </message>
 </context>
 <context>
@@ -999,7 +1019,7 @@
     <name>OvLoginTitleInput</name>
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼由8~16位數字、大小寫字母組成</translation>
     </message>
 </context>
 <context>
@@ -1013,51 +1033,51 @@
     <name>OvRePasswordDialog</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">關閉</translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>重置密码</source>
-        <translation type="unfinished"></translation>
+        <translation>重置密碼</translation>
     </message>
     <message>
         <source>密码必须由8~16位数字、大小写字母组成</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼必須由8~16位數字、大小寫字母組成</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">確定</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>请输入密码</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入密碼</translation>
     </message>
     <message>
         <source>确认密码</source>
-        <translation type="unfinished"></translation>
+        <translation>確認密碼</translation>
     </message>
     <message>
         <source>请修改初始密码</source>
-        <translation type="unfinished"></translation>
+        <translation>請修改初始密碼</translation>
     </message>
     <message>
         <source>密码必须由8~16位数字、大小写字母和字符组成</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼必須由8~16位數字、大小寫字母和字符組成</translation>
     </message>
     <message>
         <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
-        <translation type="unfinished"></translation>
+        <translation>管理員提高了密碼的安全強度，重置密碼後，才能登錄</translation>
     </message>
     <message>
         <source>新密码不能与旧密码相同</source>
-        <translation type="unfinished"></translation>
+        <translation>新密碼不能與舊密碼相同</translation>
     </message>
     <message>
         <source>两次密码输入不一致</source>
-        <translation type="unfinished"></translation>
+        <translation>兩次密碼輸入不一致</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1257,10 @@
     <message>
         <source>正在接听手机电话</source>
         <translation>正在接聽手機電話</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存為</translation>
     </message>
 </context>
 <context>

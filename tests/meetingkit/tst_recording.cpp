@@ -185,6 +185,7 @@ private slots:
     void menuClicksChangeStateAndReport();
     void recordButtonWithoutLocalRecordingToggles();
     void recordButtonTwiceShowsThenHides();
+    void shareToolbarMenuHandsItsChoiceOn();
     void leavingWhileRecording_data();
     void leavingWhileRecording();
     void leavePromptChoices_data();
@@ -535,6 +536,33 @@ void TestRecording::recordButtonTwiceShowsThenHides()
     deliver();
     QCOMPARE(r.bus.named("menuShown"), (QStringList{"menuShown:true", "menuShown:false"}));
     QVERIFY(r.kit.engine->callNames().filter("CloudRecord").isEmpty());
+}
+
+void TestRecording::shareToolbarMenuHandsItsChoiceOn()
+{
+    RecordingKit r;
+    r.configure(true, true);
+    QWidget toolbar;
+    toolbar.setGeometry(300, 20, 400, 40);
+    auto *button = new QWidget(&toolbar);
+    button->setGeometry(100, 0, 40, 40);
+    toolbar.show();
+    FixedHandler handler;
+    handler.context.anchorWidget = button;
+    RecordView view(true, &handler, r.presenter);
+    QVERIFY(view.menu());
+    QVERIFY(view.menu()->windowFlags() & Qt::WindowStaysOnTopHint);
+    view.showRecordingSelectionMenu(false);
+    const QPoint anchor = button->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(view.menu()->pos(), QPoint(anchor.x() + 20 - view.menu()->width() / 2, anchor.y() + 40 + 10));
+
+    QTest::mouseClick(view.menu()->localItem(), Qt::LeftButton);
+    deliver();
+    QCOMPARE(r.bus.named("shareMenu"), QStringList{"shareMenu:0:true"});
+    // The share toolbar acts on the choice; this view starts nothing itself.
+    QVERIFY(r.kit.engine->callsNamed("startLocalRecord").isEmpty());
+    r.respond(1);
+    QCOMPARE(int(r.manager.recordModel()->cloudRecordState()), 0);
 }
 
 void TestRecording::leavingWhileRecording_data()

@@ -10,8 +10,14 @@
 #include <ovvideocoverproxywidget.h>
 #include <ovvideorenderwidget.h>
 
+#include <fakewindowsystem.h>
+#include <filechooser.h>
+#include <ovwatermark.h>
+
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,6 +88,9 @@ private slots:
     void snapshotNamesStayInTheFolder_data();
     void snapshotNamesStayInTheFolder();
     void snapshotNamesCountPastExistingFiles();
+    void snapshotPaintsVideoAndWatermark();
+    void saveActionWritesTheChosenFile_data();
+    void saveActionWritesTheChosenFile();
     void facesReachOnlyTheirCell_data();
     void facesReachOnlyTheirCell();
     void speakerFrameNeedsPermission();
@@ -279,6 +288,8 @@ void TestVideoCell::recycleClearsOverlaysAndParent()
     shown.cell->setVideoInfo(info);
     shown.cell->setNameStripVisible(true);
     shown.cell->setWatermark(QStringLiteral("Alice 1234"), false);
+    shown.cell->setWatermarkCorner(true);
+    QVERIFY(shown.cell->watermark()->hasExcludedRect());
     shown.cell->setAnnotationState(&shown.window, true, false);
     QVERIFY(shown.cell->speakerFrame()->isActive());
     QVERIFY(shown.cell->annotationOverlay());
@@ -293,6 +304,7 @@ void TestVideoCell::recycleClearsOverlaysAndParent()
     QVERIFY(!shown.cell->speakerFrame()->isActive());
     QVERIFY(!shown.cell->annotationOverlay());
     QVERIFY(shown.cell->watermark()->isHidden());
+    QVERIFY(!shown.cell->watermark()->hasExcludedRect());
     QVERIFY(shown.cell->nameStrip()->isHidden());
     QCOMPARE(shown.cell->videoInfo().callUri, RookSDK::OvString(""));
     QCOMPARE(shown.cell->overlayLayer()->parentWidget(), shown.cell);
@@ -365,6 +377,71 @@ void TestVideoCell::snapshotNamesCountPastExistingFiles()
     const QDateTime time(QDate(2024, 1, 1), QTime(12, 0, 0));
     QCOMPARE(VideoCell::snapshotFilePath(folder.path(), QStringLiteral("a"), time),
              dir.filePath(QStringLiteral("a_20240101120000(2).png")));
+}
+
+namespace {
+// A content cell with annotation on, whose native window shows a red picture to the fake window system.
+struct AnnotatedCell
+{
+    AnnotatedCell()
+    {
+        shown.cell->setVideoInfo(stream("200@ne", 5, true));
+        shown.cell->setAnnotationState(&shown.window, true, false);
+        FakeWindowSystem::NativeWindow video;
+        video.info.handle = WId(shown.cell->renderId());
+        video.picture = QPixmap(64, 36);
+        video.picture.fill(Qt::red);
+        windows.addWindow(video);
+    }
+
+    FakeWindowSystem windows;
+    FakeFileChooser chooser;
+    ShownCell shown;
+};
+} // namespace
+
+void TestVideoCell::snapshotPaintsVideoAndWatermark()
+{
+    AnnotatedCell annotated;
+    VideoCell *cell = annotated.shown.cell;
+    QTemporaryDir folder;
+    const QString path = cell->saveSnapshot(folder.path());
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(QFileInfo(path).absolutePath(), QDir(folder.path()).absolutePath());
+    const QImage picture(path);
+    QCOMPARE(picture.size(), QSize(64, 36));
+    QCOMPARE(picture.pixelColor(10, 10), QColor(Qt::red));
+
+    // Switched off by the dual-screen window, or without annotation, nothing is written.
+    cell->setSnapshotOff(true);
+    QVERIFY(cell->saveSnapshot(folder.path()).isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+}
+
+void TestVideoCell::saveActionWritesTheChosenFile_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("chosen") << false;
+    QTest::newRow("cancelled") << true;
+}
+
+void TestVideoCell::saveActionWritesTheChosenFile()
+{
+    QFETCH(bool, cancelled);
+    AnnotatedCell annotated;
+    QTemporaryDir folder;
+    const QString target = QDir(folder.path()).filePath(QStringLiteral("picture.png"));
+    annotated.chooser.saveFile = cancelled ? QString() : target;
+    QSignalSpy actions(annotated.shown.cell, &VideoCell::sigAnnotationCellAction);
+    emit annotated.shown.cell->annotationOverlay()->sigAnnotationRecvContentAction(AnnotationSave);
+
+    QCOMPARE(actions.size(), 1);
+    QCOMPARE(actions.at(0).at(1).toBool(), false);
+    QCOMPARE(annotated.chooser.requests.size(), 1);
+    QCOMPARE(annotated.chooser.requests.at(0).title, QStringLiteral("另存为"));
+    QCOMPARE(annotated.chooser.requests.at(0).filter, QStringLiteral("*.png"));
+    QCOMPARE(QFileInfo::exists(target), !cancelled);
+    QVERIFY(!annotated.shown.cell->annotationOverlay()->isToolBarHidden());
 }
 
 void TestVideoCell::facesReachOnlyTheirCell_data()

@@ -90,6 +90,7 @@ private slots:
     void removeIconReactsTwoPixelsBelowItsDrawing();
     void countryRowsPaintNameLeftAndCodeRight_data();
     void countryRowsPaintNameLeftAndCodeRight();
+    void accountBoxReportsRemovalsOfItsRows();
     void findCompanyOkFollowsTheText();
     void findCompanyErrorLine();
     void backBarReportsTheBackButton();
@@ -200,18 +201,22 @@ void TestOvLoginPageWidgets::choosingACountryReportsItAndCloses()
 void TestOvLoginPageWidgets::removeIconReactsTwoPixelsBelowItsDrawing_data()
 {
     QTest::addColumn<int>("below");
+    QTest::addColumn<bool>("deletable");
     QTest::addColumn<bool>("removes");
-    QTest::newRow("9 px below the top") << 9 << false;
-    QTest::newRow("10 px below the top") << 10 << true;
-    QTest::newRow("25 px below the top") << 25 << true;
-    QTest::newRow("27 px below the top") << 27 << false;
+    QTest::newRow("9 px below the top") << 9 << true << false;
+    QTest::newRow("10 px below the top") << 10 << true << true;
+    QTest::newRow("25 px below the top") << 25 << true << true;
+    QTest::newRow("27 px below the top") << 27 << true << false;
+    QTest::newRow("on the icon, rows not removable") << 12 << false << false;
 }
 
 void TestOvLoginPageWidgets::removeIconReactsTwoPixelsBelowItsDrawing()
 {
     QFETCH(int, below);
+    QFETCH(bool, deletable);
     QFETCH(bool, removes);
     OvLoginDropListItemDelegate delegate(nullptr);
+    delegate.setDeletable(deletable);
     QStandardItemModel model;
     auto *item = new QStandardItem;
     item->setData(QVariant::fromValue(OvLineDropBoxData{QStringLiteral("zhang"), QVariant()}),
@@ -229,10 +234,11 @@ void TestOvLoginPageWidgets::removeIconReactsTwoPixelsBelowItsDrawing()
     QAbstractItemDelegate &base = delegate;
     base.editorEvent(&event, &model, option, model.index(1, 0));
     QCOMPARE(removals.size(), removes ? 1 : 0);
+    // A press that removes nothing chooses the row.
+    QCOMPARE(clicks.size(), removes ? 0 : 1);
     if (removes) {
         QCOMPARE(removals.first().at(0).toString(), QStringLiteral("zhang"));
         QCOMPARE(removals.first().at(1).toInt(), 1);
-        QVERIFY(clicks.isEmpty());
     }
 }
 
@@ -282,6 +288,22 @@ void TestOvLoginPageWidgets::countryRowsPaintNameLeftAndCodeRight()
              qPrintable(QString::number(rightmostInk)));
 }
 
+void TestOvLoginPageWidgets::accountBoxReportsRemovalsOfItsRows()
+{
+    OvLoginInputDropDownBox box(nullptr);
+    QSignalSpy removals(&box, &OvLoginInputDropDownBox::sigItemRemove);
+    auto *first = box.findChild<OvLoginDropListItemDelegate *>();
+    QVERIFY(first);
+    emit first->btnClick(QStringLiteral("zhang"), 2);
+    QCOMPARE(removals.size(), 1);
+    QCOMPARE(removals.first().at(0).toString(), QStringLiteral("zhang"));
+    QCOMPARE(removals.first().at(1).toInt(), 2);
+    // A box without removable rows gets a new delegate; the old one stays its child.
+    box.setItemDeletable(false);
+    QCOMPARE(box.findChildren<OvLoginDropListItemDelegate *>(QString(), Qt::FindDirectChildrenOnly).size(),
+             2);
+}
+
 void TestOvLoginPageWidgets::findCompanyOkFollowsTheText()
 {
     OvLoginFindCompanyDialog dialog(nullptr);
@@ -317,6 +339,8 @@ void TestOvLoginPageWidgets::findCompanyErrorLine()
     dialog.setErrorText(QStringLiteral("该邮箱未开通企业单点登录"));
     QVERIFY(error->isVisible());
     QVERIFY(error->text().contains(QStringLiteral("该邮箱")));
+    // The sheet parsed with the theme's colours: the error line is red.
+    QCOMPARE(error->palette().color(QPalette::WindowText), QColor(0xFF, 0x52, 0x52));
     dialog.setErrorText(QString());
     QVERIFY(!error->isVisible());
 }

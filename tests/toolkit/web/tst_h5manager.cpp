@@ -97,10 +97,15 @@ void TestH5Manager::otherSiteLinkIsDropped()
                          QUrl(QStringLiteral("https://evil.example/")));
     view.show();
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, 20000);
-    // Give the link its turn; a trusted page's link arrives well within this.
-    QTest::qWait(1500);
-    QCOMPARE(started.count(), 0);
-    QCOMPARE(loaded.count(), 0);
+    // A local page's link followed afterwards arrives alone: the other site's link was dropped.
+    OvWebView local(nullptr);
+    local.page()->setHtml(linkPage(QStringLiteral("tamaro://call?number=777")),
+                          QUrl(QStringLiteral("file:///tmp/tamaro-test/after.html")));
+    local.show();
+    QTRY_VERIFY_WITH_TIMEOUT(started.count() >= 1, 20000);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.at(0).at(0).toString(), QStringLiteral("777"));
+    QCOMPARE(loaded.count(), 1);
 }
 
 void TestH5Manager::previewWindowIsReused()
@@ -155,6 +160,9 @@ void TestH5Manager::compactWindowClosesWhenItsPageStartsAMeeting()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.webView()->page()->setHtml(linkPage(QStringLiteral("tamaro://call?number=4321")),
                                       QUrl(QStringLiteral("file:///tmp/tamaro-test/schedule.html")));
+    const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        window.grab().save(folder + QStringLiteral("/h5loadwidget-compact.png"));
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 20000);
     QCOMPARE(started.at(0).at(0).toString(), QStringLiteral("4321"));
     QTRY_VERIFY(!window.isVisible());

@@ -58,6 +58,7 @@ private slots:
     void localPicturesSettleEverywhere();
     void firstFallbackStays();
     void circleCropUsesTheLongerSide();
+    void contactPictureBecomesTheTextAvatar();
 
 private:
     void finishDownload(int status, const QString &path, const QString &url, bool fromWorker = false);
@@ -242,6 +243,23 @@ void TestOvImageView::circleCropUsesTheLongerSide()
     const QImage picture = view.currentPicture().toImage();
     QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
     QCOMPARE(picture.pixelColor(30, 30), QColor(Qt::red));
+}
+
+void TestOvImageView::contactPictureBecomesTheTextAvatar()
+{
+    // The enterprise configuration's avatar mode 0 (the engine's default record) asks for text avatars.
+    OvImageView view(nullptr, presenter.get());
+    QSignalSpy settled(&view, &OvImageView::sigImageLoadFinished);
+    view.setDisplayName(QStringLiteral("陈晨"));
+    view.setImageSize(QSize(40, 40));
+    view.setUrl(QStringLiteral(":/res/meeting/contact_big.svg"));
+    QCOMPARE(settled.count(), 1);
+    QVERIFY(view.showsTextAvatar());
+    QCOMPARE(view.size(), QSize(40, 40));
+    QVERIFY(engine->callsNamed(QStringLiteral("downloadFile")).isEmpty());
+    // The avatar is drawn inside the circle only; the corner keeps the background.
+    const QImage picture = view.grab().toImage();
+    QVERIFY(picture.pixel(20, 3) != picture.pixel(0, 0));
 }
 
 TAMARO_TEST_MAIN(TestOvImageView)
