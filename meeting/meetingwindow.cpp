@@ -9,6 +9,7 @@
 #include <annotationhandler.h>
 #include <applyrequesetdetaildialog.h>
 #include <audiomanager.h>
+#include <audiomodedialog.h>
 #include <closemeetingalert.h>
 #include <dialogfactory.h>
 #include <framelayout.h>
@@ -193,6 +194,7 @@ MeetingWindow::~MeetingWindow()
     AnnotationHandler::instance()->hideWindows();
     releasePopup(m_infoShow);
     releasePopup(m_invitedDialog);
+    releasePopup(m_audioModeDialog);
     releasePopup(m_moreMenu);
 
     Translate::TransLateAdapator::instance()->reset();

@@ -29,6 +29,7 @@ class ISystemSettingsOpener;
 class MeetingControlManager;
 class MeetingMuteRequestDialog;
 class ApplyRequesetDetailDialog;
+class AudioModeDialog;
 class MeetingNotifyWidget;
 class MeetingSettings;
 class MeetingStateWidget;
@@ -413,6 +414,7 @@ private:
     bool m_titleBarFloating = false;
 
     InvitedCallingDialog *m_invitedDialog = nullptr;
+    AudioModeDialog *m_audioModeDialog = nullptr;
     QString m_invitedCallUri;
     QString m_endReason;
     int m_invalidPasswordCount = 0;

@@ -10,6 +10,7 @@
 #include <applanguage.h>
 #include <applyrequesetdetaildialog.h>
 #include <audiomanager.h>
+#include <audiomodedialog.h>
 #include <cachekeys.h>
 #include <closemeetingalert.h>
 #include <dialogfactory.h>
@@ -687,7 +688,29 @@ void MeetingWindow::onLeaveMeetingFromWaitingRoom()
 
 // --- Updates while connected ---
 
-void MeetingWindow::_handleCallModeChanged() {}
+// The engine asked for audio only (its reason 717 on an audio call) or lifted it (718).
+void MeetingWindow::_handleCallModeChanged()
+{
+    const OvMK::CallReason request = dataProvider()->callReason();
+    const int callMode = dataProvider()->callInfo().callMode;
+    OvLocalVideoInfo local = dataProvider()->localVideoInfo();
+    int kind = -1;
+    if (request == OvMK::CR_SIG_717 && callMode == 1) {
+        local.vm = true;
+        local.audioOnly = true;
+        kind = 1;
+    } else if (request == OvMK::CR_SIG_718) {
+        local.vm = true;
+        local.audioOnly = false;
+        kind = 0;
+    } else {
+        return;
+    }
+    controller->videoOperation(local, 2);
+    if (!m_audioModeDialog)
+        m_audioModeDialog = new AudioModeDialog(nullptr);
+    m_audioModeDialog->setMode(kind);
+}
 
 void MeetingWindow::_handleMeetingConfig()
 {

@@ -1,5 +1,6 @@
 #include "meetingwindowfixture.h"
 
+#include <audiomodedialog.h>
 #include <cachekeys.h>
 #include <closemeetingalert.h>
 #include <edition.h>
@@ -69,6 +70,8 @@ private slots:
     void leavePromptForms_data();
     void leavePromptForms();
     void switchMarkSwallowsOnlyTheOldCallsEnd();
+    void audioOnlyRequests_data();
+    void audioOnlyRequests();
     void clockTexts_data();
     void clockTexts();
     void lastTimeIsWrittenEveryThirtySeconds();
@@ -358,6 +361,35 @@ void TestMeetingCallRoad::switchMarkSwallowsOnlyTheOldCallsEnd()
     play(roadState(1, 0, ""));
     QCOMPARE(toastText(), QStringLiteral("号码不正确"));
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+}
+
+void TestMeetingCallRoad::audioOnlyRequests_data()
+{
+    QTest::addColumn<int>("callMode");
+    QTest::addColumn<QByteArray>("reason");
+    QTest::addColumn<int>("notice");
+    QTest::newRow("audio only on an audio call") << 1 << QByteArray("SIG::717") << 1;
+    QTest::newRow("audio only lifted") << 0 << QByteArray("SIG::718") << 0;
+    QTest::newRow("audio only on a video call") << 0 << QByteArray("SIG::717") << -1;
+    QTest::newRow("another reason") << 1 << QByteArray("SIG::999") << -1;
+}
+
+void TestMeetingCallRoad::audioOnlyRequests()
+{
+    QFETCH(int, callMode);
+    QFETCH(QByteArray, reason);
+    QFETCH(int, notice);
+    m_kit->play({[callMode, reason](IRookSDKCallbacks &c) {
+        c.onConfCallModeChanged(0, OvCallMode(callMode), reason.constData());
+    }});
+    AudioModeDialog *dialog = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<AudioModeDialog *>(widget))
+            dialog = found;
+    }
+    QCOMPARE(dialog != nullptr && dialog->isVisible(), notice >= 0);
+    if (notice >= 0)
+        QCOMPARE(dialog->mode(), notice);
 }
 
 void TestMeetingCallRoad::clockTexts_data()
