@@ -1,4 +1,5 @@
 #include "tamarotest.h"
+#include "testenvironment.h"
 
 #include <cstdio>
 #include <cstring>
@@ -30,6 +31,9 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "\n");
         return 2;
     }
+    // Units run side by side: each gets a home of its own, or they would share the test-mode settings store,
+    // whose lock lets only one of them write.
+    useTemporaryHome();
     // The unit sees the command line it would have had as an executable of its own.
     std::vector<char *> arguments{argv[0]};
     arguments.insert(arguments.end(), argv + 2, argv + argc);

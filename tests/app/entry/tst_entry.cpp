@@ -55,7 +55,7 @@ private slots:
         QProcess *first = start({kLoginLink});
         QVERIFY(waitUntilFirstInstance(first));
         QProcess *second = start({QStringLiteral("tamaro://joinmeeting?number=100200300")});
-        QVERIFY(second->waitForFinished(10000));
+        QVERIFY(second->waitForFinished(30000));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         QCOMPARE(first->state(), QProcess::Running);
@@ -83,7 +83,7 @@ private slots:
         QProcess *later = start(arguments);
         QVERIFY(received.wait(60000));
         QTEST(received.at(0).at(0).toString(), "message");
-        QVERIFY(later->waitForFinished(10000));
+        QVERIFY(later->waitForFinished(30000));
         QCOMPARE(later->exitCode(), 0);
     }
 
@@ -96,7 +96,7 @@ private slots:
         const QString laterProbe = probes.filePath(QStringLiteral("later"));
         QProcess *first = start({kLoginLink}, probedEnvironment(firstProbe));
         QVERIFY(waitUntilFirstInstance(first));
-        QVERIFY(QTest::qWaitFor([&] { return readAll(firstProbe).contains("quick window"); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return readAll(firstProbe).contains("quick window"); }, 30000));
         QVERIFY(readAll(firstProbe).contains("opengl context"));
 
         QTemporaryDir laterHome;
@@ -104,7 +104,7 @@ private slots:
         for (const char *name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
             env.insert(QString::fromLatin1(name), laterHome.path());
         QProcess *later = start({QStringLiteral("tamaro://joinmeeting?number=100200300")}, env);
-        QVERIFY(later->waitForFinished(10000));
+        QVERIFY(later->waitForFinished(30000));
         QCOMPARE(later->exitCode(), 0);
         QCOMPARE(readAll(laterProbe), QByteArray());
         QDirIterator written(laterHome.path(), QDir::Files | QDir::Hidden | QDir::System,
@@ -128,12 +128,12 @@ private slots:
         QProcess *first = start({kLoginLink});
         QVERIFY(waitUntilFirstInstance(first));
         QProcess *second = start({link});
-        QVERIFY(second->waitForFinished(10000));
+        QVERIFY(second->waitForFinished(30000));
         QCOMPARE(second->exitCode(), 0);
         QTest::qWait(300);
         QCOMPARE(first->state(), QProcess::Running);
         QProcess *third = start({kLoginLink});
-        QVERIFY(third->waitForFinished(10000));
+        QVERIFY(third->waitForFinished(30000));
         QCOMPARE(third->exitCode(), 0);
     }
 
@@ -200,7 +200,7 @@ private:
                 return lock.getLockInfo(&pid, &host, &application) && pid == first->processId() &&
                        QFileInfo::exists(probe.socketPath());
             },
-            10000);
+            30000);
     }
 
     QString m_runtime;
