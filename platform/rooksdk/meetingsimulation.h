@@ -6,6 +6,7 @@
 #include <rooksdkrecords.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -96,6 +97,7 @@ private:
     void reportConnecting();
     void settle();
     void fail(int sdkError, const char *reason, const char *description, bool invalidPassword);
+    void failWrongPassword();
     void connect();
     void end(const char *reason);
     void bobUnmutes();
@@ -141,6 +143,9 @@ private:
     std::map<std::string, std::size_t> lockedMembers; // by window id: the member a locked window shows
     std::vector<unsigned> remoteRenderIds;
     std::set<int> faceKinds;
+    using Clock = std::chrono::steady_clock;
+    std::map<std::string, std::vector<Clock::time_point>> wrongPasswords; // by meeting number
+    std::map<std::string, Clock::time_point> passwordLockedUntil;
 };
 
 } // namespace StandIn

@@ -179,7 +179,7 @@ public:
         neutral("getAudioPCMFormat");
         return noPcmFormat;
     }
-    void startPlayWavFile(const char *, int) override { neutral("startPlayWavFile"); }
+    void startPlayWavFile(const char *path, int loops) override;
     void stopPlayWavfile() override { neutral("stopPlayWavfile"); }
     void enableListnerTest(bool) override { neutral("enableListnerTest"); }
     void upgradeCheck(const char *, const char *, const char *) override { neutral("upgradeCheck"); }
