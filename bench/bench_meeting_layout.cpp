@@ -169,6 +169,8 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/.local/share")));
     QStandardPaths::setTestModeEnabled(true);
+    // The meeting controller builds web views.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     registerRookSdkMetaTypes();
     // The cells' icons and theme come from the meeting-kit bundle, built into the client's folder.
