@@ -134,6 +134,18 @@ void OvHomeWidgetPresenter::buildPages()
             [this](const QString &callNumber, const QString &scheduleEventId, const QString &) {
                 onStartScheduleMeeting(callNumber, scheduleEventId);
             });
+    connect(_meetingPage, &OvHomeWidget_Meeting::sigRequestAllMeetings, m_adaptor,
+            &RookSdkAdaptor::requestingAllMeetingInterFace);
+    connect(m_adaptor, &RookSdkAdaptor::sigScheduledEvent, _meetingPage,
+            &OvHomeWidget_Meeting::setAllMeetingRedPoint);
+    connect(m_adaptor, &RookSdkAdaptor::sigAllMeeting, _meetingPage,
+            [this](const std::vector<RookSDK::OvTheLatestMeetingResult> &results) {
+                QList<OvHomeScheduleEntry> entries;
+                for (const RookSDK::OvTheLatestMeetingResult &r : results)
+                    entries.append({RookSdkConvert::fromUtf8(r.title), RookSdkConvert::fromUtf8(r.entryKey),
+                                    RookSdkConvert::fromUtf8(r.entryValue), r.startTime, r.endTime});
+                _meetingPage->onScheduleMeeting(entries);
+            });
     _homeData = new OvHomeData(this);
 
     _joinMeetingWindow = new OvHomeWidget_JoinMeeting(nullptr, isCameraMuteDefault(), isMicMuteDefault());

@@ -3,7 +3,9 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <iterator>
 #include <string>
 
@@ -232,6 +234,57 @@ RookSDK::OvCallHistoryResult callHistory()
     result.entries[2] = historyEntry(people[0].displayName, "700001", 1, "SOFT", "1735977600000");
     result.entries[3] = historyEntry(people[1].displayName, "700002", 2, "SOFT", "1735776000000");
     return result;
+}
+
+std::int64_t nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+namespace {
+// Milliseconds since the epoch of hour:00 local time, dayOffset days after the day of atMs.
+std::int64_t localHour(std::int64_t atMs, int dayOffset, int hour)
+{
+    const std::time_t at = std::time_t(atMs / 1000);
+    std::tm day{};
+    localtime_r(&at, &day);
+    day.tm_mday += dayOffset;
+    day.tm_hour = hour;
+    day.tm_min = 0;
+    day.tm_sec = 0;
+    day.tm_isdst = -1;
+    return std::int64_t(std::mktime(&day)) * 1000;
+}
+
+RookSDK::OvTheLatestMeetingResult scheduled(const char *title, const char *number, const char *scheduleId,
+                                            std::int64_t start, std::int64_t end)
+{
+    RookSDK::OvTheLatestMeetingResult meeting;
+    meeting.title = title;
+    meeting.entryKey = number;
+    meeting.entryValue = scheduleId;
+    meeting.startTime = start;
+    meeting.endTime = end;
+    return meeting;
+}
+} // namespace
+
+std::vector<RookSDK::OvTheLatestMeetingResult> scheduledMeetings(std::int64_t signedInAtMs,
+                                                                 std::int64_t nowMs)
+{
+    const std::vector<RookSDK::OvTheLatestMeetingResult> all = {
+        scheduled("产品周会", meetings[0].number, "SCH-0001", signedInAtMs - 50 * 60 * 1000,
+                  signedInAtMs + 40 * 1000),
+        scheduled("跨天评审", meetings[1].number, "SCH-0002", localHour(signedInAtMs, 0, 23),
+                  localHour(signedInAtMs, 1, 1)),
+        scheduled("季度规划", meetings[0].number, "SCH-0003", localHour(signedInAtMs, 1, 10),
+                  localHour(signedInAtMs, 1, 11)),
+    };
+    std::vector<RookSDK::OvTheLatestMeetingResult> open;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(open),
+                 [nowMs](const RookSDK::OvTheLatestMeetingResult &m) { return m.endTime >= nowMs; });
+    return open;
 }
 
 std::string cloudConfigJson()

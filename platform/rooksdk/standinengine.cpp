@@ -25,6 +25,7 @@ constexpr int ErrorUnknownEmail = 600003;
 constexpr int loggingInDelay = 50;
 constexpr int signInDelay = 150;
 constexpr int answerDelay = 50;
+constexpr int scheduleChangeDelay = 20000;
 constexpr int frameInterval = 100;
 
 std::string textOf(const char *text)
@@ -140,6 +141,7 @@ void StandInEngine::signIn(RookSDK::OvAccountInfo account, bool demoAccount)
         session.signedIn = true;
         session.demoAccount = demoAccount;
         session.account = account;
+        session.signedInAtMs = Demo::nowMs();
         logFile.engine("signed in as " + std::string(account.displayName.c_str()));
         const RookSDK::OvServerConfig server = Demo::serverConfig();
         const RookSDK::OvDeviceConfigResult device = Demo::deviceConfig();
@@ -161,6 +163,8 @@ void StandInEngine::signIn(RookSDK::OvAccountInfo account, bool demoAccount)
         callbacks.send([](Client &client) { client.onNetworkStateChanged(true, "127.0.0.1"); });
         callbacks.send([](Client &client) { client.onWsConnectStateChanged(true, ""); });
         refreshPictures();
+        if (demoAccount)
+            announceScheduleChange();
     });
 }
 
@@ -462,6 +466,29 @@ void StandInEngine::callHistory()
         }
         callbacks.send(
             [&history](RookSDK::IRookSDKCallbacks &client) { client.onGetCallHistoryResult(history); });
+    });
+}
+
+void StandInEngine::requestingAllMeetingInterFace()
+{
+    calls.note("requestingAllMeetingInterFace");
+    later(answerDelay, [this] {
+        std::vector<RookSDK::OvTheLatestMeetingResult> meetings;
+        if (session.demoAccount)
+            meetings = Demo::scheduledMeetings(session.signedInAtMs, Demo::nowMs());
+        const RookSDK::OvArray<RookSDK::OvTheLatestMeetingResult> results(meetings.data(),
+                                                                          int(meetings.size()));
+        callbacks.send([&results](RookSDK::IRookSDKCallbacks &client) {
+            client.onGetAllScheduledMeetingInfoResult(results);
+        });
+    });
+}
+
+// A colleague changes the demo user's schedule a while after sign-in.
+void StandInEngine::announceScheduleChange()
+{
+    answer(scheduleChangeDelay, [](RookSDK::IRookSDKCallbacks &client) {
+        client.onScheduleMeetingChanged(RookSDK::OvScheduleEvent(1), false);
     });
 }
 

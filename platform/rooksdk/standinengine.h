@@ -114,7 +114,7 @@ public:
     void rejectCall() override { neutral("rejectCall"); }
     void queryParticipantInfo(const char *) override { neutral("queryParticipantInfo"); }
     void requestingTheLatestMeetingInterFace() override { neutral("requestingTheLatestMeetingInterFace"); }
-    void requestingAllMeetingInterFace() override { neutral("requestingAllMeetingInterFace"); }
+    void requestingAllMeetingInterFace() override;
     void queryMeetingConlictInfo() override { neutral("queryMeetingConlictInfo"); }
     void endConlictMeeting(const char *) override { neutral("endConlictMeeting"); }
     void setVideoProfile(RookSDK::OvVideoProfile) override { neutral("setVideoProfile"); }
@@ -417,6 +417,7 @@ private:
         bool signedIn = false;
         bool demoAccount = false;
         RookSDK::OvAccountInfo account;
+        std::int64_t signedInAtMs = 0; // milliseconds since the epoch
     };
 
     void neutral(const char *operation);
@@ -426,6 +427,7 @@ private:
     void answer(int delayMs, std::function<void(RookSDK::IRookSDKCallbacks &)> send);
 
     void signIn(RookSDK::OvAccountInfo account, bool demoAccount);
+    void announceScheduleChange();
     void refuseSignIn(int error, const char *detail);
     void signInWithToken(const char *operation, const char *token);
     void refuseCredentials(const char *operation);

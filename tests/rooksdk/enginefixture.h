@@ -131,6 +131,20 @@ public:
             event.items.push_back(entry.number.c_str());
         push(event);
     }
+    // items: "title|number|schedule id" per meeting; text: the first one's start and end.
+    void onGetAllScheduledMeetingInfoResult(
+        const RookSDK::OvArray<RookSDK::OvTheLatestMeetingResult> &results) override
+    {
+        EngineEvent event = make("onGetAllScheduledMeetingInfoResult", 0);
+        event.count = results.size();
+        for (const RookSDK::OvTheLatestMeetingResult &m : results) {
+            event.items.push_back(std::string(m.title.c_str()) + "|" + m.entryKey.c_str() + "|" +
+                                  m.entryValue.c_str());
+            if (event.text.empty())
+                event.text = std::to_string(m.startTime) + " " + std::to_string(m.endTime);
+        }
+        push(event);
+    }
     void onCallStateChanged(const RookSDK::OvCallStateInfo &info) override
     {
         EngineEvent event = make("onCallStateChanged", info.callState, info.sdkError);

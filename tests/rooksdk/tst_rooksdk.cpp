@@ -1,5 +1,6 @@
 #include "enginefixture.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +28,7 @@ private slots:
     void otherTokensAreRefused();
     void logoutReportsLoggedOut();
     void signedInRequestsAreAnswered();
+    void demoUserHasThreeScheduledMeetings();
     void dialling_data();
     void dialling();
     void thirdWrongPasswordLocksTheMeetingForAMinute();
@@ -209,6 +211,24 @@ void TestRookSdk::signedInRequestsAreAnswered()
     QCOMPARE(
         json.object().value(QStringLiteral("base")).toObject().value(QStringLiteral("appNameEn")).toString(),
         QStringLiteral("Velmora"));
+}
+
+void TestRookSdk::demoUserHasThreeScheduledMeetings()
+{
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    signIn();
+    engine->requestingAllMeetingInterFace();
+    QTRY_VERIFY(recorder.has("onGetAllScheduledMeetingInfoResult"));
+    const EngineEvent meetings = recorder.last("onGetAllScheduledMeetingInfoResult");
+    QCOMPARE(meetings.count, 3);
+    QCOMPARE(meetings.items[0], std::string("产品周会|100200300|SCH-0001"));
+    QCOMPARE(meetings.items[1], std::string("跨天评审|100200301|SCH-0002"));
+    // The first one runs from 50 minutes before the sign-in to 40 seconds after it.
+    const QStringList span = QString::fromStdString(meetings.text).split(QLatin1Char(' '));
+    const qint64 end = span.at(1).toLongLong();
+    QCOMPARE(end - span.at(0).toLongLong(), qint64(50 * 60 + 40) * 1000);
+    QVERIFY(end >= before + 40000);
+    QVERIFY(end <= QDateTime::currentMSecsSinceEpoch() + 40000);
 }
 
 void TestRookSdk::dialling_data()

@@ -1,0 +1,214 @@
+// The meetings page's scheduled rows: time spans, headings for zero to three meetings, the expiry check
+// and the title elision.
+
+#include "homefixture.h"
+
+#include <cachekeys.h>
+#include <ovcache.h>
+#include <ovhomewidget_meeting.h>
+#include <ovpushbutton.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+qlonglong msAt(const QString &text)
+{
+    return QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm")).toMSecsSinceEpoch();
+}
+
+OvHomeScheduleEntry scheduleEntry(const QString &title, const QString &number, const QString &start,
+                                  const QString &end)
+{
+    return {title, number, QStringLiteral("SCH-") + number, msAt(start), msAt(end)};
+}
+
+QList<OvHomeScheduleEntry> scheduleEntries(int count)
+{
+    QList<OvHomeScheduleEntry> list;
+    for (int i = 0; i < count; ++i)
+        list << scheduleEntry(QStringLiteral("会议%1").arg(i + 1), QString::number(100200300 + i),
+                              QStringLiteral("2026-03-0%1 09:00").arg(i + 1),
+                              QStringLiteral("2026-03-0%1 10:00").arg(i + 1));
+    return list;
+}
+
+template <typename T> T *pagePart(const QWidget &page, const char *name)
+{
+    return page.findChild<T *>(QLatin1String(name));
+}
+} // namespace
+
+class TestOvHomeWidgetMeeting : public QObject
+{
+    Q_OBJECT
+private slots:
+    void displayDuring_data();
+    void displayDuring();
+    void rowsAndHeadings_data();
+    void rowsAndHeadings();
+    void untitledMeetingShowsNoSchedule();
+    void expiryAsksAgainOnlyForTheFirstEntry_data();
+    void expiryAsksAgainOnlyForTheFirstEntry();
+    void enterJoinsTheRow();
+    void longTitleIsElidedUnlessMaximised();
+    void redPointIsStoredShownLaterAndCleared();
+};
+
+void TestOvHomeWidgetMeeting::displayDuring_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("same day") << "2026-03-02 09:05"
+                              << "2026-03-02 10:30"
+                              << "2026-03-02 09:05 ~ 10:30";
+    QTest::newRow("across midnight") << "2026-03-02 23:00"
+                                     << "2026-03-03 01:00"
+                                     << "2026-03-02 23:00 ~ 01:00+1";
+    QTest::newRow("days later") << "2026-03-02 08:00"
+                                << "2026-03-05 07:00"
+                                << "2026-03-02 08:00 ~ 07:00+1";
+}
+
+void TestOvHomeWidgetMeeting::displayDuring()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(QString, text);
+    QCOMPARE(OvHomeWidget_Meeting::_getDisplayDuring(msAt(start), msAt(end)), text);
+}
+
+void TestOvHomeWidgetMeeting::rowsAndHeadings_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("row1");
+    QTest::addColumn<bool>("row2");
+    QTest::addColumn<QString>("heading");
+    QTest::newRow("none") << 0 << false << false << "最近通话";
+    QTest::newRow("one") << 1 << true << false << "待参加";
+    QTest::newRow("two") << 2 << true << true << "待参加";
+    QTest::newRow("three") << 3 << true << true << "待参加";
+}
+
+void TestOvHomeWidgetMeeting::rowsAndHeadings()
+{
+    QFETCH(int, count);
+    QFETCH(bool, row1);
+    QFETCH(bool, row2);
+    QFETCH(QString, heading);
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    page.show();
+    // A previous answer with two rows must not linger.
+    page.onScheduleMeeting(scheduleEntries(2));
+    page.onScheduleMeeting(scheduleEntries(count));
+    QCOMPARE(pagePart<QWidget>(page, "widget_schedule_1")->isVisible(), row1);
+    QCOMPARE(pagePart<QWidget>(page, "widget_schedule_2")->isVisible(), row2);
+    QCOMPARE(pagePart<QLabel>(page, "label_participated")->text(), heading);
+    QCOMPARE(pagePart<QWidget>(page, "widget_8")->isVisible(), row1);
+    if (row2) {
+        QCOMPARE(pagePart<QLabel>(page, "label_confname_2")->text(), QStringLiteral("会议2"));
+        QCOMPARE(pagePart<QLabel>(page, "label_confduring_2")->text(),
+                 QStringLiteral("2026-03-02 09:00 ~ 10:00"));
+    }
+    QVERIFY(!pagePart<QPushButton>(page, "button_enter_1")->isVisible());
+}
+
+void TestOvHomeWidgetMeeting::untitledMeetingShowsNoSchedule()
+{
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    page.show();
+    QList<OvHomeScheduleEntry> list = scheduleEntries(1);
+    list.first().title.clear();
+    page.onScheduleMeeting(list);
+    QVERIFY(!pagePart<QWidget>(page, "widget_schedule_1")->isVisible());
+    QCOMPARE(pagePart<QLabel>(page, "label_participated")->text(), QStringLiteral("最近通话"));
+}
+
+void TestOvHomeWidgetMeeting::expiryAsksAgainOnlyForTheFirstEntry_data()
+{
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("first still running") << "2026-03-01 09:30" << 0;
+    QTest::newRow("first ended") << "2026-03-01 10:01" << 1;
+    QTest::newRow("second ended too") << "2026-03-02 10:01" << 1;
+}
+
+void TestOvHomeWidgetMeeting::expiryAsksAgainOnlyForTheFirstEntry()
+{
+    QFETCH(QString, now);
+    QFETCH(int, requests);
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    const QDateTime clock = QDateTime::fromMSecsSinceEpoch(msAt(now));
+    page.setClock([clock] { return clock; });
+    QSignalSpy asked(&page, &OvHomeWidget_Meeting::sigRequestAllMeetings);
+    page.onScheduleMeeting(scheduleEntries(2));
+    auto *timer = page.findChild<QTimer *>();
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 10000);
+    QVERIFY(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+    QCOMPARE(asked.count(), requests);
+    // A second answer keeps the one timer.
+    page.onScheduleMeeting(scheduleEntries(1));
+    QCOMPARE(page.findChildren<QTimer *>().size(), 1);
+}
+
+void TestOvHomeWidgetMeeting::enterJoinsTheRow()
+{
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    QSignalSpy started(&page, &OvHomeWidget_Meeting::sigMeetingStart);
+    page.onScheduleMeeting(scheduleEntries(2));
+    pagePart<QPushButton>(page, "button_enter_1")->click();
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.first().at(0).toString(), QStringLiteral("100200300"));
+    QCOMPARE(started.first().at(1).toString(), QStringLiteral("SCH-100200300"));
+    QVERIFY(started.first().at(2).toString().isEmpty());
+}
+
+void TestOvHomeWidgetMeeting::longTitleIsElidedUnlessMaximised()
+{
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    QFont fixed(QStringLiteral("monospace"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    pagePart<QLabel>(page, "label_confname_1")->setFont(fixed);
+    QList<OvHomeScheduleEntry> list = scheduleEntries(1);
+    list.first().title = QString(200, QLatin1Char('W'));
+    page.onScheduleMeeting(list);
+    auto *name = pagePart<QLabel>(page, "label_confname_1");
+    QCOMPARE(name->width(), 350);
+    QVERIFY(name->text().endsWith(QChar(0x2026)));
+    QVERIFY(name->fontMetrics().horizontalAdvance(name->text()) <= 350);
+    page.setToMax(true);
+    QCOMPARE(page.displayConfName(1), list.first().title);
+}
+
+void TestOvHomeWidgetMeeting::redPointIsStoredShownLaterAndCleared()
+{
+    OvCache::instance()->setUser(3801);
+    OvCache::instance()->set(false, cacheKeyScheduleMeetingRedPoint());
+    {
+        OvHomeWidget_Meeting page(nullptr, nullptr);
+        QSignalSpy asked(&page, &OvHomeWidget_Meeting::sigRequestAllMeetings);
+        page.setAllMeetingRedPoint();
+        QCOMPARE(asked.count(), 1);
+    }
+    QVERIFY(OvCache::instance()->getBool(cacheKeyScheduleMeetingRedPoint(), false));
+    OvHomeWidget_Meeting later(nullptr, nullptr);
+    later.resize(800, 500);
+    later.show();
+    auto *button = pagePart<OvLeftCircualButton>(later, "btn_allMeeting");
+    QVERIFY(!button->icon().contains(QLatin1String("redPoint")));
+    QTRY_VERIFY(button->icon().contains(QLatin1String("redPoint")));
+    QCOMPARE(button->pos(), QPoint(800 - button->width(), 20));
+    QSignalSpy clicked(&later, &OvHomeWidget_Meeting::onClicktype);
+    button->click();
+    QCOMPARE(clicked.count(), 1);
+    QCOMPARE(clicked.first().at(0).value<OvHomeWidgetMeeting_ClickType>(), OvHomeWidgetMeeting_AllMeetings);
+    QVERIFY(!button->icon().contains(QLatin1String("redPoint")));
+    QVERIFY(!OvCache::instance()->getBool(cacheKeyScheduleMeetingRedPoint(), true));
+}
+
+TAMARO_TEST_MAIN(TestOvHomeWidgetMeeting)
+#include "tst_ovhomewidget_meeting.moc"
