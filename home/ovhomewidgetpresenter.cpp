@@ -5,11 +5,13 @@
 #include "homeresources.h"
 #include "ovhomeclock.h"
 #include "ovhomedata.h"
+#include "ovhomepages.h"
 #include "ovhomewidget.h"
 #include "ovhomewidget_joinmeeting.h"
 #include "ovhomewidget_meeting.h"
 #include "ovrejoinconfdialog.h"
 
+#include <applanguage.h>
 #include <cachekeys.h>
 #include <dialogcontext.h>
 #include <edition.h>
@@ -34,6 +36,7 @@
 #include <QJsonObject>
 #include <QScreen>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <atomic>
 
@@ -102,11 +105,12 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
 OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
 {
     logMessage("UI", 2, "line: %d, func: %s", __LINE__, "OvHomeWidgetPresenter::~OvHomeWidgetPresenter");
-    for (QWidget *window :
-         {static_cast<QWidget *>(_homeWidget.data()), static_cast<QWidget *>(_meetingPage.data()),
-          static_cast<QWidget *>(_joinMeetingWindow.data()),
-          static_cast<QWidget *>(_aceStatisticsDialog.data()), static_cast<QWidget *>(_avGuideDialog.data()),
-          static_cast<QWidget *>(_removedByHostDialog.data())}) {
+    const QList<QPointer<QWidget>> windows = {_popH5Window.data(),         _removedByHostDialog.data(),
+                                              _homeWidget.data(),          _meetingPage.data(),
+                                              _addressBookPage.data(),     _folderPage.data(),
+                                              _joinMeetingWindow.data(),   _myMeetingsPage.data(),
+                                              _aceStatisticsDialog.data(), _avGuideDialog.data()};
+    for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
         window->close();
@@ -136,9 +140,21 @@ void OvHomeWidgetPresenter::buildPages()
             });
     _homeData = new OvHomeData(this);
 
+    const RookSDK::OvServerConfig server = m_adaptor->serverConfig();
+    _addressBookPage = new AddressBookPage(fromUtf8(server.contactsUrl));
+    _homeWidget->insertPage(_addressBookPage, 1);
+    connect(_addressBookPage, &AddressBookPage::sigMeetingStart, this,
+            [this](const QString &number, const QString &id, const QString &pwd, const QString &startTime) {
+                onAddressMeeting(number, id, pwd, startTime);
+            });
+    _folderPage = new FolderPage(fromUtf8(server.folderUrl), nullptr, 1);
+    connect(_folderPage, &FolderPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
+    _homeWidget->insertPage(_folderPage, 2);
+
     _joinMeetingWindow = new OvHomeWidget_JoinMeeting(nullptr, isCameraMuteDefault(), isMicMuteDefault());
     connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigMeetingStart, this,
             &OvHomeWidgetPresenter::onStartJoinMeeting);
+    rebuildMyMeetingsPage();
     connectNavigation();
 }
 
@@ -147,6 +163,10 @@ void OvHomeWidgetPresenter::connectNavigation()
     connect(_homeWidget, &OvHomeWidget::onclicktype, this, [this](OvHomeWidget_ClickType type) {
         if (type == OvHomeWidget_ClickMeeting)
             onConfPageChange();
+        else if (type == OvHomeWidget_ClickAddressBook)
+            onAdressChange();
+        else if (type == OvHomeWidget_ClickFolder)
+            onFolderChange();
         else
             logMessage("UI", 2, "%s page %d not in this build", "OvHomeWidgetPresenter::connectNavigation",
                        int(type));
@@ -154,6 +174,18 @@ void OvHomeWidgetPresenter::connectNavigation()
     connect(_meetingPage, &OvHomeWidget_Meeting::onClicktype, this,
             [this](OvHomeWidgetMeeting_ClickType type) {
                 switch (type) {
+                case OvHomeWidgetMeeting_AllMeetings:
+                    onMyConfChange();
+                    break;
+                case OvHomeWidgetMeeting_Live:
+                    onMyLiveChange();
+                    break;
+                case OvHomeWidgetMeeting_ScheduleMeeting:
+                    onScheduleMeeting(0);
+                    break;
+                case OvHomeWidgetMeeting_MeetingTemplates:
+                    onScheduleMeeting(1);
+                    break;
                 case OvHomeWidgetMeeting_JoinMeeting:
                     onConfJoinChange();
                     break;
@@ -169,6 +201,188 @@ void OvHomeWidgetPresenter::connectNavigation()
                     break;
                 }
             });
+    connect(_meetingPage, &OvHomeWidget_Meeting::onClickScheduleDetail, this,
+            [this](const QString &meetingID) { onMyConfChange(meetingID); });
+}
+
+void OvHomeWidgetPresenter::rebuildMyMeetingsPage()
+{
+    if (_myMeetingsPage) {
+        _myMeetingsPage->close();
+        _myMeetingsPage->deleteLater();
+    }
+    _myMeetingsPage = new OvMyMeetingsPage(fromUtf8(m_adaptor->serverConfig().myMeetingsUrl));
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigMeetingStart, this,
+            &OvHomeWidgetPresenter::onStartMyMeeting);
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigRedirect, this, &OvHomeWidgetPresenter::onRedirect);
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigCloseRedirect, this,
+            &OvHomeWidgetPresenter::onCloseRedirect);
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigSetLiveManagerUrl, _homeWidget, &QWidget::hide);
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
+    _homeWidget->insertPage(_myMeetingsPage, 3);
+}
+
+void OvHomeWidgetPresenter::onAdressChange()
+{
+    _homeWidget->setCurrentPage(1);
+    _addressBookPage->reload();
+}
+
+void OvHomeWidgetPresenter::onFolderChange()
+{
+    _homeWidget->setCurrentPage(2);
+    _folderPage->reload(false);
+}
+
+void OvHomeWidgetPresenter::onMyConfChange(const QString &scheduledID)
+{
+    mustBeOnGuiThread("OvHomeWidgetPresenter::onMyConfChange");
+    rebuildMyMeetingsPage();
+    _homeWidget->setCurrentPage(3);
+    _myMeetingsPage->loadScheduled(scheduledID);
+    if (_homeWidget->isMinimized()) {
+        _homeWidget->showNormal();
+        _homeWidget->activateWindow();
+    }
+    OvStatisticsManager::instance()->reportClick(QStringLiteral("schedule"));
+}
+
+void OvHomeWidgetPresenter::onMyLiveChange()
+{
+    showPopH5Window(QStringLiteral("640"), QStringLiteral("808"),
+                    _myMeetingsPage->moduleUrl(QStringLiteral("live")), 2);
+    OvStatisticsManager::instance()->reportClick(QStringLiteral("newLive"));
+}
+
+void OvHomeWidgetPresenter::onScheduleMeeting(int type)
+{
+    struct PopUp
+    {
+        const char *width;
+        const char *height;
+        const char *module;
+        int kind;
+    };
+    static const PopUp popUps[] = {
+        {"640", "808", "scheduleMeeting", 0},
+        {"952", "808", "template", 0},
+        {"640", "808", "live", 2},
+    };
+    if (type < 0 || type > 2) {
+        logMessage("UI", 2, "%s unknown type %d", "OvHomeWidgetPresenter::onScheduleMeeting", type);
+        return;
+    }
+    const PopUp &popUp = popUps[type];
+    showPopH5Window(QLatin1String(popUp.width), QLatin1String(popUp.height),
+                    _myMeetingsPage->moduleUrl(QLatin1String(popUp.module)), popUp.kind);
+}
+
+void OvHomeWidgetPresenter::closePopH5Window()
+{
+    if (!_popH5Window)
+        return;
+    _popH5Window->close();
+    _popH5Window->deleteLater();
+    _popH5Window = nullptr;
+}
+
+OvHomeWidget_PopH5Window *OvHomeWidgetPresenter::makePopH5Window(const QSize &size, const QString &url,
+                                                                 int kind, const QStringList &forwardedTypes)
+{
+    closePopH5Window();
+    _popH5Window = new OvHomeWidget_PopH5Window;
+    _popH5Window->setPopType(kind);
+    _popH5Window->setFixedSize(size);
+    _popH5Window->loadUrl(url);
+    centerOnHome(_popH5Window);
+    connect(_popH5Window, &OvHomeWidget_PopH5Window::sigPostMessage, this,
+            [this, forwardedTypes](const QString &jsonstr, const QString &type, const QString &callback) {
+                if (forwardedTypes.contains(type) && _myMeetingsPage &&
+                    !_myMeetingsPage->postMessage(callback, jsonstr))
+                    logMessage("UI", 2, "%s message refused", "OvHomeWidgetPresenter::showPopH5Window");
+            });
+    connect(_popH5Window, &OvHomeWidget_PopH5Window::sigCloseRedirect, this,
+            [this](const QString &type, const QString &, const QString &width, const QString &height,
+                   const QString &url, const QString &) {
+                closePopH5Window();
+                if (type != QLatin1String("redirect"))
+                    return;
+                // The redirected page keeps exactly the size it asks for.
+                makePopH5Window(QSize(width.toInt(), height.toInt()), url, 0, {QStringLiteral("meeting")});
+                _popH5Window->show();
+            });
+    connect(_popH5Window, &OvHomeWidget_PopH5Window::closePopH5Window, this,
+            &OvHomeWidgetPresenter::closePopH5Window);
+    return _popH5Window;
+}
+
+void OvHomeWidgetPresenter::showPopH5Window(const QString &width, const QString &height, const QString &url,
+                                            int kind)
+{
+    mustBeOnGuiThread("OvHomeWidgetPresenter::showPopH5Window");
+    QScreen *screen = _homeWidget->screen() ? _homeWidget->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QSize size(qMin(width.toInt(), available.width()), qMin(height.toInt(), available.height()));
+    makePopH5Window(size, url, kind, {QStringLiteral("meeting"), QStringLiteral("live")})->show();
+}
+
+void OvHomeWidgetPresenter::onRedirect(const QString &, const QString &width, const QString &height,
+                                       const QString &url)
+{
+    showPopH5Window(width, height, url, 0);
+}
+
+void OvHomeWidgetPresenter::onCloseRedirect(const QString &, const QString &, const QString &,
+                                            const QString &, const QString &, const QString &)
+{
+    m_adaptor->requestingAllMeetingInterFace();
+    _homeWidget->setCurrentPage(0);
+}
+
+void OvHomeWidgetPresenter::onOpenSummary(const QString &jsonStr)
+{
+    mustBeOnGuiThread("OvHomeWidgetPresenter::onOpenSummary");
+    if (jsonStr.isEmpty()) {
+        logMessage("UI", 2, "%s json str is empty", "OvHomeWidgetPresenter::onOpenSummary");
+        return;
+    }
+    const RookSDK::OvServerConfig server = m_adaptor->serverConfig();
+    const QString base = fromUtf8(server.summaryUrl);
+    if (base.isEmpty()) {
+        logMessage("UI", 2, "%s base summary url is empty", "OvHomeWidgetPresenter::onOpenSummary");
+        return;
+    }
+    logMessage("UI", 2, "%s base summary url:%s", "OvHomeWidgetPresenter::onOpenSummary",
+               base.toUtf8().constData());
+    const QJsonObject values = QJsonDocument::fromJson(jsonStr.toUtf8()).object();
+    QString host = fromUtf8(server.serverHost);
+    if (host.isEmpty())
+        host = OvCache::instance()->getString(cacheKeyServerConfigServerName());
+    // The page's values are encoded into the query, so none of them can add parameters of its own.
+    QUrl url(base);
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("locale"), currentAppLanguage());
+    query.addQueryItem(QStringLiteral("h"), host);
+    query.addQueryItem(QStringLiteral("version"), buildNumber());
+    QString width = QString::number(16777215);
+    QString height = width;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const QString value = it.value().toVariant().toString();
+        query.addQueryItem(it.key(), value);
+        if (it.key() == QLatin1String("customWidth"))
+            width = value;
+        else if (it.key() == QLatin1String("customHeight"))
+            height = value;
+    }
+    url.setQuery(query);
+    logMessage("UI", 2, "%s params:%s", "OvHomeWidgetPresenter::onOpenSummary",
+               query.toString().toUtf8().constData());
+    showPopH5Window(width, height, url.toString(QUrl::FullyEncoded), 1);
+}
+
+OvHomeWidget_PopH5Window *OvHomeWidgetPresenter::popH5Window() const
+{
+    return _popH5Window;
 }
 
 OvHomeWidget *OvHomeWidgetPresenter::homeWindow() const

@@ -11,6 +11,10 @@
 #include <memory>
 
 class ACEStatisticsDialog;
+class AddressBookPage;
+class FolderPage;
+class OvHomeWidget_PopH5Window;
+class OvMyMeetingsPage;
 class AVDefaultGuideDialog;
 class OvAwakeEvent;
 class OvDialog;
@@ -47,6 +51,7 @@ public:
     OvHomeWidget_Meeting *meetingPage() const;
     OvHomeWidget_JoinMeeting *joinWindow() const;
     OvMeetingWindow *meetingWindow() const;
+    OvHomeWidget_PopH5Window *popH5Window() const;
 
     bool isMuteDefault(const int &type, bool fromLastJoin) override;
     void setMuteDefault(const int &type, bool muted) override;
@@ -81,6 +86,15 @@ public slots:
     void onTitleDoubleClicked(bool leftClick);
     void onhideEvent();
     void onShowEvent();
+    void onAdressChange();
+    void onFolderChange();
+    void onMyConfChange(const QString &scheduledID = QString());
+    void onMyLiveChange();
+    void onScheduleMeeting(int type);
+    void onRedirect(const QString &title, const QString &width, const QString &height, const QString &url);
+    void onCloseRedirect(const QString &type, const QString &title, const QString &width,
+                         const QString &height, const QString &url, const QString &closeMsg);
+    void onOpenSummary(const QString &jsonStr);
 
     // Runs 1000 ms after construction; the network's return runs it again.
     void meetingResume();
@@ -97,6 +111,11 @@ private:
     void handleAwakeMeeting();
     void showAVDefaultGuide();
     void centerOnHome(QWidget *window);
+    void rebuildMyMeetingsPage();
+    void showPopH5Window(const QString &width, const QString &height, const QString &url, int kind);
+    void closePopH5Window();
+    OvHomeWidget_PopH5Window *makePopH5Window(const QSize &size, const QString &url, int kind,
+                                              const QStringList &forwardedTypes);
     QString passwordFor(const QString &callNumber, const QString &otherwise) const;
     // The shared steps before a call: hide home, drop the host-control window, make the meeting window.
     void prepareStart(bool hideHome);
@@ -111,6 +130,10 @@ private:
     OvHomeData *_homeData = nullptr;
     QPointer<OvMeetingWindow> _meetingWindow;
     QPointer<OvHomeWidget_JoinMeeting> _joinMeetingWindow;
+    QPointer<AddressBookPage> _addressBookPage;
+    QPointer<FolderPage> _folderPage;
+    QPointer<OvMyMeetingsPage> _myMeetingsPage;
+    QPointer<OvHomeWidget_PopH5Window> _popH5Window;
     QPointer<AVDefaultGuideDialog> _avGuideDialog;
     QPointer<ACEStatisticsDialog> _aceStatisticsDialog;
     QPointer<OvDialog> _removedByHostDialog;
