@@ -17,6 +17,7 @@
 #include <ovsysteminfo.h>
 #include <ovwebenginestart.h>
 #include <rooksdkadaptor.h>
+#include <singleinstanceguard.h>
 #include <uiconfig.h>
 #include <utils.h>
 
@@ -47,6 +48,27 @@ std::unique_ptr<QQuickWindow> probeQuickRenderer()
     return window;
 }
 
+// A later instance hands its link over before any GUI object exists: the web engine, loaded with the client,
+// makes a shared GL context whenever a GUI application is constructed, and the graphics driver then fills its
+// caches in the user's home. Returns the exit code once another instance was asked, -1 when this process is
+// to start (a restart waits for the old instance inside the application object).
+int handOverBeforeStarting(const QString &appId, int &argc, char **argv)
+{
+    if (argc < 2 || qstrcmp(argv[1], "reboot") == 0)
+        return -1;
+    // Qt's own options ("-platform …") are taken out only by the GUI application: such a start takes its
+    // road.
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i][0] == '-')
+            return -1;
+    }
+    QCoreApplication plain(argc, argv);
+    SingleInstanceGuard guard(appId);
+    if (!guard.isRunning())
+        return -1; // the guard lets the lock go again, for the application object to take
+    return guard.sendMessage(QCoreApplication::arguments().at(1), 5000) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -64,9 +86,14 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    const int handedOver = handOverBeforeStarting(appName, argc, argv);
+    if (handedOver >= 0)
+        return handedOver;
+
     OvApplication app(appName, argc, argv);
     // A later instance only hands its link over: the settings store, the renderer and the graphics
-    // driver belong to the running instance, and every step here would delay the hand-over.
+    // driver belong to the running instance, and every step here would delay the hand-over. This road is
+    // left for a restart and for an instance that started in the same moment as the first.
     if (app.isLaterInstance())
         return app.sendMessage(app.handOverMessage(), 5000) ? 0 : 1;
 

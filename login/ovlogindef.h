@@ -158,7 +158,7 @@ struct OvJoinMeetingInfo
 
 struct OvChangePassword
 {
-    OvNavigator navigator = Navigator_None;
+    OvNavigator navigator = Navigator_ForgetPasswordByPhone;
     QString account;
     QString code;
     QString oldPassword;
@@ -216,5 +216,6 @@ Q_DECLARE_METATYPE(OvLoginDef::OvBaseError)
 Q_DECLARE_METATYPE(OvLoginDef::OvVerificationInfo)
 Q_DECLARE_METATYPE(OvLoginDef::OvVerificationResult)
 Q_DECLARE_METATYPE(OvLoginDef::OvJoinMeetingInfo)
+Q_DECLARE_METATYPE(OvLoginDef::OvChangePassword)
 Q_DECLARE_METATYPE(OvLoginDef::OvChangePasswordResult)
 Q_DECLARE_METATYPE(OvLoginDef::OvCountryInfo)

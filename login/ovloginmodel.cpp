@@ -60,6 +60,16 @@ OvLoginModel::OvLoginModel(RookSdkAdaptor *adaptor, QObject *parent)
     connect(m_adaptor, &RookSdkAdaptor::sigLoginResult, this, &OvLoginModel::_onLoginResult);
     connect(m_adaptor, &RookSdkAdaptor::sigServerConfig, this, &OvLoginModel::_onServerConfig);
     connect(m_adaptor, &RookSdkAdaptor::sigConnectionChanged, this, &OvLoginModel::_onWSConnectionChanged);
+    connect(m_adaptor, &RookSdkAdaptor::sigVerifyCodeResult, this, &OvLoginModel::_onVerifyCodeResult);
+    connect(m_adaptor, &RookSdkAdaptor::sigAuthCompositeCode, this, &OvLoginModel::_onAuthCompositeResult);
+    connect(m_adaptor, &RookSdkAdaptor::sigCheckVerifyCodeResult, this,
+            &OvLoginModel::_onCheckVerifyCodeResult);
+    connect(m_adaptor, &RookSdkAdaptor::sigRegisterNewUserError, this,
+            &OvLoginModel::_onRegisterNewUserError);
+    connect(m_adaptor, &RookSdkAdaptor::sigGetThirdCompanyInfo, this,
+            &OvLoginModel::_onThirdCompanyInfoResult);
+    connect(m_adaptor, &RookSdkAdaptor::sigGetSSOInfo, this, &OvLoginModel::_onSSOInfoResult);
+    connect(m_adaptor, &RookSdkAdaptor::sigPasswordChange, this, &OvLoginModel::_onChangePasswordResult);
     m_adaptor->getDefaultServerConfig();
 }
 
@@ -427,12 +437,14 @@ QString OvLoginModel::accountRuleText(int error, const QString &detail, const Ro
         return loginErrorText(4103, detail, true);
     case 2040:
     case 3080:
+        requestEnterpriseConfig(m_loginInfo.account, true);
         return loginErrorText(3080, detail, true);
     case 2043:
         m_result.navigator =
             m_loginInfo.loginType == LoginType_Account || m_loginInfo.loginType == LoginType_AutoLoginAccount
                 ? Navigator_DualVerificationPhone
                 : Navigator_DualVerificationAccount;
+        storeDualVerificationInfo(detail);
         return QString();
     case 3403:
         return customType() == QLatin1String("rude") ? detail : message;
@@ -467,6 +479,7 @@ QString OvLoginModel::otherRuleText(int error, const QString &detail)
         return QString();
     case 2043:
         m_result.navigator = Navigator_DualVerificationAccount;
+        storeDualVerificationInfo(detail);
         return QString();
     case 3403:
         if (customType() == QLatin1String("rude"))

@@ -5,10 +5,17 @@
 #include <QEvent>
 
 OvSpeakerBar::OvSpeakerBar(IMeetingController *controller, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool)
+    : BaseFramelessWidget(parent)
     , OvAbsLayoutWindow(controller)
 {
+    setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint |
+                   Qt::WindowStaysOnTopHint);
     setObjectName(QStringLiteral("OvSpeakerBar"));
+    setFramelessAttribute(OvFL::Effect, false);
+    setAttribute(Qt::WA_StyledBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // The whole bar drags.
+    setTitleBar(this, false);
     hide();
 }
 
@@ -35,5 +42,5 @@ bool OvSpeakerBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Hide && isVisible())
         hide();
-    return QWidget::eventFilter(watched, event);
+    return BaseFramelessWidget::eventFilter(watched, event);
 }

@@ -2,11 +2,11 @@
 
 #include "ovabslayoutwindow.h"
 
-#include <QWidget>
+#include <baseframelesswidget.h>
 
 // The speaker bar beside the meeting window. It owns no render target and follows the meeting window's
 // events through an event filter.
-class OvSpeakerBar : public QWidget, public OvAbsLayoutWindow
+class OvSpeakerBar : public BaseFramelessWidget, public OvAbsLayoutWindow
 {
     Q_OBJECT
 public:

@@ -4,10 +4,18 @@
 #include <ovmeetingevents.h>
 
 ShareScreen_SuspendedWindow::ShareScreen_SuspendedWindow(IMeetingController *controller, QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint)
+    : BaseFramelessWidget(parent)
     , OvAbsLayoutWindow(controller)
 {
+    setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint |
+                   Qt::WindowStaysOnTopHint);
     setObjectName(QStringLiteral("ShareScreen_SuspendedWindow"));
+    setFramelessAttribute(OvFL::WMCombineStartMoved);
+    setFramelessAttribute(OvFL::Effect, false);
+    setFramelessAttribute(OvFL::DisplayScreenChanged);
+    setBackgroundColor(Qt::black);
+    // The window drags from anywhere.
+    setTitleBar(this, false);
     resize(240, 150);
     hide();
 }

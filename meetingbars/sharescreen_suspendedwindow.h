@@ -2,10 +2,10 @@
 
 #include "ovabslayoutwindow.h"
 
-#include <QWidget>
+#include <baseframelesswidget.h>
 
 // The small window shown while the meeting window is minimised for sharing; asks to return to the meeting.
-class ShareScreen_SuspendedWindow : public QWidget, public OvAbsLayoutWindow
+class ShareScreen_SuspendedWindow : public BaseFramelessWidget, public OvAbsLayoutWindow
 {
     Q_OBJECT
 public:

@@ -2,6 +2,8 @@
 
 #include "ovvideorenderwidget.h"
 
+#include <cstring>
+
 OvVideoCell::OvVideoCell(QWidget *parent)
     : QWidget(parent)
 {}
@@ -37,4 +39,54 @@ void VideoCell::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     m_renderWidget->setGeometry(rect());
+}
+
+void VideoCell::setVideoInfo(RookSDK::OvVideoStreamInfo info)
+{
+    m_localPreviewRecord = std::strcmp(info.dataSourceId.c_str(), "LocalPreviewID") == 0;
+    if (!m_live) {
+        m_pending = info;
+        return;
+    }
+    m_current = info;
+}
+
+void VideoCell::commitInfoUpdate()
+{
+    if (m_live)
+        return;
+    m_live = true;
+    setVideoInfo(m_pending);
+    m_pending = RookSDK::OvVideoStreamInfo();
+}
+
+bool VideoCell::positionChanged() const
+{
+    return !qFuzzyCompare(m_pending.x, m_current.x) || !qFuzzyCompare(m_pending.y, m_current.y) ||
+           !qFuzzyCompare(m_pending.width, m_current.width) ||
+           !qFuzzyCompare(m_pending.height, m_current.height);
+}
+
+void VideoCell::placeIn(const QRect &canvas)
+{
+    if (canvas.width() == 0 || canvas.height() == 0)
+        return;
+    const RookSDK::OvVideoStreamInfo info = videoInfo();
+    int left = canvas.x() + qRound(float(canvas.width()) * info.x);
+    int top = canvas.y() + qRound(float(canvas.height()) * info.y);
+    int width = qRound(float(canvas.width()) * info.width);
+    int height = qRound(float(canvas.height()) * info.height);
+    if (info.borderMask & 1) {
+        ++left;
+        --width;
+    }
+    if (info.borderMask & 2) {
+        ++top;
+        --height;
+    }
+    if (info.borderMask & 4)
+        --width;
+    if (info.borderMask & 8)
+        --height;
+    setGeometry(left, top, width, height);
 }

@@ -2,6 +2,21 @@
 
 #include <QFileDialog>
 
+namespace {
+IFileChooser *g_installedChooser = nullptr;
+} // namespace
+
+IFileChooser *IFileChooser::instance()
+{
+    static QtFileChooser defaultChooser;
+    return g_installedChooser ? g_installedChooser : &defaultChooser;
+}
+
+void IFileChooser::setInstance(IFileChooser *chooser)
+{
+    g_installedChooser = chooser;
+}
+
 QString QtFileChooser::chooseFolder(QWidget *parent, const QString &title, const QString &start)
 {
     return QFileDialog::getExistingDirectory(parent, title, start,
@@ -13,4 +28,41 @@ QStringList QtFileChooser::chooseFiles(QWidget *parent, const QString &title, co
 {
     return QFileDialog::getOpenFileNames(parent, title, start, filter, nullptr,
                                          QFileDialog::DontUseNativeDialog);
+}
+
+QString QtFileChooser::chooseSaveFile(QWidget *parent, const QString &title, const QString &proposed,
+                                      const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, title, proposed, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
+FakeFileChooser::FakeFileChooser()
+{
+    IFileChooser::setInstance(this);
+}
+
+FakeFileChooser::~FakeFileChooser()
+{
+    IFileChooser::setInstance(nullptr);
+}
+
+QString FakeFileChooser::chooseFolder(QWidget *, const QString &title, const QString &start)
+{
+    requests.append({QStringLiteral("folder"), title, start, QString()});
+    return folder;
+}
+
+QStringList FakeFileChooser::chooseFiles(QWidget *, const QString &title, const QString &start,
+                                         const QString &filter)
+{
+    requests.append({QStringLiteral("files"), title, start, filter});
+    return files;
+}
+
+QString FakeFileChooser::chooseSaveFile(QWidget *, const QString &title, const QString &proposed,
+                                        const QString &filter)
+{
+    requests.append({QStringLiteral("save"), title, proposed, filter});
+    return saveFile;
 }

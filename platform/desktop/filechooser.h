@@ -5,15 +5,24 @@
 
 class QWidget;
 
-// Asks the user for a folder or files. Tests answer with scripted paths instead of a modal dialog.
+// Asks the user for a folder, files to open or a file to save. Qt's own (non-native) dialog is current
+// by default; tests install a fake that answers scripted paths instead of showing a modal dialog.
+// GUI thread only.
 class IFileChooser
 {
 public:
     virtual ~IFileChooser() = default;
-    // Empty when the user cancelled.
+    // Each answer is empty when the user cancelled.
     virtual QString chooseFolder(QWidget *parent, const QString &title, const QString &start) = 0;
     virtual QStringList chooseFiles(QWidget *parent, const QString &title, const QString &start,
                                     const QString &filter) = 0;
+    virtual QString chooseSaveFile(QWidget *parent, const QString &title, const QString &proposed,
+                                   const QString &filter) = 0;
+
+    // The current chooser.
+    static IFileChooser *instance();
+    // Installs another chooser (not owned); null returns to Qt's dialog.
+    static void setInstance(IFileChooser *chooser);
 };
 
 // Qt's own dialog, the same on every desktop.
@@ -23,17 +32,36 @@ public:
     QString chooseFolder(QWidget *parent, const QString &title, const QString &start) override;
     QStringList chooseFiles(QWidget *parent, const QString &title, const QString &start,
                             const QString &filter) override;
+    QString chooseSaveFile(QWidget *parent, const QString &title, const QString &proposed,
+                           const QString &filter) override;
 };
 
+// Answers the scripted paths and records each request's title and start or proposed path. Installs
+// itself while it lives.
 class FakeFileChooser : public IFileChooser
 {
 public:
-    QString chooseFolder(QWidget *, const QString &, const QString &) override { return folder; }
-    QStringList chooseFiles(QWidget *, const QString &, const QString &, const QString &) override
+    struct Request
     {
-        return files;
-    }
+        QString kind; // "folder", "files" or "save"
+        QString title;
+        QString path;
+        QString filter;
+    };
+
+    FakeFileChooser();
+    ~FakeFileChooser() override;
+    FakeFileChooser(const FakeFileChooser &) = delete;
+    FakeFileChooser &operator=(const FakeFileChooser &) = delete;
+
+    QString chooseFolder(QWidget *parent, const QString &title, const QString &start) override;
+    QStringList chooseFiles(QWidget *parent, const QString &title, const QString &start,
+                            const QString &filter) override;
+    QString chooseSaveFile(QWidget *parent, const QString &title, const QString &proposed,
+                           const QString &filter) override;
 
     QString folder;
     QStringList files;
+    QString saveFile;
+    QList<Request> requests;
 };

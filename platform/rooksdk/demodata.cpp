@@ -2,13 +2,17 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iterator>
+#include <string>
 
 namespace StandIn::Demo {
 
 namespace {
 
 constexpr const char *server = "https://standin.velmora.invalid";
+constexpr long maxParticipants = 10000;
 
 constexpr Meeting meetings[] = {
     {"100200300", "", "演示用户的会议室", "MTG-100200300", ""},
@@ -96,6 +100,29 @@ std::vector<Person> participants()
     return std::vector<Person>(std::begin(people), std::end(people));
 }
 
+int participantCount()
+{
+    const int named = static_cast<int>(std::size(people));
+    const char *value = std::getenv("ROOKSDK_STANDIN_PARTICIPANTS");
+    if (!value || !*value)
+        return named;
+    char *end = nullptr;
+    const long count = std::strtol(value, &end, 10);
+    if (*end != '\0' || count < named)
+        return named;
+    return static_cast<int>(std::min<long>(count, maxParticipants));
+}
+
+std::string generatedParticipantName(int n)
+{
+    return "参会者 " + std::to_string(n);
+}
+
+std::string generatedParticipantCallUri(int n)
+{
+    return std::to_string(800000 + n) + "@SOFT";
+}
+
 RookSDK::OvAccountInfo demoAccount()
 {
     RookSDK::OvAccountInfo account;
@@ -169,7 +196,8 @@ RookSDK::OvClientConfigResult clientConfig()
 RookSDK::OvDeviceConfigResult deviceConfig()
 {
     RookSDK::OvDeviceConfigResult config;
-    config.maxVideoCount = 16;
+    // Large meetings get the larger gallery page.
+    config.maxVideoCount = participantCount() > 16 ? 25 : 16;
     config.callRecovery = true;
     return config;
 }
@@ -230,6 +258,24 @@ RookSDK::OvArray<RookSDK::OvMediaDevInfo> cameras()
 {
     return devicePair("standin-cam-builtin", "Integrated Camera (Stand-in Camera)", "standin-cam-usb",
                       "HD Webcam (Stand-in USB Camera)");
+}
+
+RookSDK::OvSSOInfo ssoInfo()
+{
+    RookSDK::OvSSOInfo info;
+    info.domain = ssoDomain;
+    info.loginUrl = "https://sso.velmora.invalid/login";
+    info.openMode = 1;
+    return info;
+}
+
+RookSDK::OvThirdPlatformInfo authority()
+{
+    RookSDK::OvThirdPlatformInfo platform;
+    platform.id = "velmora-authority";
+    platform.name = "Velmora 统一认证";
+    platform.loginUrl = "https://auth.velmora.invalid/authorize";
+    return platform;
 }
 
 } // namespace StandIn::Demo

@@ -12,6 +12,10 @@ namespace StandIn::Demo {
 
 constexpr const char *token = "demo-token";
 constexpr const char *enterpriseId = "ENT-VELMORA-DEMO";
+// The verification code every code request "sends".
+constexpr const char *verificationCode = "123456";
+// The demo enterprise's mail domain; its single sign-on is known.
+constexpr const char *ssoDomain = "velmora.invalid";
 // The characters display names may hold: letters, digits, CJK ideographs, blank, "_", "-", ".", "(" and ")".
 constexpr const char *nameCharacters = "a-z;A-Z;0-9;\\u4e00-\\u9fa5; ;_;\\u002d;.;(;)";
 
@@ -38,6 +42,12 @@ struct Person
 const Meeting *findMeeting(const std::string &number);
 // The simulated participants of every meeting, as they are when the local user joins.
 std::vector<Person> participants();
+// How many participants besides the local user a meeting has: ROOKSDK_STANDIN_PARTICIPANTS (the named ones
+// first, then generated ones), at least the named ones; an unreadable value keeps the named ones alone.
+int participantCount();
+// Participant number n after the named ones (the first generated one is number 4).
+std::string generatedParticipantName(int n);
+std::string generatedParticipantCallUri(int n);
 
 RookSDK::OvAccountInfo demoAccount();
 RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName);
@@ -52,6 +62,8 @@ RookSDK::OvDeviceConfigResult deviceConfig();
 RookSDK::OvEnterpriseInfoResult enterpriseInfo();
 RookSDK::OvCloudMeetingRoomResult meetingRoom();
 RookSDK::OvCallHistoryResult callHistory();
+RookSDK::OvSSOInfo ssoInfo();
+RookSDK::OvThirdPlatformInfo authority();
 std::string cloudConfigJson();
 
 // The sound devices of the simulated machine; the first of each kind is the system's default and in use.

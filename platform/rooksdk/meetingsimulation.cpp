@@ -109,6 +109,7 @@ void MeetingSimulation::reset()
     meeting = nullptr;
     members.clear();
     layout.clear();
+    lockedMembers.clear();
     remoteRenderIds.clear();
     faceKinds.clear();
 }
@@ -185,6 +186,15 @@ void MeetingSimulation::connect()
         member.department = person.department;
         member.audioMuted = person.audioMuted;
         member.videoMuted = person.videoMuted;
+        members.push_back(member);
+    }
+    for (int n = static_cast<int>(members.size()); n <= Demo::participantCount(); ++n) {
+        Member member;
+        member.callUri = Demo::generatedParticipantCallUri(n);
+        member.displayName = Demo::generatedParticipantName(n);
+        member.deviceType = "SOFT";
+        member.audioMuted = true;
+        member.videoMuted = n % 2 != 0; // every second one has the camera on
         members.push_back(member);
     }
     log.engine("call " + call.number + " connected, " + std::to_string(members.size()) + " members");
@@ -271,6 +281,7 @@ void MeetingSimulation::end(const char *reason)
     phase = Phase::Idle;
     members.clear();
     layout.clear(); // the next call's windows ask anew
+    lockedMembers.clear();
     faceKinds.clear();
     sendState(state);
     picturesChanged();
@@ -299,6 +310,23 @@ void MeetingSimulation::changeMember(std::size_t index, const std::function<void
 
 void MeetingSimulation::setLayout(std::vector<LayoutRequest> requests)
 {
+    // A locked position names a place in the window's current answer: resolve it before the answer changes.
+    const std::vector<PlacedStream> current = placedStreams();
+    for (const LayoutRequest &request : requests) {
+        if (request.mode != LayoutLocked)
+            continue;
+        bool answered = false;
+        for (const PlacedStream &placed : current) {
+            if (placed.stream.dataSourceId.c_str() != request.windowId)
+                continue;
+            answered = true;
+            if (placed.stream.positionIndex == request.lockedPosition)
+                lockedMembers[request.windowId] = placed.member;
+        }
+        // A window without an answer yet names a participant by roster order.
+        if (!answered && request.lockedPosition >= 0)
+            lockedMembers[request.windowId] = static_cast<std::size_t>(request.lockedPosition);
+    }
     layout = std::move(requests);
     if (phase == Phase::Connected)
         sendStreams();
@@ -367,27 +395,29 @@ std::map<unsigned, TestPicture> MeetingSimulation::remotePictures() const
     std::map<unsigned, TestPicture> pictures;
     if (phase != Phase::Connected)
         return pictures;
-    const std::size_t windows = std::max<std::size_t>(layout.size(), 1);
-    for (std::size_t window = 0; window < windows; ++window) {
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            const Member &member = members[i];
-            const unsigned renderId = renderIdOf(i, window);
-            if (!member.videoMuted && renderId != 0)
-                pictures[renderId] = TestPicture{member.displayName, member.callUri, static_cast<int>(i)};
-        }
+    for (const PlacedStream &placed : placedStreams()) {
+        const Member &member = members[placed.member];
+        if (!member.videoMuted && placed.stream.renderId != 0)
+            pictures[placed.stream.renderId] =
+                TestPicture{member.displayName, member.callUri, static_cast<int>(placed.member)};
     }
     return pictures;
 }
 
-// Every layout window has its own run of cells from the remote pool, one per remote participant, so no cell
-// is asked to show in two windows at once. The client places its own video itself.
-unsigned MeetingSimulation::renderIdOf(std::size_t index, std::size_t window) const
+// The remote pool's ids go to the remote streams in the order they are listed, window after window, so no
+// cell is asked to show in two windows at once and every page of a large gallery shows video. The client
+// places its own video itself.
+void MeetingSimulation::assignRenderIds(std::vector<PlacedStream> &placed) const
 {
-    if (members[index].local)
-        return 0;
-    const std::size_t remotes = members.size() - 1; // everyone but the local user, who comes first
-    const std::size_t slot = window * remotes + (index - 1);
-    return slot < remoteRenderIds.size() ? remoteRenderIds[slot] : 0;
+    std::size_t next = 0;
+    for (PlacedStream &entry : placed) {
+        if (members[entry.member].local) {
+            entry.stream.renderId = 0;
+            continue;
+        }
+        entry.stream.renderId = next < remoteRenderIds.size() ? remoteRenderIds[next] : 0;
+        ++next;
+    }
 }
 
 RookSDK::OvCallStateInfo MeetingSimulation::stateRecord(int callState) const
@@ -458,39 +488,53 @@ void MeetingSimulation::sendStreams() const
 RookSDK::OvArray<RookSDK::OvVideoStreamInfo> MeetingSimulation::streams() const
 {
     std::vector<RookSDK::OvVideoStreamInfo> list;
-    if (layout.empty()) {
-        // Until the client asks for a layout the streams are reported unplaced.
-        for (std::size_t i = 0; i < members.size(); ++i)
-            list.push_back(streamOf(i, 0, LayoutSpeaker));
-    }
-    for (std::size_t window = 0; window < layout.size(); ++window)
-        appendWindowStreams(window, list);
+    for (const PlacedStream &placed : placedStreams())
+        list.push_back(placed.stream);
     return RookSDK::OvArray<RookSDK::OvVideoStreamInfo>(list.data(), static_cast<int>(list.size()));
 }
 
+std::vector<MeetingSimulation::PlacedStream> MeetingSimulation::placedStreams() const
+{
+    std::vector<PlacedStream> placed;
+    if (layout.empty()) {
+        // Until the client asks for a layout the streams are reported unplaced.
+        for (std::size_t i = 0; i < members.size(); ++i)
+            placed.push_back({streamOf(i, 0, LayoutSpeaker), i});
+    }
+    for (std::size_t window = 0; window < layout.size(); ++window)
+        appendWindowStreams(window, placed);
+    assignRenderIds(placed);
+    return placed;
+}
+
 // The streams of one layout window carry that window's id as their data source, which is what the client
-// groups them by, and the answered layout mode as their stream type.
-void MeetingSimulation::appendWindowStreams(std::size_t window,
-                                            std::vector<RookSDK::OvVideoStreamInfo> &out) const
+// groups them by, the answered layout mode as their stream type and their place in the window's list as
+// their position. Page 1 is the speaker view, so gallery page p (p >= 2, index p - 1) shows the
+// participants from (p - 2) pages on.
+void MeetingSimulation::appendWindowStreams(std::size_t window, std::vector<PlacedStream> &out) const
 {
     const LayoutRequest &request = layout[window];
     const std::size_t count = members.size();
     if (request.mode == LayoutNone || count == 0)
         return;
+    int position = 0;
+    auto place = [&out, &position](RookSDK::OvVideoStreamInfo stream, std::size_t member) {
+        stream.positionIndex = position++;
+        out.push_back({stream, member});
+    };
     if (request.mode == LayoutLocked) {
-        const std::size_t locked =
-            request.lockedPosition >= 0 && static_cast<std::size_t>(request.lockedPosition) < count
-                ? static_cast<std::size_t>(request.lockedPosition)
-                : 0;
+        const auto found = lockedMembers.find(request.windowId);
+        const std::size_t locked = found != lockedMembers.end() && found->second < count ? found->second : 0;
         RookSDK::OvVideoStreamInfo stream = streamOf(locked, window, LayoutLocked);
         stream.width = stream.height = 1.0f;
-        out.push_back(stream);
+        place(stream, locked);
         return;
     }
     if (request.mode == LayoutGallery || request.mode == LayoutGalleryPaged) {
         const std::size_t perPage =
             request.cellsPerPage > 0 ? static_cast<std::size_t>(request.cellsPerPage) : count;
-        const std::size_t first = static_cast<std::size_t>(std::max(request.pageIndex, 0)) * perPage;
+        const std::size_t page = static_cast<std::size_t>(std::max(request.pageIndex - 1, 0));
+        const std::size_t first = std::min(count, page * perPage);
         const std::size_t last = std::min(count, first + perPage);
         for (std::size_t i = first; i < last; ++i) {
             RookSDK::OvVideoStreamInfo stream = streamOf(i, window, LayoutGallery);
@@ -499,26 +543,28 @@ void MeetingSimulation::appendWindowStreams(std::size_t window,
             stream.y = cell.y;
             stream.width = cell.width;
             stream.height = cell.height;
-            out.push_back(stream);
+            place(stream, i);
         }
         return;
     }
-    // Every other mode shows the active speaker large above a row of the others.
+    // Every other mode shows the active speaker large above a row of the others, as many as a page holds.
     const std::size_t speaker = activeSpeaker();
+    const std::size_t thumbnails = std::min(
+        count - 1, request.cellsPerPage > 0 ? static_cast<std::size_t>(request.cellsPerPage) : count);
     RookSDK::OvVideoStreamInfo main = streamOf(speaker, window, request.mode);
     main.width = 1.0f;
-    main.height = count > 1 ? 0.8f : 1.0f;
-    out.push_back(main);
+    main.height = thumbnails > 0 ? 0.8f : 1.0f;
+    place(main, speaker);
     std::size_t slot = 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count && slot < thumbnails; ++i) {
         if (i == speaker)
             continue;
         RookSDK::OvVideoStreamInfo thumbnail = streamOf(i, window, request.mode);
-        thumbnail.width = 1.0f / static_cast<float>(count - 1);
+        thumbnail.width = 1.0f / static_cast<float>(thumbnails);
         thumbnail.height = 0.2f;
         thumbnail.x = thumbnail.width * static_cast<float>(slot++);
         thumbnail.y = 0.8f;
-        out.push_back(thumbnail);
+        place(thumbnail, i);
     }
 }
 
@@ -535,13 +581,11 @@ RookSDK::OvVideoStreamInfo MeetingSimulation::streamOf(std::size_t index, std::s
     stream.renderTargetId = text(windowId);
     stream.audioMuted = member.audioMuted;
     stream.isActiveSpeaker = index == activeSpeaker();
-    stream.renderId = renderIdOf(index, window);
     if (!member.videoMuted) {
         stream.videoWidth = 1280;
         stream.videoHeight = 720;
     }
     stream.flags = member.local ? StreamFlagOwn : 0;
-    stream.positionIndex = static_cast<int>(index);
     stream.streamType = mode;
     return stream;
 }

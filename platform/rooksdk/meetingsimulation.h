@@ -112,10 +112,17 @@ private:
     void sendStreams() const;
     void sendFaces() const;
     void sendFaces(int kind) const;
+    // A stream of the current answer and the member it shows.
+    struct PlacedStream
+    {
+        RookSDK::OvVideoStreamInfo stream;
+        std::size_t member;
+    };
     RookSDK::OvArray<RookSDK::OvVideoStreamInfo> streams() const;
-    void appendWindowStreams(std::size_t window, std::vector<RookSDK::OvVideoStreamInfo> &out) const;
+    std::vector<PlacedStream> placedStreams() const;
+    void appendWindowStreams(std::size_t window, std::vector<PlacedStream> &out) const;
+    void assignRenderIds(std::vector<PlacedStream> &placed) const;
     RookSDK::OvVideoStreamInfo streamOf(std::size_t index, std::size_t window, int mode) const;
-    unsigned renderIdOf(std::size_t index, std::size_t window) const;
     std::size_t activeSpeaker() const;
 
     EngineThread &thread;
@@ -129,6 +136,7 @@ private:
     const Demo::Meeting *meeting = nullptr;
     std::vector<Member> members; // the local user first
     std::vector<LayoutRequest> layout;
+    std::map<std::string, std::size_t> lockedMembers; // by window id: the member a locked window shows
     std::vector<unsigned> remoteRenderIds;
     std::set<int> faceKinds;
 };

@@ -14,6 +14,10 @@ constexpr int ErrorBadArgument = 1;
 constexpr int ErrorTokenRejected = 5705;
 constexpr int ErrorCredentialsRejected = 2001;
 constexpr int ErrorNotSignedIn = 401;
+constexpr int ErrorWrongVerificationCode = 2034;
+constexpr int ErrorUnknownPhone = 2036;
+constexpr int ErrorRegistrationRefused = 10010;
+constexpr int ErrorUnknownEmail = 600003;
 
 // Delays of the simulated server, in milliseconds.
 constexpr int loggingInDelay = 50;
@@ -313,6 +317,97 @@ void StandInEngine::getServerConfig()
     calls.note("getServerConfig");
     answer(answerDelay,
            [](RookSDK::IRookSDKCallbacks &client) { client.onServerConfigChanged(Demo::serverConfig()); });
+}
+
+void StandInEngine::sendVerifyCode(const char *target, const char *, RookSDK::OvVerificationCodeType,
+                                   RookSDK::OvVerificationCodeDevice)
+{
+    calls.note("sendVerifyCode");
+    const int code = textOf(target).empty() ? ErrorBadArgument : ErrorNone;
+    answer(answerDelay, [code](RookSDK::IRookSDKCallbacks &client) {
+        RookSDK::OvBaseResult result;
+        result.code = code;
+        client.onSendVerifyCodeShortMessageResult(result);
+    });
+}
+
+// Every sent code is the demo code.
+void StandInEngine::checkVerifyCode(const char *, const char *code)
+{
+    calls.note("checkVerifyCode");
+    const int result = textOf(code) == Demo::verificationCode ? ErrorNone : ErrorWrongVerificationCode;
+    answer(answerDelay, [result](RookSDK::IRookSDKCallbacks &client) {
+        RookSDK::OvBaseResult answer;
+        answer.code = result;
+        client.onCheckVerifyCodeResult(answer);
+    });
+}
+
+// No accounts exist, so nothing can be registered, reset or changed.
+void StandInEngine::newUserRegistration(const char *, const char *, const char *, const char *, const char *,
+                                        const char *)
+{
+    calls.note("newUserRegistration");
+    answer(answerDelay, [](RookSDK::IRookSDKCallbacks &client) {
+        RookSDK::OvNewRegisterResult result;
+        result.code = ErrorRegistrationRefused;
+        client.onRegisterNewUserError(result);
+    });
+}
+
+void StandInEngine::forgetCodeChangeCode(const char *, const char *, const char *,
+                                         RookSDK::OvVerificationCodeDevice device)
+{
+    calls.note("forgetCodeChangeCode");
+    const int code =
+        device == RookSDK::OvVerificationCodeDevice_Email ? ErrorUnknownEmail : ErrorUnknownPhone;
+    answer(answerDelay, [code](RookSDK::IRookSDKCallbacks &client) {
+        RookSDK::OvBaseResult result;
+        result.code = code;
+        client.onChangePasswordResult(result);
+    });
+}
+
+void StandInEngine::changePassword(const char *, const char *, const char *, const char *)
+{
+    calls.note("changePassword");
+    answer(answerDelay, [](RookSDK::IRookSDKCallbacks &client) {
+        RookSDK::OvBaseResult result;
+        result.code = ErrorCredentialsRejected;
+        client.onChangePasswordResult(result);
+    });
+}
+
+// Only the demo enterprise's mail domain has single sign-on.
+void StandInEngine::getSSOInfoWithEmail(const char *email)
+{
+    calls.note("getSSOInfoWithEmail");
+    const std::string text = textOf(email);
+    const std::string domain = text.substr(text.find('@') == std::string::npos ? 0 : text.find('@') + 1);
+    const bool known = domain == Demo::ssoDomain;
+    answer(answerDelay, [known](RookSDK::IRookSDKCallbacks &client) {
+        RookSDK::OvEnterpriseDomainNameResult result;
+        if (known) {
+            result.resultCode = "10200";
+            result.ssoInfo = Demo::ssoInfo();
+        } else {
+            result.resultCode = "10404";
+            result.errorInfo = "未找到该企业的单点登录信息";
+        }
+        client.onGetEnterpriseDomainNameResult(result);
+    });
+}
+
+void StandInEngine::getThirdLoginCompanyInfo()
+{
+    calls.note("getThirdLoginCompanyInfo");
+    answer(answerDelay, [](RookSDK::IRookSDKCallbacks &client) {
+        RookSDK::OvThirdPlatformsResult result;
+        result.resultCode = "10200";
+        result.platforms = RookSDK::OvArray<RookSDK::OvThirdPlatformInfo>(1);
+        result.platforms[0] = Demo::authority();
+        client.onGetThirdPlatformsResult(result);
+    });
 }
 
 void StandInEngine::getEnterpriseConfig(const char *account)

@@ -86,29 +86,17 @@ public:
     void deleteRouteCode() override { neutral("deleteRouteCode"); }
     void reservedSlot18() override { neutral("reservedSlot18"); }
     void newUserRegistration(const char *, const char *, const char *, const char *, const char *,
-                             const char *) override
-    {
-        neutral("newUserRegistration");
-    }
-    void sendVerifyCode(const char *, const char *, RookSDK::OvVerificationCodeType,
-                        RookSDK::OvVerificationCodeDevice) override
-    {
-        neutral("sendVerifyCode");
-    }
-    void checkVerifyCode(const char *, const char *) override { neutral("checkVerifyCode"); }
+                             const char *) override;
+    void sendVerifyCode(const char *target, const char *, RookSDK::OvVerificationCodeType,
+                        RookSDK::OvVerificationCodeDevice) override;
+    void checkVerifyCode(const char *, const char *code) override;
     void forgetCodeChangeCode(const char *, const char *, const char *,
-                              RookSDK::OvVerificationCodeDevice) override
-    {
-        neutral("forgetCodeChangeCode");
-    }
-    void changePassword(const char *, const char *, const char *, const char *) override
-    {
-        neutral("changePassword");
-    }
+                              RookSDK::OvVerificationCodeDevice device) override;
+    void changePassword(const char *, const char *, const char *, const char *) override;
     void updateProfile(RookSDK::OvUserProfileType, const char *) override { neutral("updateProfile"); }
-    void getSSOInfoWithEmail(const char *) override { neutral("getSSOInfoWithEmail"); }
+    void getSSOInfoWithEmail(const char *email) override;
     void getUnreadNotificationMsgsCount() override { neutral("getUnreadNotificationMsgsCount"); }
-    void getThirdLoginCompanyInfo() override { neutral("getThirdLoginCompanyInfo"); }
+    void getThirdLoginCompanyInfo() override;
     void getUserServerConfig() override { neutral("getUserServerConfig"); }
     void getDefaultServerConfig() override;
     void getLiveDomainUrl() override { neutral("getLiveDomainUrl"); }

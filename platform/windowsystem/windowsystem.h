@@ -1,26 +1,59 @@
 #pragma once
 
+#include <QList>
+#include <QPixmap>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 class QScreen;
 
-// What the frameless window layer needs of the window system, beyond Qt: whether a compositing manager
-// paints translucent windows, a screen's rectangle in device pixels, the taskbar state, native placement
-// and activation against the window manager's focus-stealing rules.
+// One screen as the client places and shares on it: Qt's logical geometries, the rectangle in device
+// pixels the window system reports, and the device pixel ratio.
+struct ScreenInfo
+{
+    QString name;
+    QRect geometry;
+    QRect availableGeometry;
+    QRect nativeGeometry;
+    qreal devicePixelRatio = 1.0;
+    bool primary = false;
+};
+
+// Another program's (or our own) top-level window, as the window manager lists it.
+struct TopLevelWindow
+{
+    QString title;
+    qint64 pid = 0;
+    WId handle = 0;
+    QString className;
+};
+
+// What the client needs of the window system beyond Qt: screens, whether a compositing manager paints
+// translucent windows, the taskbar state, native placement, activation against the window manager's
+// focus-stealing rules, and the state, stacking and pictures of native windows, also other programs'.
 //
 // One implementation is current for the whole process: the X11 one by default, a fake that tests install.
 // GUI thread only.
 class WindowSystem
 {
 public:
+    enum class ShowMode { Normal, Maximized };
+
     WindowSystem() = default;
     WindowSystem(const WindowSystem &) = delete;
     WindowSystem &operator=(const WindowSystem &) = delete;
     virtual ~WindowSystem();
 
+    // The screens, the primary one marked.
+    virtual QList<ScreenInfo> screens() const = 0;
+    // The index in screens() of the screen holding the point, or -1.
+    int screenAt(const QPoint &point) const;
+
     // Whether a compositing manager runs for the screen; without one translucent pixels paint black.
     virtual bool hasCompositingManager(const QScreen *screen) const = 0;
+    // Whether the desktop composites at all (the primary screen has a compositing manager).
+    bool compositionEnabled() const;
     // The screen's rectangle in device pixels; null when the screen is unknown.
     virtual QRect nativeScreenRect(const QScreen *screen) const = 0;
     // Whether the taskbar hides itself; a maximised window then covers the whole screen.
@@ -30,8 +63,29 @@ public:
     // Asks the window manager to activate the native window, also while another program has the focus.
     virtual void requestActivation(WId window) = 0;
 
+    // Raises the window; topMost puts it into the always-on-top band, false takes it out again.
+    virtual void raiseTopMost(WId window, bool topMost) = 0;
+    // Raises and activates the window.
+    virtual void setForeground(WId window) = 0;
+    virtual bool isIconic(WId window) const = 0;
+    virtual bool isMaximized(WId window) const = 0;
+    // Maps (de-iconifies) the window, normal or maximised.
+    virtual void showWindow(WId window, ShowMode mode) = 0;
+    // The window's frame in device pixels of the desktop; null when the window is unknown.
+    virtual QRect windowRect(WId window) const = 0;
+    // The active window, 0 when none is known.
+    virtual WId foregroundWindow() const = 0;
+    // The managed top-level windows in the window manager's order; empty where there is none to ask.
+    virtual QList<TopLevelWindow> enumerateTopLevelWindows() const = 0;
+    // The window's current picture; null when it cannot be read.
+    virtual QPixmap grabNativeWindow(WId window) const = 0;
+
     // The current implementation.
     static WindowSystem *instance();
     // Installs another implementation (not owned); null returns to the default.
     static void setInstance(WindowSystem *windowSystem);
+
+protected:
+    // Qt's screens, each native rectangle from nativeScreenRect.
+    QList<ScreenInfo> qtScreens() const;
 };

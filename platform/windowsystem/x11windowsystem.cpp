@@ -4,9 +4,67 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
-#include <cmath>
+namespace {
+
+// EWMH actions of _NET_WM_STATE messages.
+constexpr long NetStateRemove = 0;
+constexpr long NetStateAdd = 1;
+// Source indication 2 (pager): window managers refuse an application's own request while another
+// program has the focus.
+constexpr long NetSourcePager = 2;
+
+// A window that vanished between listing and asking raises BadWindow; Xlib's default handler would end
+// the process. The trap is process-wide for its lifetime, which is fine on the GUI thread.
+class X11ErrorTrap
+{
+public:
+    explicit X11ErrorTrap(Display *dpy)
+        : m_dpy(dpy)
+        , m_previous(XSetErrorHandler(&X11ErrorTrap::ignore))
+    {}
+    ~X11ErrorTrap()
+    {
+        XSync(m_dpy, False);
+        XSetErrorHandler(m_previous);
+    }
+    X11ErrorTrap(const X11ErrorTrap &) = delete;
+    X11ErrorTrap &operator=(const X11ErrorTrap &) = delete;
+
+private:
+    static int ignore(Display *, XErrorEvent *) { return 0; }
+
+    Display *m_dpy;
+    XErrorHandler m_previous;
+};
+
+// The client's own window of that id; never creates a native window while looking.
+QWindow *ownWindow(WId id)
+{
+    if (!id)
+        return nullptr;
+    const QWindowList windows = QGuiApplication::allWindows();
+    for (QWindow *window : windows) {
+        if (window->handle() && window->winId() == id)
+            return window;
+    }
+    return nullptr;
+}
+
+// Logical geometry to device pixels: Qt keeps a screen's origin and scales from there.
+QRect toDevicePixels(const QRect &rect, const QScreen *screen)
+{
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const QPoint offset = rect.topLeft() - origin;
+    return QRect(origin + QPoint(qRound(offset.x() * ratio), qRound(offset.y() * ratio)),
+                 QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio)));
+}
+
+} // namespace
 
 X11WindowSystem::X11WindowSystem() = default;
 
@@ -27,6 +85,11 @@ _XDisplay *X11WindowSystem::display() const
     return m_display;
 }
 
+QList<ScreenInfo> X11WindowSystem::screens() const
+{
+    return qtScreens();
+}
+
 bool X11WindowSystem::hasCompositingManager(const QScreen *screen) const
 {
     Display *dpy = display();
@@ -44,11 +107,7 @@ QRect X11WindowSystem::nativeScreenRect(const QScreen *screen) const
 {
     if (!screen)
         return QRect();
-    // Qt keeps a screen's origin in device pixels and scales only its size.
-    const QRect geometry = screen->geometry();
-    const qreal ratio = screen->devicePixelRatio();
-    return QRect(geometry.topLeft(),
-                 QSize(qRound(geometry.width() * ratio), qRound(geometry.height() * ratio)));
+    return toDevicePixels(screen->geometry(), screen);
 }
 
 bool X11WindowSystem::isTaskbarAutoHide() const
@@ -66,20 +125,237 @@ void X11WindowSystem::placeNative(QWidget *window, const QRect &rect)
         QRect(rect.topLeft(), QSize(qRound(rect.width() / ratio), qRound(rect.height() / ratio))));
 }
 
+void X11WindowSystem::sendRootMessage(WId window, const char *type, long l0, long l1, long l2) const
+{
+    Display *dpy = display();
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = Window(window);
+    event.xclient.message_type = XInternAtom(dpy, type, False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = l0;
+    event.xclient.data.l[1] = l1;
+    event.xclient.data.l[2] = l2;
+    event.xclient.data.l[3] = NetSourcePager;
+    XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
 void X11WindowSystem::requestActivation(WId window)
 {
     Display *dpy = display();
     if (!dpy || !window)
         return;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = Window(window);
-    event.xclient.message_type = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
-    event.xclient.format = 32;
-    // Source indication 2 (pager): window managers refuse an application's own request while another
-    // program has the focus.
-    event.xclient.data.l[0] = 2;
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy, DefaultRootWindow(dpy), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    sendRootMessage(window, "_NET_ACTIVE_WINDOW", NetSourcePager, CurrentTime, 0);
     XFlush(dpy);
+}
+
+void X11WindowSystem::raiseTopMost(WId window, bool topMost)
+{
+    if (!window)
+        return;
+    Display *dpy = display();
+    if (!dpy) {
+        if (QWindow *own = ownWindow(window))
+            own->raise();
+        return;
+    }
+    X11ErrorTrap trap(dpy);
+    sendRootMessage(window, "_NET_WM_STATE", topMost ? NetStateAdd : NetStateRemove,
+                    long(XInternAtom(dpy, "_NET_WM_STATE_ABOVE", False)), 0);
+    XRaiseWindow(dpy, Window(window));
+}
+
+void X11WindowSystem::setForeground(WId window)
+{
+    if (!window)
+        return;
+    if (QWindow *own = ownWindow(window)) {
+        own->raise();
+        own->requestActivate();
+    }
+    Display *dpy = display();
+    if (!dpy)
+        return;
+    X11ErrorTrap trap(dpy);
+    XRaiseWindow(dpy, Window(window));
+    sendRootMessage(window, "_NET_ACTIVE_WINDOW", NetSourcePager, CurrentTime, 0);
+}
+
+QList<unsigned long> X11WindowSystem::windowProperty(WId window, const char *name) const
+{
+    QList<unsigned long> values;
+    Display *dpy = display();
+    if (!dpy || !window)
+        return values;
+    X11ErrorTrap trap(dpy);
+    Atom actualType = None;
+    int actualFormat = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char *data = nullptr;
+    const int status =
+        XGetWindowProperty(dpy, Window(window), XInternAtom(dpy, name, False), 0, 4096, False,
+                           AnyPropertyType, &actualType, &actualFormat, &count, &remaining, &data);
+    // Xlib hands 32-bit items out as longs.
+    if (status == Success && data && actualFormat == 32) {
+        const auto *items = reinterpret_cast<const unsigned long *>(data);
+        for (unsigned long i = 0; i < count; ++i)
+            values.append(items[i]);
+    }
+    if (data)
+        XFree(data);
+    return values;
+}
+
+QString X11WindowSystem::textProperty(WId window, const char *name, bool utf8) const
+{
+    Display *dpy = display();
+    if (!dpy || !window)
+        return QString();
+    X11ErrorTrap trap(dpy);
+    XTextProperty property{};
+    QString text;
+    if (XGetTextProperty(dpy, Window(window), &property, XInternAtom(dpy, name, False)) && property.value) {
+        const QByteArray bytes(reinterpret_cast<const char *>(property.value), int(property.nitems));
+        text = utf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+        XFree(property.value);
+    }
+    return text;
+}
+
+bool X11WindowSystem::hasNetState(WId window, const char *state) const
+{
+    Display *dpy = display();
+    if (!dpy)
+        return false;
+    const unsigned long atom = XInternAtom(dpy, state, False);
+    return windowProperty(window, "_NET_WM_STATE").contains(atom);
+}
+
+bool X11WindowSystem::isIconic(WId window) const
+{
+    if (!window)
+        return false;
+    if (QWindow *own = ownWindow(window); own && (own->windowStates() & Qt::WindowMinimized))
+        return true;
+    const QList<unsigned long> wmState = windowProperty(window, "WM_STATE");
+    return (!wmState.isEmpty() && wmState.first() == IconicState) ||
+           hasNetState(window, "_NET_WM_STATE_HIDDEN");
+}
+
+bool X11WindowSystem::isMaximized(WId window) const
+{
+    if (!window)
+        return false;
+    if (QWindow *own = ownWindow(window); own && (own->windowStates() & Qt::WindowMaximized))
+        return true;
+    return hasNetState(window, "_NET_WM_STATE_MAXIMIZED_VERT") &&
+           hasNetState(window, "_NET_WM_STATE_MAXIMIZED_HORZ");
+}
+
+void X11WindowSystem::showWindow(WId window, ShowMode mode)
+{
+    if (!window)
+        return;
+    // Qt must learn the state of its own windows, so they go through Qt.
+    if (QWidget *widget = QWidget::find(window); widget && widget->isWindow()) {
+        mode == ShowMode::Maximized ? widget->showMaximized() : widget->showNormal();
+        return;
+    }
+    if (QWindow *own = ownWindow(window)) {
+        mode == ShowMode::Maximized ? own->showMaximized() : own->showNormal();
+        return;
+    }
+    Display *dpy = display();
+    if (!dpy)
+        return;
+    X11ErrorTrap trap(dpy);
+    XMapRaised(dpy, Window(window));
+    sendRootMessage(window, "_NET_WM_STATE", mode == ShowMode::Maximized ? NetStateAdd : NetStateRemove,
+                    long(XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+                    long(XInternAtom(dpy, "_NET_WM_STATE_MAXIMIZED_HORZ", False)));
+    sendRootMessage(window, "_NET_ACTIVE_WINDOW", NetSourcePager, CurrentTime, 0);
+}
+
+QRect X11WindowSystem::windowRect(WId window) const
+{
+    if (!window)
+        return QRect();
+    Display *dpy = display();
+    if (!dpy) {
+        const QWindow *own = ownWindow(window);
+        return own ? toDevicePixels(own->frameGeometry(), own->screen()) : QRect();
+    }
+    QRect rect;
+    {
+        X11ErrorTrap trap(dpy);
+        XWindowAttributes attributes{};
+        Window child = None;
+        int x = 0;
+        int y = 0;
+        if (XGetWindowAttributes(dpy, Window(window), &attributes) &&
+            XTranslateCoordinates(dpy, Window(window), attributes.root, 0, 0, &x, &y, &child))
+            rect = QRect(x, y, attributes.width, attributes.height);
+    }
+    // The window manager's frame belongs to the window's rectangle: left, right, top, bottom.
+    const QList<unsigned long> frame = windowProperty(window, "_NET_FRAME_EXTENTS");
+    if (rect.isValid() && frame.size() == 4)
+        rect.adjust(-int(frame.at(0)), -int(frame.at(2)), int(frame.at(1)), int(frame.at(3)));
+    return rect;
+}
+
+WId X11WindowSystem::foregroundWindow() const
+{
+    if (Display *dpy = display()) {
+        const QList<unsigned long> active = windowProperty(DefaultRootWindow(dpy), "_NET_ACTIVE_WINDOW");
+        if (!active.isEmpty() && active.first())
+            return WId(active.first());
+    }
+    // Without a window manager only our own focus is known.
+    const QWindow *focus = QGuiApplication::focusWindow();
+    return focus ? focus->winId() : 0;
+}
+
+QList<TopLevelWindow> X11WindowSystem::enumerateTopLevelWindows() const
+{
+    QList<TopLevelWindow> result;
+    Display *dpy = display();
+    if (!dpy)
+        return result;
+    const QList<unsigned long> clients = windowProperty(DefaultRootWindow(dpy), "_NET_CLIENT_LIST");
+    for (const unsigned long client : clients) {
+        {
+            // The list may still name a window that just went away.
+            X11ErrorTrap trap(dpy);
+            XWindowAttributes attributes{};
+            if (!XGetWindowAttributes(dpy, Window(client), &attributes))
+                continue;
+        }
+        TopLevelWindow entry;
+        entry.handle = WId(client);
+        entry.title = textProperty(entry.handle, "_NET_WM_NAME", true);
+        if (entry.title.isEmpty())
+            entry.title = textProperty(entry.handle, "WM_NAME", false);
+        const QList<unsigned long> pid = windowProperty(entry.handle, "_NET_WM_PID");
+        entry.pid = pid.isEmpty() ? 0 : qint64(pid.first());
+        X11ErrorTrap trap(dpy);
+        XClassHint hint{};
+        if (XGetClassHint(dpy, Window(client), &hint)) {
+            entry.className = QString::fromLatin1(hint.res_class);
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+        }
+        result.append(entry);
+    }
+    return result;
+}
+
+QPixmap X11WindowSystem::grabNativeWindow(WId window) const
+{
+    // Window 0 would grab the whole desktop.
+    if (!window)
+        return QPixmap();
+    const QWindow *own = ownWindow(window);
+    QScreen *screen = own ? own->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(window) : QPixmap();
 }

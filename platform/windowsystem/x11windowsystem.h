@@ -5,22 +5,40 @@
 struct _XDisplay;
 
 // The window system on X11: the compositing manager is the owner of the _NET_WM_CM_S<n> selection,
-// activation goes through _NET_ACTIVE_WINDOW. On any other Qt platform (offscreen) there is no
-// compositing manager and activation is left to Qt. It keeps its own connection to the X server.
+// activation, stacking, states and the window list go through the EWMH root messages and properties.
+// The client's own windows also answer from Qt's state, so they work without a window manager. On any
+// other Qt platform (offscreen) only the client's own windows are known and there is no compositing
+// manager. It keeps its own connection to the X server; X errors about vanished windows are swallowed.
 class X11WindowSystem : public WindowSystem
 {
 public:
     X11WindowSystem();
     ~X11WindowSystem() override;
 
+    QList<ScreenInfo> screens() const override;
     bool hasCompositingManager(const QScreen *screen) const override;
     QRect nativeScreenRect(const QScreen *screen) const override;
     bool isTaskbarAutoHide() const override;
     void placeNative(QWidget *window, const QRect &rect) override;
     void requestActivation(WId window) override;
 
+    void raiseTopMost(WId window, bool topMost) override;
+    void setForeground(WId window) override;
+    bool isIconic(WId window) const override;
+    bool isMaximized(WId window) const override;
+    void showWindow(WId window, ShowMode mode) override;
+    QRect windowRect(WId window) const override;
+    WId foregroundWindow() const override;
+    QList<TopLevelWindow> enumerateTopLevelWindows() const override;
+    QPixmap grabNativeWindow(WId window) const override;
+
 private:
     _XDisplay *display() const;
+    // Sends an EWMH client message about the window to the root window.
+    void sendRootMessage(WId window, const char *type, long l0, long l1, long l2) const;
+    QList<unsigned long> windowProperty(WId window, const char *name) const;
+    QString textProperty(WId window, const char *name, bool utf8) const;
+    bool hasNetState(WId window, const char *state) const;
 
     mutable _XDisplay *m_display = nullptr;
     mutable bool m_opened = false;

@@ -67,15 +67,15 @@
     <name>BaseTitleBar</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished">Min</translation>
+        <translation>Minimize</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximize</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">Close</translation>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>MeetingNotifyWidget</name>
+    <message>
+        <source>回首页</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>主屏已锁定</source>
+        <translation>Main screen locked</translation>
+    </message>
+    <message>
+        <source> 解锁 </source>
+        <translation> Unlock </translation>
+    </message>
+</context>
+<context>
     <name>MeetingWindow</name>
     <message>
         <source>会议中</source>
@@ -239,6 +254,53 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OvDialog</name>
+    <message>
+        <source>青禾云会</source>
+        <translation>Qinghe Cloud Meeting</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>这是一个大标题</source>
+        <translation>This is a heading</translation>
+    </message>
+    <message>
+        <source>这是说明文字-可以换行-也可以单独显示</source>
+        <translation>This is a description - it may wrap or stand alone</translation>
+    </message>
+    <message>
+        <source>您有一场会议正在进行</source>
+        <translation>You have a meeting in progress</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>Meeting ID: </translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Topic: </translation>
+    </message>
+    <message>
+        <source>结束会议，进入新会议？</source>
+        <translation>End the meeting and join the new one?</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off camera when joining</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>Mute when joining</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -372,6 +434,37 @@
     </message>
 </context>
 <context>
+    <name>OvLayoutChooserWidget</name>
+    <message>
+        <source>缩略视图</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>缩略共享</source>
+        <translation>Thumbnail</translation>
+    </message>
+    <message>
+        <source>共享视图</source>
+        <translation>Floating</translation>
+    </message>
+    <message>
+        <source>共享全视图</source>
+        <translation>Full View</translation>
+    </message>
+    <message>
+        <source>共享+演讲</source>
+        <translation>Share+SPK</translation>
+    </message>
+    <message>
+        <source>宫格视图</source>
+        <translation>Grid view</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
     <name>OvLeftCircualButton</name>
     <message>
         <source>全部会议</source>
@@ -426,6 +519,34 @@
     <message>
         <source>您的登录认证已经失效，请重新登录</source>
         <translation>Your login authentication has expired. Please login again</translation>
+    </message>
+    <message>
+        <source>已向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送验证码信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我已阅读并同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

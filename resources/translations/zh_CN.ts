@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
     <message>
         <source>调试开关</source>
@@ -60,22 +60,22 @@
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
 </context>
 <context>
     <name>BaseTitleBar</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>MeetingNotifyWidget</name>
+    <message>
+        <source>回首页</source>
+        <translation>回首页</translation>
+    </message>
+    <message>
+        <source>主屏已锁定</source>
+        <translation>主屏已锁定</translation>
+    </message>
+    <message>
+        <source> 解锁 </source>
+        <translation> 解锁 </translation>
+    </message>
+</context>
+<context>
     <name>MeetingWindow</name>
     <message>
         <source>会议中</source>
@@ -218,7 +233,7 @@
     </message>
     <message>
         <source>最小化</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">最小化</translation>
     </message>
     <message>
         <source>退出</source>
@@ -239,6 +254,53 @@
     <message>
         <source>确定</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvDialog</name>
+    <message>
+        <source>青禾云会</source>
+        <translation>青禾云会</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>这是一个大标题</source>
+        <translation>这是一个大标题</translation>
+    </message>
+    <message>
+        <source>这是说明文字-可以换行-也可以单独显示</source>
+        <translation>这是说明文字-可以换行-也可以单独显示</translation>
+    </message>
+    <message>
+        <source>您有一场会议正在进行</source>
+        <translation>您有一场会议正在进行</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>会议号：</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>会议主题：</translation>
+    </message>
+    <message>
+        <source>结束会议，进入新会议？</source>
+        <translation>结束会议，进入新会议？</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入会时关闭摄像头</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>入会时静音</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -372,6 +434,37 @@
     </message>
 </context>
 <context>
+    <name>OvLayoutChooserWidget</name>
+    <message>
+        <source>缩略视图</source>
+        <translation>缩略视图</translation>
+    </message>
+    <message>
+        <source>缩略共享</source>
+        <translation>缩略共享</translation>
+    </message>
+    <message>
+        <source>共享视图</source>
+        <translation>共享视图</translation>
+    </message>
+    <message>
+        <source>共享全视图</source>
+        <translation>共享全视图</translation>
+    </message>
+    <message>
+        <source>共享+演讲</source>
+        <translation>共享+演讲</translation>
+    </message>
+    <message>
+        <source>宫格视图</source>
+        <translation>宫格视图</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>布局</translation>
+    </message>
+</context>
+<context>
     <name>OvLeftCircualButton</name>
     <message>
         <source>全部会议</source>
@@ -425,6 +518,34 @@
     </message>
     <message>
         <source>您的登录认证已经失效，请重新登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送验证码信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我已阅读并同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

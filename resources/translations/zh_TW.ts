@@ -67,15 +67,15 @@
     <name>BaseTitleBar</name>
     <message>
         <source>最小化</source>
-        <translation type="unfinished">最小化</translation>
+        <translation>最小化</translation>
     </message>
     <message>
         <source>最大化</source>
-        <translation type="unfinished"></translation>
+        <translation>最大化</translation>
     </message>
     <message>
         <source>关闭</source>
-        <translation type="unfinished">關閉</translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -169,6 +169,21 @@
     </message>
 </context>
 <context>
+    <name>MeetingNotifyWidget</name>
+    <message>
+        <source>回首页</source>
+        <translation>回首頁</translation>
+    </message>
+    <message>
+        <source>主屏已锁定</source>
+        <translation>主屏已鎖定</translation>
+    </message>
+    <message>
+        <source> 解锁 </source>
+        <translation> 解鎖 </translation>
+    </message>
+</context>
+<context>
     <name>MeetingWindow</name>
     <message>
         <source>会议中</source>
@@ -239,6 +254,53 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>OvDialog</name>
+    <message>
+        <source>青禾云会</source>
+        <translation>青禾雲會</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>这是一个大标题</source>
+        <translation>這是一個大標題</translation>
+    </message>
+    <message>
+        <source>这是说明文字-可以换行-也可以单独显示</source>
+        <translation>這是說明文字-可以換行-也可以單獨顯示</translation>
+    </message>
+    <message>
+        <source>您有一场会议正在进行</source>
+        <translation>您有一場會議正在進行</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>會議號：</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>會議主題：</translation>
+    </message>
+    <message>
+        <source>结束会议，进入新会议？</source>
+        <translation>結束會議，進入新會議？</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入會時關閉攝像頭</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>入會時靜音</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -372,6 +434,37 @@
     </message>
 </context>
 <context>
+    <name>OvLayoutChooserWidget</name>
+    <message>
+        <source>缩略视图</source>
+        <translation>縮略視圖</translation>
+    </message>
+    <message>
+        <source>缩略共享</source>
+        <translation>縮略共享</translation>
+    </message>
+    <message>
+        <source>共享视图</source>
+        <translation>共享視圖</translation>
+    </message>
+    <message>
+        <source>共享全视图</source>
+        <translation>共享全視圖</translation>
+    </message>
+    <message>
+        <source>共享+演讲</source>
+        <translation>共享+演講</translation>
+    </message>
+    <message>
+        <source>宫格视图</source>
+        <translation>宮格視圖</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>佈局</translation>
+    </message>
+</context>
+<context>
     <name>OvLeftCircualButton</name>
     <message>
         <source>全部会议</source>
@@ -426,6 +519,34 @@
     <message>
         <source>您的登录认证已经失效，请重新登录</source>
         <translation>您的登入認證已經失效，請重新登入</translation>
+    </message>
+    <message>
+        <source>已向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送验证码信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我已阅读并同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

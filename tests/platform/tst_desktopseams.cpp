@@ -1,9 +1,7 @@
 #include <codepage.h>
-#include <screenprovider.h>
+#include <filechooser.h>
 #include <systemsettingsopener.h>
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QtTest>
 
 class TestDesktopSeams : public QObject
@@ -11,33 +9,11 @@ class TestDesktopSeams : public QObject
     Q_OBJECT
 
 private slots:
-    void qtScreensMatchTheApplicationsScreens();
-    void screenAtFindsTheScreenHoldingThePoint();
     void gbkKnowsWhatItCannotEncode_data();
     void gbkKnowsWhatItCannotEncode();
     void settingsPagesAreLoggedNotOpened();
+    void fakeChooserAnswersInsteadOfTheDialog();
 };
-
-void TestDesktopSeams::qtScreensMatchTheApplicationsScreens()
-{
-    QtScreenProvider provider;
-    const QList<ScreenInfo> screens = provider.screens();
-    QCOMPARE(screens.size(), QGuiApplication::screens().size());
-    QVERIFY(screens.first().primary);
-    QCOMPARE(screens.first().geometry, QGuiApplication::primaryScreen()->geometry());
-    QCOMPARE(provider.screenAt(screens.first().geometry.center()), 0);
-}
-
-void TestDesktopSeams::screenAtFindsTheScreenHoldingThePoint()
-{
-    FakeScreenProvider provider;
-    provider.scripted = {
-        {QStringLiteral("left"), QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040), 1.0, true},
-        {QStringLiteral("right"), QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 1024), 1.5, false}};
-    QCOMPARE(provider.screenAt(QPoint(10, 10)), 0);
-    QCOMPARE(provider.screenAt(QPoint(2000, 500)), 1);
-    QCOMPARE(provider.screenAt(QPoint(-5, 0)), -1);
-}
 
 void TestDesktopSeams::gbkKnowsWhatItCannotEncode_data()
 {
@@ -65,6 +41,24 @@ void TestDesktopSeams::settingsPagesAreLoggedNotOpened()
     QVERIFY(!opener.open(QStringLiteral("privacy-webcam")));
     QCOMPARE(lines.size(), 1);
     QVERIFY(lines.first().contains(QLatin1String("privacy-webcam")));
+}
+
+void TestDesktopSeams::fakeChooserAnswersInsteadOfTheDialog()
+{
+    QVERIFY(dynamic_cast<QtFileChooser *>(IFileChooser::instance()));
+    {
+        FakeFileChooser fake;
+        fake.saveFile = QStringLiteral("/tmp/snapshot.png");
+        QCOMPARE(IFileChooser::instance()->chooseSaveFile(nullptr, QStringLiteral("另存为"),
+                                                          QStringLiteral("/tmp"), QStringLiteral("*.png")),
+                 fake.saveFile);
+        QVERIFY(IFileChooser::instance()->chooseFolder(nullptr, QString(), QStringLiteral("/tmp")).isEmpty());
+        QCOMPARE(fake.requests.size(), 2);
+        QCOMPARE(fake.requests.at(0).kind, QStringLiteral("save"));
+        QCOMPARE(fake.requests.at(0).filter, QStringLiteral("*.png"));
+        QCOMPARE(fake.requests.at(1).path, QStringLiteral("/tmp"));
+    }
+    QVERIFY(dynamic_cast<QtFileChooser *>(IFileChooser::instance()));
 }
 
 TAMARO_TEST_MAIN(TestDesktopSeams)

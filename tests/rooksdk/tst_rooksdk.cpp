@@ -32,6 +32,8 @@ private slots:
     void openMeetingHasRosterAndStreams();
     void layoutRequestPlacesStreamsInTheWindow();
     void eachLayoutWindowGetsItsOwnCells();
+    void largeMeetingsPageThroughTheGallery();
+    void unreadableParticipantCountKeepsTheNamedThree();
     void hangUpEndsTheCallNormally();
     void instantRoomInfoNamesTheRunningMeetingOnly();
     void speakerAndMicrophoneEnergyAreReported();
@@ -322,7 +324,55 @@ void TestRookSdk::eachLayoutWindowGetsItsOwnCells()
     QCOMPARE(QString::fromStdString(streams.items[1]), QStringLiteral("演示用户|100|0|0|8|5"));
     QCOMPARE(streams.items[2], std::string("Bob Li|100|12|0|0|5"));
     QCOMPARE(QString::fromStdString(streams.items[3]), QStringLiteral("陈晨|100|13|0|0|1"));
-    QCOMPARE(streams.items[4], std::string("Bob Li|200|15|8|0|5"));
+    QCOMPARE(streams.items[4], std::string("Bob Li|200|14|8|0|5"));
+}
+
+void TestRookSdk::largeMeetingsPageThroughTheGallery()
+{
+    qputenv("ROOKSDK_STANDIN_PARTICIPANTS", "40");
+    signIn();
+    QTRY_VERIFY(recorder.has("onDeviceConfigResult"));
+    QCOMPARE(recorder.last("onDeviceConfigResult").b, 25);
+    std::vector<unsigned> ids;
+    for (unsigned id = 100; id < 129; ++id)
+        ids.push_back(id);
+    const RookSDK::OvArray<unsigned int> windows(ids.data(), static_cast<int>(ids.size()));
+    engine->setRenderResources(&windows);
+    connectTo("100200300", "");
+    qunsetenv("ROOKSDK_STANDIN_PARTICIPANTS");
+
+    const EngineEvent roster = recorder.last("onRosterChanged");
+    QCOMPARE(roster.count, 41);
+    QCOMPARE(QString::fromStdString(roster.items[4]), QStringLiteral("参会者 4"));
+    QCOMPARE(QString::fromStdString(roster.items[40]), QStringLiteral("参会者 40"));
+
+    // Gallery page 3 (the second page of participants, 25 a page): participants 25 to 40, the pool's ids
+    // in order, every second one with video.
+    RookSDK::OvUnityLayoutRequest gallery;
+    gallery.windowId = "4242";
+    gallery.layoutMode = static_cast<RookSDK::OvUnityLayoutMode>(12);
+    gallery.pageIndex = 2;
+    gallery.cellsPerPage = 25;
+    const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> requests(&gallery, 1);
+    const std::size_t before = recorder.named("onVideoStreamChanged").size();
+    engine->changeLayout(&requests);
+    QTRY_VERIFY(recorder.named("onVideoStreamChanged").size() > before);
+    const EngineEvent streams = recorder.last("onVideoStreamChanged");
+    QCOMPARE(streams.count, 16);
+    QCOMPARE(QString::fromStdString(streams.items[0]), QStringLiteral("参会者 25|4242|100|1|0|1"));
+    QCOMPARE(QString::fromStdString(streams.items[1]), QStringLiteral("参会者 26|4242|101|1|0|5"));
+    QCOMPARE(QString::fromStdString(streams.items[15]), QStringLiteral("参会者 40|4242|115|1|0|5"));
+}
+
+void TestRookSdk::unreadableParticipantCountKeepsTheNamedThree()
+{
+    qputenv("ROOKSDK_STANDIN_PARTICIPANTS", "lots");
+    signIn();
+    QTRY_VERIFY(recorder.has("onDeviceConfigResult"));
+    QCOMPARE(recorder.last("onDeviceConfigResult").b, 16);
+    connectTo("100200300", "");
+    qunsetenv("ROOKSDK_STANDIN_PARTICIPANTS");
+    QCOMPARE(recorder.last("onRosterChanged").count, 4);
 }
 
 void TestRookSdk::hangUpEndsTheCallNormally()

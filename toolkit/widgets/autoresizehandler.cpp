@@ -1,6 +1,7 @@
 #include "autoresizehandler.h"
 
-#include "widgetplacement.h"
+#include <ovframelesshelper.h>
+#include <ovuicompat.h>
 
 #include <QScreen>
 #include <QWidget>
@@ -9,7 +10,7 @@ void AutoResizeHandler::centerOnScreen(QWidget *widget, bool center)
 {
     if (!widget || !center || widget->isMaximized() || widget->isFullScreen())
         return;
-    QScreen *screen = WidgetPlacement::screenAt(widget->pos());
+    QScreen *screen = OvUiCompat::screenAt(widget->pos());
     if (!screen)
         return;
     const QRect area = screen->geometry();
@@ -19,7 +20,7 @@ void AutoResizeHandler::centerOnScreen(QWidget *widget, bool center)
 
 bool AutoResizeHandler::exceedsScreen(const QWidget *widget)
 {
-    QScreen *screen = WidgetPlacement::screenOf(widget);
+    QScreen *screen = OvUiCompat::screen(widget);
     if (!widget || !screen)
         return false;
     const QRect area = screen->availableGeometry();

@@ -1,7 +1,8 @@
 #include "basewidget.h"
 
 #include "autoresizehandler.h"
-#include "widgetplacement.h"
+#include <ovframelesshelper.h>
+#include <ovuicompat.h>
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -62,7 +63,7 @@ void BaseWidget::showEvent(QShowEvent *)
 
 void BaseWidget::showMaximized()
 {
-    QScreen *screen = WidgetPlacement::screenOf(this);
+    QScreen *screen = OvUiCompat::screen(this);
     if (!screen)
         return;
     if (screen->availableSize() == screen->size()) {

@@ -50,7 +50,7 @@ OvBubbleWidget::OvBubbleWidget(const QString &, QWidget *parent, int type, bool 
     contentFrame->setStyleSheet(
         QStringLiteral("#content_frame{background-color:#ffffff;border:none;border-radius: 5px;}"));
     label->setStyleSheet(QStringLiteral(
-        "#text_label{background-color:#ffffff;border:none;color: rgba(0, 0, 0, 0.6);font: 12px;};"));
+        "#text_label{background-color:#ffffff;border:none;color: rgba(0, 0, 0, 0.6);font: 12px;}"));
     setBubbleType(type);
     contentLayout->setContentsMargins(12, 8, 12, 8);
     setMaximumWidth(278);

@@ -25,27 +25,6 @@ OvPushButton *makeEditButton(QWidget *parent, const char *name, const QSize &siz
 }
 } // namespace
 
-QString extractSelectorRules(const QString &styleSheet, const QString &selector, const QString &replacement)
-{
-    QString result;
-    int from = 0;
-    while (true) {
-        const int start = styleSheet.indexOf(selector, from);
-        if (start < 0)
-            break;
-        const int end = styleSheet.indexOf(QLatin1Char('}'), start);
-        if (end < 0) {
-            qDebug() << "parser parent style error.";
-            break;
-        }
-        QString block = styleSheet.mid(start, end - start + 1);
-        block.replace(selector, replacement);
-        result += block + QLatin1String("\r\n");
-        from = end + 1;
-    }
-    return result;
-}
-
 OvLineEdit::OvLineEdit(QWidget *parent)
     : QFrame(parent)
     , m_edit(new QLineEdit(this))
@@ -354,9 +333,9 @@ void OvLineEdit::takeOverParentRules()
     const QString parentSheet = parent()->property("styleSheet").toString();
     if (objectName().isEmpty() || parentSheet.isEmpty())
         return;
-    const QString named = extractSelectorRules(parentSheet, objectName(), QStringLiteral("OvLineEdit"));
+    const QString named = extractStyleRules(parentSheet, objectName(), QStringLiteral("OvLineEdit"));
     const QString prefixed =
-        extractSelectorRules(parentSheet, QStringLiteral("OvLineEdit#"), QStringLiteral("#"));
+        extractStyleRules(parentSheet, QStringLiteral("OvLineEdit#"), QStringLiteral("#"));
     if (!named.isEmpty() || !prefixed.isEmpty())
         setStyleSheet(m_styleSheet + named + prefixed);
 }

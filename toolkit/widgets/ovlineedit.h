@@ -8,11 +8,6 @@ class OvPushButton;
 class QHBoxLayout;
 class QSpacerItem;
 
-// The blocks of a style sheet that begin where the selector occurs, each up to its closing "}", with the
-// selector replaced by the replacement and "\r\n" after each block. A block without its "}" ends the
-// collection with a debug warning. Empty when the selector does not occur.
-QString extractSelectorRules(const QString &styleSheet, const QString &selector, const QString &replacement);
-
 // The common one-line text input: a frame around a line edit with an optional left icon, a clear button and,
 // for passwords, an eye button. Its "editing" state begins with a click into it and ends with a click
 // elsewhere in the window, a window deactivation or hiding it; style sheets style the frame by that state.

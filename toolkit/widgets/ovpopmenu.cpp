@@ -4,7 +4,8 @@
 #include "svgcheckbox.h"
 #include "widgetsresources.h"
 
-#include <QApplication>
+#include <ovsysteminfo.h>
+
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -12,13 +13,6 @@
 #include <QWidgetAction>
 
 namespace {
-// Whether menus may be translucent with a shadow: the application property, true when it is not set.
-bool popMenuCompositionEnabled()
-{
-    const QVariant compose = qApp->property("__tamaro_wm_compose");
-    return !compose.isValid() || compose.toBool();
-}
-
 QString popMenuStyleSheet(int radius)
 {
     return QStringLiteral("QMenu{background:rgba(255, 255, 255, 1);border-radius:%1px;padding-top:4px;"
@@ -112,7 +106,7 @@ void OvPopMenu::styleMenu(QMenu *menu)
     menu->setWindowFlags(menu->windowFlags() | Qt::Popup | Qt::FramelessWindowHint |
                          Qt::NoDropShadowWindowHint);
     int radius = 0;
-    if (popMenuCompositionEnabled()) {
+    if (OvHDPIScaling::isWidgetCompositionEnabled()) {
         menu->setAttribute(Qt::WA_TranslucentBackground);
         auto *shadow = new QGraphicsDropShadowEffect(menu);
         shadow->setOffset(0, 0);

@@ -1,5 +1,7 @@
 #include "ovpopwidget.h"
 
+#include <ovuicompat.h>
+
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
@@ -102,10 +104,13 @@ bool OvPopWidget::eventFilter(QObject *watched, QEvent *event)
 void OvPopWidget::paintEvent(QPaintEvent *event)
 {
     Q_UNUSED(event)
-    QStyleOption option;
-    option.initFrom(this);
-    QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    {
+        QStyleOption option;
+        option.initFrom(this);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    }
+    OvUiCompat::effectPaint(this, 4, 4);
 }
 
 void OvPopWidget::showEvent(QShowEvent *event)

@@ -99,12 +99,37 @@ QString OvThemeConfig::tagName(ColorTag tag)
 
 QByteArray loadStyleSheet(const QString &path)
 {
+    // The theme registers the bundle most sheets live in; the first sheet must not be read before it.
+    OvThemeConfig::instance();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
     QByteArray styleSheet = file.readAll();
     replaceColorTags(styleSheet);
     return styleSheet;
+}
+
+QString extractStyleRules(const QString &styleSheet, const QString &selector, const QString &replacement)
+{
+    QString result;
+    if (selector.isEmpty())
+        return result;
+    int from = 0;
+    while (from < styleSheet.size()) {
+        const int start = styleSheet.indexOf(selector, from);
+        if (start < 0)
+            break;
+        const int end = styleSheet.indexOf(QLatin1Char('}'), start);
+        if (end < 0) {
+            qWarning("parser parent style error.");
+            break;
+        }
+        QString block = styleSheet.mid(start, end - start + 1);
+        block.replace(selector, replacement);
+        result += block + QLatin1String("\r\n");
+        from = end + 1;
+    }
+    return result;
 }
 
 void replaceColorTags(QByteArray &styleSheet)

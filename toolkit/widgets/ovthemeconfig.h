@@ -48,5 +48,9 @@ private:
 // cannot be opened. Tags the table lacks stay as written.
 QByteArray loadStyleSheet(const QString &path);
 void replaceColorTags(QByteArray &styleSheet);
+// Every rule of the sheet from an occurrence of the selector up to its closing brace, the selector text
+// replaced by the replacement, each followed by "\r\n": how a widget takes over the rules its parent's
+// sheet writes for it. An unterminated rule ends the search with a warning.
+QString extractStyleRules(const QString &styleSheet, const QString &selector, const QString &replacement);
 // The whole text file without tag replacement, through the installed translation of its exact text.
 QString readTextFile(const QString &path);

@@ -1,6 +1,7 @@
 #include "ovtoast.h"
 
-#include "widgetplacement.h"
+#include <ovframelesshelper.h>
+#include <ovuicompat.h>
 
 #include <logging.h>
 #include <utils.h>
@@ -105,7 +106,7 @@ void OvToastDialog::showMessage(int type, const QString &text)
     m_positionKind = 1;
     if (type != 1 && type != 2)
         setStyleSheet(QStringLiteral(
-            "QWidget { background-color: rgb(0, 0, 0, 200); border: 1px;border-radius: 3px; }"));
+            "QWidget { background-color: rgba(0, 0, 0, 200); border: 1px;border-radius: 3px; }"));
     QWidget *parent = parentWidget();
     const int available =
         parent && parent->width() < toastMaximumWidth ? parent->width() - 72 : toastMaximumWidth - 48;
@@ -122,7 +123,7 @@ void OvToastDialog::showMessage(int type, const QString &text)
         textLabel->setFixedWidth(width);
         textLabel->setText(text);
     }
-    WidgetPlacement::moveToCenter(this, parent, QPoint(0, -20));
+    OvFramelessHelper::moveToFrameLessCenter(this, parent, QPoint(0, -20));
     watchWindowAndShow();
 }
 
@@ -169,13 +170,13 @@ void OvToastDialog::showStyledMessage(const QString &text, int position, const Q
     const QPoint offset = useOffset ? point : QPoint(0, 0);
     switch (position) {
     case 0:
-        WidgetPlacement::moveToPosition(this, parent, 0, offset);
+        OvFramelessHelper::moveToFrameLessWidgetPosition(this, parent, 0, offset);
         break;
     case 1:
-        WidgetPlacement::moveToPosition(this, parent, 2, offset);
+        OvFramelessHelper::moveToFrameLessWidgetPosition(this, parent, 2, offset);
         break;
     case 2:
-        WidgetPlacement::moveToPosition(this, parent, 1, offset);
+        OvFramelessHelper::moveToFrameLessWidgetPosition(this, parent, 1, offset);
         break;
     default:
         move(point);
@@ -198,7 +199,7 @@ bool OvToastDialog::eventFilter(QObject *object, QEvent *event)
     if (object == watched && event->type() == QEvent::Move) {
         // The frameless placement's kind 1 is the bottom, any other kind the centre.
         const int kind = m_positionKind == 0 ? 0 : m_positionKind == 2 ? 1 : 2;
-        WidgetPlacement::moveToPosition(this, parentWidget(), kind, QPoint(0, 0));
+        OvFramelessHelper::moveToFrameLessWidgetPosition(this, parentWidget(), kind, QPoint(0, 0));
     }
     return QWidget::eventFilter(object, event);
 }

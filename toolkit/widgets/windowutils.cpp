@@ -1,7 +1,8 @@
 #include "windowutils.h"
 
 #include "ovthemeconfig.h"
-#include "widgetplacement.h"
+#include <ovframelesshelper.h>
+#include <ovuicompat.h>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,7 +18,7 @@ void centerWidget(QWidget *widget, const QWidget *reference)
         widget->move((area.width() - widget->width()) / 2, (area.height() - widget->height()) / 2);
         return;
     }
-    QScreen *screen = WidgetPlacement::screenAt(widget->pos());
+    QScreen *screen = OvUiCompat::screenAt(widget->pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     if (!screen)

@@ -106,12 +106,9 @@ private slots:
         QProcess *later = start({QStringLiteral("tamaro://joinmeeting?number=100200300")}, env);
         QVERIFY(later->waitForFinished(10000));
         QCOMPARE(later->exitCode(), 0);
-        // The web engine, loaded with the client, still makes its shared GL context in a later instance.
-        QEXPECT_FAIL("", "the web engine's shared GL context is made before the hand-over", Continue);
         QCOMPARE(readAll(laterProbe), QByteArray());
         QDirIterator written(laterHome.path(), QDir::Files | QDir::Hidden | QDir::System,
                              QDirIterator::Subdirectories);
-        QEXPECT_FAIL("", "the shared GL context fills the graphics driver's shader cache", Continue);
         QVERIFY2(!written.hasNext(), qPrintable(written.hasNext() ? written.next() : QString()));
     }
 

@@ -54,8 +54,6 @@ private slots:
     void ownButtonsKeepFocus();
     void readOnlyHandsPressesToFrame_data();
     void readOnlyHandsPressesToFrame();
-    void extractSelectorRulesRewritesBlocks_data();
-    void extractSelectorRulesRewritesBlocks();
     void parentRulesAreTakenOver();
     void passwordHints();
 
@@ -223,39 +221,6 @@ void TestOvLineEdit::readOnlyHandsPressesToFrame()
     QCOMPARE(frame.presses, framePresses);
     // The inner edit's own handling moves the cursor on a press and selects a word on a double click.
     QCOMPARE(doubleClick ? input->hasSelectedText() : input->cursorPosition() != 0, innerHandles);
-}
-
-void TestOvLineEdit::extractSelectorRulesRewritesBlocks_data()
-{
-    QTest::addColumn<QString>("sheet");
-    QTest::addColumn<QString>("selector");
-    QTest::addColumn<QString>("replacement");
-    QTest::addColumn<QString>("rules");
-    QTest::newRow("object name") << "QLabel{color:red;} userName{border:1px;} userName:hover{border:2px;}"
-                                 << "userName"
-                                 << "OvLineEdit"
-                                 << "OvLineEdit{border:1px;}\r\nOvLineEdit:hover{border:2px;}\r\n";
-    QTest::newRow("prefixed") << "OvLineEdit#pwd{color:blue;}"
-                              << "OvLineEdit#"
-                              << "#"
-                              << "#pwd{color:blue;}\r\n";
-    QTest::newRow("absent") << "QLabel{color:red;}"
-                            << "userName"
-                            << "OvLineEdit"
-                            << "";
-    QTest::newRow("unclosed") << "userName{a:b;} userName{c:d;"
-                              << "userName"
-                              << "OvLineEdit"
-                              << "OvLineEdit{a:b;}\r\n";
-}
-
-void TestOvLineEdit::extractSelectorRulesRewritesBlocks()
-{
-    QFETCH(QString, sheet);
-    QFETCH(QString, selector);
-    QFETCH(QString, replacement);
-    QFETCH(QString, rules);
-    QCOMPARE(extractSelectorRules(sheet, selector, replacement), rules);
 }
 
 void TestOvLineEdit::parentRulesAreTakenOver()

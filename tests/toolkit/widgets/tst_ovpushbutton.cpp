@@ -52,6 +52,8 @@ private slots:
     void svgAndBitmapIcons();
     void longTextWrapsUpToMaximumHeight();
     void emptyTextHidesTextLabel();
+    void labelTakesTheSheetFont_data();
+    void labelTakesTheSheetFont();
     void leftCircualButtonSwitchesRedPoint();
     void arrowDrawnOnlyWithPublicServer();
 
@@ -236,6 +238,30 @@ void TestOvPushButton::arrowDrawnOnlyWithPublicServer()
     ArrowWidget with;
     QVERIFY(drawnPixels(with) > 0);
     OvCapability::instance()->onReportCapabilityResult(0, {1});
+}
+
+void TestOvPushButton::labelTakesTheSheetFont_data()
+{
+    QTest::addColumn<bool>("onParent");
+    QTest::newRow("button's own sheet") << false;
+    QTest::newRow("parent's sheet") << true;
+}
+
+void TestOvPushButton::labelTakesTheSheetFont()
+{
+    QFETCH(bool, onParent);
+    QWidget window;
+    auto *button = new OvPushButton(&window);
+    const QString sheet = QStringLiteral("QPushButton{font-size:20px;}");
+    if (onParent)
+        window.setStyleSheet(sheet);
+    else
+        button->setStyleSheet(sheet);
+    button->setText(QStringLiteral("caption"));
+    window.show();
+    auto *label = button->findChild<QLabel *>(QStringLiteral("textLabel"));
+    QCOMPARE(QFontInfo(label->font()).pixelSize(), 20);
+    QCOMPARE(QFontInfo(label->font()).pixelSize(), QFontInfo(button->font()).pixelSize());
 }
 
 TAMARO_TEST_MAIN(TestOvPushButton)

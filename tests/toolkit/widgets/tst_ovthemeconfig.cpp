@@ -70,6 +70,8 @@ private slots:
     void styleSheetTagsAreReplaced();
     void missingFilesGiveEmptyResults();
     void readTextFileKeepsTagsAndTranslates();
+    void styleRulesAreTakenOverWithTheReplacement_data();
+    void styleRulesAreTakenOverWithTheReplacement();
 
 private:
     QTemporaryDir dir;
@@ -251,6 +253,60 @@ void TestOvThemeConfig::readTextFileKeepsTagsAndTranslates()
     QCoreApplication::installTranslator(&translator);
     QCOMPARE(readTextFile(path), translator.translation);
     QCoreApplication::removeTranslator(&translator);
+}
+
+void TestOvThemeConfig::styleRulesAreTakenOverWithTheReplacement_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("object name") << "QLabel{color:red;} userName{border:1px;} userName:hover{border:2px;}"
+                                 << "userName"
+                                 << "OvLineEdit"
+                                 << "OvLineEdit{border:1px;}\r\nOvLineEdit:hover{border:2px;}\r\n"
+                                 << false;
+    QTest::newRow("class prefix") << "QLabel{} BaseTitleBar#lb_title{color:blue;} BaseTitleBar#bt_close{a:b;}"
+                                  << "BaseTitleBar#"
+                                  << "#"
+                                  << "#lb_title{color:blue;}\r\n#bt_close{a:b;}\r\n"
+                                  << false;
+    QTest::newRow("own object name") << "myBar QLabel{color:red;}"
+                                     << "myBar"
+                                     << "#myBar"
+                                     << "#myBar QLabel{color:red;}\r\n"
+                                     << false;
+    QTest::newRow("absent") << "QLabel{color:red;}"
+                            << "userName"
+                            << "OvLineEdit"
+                            << "" << false;
+    QTest::newRow("empty selector") << "QLabel{color:red;}"
+                                    << ""
+                                    << "#"
+                                    << "" << false;
+    QTest::newRow("unterminated") << "userName{a:b;} userName{c:d;"
+                                  << "userName"
+                                  << "OvLineEdit"
+                                  << "OvLineEdit{a:b;}\r\n"
+                                  << true;
+    QTest::newRow("last brace ends") << "userName{a:b;}"
+                                     << "userName"
+                                     << "x"
+                                     << "x{a:b;}\r\n"
+                                     << false;
+}
+
+void TestOvThemeConfig::styleRulesAreTakenOverWithTheReplacement()
+{
+    QFETCH(QString, sheet);
+    QFETCH(QString, selector);
+    QFETCH(QString, replacement);
+    QFETCH(QString, rules);
+    QFETCH(bool, warns);
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, "parser parent style error.");
+    QCOMPARE(extractStyleRules(sheet, selector, replacement), rules);
 }
 
 TAMARO_TEST_MAIN(TestOvThemeConfig)

@@ -208,7 +208,7 @@ void TestOvToast::typeOneKeepsTheCallersLook()
     QVERIFY(toast->styleSheet().isEmpty());
     QCOMPARE(toast->label()->styleSheet(), QStringLiteral("color: red;"));
     OvToast::instance()->showToast(&window, QStringLiteral("text"));
-    QVERIFY(OvToast::instance()->currentToast()->styleSheet().contains(QLatin1String("rgb(0, 0, 0, 200)")));
+    QVERIFY(OvToast::instance()->currentToast()->styleSheet().contains(QLatin1String("rgba(0, 0, 0, 200)")));
     QVERIFY(OvToast::instance()->currentToast()->label()->styleSheet().contains(
         QLatin1String("\"Microsoft YaHei\";")));
 }
