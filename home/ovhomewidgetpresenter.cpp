@@ -716,8 +716,7 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
             dialog->addButton(tr("确定"), 1);
             dialog->setFixedHeight(148);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
-            dialog->setModal(true);
-            dialog->showCenter(_homeWidget);
+            dialog->showCenter(_homeWidget, true);
         });
     }
     if (_uploadLogAfterMeeting) {
