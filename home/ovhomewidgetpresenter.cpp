@@ -3,6 +3,8 @@
 #include "acestatisticsdialog.h"
 #include "avdefaultguidedialog.h"
 #include "homeresources.h"
+#include "kickoutdialog.h"
+#include "ovhomeappcontrol.h"
 #include "ovhomeclock.h"
 #include "ovhomedata.h"
 #include "ovhomepages.h"
@@ -19,9 +21,12 @@
 #include <logging.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
+#include <ovcloudconfigpresenter.h>
 #include <ovdialog.h>
 #include <oveventbus.h>
+#include <ovlogin.h>
 #include <ovmeetingwindow.h>
+#include <ovnetworkdetector.h>
 #include <ovoutlookservice.h>
 #include <ovstatisticsmanager.h>
 #include <ovtoast.h>
@@ -133,6 +138,9 @@ void OvHomeWidgetPresenter::buildPages()
     _homeWidget->insertPage(_meetingPage, 0);
     _homeWidget->setCurrentPage(0);
     _meetingPage->setLeftMenuItems(defaultLeftMenuItems());
+    connect(_meetingPage, &OvHomeWidget_Meeting::languageChanged, this,
+            [this] { onSigClientConfigResult(m_adaptor->clientConfigResult()); });
+    connect(_homeWidget, &OvHomeWidget::sigLogout, this, &OvHomeWidgetPresenter::onLogout);
     connect(_homeWidget, &OvHomeWidget::sigToMax, _meetingPage, &OvHomeWidget_Meeting::setToMax);
     connect(_meetingPage, &OvHomeWidget_Meeting::sigMeetingStart, this,
             [this](const QString &callNumber, const QString &scheduleEventId, const QString &) {
@@ -727,6 +735,7 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
         if (dump.exists())
             dump.removeRecursively();
     }
+    checkPendingLogout();
 }
 
 void OvHomeWidgetPresenter::meetingResume()
@@ -920,4 +929,276 @@ void OvHomeWidgetPresenter::onResumedFromDormancy()
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onResumedFromDormancy");
     m_adaptor->reConnectWsRightNow();
+}
+
+OvHomeMeetingLeftMenuItemInfo OvHomeWidgetPresenter::fillLeftMenuItem(OvHomeMeetingLeftType type, bool inGrid)
+{
+    OvHomeMeetingLeftMenuItemInfo info;
+    info.type = type;
+    info.inGrid = inGrid;
+    switch (type) {
+    case OvHomeMeetingLeftTypeJoin:
+        info.icon = QString::fromLatin1(HomeResources::joinMeetingIcon);
+        info.title = tr("加入会议");
+        info.shadowBlue = 0;
+        break;
+    case OvHomeMeetingLeftTypeQuick:
+        info.icon = QString::fromLatin1(HomeResources::startMeetingIcon);
+        info.title = tr("快速会议");
+        info.expandable = true;
+        info.frameCount = 15;
+        break;
+    case OvHomeMeetingLeftTypeSchedule:
+        info.icon = QString::fromLatin1(HomeResources::scheduleMeetingIcon);
+        info.title = tr("预约会议");
+        info.expandable = true;
+        break;
+    case OvHomeMeetingLeftTypeShareScreen:
+        info.icon = QString::fromLatin1(HomeResources::shareScreenIcon);
+        info.title = tr("共享屏幕");
+        break;
+    case OvHomeMeetingLeftTypeHost:
+        info.icon = QString::fromLatin1(HomeResources::hostMeetingIcon);
+        info.moreIcon = QString::fromLatin1(HomeResources::hostMeetingMoreIcon);
+        info.title = tr("主持会议");
+        break;
+    case OvHomeMeetingLeftTypeLive:
+        info.icon = QString::fromLatin1(HomeResources::liveIcon);
+        info.moreIcon = QString::fromLatin1(HomeResources::liveMoreIcon);
+        info.title = tr("新建直播");
+        break;
+    case OvHomeMeetingLeftTypeTraining:
+        info.icon = QString::fromLatin1(HomeResources::trainingIcon);
+        info.moreIcon = QString::fromLatin1(HomeResources::trainingMoreIcon);
+        info.title = tr("我的培训");
+        break;
+    default:
+        break;
+    }
+    return info;
+}
+
+QString OvHomeWidgetPresenter::trainingLink(const QString &url, const QString &securityKey)
+{
+    if (url.isEmpty())
+        return url;
+    // The session ticket goes only over an encrypted connection.
+    if (!url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return url;
+    const QChar joiner = url.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
+    return url + joiner + QStringLiteral("platformCode=900001&ticket=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(securityKey));
+}
+
+QList<OvHomeMeetingLeftMenuItemInfo>
+OvHomeWidgetPresenter::leftMenuItemsFor(const RookSDK::OvClientConfigResult &result, bool configUsable,
+                                        const QString &securityKey)
+{
+    const RookSDK::OvUICustomizationInfo &ui = result.uiCustomization;
+    QList<OvHomeMeetingLeftMenuItemInfo> items;
+    items << fillLeftMenuItem(OvHomeMeetingLeftTypeJoin, true);
+    if (!configUsable || ui.showInviteMeeting)
+        items << fillLeftMenuItem(OvHomeMeetingLeftTypeQuick, true);
+    if (!configUsable || ui.enableCreateMeeting)
+        items << fillLeftMenuItem(OvHomeMeetingLeftTypeSchedule, true);
+    items << fillLeftMenuItem(OvHomeMeetingLeftTypeShareScreen, true);
+    if (configUsable && ui.showHostMeeting)
+        items << fillLeftMenuItem(OvHomeMeetingLeftTypeHost, items.size() < 4);
+    if (!configUsable)
+        return items;
+    for (const RookSDK::OvEntranceInfo &entrance : result.entrances) {
+        if (fromUtf8(entrance.flag) != QLatin1String("course"))
+            continue;
+        if (entrance.display) {
+            OvHomeMeetingLeftMenuItemInfo training =
+                fillLeftMenuItem(OvHomeMeetingLeftTypeTraining, items.size() < 4);
+            training.linkUrl = trainingLink(fromUtf8(entrance.url), securityKey);
+            items << training;
+        }
+        break;
+    }
+    return items;
+}
+
+void OvHomeWidgetPresenter::onSigClientConfigResult(const RookSDK::OvClientConfigResult &result)
+{
+    mustBeOnGuiThread("OvHomeWidgetPresenter::onSigClientConfigResult");
+    const RookSDK::OvUICustomizationInfo &ui = result.uiCustomization;
+    logMessage("UI", 2,
+               "%s error = %d, showInviteMeeting = %d, showHostMeeting = %d, showJoinMeeting = %d, "
+               "showScheduleMeeting = %d, showLive = %d",
+               "client config result", result.code, int(ui.showInviteMeeting), int(ui.showHostMeeting),
+               int(ui.showJoinMeeting), int(ui.enableCreateMeeting), int(ui.enableCreateLive));
+    const bool enableConfig =
+        result.code == 0 && !OvCloudConfigPresenter::instance()->isPriorityCloudControlConfig();
+    logMessage("UI", 2, "%s, enableConfig:%d", "updateLeftMenu", int(enableConfig));
+    if (_meetingPage)
+        _meetingPage->setLeftMenuItems(leftMenuItemsFor(result, enableConfig, m_adaptor->getSecurityKey()));
+}
+
+void OvHomeWidgetPresenter::onAccountStatusDidUpdated(const RookSDK::OvClientConfigResult &accountStatus)
+{
+    if (_accountStatusHandled)
+        return;
+    _accountStatusHandled = true;
+    disconnect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+               &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
+    const int status = accountStatus.accountStatus.accountStatus;
+    logMessage("UI", 2, "%s errorCode=%d", "OvHomeWidgetPresenter::onAccountStatusDidUpdated", status);
+    if (m_adaptor->getLoginType() == 2) {
+        logMessage("UI", 2, "%s, login by captcha!", "OvHomeWidgetPresenter::onAccountStatusDidUpdated");
+        return;
+    }
+    showPasswordDialog(status);
+}
+
+void OvHomeWidgetPresenter::showPasswordDialog(int accountStatus)
+{
+    if (accountStatus < 201 || accountStatus > 203 || _passwordDialog)
+        return;
+    if (accountStatus == 201 && OvCache::instance()->getBool(cacheKeyNotShowPwdWillExpired(), false))
+        return;
+    auto *dialog = new OvDialog(0, 0, _homeWidget, false, true);
+    _passwordDialog = dialog;
+    dialog->setDimParent(true);
+    if (accountStatus == 201) {
+        dialog->setWrapMessage(true);
+        dialog->setFixedHeight(210);
+        dialog->setSubTitle(tr("密码即将到期"));
+        dialog->setMessage(tr("管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码"));
+        dialog->addButton(tr("取消"), 0);
+        dialog->addButton(tr("修改密码"), 1);
+        dialog->addCheckBox(tr("不再提醒"), 2);
+        connect(dialog, &OvDialog::sigCheckBoxChange, this, [](OvDialog::CheckBoxType type, bool checked) {
+            if (type == OvDialog::CheckBox2)
+                OvCache::instance()->set(checked, cacheKeyNotShowPwdWillExpired());
+        });
+        connect(dialog, &OvDialog::clickedButton, this, [this, dialog](int sign) {
+            dialog->close();
+            dialog->deleteLater();
+            if (sign == 1)
+                logMessage("UI", 2, "%s account page not in this build",
+                           "OvHomeWidgetPresenter::showPasswordDialog");
+        });
+    } else {
+        dialog->hideCloseButton();
+        dialog->setSubTitle(tr("重新登录"));
+        dialog->setMessage(accountStatus == 202 ? tr("企业管理员重置您的密码，请重新登录")
+                                                : tr("管理员提高了密码的安全性，重置密码后，才能登录"));
+        dialog->addButton(tr("我知道了"), 1);
+        connect(dialog, &OvDialog::clickedButton, this, [this, dialog](int) {
+            dialog->close();
+            dialog->deleteLater();
+            m_adaptor->logout();
+            onLogout();
+        });
+    }
+    dialog->showCenter(_homeWidget, false);
+}
+
+void OvHomeWidgetPresenter::onNetworkStateChanged(bool connected)
+{
+    mustBeOnGuiThread("OvHomeWidgetPresenter::onNetworkStateChanged");
+    if (connected) {
+        _homeWidget->setWarning(false, QString());
+        QTimer::singleShot(3000, this, &OvHomeWidgetPresenter::meetingResume);
+    } else {
+        _homeWidget->setWarning(true, tr("无法连接服务器，请检查网络设置"));
+    }
+}
+
+void OvHomeWidgetPresenter::onKeepAliveTimeOut()
+{
+    _logoutPending = true;
+    if (!_meetingWindow)
+        checkPendingLogout();
+}
+
+void OvHomeWidgetPresenter::onUserFullInfoError()
+{
+    _logoutPending = true;
+    checkPendingLogout();
+}
+
+void OvHomeWidgetPresenter::endMeetingForLogout()
+{
+    if (!_meetingWindow)
+        return;
+    OvMeetingWindow *window = _meetingWindow;
+    _meetingWindow = nullptr;
+    window->disconnect(this);
+    window->closeWindow(OvMeetingWindowCloseForm(2));
+    DialogContext::instance()->setMeetingWindowShowState(false);
+}
+
+void OvHomeWidgetPresenter::releaseHome()
+{
+    if (_homeWidget)
+        _homeWidget->close();
+    deleteLater();
+}
+
+void OvHomeWidgetPresenter::checkPendingLogout()
+{
+    if (!_logoutPending)
+        return;
+    _logoutPending = false;
+    endMeetingForLogout();
+    releaseHome();
+    m_adaptor->logout();
+    m_adaptor->clearCallHestoryList();
+    m_adaptor->reUserInfo();
+    KickoutDialog dialog;
+    dialog.setReason(true);
+    dialog.exec();
+    OvHomeAppControl::instance()->quit();
+}
+
+void OvHomeWidgetPresenter::onkicKout(int code)
+{
+    QTimer::singleShot(500, this, [this, code] {
+        logMessage("UI", 2, "logout: %s code:%d", "OvHomeWidgetPresenter::onkicKout", code);
+        m_adaptor->reUserInfo();
+        m_adaptor->logout();
+        endMeetingForLogout();
+        releaseHome();
+        KickoutDialog dialog;
+        if (code == 4000)
+            dialog.setNetworkError();
+        else
+            dialog.setReason(!(code == 4001 || code == 4006));
+        dialog.exec();
+        OvHomeAppControl::instance()->quit();
+    });
+}
+
+void OvHomeWidgetPresenter::onLogout()
+{
+    mustBeOnGuiThread("OvHomeWidgetPresenter::onLogout");
+    logMessage("UI", 2, "%s", "OvHomeWidgetPresenter::onLogout");
+    // The engine signs out here; the upgrade controller only forgets the session's choices.
+    m_adaptor->logout();
+    m_adaptor->reUserInfo();
+    m_adaptor->clearDynUpsCache();
+    releaseHome();
+    auto *login = new OvLogin;
+    login->setAutoDelete(true);
+    login->show();
+}
+
+void OvHomeWidgetPresenter::onUplogCallback(bool isSuccess)
+{
+    if (!_uploadLogAfterMeeting)
+        return;
+    if (isSuccess) {
+        OvToast::instance()->showToast(_homeWidget, tr("上传日志成功"));
+        QDir dump(dumpDir());
+        if (dump.exists())
+            dump.removeRecursively();
+        if (QFile::exists(dumpZipPath()))
+            QFile::remove(dumpZipPath());
+    } else {
+        OvToast::instance()->showToast(_homeWidget, tr("上传日志失败"));
+    }
+    _uploadLogAfterMeeting = false;
 }

@@ -26,6 +26,7 @@ class OvMeetingWindow;
 class QEvent;
 class RookSdkAdaptor;
 namespace RookSDK {
+struct OvClientConfigResult;
 struct OvCallInfo;
 struct OvCallStateInfo;
 struct OvCloudMeetingRoomResult;
@@ -58,6 +59,14 @@ public:
 
     // The entries join, quick meeting, schedule and share screen, all in the grid.
     static QList<OvHomeMeetingLeftMenuItemInfo> defaultLeftMenuItems();
+    // One left-menu entry of the given type, as fillLeftMenuItem makes it.
+    static OvHomeMeetingLeftMenuItemInfo fillLeftMenuItem(OvHomeMeetingLeftType type, bool inGrid);
+    // The left menu for a client configuration; configUsable: code 0 and the server's switches take effect.
+    static QList<OvHomeMeetingLeftMenuItemInfo> leftMenuItemsFor(const RookSDK::OvClientConfigResult &result,
+                                                                 bool configUsable,
+                                                                 const QString &securityKey);
+    // The training address with the session ticket: added only to https addresses, after "?" or "&".
+    static QString trainingLink(const QString &url, const QString &securityKey);
     // The room password goes to a number only when it is the user's own room, or a "uid=" link naming the
     // signed-in user as a whole value.
     static bool isOwnRoomLink(const QString &callNumber, int userId);
@@ -99,6 +108,15 @@ public slots:
     // Runs 1000 ms after construction; the network's return runs it again.
     void meetingResume();
 
+    void onSigClientConfigResult(const RookSDK::OvClientConfigResult &result);
+    void onAccountStatusDidUpdated(const RookSDK::OvClientConfigResult &accountStatus);
+    void onNetworkStateChanged(bool connected);
+    void onKeepAliveTimeOut();
+    void onUserFullInfoError();
+    void onkicKout(int code);
+    void onLogout();
+    void onUplogCallback(bool isSuccess);
+
 private slots:
     void onOutlookStartMeeting();
     void onUserInfoChanged();
@@ -122,6 +140,11 @@ private:
     bool ensureMeetingWindow(bool windowMode);
     void connectMeetingWindow();
     void dropPendingAwakeEvent();
+    void checkPendingLogout();
+    // Ends the running meeting before the session goes: its window closes as at any other end.
+    void endMeetingForLogout();
+    void releaseHome();
+    void showPasswordDialog(int accountStatus);
 
     RookSdkAdaptor *m_adaptor;
     MeetingWindowFactory m_meetingWindowFactory;
@@ -139,7 +162,10 @@ private:
     QPointer<OvDialog> _removedByHostDialog;
     std::unique_ptr<OvAwakeEvent> _pendingAwakeEvent;
     QString _roomNumber;
+    QPointer<OvDialog> _passwordDialog;
     bool _uploadLogAfterMeeting = false;
+    bool _logoutPending = false;
+    bool _accountStatusHandled = false;
     bool _homeHidden = false;
     bool _lastJoinAudioMute = false;
     bool _lastJoinVideoMute = false;

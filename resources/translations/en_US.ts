@@ -169,6 +169,25 @@
     </message>
 </context>
 <context>
+    <name>KickoutDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>您的登录认证已经失效，请重新登录</source>
+        <translation>Your login authentication has expired. Please login again</translation>
+    </message>
+    <message>
+        <source>您的账号已在其他设备登录，如非本人操作，建议尽快修改密码</source>
+        <translation>Your account has signed in on another device. If this was not you, change your password soon</translation>
+    </message>
+    <message>
+        <source>网络异常，请稍后重试</source>
+        <translation>Network exception, please try again later</translation>
+    </message>
+</context>
+<context>
     <name>MeetingNotifyWidget</name>
     <message>
         <source>回首页</source>
@@ -397,6 +416,66 @@
     <message>
         <source>正在打包上传日志...</source>
         <translation>Packing and uploading logs</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>新建直播</source>
+        <translation>New Live</translation>
+    </message>
+    <message>
+        <source>我的培训</source>
+        <translation>My Training</translation>
+    </message>
+    <message>
+        <source>密码即将到期</source>
+        <translation>Password will be expired</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码</source>
+        <translation>Your organization has raised its password security; your password will expire soon, please change it as soon as possible</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>Never prompt</translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation>Re-login</translation>
+    </message>
+    <message>
+        <source>企业管理员重置您的密码，请重新登录</source>
+        <translation>Your administrator reset your password, you need re-log in</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，重置密码后，才能登录</source>
+        <translation>Your organization password policy has been changed, you can only login after resetting the password</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请检查网络设置</source>
+        <translation>Unable to connect to server, please check network settings</translation>
+    </message>
+    <message>
+        <source>上传日志成功</source>
+        <translation>Log upload succeeded.</translation>
+    </message>
+    <message>
+        <source>上传日志失败</source>
+        <translation>Log upload failed.</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,25 @@
     </message>
 </context>
 <context>
+    <name>KickoutDialog</name>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的登录认证已经失效，请重新登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的账号已在其他设备登录，如非本人操作，建议尽快修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络异常，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MeetingNotifyWidget</name>
     <message>
         <source>回首页</source>
@@ -396,6 +415,66 @@
     </message>
     <message>
         <source>正在打包上传日志...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新建直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的培训</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码即将到期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>企业管理员重置您的密码，请重新登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，重置密码后，才能登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请检查网络设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传日志成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传日志失败</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

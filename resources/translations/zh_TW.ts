@@ -169,6 +169,25 @@
     </message>
 </context>
 <context>
+    <name>KickoutDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>您的登录认证已经失效，请重新登录</source>
+        <translation>您的登錄認證已經失效，請重新登錄</translation>
+    </message>
+    <message>
+        <source>您的账号已在其他设备登录，如非本人操作，建议尽快修改密码</source>
+        <translation>您的賬號已在其他設備登錄，如非本人操作，建議盡快修改密碼</translation>
+    </message>
+    <message>
+        <source>网络异常，请稍后重试</source>
+        <translation>網絡異常，請稍後重試</translation>
+    </message>
+</context>
+<context>
     <name>MeetingNotifyWidget</name>
     <message>
         <source>回首页</source>
@@ -397,6 +416,66 @@
     <message>
         <source>正在打包上传日志...</source>
         <translation>正在打包上傳日誌...</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>主持會議</translation>
+    </message>
+    <message>
+        <source>新建直播</source>
+        <translation>新建直播</translation>
+    </message>
+    <message>
+        <source>我的培训</source>
+        <translation>我的培訓</translation>
+    </message>
+    <message>
+        <source>密码即将到期</source>
+        <translation>密碼即將到期</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码</source>
+        <translation>管理員提高了密碼的安全性，您的密碼即將到期，請您盡快修改密碼</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>不再提醒</translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation>重新登錄</translation>
+    </message>
+    <message>
+        <source>企业管理员重置您的密码，请重新登录</source>
+        <translation>企業管理員重置您的密碼，請重新登錄</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，重置密码后，才能登录</source>
+        <translation>管理員提高了密碼的安全性，重置密碼後，才能登錄</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>我知道了</translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请检查网络设置</source>
+        <translation>無法連接服務器，請檢查網絡設置</translation>
+    </message>
+    <message>
+        <source>上传日志成功</source>
+        <translation>上傳日誌成功</translation>
+    </message>
+    <message>
+        <source>上传日志失败</source>
+        <translation>上傳日誌失敗</translation>
     </message>
 </context>
 <context>
