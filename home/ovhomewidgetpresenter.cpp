@@ -32,6 +32,7 @@
 #include <ovtoast.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
+#include <rooksdkmetatypes.h>
 #include <sharingdefaults.h>
 
 #include <QDateTime>
@@ -93,6 +94,12 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
 
     buildPages();
     onConfConfigCallback(m_adaptor->meetingRoomConfig.get());
+    // The sign-in's configuration answer may have come before the home window; it counts as the first.
+    const RookSDK::OvClientConfigResult cachedConfig = m_adaptor->clientConfigResult();
+    if (cachedConfig.code == 0) {
+        onSigClientConfigResult(cachedConfig);
+        onAccountStatusDidUpdated(cachedConfig);
+    }
     onUserInfoChanged();
     QTimer::singleShot(3000, this, [] { DialogContext::instance()->requestUpgradeCheck(2); });
     QTimer::singleShot(1000, this, &OvHomeWidgetPresenter::meetingResume);
@@ -100,9 +107,12 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     m_adaptor->requestingAllMeetingInterFace();
     m_adaptor->getMeetingRoomConfig();
     m_adaptor->setLocalPreviewFlip(OvCache::instance()->getBool(cacheKeyVideoMirror(), false));
-    m_adaptor->callHistory();
+    m_adaptor->getClientConfig("all", true);
+    m_adaptor->getLiveDomainUrl();
     OvOutLookService *outlook = OvOutLookService::instance();
     outlook->loadSchedulePage();
+    m_adaptor->callHistory();
+    m_adaptor->getUserServerConfig();
     connect(outlook, &OvOutLookService::startMeeting, this, &OvHomeWidgetPresenter::onOutlookStartMeeting);
     _homeWidget->setNoticeHasMessage(false);
 }
