@@ -91,6 +91,20 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
             &OvHomeWidgetPresenter::onUserInfoChanged);
     connect(m_adaptor, &RookSdkAdaptor::sigUserNameChanged, this, &OvHomeWidgetPresenter::onUserInfoChanged);
+    connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+            &OvHomeWidgetPresenter::onSigClientConfigResult);
+    connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+            &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
+    connect(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, this,
+            &OvHomeWidgetPresenter::onKeepAliveTimeOut);
+    connect(m_adaptor, &RookSdkAdaptor::sigGetUserFullInfoError, this,
+            &OvHomeWidgetPresenter::onUserFullInfoError);
+    connect(m_adaptor, &RookSdkAdaptor::sigKickOut, this,
+            [this](RookSDK::OvKickOutReason reason) { onkicKout(int(reason)); });
+    connect(m_adaptor, &RookSdkAdaptor::sigUplogResult, this,
+            [this](bool isSuccess, const QString &) { onUplogCallback(isSuccess); });
+    connect(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged, this,
+            &OvHomeWidgetPresenter::onNetworkStateChanged);
 
     buildPages();
     onConfConfigCallback(m_adaptor->meetingRoomConfig.get());

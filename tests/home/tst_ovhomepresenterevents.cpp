@@ -52,12 +52,14 @@ private slots:
     void cleanup();
     void leftMenuFollowsConfiguration_data();
     void leftMenuFollowsConfiguration();
+    void configurationFromTheEngineReachesTheMenu();
     void trainingLink_data();
     void trainingLink();
     void passwordNotice_data();
     void passwordNotice();
     void neverPromptIsStoredAtOnce();
     void networkWarning();
+    void kickOutFromTheEngineQuits();
     void keepAliveTimeOutsWaitForTheMeetingEnd();
     void kickOutTexts_data();
     void kickOutTexts();
@@ -159,6 +161,20 @@ void TestOvHomePresenterEvents::leftMenuFollowsConfiguration()
     }
 }
 
+void TestOvHomePresenterEvents::configurationFromTheEngineReachesTheMenu()
+{
+    makePresenter();
+    RookSDK::OvClientConfigResult result;
+    result.uiCustomization.showInviteMeeting = true;
+    result.uiCustomization.enableCreateMeeting = true;
+    result.uiCustomization.showHostMeeting = true;
+    FakeRookSdk *engine = m_engine;
+    engine->playOnWorkerThread({[result](RookSDK::IRookSDKCallbacks &c) { c.onClientConfigResult(result); }});
+    deliver();
+    QWidget *more = m_presenter->homeWindow()->findChild<QWidget *>(QStringLiteral("moreWidget"));
+    QTRY_VERIFY(!more->isHidden());
+}
+
 void TestOvHomePresenterEvents::trainingLink_data()
 {
     QTest::addColumn<QString>("url");
@@ -239,6 +255,16 @@ void TestOvHomePresenterEvents::networkWarning()
     QCOMPARE(label->text(), QStringLiteral("无法连接服务器，请检查网络设置"));
     m_presenter->onNetworkStateChanged(true);
     QVERIFY(label->isHidden());
+}
+
+void TestOvHomePresenterEvents::kickOutFromTheEngineQuits()
+{
+    makePresenter();
+    answerNextModal([](QDialog *dialog) { dialog->accept(); });
+    m_engine->playOnWorkerThread(
+        {[](RookSDK::IRookSDKCallbacks &c) { c.onKickOut(RookSDK::OvKickOutReason(4001)); }});
+    QTRY_COMPARE(m_control.calls, QStringList{"quit"});
+    QTRY_VERIFY(!m_presenter);
 }
 
 void TestOvHomePresenterEvents::keepAliveTimeOutsWaitForTheMeetingEnd()
