@@ -105,6 +105,13 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
             [this](bool isSuccess, const QString &) { onUplogCallback(isSuccess); });
     connect(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged, this,
             &OvHomeWidgetPresenter::onNetworkStateChanged);
+    DialogContext *upgrades = DialogContext::instance();
+    connect(upgrades, &DialogContext::sigUpgradeVersionCheckResult, this,
+            &OvHomeWidgetPresenter::onUpgradeVersionCheckResult);
+    connect(upgrades, &DialogContext::sigPopUpUpgradeDialog, this,
+            &OvHomeWidgetPresenter::onPopUpUpgradeDialog);
+    connect(upgrades, &DialogContext::sigDownloadState, this, &OvHomeWidgetPresenter::onDownloadState);
+    connect(upgrades, &DialogContext::sigLoadUpgradeState, this, &OvHomeWidgetPresenter::onLoadUpgradeState);
 
     buildPages();
     onConfConfigCallback(m_adaptor->meetingRoomConfig.get());
@@ -760,6 +767,10 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
             dump.removeRecursively();
     }
     checkPendingLogout();
+    if (_upgradeCheckPending) {
+        _upgradeCheckPending = false;
+        DialogContext::instance()->onUpgradeCheckClicked(3);
+    }
 }
 
 void OvHomeWidgetPresenter::meetingResume()
@@ -1225,4 +1236,77 @@ void OvHomeWidgetPresenter::onUplogCallback(bool isSuccess)
         OvToast::instance()->showToast(_homeWidget, tr("上传日志失败"));
     }
     _uploadLogAfterMeeting = false;
+}
+
+void OvHomeWidgetPresenter::setUpgradeMarks(bool on)
+{
+    if (_homeWidget)
+        _homeWidget->setSettingHasMessage(on);
+}
+
+void OvHomeWidgetPresenter::watchUpgradeTips()
+{
+    connect(DialogContext::instance(), &DialogContext::sigNeedTipsVisible, this,
+            &OvHomeWidgetPresenter::onShowUpgradTipsView, Qt::UniqueConnection);
+    DialogContext::instance()->checkNeedTipsVisibleAsync();
+}
+
+void OvHomeWidgetPresenter::onUpgradeVersionCheckResult(bool isNeedUpgrad)
+{
+    DialogContext *upgrades = DialogContext::instance();
+    const bool forced = upgrades->isForceUpgrade();
+    logMessage("UI", 2, "Upgrade: %s needUpgrade:%d isForceUpgrade:%d",
+               "OvHomeWidgetPresenter::onUpgradeVersionCheckResult", int(isNeedUpgrad), int(forced));
+    if (isNeedUpgrad && forced && _homeWidget)
+        _homeWidget->showCoverView();
+    if (forced || !isNeedUpgrad)
+        return;
+    upgrades->setManualDownload(false);
+    _needUpgrade = true;
+    watchUpgradeTips();
+    setUpgradeMarks(true);
+}
+
+void OvHomeWidgetPresenter::onShowUpgradTipsView(bool bShow)
+{
+    logMessage("UI", 2, "%s show:%d", "OvHomeWidgetPresenter::onShowUpgradTipsView", int(bShow));
+}
+
+void OvHomeWidgetPresenter::onLoadUpgradeState(bool close)
+{
+    if (close) {
+        watchUpgradeTips();
+        return;
+    }
+    logMessage("UI", 2, "%s show warning !close 0", "OvHomeWidgetPresenter::onLoadUpgradeState");
+    _needUpgrade = false;
+    setUpgradeMarks(false);
+}
+
+void OvHomeWidgetPresenter::onPopUpUpgradeDialog(bool isNeedUpgrad, const QString &version)
+{
+    _needUpgrade = isNeedUpgrad;
+    if (DialogContext::instance()->isForceUpgrade() || !isNeedUpgrad)
+        return;
+    if (OvCache::instance()->getString(cacheKeyIgnoreThisEdition()) == version) {
+        _needUpgrade = false;
+        setUpgradeMarks(false);
+    } else if (_meetingWindow) {
+        _upgradeCheckPending = true;
+    } else {
+        DialogContext::instance()->onUpgradeCheckClicked(3);
+    }
+}
+
+void OvHomeWidgetPresenter::onDownloadState(int state)
+{
+    if (state != 2 || !DialogContext::instance()->needUpdateAppTipsVisible())
+        return;
+    logMessage("UI", 2, "%s show warning 1", "OvHomeWidgetPresenter::onDownloadState");
+    setUpgradeMarks(false);
+}
+
+void OvHomeWidgetPresenter::showDetailUpgradeDialog()
+{
+    DialogContext::instance()->execUpgradeDetailDialog();
 }

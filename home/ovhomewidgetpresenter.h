@@ -116,6 +116,12 @@ public slots:
     void onkicKout(int code);
     void onLogout();
     void onUplogCallback(bool isSuccess);
+    void onUpgradeVersionCheckResult(bool isNeedUpgrad);
+    void onPopUpUpgradeDialog(bool isNeedUpgrad, const QString &version);
+    void onLoadUpgradeState(bool close);
+    void onShowUpgradTipsView(bool bShow);
+    void onDownloadState(int state);
+    void showDetailUpgradeDialog();
 
 private slots:
     void onOutlookStartMeeting();
@@ -145,6 +151,8 @@ private:
     void endMeetingForLogout();
     void releaseHome();
     void showPasswordDialog(int accountStatus);
+    void setUpgradeMarks(bool on);
+    void watchUpgradeTips();
 
     RookSdkAdaptor *m_adaptor;
     MeetingWindowFactory m_meetingWindowFactory;
@@ -166,6 +174,8 @@ private:
     bool _uploadLogAfterMeeting = false;
     bool _logoutPending = false;
     bool _accountStatusHandled = false;
+    bool _needUpgrade = false;
+    bool _upgradeCheckPending = false;
     bool _homeHidden = false;
     bool _lastJoinAudioMute = false;
     bool _lastJoinVideoMute = false;

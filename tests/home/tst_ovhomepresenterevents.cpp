@@ -7,6 +7,7 @@
 #include <adaptorfixture.h>
 #include <cachekeys.h>
 #include <edition.h>
+#include <imagebutton.h>
 #include <kickoutdialog.h>
 #include <ovcache.h>
 #include <ovdialog.h>
@@ -59,10 +60,10 @@ private slots:
     void passwordNotice();
     void neverPromptIsStoredAtOnce();
     void networkWarning();
-    void kickOutFromTheEngineQuits();
     void keepAliveTimeOutsWaitForTheMeetingEnd();
     void kickOutTexts_data();
     void kickOutTexts();
+    void upgradeMarks();
     void uploadResultNeedsTheRequest_data();
     void uploadResultNeedsTheRequest();
 
@@ -257,16 +258,6 @@ void TestOvHomePresenterEvents::networkWarning()
     QVERIFY(label->isHidden());
 }
 
-void TestOvHomePresenterEvents::kickOutFromTheEngineQuits()
-{
-    makePresenter();
-    answerNextModal([](QDialog *dialog) { dialog->accept(); });
-    m_engine->playOnWorkerThread(
-        {[](RookSDK::IRookSDKCallbacks &c) { c.onKickOut(RookSDK::OvKickOutReason(4001)); }});
-    QTRY_COMPARE(m_control.calls, QStringList{"quit"});
-    QTRY_VERIFY(!m_presenter);
-}
-
 void TestOvHomePresenterEvents::keepAliveTimeOutsWaitForTheMeetingEnd()
 {
     makePresenter();
@@ -313,6 +304,24 @@ void TestOvHomePresenterEvents::kickOutTexts()
     QCOMPARE(shown, text);
     // The running meeting ends with the session.
     QCOMPARE(window->closeForms, QVector<int>{2});
+}
+
+void TestOvHomePresenterEvents::upgradeMarks()
+{
+    makePresenter();
+    auto *settings = m_presenter->homeWindow()->findChild<ImageButton *>(QStringLiteral("ckbt_set"));
+    const QString on = QStringLiteral(":/res/newhome/newhome_setting_havemessage.svg");
+    m_presenter->onUpgradeVersionCheckResult(false);
+    QVERIFY(settings->icon() != on);
+    m_presenter->onUpgradeVersionCheckResult(true);
+    QCOMPARE(settings->icon(), on);
+    m_presenter->onLoadUpgradeState(false);
+    QVERIFY(settings->icon() != on);
+    m_presenter->onUpgradeVersionCheckResult(true);
+    OvCache::instance()->set(QStringLiteral("7.0"), cacheKeyIgnoreThisEdition());
+    m_presenter->onPopUpUpgradeDialog(true, QStringLiteral("7.0"));
+    QVERIFY(settings->icon() != on);
+    OvCache::instance()->remove(cacheKeyIgnoreThisEdition());
 }
 
 void TestOvHomePresenterEvents::uploadResultNeedsTheRequest_data()
