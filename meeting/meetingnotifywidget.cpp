@@ -122,6 +122,13 @@ void MeetingNotifyWidget::hideNotify(int type)
     container->deleteLater();
 }
 
+void MeetingNotifyWidget::clearNotices()
+{
+    const QList<int> shown = m_notices.keys();
+    for (int type : shown)
+        hideNotify(type);
+}
+
 void MeetingNotifyWidget::setPageText(const QString &text)
 {
     m_next->setText(text);

@@ -25,6 +25,18 @@ public:
     void setPageButtonStyle(int style) override;
     void setHomeButtonVisible(bool visible) override;
     void setPagingSuppressed(bool suppressed);
+    bool isPagingSuppressed() const { return m_pagingSuppressed; }
+    // Drops every notice, as a new meeting starts.
+    void clearNotices();
+    void setShareBackgroundHidden(bool hidden) { m_shareBackgroundHidden = hidden; }
+    bool isShareBackgroundHidden() const { return m_shareBackgroundHidden; }
+    // The watermark overlay shows while the text is not empty.
+    void setWatermarkText(const QString &text) { m_watermarkShown = !text.isEmpty(); }
+    bool isWatermarkShown() const { return m_watermarkShown; }
+    bool isClosedByUser() const { return m_closedByUser; }
+    // The network notice; an empty text hides it.
+    void setNetworkNotice(const QString &text) { m_networkNotice = text; }
+    QString networkNotice() const { return m_networkNotice; }
 
     QToolButton *nextPageButton() const { return m_next; }
     QToolButton *prePageButton() const { return m_pre; }
@@ -33,6 +45,9 @@ public:
 public slots:
     void onPreButton(bool enabled) override;
     void onNextButton(bool enabled) override;
+
+signals:
+    void sigContentShareClicked();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -47,4 +62,8 @@ private:
     QToolButton *m_next;
     QMap<int, QWidget *> m_notices;
     bool m_pagingSuppressed;
+    bool m_shareBackgroundHidden = false;
+    bool m_watermarkShown = false;
+    bool m_closedByUser = false;
+    QString m_networkNotice;
 };

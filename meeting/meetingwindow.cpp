@@ -1,71 +1,379 @@
 #include "meetingwindow.h"
 
+#include "meetingnotifywidget.h"
+#include "meetingstatewidget.h"
+#include "meetingwindowform.h"
 #include "meetingwindowpresenter.h"
 
+#include <aifacemanager.h>
+#include <annotationhandler.h>
+#include <applyrequesetdetaildialog.h>
+#include <audiomanager.h>
+#include <closemeetingalert.h>
+#include <dialogfactory.h>
+#include <framelayout.h>
+#include <imagebutton.h>
 #include <imeetingcontroller.h>
+#include <immanager.h>
+#include <infoshow.h>
+#include <logging.h>
+#include <meetingcontrolmanager.h>
+#include <meetingmuterequestdialog.h>
+#include <meetingsettings.h>
+#include <ovaicaptionhandler.h>
+#include <ovaivideomanager.h>
+#include <ovavatarcache.h>
+#include <ovawakeevent.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovcontainerwidget.h>
+#include <ovcontentzoommanager.h>
 #include <ovdualwindowgroup.h>
+#include <oveventbus.h>
+#include <ovhookmanager.h>
+#include <ovlayoutchooserwidget.h>
+#include <ovlayoutcontroller.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
+#include <ovmeetingviewcontroller.h>
 #include <ovresourcemanager.h>
 #include <ovspeakerbar.h>
+#include <ovstatisticsmanager.h>
+#include <ovsysteminfo.h>
+#include <ovtoolbarcontroller.h>
+#include <ovvideocontainerwidget.h>
 #include <ovwindowcontroller.h>
+#include <quickapplication.h>
 #include <sharescreen_suspendedwindow.h>
+#include <systemwidgethook.h>
+#include <translateadapator.h>
+#include <videocapturemanager.h>
 
-#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QScreen>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 
-QString callStateText(int callState)
-{
-    switch (callState) {
-    case 0:
-        return MeetingWindow::tr("会议中");
-    case 1:
-        return MeetingWindow::tr("会议已结束");
-    case 2:
-        return MeetingWindow::tr("正在连接");
-    default:
-        return QString();
-    }
-}
+const char *const kBusEvents[] = {
+    "sigSetMeetingwindowRecordAction", "sigHandleCloudRecordIdleState", "sigSetCloudRecordState",
+    "sigIMUnreadCountDidChanged",      "sigIMPermissionDidChanged",     "sigHandleShowIMBubbleView",
+    "sigIMPermissionResult",           "sigClientConfigResult",         "sigAudioCaptureWhenShare",
+    "sigDualWindowDisplayChanged",     "sigToolBarAlwaysShow",
+};
+
+// Resizable, double click maximises, fixed effect on screen change, combined start of moves, display
+// changes followed.
+constexpr OvFL::FramelessAttribute kMeetingWindowAttributes[] = {
+    OvFL::Resizable, OvFL::DblClkToMax, OvFL::ScreenChangedFixedEffect, OvFL::WMCombineStartMoved,
+    OvFL::DisplayScreenChanged};
 
 } // namespace
 
 MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, RookSdkAdaptor *adaptor)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::Window)
+    : BaseFramelessWidget(parent)
     , OvAbsLayoutWindow(controller)
-    , m_presenter(new MeetingWindowPresenter(adaptor, controller, this))
-    , m_title(new QLabel(this))
-    , m_number(new QLabel(this))
-    , m_state(new QLabel(this))
+    , m_ui(new MeetingWindowForm)
 {
-    setObjectName(QStringLiteral("MeetingWindow"));
+    setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint);
+    m_presenter = new MeetingWindowPresenter(adaptor, controller, this);
+    m_closeAlert = new CloseMeetingAlert(nullptr);
+
+    subscribeBusEvents();
+    m_ui->setupUi(this);
     setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
-    resize(960, 628);
-    setStyleSheet(QStringLiteral("#MeetingWindow { background: #1f1f26; } QLabel { color: white; }"));
-    m_title->setObjectName(QStringLiteral("meetingTitle"));
-    m_title->setStyleSheet(QStringLiteral("font-size: 22px;"));
-    m_number->setObjectName(QStringLiteral("meetingNumber"));
-    m_state->setObjectName(QStringLiteral("callState"));
-    auto *leave = new QPushButton(tr("离开会议"), this);
-    leave->setObjectName(QStringLiteral("leaveButton"));
-    connect(leave, &QPushButton::clicked, this, &QWidget::close);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addStretch();
-    for (QLabel *label : {m_title, m_number, m_state}) {
-        label->setAlignment(Qt::AlignCenter);
-        layout->addWidget(label);
-    }
-    layout->addStretch();
-    layout->addWidget(leave, 0, Qt::AlignCenter);
-
     OvResourceManager::registerResource(QStringLiteral("OvMeetingkit.rcc"));
+
+    qRegisterMetaType<MeetingWindowChangedParam>("MeetingWindowChangedParam");
+    OvHookManager::instance()->installHooks();
+    connect(OvHookManager::instance(), &OvHookManager::meetingWindowSizeWillChanged, this,
+            &MeetingWindow::onMeetingWindowSizeStateChanged);
+    connect(OvHookManager::instance(), &OvHookManager::meetingWindowStateWillChanged, this,
+            &MeetingWindow::onMeetingWindowSizeStateChanged);
+
+    m_viewController = new OvMeetingViewController(this);
+    m_viewController->setController(controller);
     controller->logMeetingKitVersion();
+    m_dialogFactory = new DialogFactory(this);
+
+    installEventFilter(this);
+    OvEventBus::instance()->addSubscriberForType(this, OvAwakeEvent::kType);
+    applyWindowStyle();
+    setupTitleBar();
+    m_systemWidgetHook = new SystemWidgetHook(this);
+
+    auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
+    connect(esc, &QShortcut::activated, this, &MeetingWindow::handleShortcut);
+    m_muteRequestDialog = new MeetingMuteRequestDialog(nullptr);
+
+    QScreen *centreOn =
+        dataProvider()->windowDisplayState().state == 4 ? screen() : QGuiApplication::primaryScreen();
+    moveToScreenCenter(centreOn);
+
+    setupVideoArea();
+    setupBottomToolbar();
+    connectTitleBarAndStatePages();
+    setupMoreMenu();
+
+    m_meetingControlManager = new MeetingControlManager(m_notifyWidget, 0);
+    controller->setAcceptVideoFlag(!VideoCaptureManager::instance()->cameraList().isEmpty());
+    controller->setAcceptAudioFlag(!AudioManager::instance()->deviceList(1).isEmpty());
+
+    qRegisterMetaType<MeetingNotifyWidget::NotifyType>("MeetingNotifyWidget::NotifyType");
+    connectSignals();
+
+    setMouseTracking(true);
+    setMinimumSize(size());
+
+    m_applyRequestDialog = new ApplyRequesetDetailDialog(nullptr);
+    m_mediaFolder =
+        QUrl::fromLocalFile(QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0));
+
+    m_watchedScreen = screen();
+    connect(m_watchedScreen, &QScreen::geometryChanged, this, &MeetingWindow::onGeometryChanged);
+    connect(m_watchedScreen, &QScreen::logicalDotsPerInchChanged, this, &MeetingWindow::onGeometryChanged,
+            Qt::UniqueConnection);
+    onGeometryChanged();
+
+    OvStatisticsManager::instance()->reportEvent(1, QStringLiteral("mmsCapabilities"),
+                                                 {{QStringLiteral("languageSelection"), true}});
+    setupAnnotation();
+    for (ImageButton *button : {m_ui->bt_close, m_ui->bt_max, m_ui->bt_min})
+        button->setFocusPolicy(Qt::ClickFocus);
+
+    OvSystemInfo::setSystemRequiredFlags(OvSystemInfo::systemRequiredFlags() | OvSystemInfo::DisplayRequired);
+    OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_presenter->virtualBackgroundUsable());
+
+    m_captionHandler = new OvAICaptionHandler(this);
+    QRect captionArea = contentsRect();
+    if (m_sidePanelShown)
+        captionArea.setWidth(captionArea.width() + m_ui->wgt_sidebar->width());
+    m_captionHandler->setCaptionGeometry(captionArea.x(), captionArea.y(), captionArea.width(),
+                                         captionArea.height());
+    connect(m_captionHandler, &OvAICaptionHandler::captionLanguageChanged, this,
+            &MeetingWindow::onCaptionLanguageChanged);
+    m_presenter->connectEngineSignals(dataProvider()->windowMode() != OvMK::OvMeetingMode_ShareJoinMeeting);
+
+    m_ui->bottom_bar_holder->installEventFilter(this);
+    connect(m_captionHandler, &OvAICaptionHandler::sigAITransMeetingNoteChanged, this,
+            &MeetingWindow::onMeetingNoteChanged);
+    OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_presenter->virtualBackgroundUsable());
+}
+
+MeetingWindow::~MeetingWindow()
+{
+    QuickApplication::UnsubscribeEvent(this);
+    logMessage("UI", 2, "MeetingWindow delloc");
+    QuickApplication::publishEvent(QByteArrayLiteral("sigCloudReocordReset"), 0, true);
+    OvEventBus::instance()->unsubscribe(this);
+
+    m_meetingControlManager->closeAllWindows();
+    OvSystemInfo::setSystemRequiredFlags(OvSystemInfo::systemRequiredFlags() &
+                                         ~OvSystemInfo::DisplayRequired);
+
+    m_meetingTimer->stop();
+    m_meetingTimer->deleteLater();
+    m_meetingTimer = nullptr;
+
+    m_viewController->closeLayoutChooser();
+    m_videoContainer->clearCells();
+    OvContentZoomManager::instance()->reset();
+    delete m_layoutController;
+    m_layoutController = nullptr;
+
+    releasePopup(m_stateWidget);
+    releasePopup(m_closeAlert);
+    releasePopup(m_notifyWidget);
+    AnnotationHandler::instance()->hideWindows();
+    releasePopup(m_infoShow);
+    releasePopup(m_invitedDialog);
+    releasePopup(m_moreMenu);
+
+    Translate::TransLateAdapator::instance()->reset();
+    releasePopup(m_applyRequestDialog);
+    releasePopup(m_muteRequestDialog);
+    delete m_dialogFactory;
+    m_dialogFactory = nullptr;
+    delete m_meetingControlManager;
+    m_meetingControlManager = nullptr;
+
+    if (m_annotationStarted)
+        m_presenter->stopAnnotation();
+    m_presenter->releaseMeetingState();
+    OvAvatarCache::instance()->clear();
+    AIFaceManager::instance()->lfdChecked(false);
+    OvHookManager::instance()->uninstallHooks();
+    delete m_systemWidgetHook;
+    delete m_ui;
+}
+
+void MeetingWindow::subscribeBusEvents()
+{
+    for (const char *name : kBusEvents) {
+        connect(this, &QObject::destroyed,
+                [](QObject *window) { QuickApplication::UnsubscribeEvent(window); });
+        QuickApplication::subscibeEvent(this, QByteArray(name), -1);
+    }
+}
+
+void MeetingWindow::applyWindowStyle()
+{
+    OvFL::FramelessAttributes attributes = framelessAttributes();
+    for (OvFL::FramelessAttribute attribute : kMeetingWindowAttributes)
+        attributes |= attribute;
+    setFramelessAttributes(attributes);
+    m_translucent = dataProvider()->isTranslucentVideoWindowEnabled();
+    setFramelessAttribute(OvFL::Effect, m_translucent);
+    BaseFramelessWidget::setTitleBar(m_ui->titlebar, false);
+    setBackgroundColor(QColor(QStringLiteral("#101114")));
+    setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_meeting.qss"));
+}
+
+void MeetingWindow::setupTitleBar()
+{
+    m_ui->bt_info_show->hide();
+    m_ui->bt_enhance_voice->hide();
+    m_ui->tv_meeting_number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QWidget *widget :
+         {static_cast<QWidget *>(m_ui->bt_info_show), static_cast<QWidget *>(m_ui->bt_enhance_voice),
+          static_cast<QWidget *>(m_ui->tv_meeting_time), m_ui->titlebar}) {
+        widget->setAttribute(Qt::WA_Hover);
+        widget->installEventFilter(this);
+    }
+    m_ui->bt_info_show->setIcon(QIcon(QStringLiteral(":/res/meeting/icon_info_normal.png")));
+    m_ui->bt_dark_watermark_show->hide();
+    for (ImageButton *button : {m_ui->bt_min, m_ui->bt_max, m_ui->bt_close})
+        button->setAccessibleName(button->objectName());
+    m_ui->bt_min->setToolTip(tr("最小化"));
+    m_ui->bt_max->setToolTip(tr("最大化"));
+    m_ui->bt_close->setToolTip(tr("关闭"));
+    for (ImageButton *button : {m_ui->bt_min, m_ui->bt_max, m_ui->bt_close})
+        button->setAccessibleName(button->toolTip());
+}
+
+void MeetingWindow::setupVideoArea()
+{
+    m_ui->bt_close->setProperty("composite", testFramelessAttribute(OvFL::Effect));
+    m_ui->bt_max->setProperty("restore", 0);
+    m_ui->bt_net_level->setProperty("level", 4);
+    m_ui->bt_net_level->setFocusPolicy(Qt::NoFocus);
+    m_ui->bt_lock->setFocusPolicy(Qt::NoFocus);
+
+    m_notifyWidget = new MeetingNotifyWidget(m_ui->video_holder, dataProvider()->windowMode() ==
+                                                                     OvMK::OvMeetingMode_ShareJoinMeeting);
+    m_notifyWidget->installEventFilter(this);
+
+    m_videoLayout = new FrameLayout(nullptr, 0, 0, 0);
+    m_videoContainer = new OvVideoContainerWidget(m_ui->video_holder);
+    m_layoutController = new OvLayoutController(m_videoContainer);
+    m_layoutController->setController(controller);
+    m_layoutController->setNotifyWidget(m_notifyWidget);
+    m_viewController->setLayoutController(m_layoutController);
+    m_videoContainer->setProxyWidget(m_notifyWidget);
+    m_videoLayout->addWidget(m_videoContainer);
+    // Widgets over native video live in the overlay window that follows the video area.
+    m_overlay = OvContainerWidget::create(this, m_ui->video_holder);
+    m_overlay->addWidget(m_notifyWidget);
+
+    m_stateWidget = new MeetingStateWidget(this);
+    m_stateWidget->setCallCenterDelegate(this);
+    m_videoLayout->addWidget(m_stateWidget);
+    connect(m_stateWidget, &MeetingStateWidget::sigLeaveMeeting, this,
+            &MeetingWindow::onLeaveMeetingFromWaitingRoom);
+    m_stateWidget->raise();
+    m_stateWidget->activateWindow();
+    m_ui->video_holder->setLayout(m_videoLayout);
+
+    connect(m_videoContainer, &OvVideoContainerWidget::sigVideoLayoutFinished, this,
+            &MeetingWindow::onLayoutFinished);
+    connect(m_videoContainer, &OvVideoContainerWidget::sigContentZoomEnable, this,
+            [this](bool enable, const QString &) { onContentZoomEnable(enable); });
+
+    m_meetingTimer = new QTimer(this);
+    m_meetingTimer->setInterval(1000);
+    connect(m_meetingTimer, &QTimer::timeout, this, &MeetingWindow::onTimerEvent);
+}
+
+void MeetingWindow::setupBottomToolbar()
+{
+    m_toolBarController = new OvToolBarController(this);
+    m_toolBarController->setDelegate(this);
+    // The bottom bar's layout button until the toolbar offers its own.
+    m_layoutButton = new QPushButton(tr("窗口布局"), m_ui->bottom_bar);
+    m_layoutButton->setObjectName(QStringLiteral("bt_layout"));
+    m_layoutButton->setStyleSheet(QStringLiteral("QPushButton{color:white; background:#2B2C33; border:none;"
+                                                 "border-radius:4px; padding:6px 14px;}"));
+    auto *bar = new QHBoxLayout(m_ui->bottom_bar);
+    bar->setContentsMargins(12, 0, 12, 0);
+    bar->addStretch();
+    bar->addWidget(m_layoutButton);
+    bar->addStretch();
+    connect(m_layoutButton, &QPushButton::clicked, this,
+            [this] { m_viewController->showLayoutChooser(this, m_layoutButton); });
+}
+
+void MeetingWindow::connectTitleBarAndStatePages()
+{
+    connect(m_ui->bt_min, &QPushButton::clicked, this, [this] { handleMinimized(true); });
+    connect(m_ui->bt_close, &QPushButton::clicked, this, &MeetingWindow::onCloseAction);
+    connect(m_ui->bt_max, &QPushButton::clicked, this, &MeetingWindow::onMaxOrNormal);
+    connect(this, &MeetingWindow::sigWindowsMaxOrNormal, this, &MeetingWindow::onMaxOrNormal);
+    connect(m_stateWidget, &MeetingStateWidget::sigPasswordConfirm, this,
+            &MeetingWindow::onPasswordConfirmed);
+    connect(m_stateWidget, &MeetingStateWidget::sigInviateRefuse, this, [this] { controller->rejectCall(); });
+    connect(m_stateWidget, &MeetingStateWidget::sigOutgoingHangup, this, &MeetingWindow::onOutgoingHangup);
+    // One connection for every invitation: the handler reads the current one.
+    connect(m_stateWidget, &MeetingStateWidget::sigInviateAccept, this,
+            &MeetingWindow::acceptInvitationFromPage);
+    connect(m_presenter, &MeetingWindowPresenter::participantInfo, this, &MeetingWindow::onParticipantInfo);
+    connect(m_notifyWidget, &MeetingNotifyWidget::sigContentShareClicked, this, [] {});
+}
+
+void MeetingWindow::setupMoreMenu()
+{
+    m_moreMenu = new MeetingSettings(this, this);
+    m_moreMenu->hide();
+}
+
+void MeetingWindow::connectSignals()
+{
+    connect(m_notifyWidget, &MeetingNotifyWidget::sigNotifyBtnClicked, this, [this](int type) {
+        if (type == MeetingNotifyWidget::Notify_ScreenLocked)
+            m_layoutController->setLayout(16, true);
+        onNotifyBtnClicked(type);
+    });
+    Translate::TransLateAdapator *translation = Translate::TransLateAdapator::instance();
+    connect(translation, &Translate::TransLateAdapator::sigTranslationChanged, this,
+            &MeetingWindow::onTranslateStateChanged);
+    connect(translation, &Translate::TransLateAdapator::sigTranslationConfig, this,
+            &MeetingWindow::onTranslationConfigResult);
+    connect(IMManager::instance(), &IMManager::sigIMLoadHost, this, &MeetingWindow::onIMLoadHost);
+    connect(m_muteRequestDialog, &MeetingMuteRequestDialog::sgUnmute, this, &MeetingWindow::onSgUnmuteAction);
+    connect(AudioManager::instance(), &AudioManager::sigDeviceChangedForMeeting, this,
+            &MeetingWindow::onDeviceChangedForMeeting);
+    connect(AudioManager::instance(), &AudioManager::sigAudioDeviceChanged, this,
+            &MeetingWindow::onAudioDeviceChanged);
+    connect(VideoCaptureManager::instance(), &VideoCaptureManager::sigCameraListUpdated, this,
+            &MeetingWindow::onCameraListChanged);
+}
+
+void MeetingWindow::setupAnnotation()
+{
+    AnnotationHandler::instance();
+}
+
+void MeetingWindow::releasePopup(QWidget *&popup)
+{
+    if (!popup)
+        return;
+    popup->close();
+    popup->deleteLater();
+    popup = nullptr;
 }
 
 int MeetingWindow::windowKind() const
@@ -75,69 +383,23 @@ int MeetingWindow::windowKind() const
 
 bool MeetingWindow::ownsRenderTarget(const QString &renderTargetId) const
 {
-    const WId id = internalWinId();
-    return id != 0 && renderTargetId == QString::number(id);
-}
-
-void MeetingWindow::onWindowEvent(int event)
-{
-    switch (event) {
-    case WindowEvent_CallStarted:
-    case WindowEvent_CallInvited:
-    case WindowEvent_Show:
-        refreshTexts();
-        show();
-        break;
-    case WindowEvent_Hide:
-        hide();
-        break;
-    case WindowEvent_Activate:
-        show();
-        raise();
-        activateWindow();
-        break;
-    default:
-        break;
-    }
-}
-
-void MeetingWindow::onDataChanged(int event)
-{
-    switch (event) {
-    case DataEvent_ConfState:
-        refreshTexts();
-        m_presenter->onConfState();
-        break;
-    case DataEvent_InstantRoomInfo:
-    case DataEvent_ConfMember:
-        refreshTexts();
-        break;
-    default:
-        break;
-    }
-}
-
-void MeetingWindow::refreshTexts()
-{
-    const OvMeetingDataProvider *data = dataProvider();
-    const OvMeetingCallInfo call = data->callInfo();
-    m_title->setText(!call.title.isEmpty() ? call.title : call.name);
-    m_number->setText(data->meetingNumberForDisplay());
-    m_state->setText(callStateText(data->callStateInfo().state.callState));
-}
-
-void MeetingWindow::closeEvent(QCloseEvent *event)
-{
-    if (!m_released && !controller->isFinished())
-        m_presenter->hangUp();
-    QWidget::closeEvent(event);
+    return !m_windowIdText.isEmpty() && renderTargetId == QString::fromLatin1(m_windowIdText);
 }
 
 void MeetingWindow::release()
 {
-    m_released = true;
+    m_finishing = true;
     close();
     deleteLater();
+}
+
+bool MeetingWindow::event(QEvent *event)
+{
+    if (QuickApplication::dispatchEvent(this, event))
+        return true;
+    if (event->type() == QEvent::WinIdChange && !m_windowIdText.isEmpty())
+        m_windowIdText = QByteArray::number(quint64(winId()));
+    return BaseFramelessWidget::event(event);
 }
 
 void registerMeetingLayoutWindows(RookSdkAdaptor *adaptor)

@@ -1,42 +1,425 @@
 #pragma once
 
+#include <baseframelesswidget.h>
+#include <callcenterwebviewdelegate.h>
+#include <contenttoolmenudelegate.h>
+#include <idialogcallback.h>
+#include <meetingsettingshandler.h>
 #include <ovabslayoutwindow.h>
+#include <ovshareselectionwidgetdatasource.h>
+#include <ovtoolbarcontrollerdelegate.h>
+#include <sharetoolbarmeetinginfoprovider.h>
+#include <systemwidgethookdelegate.h>
 
-#include <QWidget>
+#include <QByteArray>
+#include <QPoint>
+#include <QPointer>
+#include <QSize>
+#include <QUrl>
 
+#include <vector>
+
+class CloseMeetingAlert;
+class DialogFactory;
+class FrameLayout;
+class InfoShow;
+class InvitedCallingDialog;
+class ISystemSettingsOpener;
+class MeetingControlManager;
+class MeetingMuteRequestDialog;
+class ApplyRequesetDetailDialog;
+class MeetingNotifyWidget;
+class MeetingSettings;
+class MeetingStateWidget;
 class MeetingWindowPresenter;
-class QLabel;
+class OvContainerWidget;
+class OvLayoutController;
+class OvMeetingViewController;
+class OvVideoContainerWidget;
+class QPushButton;
+class OvAICaptionHandler;
+class OvAwakeEvent;
+class OvToolBarController;
+class QScreen;
+class QTimer;
 class RookSdkAdaptor;
+class SystemWidgetHook;
+struct MeetingWindowChangedParam;
+struct MeetingWindowForm;
 
-// The in-call window: shows the meeting's title, number and call state, ends the kit's road when the call
-// ends, and hangs up when the user closes it. One per meeting, made by the window controller.
-class MeetingWindow : public QWidget, public OvAbsLayoutWindow
+// The engine's clock text of a call: "mm:ss" below an hour, "hh:mm:ss" from then on.
+QString meetingClockText(qint64 seconds);
+
+// How a disconnected call goes on, from the engine's error code and disconnect reason.
+enum class MeetingFailureRoad {
+    Password,       // ask for the meeting password again
+    Refused,        // refused or answered elsewhere: worded, ends after 3 s
+    CameraRequired, // the meeting needs the camera on: prompt
+    Conflict,       // the account is in another meeting: ask the engine
+    NotStarted,     // prompt
+    Quiet,          // ends after 3 s without a word
+    NormalEnd,      // ends at once (1 s for a meeting)
+    Worded,         // the error text, ends after 3 s
+    NoReason,       // "wrong number", ends after 3 s
+};
+MeetingFailureRoad meetingFailureRoad(int sdkError, const QString &reason);
+
+// The in-call window, one per meeting, built hidden by the window controller and wired completely by its
+// constructor: title bar, video area with the call-state pages and the notice banner, prompts and the
+// window-move guard's reports. The kit reaches it only through the layout-window operations; the engine
+// only through its presenter. GUI thread only.
+class MeetingWindow : public BaseFramelessWidget,
+                      public OvAbsLayoutWindow,
+                      public OvShareSelectionWidgetDataSource,
+                      public ShareToolbarMeetingInfoProvider,
+                      public SystemWidgetHookDelegate,
+                      public CallCenterWebViewDelegate,
+                      public OvToolBarControllerDelegate,
+                      public MeetingSettingsHandler,
+                      public ContentToolMenuDelegate,
+                      public IDialogCallback
 {
     Q_OBJECT
+    friend class MeetingWindowPresenter;
+    friend struct MeetingWindowTestAccess;
+
 public:
     MeetingWindow(IMeetingController *controller, QWidget *parent, RookSdkAdaptor *adaptor);
+    ~MeetingWindow() override;
 
+    // Layout-window operations.
     void onWindowEvent(int event) override;
     void onDataChanged(int event) override;
-    void collectLayoutRequests(QVector<RookSDK::OvUnityLayoutRequest> &) override {}
-    void onLayoutResponse(const OvLayoutResponse &) override {}
+    void collectLayoutRequests(QVector<RookSDK::OvUnityLayoutRequest> &requests) override;
+    void onLayoutResponse(const OvLayoutResponse &response) override;
+    void onWindowModeChanged() override;
     OvRenderGetOrigin renderOrigin() const override { return RenderOriginMeeting; }
     bool ownsRenderTarget(const QString &renderTargetId) const override;
     void release() override;
-    void onVideoFrameReady(const QString &, const SDKVideoFrameWrapper &) override {}
+    void onVideoFrameReady(const QString &dataSourceId, const SDKVideoFrameWrapper &frame) override;
     int windowKind() const override;
 
+    // Share-source picker.
+    QList<ShareSource> shareScreens() override;
+    QList<ShareSource> shareKinds() override;
+    QList<ShareSource> shareWindows() override;
+    int shareOptions() override;
+    bool shouldAskToReplace(const ShareSource &source) override;
+
+    // Share toolbar.
+    QString lockTips() override;
+    QString networkTips() override;
+    QString infoTips() override;
+    bool isMeetingWindowMinimized() override;
+
+    // Window hook.
+    void onTopLevelWindowsChanged() override;
+    void onForegroundWindowChanged() override;
+
+    // Call-centre page.
+    void callCenterPageClosed() override;
+    void callCenterConnected() override;
+    void callCenterPageShown() override;
+
+    // Bottom toolbar and "more" menu.
+    void onToolBarButtonClicked(int type) override;
+    void onToolBarVisibilityChanged(bool visible) override;
+    RemoteCameraTarget remoteCameraTarget() override;
+
+    // Content tool menu.
+    int contentToolMenuSectionNumber() override;
+    QString contentToolMenuSectionTitle(int section) override;
+    int contentToolMenuIndexNumberOfSection(int section) override;
+    QString contentToolMenuIndexTitleOfSection(int section, int index) override;
+    int contentToolMenuLineOfSection(int section) override;
+    void contentToolMenuIndexPathClicked(int section, int index) override;
+    bool contentToolMenuAnnotationState() override;
+
+    // In-meeting prompts.
+    void onDialogClose(DialogStyle style) override;
+    void onDialogClicked(DialogStyle style, int sign) override;
+
+    // The call road.
+    void startPlayAudioRing(const QString &path, bool loop);
+    void stopPlayAudioRing();
+    QString getCallUri() const;
+    // Tests record the privacy pages the window asks for; null restores the logging opener.
+    static void setSystemSettingsOpener(ISystemSettingsOpener *opener);
+
+    // Hoster overrides.
+    bool onDormancyStateChanged(bool dormant) override;
+    void onScreenChanged(const QScreen *screen) override;
+    bool onScreenDisplayChanged(bool changed, QRect &nativeRect) override;
+
+signals:
+    void closeWhiteboard();
+    void sigWindowsMaxOrNormal();
+
+public slots:
+    void showMinimized() override;
+    void onCloseAction() override;
+
+    void handleMinimized(bool force);
+    void delayHandleMinimizedProcessing();
+    void onMaxOrNormal();
+    void handleShortcut();
+    void onGeometryChanged();
+    void onMeetingWindowSizeStateChanged(MeetingWindowChangedParam &param);
+    void onLayoutFinished();
+
+    // The string-named bus.
+    void on_sigSetMeetingwindowRecordAction(const QString &type, bool flag);
+    void on_sigHandleCloudRecordIdleState(int err, const QString &reason);
+    void on_sigSetCloudRecordState(int state);
+    void on_sigIMUnreadCountDidChanged(int count);
+    void on_sigIMPermissionDidChanged(const QVariantMap &permission);
+    void on_sigHandleShowIMBubbleView(bool ignored);
+    void on_sigIMPermissionResult(bool enabled);
+    void on_sigClientConfigResult(const RookSDK::OvClientConfigResult &result);
+    void on_sigAudioCaptureWhenShare(bool capture);
+    void on_sigDualWindowDisplayChanged(bool always);
+    void on_sigToolBarAlwaysShow(bool display);
+
+    // Engine reports, through the presenter.
+    void onCallError(int error);
+    void onRosterChanged(const RookSDK::OvRosterInfo &info);
+    void onAppWindowCaptureState(bool isClosed, bool isOccluded, bool isPaused);
+    void onAppWindowCaptureState_NoExternalScreen(bool isClosed, bool isOccluded, bool isPaused);
+    void onVideoStateChanged(RookSDK::OvVideoStatus status);
+    void onNetworkIndicatorLevel(int level);
+    void onKickOut(RookSDK::OvKickOutReason reason);
+    void onContentStateChagend(RookSDK::OvContentState state);
+    void onWhiteboardStart(const RookSDK::OvWhiteBoardInfo &info);
+    void onWhiteboardStop();
+    void onAnnotationStart();
+    void onAnnotationStop();
+    void onSRecordErrorRecvdata(const RookSDK::OvBaseResult &result);
+    void onLiveStateChanged(int callIndex, bool isStart, const QString &uri, const QString &callUri);
+    void onNotifyBtnClicked(int type);
+    void onInformationResult(int callIndex, const RookSDK::OvApplySpeakInfo &info);
+    void onTranslateStateChanged();
+    void onTranslationConfigResult();
+    void onIMLoadHost();
+    void onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &infos);
+    void onHostOrCochairResult(bool isHost, bool second);
+    void onSgUnmuteAction(bool agreed);
+    void onMeetingControlMuteResult(const RookSDK::OvBaseResult &result);
+    void onMeetingControlNameChangable(const QString &meetingId, bool isChangable);
+    void onModifyUserNameInMeetingResult(const RookSDK::OvBaseResult &result);
+    void onGetMeetingControlConfigResult(int code);
+    void onDeviceChangedForMeeting(RookSDK::OvMediaDevType devType, RookSDK::OvMediaDevInfo devInfo,
+                                   RookSDK::OvArray<RookSDK::OvMediaDevInfo> &devs);
+    void onAudioDeviceChanged();
+    void onUserInfoByNumber(const RookSDK::OvCallUserInfo &result);
+    void onGetSensitiveWords(const QStringList &words);
+    void onEndConlictMeeting(int code);
+    void onQueryMeetingConlictInfo(const RookSDK::OvMeetingConlictInfo &info);
+    void onMeetingControlEnableSort(const QString &text);
+    void onMeetingControlMuteChange(const QString &operation);
+    void onSyncMuteStatus(int callIndex, const std::vector<RookSDK::OvSyncMuteStatus> &statuses);
+    void meetingControlVideoMuteAction(const RookSDK::OvMeetingControlMuteChangeParam &operation);
+    void onHowlingDetected(bool detected);
+    void on_sigMeetingInvitedPermission(bool isPermission);
+    void onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &captionInfo);
+    void onCameraListChanged();
+    void onConfCaptionChanged(const RookSDK::OvConfCaption &notify);
+    void onDeviceError(const RookSDK::OvMediaDevErrorParam &param);
+    void onCaptionLanguageChanged();
+    void _onRefreshAISubtitleView(bool support);
+    void onMeetingNoteChanged();
+    void onLeaveMeetingFromWaitingRoom();
+    void onContentZoomEnable(bool enable);
+    void onRecvAnnotationAction(int action, bool raised);
+    void onTimerEvent();
+    void singleShotSlot();
+    void onPasswordConfirmed(const QString &password);
+    void onOutgoingHangup();
+    void onParticipantInfo(const QString &callUri, const QString &displayName, const QString &pictureUrl,
+                           const QString &deviceType);
+
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void refreshTexts();
+    // Construction steps.
+    void subscribeBusEvents();
+    void applyWindowStyle();
+    void setupTitleBar();
+    void setupVideoArea();
+    void setupBottomToolbar();
+    void connectTitleBarAndStatePages();
+    void setupMoreMenu();
+    void connectSignals();
+    void setupAnnotation();
 
-    MeetingWindowPresenter *m_presenter;
-    QLabel *m_title;
-    QLabel *m_number;
-    QLabel *m_state;
-    bool m_released = false;
+    // Kit events.
+    void showSystemMutedWarning();
+    void showCpuOverloadWarning();
+    void followAnnotationToolbar();
+    void placeAnnotationToolbar(bool hide);
+    void _applyHoldToPopups(bool hold);
+
+    // Geometry and title bar.
+    void fitToScreenLater();
+    void fitToScreenNow();
+    void onWindowMoveEvent(QEvent *event);
+    void _setTitleBarFloating(bool floating, int width, int height);
+    void clearStuckHoverStates();
+    void updateTitleButtons();
+    struct LinkedMeeting
+    {
+        QString topic;
+        bool quitWhenCallFinish = false;
+        bool contentOnly = false;
+        OvMakeCallInfo call;
+    };
+    void handleJoinFromLink(const OvAwakeEvent *awake);
+    void switchToLinkedMeeting(const LinkedMeeting &linked);
+    void putStatePagesIntoVideoArea();
+    void showToastOverBanner(const QString &text);
+    void releasePopup(QWidget *&popup);
+    template <typename T> void releasePopup(T *&popup)
+    {
+        QWidget *widget = popup;
+        releasePopup(widget);
+        popup = nullptr;
+    }
+
+    // Call road; the steps the leave road and the call state share.
+    void _handleCallStarted();
+    void _handleCallInvited();
+    void _handleInviteCanceled();
+    void _handleAcceptCall(bool begin);
+    void _handleCallRejected(bool inCall);
+    void _handleCloseWindow();
+    void _handleCallModeChanged();
+    void _handleConfState();
+    void _handleConfMember();
+    void _handleMeetingConfig();
+    void _handleMicEnergy();
+    void _handleLocalMediaState();
+    void _handleRestoreRequested();
+    void _realCloseMeeting(bool endForAll);
+    void _showMeetingInfo(bool show);
+    void resetForNewCall();
+    void acceptInvitationFromPage();
+    void acceptInvitationInCall();
+    void _handleCallStateConnected();
+    void _handleCallStateDisconnected();
+    void _handleOnholdState(bool onHold, const QString &tip);
+    void _setupChat(bool onHold);
+    void _refreshAudioDumper();
+    void requestAudioDiagnostic();
+    void showFailureToast(const QString &text);
+    void runPasswordRoad(int sdkError);
+    void _endMeeting(const QString &reason);
+    void _leaveByButton();
+    void handlePassiveClose();
+    void _leaveMeeting(bool withPrompt);
+    void confirmLeaveWhileRecording(bool endForAll);
+    void onCloseShare(int num);
+    void playJoinSoundIfDue(int entries);
+    void sendLayoutEvent(int event);
+    void refreshRecordButton();
+
+    // Feature steps owned by their own windows and bars.
+    void _handleInstantRoomInfo();
+    void _handleConfMgmt();
+    void _handleConfProperty();
+    void _handleAudioState(bool sync);
+    void _handleViewConfig();
+    void _handleShareStateChanged();
+    void _setBottomBarVisible(bool visible);
+    void _updateFloatingBottomBar(bool floating, int width, int height, bool inset);
+    void _refreshToolbarAutoHide();
+    void _onWindowStateChanged();
+    void onDualWindowMinimized();
+    void onDualWindowClosed();
+    void onDualWindowAnnotationButtonClicked();
+    void onDualDisplayChanged();
+
+    MeetingWindowForm *m_ui;
+    MeetingWindowPresenter *m_presenter = nullptr;
+    MeetingStateWidget *m_stateWidget = nullptr;
+    FrameLayout *m_videoLayout = nullptr;
+    MeetingNotifyWidget *m_notifyWidget = nullptr;
+    OvVideoContainerWidget *m_videoContainer = nullptr;
+    OvContainerWidget *m_overlay = nullptr;
+    OvLayoutController *m_layoutController = nullptr;
+    OvMeetingViewController *m_viewController = nullptr;
+    QPushButton *m_layoutButton = nullptr;
+    CloseMeetingAlert *m_closeAlert = nullptr;
+    MeetingSettings *m_moreMenu = nullptr;
+    InfoShow *m_infoShow = nullptr;
+    MeetingMuteRequestDialog *m_muteRequestDialog = nullptr;
+    ApplyRequesetDetailDialog *m_applyRequestDialog = nullptr;
+    MeetingControlManager *m_meetingControlManager = nullptr;
+    QTimer *m_meetingTimer = nullptr;
+    int m_shareSource = 0;
+    bool m_appWindowSharePaused = false;
+    bool m_appWindowOccluded = false;
+    bool m_noExternalScreen = false;
+    bool m_secondPauseReason = false;
+    bool m_suppressPickerRefresh = false;
+    quintptr m_foregroundWindow = 0;
+    bool m_annotationStarted = false;
+    SystemWidgetHook *m_systemWidgetHook = nullptr;
+    int m_cloudRecordState = 0;
+    QUrl m_mediaFolder;
+    OvToolBarController *m_toolBarController = nullptr;
+    OvAICaptionHandler *m_captionHandler = nullptr;
+    DialogFactory *m_dialogFactory = nullptr;
+    QByteArray m_windowIdText;
+    bool m_translucent = false;
+
+    RookSDK::OvVideoStreamInfo m_mainStream;
+    QString m_annotatedCellId;
+    bool m_schemeAccepted = false;
+    bool m_switchingMeeting = false;
+    bool m_finishing = false;
+    bool m_invitedPermission = false;
+    int m_networkLevel = 4;
+
+    bool m_windowMinimized = false;
+    bool m_enteringFullScreen = false;
+    QSize m_normalSize;
+    bool m_fixedToScreen = false;
+    QString m_screenName;
+    bool m_sidePanelShown = false;
+    bool m_bannerMoving = false;
+    bool m_bannerShowAfterMove = false;
+    bool m_titleLogPending = false;
+    bool m_infoHover = false;
+    bool m_infoButtonHover = false;
+    QPoint m_pressPos;
+    bool m_callEnded = false;
+    bool m_titleBarFloating = false;
+
+    InvitedCallingDialog *m_invitedDialog = nullptr;
+    QString m_invitedCallUri;
+    QString m_endReason;
+    int m_invalidPasswordCount = 0;
+    bool m_endReported = false;
+    bool m_userClosing = false;
+    bool m_inCall = false;
+    bool m_liveMode = false;
+    bool m_hostButtonMark = false;
+    bool m_relayoutAfterAccept = false;
+    bool m_joinSoundArmed = false;
+    bool m_severalPresent = false;
+    bool m_audioDumpsRequested = false;
+    qint64 m_meetingSeconds = 0;
+    QPointer<QScreen> m_watchedScreen;
 };
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through adaptor.

@@ -5,6 +5,7 @@
 #include "ovvideocell.h"
 
 #include <aifacemanager.h>
+#include <guithread.h>
 #include <logging.h>
 #include <rooksdkconvert.h>
 
@@ -216,6 +217,7 @@ void MeetingLayout::insertCell(VideoCell *cell, int position)
 
 void MeetingLayout::setVideoCells(const QVector<VideoCell *> &newCells)
 {
+    mustBeOnGuiThread("MeetingLayout::setVideoCells");
     logMessage(kGridLayoutTag, 2, "%s, videoCells:%d, layoutCount:%d", "MeetingLayout::setVideoCells",
                newCells.size(), m_items.size());
     if (newCells.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "ovbluerectwidget.h"
 
+#include <ovthemeconfig.h>
+
 #include <QPainter>
 
 OvBlueRectWidget::OvBlueRectWidget(QWidget *parent)
@@ -17,7 +19,7 @@ void OvBlueRectWidget::setActive(bool active)
 
 QColor OvBlueRectWidget::frameColour()
 {
-    return QColor(0x2f, 0x7c, 0xf6);
+    return OvThemeConfig::instance()->color(QStringLiteral("B1"));
 }
 
 void OvBlueRectWidget::paintEvent(QPaintEvent *event)

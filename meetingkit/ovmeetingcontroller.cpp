@@ -2,6 +2,7 @@
 
 #include "ovmeetingevents.h"
 #include "ovrendermanager.h"
+#include "videocapturemanager.h"
 
 #include <comperewindow.h>
 #include <jsoncodec.h>
@@ -27,6 +28,8 @@ OvMeetingController::OvMeetingController(RookSdkAdaptor *adaptor)
     , m_dataProvider(adaptor)
 {
     OvRenderManager::instance()->resetVideoRenderResources();
+    // The camera list is taken, and the engine switched to its current camera, before the first call.
+    VideoCaptureManager::instance();
     m_notifier.setListener(&m_windowController);
     connectAdaptor();
     m_adaptor->getClientConfig("uicustomization", false);

@@ -8,7 +8,7 @@
 #include <rooksdkmetatypes.h>
 
 namespace {
-const char kTag[] = "[UILayout]";
+const char kPoolTag[] = "[UILayout]";
 const char kBundle[] = "OvMeetingkit.rcc";
 constexpr int kLocalCellCount = 6;
 
@@ -34,6 +34,9 @@ OvRenderManager::OvRenderManager(RookSdkAdaptor *adaptor, QObject *parent)
     , m_adaptor(adaptor)
 {
     OvResourceManager::registerResource(QString::fromLatin1(kBundle));
+    VideoCell::setLocalUserSource([adaptor] {
+        return VideoCell::LocalUser{adaptor->getLocalCalluri(), adaptor->profilePicture.get()};
+    });
     initLocalD3d11Widgets();
     onDeviceConfig(m_adaptor->getDeviceConfig());
     qRegisterMetaType<RookSDK::OvDeviceConfigResult>("OvDeviceConfigResult");
@@ -53,7 +56,7 @@ void OvRenderManager::initLocalD3d11Widgets()
     for (int i = 0; i < kLocalCellCount; ++i) {
         OvVideoCell *cell = OvVideoCell::create(nullptr, i >= 3);
         m_localCells.append(cell);
-        logMessage(kTag, 2, "%s local winId = %p", "OvRenderManager::initLocalD3d11Widgets",
+        logMessage(kPoolTag, 2, "%s local winId = %p", "OvRenderManager::initLocalD3d11Widgets",
                    asPointer(cell->renderId()));
     }
     m_localContentCell = OvVideoCell::create(nullptr, false);
@@ -101,7 +104,7 @@ void OvRenderManager::initRemoteD3d11Widgets()
 
 void OvRenderManager::resetVideoRenderResources()
 {
-    logMessage(kTag, 2, "line: %d, func: %s", 132, "OvRenderManager::resetVideoRenderResources");
+    logMessage(kPoolTag, 2, "line: %d, func: %s", 132, "OvRenderManager::resetVideoRenderResources");
     m_adaptor->setVideoRenderConfig(false, localIds(), m_localContentCell->renderId());
     QVector<uint> ids;
     for (OvVideoCell *cell : qAsConst(m_remoteCells))
@@ -150,7 +153,7 @@ OvVideoCell *OvRenderManager::getOvVideoCell(quint32 renderId, OvRenderGetOrigin
 quint32 OvRenderManager::localRenderId(OvRenderGetOrigin origin) const
 {
     const quint32 id = localCellFor(origin)->renderId();
-    logMessage(kTag, 2, "%s hwnd=%d, hwnd=%p, origin=%d", "OvRenderManager::localRenderId", int(id),
+    logMessage(kPoolTag, 2, "%s hwnd=%d, hwnd=%p, origin=%d", "OvRenderManager::localRenderId", int(id),
                asPointer(id), int(origin));
     return id;
 }

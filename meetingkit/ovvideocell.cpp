@@ -1,8 +1,81 @@
 #include "ovvideocell.h"
 
+#include "audionameview.h"
+#include "cellstate.h"
+#include "ovbluerectwidget.h"
+#include "ovcontentzoommanager.h"
+#include "ovvideocoverproxywidget.h"
 #include "ovvideorenderwidget.h"
+#include "ovwatermark.h"
 
-#include <cstring>
+#include <aifacemanager.h>
+#include <edition.h>
+#include <faceview.h>
+#include <filechooser.h>
+#include <guithread.h>
+#include <logging.h>
+#include <ovavatarcache.h>
+#include <ovimageview.h>
+#include <windowsystem.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QtMath>
+
+namespace {
+const char kLayoutTag[] = "[UILayout]";
+const char kLocalPreviewId[] = "LocalPreviewID";
+const char kRequestContentPicture[] = ":/res/meeting/meeting_avatar_request_content.png";
+const char kShareAudioPicture[] = ":/res/meeting/meeting_avatar_share_audio.png";
+const char kCellProxyProperty[] = "ov.video.proxy.widget";
+constexpr int kRequestTextMs = 3000;
+constexpr int kDelayedShowMs = 500;
+constexpr int kPreviewShowMs = 200;
+constexpr int kAnnotationRecreateMs = 1000;
+constexpr int kLocalStreamFlag = 0x08;
+constexpr int kZoomableFlag = 0x10;
+// Long enough for any display name, short enough for every file system's name limit.
+constexpr int kSnapshotNameLimit = 64;
+
+QString textOf(const RookSDK::OvString &text)
+{
+    return QString::fromUtf8(text.c_str(), int(text.size()));
+}
+
+bool isLocalPreviewId(const RookSDK::OvString &id)
+{
+    return std::strcmp(id.c_str(), kLocalPreviewId) == 0;
+}
+
+QString afterLastAt(const QString &callUri)
+{
+    return callUri.mid(callUri.lastIndexOf(QLatin1Char('@')) + 1);
+}
+
+VideoCell::LocalUserSource &localUserSource()
+{
+    static VideoCell::LocalUserSource source;
+    return source;
+}
+
+// A participant's name as a file name: no separators, reserved or control characters, no leading dots.
+QString fileNameFromDisplayName(const QString &name)
+{
+    QString cleaned;
+    for (const QChar c : name) {
+        const bool reserved = QStringLiteral("/\\:*?\"<>|").contains(c) || c.unicode() < 0x20;
+        cleaned.append(reserved ? QLatin1Char('_') : c);
+    }
+    while (cleaned.startsWith(QLatin1Char('.')))
+        cleaned.remove(0, 1);
+    cleaned = cleaned.trimmed().left(kSnapshotNameLimit);
+    return cleaned.isEmpty() ? QStringLiteral("snapshot") : cleaned;
+}
+} // namespace
 
 OvVideoCell::OvVideoCell(QWidget *parent)
     : QWidget(parent)
@@ -13,42 +86,405 @@ OvVideoCell *OvVideoCell::create(QWidget *parent, bool withoutZoom)
     return new VideoCell(parent, withoutZoom);
 }
 
+void VideoCell::setLocalUserSource(LocalUserSource source)
+{
+    localUserSource() = std::move(source);
+}
+
 VideoCell::VideoCell(QWidget *parent, bool withoutZoom)
     : OvVideoCell(parent)
-    , m_renderWidget(new OvVideoRenderWidget(this))
 {
+    m_renderWidget = new OvVideoRenderWidget(this);
     m_renderWidget->init(!withoutZoom);
+    m_renderWidget->lower();
+
+    m_layer = new OvVideoCoverProxyWidget(this);
+    m_cellState = new CellState(m_layer);
+    m_cellState->updateLayout(size());
+    m_layer->addWidget(m_cellState, Qt::AlignCenter);
+    m_watermark = new OvWatermark(m_layer);
+    m_layer->addWidget(m_watermark, Qt::AlignCenter);
+    m_watermark->hide();
+    m_nameStrip = new AudioNameView(m_layer);
+    m_layer->addWidget(m_nameStrip, Qt::AlignLeft | Qt::AlignBottom);
+    m_nameStrip->hide();
+    m_speakerFrame = new OvBlueRectWidget(m_layer);
+    m_layer->addWidget(m_speakerFrame, Qt::AlignCenter);
+    m_speakerFrame->hide();
+    m_border = new QWidget(m_layer);
+    m_border->setStyleSheet(QStringLiteral("background-color:transparent;border: 1px solid #919191;"));
+    m_layer->addWidget(m_border, Qt::AlignCenter);
+    m_border->hide();
+
+    m_requestTimer.setSingleShot(true);
+    m_requestTimer.setInterval(kRequestTextMs);
+    connect(&m_requestTimer, &QTimer::timeout, this, [this] {
+        if (m_info.videoState == 2 && !m_info.isContent) {
+            m_cellState->showStateText(false, false);
+            setVideoShown(false);
+        }
+    });
+
+    m_videoShown = false;
+    updateVisibility();
+
+    connect(OvAvatarCache::instance(), &OvAvatarCache::sigAvatarCacheFinished, this,
+            &VideoCell::onAvatarCacheFinished);
+    connect(m_renderWidget, &OvVideoRenderWidget::sigContentZoomRect, this, [this](QSize &rect) {
+        m_zoomedSize = rect;
+        relayoutAnnotation();
+    });
+    connect(m_renderWidget, &OvVideoRenderWidget::sigContentZoomMove, this, [this](QPoint &point) {
+        if (m_zoomMode == 0)
+            return;
+        m_zoomX = point.x();
+        m_zoomY = point.y();
+        if (m_annotation) {
+            m_annotation->zoomOffsetX = m_zoomX;
+            m_annotation->zoomOffsetY = m_zoomY;
+        }
+    });
 }
+
+VideoCell::~VideoCell()
+{
+    logMessage(kLayoutTag, 2, "%s", "VideoCell::~VideoCell");
+    if (m_filteredWindow)
+        m_filteredWindow->removeEventFilter(this);
+    // The layer may live on a host's proxy window; it goes with the cell.
+    if (m_layer && m_layer->parent() != this)
+        delete m_layer;
+}
+
+void VideoCell::onVideoFrame(const RookSDK::OvVideoFrame &, bool) {}
 
 quint32 VideoCell::renderId()
 {
     return m_renderWidget->renderId();
 }
 
-void VideoCell::setRecycle(bool recycle)
+RookSDK::OvVideoStreamInfo VideoCell::videoInfo() const
 {
-    m_recycled = recycle;
-    if (!recycle)
-        return;
-    // Leaving the parent also takes the cell out of the parent's layout.
-    hide();
-    setParent(nullptr);
+    return m_live ? m_info : m_pending;
 }
 
-void VideoCell::resizeEvent(QResizeEvent *event)
+QString VideoCell::dataSourceId() const
 {
-    QWidget::resizeEvent(event);
-    m_renderWidget->setGeometry(rect());
+    return textOf(m_info.dataSourceId);
 }
 
-void VideoCell::setVideoInfo(RookSDK::OvVideoStreamInfo info)
+void VideoCell::setVideoShown(bool shown)
 {
-    m_localPreviewRecord = std::strcmp(info.dataSourceId.c_str(), "LocalPreviewID") == 0;
+    m_videoShown = shown;
+    if (m_live)
+        updateVisibility();
+}
+
+void VideoCell::showStateMessage(const QString &text, const QString &picture)
+{
+    m_cellState->showStateText(true, false);
+    m_cellState->setStateText(text, true);
+    m_cellState->setStateTexts(picture, QString());
+}
+
+void VideoCell::setVideoInfo(RookSDK::OvVideoStreamInfo r)
+{
+    mustBeOnGuiThread("VideoCell::setVideoInfo");
+    if (r.flags & kZoomableFlag)
+        OvContentZoomManager::instance()->setStream(r);
+    m_renderWidget->setStreamInfo(r);
+    m_localPreviewRecord = isLocalPreviewId(r.dataSourceId);
     if (!m_live) {
-        m_pending = info;
+        m_pending = r;
         return;
     }
-    m_current = info;
+    if (r.isContent && m_annotationOn && m_annotation)
+        m_annotation->setToolState(textOf(r.callUri), m_annotationOption, false);
+    if ((r.contentWidth != m_info.contentWidth || r.contentHeight != m_info.contentHeight) && m_annotation) {
+        m_info.videoWidth = r.videoWidth;
+        m_info.videoHeight = r.videoHeight;
+        m_info.contentWidth = r.contentWidth;
+        m_info.contentHeight = r.contentHeight;
+        relayoutAnnotation();
+    }
+    bool keepRequest = r.videoState == 2 && m_info.videoState == 2;
+
+    const QString name = textOf(r.displayName);
+    m_nameStrip->setAudioMuted(r.audioMuted);
+    m_nameStrip->setName(name);
+    m_cellState->setDisplayName(name);
+    m_nameStrip->setAudioIconVisible(!r.isContent);
+    if (m_localPreviewRecord && !m_nameStripSet)
+        m_nameStrip->hide();
+
+    const bool identityChanged = r.callUri != m_info.callUri || r.isContent != m_info.isContent;
+    const bool bothContent = r.isContent && m_info.isContent;
+    const bool cameraStart = isLocalPreviewId(m_info.dataSourceId) && m_localPreviewRecord &&
+                             r.videoState == 5 && m_info.videoState == 1;
+    const int oldState = m_info.videoState;
+    m_info = r;
+
+    if (identityChanged) {
+        keepRequest = false;
+        if (bothContent) {
+            showStateMessage(tr("共享内容请求中..."), QString::fromLatin1(kRequestContentPicture));
+        } else {
+            m_cellState->showStateText(false, false);
+            _queryAndSetAvatar();
+        }
+        if (!m_localPreviewRecord)
+            logMessage(kLayoutTag, 2, "(layoutLog) videoCell show background ,callUri=%s,isContent=%d",
+                       r.callUri.c_str(), int(r.isContent));
+    }
+
+    if (m_faceView) {
+        m_faceView->setSourceSize(int(r.videoWidth), int(r.videoHeight));
+        if (!(!identityChanged && !r.isContent && oldState == 5)) {
+            m_faceView->cleanUI(true);
+            m_faceView->hide();
+        }
+        logMessage(kLayoutTag, 2, "Face => clear all UI, for change layout, new state %d", int(r.videoState));
+    }
+
+    switch (r.videoState) {
+    case 1:
+        m_cellState->showStateText(false, false);
+        if (m_faceView)
+            m_faceView->hide();
+        setVideoShown(false);
+        break;
+    case 2:
+        if (!keepRequest) {
+            showStateMessage(tr("视频请求中..."), QString());
+            setVideoShown(false);
+            if (!r.isContent)
+                m_requestTimer.start();
+        }
+        break;
+    case 5: {
+        const auto delayedShow = [this, &r] {
+            if (r.flags & kLocalStreamFlag) {
+                setVideoShown(true);
+                return;
+            }
+            QTimer::singleShot(kDelayedShowMs, this, [this] {
+                // A later record may have taken the video away meanwhile.
+                if (m_info.videoState == 5 && !m_recycled)
+                    setVideoShown(true);
+            });
+        };
+        if (!m_backgroundForced) {
+            if (cameraStart)
+                delayedShow();
+            else
+                setVideoShown(true);
+        } else if (cameraStart) {
+            delayedShow();
+        }
+        break;
+    }
+    case 7:
+        m_cellState->showStateText(r.isContent, false);
+        if (r.isContent) {
+            m_cellState->setStateText(tr("正在共享音频文件"), true);
+            m_cellState->setStateTexts(QString::fromLatin1(kShareAudioPicture), QString());
+        }
+        setVideoShown(false);
+        break;
+    default:
+        m_cellState->showStateText(false, false);
+        setVideoShown(false);
+        break;
+    }
+
+    if (r.stateReason == 5) {
+        if (r.audioMuted) {
+            m_cellState->showStateText(true, true);
+            m_cellState->setStateText(tr("正在接听手机电话"), false);
+        } else {
+            m_cellState->showStateText(false, false);
+        }
+    }
+
+    if (m_info.videoState != 5 && (m_localPreviewRecord || identityChanged))
+        _queryAndSetAvatar();
+
+    const bool speaker = m_info.isActiveSpeaker && m_frameAllowed;
+    m_speakerFrame->setVisible(speaker);
+    m_speakerFrame->setActive(speaker);
+    updateVisibility();
+}
+
+void VideoCell::_queryAndSetAvatar()
+{
+    m_cellState->setStateVisible(m_avatarAllowed && !m_videoShown);
+    if (m_info.isContent) {
+        if (m_info.videoState == 7) {
+            showStateMessage(tr("正在共享音频文件"), QString::fromLatin1(kShareAudioPicture));
+            return;
+        }
+        if (m_info.videoState != 5) {
+            logMessage(kLayoutTag, 2, "%s _videoInfo.videoState=%d", "VideoCell::_queryAndSetAvatar",
+                       int(m_info.videoState));
+            showStateMessage(tr("共享内容请求中..."), QString::fromLatin1(kRequestContentPicture));
+            return;
+        }
+    }
+    const QString callUri = textOf(m_info.callUri);
+    const QString avatar = OvAvatarCache::instance()->placeholderForCallUri(callUri);
+    logMessage(kLayoutTag, 2, "%s callUri=%s, displayName=%s, retrieved avatarUrl=%s",
+               "VideoCell::_queryAndSetAvatar", qUtf8Printable(callUri), m_info.displayName.c_str(),
+               qUtf8Printable(avatar));
+    m_cellState->setDisplayName(textOf(m_info.displayName));
+    if (m_localPreviewRecord) {
+        const LocalUser user = localUserSource() ? localUserSource()() : LocalUser();
+        m_cellState->setStateTexts(user.avatarUrl,
+                                   OvAvatarCache::placeholderAvatarPath(afterLastAt(user.callUri)));
+    } else {
+        m_cellState->setStateTexts(avatar, OvAvatarCache::placeholderAvatarPath(afterLastAt(callUri)));
+    }
+}
+
+void VideoCell::onAvatarCacheFinished(QString callUri)
+{
+    if (m_info.videoState != 5 && callUri == textOf(m_info.callUri))
+        _queryAndSetAvatar();
+}
+
+void VideoCell::updateVisibility()
+{
+    if (isHidden()) {
+        m_renderWidget->hide();
+        m_cellState->hide();
+        m_cellState->setStateVisible(false);
+        return;
+    }
+    if (m_localPreview) {
+        m_cellState->hide();
+        m_cellState->setStateVisible(false);
+        if (m_renderWidget->isHidden()) {
+            QTimer::singleShot(kPreviewShowMs, this,
+                               [this] { m_renderWidget->setVisible(m_videoShown && !m_recycled); });
+        }
+    } else {
+        m_renderWidget->setVisible(m_videoShown);
+        m_cellState->setVisible(!m_videoShown);
+        m_cellState->setStateVisible(m_avatarAllowed && !m_videoShown);
+        if (m_videoShown || m_layerAttached)
+            attachProxyWidget();
+        else
+            detachProxyWidget();
+    }
+    m_layer->show();
+    if (m_layer->parentWidget())
+        m_layer->parentWidget()->update();
+}
+
+QWidget *VideoCell::proxyHost() const
+{
+    QWidget *host = nullptr;
+    if (parentWidget())
+        host = qobject_cast<QWidget *>(parentWidget()->property(kCellProxyProperty).value<QObject *>());
+    if (!host && window() != this)
+        host = qobject_cast<QWidget *>(window()->property(kCellProxyProperty).value<QObject *>());
+    return host;
+}
+
+void VideoCell::attachProxyWidget()
+{
+    QWidget *host = proxyHost();
+    QWidget *cellWindow = window();
+    if (m_filteredWindow != cellWindow) {
+        if (m_filteredWindow)
+            m_filteredWindow->removeEventFilter(this);
+        m_filteredWindow = cellWindow;
+        if (cellWindow != this)
+            cellWindow->installEventFilter(this);
+    }
+    if (host) {
+        if (m_layer->parentWidget() != host) {
+            m_layer->setUpdatesEnabled(false);
+            m_layer->setParent(host);
+            m_layer->setUpdatesEnabled(true);
+            relayout();
+            if (m_annotation) {
+                raiseAnnotation();
+            } else {
+                m_layer->lower();
+            }
+        }
+    } else {
+        logMessage(kLayoutTag, 2, "%s, not find proxy, cell:%p,window:%s,parent:%s",
+                   "VideoCell::attachProxyWidget", static_cast<void *>(this),
+                   qUtf8Printable(cellWindow->objectName()),
+                   parentWidget() ? qUtf8Printable(parentWidget()->objectName()) : "");
+    }
+    if (m_layer->isHidden())
+        m_layer->show();
+}
+
+void VideoCell::detachProxyWidget()
+{
+    if (m_layer->parentWidget() == this)
+        return;
+    if (m_filteredWindow) {
+        m_filteredWindow->removeEventFilter(this);
+        m_filteredWindow = nullptr;
+    }
+    m_layer->setUpdatesEnabled(false);
+    m_layer->setParent(this);
+    m_layer->setUpdatesEnabled(true);
+    relayout();
+}
+
+void VideoCell::attachProxyAndRaise()
+{
+    if (!m_videoShown && !m_layerAttached)
+        attachProxyWidget();
+    m_layerAttached = true;
+    raise();
+}
+
+bool VideoCell::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_filteredWindow && event->type() == QEvent::ScreenChangeInternal)
+        QCoreApplication::postEvent(this, new QResizeEvent(size(), size()));
+    return OvVideoCell::eventFilter(watched, event);
+}
+
+QRect VideoCell::placementFor(const RookSDK::OvVideoStreamInfo &info, const QRect &canvas)
+{
+    int left = canvas.x() + qRound(float(canvas.width()) * info.x);
+    int top = canvas.y() + qRound(float(canvas.height()) * info.y);
+    int width = qRound(float(canvas.width()) * info.width);
+    int height = qRound(float(canvas.height()) * info.height);
+    if (info.borderMask & 1) {
+        left += 1;
+        width -= 1;
+    }
+    if (info.borderMask & 2) {
+        top += 1;
+        height -= 1;
+    }
+    if (info.borderMask & 4)
+        width -= 1;
+    if (info.borderMask & 8)
+        height -= 1;
+    return QRect(left, top, width, height);
+}
+
+void VideoCell::placeIn(const QRect &canvas)
+{
+    mustBeOnGuiThread("VideoCell::placeIn");
+    if (canvas.width() == 0 || canvas.height() == 0)
+        return;
+    setGeometry(placementFor(videoInfo(), canvas));
+    relayout();
+}
+
+void VideoCell::beginInfoUpdate()
+{
+    m_live = false;
 }
 
 void VideoCell::commitInfoUpdate()
@@ -62,31 +498,440 @@ void VideoCell::commitInfoUpdate()
 
 bool VideoCell::positionChanged() const
 {
-    return !qFuzzyCompare(m_pending.x, m_current.x) || !qFuzzyCompare(m_pending.y, m_current.y) ||
-           !qFuzzyCompare(m_pending.width, m_current.width) ||
-           !qFuzzyCompare(m_pending.height, m_current.height);
+    return !qFuzzyCompare(1.0f + m_pending.x, 1.0f + m_info.x) ||
+           !qFuzzyCompare(1.0f + m_pending.y, 1.0f + m_info.y) ||
+           !qFuzzyCompare(1.0f + m_pending.width, 1.0f + m_info.width) ||
+           !qFuzzyCompare(1.0f + m_pending.height, 1.0f + m_info.height);
 }
 
-void VideoCell::placeIn(const QRect &canvas)
+bool VideoCell::activeSpeakerChanged() const
 {
-    if (canvas.width() == 0 || canvas.height() == 0)
+    return m_pending.isActiveSpeaker != m_info.isActiveSpeaker;
+}
+
+bool VideoCell::contentChanged() const
+{
+    return m_pending.isContent != m_info.isContent;
+}
+
+void VideoCell::relayout()
+{
+    m_renderWidget->setGeometry(0, 0, width(), height());
+    if (m_layer->parentWidget() == this)
+        m_layer->setGeometry(0, 0, width(), height());
+    else if (parentWidget())
+        m_layer->setGeometry(
+            QRect(m_layer->parentWidget()->mapFromGlobal(mapToGlobal(QPoint(0, 0))), size()));
+    const QSize layerSize = m_layer->size();
+    m_cellState->setFixedSize(layerSize);
+    m_cellState->move(0, 0);
+    m_nameStrip->setName(m_nameStrip->name());
+    m_nameStrip->move(0, layerSize.height() - m_nameStrip->height());
+    m_watermark->setFixedSize(layerSize);
+    if (m_watermark->hasExcludedRect())
+        setWatermarkCorner(true);
+    m_speakerFrame->setFixedSize(layerSize);
+    m_border->setFixedSize(layerSize);
+    relayoutAnnotation();
+    if (m_faceView)
+        m_faceView->setFixedSize(layerSize);
+}
+
+void VideoCell::showEvent(QShowEvent *event)
+{
+    OvVideoCell::showEvent(event);
+    updateVisibility();
+}
+
+void VideoCell::hideEvent(QHideEvent *event)
+{
+    OvVideoCell::hideEvent(event);
+    m_layer->hide();
+}
+
+void VideoCell::moveEvent(QMoveEvent *event)
+{
+    OvVideoCell::moveEvent(event);
+    relayout();
+}
+
+void VideoCell::resizeEvent(QResizeEvent *event)
+{
+    OvVideoCell::resizeEvent(event);
+    relayout();
+    // After relayout the state overlay has the new size the avatar is centred in.
+    m_cellState->updateLayout(event->size());
+}
+
+void VideoCell::setNameStripVisible(bool visible)
+{
+    m_nameStrip->setVisible(visible);
+    m_nameStripSet = true;
+}
+
+void VideoCell::setDisplayName(const QString &name)
+{
+    m_cellState->setDisplayName(name);
+    m_nameStrip->setName(name);
+}
+
+void VideoCell::setAudioMuted(bool muted)
+{
+    m_nameStrip->setAudioMuted(muted);
+}
+
+void VideoCell::setAudioLevel(int level)
+{
+    m_nameStrip->setAudioLevel(level);
+}
+
+void VideoCell::setAvatarAllowed(bool allowed)
+{
+    m_avatarAllowed = allowed;
+    if (!allowed)
+        m_cellState->setStateVisible(false);
+}
+
+void VideoCell::setAvatarVisible(bool visible)
+{
+    m_cellState->setStateVisible(m_avatarAllowed && visible);
+}
+
+void VideoCell::setStateBackgroundStyle(bool normal)
+{
+    m_cellState->setBackgroundStyle(normal);
+}
+
+void VideoCell::setBorderVisible(bool visible)
+{
+    m_border->setVisible(visible);
+}
+
+void VideoCell::setFocusActiveSpeaker(bool focus)
+{
+    m_frameAllowed = focus;
+    const bool speaker = m_frameAllowed && m_info.isActiveSpeaker;
+    m_speakerFrame->setVisible(speaker);
+    m_speakerFrame->setActive(speaker);
+    logMessage(kLayoutTag, 2, "%s,name:%s, focus as:%d", "VideoCell::setFocusActiveSpeaker",
+               m_info.displayName.c_str(), int(focus));
+}
+
+void VideoCell::setBackgroundForced(bool on)
+{
+    m_backgroundForced = on;
+    if (!on && m_info.videoState == 5) {
+        setVideoShown(true);
+        logMessage(kLayoutTag, 2, "(layoutLog) videoCell hide background ,callUri=%s,isContent=%d",
+                   m_info.callUri.c_str(), int(m_info.isContent));
+    } else if (on) {
+        m_cellState->showStateText(false, false);
+        setVideoShown(false);
+    }
+}
+
+void VideoCell::setWatermark(const QString &text, bool forced)
+{
+    m_watermarkForced = forced;
+    m_watermark->setText(text);
+    const bool visible = forced || m_info.isContent;
+    if (visible != m_watermark->isVisible()) {
+        m_watermark->setVisible(visible);
+        m_watermark->lower();
+    }
+    m_watermark->raise();
+    if (m_annotation)
+        m_annotation->raise();
+}
+
+void VideoCell::setWatermarkVisible(bool on)
+{
+    if (!on)
+        setWatermarkCorner(false);
+    const bool visible = on && (m_watermarkForced || m_info.isContent);
+    if (visible != m_watermark->isVisible()) {
+        m_watermark->setVisible(visible);
+        m_watermark->lower();
+    }
+}
+
+void VideoCell::setWatermarkCorner(bool on)
+{
+    if (on && m_info.isContent)
+        m_watermarkCorner = QRectF(0, 0.75 * height(), 0.25 * width(), 0.25 * height()).toRect();
+    else
+        m_watermarkCorner = QRect();
+    m_watermark->setExcludedRect(m_watermarkCorner);
+}
+
+void VideoCell::setContentZoomEnabled(bool on)
+{
+    m_renderWidget->setZoomEnabled(on);
+    if (on)
+        m_renderWidget->setContentZoomMode(OvContentZoomManager::instance()->mode, false, true);
+    else
+        m_renderWidget->_setZoomMulti(m_renderWidget->width(), m_renderWidget->height(), 1.0f, true);
+}
+
+void VideoCell::setContentZoomMode(int mode)
+{
+    m_zoomMode = mode;
+    if (mode == 0) {
+        m_zoomX = 0;
+        m_zoomY = 0;
+        if (m_annotation) {
+            m_annotation->zoomOffsetX = 0;
+            m_annotation->zoomOffsetY = 0;
+        }
+    }
+    m_renderWidget->setContentZoomMode(mode, true, false);
+}
+
+void VideoCell::setZoomPanBlocked(bool on)
+{
+    m_renderWidget->setPanBlocked(on);
+}
+
+void VideoCell::raiseAnnotation()
+{
+    m_annotation->raise();
+    emit sigAnnotationCellAction(AnnotationPointer, true);
+    m_layer->raise();
+}
+
+void VideoCell::closeAnnotation()
+{
+    if (!m_annotation)
         return;
+    m_annotation->close();
+    delete m_annotation;
+    m_annotation = nullptr;
+    m_layer->lower();
+}
+
+void VideoCell::setAnnotationState(QWidget *host, bool on, bool option)
+{
+    logMessage(kLayoutTag, 2, "[PAINT] %s _annotationFlag:%d  flag:%d  _videoInfo.isContent:%d",
+               "VideoCell::setAnnotationState", int(m_annotationOn), int(on), int(m_info.isContent));
+    if (on != m_annotationOn) {
+        m_annotationOn = on;
+        m_annotationOption = option;
+        m_annotationHost = host;
+        if (on && m_info.isContent)
+            annotation(host, option);
+        else
+            closeAnnotation();
+    }
+    if (m_annotationOn && m_info.isContent) {
+        m_annotationOption = option;
+        m_annotationHost = host;
+        if (!m_annotation)
+            annotation(host, option);
+    }
+}
+
+void VideoCell::annotation(QWidget *host, bool option)
+{
+    logMessage(kLayoutTag, 2, "[PAINT] %s ", "VideoCell::annotation");
+    if (!m_annotation) {
+        m_annotation = new Annotation(host, m_zoomX, m_zoomY, m_layer);
+        m_layer->addWidget(m_annotation, Qt::AlignCenter);
+        relayoutAnnotation();
+        qRegisterMetaType<AnnotationAction>("AnnotationAction");
+        connect(m_annotation, &Annotation::sigAnnotationRecvContentAction, this,
+                &VideoCell::onAnnotationCellAction);
+        m_annotation->show();
+        m_annotation->setToolState(textOf(m_info.callUri), option, true);
+        m_annotation->setOverlayFlag(m_annotationFlag);
+    }
+    raiseAnnotation();
+}
+
+void VideoCell::relayoutAnnotation()
+{
+    if (!m_annotation)
+        return;
+    const QSize view = m_zoomMode != 0 ? m_zoomedSize : m_renderWidget->size();
+    const QSize content(int(m_info.contentWidth), int(m_info.contentHeight));
+    m_annotation->fitToContent(view, content);
+    const QRect source = content.isEmpty() ? QRect(0, 0, int(m_info.videoWidth), int(m_info.videoHeight))
+                                           : QRect(QPoint(0, 0), content);
+    m_annotation->setContentGeometry(QRect(QPoint(0, 0), view), source);
+    raiseAnnotation();
+}
+
+void VideoCell::setAnnotationVisible(bool visible)
+{
+    if (m_annotation)
+        m_annotation->setVisible(visible);
+}
+
+void VideoCell::setAnnotationOverlayFlag(bool on)
+{
+    m_annotationFlag = on;
+    if (m_annotation)
+        m_annotation->setOverlayFlag(on);
+}
+
+void VideoCell::recreateAnnotation()
+{
+    if (!m_annotation || !m_annotationOn)
+        return;
+    closeAnnotation();
+    QTimer::singleShot(kAnnotationRecreateMs, this, [this] {
+        if (m_annotationOn && !m_annotation)
+            annotation(m_annotationHost, m_annotationOption);
+    });
+}
+
+void VideoCell::onAnnotationCellAction(AnnotationAction action)
+{
+    emit sigAnnotationCellAction(action, false);
+    if (action != AnnotationSave || m_annotationOption || !m_annotation)
+        return;
+    m_annotation->setToolBarHidden(true);
+    const QImage picture = composeSnapshot();
+    const QString path =
+        IFileChooser::instance()->chooseSaveFile(this, tr("另存为"), appDataRoot(), QStringLiteral("*.png"));
+    if (!path.isEmpty() && !picture.isNull() && !picture.save(path, "png"))
+        logMessage(kLayoutTag, 2, "%s: %s could not be written", "VideoCell::onAnnotationCellAction",
+                   qUtf8Printable(path));
+    if (m_annotation)
+        m_annotation->setToolBarHidden(false);
+}
+
+QImage VideoCell::composeSnapshot()
+{
+    const QPixmap video = WindowSystem::instance()->grabNativeWindow(WId(renderId()));
+    if (video.isNull())
+        return QImage();
+    QImage picture(video.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    painter.drawPixmap(0, 0, video);
+    if (m_watermark->isVisible())
+        m_watermark->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    return picture;
+}
+
+QString VideoCell::snapshotFilePath(const QString &folder, const QString &displayName, const QDateTime &time)
+{
+    const QDir dir(folder);
+    const QString stem = fileNameFromDisplayName(displayName) + QLatin1Char('_') +
+                         time.toString(QStringLiteral("yyyyMMddhhmmss"));
+    QString path = dir.filePath(stem + QStringLiteral(".png"));
+    for (int n = 1; QFileInfo::exists(path); ++n)
+        path = dir.filePath(stem + QStringLiteral("(%1).png").arg(n));
+    return path;
+}
+
+QString VideoCell::saveSnapshot(const QString &folder)
+{
+    if (!m_annotation || m_snapshotOff)
+        return QString();
+    const QImage picture = composeSnapshot();
+    if (picture.isNull()) {
+        logMessage(kLayoutTag, 2, "%s: the video window could not be captured", "VideoCell::saveSnapshot");
+        return QString();
+    }
+    const QString path = snapshotFilePath(folder, textOf(m_info.displayName), QDateTime::currentDateTime());
+    if (!picture.save(path, "png")) {
+        logMessage(kLayoutTag, 2, "%s: %s could not be written", "VideoCell::saveSnapshot",
+                   qUtf8Printable(path));
+        return QString();
+    }
+    return path;
+}
+
+// The chooser answers before control returns here, so no save dialog is ever left open to close.
+void VideoCell::closeSaveDialog() {}
+
+FaceView *VideoCell::faceView()
+{
+    if (!m_faceView) {
+        m_faceView = new FaceView;
+        m_layer->addWidget(m_faceView, Qt::AlignCenter);
+        m_faceView->setFixedSize(m_layer->size());
+        m_faceView->hide();
+        m_faceView->setSourceSize(int(m_info.videoWidth), int(m_info.videoHeight));
+    }
+    return m_faceView;
+}
+
+void VideoCell::cleanFaceUI(bool all)
+{
+    faceView()->cleanUI(all);
+}
+
+void VideoCell::updateFaceInfo(const QList<FaceInfo> &faces)
+{
+    faceView()->updateFaceInfo(faces);
+}
+
+void VideoCell::updateFaces(const RookSDK::OvFace &face, int kind, int mode)
+{
     const RookSDK::OvVideoStreamInfo info = videoInfo();
-    int left = canvas.x() + qRound(float(canvas.width()) * info.x);
-    int top = canvas.y() + qRound(float(canvas.height()) * info.y);
-    int width = qRound(float(canvas.width()) * info.width);
-    int height = qRound(float(canvas.height()) * info.height);
-    if (info.borderMask & 1) {
-        ++left;
-        --width;
+    if (info.isContent || info.videoState != 5)
+        return;
+    // Kind 0 hands the record to every cell, each picking its own faces.
+    if (kind != 0 && !AIFaceManager::instance()->isFaceFeatureActive())
+        return;
+    const bool mine = face.isLocal ? isLocalPreviewId(info.dataSourceId) : face.sourceId == info.callUri;
+    if (!mine)
+        return;
+    faceView()->updateFacePosition(face, kind, mode);
+}
+
+void VideoCell::resetOverlays()
+{
+    m_watermarkCorner = QRect();
+    m_watermark->setExcludedRect(QRect());
+    m_videoShown = false;
+    if (m_live)
+        updateVisibility();
+    m_nameStrip->hide();
+    m_nameStripSet = true;
+    m_frameAllowed = false;
+    m_speakerFrame->setActive(false);
+    m_speakerFrame->hide();
+    logMessage(kLayoutTag, 2, "%s,name:%s, focus as:%d", "VideoCell::setFocusActiveSpeaker",
+               m_info.displayName.c_str(), 0);
+    if (m_watermark->isVisible()) {
+        m_watermark->hide();
+        m_watermark->lower();
     }
-    if (info.borderMask & 2) {
-        ++top;
-        --height;
-    }
-    if (info.borderMask & 4)
-        --width;
-    if (info.borderMask & 8)
-        --height;
-    setGeometry(left, top, width, height);
+}
+
+void VideoCell::setRecycle(bool recycle)
+{
+    mustBeOnGuiThread("VideoCell::setRecycle");
+    m_recycled = recycle;
+    m_layerAttached = false;
+    m_stale = false;
+    if (!recycle)
+        return;
+    m_localPreview = false;
+    m_watermarkForced = false;
+    m_live = true;
+    resetOverlays();
+    m_cellState->setBackgroundStyle(true);
+    setAnnotationOverlayFlag(false);
+    m_info = RookSDK::OvVideoStreamInfo();
+    m_layer->hide();
+    detachProxyWidget();
+    hide();
+    // Leaving the parent also takes the cell out of the parent's layout.
+    if (parentWidget())
+        setParent(nullptr);
+    m_renderWidget->setDetachWhenHidden(false);
+    m_annotationOn = false;
+    closeAnnotation();
+    logMessage(kLayoutTag, 2, "%s,%p", "VideoCell::setRecycle", static_cast<void *>(this));
+}
+
+void VideoCell::setLocalPreview(bool on)
+{
+    m_localPreview = on;
+    m_renderWidget->setDetachWhenHidden(on);
+    setVideoShown(on);
 }

@@ -6,6 +6,7 @@
 #include "ovrendermanager.h"
 #include "ovvideocell.h"
 
+#include <guithread.h>
 #include <logging.h>
 #include <rooksdkconvert.h>
 #include <rooksdkqtrecords.h>
@@ -46,7 +47,8 @@ OvVideoContainerWidget::OvVideoContainerWidget(QWidget *parent, OvRenderManager 
     , m_pool(pool ? pool : OvRenderManager::instance())
 {
     setObjectName(QStringLiteral("OvVideoContainerWidget"));
-    setAttribute(Qt::WA_TranslucentBackground);
+    // A child widget with a translucent background would skip its background, and moved native cells would
+    // leave their last pictures behind.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("background-color:#101114"));
     connect(m_layout, &MeetingLayout::sigPrepareLayoutFinish, this,
@@ -65,6 +67,7 @@ OvVideoContainerWidget::~OvVideoContainerWidget()
 
 void OvVideoContainerWidget::setVideoStreamList(const QVector<RookSDK::OvVideoStreamInfo> &streams)
 {
+    mustBeOnGuiThread("OvVideoContainerWidget::setVideoStreamList");
     QVector<VideoCell *> cells;
     cells.reserve(streams.size());
     for (const RookSDK::OvVideoStreamInfo &stream : streams) {
@@ -74,6 +77,8 @@ void OvVideoContainerWidget::setVideoStreamList(const QVector<RookSDK::OvVideoSt
                        "OvVideoContainerWidget::setVideoStreamList", stream.renderId);
             continue;
         }
+        connect(cell, &VideoCell::sigAnnotationCellAction, this,
+                &OvVideoContainerWidget::sigAnnotationCellAction, Qt::UniqueConnection);
         if (stream.flags & OvStreamFlag::Local) {
             cell->setAvatarAllowed(true);
             logMessage(kContainerLayoutTag, 2, "%s, local callUri: %s, displayname:%s",

@@ -3,6 +3,7 @@
 #include "iovmeetingrecordlayout.h"
 #include "ovmeetingrecords.h"
 
+#include <annotation.h>
 #include <rooksdk.h>
 
 #include <QWidget>
@@ -78,6 +79,7 @@ signals:
     void sigPrepareLayoutFinish();
     void sigContentZoomEnable(bool enable, QString disPlayName);
     void sigUnlockedCell(bool requestLayout);
+    void sigAnnotationCellAction(AnnotationAction action, bool isRaised);
 
 private:
     void leaveLockedState(bool requestLayout);

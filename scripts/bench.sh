@@ -13,6 +13,8 @@ for b in build-release/bench/bench_*; do
     bench_webview_memory)
         QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu \
             xvfb-run -a -s "-screen 0 1920x1080x24" "$b" ;;
+    # Native video cells need an X server.
+    bench_meeting_layout) xvfb-run -a -s "-screen 0 1920x1080x24" "$b" ;;
     *) QT_QPA_PLATFORM=offscreen "$b" ;;
     esac
 done

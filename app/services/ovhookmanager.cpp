@@ -120,6 +120,12 @@ bool OvHookManager::eventFilter(QObject *watched, QEvent *event)
                 announceSize(window, static_cast<QResizeEvent *>(event)->size());
         }
         break;
+    case QEvent::WindowStateChange:
+        if (QWidget *window = topLevelWidget(watched)) {
+            if (moveWindowPatched && isMeetingWindow(window))
+                announceState(window);
+        }
+        break;
     case QEvent::WindowActivate:
         if (QWidget *window = topLevelWidget(watched)) {
             if (refusesActivation(window)) {
@@ -148,6 +154,23 @@ void OvHookManager::announceSize(QWidget *window, const QSize &size)
     param.size = size * window->devicePixelRatioF();
     param.windowState = 0;
     emit meetingWindowSizeWillChanged(param);
+}
+
+// The show codes the meeting window reads: 3 maximised, 1 restored; other states are not announced.
+void OvHookManager::announceState(QWidget *window)
+{
+    const Qt::WindowStates state = window->windowState();
+    int code = 0;
+    if (state & Qt::WindowMaximized)
+        code = kShowMaximized;
+    else if (!(state & (Qt::WindowMinimized | Qt::WindowFullScreen)))
+        code = kShowNormal;
+    if (code == 0)
+        return;
+    MeetingWindowChangedParam param;
+    param.isSizeChange = false;
+    param.windowState = code;
+    emit meetingWindowStateWillChanged(param);
 }
 
 bool OvHookManager::refusesActivation(QWidget *window)

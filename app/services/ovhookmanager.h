@@ -13,15 +13,15 @@ struct MeetingWindowChangedParam
 {
     bool isSizeChange = false;
     QSize size;          // device pixels
-    int windowState = 0; // 0 in size announcements
+    int windowState = 0; // 0 in size announcements; OvHookManager::kShowNormal or kShowMaximized
 };
 Q_DECLARE_METATYPE(MeetingWindowChangedParam)
 
 // Keeps the meeting window (any top-level widget whose class inherits "MeetingWindow") undisturbed while it
 // lays out the engine's video. While installed it watches the application's own window events: every new
-// size of the meeting window is announced before the window itself handles it, and activations are refused
-// while the meeting window or the launch-link handling has asked for it. A refused activation gives the
-// activation back to the window that had it before.
+// size and window state of the meeting window is announced before the window itself handles it, and
+// activations are refused while the meeting window or the launch-link handling has asked for it. A refused
+// activation gives the activation back to the window that had it before.
 class OvHookManager : public QObject
 {
     Q_OBJECT
@@ -31,6 +31,9 @@ public:
     // An activation block the link handling never clears runs out after this time.
     static constexpr int kActivationBlockLimitMs = 5000;
     static constexpr int kReleaseDelayMs = 1000;
+    // Show codes of the state announcements.
+    static constexpr int kShowNormal = 1;
+    static constexpr int kShowMaximized = 3;
 
     static OvHookManager *instance();
 
@@ -61,6 +64,7 @@ private:
 
     static void restoreBeforeQuit();
     void announceSize(QWidget *window, const QSize &size);
+    void announceState(QWidget *window);
     bool refusesActivation(QWidget *window);
     void giveActivationBack(QWidget *refused);
 

@@ -8,6 +8,7 @@
 #include <irooksdkcallbacks.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -21,6 +22,9 @@ constexpr int StateConnecting = 2;
 
 constexpr int ErrorWrongPassword = 1005;
 constexpr int ErrorInvalidNumber = 1006;
+constexpr int ErrorPasswordLocked = 1010;
+constexpr int WrongPasswordsBeforeLock = 3;
+constexpr auto PasswordWindow = std::chrono::seconds(60);
 
 constexpr int LayoutSpeaker = 0;
 constexpr int LayoutGallery = 1;
@@ -112,6 +116,8 @@ void MeetingSimulation::reset()
     lockedMembers.clear();
     remoteRenderIds.clear();
     faceKinds.clear();
+    wrongPasswords.clear();
+    passwordLockedUntil.clear();
 }
 
 void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)())
@@ -145,11 +151,35 @@ void MeetingSimulation::settle()
 {
     if (!meeting) {
         fail(ErrorInvalidNumber, "SIG:404", "meeting not found", false);
+    } else if (passwordLockedUntil.count(call.number) && Clock::now() < passwordLockedUntil[call.number]) {
+        fail(ErrorPasswordLocked, "InvalidConfPasswd", "too many wrong passwords", true);
     } else if (*meeting->password && call.password != meeting->password) {
-        fail(ErrorWrongPassword, "InvalidConfPasswd", "meeting password missing or wrong", true);
+        failWrongPassword();
     } else {
         connect();
     }
+}
+
+// A missing password is no attempt; the third wrong one within a minute locks the meeting for a minute.
+void MeetingSimulation::failWrongPassword()
+{
+    if (call.password.empty()) {
+        fail(ErrorWrongPassword, "InvalidConfPasswd", "meeting password missing or wrong", true);
+        return;
+    }
+    const Clock::time_point now = Clock::now();
+    std::vector<Clock::time_point> &attempts = wrongPasswords[call.number];
+    attempts.erase(std::remove_if(attempts.begin(), attempts.end(),
+                                  [now](Clock::time_point at) { return now - at > PasswordWindow; }),
+                   attempts.end());
+    attempts.push_back(now);
+    if (static_cast<int>(attempts.size()) >= WrongPasswordsBeforeLock) {
+        attempts.clear();
+        passwordLockedUntil[call.number] = now + PasswordWindow;
+        fail(ErrorPasswordLocked, "InvalidConfPasswd", "too many wrong passwords", true);
+        return;
+    }
+    fail(ErrorWrongPassword, "InvalidConfPasswd", "meeting password missing or wrong", true);
 }
 
 void MeetingSimulation::fail(int sdkError, const char *reason, const char *description, bool invalidPassword)
@@ -449,6 +479,12 @@ void MeetingSimulation::sendConference() const
     info.totalPeopleNum = static_cast<int>(members.size());
     info.totalEpCount = static_cast<int>(members.size());
     info.totalDisplayPeopleNum = static_cast<int>(members.size());
+    info.joinedMembers.entries =
+        RookSDK::OvArray<RookSDK::OvConfMemberEntry>(static_cast<int>(members.size()));
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        info.joinedMembers.entries[static_cast<int>(i)].callUri = members[i].callUri.c_str();
+        info.joinedMembers.entries[static_cast<int>(i)].displayName = members[i].displayName.c_str();
+    }
     using Client = RookSDK::IRookSDKCallbacks;
     callbacks.send([&property](Client &target) { target.onConfPropertyChanged(property); });
     callbacks.send([&management](Client &target) { target.onConfMgmtChanged(management); });

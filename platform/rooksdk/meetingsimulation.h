@@ -5,6 +5,8 @@
 #include <rooksdkmediarecords.h>
 #include <rooksdkrecords.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -95,6 +97,7 @@ private:
     void reportConnecting();
     void settle();
     void fail(int sdkError, const char *reason, const char *description, bool invalidPassword);
+    void failWrongPassword();
     void connect();
     void end(const char *reason);
     void bobUnmutes();
@@ -130,7 +133,8 @@ private:
     EngineLog &log;
     std::function<void()> picturesChanged;
 
-    Phase phase = Phase::Idle;
+    // Read by client threads too (the statistics' roster).
+    std::atomic<Phase> phase{Phase::Idle};
     std::uint64_t generation = 0; // steps scheduled for an earlier call are dropped
     DialRequest call;
     const Demo::Meeting *meeting = nullptr;
@@ -139,6 +143,9 @@ private:
     std::map<std::string, std::size_t> lockedMembers; // by window id: the member a locked window shows
     std::vector<unsigned> remoteRenderIds;
     std::set<int> faceKinds;
+    using Clock = std::chrono::steady_clock;
+    std::map<std::string, std::vector<Clock::time_point>> wrongPasswords; // by meeting number
+    std::map<std::string, Clock::time_point> passwordLockedUntil;
 };
 
 } // namespace StandIn

@@ -2,6 +2,8 @@
 
 #include "demodata.h"
 
+#include <fstream>
+
 namespace StandIn {
 
 namespace {
@@ -97,6 +99,18 @@ void StandInEngine::log(const char *line)
 {
     calls.note("log");
     logFile.client(textOf(line));
+}
+
+// Plays nothing: the request is logged, and a file that does not exist is refused as a real engine would.
+void StandInEngine::startPlayWavFile(const char *path, int loops)
+{
+    const std::string file = path ? path : "";
+    std::ifstream probe(file, std::ios::binary);
+    if (!probe) {
+        logFile.engine("startPlayWavFile refused, no such file: " + file);
+        return;
+    }
+    logFile.engine("startPlayWavFile " + file + " count " + std::to_string(loops));
 }
 
 void StandInEngine::neutral(const char *operation)

@@ -179,7 +179,7 @@ public:
         neutral("getAudioPCMFormat");
         return noPcmFormat;
     }
-    void startPlayWavFile(const char *, int) override { neutral("startPlayWavFile"); }
+    void startPlayWavFile(const char *path, int loops) override;
     void stopPlayWavfile() override { neutral("stopPlayWavfile"); }
     void enableListnerTest(bool) override { neutral("enableListnerTest"); }
     void upgradeCheck(const char *, const char *, const char *) override { neutral("upgradeCheck"); }
@@ -263,22 +263,14 @@ public:
         neutral("getStatistics");
         return noStatistics;
     }
-    const RookSDK::OvDetailStatistics &getDetailStatistics() override
-    {
-        neutral("getDetailStatistics");
-        return noDetailStatistics;
-    }
+    const RookSDK::OvDetailStatistics &getDetailStatistics() override;
     void eventReport(const char *, const char *, const char *) override { neutral("eventReport"); }
     void logUpload(int, const char *) override { neutral("logUpload"); }
     void cancelLogUpload() override { neutral("cancelLogUpload"); }
-    unsigned int getDumpFlagValue(RookSDK::OvDumpType) override
-    {
-        neutral("getDumpFlagValue");
-        return 0;
-    }
-    void setMediaDumpMask(unsigned int) override { neutral("setMediaDumpMask"); }
+    unsigned int getDumpFlagValue(RookSDK::OvDumpType type) override;
+    void setMediaDumpMask(unsigned int mask) override;
     void saveDump(RookSDK::OvDumpType) override { neutral("saveDump"); }
-    void saveAudioDump() override { neutral("saveAudioDump"); }
+    void saveAudioDump() override;
     void enableAudioDump() override { neutral("enableAudioDump"); }
     void disableAEDumper() override { neutral("disableAEDumper"); }
     void markAEDumper(const char *) override { neutral("markAEDumper"); }
@@ -351,7 +343,7 @@ public:
     void reportAppInfo(std::uint64_t) override { neutral("reportAppInfo"); }
     void updateNetworkAddress(const char *, const char *) override { neutral("updateNetworkAddress"); }
     void updateLocale(const char *) override { neutral("updateLocale"); }
-    void downloadFile(const char *, const char *) override { neutral("downloadFile"); }
+    void downloadFile(const char *url, const char *folder) override;
     void cancelDownload(const char *) override { neutral("cancelDownload"); }
     bool AESCTR_decrypt(unsigned char *, int, const unsigned char *, int, unsigned char *,
                         int &outputLength) override
@@ -462,7 +454,8 @@ private:
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;
     const RookSDK::OvAudioPCMFormat noPcmFormat;
     const RookSDK::OvStatistics noStatistics;
-    const RookSDK::OvDetailStatistics noDetailStatistics;
+    // The last statistics handed out; only the client's calling thread touches it.
+    RookSDK::OvDetailStatistics detailStatistics;
 };
 
 } // namespace StandIn

@@ -79,10 +79,175 @@
     </message>
 </context>
 <context>
+    <name>CellState</name>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation>Answering a mobile phone call</translation>
+    </message>
+</context>
+<context>
+    <name>CloseMeetingAlert</name>
+    <message>
+        <source>退出会议</source>
+        <translation>Leave Meeting</translation>
+    </message>
+    <message>
+        <source>是否确认关闭窗口退出会议？</source>
+        <translation>Close the window and leave the meeting?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation>Leave Meeting</translation>
+    </message>
+    <message>
+        <source>离开会议前，您可以在会控中设置联席主持人继续主持会议</source>
+        <translation>Before you leave, you can make a co-host in meeting control to continue hosting the meeting</translation>
+    </message>
+    <message>
+        <source>结束全体会议</source>
+        <translation>End Meeting for All</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join Meeting</translation>
+    </message>
+    <message>
+        <source>您已经在会议中，是否离开当前会议，加入新会议</source>
+        <translation>You are already in a meeting. Leave it and join the new meeting?</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
-        <source>会议控制</source>
-        <translation type="unfinished"></translation>
+        <source>参会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>The file could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFactory</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>Go to Settings</translation>
+    </message>
+    <message>
+        <source>检测到当前环境存在回声</source>
+        <translation>Echo detected</translation>
+    </message>
+    <message>
+        <source>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</source>
+        <translation>You may be too close to a meeting terminal. The microphone and speaker were turned off; adjust the volume or turn the sound back on.</translation>
+    </message>
+    <message>
+        <source>开启声音</source>
+        <translation>Turn On Sound</translation>
+    </message>
+    <message>
+        <source>入会提醒</source>
+        <translation>Joining</translation>
+    </message>
+    <message>
+        <source>主持人已禁止关闭摄像头入会，请开启摄像头</source>
+        <translation>The host does not allow joining with the camera off. Please turn on your camera</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>Turn On Camera</translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请打开会控进行设置</source>
+        <translation>The meeting room is set to &quot;Content is shown only when the host broadcasts it&quot;. Open meeting control to change it</translation>
+    </message>
+    <message>
+        <source>去设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请等待主持人指定内容共享</source>
+        <translation>The meeting room is set to &quot;Content is shown only when the host broadcasts it&quot;. Please wait for the host</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Got It</translation>
+    </message>
+    <message>
+        <source>主持人请求开启您的摄像头，是否马上开启?</source>
+        <translation>The host asks you to turn on your camera. Turn it on now?</translation>
+    </message>
+    <message>
+        <source>保持关闭</source>
+        <translation>Keep Off</translation>
+    </message>
+    <message>
+        <source>同意开启</source>
+        <translation>Turn On</translation>
+    </message>
+    <message>
+        <source>会议未开始</source>
+        <translation>Meeting not started</translation>
+    </message>
+    <message>
+        <source>主持人有另一场会议正在进行，请等待主持人开始会议后加入</source>
+        <translation>The host has another meeting in progress. Please join after the host starts this meeting</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>Meeting ID: </translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Topic: </translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>允许访问您的摄像头</source>
+        <translation>Allow access to your camera</translation>
+    </message>
+    <message>
+        <source>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</source>
+        <translation>Previewing yourself, turning on the camera, virtual backgrounds and beauty need camera access; without it these features are unavailable</translation>
+    </message>
+    <message>
+        <source>允许访问您的麦克风</source>
+        <translation>Allow access to your microphone</translation>
+    </message>
+    <message>
+        <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
+        <translation>Turning on the microphone needs microphone access; without it the other participants cannot hear you</translation>
     </message>
 </context>
 <context>
@@ -145,7 +310,7 @@
     </message>
     <message>
         <source>密码输入错误次数过多，请30分钟后再试</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Too many wrong passwords. Please try again in 1 minute {30分?}</translation>
     </message>
     <message>
         <source>账号已停用，如需恢复请联系管理员！</source>
@@ -166,6 +331,57 @@
     <message>
         <source>协助处理</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>H5LoadWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>InfoShow</name>
+    <message>
+        <source>会议主题</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation>Meeting ID</translation>
+    </message>
+    <message>
+        <source>会议链接</source>
+        <translation>Meeting link</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1
+可邀请他人入会</source>
+        <translation>%1
+You may invite others</translation>
+    </message>
+</context>
+<context>
+    <name>InvitedCallingDialog</name>
+    <message>
+        <source>拒绝</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>%1 邀请您视频通话</source>
+        <translation>%1 invites you to a video call</translation>
     </message>
 </context>
 <context>
@@ -203,22 +419,145 @@
     </message>
 </context>
 <context>
-    <name>MeetingWindow</name>
+    <name>MeetingStateWidget</name>
     <message>
-        <source>会议中</source>
-        <translation type="unfinished"></translation>
+        <source>正在呼叫...</source>
+        <translation>Calling...</translation>
     </message>
     <message>
-        <source>会议已结束</source>
-        <translation type="unfinished"></translation>
+        <source>挂断</source>
+        <translation>Hang Up</translation>
     </message>
     <message>
-        <source>正在连接</source>
-        <translation type="unfinished"></translation>
+        <source>邀请您视频通话...</source>
+        <translation>invites you to a video call...</translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>请输入会议密码</source>
+        <translation>Enter the meeting password</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>密码输入有误, 请重新输入</source>
+        <translation>Wrong password, please try again</translation>
+    </message>
+    <message>
+        <source>请稍等，主持人稍后邀请您入会</source>
+        <translation>Please wait, the host will let you in soon</translation>
+    </message>
+    <message>
+        <source>会议主题</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <source>会议时间</source>
+        <translation>Time</translation>
     </message>
     <message>
         <source>离开会议</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave Meeting</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Wrong password, please try again</translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请1分钟后再试</source>
+        <translation>Too many wrong passwords. Please try again in 1 minute</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindow</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
+        <translation>The system is muted, so you may not hear the others. Please adjust the volume</translation>
+    </message>
+    <message>
+        <source>系统cpu占用过高，请检查其他应用使用情况</source>
+        <translation>The CPU load is high. Please check your other applications</translation>
+    </message>
+    <message>
+        <source>共享过程中不能最小化窗口</source>
+        <translation>The window cannot be minimized while sharing</translation>
+    </message>
+    <message>
+        <source>回声数据已收集 将在通话结束后自动上传</source>
+        <translation>Echo data collected; it is uploaded when the call ends</translation>
+    </message>
+    <message>
+        <source>网络质量不佳</source>
+        <translation>Poor network</translation>
+    </message>
+    <message>
+        <source>网络连接正常</source>
+        <translation>Network connected</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annotate</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>Share zoom</translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation>100% fit window</translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation>Fit width/height</translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation>Qinghe Meeting</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>No camera found. Please connect one and try again</translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>No microphone found. Please connect one and try again</translation>
+    </message>
+    <message>
+        <source>号码不正确</source>
+        <translation>Incorrect number</translation>
+    </message>
+    <message>
+        <source>本地网络不佳</source>
+        <translation>Your network is poor</translation>
+    </message>
+    <message>
+        <source>网络状况不佳</source>
+        <translation>The network is poor</translation>
+    </message>
+    <message>
+        <source>呼叫失败（%1）</source>
+        <translation>Call failed (%1)</translation>
+    </message>
+    <message>
+        <source>窗口布局</source>
+        <translation>Layout</translation>
     </message>
 </context>
 <context>
@@ -273,6 +612,29 @@
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OvDebugWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>视频码流分析</source>
+        <translation>Video Stream Analysis</translation>
+    </message>
+    <message>
+        <source>音频码流分析</source>
+        <translation>Audio Stream Analysis</translation>
     </message>
 </context>
 <context>
@@ -562,6 +924,54 @@
     </message>
 </context>
 <context>
+    <name>OvLoginBackTitleBar</name>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginCountrySearchWidget</name>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>无搜索结果</source>
+        <translation>No search results.</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginFindCompanyDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>查找企业域名</source>
+        <translation>Search for domain</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请输入您的企业邮箱</source>
+        <translation>Please enter your corporate email address</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginLoadingDialog</name>
+    <message>
+        <source>登录中</source>
+        <translation>Logging in</translation>
+    </message>
+</context>
+<context>
     <name>OvLoginModel</name>
     <message>
         <source>【启动异常，请确认以下内容】</source>
@@ -629,6 +1039,44 @@
     </message>
 </context>
 <context>
+    <name>OvLoginPasswordInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>忘记密码？</source>
+        <translation>Forget?</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPhoneCodeInput</name>
+    <message>
+        <source>验证码</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>发送验证码</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>选择国家或地区</source>
+        <translation>Choose a country or region</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Enter mobile number</translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation>s Resend</translation>
+    </message>
+</context>
+<context>
     <name>OvLoginPresenter</name>
     <message>
         <source>无法识别的登录链接</source>
@@ -636,10 +1084,68 @@
     </message>
 </context>
 <context>
+    <name>OvLoginTitleInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+</context>
+<context>
     <name>OvMenuItem</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvRePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>重置密码</source>
+        <translation>Reset Password</translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母组成</source>
+        <translation>Password must consist of 8-16 digits, uppercase and lowercase letters.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Please enter the password</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>请修改初始密码</source>
+        <translation>Please change your initial password.</translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母和字符组成</source>
+        <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters, and special symbols.</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
+        <translation>Your organization password policy has been changed, you can only login after resetting the password</translation>
+    </message>
+    <message>
+        <source>新密码不能与旧密码相同</source>
+        <translation>The new password cannot be the same as the old password</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>The two passwords do not match.</translation>
     </message>
 </context>
 <context>
@@ -703,6 +1209,75 @@
     </message>
 </context>
 <context>
+    <name>RecordPresenter</name>
+    <message>
+        <source>MM月dd日_HH:mm</source>
+        <translation>MM-dd_HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>RecordView</name>
+    <message>
+        <source>会议录制中，离开会议后是否停止录制</source>
+        <translation>The meeting is recording. Do you want to stop recording when you leave the meeting? </translation>
+    </message>
+    <message>
+        <source>暂不退会</source>
+        <translation>Not Leave</translation>
+    </message>
+    <message>
+        <source>停止录制并退会</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>继续录制并退会</source>
+        <translation>Continue Recording</translation>
+    </message>
+    <message>
+        <source>该会议室已开启仅音频录制</source>
+        <translation>The meeting room has enabled the audio recording only</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>function</translation>
+    </message>
+    <message>
+        <source>，如需同时录制视频，请前往客户端&quot;设置 - 录制&quot;修改。</source>
+        <translation>,if you need to record a video at the same time, please select Settings -&gt; Record on the client to modify it.</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>仅音频录制中</source>
+        <translation>Recording audio only </translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSelectionMenu</name>
+    <message>
+        <source>本地录制</source>
+        <translation>Local Recording</translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation>Cloud Recording</translation>
+    </message>
+    <message>
+        <source>停止本地录制</source>
+        <translation>Stop Local Recording</translation>
+    </message>
+    <message>
+        <source>停止云端录制</source>
+        <translation>Stop Cloud Recording</translation>
+    </message>
+    <message>
+        <source>远端云录制中</source>
+        <translation>In Cloud Recording</translation>
+    </message>
+</context>
+<context>
     <name>RookSdkAdaptor</name>
     <message>
         <source>错误提示</source>
@@ -731,6 +1306,29 @@
     <message>
         <source>昨天</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoCell</name>
+    <message>
+        <source>共享内容请求中...</source>
+        <translation>Shared content request in progress</translation>
+    </message>
+    <message>
+        <source>视频请求中...</source>
+        <translation>Video is requesting...</translation>
+    </message>
+    <message>
+        <source>正在共享音频文件</source>
+        <translation>Sharing audio file</translation>
+    </message>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation>Answering a mobile phone call</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
     </message>
 </context>
 <context>

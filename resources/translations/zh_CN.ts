@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>调试AEC用户须知:</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>前往设置</source>
@@ -79,9 +79,174 @@
     </message>
 </context>
 <context>
+    <name>CellState</name>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CloseMeetingAlert</name>
+    <message>
+        <source>退出会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否确认关闭窗口退出会议？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离开会议前，您可以在会控中设置联席主持人继续主持会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束全体会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已经在会议中，是否离开当前会议，加入新会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
-        <source>会议控制</source>
+        <source>参会者</source>
+        <translation>参会者</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>文件保存失败</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFactory</name>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到当前环境存在回声</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已禁止关闭摄像头入会，请开启摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请打开会控进行设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>去设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请等待主持人指定内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人请求开启您的摄像头，是否马上开启?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保持关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同意开启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议未开始</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人有另一场会议正在进行，请等待主持人开始会议后加入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation type="unfinished">会议号：</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation type="unfinished">会议主题：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>允许访问您的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许访问您的麦克风</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -169,10 +334,60 @@
     </message>
 </context>
 <context>
+    <name>H5LoadWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>InfoShow</name>
+    <message>
+        <source>会议主题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+可邀请他人入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>InvitedCallingDialog</name>
+    <message>
+        <source>拒绝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 邀请您视频通话</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>KickoutDialog</name>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>您的登录认证已经失效，请重新登录</source>
@@ -203,21 +418,144 @@
     </message>
 </context>
 <context>
-    <name>MeetingWindow</name>
+    <name>MeetingStateWidget</name>
     <message>
-        <source>会议中</source>
+        <source>正在呼叫...</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>会议已结束</source>
+        <source>挂断</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>正在连接</source>
+        <source>邀请您视频通话...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入会议密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>密码输入有误, 请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请稍等，主持人稍后邀请您入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议主题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议时间</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>离开会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请1分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindow</name>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished">最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished">最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统cpu占用过高，请检查其他应用使用情况</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享过程中不能最小化窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回声数据已收集 将在通话结束后自动上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络质量不佳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络连接正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation type="unfinished">青禾云会</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>号码不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地网络不佳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络状况不佳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>呼叫失败（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>窗口布局</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -268,11 +606,34 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>OvDebugWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>视频码流分析</source>
+        <translation>视频码流分析</translation>
+    </message>
+    <message>
+        <source>音频码流分析</source>
+        <translation>音频码流分析</translation>
     </message>
 </context>
 <context>
@@ -380,7 +741,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -411,7 +772,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>正在打包上传日志...</source>
@@ -439,7 +800,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>修改密码</source>
@@ -498,7 +859,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -559,6 +920,54 @@
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginBackTitleBar</name>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginCountrySearchWidget</name>
+    <message>
+        <source>搜索</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>无搜索结果</source>
+        <translation>无搜索结果</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginFindCompanyDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>查找企业域名</source>
+        <translation>查找企业域名</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>请输入您的企业邮箱</source>
+        <translation>请输入您的企业邮箱</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginLoadingDialog</name>
+    <message>
+        <source>登录中</source>
+        <translation>登录中</translation>
     </message>
 </context>
 <context>
@@ -629,6 +1038,44 @@
     </message>
 </context>
 <context>
+    <name>OvLoginPasswordInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>密码由8~16位数字、大小写字母组成</translation>
+    </message>
+    <message>
+        <source>忘记密码？</source>
+        <translation>忘记密码？</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPhoneCodeInput</name>
+    <message>
+        <source>验证码</source>
+        <translation>验证码</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>请输入验证码</translation>
+    </message>
+    <message>
+        <source>发送验证码</source>
+        <translation>发送验证码</translation>
+    </message>
+    <message>
+        <source>选择国家或地区</source>
+        <translation>选择国家或地区</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>请输入手机号</translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation>s后重新发送</translation>
+    </message>
+</context>
+<context>
     <name>OvLoginPresenter</name>
     <message>
         <source>无法识别的登录链接</source>
@@ -636,10 +1083,68 @@
     </message>
 </context>
 <context>
+    <name>OvLoginTitleInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>密码由8~16位数字、大小写字母组成</translation>
+    </message>
+</context>
+<context>
     <name>OvMenuItem</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvRePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>重置密码</source>
+        <translation>重置密码</translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母组成</source>
+        <translation>密码必须由8~16位数字、大小写字母组成</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>请修改初始密码</source>
+        <translation>请修改初始密码</translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母和字符组成</source>
+        <translation>密码必须由8~16位数字、大小写字母和字符组成</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
+        <translation>管理员提高了密码的安全强度，重置密码后，才能登录</translation>
+    </message>
+    <message>
+        <source>新密码不能与旧密码相同</source>
+        <translation>新密码不能与旧密码相同</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>两次密码输入不一致</translation>
     </message>
 </context>
 <context>
@@ -654,7 +1159,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>立即入会</source>
@@ -703,6 +1208,75 @@
     </message>
 </context>
 <context>
+    <name>RecordPresenter</name>
+    <message>
+        <source>MM月dd日_HH:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordView</name>
+    <message>
+        <source>会议录制中，离开会议后是否停止录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不退会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止录制并退会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>继续录制并退会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该会议室已开启仅音频录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，如需同时录制视频，请前往客户端&quot;设置 - 录制&quot;修改。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅音频录制中</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSelectionMenu</name>
+    <message>
+        <source>本地录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止本地录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止云端录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远端云录制中</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RookSdkAdaptor</name>
     <message>
         <source>错误提示</source>
@@ -730,6 +1304,29 @@
     </message>
     <message>
         <source>昨天</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoCell</name>
+    <message>
+        <source>共享内容请求中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频请求中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在共享音频文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

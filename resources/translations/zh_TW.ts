@@ -79,10 +79,175 @@
     </message>
 </context>
 <context>
+    <name>CellState</name>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation>正在接聽手機電話</translation>
+    </message>
+</context>
+<context>
+    <name>CloseMeetingAlert</name>
+    <message>
+        <source>退出会议</source>
+        <translation>退出會議</translation>
+    </message>
+    <message>
+        <source>是否确认关闭窗口退出会议？</source>
+        <translation>是否確認關閉視窗退出會議？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation>離開會議</translation>
+    </message>
+    <message>
+        <source>离开会议前，您可以在会控中设置联席主持人继续主持会议</source>
+        <translation>離開會議前，您可以在會控中設定聯席主持人繼續主持會議</translation>
+    </message>
+    <message>
+        <source>结束全体会议</source>
+        <translation>結束全體會議</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>加入會議</translation>
+    </message>
+    <message>
+        <source>您已经在会议中，是否离开当前会议，加入新会议</source>
+        <translation>您已經在會議中，是否離開當前會議，加入新會議</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
-        <source>会议控制</source>
-        <translation type="unfinished"></translation>
+        <source>参会者</source>
+        <translation>參會者</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>文件保存失敗</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFactory</name>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>前往設定</translation>
+    </message>
+    <message>
+        <source>检测到当前环境存在回声</source>
+        <translation>偵測到當前環境存在回音</translation>
+    </message>
+    <message>
+        <source>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</source>
+        <translation>可能您離終端太近，麥克風和揚聲器已自動關閉，請調整音量鍵或點擊按鈕開啟聲音。</translation>
+    </message>
+    <message>
+        <source>开启声音</source>
+        <translation>開啟聲音</translation>
+    </message>
+    <message>
+        <source>入会提醒</source>
+        <translation>入會提醒</translation>
+    </message>
+    <message>
+        <source>主持人已禁止关闭摄像头入会，请开启摄像头</source>
+        <translation>主持人已禁止關閉攝影機入會，請開啟攝影機</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>開啟攝影機</translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请打开会控进行设置</source>
+        <translation>會議室已設定&quot;需要主持人廣播才能收看內容共享&quot;，請打開會控進行設定</translation>
+    </message>
+    <message>
+        <source>去设置</source>
+        <translation>去設定</translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请等待主持人指定内容共享</source>
+        <translation>會議室已設定&quot;需要主持人廣播才能收看內容共享&quot;，請等待主持人指定內容共享</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>主持人请求开启您的摄像头，是否马上开启?</source>
+        <translation>主持人請求開啟您的攝影機，是否馬上開啟?</translation>
+    </message>
+    <message>
+        <source>保持关闭</source>
+        <translation>保持關閉</translation>
+    </message>
+    <message>
+        <source>同意开启</source>
+        <translation>同意開啟</translation>
+    </message>
+    <message>
+        <source>会议未开始</source>
+        <translation>會議未開始</translation>
+    </message>
+    <message>
+        <source>主持人有另一场会议正在进行，请等待主持人开始会议后加入</source>
+        <translation>主持人有另一場會議正在進行，請等待主持人開始會議後加入</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>會議號：</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>會議主題：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>允许访问您的摄像头</source>
+        <translation>允許存取您的攝影機</translation>
+    </message>
+    <message>
+        <source>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</source>
+        <translation>當您入會前預覽本地畫面，在會議中開啟攝影機，使用虛擬背景、美顏時，需要開啟視訊權限；如果您未授權視訊權限，則無法使用上述功能</translation>
+    </message>
+    <message>
+        <source>允许访问您的麦克风</source>
+        <translation>允許存取您的麥克風</translation>
+    </message>
+    <message>
+        <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
+        <translation>當您在會議中開啟麥克風時，需要開啟麥克風權限；如果您未授權麥克風權限，您在會議中的發言將無法被其他參會人聽見</translation>
     </message>
 </context>
 <context>
@@ -145,7 +310,7 @@
     </message>
     <message>
         <source>密码输入错误次数过多，请30分钟后再试</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">密碼輸入錯誤次數過多，請1分鐘後再試 {30分?}</translation>
     </message>
     <message>
         <source>账号已停用，如需恢复请联系管理员！</source>
@@ -166,6 +331,57 @@
     <message>
         <source>协助处理</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>H5LoadWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>InfoShow</name>
+    <message>
+        <source>会议主题</source>
+        <translation>會議主題</translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation>會議號</translation>
+    </message>
+    <message>
+        <source>会议链接</source>
+        <translation>會議連結</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1
+可邀请他人入会</source>
+        <translation>%1
+可邀請他人入會</translation>
+    </message>
+</context>
+<context>
+    <name>InvitedCallingDialog</name>
+    <message>
+        <source>拒绝</source>
+        <translation>拒絕</translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation>接聽</translation>
+    </message>
+    <message>
+        <source>%1 邀请您视频通话</source>
+        <translation>%1 邀請您視訊通話</translation>
     </message>
 </context>
 <context>
@@ -203,22 +419,145 @@
     </message>
 </context>
 <context>
-    <name>MeetingWindow</name>
+    <name>MeetingStateWidget</name>
     <message>
-        <source>会议中</source>
-        <translation type="unfinished"></translation>
+        <source>正在呼叫...</source>
+        <translation>正在呼叫...</translation>
     </message>
     <message>
-        <source>会议已结束</source>
-        <translation type="unfinished"></translation>
+        <source>挂断</source>
+        <translation>掛斷</translation>
     </message>
     <message>
-        <source>正在连接</source>
-        <translation type="unfinished"></translation>
+        <source>邀请您视频通话...</source>
+        <translation>邀請您視訊通話...</translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation>接聽</translation>
+    </message>
+    <message>
+        <source>请输入会议密码</source>
+        <translation>請輸入會議密碼</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>密码输入有误, 请重新输入</source>
+        <translation>密碼輸入有誤, 請重新輸入</translation>
+    </message>
+    <message>
+        <source>请稍等，主持人稍后邀请您入会</source>
+        <translation>請稍等，主持人稍後邀請您入會</translation>
+    </message>
+    <message>
+        <source>会议主题</source>
+        <translation>會議主題</translation>
+    </message>
+    <message>
+        <source>会议时间</source>
+        <translation>會議時間</translation>
     </message>
     <message>
         <source>离开会议</source>
-        <translation type="unfinished"></translation>
+        <translation>離開會議</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>密碼輸入有誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请1分钟后再试</source>
+        <translation>密碼輸入錯誤次數過多，請1分鐘後再試</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindow</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
+        <translation>偵測到系統已靜音,您可能無法聽到其他人的聲音，建議調整音量</translation>
+    </message>
+    <message>
+        <source>系统cpu占用过高，请检查其他应用使用情况</source>
+        <translation>系統cpu佔用過高，請檢查其他應用使用情況</translation>
+    </message>
+    <message>
+        <source>共享过程中不能最小化窗口</source>
+        <translation>共享過程中不能最小化視窗</translation>
+    </message>
+    <message>
+        <source>回声数据已收集 将在通话结束后自动上传</source>
+        <translation>回音資料已收集 將在通話結束後自動上傳</translation>
+    </message>
+    <message>
+        <source>网络质量不佳</source>
+        <translation>網路品質不佳</translation>
+    </message>
+    <message>
+        <source>网络连接正常</source>
+        <translation>網路連線正常</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>標註</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>共享縮放</translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation>100%適應視窗</translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation>適應寬度/高度</translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation>青禾雲會</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>未偵測到可用攝影機，請插入後重試</translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>未偵測到可用麥克風，請插入後重試</translation>
+    </message>
+    <message>
+        <source>号码不正确</source>
+        <translation>號碼不正確</translation>
+    </message>
+    <message>
+        <source>本地网络不佳</source>
+        <translation>本地網路不佳</translation>
+    </message>
+    <message>
+        <source>网络状况不佳</source>
+        <translation>網路狀況不佳</translation>
+    </message>
+    <message>
+        <source>呼叫失败（%1）</source>
+        <translation>呼叫失敗（%1）</translation>
+    </message>
+    <message>
+        <source>窗口布局</source>
+        <translation>視窗佈局</translation>
     </message>
 </context>
 <context>
@@ -273,6 +612,29 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>OvDebugWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>视频码流分析</source>
+        <translation>視頻碼流分析</translation>
+    </message>
+    <message>
+        <source>音频码流分析</source>
+        <translation>音頻碼流分析</translation>
     </message>
 </context>
 <context>
@@ -562,6 +924,54 @@
     </message>
 </context>
 <context>
+    <name>OvLoginBackTitleBar</name>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginCountrySearchWidget</name>
+    <message>
+        <source>搜索</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>无搜索结果</source>
+        <translation>無搜索結果</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginFindCompanyDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>查找企业域名</source>
+        <translation>查找企業域名</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>请输入您的企业邮箱</source>
+        <translation>請輸入您的企業郵箱</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginLoadingDialog</name>
+    <message>
+        <source>登录中</source>
+        <translation>登錄中</translation>
+    </message>
+</context>
+<context>
     <name>OvLoginModel</name>
     <message>
         <source>【启动异常，请确认以下内容】</source>
@@ -629,6 +1039,44 @@
     </message>
 </context>
 <context>
+    <name>OvLoginPasswordInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>密碼由8~16位數字、大小寫字母組成</translation>
+    </message>
+    <message>
+        <source>忘记密码？</source>
+        <translation>忘記密碼？</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPhoneCodeInput</name>
+    <message>
+        <source>验证码</source>
+        <translation>驗證碼</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>請輸入驗證碼</translation>
+    </message>
+    <message>
+        <source>发送验证码</source>
+        <translation>發送驗證碼</translation>
+    </message>
+    <message>
+        <source>选择国家或地区</source>
+        <translation>選擇國家或地區</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>請輸入手機號</translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation>s後重新發送</translation>
+    </message>
+</context>
+<context>
     <name>OvLoginPresenter</name>
     <message>
         <source>无法识别的登录链接</source>
@@ -636,10 +1084,68 @@
     </message>
 </context>
 <context>
+    <name>OvLoginTitleInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>密碼由8~16位數字、大小寫字母組成</translation>
+    </message>
+</context>
+<context>
     <name>OvMenuItem</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvRePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>重置密码</source>
+        <translation>重置密碼</translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母组成</source>
+        <translation>密碼必須由8~16位數字、大小寫字母組成</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>請輸入密碼</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>请修改初始密码</source>
+        <translation>請修改初始密碼</translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母和字符组成</source>
+        <translation>密碼必須由8~16位數字、大小寫字母和字符組成</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
+        <translation>管理員提高了密碼的安全強度，重置密碼後，才能登錄</translation>
+    </message>
+    <message>
+        <source>新密码不能与旧密码相同</source>
+        <translation>新密碼不能與舊密碼相同</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>兩次密碼輸入不一致</translation>
     </message>
 </context>
 <context>
@@ -703,6 +1209,75 @@
     </message>
 </context>
 <context>
+    <name>RecordPresenter</name>
+    <message>
+        <source>MM月dd日_HH:mm</source>
+        <translation>MM月dd日_HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>RecordView</name>
+    <message>
+        <source>会议录制中，离开会议后是否停止录制</source>
+        <translation>會議錄製中，離開會議后是否停止錄製</translation>
+    </message>
+    <message>
+        <source>暂不退会</source>
+        <translation>暫不退會</translation>
+    </message>
+    <message>
+        <source>停止录制并退会</source>
+        <translation>停止錄製並退會</translation>
+    </message>
+    <message>
+        <source>继续录制并退会</source>
+        <translation>繼續錄製並退會</translation>
+    </message>
+    <message>
+        <source>该会议室已开启仅音频录制</source>
+        <translation>該會議室已開啟僅音頻錄製</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>，如需同时录制视频，请前往客户端&quot;设置 - 录制&quot;修改。</source>
+        <translation>，如需同時錄製視頻，請前往客戶端&quot;設置 - 錄製&quot;修改</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>我知道了</translation>
+    </message>
+    <message>
+        <source>仅音频录制中</source>
+        <translation>僅音頻錄製中</translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSelectionMenu</name>
+    <message>
+        <source>本地录制</source>
+        <translation>本地錄製</translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation>雲端錄製</translation>
+    </message>
+    <message>
+        <source>停止本地录制</source>
+        <translation>停止本地錄製</translation>
+    </message>
+    <message>
+        <source>停止云端录制</source>
+        <translation>停止雲端錄製</translation>
+    </message>
+    <message>
+        <source>远端云录制中</source>
+        <translation>遠端雲錄製中</translation>
+    </message>
+</context>
+<context>
     <name>RookSdkAdaptor</name>
     <message>
         <source>错误提示</source>
@@ -731,6 +1306,29 @@
     <message>
         <source>昨天</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoCell</name>
+    <message>
+        <source>共享内容请求中...</source>
+        <translation>共享內容請求中...</translation>
+    </message>
+    <message>
+        <source>视频请求中...</source>
+        <translation>視頻請求中...</translation>
+    </message>
+    <message>
+        <source>正在共享音频文件</source>
+        <translation>正在共享音頻文件</translation>
+    </message>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation>正在接聽手機電話</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>另存為</translation>
     </message>
 </context>
 <context>

@@ -323,14 +323,16 @@ void TestOvMeetingController::outsideHostControlWindowIsAdoptedOnlyForTheCallsNu
 
     m_kit->play({[](IRookSDKCallbacks &c) { c.onCallStateChanged(controllerState(0)); }});
     CompereWindow other;
-    other.loadCompere(QStringLiteral("999"), QString(), false);
+    other.loadCompere(QStringLiteral("999"), QStringLiteral("http://127.0.0.1:9/members?conferenceNo=999"),
+                      true);
     m_controller->setOutsideCompereWindow(&other);
     QCOMPARE(m_controller->compereWindow(), own);
     QVERIFY(other.isEmbedded());
 
     QPointer<CompereWindow> ownWatch(own);
     CompereWindow outside;
-    outside.loadCompere(QStringLiteral("100200300"), QString(), false);
+    outside.loadCompere(QStringLiteral("100200300"),
+                        QStringLiteral("http://127.0.0.1:9/members?conferenceNo=100200300"), true);
     m_controller->setOutsideCompereWindow(&outside);
     QCOMPARE(m_controller->compereWindow(), &outside);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

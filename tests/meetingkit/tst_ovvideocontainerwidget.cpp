@@ -45,6 +45,7 @@ private slots:
     void recordFullScreenVideoCell();
     void modeNoneEmptiesTheGrid();
     void destructionReturnsTheCellsToThePool();
+    void cellAnnotationActionsReachTheContainerOnce();
 };
 
 void TestOvVideoContainerWidget::modeAndPageSteps_data()
@@ -289,6 +290,18 @@ void TestOvVideoContainerWidget::destructionReturnsTheCellsToThePool()
     container.reset();
     QVERIFY(grid.remote(0)->isRecycled());
     QVERIFY(!grid.remote(0)->parentWidget());
+}
+
+void TestOvVideoContainerWidget::cellAnnotationActionsReachTheContainerOnce()
+{
+    GridFixture grid;
+    auto container = containerWith(grid, false);
+    // The same cell laid out again is connected once.
+    container->setVideoStreamList({streamFor(grid.remote(0), "a@SOFT", 0)});
+    QSignalSpy actions(container.get(), &OvVideoContainerWidget::sigAnnotationCellAction);
+    emit grid.remote(0)->sigAnnotationCellAction(AnnotationAction(0), true);
+    QCOMPARE(actions.count(), 1);
+    QCOMPARE(actions.value(0).value(1).toBool(), true);
 }
 
 TAMARO_TEST_MAIN(TestOvVideoContainerWidget)

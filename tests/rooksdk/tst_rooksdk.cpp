@@ -29,6 +29,7 @@ private slots:
     void signedInRequestsAreAnswered();
     void dialling_data();
     void dialling();
+    void thirdWrongPasswordLocksTheMeetingForAMinute();
     void openMeetingHasRosterAndStreams();
     void layoutRequestPlacesStreamsInTheWindow();
     void eachLayoutWindowGetsItsOwnCells();
@@ -249,6 +250,25 @@ void TestRookSdk::dialling()
         QCOMPARE(recorder.last("onCallError").a, sdkError);
     else
         QVERIFY(!recorder.has("onCallError"));
+}
+
+void TestRookSdk::thirdWrongPasswordLocksTheMeetingForAMinute()
+{
+    signIn();
+    auto outcomeOf = [this](const char *password) {
+        recorder.clear();
+        engine->makeCall("100200301", password, RookSDK::OvCallMode_Normal, "", "", "", false, false);
+        [&] {
+            QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a != 2; }));
+        }();
+        return recorder.last("onCallStateChanged").b;
+    };
+    QCOMPARE(outcomeOf(""), 1005); // no attempt yet
+    QCOMPARE(outcomeOf("1111"), 1005);
+    QCOMPARE(outcomeOf("2222"), 1005);
+    QCOMPARE(outcomeOf("3333"), 1010);
+    // Locked: even the right password is refused for the minute.
+    QCOMPARE(outcomeOf("1234"), 1010);
 }
 
 void TestRookSdk::openMeetingHasRosterAndStreams()

@@ -1,0 +1,5 @@
+#include "ovaivideosetting.h"
+
+OvAIVideoSetting::OvAIVideoSetting(QWidget *parent)
+    : QWidget(parent)
+{}

@@ -1,0 +1,10 @@
+#include "historysubtitlewidget.h"
+
+HistorySubtitleWidget::HistorySubtitleWidget(QWidget *parent)
+    : QWidget(parent)
+{}
+
+void HistorySubtitleWidget::forceClose()
+{
+    close();
+}

@@ -1,0 +1,5 @@
+#include "faceoptionsdialog.h"
+
+FaceOptionsDialog::FaceOptionsDialog(QWidget *parent)
+    : QWidget(parent)
+{}

@@ -1,0 +1,5 @@
+#include "networkdatashow.h"
+
+NetWorkDataShow::NetWorkDataShow(QWidget *parent)
+    : QWidget(parent)
+{}

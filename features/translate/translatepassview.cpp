@@ -1,0 +1,5 @@
+#include "translatepassview.h"
+
+TranslatePassView::TranslatePassView(QWidget *parent)
+    : QWidget(parent)
+{}

@@ -1,0 +1,5 @@
+#include "translationdialog.h"
+
+TranslationDialog::TranslationDialog(QWidget *parent)
+    : QWidget(parent)
+{}

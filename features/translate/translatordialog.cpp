@@ -1,0 +1,5 @@
+#include "translatordialog.h"
+
+TranslatorDialog::TranslatorDialog(QWidget *parent)
+    : QWidget(parent)
+{}

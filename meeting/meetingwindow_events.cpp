@@ -1,0 +1,280 @@
+// The meeting kit's numbered events, its layout road and the window mode.
+#include "meetingnotifywidget.h"
+#include "meetingstatewidget.h"
+#include "meetingwindow.h"
+#include "meetingwindowform.h"
+
+#include <annotationhandler.h>
+#include <framelayout.h>
+#include <guithread.h>
+#include <imeetingcontroller.h>
+#include <logging.h>
+#include <ovcontainerwidget.h>
+#include <ovhookmanager.h>
+#include <ovlayoutcontroller.h>
+#include <ovmeetingdataprovider.h>
+#include <ovmeetingevents.h>
+#include <ovtoast.h>
+#include <ovtoolbarcontroller.h>
+#include <ovvideocontainerwidget.h>
+#include <quickapplication.h>
+
+#include <QTimer>
+
+void MeetingWindow::onWindowEvent(int event)
+{
+    mustBeOnGuiThread("MeetingWindow::onWindowEvent");
+    switch (event) {
+    case WindowEvent_CallStarted:
+        _handleCallStarted();
+        break;
+    case WindowEvent_CallInvited:
+        _handleCallInvited();
+        break;
+    case WindowEvent_InviteCanceled:
+        _handleInviteCanceled();
+        break;
+    case WindowEvent_AcceptBegin:
+    case WindowEvent_AcceptEnd:
+        _handleAcceptCall(event == WindowEvent_AcceptBegin);
+        break;
+    case WindowEvent_RejectedInCall:
+    case WindowEvent_Rejected:
+        _handleCallRejected(event == WindowEvent_RejectedInCall);
+        break;
+    case WindowEvent_Close:
+        _handleCloseWindow();
+        break;
+    case WindowEvent_HandupCancelled:
+        m_toolBarController->setAudioState(3);
+        break;
+    case WindowEvent_CallModeChanged:
+        _handleCallModeChanged();
+        break;
+    case WindowEvent_DualWindowMinimized:
+        onDualWindowMinimized();
+        break;
+    case WindowEvent_DualWindowClosed:
+        onDualWindowClosed();
+        break;
+    case WindowEvent_ShareStateChanged:
+        _handleShareStateChanged();
+        break;
+    case WindowEvent_DualAnnotationClicked:
+        onDualWindowAnnotationButtonClicked();
+        break;
+    case WindowEvent_RestoreRequested:
+        _handleRestoreRequested();
+        break;
+    case WindowEvent_Show:
+        show();
+        break;
+    case WindowEvent_Hide:
+        hide();
+        break;
+    case WindowEvent_Activate:
+        activateWindow();
+        break;
+    case WindowEvent_LayoutChooserHidden:
+    case WindowEvent_LayoutChooserShown:
+        m_toolBarController->setStateFlag(2, event == WindowEvent_LayoutChooserShown);
+        break;
+    default:
+        break;
+    }
+}
+
+void MeetingWindow::onDataChanged(int event)
+{
+    mustBeOnGuiThread("MeetingWindow::onDataChanged");
+    switch (event) {
+    case DataEvent_ViewConfig:
+        _handleViewConfig();
+        break;
+    case DataEvent_MeetingConfig:
+        _handleMeetingConfig();
+        break;
+    case DataEvent_InstantRoomInfo:
+        _handleInstantRoomInfo();
+        break;
+    case DataEvent_ConfState:
+        _handleConfState();
+        break;
+    case DataEvent_ConfMember:
+        _handleConfMember();
+        break;
+    case DataEvent_ConfMgmt:
+        _handleConfMgmt();
+        break;
+    case DataEvent_ConfProperty:
+        _handleConfProperty();
+        break;
+    case DataEvent_Watermark: {
+        const RookSDK::OvWatermarkInfo watermark = dataProvider()->watermarkInfo();
+        m_videoContainer->setWatermarkInfo(watermark);
+        m_notifyWidget->setWatermarkText(QString::fromUtf8(watermark.watermarkText.c_str()));
+        break;
+    }
+    case DataEvent_SpeakerMutedWarning:
+        showSystemMutedWarning();
+        break;
+    case DataEvent_MicEnergy:
+        _handleMicEnergy();
+        break;
+    case DataEvent_LocalMediaState:
+        _handleLocalMediaState();
+        break;
+    case DataEvent_AudioState:
+    case DataEvent_AudioStateSync:
+        _handleAudioState(event == DataEvent_AudioStateSync);
+        break;
+    case DataEvent_DualDisplayChanged:
+        onDualDisplayChanged();
+        break;
+    case DataEvent_AnnotationAction: {
+        const OvAnnotationActionState action = dataProvider()->annotationActionState();
+        onRecvAnnotationAction(action.action, action.raised);
+        break;
+    }
+    case DataEvent_CpuOverload:
+        showCpuOverloadWarning();
+        break;
+    default:
+        break;
+    }
+}
+
+void MeetingWindow::showSystemMutedWarning()
+{
+    OvToast::instance()->showStyledToast(tr("检测到系统已静音,您可能无法听到其他人的声音，建议调整音量"),
+                                         m_notifyWidget, 0, QStringLiteral("#CC393946"),
+                                         QStringLiteral("white"), true, QString(), false, QPoint());
+}
+
+void MeetingWindow::showCpuOverloadWarning()
+{
+    OvToast::instance()->showStyledToast(tr("系统cpu占用过高，请检查其他应用使用情况"), m_notifyWidget, 1,
+                                         QStringLiteral("#4A4A4A"), QStringLiteral("white"), false, QString(),
+                                         false, QPoint());
+}
+
+void MeetingWindow::collectLayoutRequests(QVector<RookSDK::OvUnityLayoutRequest> &requests)
+{
+    mustBeOnGuiThread("MeetingWindow::collectLayoutRequests");
+    if (m_windowIdText.isEmpty())
+        m_windowIdText = QByteArray::number(quint64(winId()));
+    // The request points into the member; the adaptor copies it before the call returns.
+    m_layoutController->appendLayoutRequest(requests, m_windowIdText);
+}
+
+void MeetingWindow::onLayoutResponse(const OvLayoutResponse &response)
+{
+    mustBeOnGuiThread("MeetingWindow::onLayoutResponse");
+    OvHookManager::instance()->setMeetingWindowMoveBlocked(true);
+    if ((m_schemeAccepted && m_videoContainer->layoutMode() == 16) || m_windowMinimized) {
+        logMessage("[UILayout]", 2, "%s,schemeAccept:%d,curLayoutMode:%d,windowMin:%d",
+                   "MeetingWindow::onLayoutResponse", m_schemeAccepted, m_videoContainer->lastLayoutMode(),
+                   m_windowMinimized);
+        return;
+    }
+    m_layoutController->applyStreamList(response);
+    if (m_videoContainer->layoutMode() == 14)
+        m_toolBarController->setLayoutButtonActive(false);
+    else if (m_videoContainer->lastLayoutMode() == 14)
+        m_toolBarController->setLayoutButtonActive(true);
+    if (dataProvider()->windowMode() == OvMK::OvMeetingMode_CallCenter &&
+        dataProvider()->confInfoToSdkRecord().renameText.isEmpty() && m_videoContainer->cellCount() > 1)
+        m_notifyWidget->setPagingSuppressed(false);
+    m_mainStream = !response.streams.isEmpty() ? response.streams.first() : dataProvider()->localVideoInfo();
+    QuickApplication::publishEvent(QByteArrayLiteral("sigStreamChanged"), 0, true);
+    refreshRecordButton();
+    followAnnotationToolbar();
+}
+
+void MeetingWindow::onLayoutFinished()
+{
+    refreshRecordButton();
+    QTimer::singleShot(0, this, [] { OvHookManager::instance()->setMeetingWindowMoveBlocked(false); });
+}
+
+void MeetingWindow::followAnnotationToolbar()
+{
+    const RookSDK::OvVideoStreamInfo focus = m_videoContainer->fullScreenCellVideoInfo();
+    const QString cellId = QString::fromUtf8(focus.dataSourceId.c_str(), int(focus.dataSourceId.size()));
+    if (cellId.isEmpty())
+        return;
+    OvLayoutState &block = dataProvider()->layoutState();
+    if (block.shown && m_annotatedCellId == cellId)
+        m_videoContainer->placeCell(AnnotationHandler::instance()->toolBar(), block.shown, block.contentLive);
+    if (block.pending != 2)
+        return;
+    block.pending = 0;
+    block.shown = 1;
+    m_videoContainer->setFocusCellOption(true);
+    m_annotatedCellId = cellId;
+    AnnotationHandler::instance()->toolBar()->setVisible(block.shown);
+    placeAnnotationToolbar(false);
+}
+
+void MeetingWindow::placeAnnotationToolbar(bool hide)
+{
+    if (dataProvider()->windowDisplayState().state != 4) {
+        notifyWindows(WindowEvent_DualLayoutChanged, WindowKind_DualWindow);
+        return;
+    }
+    if (!hide) {
+        const OvLayoutState &block = dataProvider()->layoutState();
+        m_videoContainer->placeCell(AnnotationHandler::instance()->toolBar(), block.shown, block.contentLive);
+    }
+}
+
+// The record button's look follows the grid; the recording view recomputes it.
+void MeetingWindow::refreshRecordButton() {}
+
+void MeetingWindow::onWindowModeChanged()
+{
+    mustBeOnGuiThread("MeetingWindow::onWindowModeChanged");
+    switch (dataProvider()->windowMode()) {
+    case OvMK::OvMeetingMode_Normal:
+        m_toolBarController->setModeOneLayout(false);
+        m_toolBarController->setModeOneState(false);
+        _setBottomBarVisible(false);
+        break;
+    case OvMK::OvMeetingMode_ShareJoinMeeting:
+        m_toolBarController->setModeOneLayout(true);
+        m_toolBarController->setModeOneState(true);
+        break;
+    case OvMK::OvMeetingMode_CallCenter:
+        m_notifyWidget->setPagingSuppressed(true);
+        putStatePagesIntoVideoArea();
+        m_stateWidget->setPage(MeetingStateWidget::CallCenter);
+        m_toolBarController->setButtonSetFlags(true, false);
+        notifyWindows(WindowEvent_CallCenterClosed, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void MeetingWindow::putStatePagesIntoVideoArea()
+{
+    if (m_overlay && m_overlay->containsWidget(m_stateWidget))
+        m_overlay->removeWidget(m_stateWidget);
+    if (m_videoLayout->indexOf(m_stateWidget) < 0) {
+        m_stateWidget->setParent(m_ui->video_holder);
+        m_videoLayout->addWidget(m_stateWidget);
+    }
+}
+
+void MeetingWindow::onVideoFrameReady(const QString &dataSourceId, const SDKVideoFrameWrapper &frame)
+{
+    m_videoContainer->deliverVideoFrame(dataSourceId, frame);
+}
+
+void MeetingWindow::_applyHoldToPopups(bool hold)
+{
+    if (hold) {
+        controller->hideCompereWindow();
+        releasePopup(m_muteRequestDialog);
+    }
+}

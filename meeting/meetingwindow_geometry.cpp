@@ -1,0 +1,518 @@
+// Minimising, maximising, fitting into the screen, the title bar's placement and the window-level events.
+#include "meetingnotifywidget.h"
+#include "meetingstatewidget.h"
+#include "meetingwindow.h"
+#include "meetingwindowform.h"
+#include "meetingwindowpresenter.h"
+
+#include <autoresizehandler.h>
+#include <cachekeys.h>
+#include <closemeetingalert.h>
+#include <imagebutton.h>
+#include <imeetingcontroller.h>
+#include <immanager.h>
+#include <infoshow.h>
+#include <logging.h>
+#include <meetingsettings.h>
+#include <ovaicaptionhandler.h>
+#include <ovawakeevent.h>
+#include <ovcache.h>
+#include <ovcontainerwidget.h>
+#include <ovhookmanager.h>
+#include <ovlayoutcontroller.h>
+#include <ovmeetingdataprovider.h>
+#include <ovmeetingevents.h>
+#include <ovtoast.h>
+#include <ovtoolbarbutton.h>
+#include <ovvideocontainerwidget.h>
+#include <qtsingleapplication.h>
+#include <quickapplication.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+constexpr int kMinimizeDelayMs = 50;
+constexpr int kMaximizeDelayMs = 100;
+constexpr int kFitDelayMs = 200;
+constexpr int kInfoHideDelayMs = 300;
+
+bool isMaximizedOrFullScreen(const QWidget *window)
+{
+    return window->isMaximized() || window->isFullScreen();
+}
+
+} // namespace
+
+void MeetingWindow::handleMinimized(bool force)
+{
+    OvMeetingDataProvider *data = dataProvider();
+    const int shareKind = data->shareState().shareKind;
+    if (data->windowDisplayState().state == 3 && shareKind == 2) {
+        showToastOverBanner(tr("共享过程中不能最小化窗口"));
+        return;
+    }
+    if (!m_moreMenu->isHidden())
+        m_moreMenu->hide();
+    if (!force && shareKind != 2)
+        return;
+    m_videoContainer->setOverlayUpdatesSuppressed(true);
+    m_windowMinimized = true;
+    QuickApplication::publishEvent(QByteArrayLiteral("sigMeetingwindowMin"), 0, true);
+    QTimer::singleShot(kMinimizeDelayMs, this, &MeetingWindow::delayHandleMinimizedProcessing);
+}
+
+void MeetingWindow::delayHandleMinimizedProcessing()
+{
+    showMinimized();
+    notifyWindows(WindowEvent_Minimized, WindowKind_Suspended | WindowKind_SpeakerBar);
+}
+
+void MeetingWindow::showMinimized()
+{
+    m_videoContainer->hide();
+    if (m_overlay)
+        m_overlay->hide();
+    BaseFramelessWidget::showMinimized();
+}
+
+void MeetingWindow::onMaxOrNormal()
+{
+    IMManager *chat = IMManager::instance();
+    if (chat->hasBubble())
+        chat->setBubbleVisible(true);
+    m_captionHandler->updateCaptionView(true);
+    if (!m_moreMenu->isHidden())
+        m_moreMenu->hide();
+    if (!isMaximizedOrFullScreen(this)) {
+        m_ui->bt_max->setProperty("restore", true);
+        if (!m_notifyWidget->isClosedByUser())
+            m_notifyWidget->hide();
+        _setBottomBarVisible(false);
+        m_enteringFullScreen = true;
+        QTimer::singleShot(kMaximizeDelayMs, this, [this] {
+            m_enteringFullScreen = false;
+            showMaximized();
+        });
+    } else {
+        if (!m_notifyWidget->isClosedByUser())
+            m_notifyWidget->showNormal();
+        showNormal();
+        m_ui->bt_max->setProperty("restore", false);
+    }
+}
+
+void MeetingWindow::handleShortcut()
+{
+    if (isMaximizedOrFullScreen(this))
+        emit sigWindowsMaxOrNormal();
+}
+
+void MeetingWindow::onGeometryChanged()
+{
+    if (AutoResizeHandler::exceedsScreen(this)) {
+        fitToScreenLater();
+    } else if (m_fixedToScreen) {
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        setMinimumSize(0, 0);
+        m_fixedToScreen = false;
+    }
+    if (QScreen *current = screen()) {
+        connect(current, &QScreen::logicalDotsPerInchChanged, this, &MeetingWindow::onGeometryChanged,
+                Qt::UniqueConnection);
+    }
+}
+
+void MeetingWindow::fitToScreenLater()
+{
+    QTimer::singleShot(kFitDelayMs, this, [this] {
+        if (AutoResizeHandler::exceedsScreen(this))
+            fitToScreenNow();
+    });
+}
+
+void MeetingWindow::fitToScreenNow()
+{
+    const QRect available = screen()->availableGeometry();
+    setFixedSize(available.size());
+    move(available.topLeft());
+    m_fixedToScreen = true;
+}
+
+void MeetingWindow::onMeetingWindowSizeStateChanged(MeetingWindowChangedParam &param)
+{
+    QScreen *current = screen();
+    if (!current)
+        return;
+    QSize size;
+    bool fullScreenLike = false;
+    bool inset = true;
+    if (param.isSizeChange) {
+        if (param.size.width() == 0 || param.size.height() == 0)
+            return;
+        size = param.size / current->devicePixelRatio();
+        const QSize screenSize = current->size();
+        fullScreenLike = size == screenSize;
+        inset = !(size == screenSize || size.width() == screenSize.width());
+    } else if (param.windowState == 1 || param.windowState == 4 || param.windowState == 8) {
+        size = m_normalSize;
+    } else if (param.windowState == 3) {
+        size = current->availableGeometry().size();
+        inset = false;
+    } else {
+        return;
+    }
+    if (OvCache::instance()->getBool(cacheKeyAlwaysShowToolbar(), true)) {
+        _setTitleBarFloating(false, size.width(), size.height());
+        _updateFloatingBottomBar(false, size.width(), size.height(), false);
+    } else if (!fullScreenLike) {
+        _setTitleBarFloating(false, size.width(), size.height());
+        _updateFloatingBottomBar(true, size.width(), size.height(), inset);
+        QTimer::singleShot(10, this, &MeetingWindow::clearStuckHoverStates);
+    } else {
+        _setTitleBarFloating(true, size.width(), size.height());
+        _updateFloatingBottomBar(true, size.width(), size.height(), inset);
+    }
+}
+
+void MeetingWindow::_setTitleBarFloating(bool floating, int width, int height)
+{
+    Q_UNUSED(height)
+    QWidget *bar = m_ui->titlebar;
+    if (floating && !dataProvider()->callInfo().conf.onHold) {
+        bar->hide();
+        bar->setParent(m_overlay ? static_cast<QWidget *>(m_overlay) : this);
+        bar->setGeometry(0, 0, width, bar->height());
+        bar->show();
+        bar->raise();
+        m_titleBarFloating = true;
+        return;
+    }
+    if (m_ui->verticalLayout->indexOf(bar) < 0) {
+        bar->setParent(this);
+        m_ui->verticalLayout->insertWidget(0, bar);
+    }
+    bar->show();
+    m_titleBarFloating = false;
+}
+
+void MeetingWindow::clearStuckHoverStates()
+{
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(m_ui->bt_max, &leave);
+    for (OvToolBarButton *button : findChildren<OvToolBarButton *>()) {
+        if (button->buttonType() == OvToolBarButtonType_FullScreen) {
+            QApplication::sendEvent(button, &leave);
+            break;
+        }
+    }
+}
+
+void MeetingWindow::onWindowMoveEvent(QEvent *)
+{
+    logMessage("UI", 2, "%s,moving:%d,visible:%d, closed:%d", "MeetingWindow::onWindowMoveEvent", isMoving(),
+               m_notifyWidget->isVisible(), m_notifyWidget->isClosedByUser());
+    QScreen *current = screen();
+    const QString name = current ? current->name() : QString();
+    if (name != m_screenName) {
+        m_screenName = name;
+        QResizeEvent resize(size(), size());
+        QApplication::sendEvent(this, &resize);
+        QTimer::singleShot(0, this, &MeetingWindow::_refreshToolbarAutoHide);
+    }
+    logMessage("UI", 3, "will set info_show visible false, %s", "MeetingWindow::onWindowMoveEvent");
+    _showMeetingInfo(false);
+}
+
+void MeetingWindow::onScreenChanged(const QScreen *changed)
+{
+    if (!m_notifyWidget->isClosedByUser()) {
+        if (m_bannerMoving)
+            m_bannerShowAfterMove = true;
+        else
+            m_notifyWidget->show();
+    }
+    if (!m_translucent) {
+        QTimer::singleShot(0, this, [this] {
+            resize(width() + 1, height() + 1);
+            resize(width() - 1, height() - 1);
+        });
+    }
+    const QByteArray name = changed ? changed->objectName().toUtf8() : QByteArray();
+    logMessage("UI", 2, "meeting window onScreenChanged:%s", name.constData());
+}
+
+bool MeetingWindow::onScreenDisplayChanged(bool changed, QRect &nativeRect)
+{
+    BaseFramelessWidget::onScreenDisplayChanged(changed, nativeRect);
+    return false;
+}
+
+bool MeetingWindow::onDormancyStateChanged(bool dormant)
+{
+    BaseFramelessWidget::onDormancyStateChanged(dormant);
+    // Leaving once is enough; waking up again finds the meeting already finishing.
+    if (dormant && !m_finishing)
+        _realCloseMeeting(false);
+    return false;
+}
+
+void MeetingWindow::showEvent(QShowEvent *event)
+{
+    logMessage("UI", 2, "%s, isVis:%d, isMin:%d, mw:%d", "MeetingWindow::showEvent", isVisible(),
+               isMinimized(), m_windowMinimized);
+    BaseFramelessWidget::showEvent(event);
+    if (m_overlay && !m_bannerMoving)
+        m_overlay->show();
+    m_videoContainer->show();
+    QFont font = m_ui->tv_meeting_number->font();
+    font.setHintingPreference(QFont::PreferDefaultHinting);
+    m_ui->tv_meeting_number->setFont(font);
+    notifyWindows(WindowEvent_Shown, WindowKind_Suspended);
+    if (dataProvider()->shouldShowSuspendedWindow())
+        m_layoutController->setLayout(16, true);
+    if (auto *application = qobject_cast<QtSingleApplication *>(qApp))
+        application->setActivationWindow(this, true);
+    if (m_windowMinimized)
+        _handleRestoreRequested();
+    if (!dataProvider()->callInfo().conf.onHold && !m_notifyWidget->isClosedByUser() && !isMinimized()) {
+        if (m_bannerMoving) {
+            m_bannerShowAfterMove = true;
+        } else {
+            m_notifyWidget->show();
+            m_notifyWidget->raise();
+        }
+    }
+    _refreshToolbarAutoHide();
+    QTimer::singleShot(100, this, [this] {
+        dataProvider()->windowDisplayState().widget = m_ui->video_holder;
+        notifyData(DataEvent_DualShareWidget, WindowKind_DualWindow);
+    });
+}
+
+void MeetingWindow::hideEvent(QHideEvent *event)
+{
+    if (!m_moreMenu->isHidden())
+        m_moreMenu->hide();
+    logMessage("UI", 2, "line: %d, func: %s", 2623, "MeetingWindow::hideEvent");
+    if (m_stateWidget->isWindow())
+        m_stateWidget->hide();
+    m_notifyWidget->hide();
+    BaseFramelessWidget::hideEvent(event);
+}
+
+void MeetingWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange) {
+        _onWindowStateChanged();
+        QTimer::singleShot(100, this, &MeetingWindow::updateTitleButtons);
+    }
+    BaseFramelessWidget::changeEvent(event);
+}
+
+void MeetingWindow::updateTitleButtons()
+{
+    m_ui->bt_max->setProperty("restore", isFullScreen() ? true : isMaximized());
+    m_ui->bt_min->setVisible(!isFullScreen());
+    m_ui->bt_max->style()->unpolish(m_ui->bt_max);
+    m_ui->bt_max->style()->polish(m_ui->bt_max);
+    m_ui->bt_max->update();
+}
+
+void MeetingWindow::resizeEvent(QResizeEvent *event)
+{
+    if (!isFullScreen() && !isMaximized() && !isMinimized())
+        m_normalSize = event->size();
+    BaseFramelessWidget::resizeEvent(event);
+    m_ui->bt_info_show->setIconSize(QSize(16, 16));
+    if (!isMaximizedOrFullScreen(this) && AutoResizeHandler::exceedsScreen(this) && m_sidePanelShown)
+        fitToScreenNow();
+    m_captionHandler->updateCaptionView(false);
+    m_notifyWidget->resize(m_ui->video_holder->size());
+}
+
+void MeetingWindow::mousePressEvent(QMouseEvent *event)
+{
+    m_pressPos = event->pos();
+    event->ignore();
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
+        if (!m_moreMenu->isHidden())
+            m_moreMenu->hide();
+    }
+    const OvMeetingDataProvider *data = dataProvider();
+    if (data->callStateInfo().state.callState == 0 && !data->callInfo().conf.onHold)
+        _setBottomBarVisible(true);
+}
+
+void MeetingWindow::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const int mode = dataProvider()->windowMode();
+    if (mode == OvMK::OvMeetingMode_ShareJoinMeeting || mode == OvMK::OvMeetingMode_CallCenter)
+        return;
+    if (event->button() != Qt::LeftButton || m_ui->titlebar->underMouse())
+        return;
+    QPoint point;
+    QString callUri;
+    bool isContent = false;
+    int positionIndex = -1;
+    m_layoutController->lockCellAt(event, point, callUri, isContent, positionIndex);
+}
+
+void MeetingWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    event->ignore();
+    const bool inside =
+        m_ui->bt_info_show->rect().contains(m_ui->bt_info_show->mapFromGlobal(event->globalPos()));
+    if (inside && !m_infoButtonHover) {
+        m_infoButtonHover = true;
+        m_ui->bt_info_show->setIcon(QIcon(QStringLiteral(":/res/meeting/icon_info_hover.png")));
+    } else if (!inside && m_infoButtonHover) {
+        m_ui->bt_info_show->setIcon(QIcon(QStringLiteral(":/res/meeting/icon_info_normal.png")));
+        m_infoButtonHover = false;
+    }
+}
+
+void MeetingWindow::paintEvent(QPaintEvent *event)
+{
+    BaseFramelessWidget::paintEvent(event);
+}
+
+bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_ui->bt_info_show) {
+        if (type == QEvent::HoverEnter) {
+            _showMeetingInfo(true);
+        } else if (type == QEvent::HoverLeave) {
+            QTimer::singleShot(kInfoHideDelayMs, this, [this] {
+                if (m_infoHover)
+                    return;
+                logMessage("UI", 3, "will set info_show visible false, delay 300, %s",
+                           "MeetingWindow::eventFilter");
+                _showMeetingInfo(false);
+            });
+        }
+    } else if (m_infoShow && watched == m_infoShow) {
+        if (type == QEvent::HoverEnter) {
+            m_infoHover = true;
+        } else if (type == QEvent::HoverLeave) {
+            m_infoHover = false;
+            const QPoint cursor = QCursor::pos();
+            const QRect info(m_infoShow->mapToGlobal(QPoint(0, 0)), m_infoShow->size());
+            if (!info.contains(cursor)) {
+                logMessage(
+                    "UI", 3,
+                    "will set info_show visible false, %s, cursor x = %d, y = %d, info x = %d, y = %d, w = "
+                    "%d, h = %d",
+                    "MeetingWindow::eventFilter", cursor.x(), cursor.y(), info.x(), info.y(), info.width(),
+                    info.height());
+                _showMeetingInfo(false);
+            }
+        }
+    } else if (watched == m_ui->tv_meeting_time && type == QEvent::MouseButtonDblClick) {
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+            requestAudioDiagnostic();
+            return true;
+        }
+    } else if (watched == m_notifyWidget &&
+               (type == QEvent::ZOrderChange || type == QEvent::WindowActivate)) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_moreMenu && m_moreMenu->isVisible())
+                m_moreMenu->raise();
+        });
+    } else if (watched == m_ui->bottom_bar_holder && type == QEvent::Resize) {
+        const OvMeetingDataProvider *data = dataProvider();
+        if (data->callStateInfo().state.callState == 0 && !data->callInfo().conf.onHold)
+            QTimer::singleShot(100, this, [this] { _setBottomBarVisible(true); });
+    } else if (watched == this) {
+        switch (int(type)) {
+        case QEvent::Move:
+            onWindowMoveEvent(event);
+            if (!m_moreMenu->isHidden())
+                m_moreMenu->hide();
+            break;
+        case QEvent::WindowActivate:
+            notifyWindows(WindowEvent_Activated, WindowKind_Suspended);
+            break;
+        case OvAwakeEvent::kType:
+            handleJoinFromLink(static_cast<const OvAwakeEvent *>(event));
+            break;
+        default:
+            break;
+        }
+    } else if (watched == m_ui->titlebar) {
+        const QRect g = m_ui->titlebar->geometry();
+        QWidget *parent = m_ui->titlebar->parentWidget();
+        const QByteArray parentName = parent ? parent->objectName().toUtf8() : QByteArray();
+        if (type == QEvent::Move) {
+            logMessage("UI", 2, "title bar moved,  isVisible: %d, parent:%s, geometry:(%d,%d,%d,%d) ",
+                       m_ui->titlebar->isVisible(), parentName.constData(), g.x(), g.y(), g.width(),
+                       g.height());
+        } else if ((type == QEvent::Show || type == QEvent::Hide) && !m_titleLogPending) {
+            m_titleLogPending = true;
+            QTimer::singleShot(1000, this, [this] {
+                m_titleLogPending = false;
+                if (m_callEnded)
+                    return;
+                const QRect bar = m_ui->titlebar->geometry();
+                QWidget *owner = m_ui->titlebar->parentWidget();
+                const QByteArray ownerName = owner ? owner->objectName().toUtf8() : QByteArray();
+                logMessage("UI", 2, "title bar isVisible: %d, parent:%s, geometry:(%d,%d,%d,%d) ",
+                           m_ui->titlebar->isVisible(), ownerName.constData(), bar.x(), bar.y(), bar.width(),
+                           bar.height());
+            });
+        } else if (type == QEvent::ParentChange) {
+            logMessage("UI", 2, "title bar change parent: %s", parentName.constData());
+        }
+    }
+    return BaseFramelessWidget::eventFilter(watched, event);
+}
+
+void MeetingWindow::handleJoinFromLink(const OvAwakeEvent *awake)
+{
+    const int kind = awake->awakeType();
+    if ((kind != OvAwakeEvent::JoinMeeting && kind != OvAwakeEvent::WorkChatLocal) ||
+        awake->number().isEmpty())
+        return;
+    releasePopup(m_closeAlert);
+    m_closeAlert = new CloseMeetingAlert(m_notifyWidget);
+    // The wake-up event is gone when the user answers: keep what the switch needs.
+    LinkedMeeting linked{awake->topic(), awake->quitWhenCallFinish(), awake->contentOnlyMode(),
+                         dataProvider()->newMakeCallInfo(awake)};
+    m_closeAlert->showWithType(3, [this, linked](int result) {
+        if (result == 1)
+            switchToLinkedMeeting(linked);
+    });
+}
+
+void MeetingWindow::switchToLinkedMeeting(const LinkedMeeting &linked)
+{
+    OvMeetingConfig config = dataProvider()->meetingConfig();
+    config.schemeTopic = linked.topic;
+    config.quitWhenCallFinish = linked.quitWhenCallFinish;
+    controller->setMeetingConfig(config);
+    m_presenter->leaveForAnotherMeeting();
+    m_switchingMeeting = true;
+    m_schemeAccepted = true;
+    controller->setWindowMode(linked.contentOnly ? OvMK::OvMeetingMode_ShareJoinMeeting
+                                                 : OvMK::OvMeetingMode_Normal);
+    m_videoContainer->setLayoutMode(16, false);
+    m_notifyWidget->clearNotices();
+    if (!linked.contentOnly)
+        m_notifyWidget->setShareBackgroundHidden(true);
+    putStatePagesIntoVideoArea();
+    m_stateWidget->setPage(MeetingStateWidget::Outgoing);
+    controller->makeCall(linked.call);
+}
+
+void MeetingWindow::showToastOverBanner(const QString &text)
+{
+    OvToast::instance()->showToast(m_notifyWidget, text);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+class ImageButton;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+// The meeting window's widget tree. Object names are the style sheet's selectors; every text is empty
+// because the look comes from the sheet and the dynamic properties.
+struct MeetingWindowForm
+{
+    void setupUi(QWidget *window);
+
+    QVBoxLayout *verticalLayout = nullptr;
+    QWidget *titlebar = nullptr;
+    QHBoxLayout *horizontalLayout_4 = nullptr;
+    QHBoxLayout *horizontalLayout_2 = nullptr;
+    ImageButton *bt_net_level = nullptr;
+    ImageButton *bt_lock = nullptr;
+    QLabel *tv_meeting_time = nullptr;
+    QPushButton *bt_enhance_voice = nullptr;
+    QHBoxLayout *title_tools_button_container = nullptr;
+    QLabel *tv_meeting_number = nullptr;
+    QToolButton *bt_info_show = nullptr;
+    QToolButton *bt_dark_watermark_show = nullptr;
+    QHBoxLayout *horizontalLayout = nullptr;
+    ImageButton *bt_min = nullptr;
+    ImageButton *bt_max = nullptr;
+    ImageButton *bt_close = nullptr;
+    QWidget *wgt_container = nullptr;
+    QHBoxLayout *horizontalLayout_3 = nullptr;
+    QWidget *wgt_call = nullptr;
+    QVBoxLayout *verticalLayout_2 = nullptr;
+    QWidget *video_holder = nullptr;
+    QWidget *camerawidget = nullptr;
+    QWidget *bottom_bar_holder = nullptr;
+    QHBoxLayout *horizontalLayout_5 = nullptr;
+    QWidget *bottom_bar = nullptr;
+    QWidget *wgt_sidebar = nullptr;
+    QVBoxLayout *verticalLayout_3 = nullptr;
+};

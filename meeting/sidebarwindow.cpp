@@ -1,0 +1,5 @@
+#include "sidebarwindow.h"
+
+SideBarWindow::SideBarWindow(QWidget *parent)
+    : QWidget(parent)
+{}

@@ -1,0 +1,5 @@
+#include "subtitlebar.h"
+
+SubtitleBar::SubtitleBar(QWidget *parent)
+    : QWidget(parent)
+{}

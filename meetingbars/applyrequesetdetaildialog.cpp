@@ -1,0 +1,5 @@
+#include "applyrequesetdetaildialog.h"
+
+ApplyRequesetDetailDialog::ApplyRequesetDetailDialog(QWidget *parent)
+    : QWidget(parent)
+{}

@@ -1,0 +1,5 @@
+#include "audiomodedialog.h"
+
+AudioModeDialog::AudioModeDialog(QWidget *parent)
+    : QWidget(parent)
+{}

@@ -1,0 +1,5 @@
+#include "dtmfdialog.h"
+
+DtmfDialog::DtmfDialog(QWidget *parent)
+    : QWidget(parent)
+{}

@@ -1,0 +1,5 @@
+#include "grouphandler.h"
+
+GroupHandler::GroupHandler(QObject *parent)
+    : QObject(parent)
+{}

@@ -1,0 +1,5 @@
+#include "invitelink.h"
+
+InviteLink::InviteLink(QWidget *parent)
+    : QWidget(parent)
+{}

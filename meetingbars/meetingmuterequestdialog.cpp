@@ -1,0 +1,5 @@
+#include "meetingmuterequestdialog.h"
+
+MeetingMuteRequestDialog::MeetingMuteRequestDialog(QWidget *parent)
+    : QWidget(parent)
+{}

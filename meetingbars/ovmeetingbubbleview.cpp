@@ -1,0 +1,5 @@
+#include "ovmeetingbubbleview.h"
+
+OvMeetingBubbleView::OvMeetingBubbleView(QWidget *parent)
+    : QWidget(parent)
+{}

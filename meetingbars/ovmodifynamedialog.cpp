@@ -1,0 +1,5 @@
+#include "ovmodifynamedialog.h"
+
+OvModifyNameDialog::OvModifyNameDialog(QWidget *parent)
+    : QWidget(parent)
+{}

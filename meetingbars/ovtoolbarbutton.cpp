@@ -1,0 +1,6 @@
+#include "ovtoolbarbutton.h"
+
+OvToolBarButton::OvToolBarButton(int buttonType, QWidget *parent)
+    : QPushButton(parent)
+    , m_buttonType(buttonType)
+{}

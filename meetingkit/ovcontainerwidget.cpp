@@ -1,0 +1,548 @@
+#include "ovcontainerwidget.h"
+
+#include <guithread.h>
+#include <logging.h>
+#include <ovcombinemovewindowevent.h>
+#include <ovframelessdefs.h>
+#include <windowsystem.h>
+
+#include <QApplication>
+#include <QBitmap>
+#include <QImage>
+#include <QPainter>
+#include <QVariant>
+
+namespace {
+const char kOverlayContainerTag[] = "(OvCW)";
+const char kOverlayProxyProperty[] = "ov.video.proxy.widget";
+const char kContainerProperty[] = "ov.container.widget";
+const char kReferenceProperty[] = "ovcontainer.reference.topleft";
+constexpr int kContainerShowDelayMs = 100;
+// A shape is cut at most once a frame.
+constexpr int kShapeIntervalMs = 16;
+
+QPoint globalTopLeft(const QWidget *widget)
+{
+    return widget->mapToGlobal(QPoint(0, 0));
+}
+
+bool isShapeRelevant(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Paint:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+OvContainerWidget *OvContainerWidget::create(QWidget *host, QWidget *followWidget)
+{
+    mustBeOnGuiThread("OvContainerWidget::create");
+    if (!host) {
+        logMessage(kOverlayContainerTag, 2, "%s refused: no host", "OvContainerWidget::create");
+        return nullptr;
+    }
+    return new OvContainerWidget(host, followWidget);
+}
+
+OvContainerWidget *OvContainerWidget::containerOf(QWidget *host)
+{
+    if (!host)
+        return nullptr;
+    return qobject_cast<OvContainerWidget *>(host->property(kContainerProperty).value<QObject *>());
+}
+
+QWidget *OvContainerWidget::createVideoWidget(QWidget *parent, bool hover)
+{
+    auto *widget = new QWidget(parent);
+    widget->setObjectName(QStringLiteral("videoWidget"));
+    // The Windows fixed-size hint has no meaning on X11; Qt ignores it there.
+    widget->setWindowFlags(widget->windowFlags() | Qt::Tool | Qt::MSWindowsFixedSizeDialogHint |
+                           Qt::FramelessWindowHint);
+    widget->setAttribute(Qt::WA_TranslucentBackground, false);
+    widget->setAttribute(Qt::WA_StyledBackground);
+    widget->setStyleSheet(QStringLiteral("background-color:black"));
+    if (hover) {
+        widget->setAttribute(Qt::WA_Hover);
+        widget->setAttribute(Qt::WA_MouseTracking);
+    }
+    return widget;
+}
+
+OvContainerWidget::OvContainerWidget(QWidget *host, QWidget *followWidget)
+    : QWidget(host)
+    , m_host(host)
+    , m_follow(followWidget)
+{
+    setWindowFlags(windowFlags() | Qt::Tool | Qt::MSWindowsFixedSizeDialogHint | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_StyledBackground);
+    setObjectName(QStringLiteral("OvContainerWidget"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    host->setProperty(kOverlayProxyProperty, QVariant::fromValue<QObject *>(this));
+    host->installEventFilter(this);
+    hide();
+    host->setProperty(kContainerProperty, QVariant::fromValue<QObject *>(this));
+    if (m_follow)
+        m_follow->installEventFilter(this);
+    m_shapeTimer.setSingleShot(true);
+    m_shapeTimer.setInterval(kShapeIntervalMs);
+    connect(&m_shapeTimer, &QTimer::timeout, this, &OvContainerWidget::refreshShape);
+    // Toasts shown over the host and repaints of the carried overlays are seen application-wide.
+    qApp->installEventFilter(this);
+}
+
+OvContainerWidget::~OvContainerWidget()
+{
+    qApp->removeEventFilter(this);
+    if (m_host) {
+        m_host->setProperty(kOverlayProxyProperty, QVariant());
+        m_host->setProperty(kContainerProperty, QVariant());
+        m_host->removeEventFilter(this);
+    }
+    if (m_filteredWindow)
+        m_filteredWindow->removeEventFilter(this);
+    m_host = nullptr;
+    m_carried.clear();
+    m_follow = nullptr;
+}
+
+void OvContainerWidget::addWidget(QWidget *widget)
+{
+    mustBeOnGuiThread("OvContainerWidget::addWidget");
+    if (!widget || containsWidget(widget))
+        return;
+    m_carried.append(widget);
+    if (m_follow)
+        widget->setParent(this);
+    widget->installEventFilter(this);
+    if (isVisible()) {
+        computeWidgetMargins(widget);
+        updateWidgetPos(widget);
+    }
+    scheduleShape();
+}
+
+void OvContainerWidget::removeWidget(QWidget *widget)
+{
+    if (!containsWidget(widget))
+        return;
+    m_carried.removeAll(widget);
+    widget->removeEventFilter(this);
+    widget->setProperty(kReferenceProperty, QVariant());
+    scheduleShape();
+}
+
+bool OvContainerWidget::containsWidget(QWidget *widget) const
+{
+    // Asked for every event of the application: compare pointers, never build a guard for the question.
+    if (!widget)
+        return false;
+    for (const QPointer<QWidget> &carried : m_carried) {
+        if (carried.data() == widget)
+            return true;
+    }
+    return false;
+}
+
+QWidget *OvContainerWidget::widgetAt(int index) const
+{
+    return index >= 0 && index < m_carried.size() ? m_carried.at(index).data() : nullptr;
+}
+
+void OvContainerWidget::setHideFlag(int bit, bool on)
+{
+    if (on)
+        m_options |= bit;
+    else
+        m_options &= ~bit;
+}
+
+void OvContainerWidget::refreshGeometry()
+{
+    mustBeOnGuiThread("OvContainerWidget::refreshGeometry");
+    if (m_moving || !m_host)
+        return;
+    computeContainerMargins();
+    followHostWindow(globalTopLeft(m_host->window()), true);
+}
+
+void OvContainerWidget::computeContainerMargins()
+{
+    if (!m_host)
+        return;
+    QWidget *window = m_host->window();
+    const QPoint hostTopLeft = globalTopLeft(m_host);
+    const QPoint windowTopLeft = globalTopLeft(window);
+    const QVariant before = m_host->property(kReferenceProperty);
+    const QPoint offset = hostTopLeft - windowTopLeft;
+    m_host->setProperty(kReferenceProperty, offset);
+    if (!before.isValid() || before.toPoint() != offset)
+        logMessage(kOverlayContainerTag, 2, "%s,wd name:%s,wd(%d,%d),wg(%d,%d)", "computeContainerMargins",
+                   qUtf8Printable(window->objectName()), windowTopLeft.x(), windowTopLeft.y(),
+                   hostTopLeft.x(), hostTopLeft.y());
+}
+
+void OvContainerWidget::computeWidgetMargins(QWidget *widget)
+{
+    if (!m_follow || !m_host || !widget)
+        return;
+    const QPoint windowTopLeft = globalTopLeft(m_host->window());
+    const QPoint followTopLeft = globalTopLeft(m_follow);
+    double scale = 1.0;
+    const WindowSystem *windows = WindowSystem::instance();
+    const QList<ScreenInfo> screens = windows->screens();
+    const int windowScreen = windows->screenAt(windowTopLeft);
+    const int followScreen = windows->screenAt(followTopLeft);
+    if (windowScreen >= 0 && followScreen >= 0 && windowScreen != followScreen &&
+        screens.at(followScreen).devicePixelRatio > 0)
+        scale = screens.at(windowScreen).devicePixelRatio / screens.at(followScreen).devicePixelRatio;
+    if (followTopLeft.x() < windowTopLeft.x() || followTopLeft.y() < windowTopLeft.y())
+        return;
+    const QPoint difference = followTopLeft - windowTopLeft;
+    const QPoint reference(qRound(difference.x() * scale), qRound(difference.y() * scale));
+    const QVariant before = widget->property(kReferenceProperty);
+    widget->setProperty(kReferenceProperty, reference);
+    if (!before.isValid() || before.toPoint() != reference)
+        logMessage(kOverlayContainerTag, 2, "%s,wd:%s, wg:%s,ref:%s,wd(%d,%d),wg(%d,%d),scale:%lf",
+                   "computeWidgetMargins", qUtf8Printable(m_host->window()->objectName()),
+                   qUtf8Printable(m_follow->objectName()), qUtf8Printable(widget->objectName()),
+                   windowTopLeft.x(), windowTopLeft.y(), followTopLeft.x(), followTopLeft.y(), scale);
+}
+
+void OvContainerWidget::updateWidgetPos(QWidget *widget)
+{
+    if (!widget || !m_host)
+        return;
+    logMessage(kOverlayContainerTag, 2, "%s,wd:%s,wg:%s", "updateWidgetPos",
+               qUtf8Printable(m_host->window()->objectName()), qUtf8Printable(widget->objectName()));
+    if (m_follow)
+        widget->setGeometry(QRect(m_follow->property(kReferenceProperty).toPoint(), m_follow->size()));
+}
+
+void OvContainerWidget::updateAllWidgetPos()
+{
+    for (const QPointer<QWidget> &widget : qAsConst(m_carried))
+        updateWidgetPos(widget);
+}
+
+void OvContainerWidget::followHostWindow(const QPoint &windowTopLeft, bool force)
+{
+    if (!m_host)
+        return;
+    const QRect target(windowTopLeft + m_host->property(kReferenceProperty).toPoint(), m_host->size());
+    if (m_options & SnapBackOnOwnMove) {
+        if (!m_moving && target != geometry())
+            setGeometry(target);
+    } else if (force) {
+        setGeometry(target);
+    }
+    if (m_follow) {
+        if (!force) {
+            for (const QPointer<QWidget> &widget : qAsConst(m_carried)) {
+                if (widget && widget->size() != m_follow->size())
+                    widget->resize(m_follow->size());
+            }
+        }
+        return;
+    }
+    for (int i = m_carried.size() - 1; i >= 0; --i) {
+        if (m_carried.at(i))
+            m_carried.at(i)->setGeometry(target);
+    }
+}
+
+void OvContainerWidget::handleShow()
+{
+    if (!m_host)
+        return;
+    if (m_options & WaitForOwnShow) {
+        m_state |= ShowPending;
+        return;
+    }
+    QWidget *hostParent = m_host->parentWidget();
+    if (hostParent && (hostParent->windowFlags() & Qt::WindowStaysOnTopHint) &&
+        !(windowFlags() & Qt::WindowStaysOnTopHint))
+        setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    if (!m_host->isWindow() && m_filteredWindow != m_host->window()) {
+        if (m_filteredWindow)
+            m_filteredWindow->removeEventFilter(this);
+        m_filteredWindow = m_host->window();
+        m_filteredWindow->installEventFilter(this);
+        computeContainerMargins();
+    }
+    QTimer::singleShot(kContainerShowDelayMs, this, [this] {
+        if (!m_host)
+            return;
+        QWidget *window = m_host->window();
+        logMessage(kOverlayContainerTag, 2,
+                   "handleShowEvent,window:%s, widget:%s, widget is visible:%d, window is minimized:%d",
+                   qUtf8Printable(window->objectName()), qUtf8Printable(m_host->objectName()),
+                   int(m_host->isVisible()), int(window->isMinimized()));
+        if (!m_host->isVisible() || window->isMinimized())
+            return;
+        show();
+        raise();
+        computeContainerMargins();
+        followHostWindow(globalTopLeft(window), true);
+    });
+}
+
+bool OvContainerWidget::filterHost(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ScreenChangeInternal:
+        if (!m_moving) {
+            computeContainerMargins();
+            followHostWindow(globalTopLeft(m_host->window()), true);
+        }
+        break;
+    case QEvent::Show: {
+        QWidget *window = m_host->window();
+        if (!((m_options & RespectWindowState) && window->isMinimized() && window->isVisible()))
+            handleShow();
+        break;
+    }
+    case QEvent::Hide:
+        m_state &= ~(ShowAfterStateChange | HiddenForMaximise);
+        hide();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+bool OvContainerWidget::filterHostWindow(QEvent *event)
+{
+    QWidget *window = m_host->window();
+    switch (int(event->type())) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+        m_moving = false;
+        break;
+    case QEvent::Move:
+        if (!m_moving) {
+            computeContainerMargins();
+            followHostWindow(globalTopLeft(window), true);
+        }
+        break;
+    case QEvent::Resize:
+        resize(m_host->size());
+        break;
+    case QEvent::WindowStateChange:
+        if ((m_options & RespectWindowState) && window->windowState() == Qt::WindowNoState &&
+            window->isVisible() && isHidden())
+            handleShow();
+        if (m_state & ShowAfterStateChange) {
+            QTimer::singleShot(0, this, [this] {
+                m_state &= ~ShowAfterStateChange;
+                show();
+            });
+        }
+        break;
+    case QEvent::ScreenChangeInternal:
+        if (!m_moving)
+            followHostWindow(globalTopLeft(window), true);
+        break;
+    case OvCombineMoveWindowEvent::EventType: {
+        const auto *move = static_cast<OvCombineMoveWindowEvent *>(event);
+        m_moving = move->isMoving();
+        if (m_moving)
+            followHostWindow(move->point(), true);
+        break;
+    }
+    case OvFramelessEvent::Maximized:
+    case OvFramelessEvent::FullScreen:
+        m_state |= ShowAfterStateChange | HiddenForMaximise;
+        hide();
+        break;
+    case OvFramelessEvent::Normal:
+        if (m_state & HiddenForMaximise) {
+            m_state |= ShowAfterStateChange;
+            m_state &= ~HiddenForMaximise;
+            hide();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void OvContainerWidget::filterFollowWidget(QEvent *event)
+{
+    if (m_moving)
+        return;
+    switch (event->type()) {
+    case QEvent::Move:
+        computeWidgetMargins(m_follow);
+        updateAllWidgetPos();
+        break;
+    case QEvent::Resize:
+    case QEvent::Show:
+        updateAllWidgetPos();
+        break;
+    default:
+        break;
+    }
+}
+
+void OvContainerWidget::raiseCarried()
+{
+    if (!m_follow) {
+        for (const QPointer<QWidget> &widget : qAsConst(m_carried)) {
+            if (widget && widget->isVisible())
+                widget->raise();
+        }
+    }
+    raise();
+}
+
+void OvContainerWidget::filterCarried(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        raiseCarried();
+    } else if (event->type() == QEvent::ZOrderChange && (m_options & RaiseOnZOrderChange)) {
+        QTimer::singleShot(0, this, [this] { raise(); });
+    }
+}
+
+void OvContainerWidget::noticeToast(QWidget *toast)
+{
+    if (!m_host || !m_host->isVisible())
+        return;
+    QWidget *window = m_host->window();
+    if (toast == window || !toast->frameGeometry().intersects(window->frameGeometry()))
+        return;
+    // The toast sits above the host window without taking the focus: the window may close its pop-ups.
+    QEvent notice(ToastAboveEvent);
+    QCoreApplication::sendEvent(window, &notice);
+}
+
+bool OvContainerWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!m_host)
+        return false;
+    if (watched == m_host || watched == m_filteredWindow ||
+        (watched == m_host->window() && m_host->isWindow())) {
+        if (watched == m_host)
+            filterHost(event);
+        if (watched == m_host->window())
+            filterHostWindow(event);
+        return false;
+    }
+    if (m_follow && watched == m_follow) {
+        filterFollowWidget(event);
+        return false;
+    }
+    auto *widget = watched->isWidgetType() ? static_cast<QWidget *>(watched) : nullptr;
+    if (widget && containsWidget(widget))
+        filterCarried(event);
+    if (!widget)
+        return false;
+    if (event->type() == QEvent::Show && widget->isWindow() && widget->inherits("OvToastDialog"))
+        noticeToast(widget);
+    if (m_shaped && !m_rendering && isShapeRelevant(event->type()) && widget != this && isAncestorOf(widget))
+        scheduleShape();
+    return false;
+}
+
+bool OvContainerWidget::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::HoverMove:
+        m_moving = false;
+        break;
+    case QEvent::Move:
+    case QEvent::ScreenChangeInternal:
+        if (!m_moving && m_host)
+            followHostWindow(globalTopLeft(m_host->window()), false);
+        break;
+    case QEvent::Resize:
+        updateAllWidgetPos();
+        scheduleShape();
+        break;
+    case QEvent::WindowActivate:
+        raiseCarried();
+        break;
+    case QEvent::ChildAdded:
+    case QEvent::ChildRemoved:
+        scheduleShape();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void OvContainerWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_shaped = !WindowSystem::instance()->hasCompositingManager(screen());
+    scheduleShape();
+    if (m_state & ShowPending) {
+        m_state &= ~ShowPending;
+        // Shown by its own caller now: place it as a host show would, without waiting again.
+        const int options = m_options;
+        m_options &= ~WaitForOwnShow;
+        handleShow();
+        m_options = options;
+    }
+}
+
+void OvContainerWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    logMessage(kOverlayContainerTag, 2, "hideEvent,this: %p window:%s, host active:%d",
+               static_cast<void *>(this), m_host ? qUtf8Printable(m_host->window()->objectName()) : "",
+               int(m_hostActive));
+}
+
+void OvContainerWidget::scheduleShape()
+{
+    if (!m_shapeTimer.isActive())
+        m_shapeTimer.start();
+}
+
+void OvContainerWidget::refreshShape()
+{
+    if (!m_shaped) {
+        if (!mask().isEmpty())
+            clearMask();
+        return;
+    }
+    if (size().isEmpty())
+        return;
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    m_rendering = true;
+    {
+        // The container's own render would be clipped to its current mask; its children have none.
+        QPainter painter(&image);
+        for (QObject *child : children()) {
+            auto *widget = qobject_cast<QWidget *>(child);
+            if (widget && !widget->isWindow() && widget->isVisible())
+                widget->render(&painter, widget->pos(), QRegion(),
+                               QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        }
+    }
+    m_rendering = false;
+    QRegion region(QBitmap::fromImage(image.createAlphaMask()));
+    // An empty mask would show the whole window; a region outside it shows nothing.
+    if (region.isEmpty())
+        region = QRegion(width(), height(), 1, 1);
+    if (region != mask())
+        setMask(region);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+// A frameless, transparent tool window kept exactly over a host widget: native video covers every Qt
+// widget of its own window, so what must appear above video lives here. It follows the host window's
+// moves, resizes, screen and state changes, and can carry widgets over the host (or over a follow widget).
+// Without a compositing manager translucent pixels would paint black over the video; the container then
+// shapes itself to what its widgets draw. Hosts publish it in "ov.video.proxy.widget". GUI thread only.
+class OvContainerWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    enum Option {
+        RespectWindowState = 4,
+        RaiseOnZOrderChange = 8,
+        SnapBackOnOwnMove = 16,
+        WaitForOwnShow = 32,
+    };
+    enum StateBit {
+        ShowAfterStateChange = 4,
+        HiddenForMaximise = 8,
+        ShowPending = 16,
+    };
+
+    static OvContainerWidget *create(QWidget *host, QWidget *followWidget = nullptr);
+    static OvContainerWidget *containerOf(QWidget *host);
+    static QWidget *createVideoWidget(QWidget *parent, bool hover);
+    ~OvContainerWidget() override;
+
+    void addWidget(QWidget *widget);
+    void removeWidget(QWidget *widget);
+    bool containsWidget(QWidget *widget) const;
+    QWidget *widgetAt(int index) const;
+    void setHideFlag(int bit, bool on);
+    void refreshGeometry();
+    void computeContainerMargins();
+    void computeWidgetMargins(QWidget *widget);
+    void updateWidgetPos(QWidget *widget);
+
+    int options() const { return m_options; }
+    int state() const { return m_state; }
+    bool isMoving() const { return m_moving; }
+    QWidget *host() const { return m_host; }
+    // Whether the container cuts itself to its widgets' pixels (no compositing manager).
+    bool isShaped() const { return m_shaped; }
+
+    static constexpr QEvent::Type ToastAboveEvent = QEvent::Type(2004);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    OvContainerWidget(QWidget *host, QWidget *followWidget);
+
+    void handleShow();
+    void followHostWindow(const QPoint &windowTopLeft, bool force);
+    void updateAllWidgetPos();
+    void raiseCarried();
+    bool filterHost(QEvent *event);
+    bool filterHostWindow(QEvent *event);
+    void filterFollowWidget(QEvent *event);
+    void filterCarried(QEvent *event);
+    void noticeToast(QWidget *toast);
+    void watchForShape(QObject *object);
+    void scheduleShape();
+    void refreshShape();
+
+    QPointer<QWidget> m_host;
+    bool m_moving = false;
+    QList<QPointer<QWidget>> m_carried;
+    QPointer<QWidget> m_follow;
+    QPointer<QWidget> m_filteredWindow;
+    int m_options = 1;
+    int m_state = 1;
+    bool m_hostActive = true;
+    bool m_shaped = false;
+    bool m_rendering = false;
+    QTimer m_shapeTimer;
+};

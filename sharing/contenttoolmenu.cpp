@@ -1,0 +1,5 @@
+#include "contenttoolmenu.h"
+
+ContentToolMenu::ContentToolMenu(QWidget *parent)
+    : QWidget(parent)
+{}

@@ -1,0 +1,5 @@
+#include "contenttoolwidget.h"
+
+ContentToolWidget::ContentToolWidget(QWidget *parent)
+    : QWidget(parent)
+{}

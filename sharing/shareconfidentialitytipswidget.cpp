@@ -1,0 +1,5 @@
+#include "shareconfidentialitytipswidget.h"
+
+ShareConfidentialityTipsWidget::ShareConfidentialityTipsWidget(QWidget *parent)
+    : QWidget(parent)
+{}

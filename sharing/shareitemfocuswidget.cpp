@@ -1,0 +1,5 @@
+#include "shareitemfocuswidget.h"
+
+ShareItemFocusWidget::ShareItemFocusWidget(QWidget *parent)
+    : QWidget(parent)
+{}

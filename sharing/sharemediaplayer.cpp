@@ -1,0 +1,5 @@
+#include "sharemediaplayer.h"
+
+ShareMediaPlayer::ShareMediaPlayer(QWidget *parent)
+    : QWidget(parent)
+{}

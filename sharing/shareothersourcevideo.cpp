@@ -1,0 +1,5 @@
+#include "shareothersourcevideo.h"
+
+ShareOtherSourceVideo::ShareOtherSourceVideo(QWidget *parent)
+    : QWidget(parent)
+{}

@@ -1,0 +1,5 @@
+#include "whiteboard.h"
+
+whiteboard::whiteboard(QWidget *parent)
+    : QWidget(parent)
+{}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "fakerooksdk.h"
+#include "rooksdkadaptortestaccess.h"
+#include "testenvironment.h"
+
+#include <logging.h>
+#include <meetingwindow.h>
+#include <ovcache.h>
+#include <ovmeetingwindowimpl.h>
+#include <ovwindowcontroller.h>
+
+#include <ovdialog.h>
+
+#include <QApplication>
+#include <QResource>
+#include <QStringList>
+
+#include <memory>
+
+// The kit on the fake engine under a real adaptor, with the real meeting window; one per test.
+struct MeetingWindowKit
+{
+    static QStringList &logLines()
+    {
+        static QStringList lines;
+        return lines;
+    }
+    static void captureLine(const QByteArray &line) { logLines().append(QString::fromUtf8(line)); }
+
+    static void prepareProcess()
+    {
+        useTemporaryHome();
+        OvCache::instance()->setUser(4242);
+        // The window's sheet and pictures come from the kit's bundle, as in the client.
+        QResource::registerResource(qEnvironmentVariable("TAMARO_BIN_DIR") +
+                                    QStringLiteral("/OvMeetingkit.rcc"));
+    }
+
+    MeetingWindowKit()
+        : engine(new FakeRookSdk)
+        , adaptor(RookSdkAdaptorTestAccess::create())
+    {
+        adaptor->initWithEngine(engine, OvMeetingKitConfigs());
+        registerMeetingLayoutWindows(adaptor.get());
+        kit = std::make_unique<OvMeetingWindowImpl>(adaptor.get(), nullptr);
+        kit->setWindowMode(false);
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *found = qobject_cast<MeetingWindow *>(widget))
+                window = found;
+        }
+        engine->clearCalls();
+        logLines().clear();
+        setLogSink(&MeetingWindowKit::captureLine);
+    }
+
+    ~MeetingWindowKit()
+    {
+        setLogSink(nullptr);
+        kit.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        OvWindowController::setLayoutWindowMakers(OvLayoutWindowMakers());
+        adaptor.reset();
+        delete engine;
+    }
+
+    void play(const QVector<FakeRookSdk::Step> &steps)
+    {
+        engine->playOnWorkerThread(steps);
+        QCoreApplication::sendPostedEvents();
+    }
+
+    int callCount(const char *name) const { return engine->callsNamed(QLatin1String(name)).size(); }
+
+    FakeRookSdk *engine;
+    std::unique_ptr<RookSdkAdaptor> adaptor;
+    std::unique_ptr<OvMeetingWindowImpl> kit;
+    MeetingWindow *window = nullptr;
+};
+
+// The window's private state the tests read and drive.
+struct MeetingWindowTestAccess
+{
+    static OvToolBarController *toolBar(MeetingWindow *w) { return w->m_toolBarController; }
+    static MeetingNotifyWidget *banner(MeetingWindow *w) { return w->m_notifyWidget; }
+    static MeetingStateWidget *statePages(MeetingWindow *w) { return w->m_stateWidget; }
+    static CloseMeetingAlert *closeAlert(MeetingWindow *w) { return w->m_closeAlert; }
+    static bool windowMinimized(MeetingWindow *w) { return w->m_windowMinimized; }
+    static bool schemeAccepted(MeetingWindow *w) { return w->m_schemeAccepted; }
+    static bool fixedToScreen(MeetingWindow *w) { return w->m_fixedToScreen; }
+    static bool titleBarFloating(MeetingWindow *w) { return w->m_titleBarFloating; }
+    static QSize normalSize(MeetingWindow *w) { return w->m_normalSize; }
+    static RookSDK::OvVideoStreamInfo mainStream(MeetingWindow *w) { return w->m_mainStream; }
+    static void setMinimizedFlag(MeetingWindow *w, bool on) { w->m_windowMinimized = on; }
+    static int invalidPasswordCount(MeetingWindow *w) { return w->m_invalidPasswordCount; }
+    static bool finishing(MeetingWindow *w) { return w->m_finishing; }
+    static bool inCall(MeetingWindow *w) { return w->m_inCall; }
+    static bool clockRunning(MeetingWindow *w) { return w->m_meetingTimer->isActive(); }
+    static void setElapsed(MeetingWindow *w, qint64 seconds) { w->m_meetingSeconds = seconds; }
+    static void playJoinSound(MeetingWindow *w, int entries) { w->playJoinSoundIfDue(entries); }
+    static void armJoinSound(MeetingWindow *w) { w->m_joinSoundArmed = true; }
+    static void leaveByButton(MeetingWindow *w) { w->_leaveByButton(); }
+    static void endMeeting(MeetingWindow *w, const QString &reason) { w->_endMeeting(reason); }
+};

@@ -1,0 +1,242 @@
+#include "testenvironment.h"
+
+#include <applanguage.h>
+#include <errorcodehelper.h>
+#include <meetingstatewidget.h>
+#include <ovcloudconfigpresenter.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QtTest>
+
+class TestMeetingStateWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        useTemporaryHome();
+        setCurrentAppLanguage(QStringLiteral("zh_CN"));
+        ErrorCodeHelper::instance()->loadErrorCodes(QString());
+        // The pages' pictures come from the meeting kit's bundle, as in the client.
+        QVERIFY(QResource::registerResource(qEnvironmentVariable("TAMARO_BIN_DIR") +
+                                            QStringLiteral("/OvMeetingkit.rcc")));
+    }
+    void init()
+    {
+        m_pages = std::make_unique<MeetingStateWidget>();
+        m_pages->resize(960, 560);
+        m_pages->show();
+    }
+    void cleanup() { m_pages.reset(); }
+
+    void pagesChooseTheirStackEntry_data();
+    void pagesChooseTheirStackEntry();
+    void pageOutsideTheTableLeavesTheStack();
+    void firstPasswordDisplayShowsNoErrorText();
+    void laterPasswordDisplayShowsTheErrorInsteadOfConfirm();
+    void typingBringsTheConfirmButtonBack();
+    void returnConfirmsOnlyOnThePasswordPage_data();
+    void returnConfirmsOnlyOnThePasswordPage();
+    void unreadBadgeFollowsTheCount_data();
+    void unreadBadgeFollowsTheCount();
+    void waitingRoomInformation_data();
+    void waitingRoomInformation();
+    void bridgeOffersOnlyItsSixOperations();
+
+private:
+    template <typename T> T *child(const char *name) const
+    {
+        return m_pages->findChild<T *>(QLatin1String(name));
+    }
+    QStackedWidget *stack() const { return m_pages->findChild<QStackedWidget *>(); }
+
+    std::unique_ptr<MeetingStateWidget> m_pages;
+};
+
+void TestMeetingStateWidget::pagesChooseTheirStackEntry_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("outgoing") << 0 << "page_outgoing" << true;
+    QTest::newRow("incoming") << 1 << "page_incoming" << true;
+    QTest::newRow("password") << 2 << "page_passwprod" << true;
+    QTest::newRow("call centre") << 3 << "page_ccc" << true;
+    QTest::newRow("waiting room") << 4 << "page_wait" << true;
+    QTest::newRow("locked") << 6 << "page_passwprod" << true;
+}
+
+void TestMeetingStateWidget::pagesChooseTheirStackEntry()
+{
+    QFETCH(int, page);
+    QFETCH(QString, entry);
+    QFETCH(bool, visible);
+    m_pages->setPage(page);
+    QCOMPARE(m_pages->page(), page);
+    QCOMPARE(stack()->currentWidget()->objectName(), entry);
+    QCOMPARE(m_pages->isVisible(), visible);
+    if (page == MeetingStateWidget::Locked)
+        QCOMPARE(child<QLabel>("tv_password_tips")->text(),
+                 QStringLiteral("密码输入错误次数过多，请1分钟后再试"));
+    m_pages->setPage(MeetingStateWidget::None);
+    QVERIFY(!m_pages->isVisible());
+}
+
+void TestMeetingStateWidget::pageOutsideTheTableLeavesTheStack()
+{
+    m_pages->setPage(MeetingStateWidget::Incoming);
+    for (int page : {-1, 7, 99}) {
+        m_pages->setPage(page);
+        QCOMPARE(m_pages->page(), int(MeetingStateWidget::Incoming));
+        QCOMPARE(stack()->currentWidget()->objectName(), QStringLiteral("page_incoming"));
+    }
+}
+
+void TestMeetingStateWidget::firstPasswordDisplayShowsNoErrorText()
+{
+    m_pages->setPage(MeetingStateWidget::Password);
+    QVERIFY(child<QLabel>("tv_password_tips")->isHidden());
+    QVERIFY(!child<QPushButton>("bt_password_confirm")->isHidden());
+    QVERIFY(child<QLineEdit>("et_password")->text().isEmpty());
+}
+
+void TestMeetingStateWidget::laterPasswordDisplayShowsTheErrorInsteadOfConfirm()
+{
+    m_pages->setPage(MeetingStateWidget::Password);
+    child<QLineEdit>("et_password")->setText(QStringLiteral("wrong"));
+    m_pages->setPage(MeetingStateWidget::Password);
+    auto *tips = child<QLabel>("tv_password_tips");
+    QVERIFY(!tips->isHidden());
+    QCOMPARE(tips->text(), QStringLiteral("密码输入有误，请重新输入"));
+    const QFontMetrics metrics(tips->font());
+    QCOMPARE(tips->width(), metrics.horizontalAdvance(tips->text()) + metrics.lineSpacing());
+    QVERIFY(child<QPushButton>("bt_password_confirm")->isHidden());
+    QVERIFY(child<QLineEdit>("et_password")->text().isEmpty());
+    // The tip gives way to the confirm button once its time is up.
+    m_pages->singleShotSlot();
+    QVERIFY(tips->isHidden());
+    QVERIFY(!child<QPushButton>("bt_password_confirm")->isHidden());
+}
+
+void TestMeetingStateWidget::typingBringsTheConfirmButtonBack()
+{
+    m_pages->setPage(MeetingStateWidget::Password);
+    m_pages->setPage(MeetingStateWidget::Password);
+    QTest::keyClicks(child<QLineEdit>("et_password"), QStringLiteral("12"));
+    QVERIFY(child<QLabel>("tv_password_tips")->isHidden());
+    QVERIFY(!child<QPushButton>("bt_password_confirm")->isHidden());
+}
+
+void TestMeetingStateWidget::returnConfirmsOnlyOnThePasswordPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("confirmations");
+    QTest::newRow("password page") << int(MeetingStateWidget::Password) << 1;
+    QTest::newRow("locked page") << int(MeetingStateWidget::Locked) << 1;
+    QTest::newRow("call-centre page") << int(MeetingStateWidget::CallCenter) << 0;
+}
+
+void TestMeetingStateWidget::returnConfirmsOnlyOnThePasswordPage()
+{
+    QFETCH(int, page);
+    QFETCH(int, confirmations);
+    QSignalSpy confirmed(m_pages.get(), &MeetingStateWidget::sigPasswordConfirm);
+    m_pages->setPage(page);
+    child<QLineEdit>("et_password")->setText(QStringLiteral("1234"));
+    QTest::keyClick(child<QLineEdit>("et_password"), Qt::Key_Return);
+    QCOMPARE(confirmed.size(), confirmations);
+    if (confirmations) {
+        QCOMPARE(confirmed.first().value(0).toString(), QStringLiteral("1234"));
+        QVERIFY(!child<QPushButton>("bt_password_confirm")->isEnabled());
+    }
+}
+
+void TestMeetingStateWidget::unreadBadgeFollowsTheCount_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("none") << 0 << false << QString();
+    QTest::newRow("one") << 1 << true << QStringLiteral("1");
+    QTest::newRow("ninety-nine") << 99 << true << QStringLiteral("99");
+    QTest::newRow("a hundred") << 100 << true << QString();
+}
+
+void TestMeetingStateWidget::unreadBadgeFollowsTheCount()
+{
+    QFETCH(int, count);
+    QFETCH(bool, shown);
+    QFETCH(QString, text);
+    QCOMPARE(OvCloudConfigPresenter::instance()->value(QStringLiteral("showChat")), QStringLiteral("true"));
+    m_pages->setPage(MeetingStateWidget::WaitingRoom);
+    m_pages->setUnreadCount(5);
+    m_pages->setUnreadCount(count);
+    auto *badge = child<QLabel>("lb_unread_badge");
+    QCOMPARE(badge->isVisible(), shown);
+    if (!shown)
+        return;
+    QCOMPARE(badge->text(), text);
+    if (count >= 100) {
+        QVERIFY(badge->pixmap() && !badge->pixmap()->isNull());
+        QCOMPARE(badge->size(), QSize(24, 16));
+        return;
+    }
+    QFont font(QStringLiteral("Microsoft YaHei"));
+    font.setPixelSize(12);
+    const bool wide = QFontMetrics(font).horizontalAdvance(text) + 8 > 16;
+    QCOMPARE(badge->size(), wide ? QSize(23, 16) : QSize(16, 16));
+}
+
+void TestMeetingStateWidget::waitingRoomInformation_data()
+{
+    QTest::addColumn<QVariantMap>("info");
+    QTest::addColumn<bool>("timeShown");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("with time") << QVariantMap{{"Time", "2026-12-17 09:00"}, {"Tip", "稍候"}} << true
+                               << QStringLiteral("稍候");
+    QTest::newRow("without time") << QVariantMap{{"Title", "Weekly"}} << false
+                                  << QStringLiteral("请稍等，主持人稍后邀请您入会");
+    QTest::newRow("engine code tip") << QVariantMap{{"Tip", "SIG:491"}} << false << QString();
+}
+
+void TestMeetingStateWidget::waitingRoomInformation()
+{
+    QFETCH(QVariantMap, info);
+    QFETCH(bool, timeShown);
+    QFETCH(QString, tip);
+    m_pages->setPage(MeetingStateWidget::WaitingRoom);
+    m_pages->setWaitingRoomInfo(info, false);
+    auto *timeRow = child<QWidget>("wgt_time");
+    QCOMPARE(timeRow->isVisible(), timeShown);
+    QVERIFY(timeRow->sizePolicy().retainSizeWhenHidden());
+    const QString shownTip = child<QLabel>("lb_tips")->text();
+    if (tip.isEmpty()) {
+        QVERIFY(!shownTip.isEmpty());
+        QVERIFY(!shownTip.contains(QLatin1String("SIG")));
+    } else {
+        QCOMPARE(shownTip, tip);
+    }
+    if (info.contains(QStringLiteral("Title")))
+        QCOMPARE(child<QLabel>("lb_meeting_topic")->text(), info.value(QStringLiteral("Title")).toString());
+}
+
+void TestMeetingStateWidget::bridgeOffersOnlyItsSixOperations()
+{
+    const QMetaObject &meta = MeetingStateWidgetBridge::staticMetaObject;
+    QStringList own;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+        own.append(QString::fromLatin1(meta.method(i).name()));
+    own.sort();
+    QCOMPARE(own,
+             (QStringList{"destroy", "hideLoading", "hideWebview", "showLoading", "showWebview", "webLog"}));
+    QCOMPARE(meta.propertyCount(), meta.propertyOffset());
+}
+
+TAMARO_TEST_MAIN(TestMeetingStateWidget)
+#include "tst_meetingstatewidget.moc"

@@ -1,0 +1,260 @@
+#include "meetingkitfixture.h"
+
+#include <fakewindowsystem.h>
+#include <ovcombinemovewindowevent.h>
+#include <ovcontainerwidget.h>
+#include <ovframelessdefs.h>
+#include <ovtoast.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A window with a host panel at (50, 40), as the meeting window holds its video area.
+struct HostWindow : QWidget
+{
+    HostWindow()
+    {
+        setObjectName(QStringLiteral("hostWindow"));
+        setGeometry(100, 100, 500, 360);
+        host = new QWidget(this);
+        host->setObjectName(QStringLiteral("host"));
+        host->setGeometry(50, 40, 400, 280);
+        setStyleSheet(QStringLiteral("background-color:rgb(220,0,0);"));
+    }
+
+    bool event(QEvent *event) override
+    {
+        if (event->type() == OvContainerWidget::ToastAboveEvent)
+            ++toastNotices;
+        return QWidget::event(event);
+    }
+
+    QWidget *host;
+    int toastNotices = 0;
+};
+
+QRect hostRectOnScreen(const HostWindow &window)
+{
+    return QRect(window.host->mapToGlobal(QPoint(0, 0)), window.host->size());
+}
+
+bool near(const QColor &actual, const QColor &expected)
+{
+    return qAbs(actual.red() - expected.red()) < 40 && qAbs(actual.green() - expected.green()) < 40 &&
+           qAbs(actual.blue() - expected.blue()) < 40;
+}
+
+QColor screenPixel(const QPoint &global)
+{
+    const QImage image =
+        QGuiApplication::primaryScreen()->grabWindow(0, global.x(), global.y(), 1, 1).toImage();
+    return image.isNull() ? QColor() : image.pixelColor(0, 0);
+}
+
+} // namespace
+
+class TestOvContainerWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void publishesItselfOnTheHost();
+    void followsTheHostWindow();
+    void hostHideForgetsMaximiseBookkeeping();
+    void waitsForItsOwnShowWithOption32();
+    void combinedMoveIsFollowedByItsPoints();
+    void carriedWidgetsTakeTheFollowWidgetsPlace();
+    void carriedWidgetsWithoutFollowTakeTheContainersRect();
+    void toastOverTheHostTellsItsWindow();
+    void shapedContainerLeavesTheVideoVisible();
+
+private:
+    std::unique_ptr<FakeWindowSystem> windowSystem;
+    std::unique_ptr<HostWindow> window;
+};
+
+void TestOvContainerWidget::initTestCase()
+{
+    MeetingKitEngine::prepareProcess();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X display");
+}
+
+void TestOvContainerWidget::init()
+{
+    windowSystem = std::make_unique<FakeWindowSystem>();
+    window = std::make_unique<HostWindow>();
+}
+
+void TestOvContainerWidget::cleanup()
+{
+    window.reset();
+    windowSystem.reset();
+}
+
+void TestOvContainerWidget::publishesItselfOnTheHost()
+{
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    QCOMPARE(OvContainerWidget::containerOf(window->host), container);
+    QCOMPARE(window->host->property("ov.video.proxy.widget").value<QObject *>(), container);
+    QVERIFY(container->isHidden());
+    QVERIFY(container->isWindow());
+    QVERIFY(!OvContainerWidget::create(nullptr));
+    delete container;
+    QVERIFY(!window->host->property("ov.video.proxy.widget").isValid());
+    QVERIFY(!OvContainerWidget::containerOf(window->host));
+}
+
+void TestOvContainerWidget::followsTheHostWindow()
+{
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(container->isVisible());
+    QTRY_COMPARE(container->geometry(), hostRectOnScreen(*window));
+
+    window->move(180, 150);
+    QTRY_COMPARE(container->geometry(), hostRectOnScreen(*window));
+    window->host->setGeometry(20, 10, 300, 200);
+    QTRY_COMPARE(container->geometry(), hostRectOnScreen(*window));
+}
+
+void TestOvContainerWidget::hostHideForgetsMaximiseBookkeeping()
+{
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    window->show();
+    QTRY_VERIFY(container->isVisible());
+    QEvent maximise(QEvent::Type(OvFramelessEvent::Maximized));
+    QCoreApplication::sendEvent(window.get(), &maximise);
+    QVERIFY(container->isHidden());
+    QCOMPARE(container->state() & 12, 12);
+
+    window->host->hide();
+    QCOMPARE(container->state() & 12, 0);
+    QVERIFY(container->isHidden());
+}
+
+void TestOvContainerWidget::waitsForItsOwnShowWithOption32()
+{
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    container->setHideFlag(OvContainerWidget::WaitForOwnShow, true);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTest::qWait(300);
+    QVERIFY(container->isHidden());
+    QVERIFY(container->state() & OvContainerWidget::ShowPending);
+
+    container->show();
+    QTRY_COMPARE(container->geometry(), hostRectOnScreen(*window));
+    QVERIFY(!(container->state() & OvContainerWidget::ShowPending));
+}
+
+void TestOvContainerWidget::combinedMoveIsFollowedByItsPoints()
+{
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    window->show();
+    QTRY_COMPARE(container->geometry(), hostRectOnScreen(*window));
+    const QPoint offset = hostRectOnScreen(*window).topLeft() - window->mapToGlobal(QPoint(0, 0));
+
+    OvCombineMoveWindowEvent moving(QPoint(300, 260), true);
+    QCoreApplication::sendEvent(window.get(), &moving);
+    QVERIFY(container->isMoving());
+    QCOMPARE(container->geometry().topLeft(), QPoint(300, 260) + offset);
+    // While the combined move runs, the window's own move events are not followed.
+    QMoveEvent ownMove(QPoint(10, 10), window->pos());
+    QCoreApplication::sendEvent(window.get(), &ownMove);
+    QCOMPARE(container->geometry().topLeft(), QPoint(300, 260) + offset);
+
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &release);
+    QVERIFY(!container->isMoving());
+}
+
+void TestOvContainerWidget::carriedWidgetsTakeTheFollowWidgetsPlace()
+{
+    auto *follow = new QWidget(window->host);
+    follow->setGeometry(30, 20, 120, 90);
+    OvContainerWidget *container = OvContainerWidget::create(window->host, follow);
+    window->show();
+    QTRY_VERIFY(container->isVisible());
+    auto *carried = new QWidget;
+    container->addWidget(carried);
+    QCOMPARE(carried->parentWidget(), container);
+    QVERIFY(container->containsWidget(carried));
+    QCOMPARE(container->widgetAt(0), carried);
+    QVERIFY(!container->widgetAt(1));
+    const QPoint expected = follow->mapToGlobal(QPoint(0, 0)) - window->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(carried->geometry(), QRect(expected, follow->size()));
+
+    follow->resize(200, 100);
+    QCOMPARE(carried->size(), QSize(200, 100));
+    container->removeWidget(carried);
+    QVERIFY(!container->containsWidget(carried));
+    QVERIFY(!carried->property("ovcontainer.reference.topleft").isValid());
+}
+
+void TestOvContainerWidget::carriedWidgetsWithoutFollowTakeTheContainersRect()
+{
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    QWidget banner;
+    banner.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    container->addWidget(&banner);
+    window->show();
+    QTRY_VERIFY(container->isVisible());
+    QTRY_COMPARE(banner.geometry(), container->geometry());
+    container->removeWidget(&banner);
+}
+
+void TestOvContainerWidget::toastOverTheHostTellsItsWindow()
+{
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    window->show();
+    QTRY_VERIFY(container->isVisible());
+    OvToastDialog toast(nullptr, QString(), false);
+    toast.setGeometry(QRect(window->mapToGlobal(QPoint(100, 100)), QSize(120, 40)));
+    toast.show();
+    QCOMPARE(window->toastNotices, 1);
+    toast.hide();
+    toast.move(1500, 900); // far from the window: no notice
+    toast.show();
+    QCOMPARE(window->toastNotices, 1);
+}
+
+void TestOvContainerWidget::shapedContainerLeavesTheVideoVisible()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    auto *badge = new QWidget(container);
+    badge->setAttribute(Qt::WA_StyledBackground);
+    badge->setStyleSheet(QStringLiteral("background-color:rgb(0,200,0);"));
+    badge->setGeometry(0, 0, 80, 30);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(container->isVisible());
+    QTRY_VERIFY(container->isShaped());
+    QTRY_VERIFY(container->mask().contains(QPoint(40, 15)));
+    QVERIFY(!container->mask().contains(QPoint(200, 150)));
+
+    const QPoint badgeOnScreen = container->mapToGlobal(QPoint(40, 15));
+    const QPoint videoOnScreen = container->mapToGlobal(QPoint(200, 150));
+    QTRY_VERIFY(near(screenPixel(badgeOnScreen), QColor(0, 200, 0)));
+    // Around the badge the window below shows through instead of black.
+    QTRY_VERIFY(near(screenPixel(videoOnScreen), QColor(220, 0, 0)));
+
+    // A grown badge is cut out again once the next frame came.
+    badge->resize(300, 200);
+    QTRY_VERIFY(container->mask().contains(QPoint(200, 150)));
+}
+
+TAMARO_TEST_MAIN(TestOvContainerWidget)
+#include "tst_ovcontainerwidget.moc"
