@@ -32,3 +32,12 @@ void DialogContext::onLogout()
 {
     downloadActed = false;
 }
+
+// Without an offered upgrade there is no tip to show.
+void DialogContext::checkNeedTipsVisibleAsync()
+{
+    emit sigNeedTipsVisible(false);
+}
+
+// No upgrade is offered, so there is no detail to show.
+void DialogContext::execUpgradeDetailDialog() {}

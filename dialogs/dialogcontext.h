@@ -25,6 +25,13 @@ public:
     void setMeetingWindowShowState(bool shown);
     bool isMeetingWindowShown() const { return meetingWindowShown; }
     void rejectCoChairDialog();
+    bool isForceUpgrade() const { return forceUpgrade; }
+    void setManualDownload(bool manual) { manualDownload = manual; }
+    bool isManualDownload() const { return manualDownload; }
+    bool needUpdateAppTipsVisible() const { return false; }
+    // Answered by sigNeedTipsVisible.
+    void checkNeedTipsVisibleAsync();
+    void execUpgradeDetailDialog();
 
 public slots:
     void onLogout();
@@ -41,4 +48,6 @@ private:
 
     bool downloadActed = false;
     bool meetingWindowShown = false;
+    bool forceUpgrade = false;
+    bool manualDownload = false;
 };

@@ -95,6 +95,8 @@ OvHomeMeetingLeftMenu::OvHomeMeetingLeftMenu(QWidget *parent)
 
     gridLayout_2->addWidget(m_itemContainer, 0, 0, Qt::AlignCenter);
     gridLayout_2->addWidget(m_moreWidget, 0, 0, Qt::AlignTop | Qt::AlignRight);
+    // It overlaps the grid's cell; it was made first, so it is lifted above the entries.
+    m_moreWidget->raise();
 
     setStyleSheet(QString::fromUtf8(loadStyleSheet(QString::fromLatin1(HomeResources::leftMenuStyleSheet))));
     createMoreMenu();

@@ -392,7 +392,7 @@ void OvHomeWidget::onLogout()
 {
     QPointer<QWidget> activeWindow = QApplication::activeWindow();
     auto *dialog = new OvDialog(0, 0, this, false, false);
-    dialog->setTitle(tr("退出应用"));
+    dialog->setSubTitle(tr("退出应用"));
     dialog->setMessage(tr("您确定要退出应用吗？"));
     dialog->addButton(tr("取消"), 0);
     dialog->addButton(tr("退出应用"), 2);
@@ -409,13 +409,11 @@ void OvHomeWidget::onLogout()
             cover->hide();
         }
     });
-    connect(dialog, &QDialog::rejected, this, [cover] {
+    connect(dialog, &OvDialog::sigCloseAction, this, [cover] {
         if (cover)
             cover->hide();
     });
-    dialog->setModal(true);
-    dialog->showCenter(activeWindow ? activeWindow.data() : this);
-    dialog->exec();
+    dialog->showCenter(activeWindow ? activeWindow.data() : this, true);
     dialog->deleteLater();
 }
 

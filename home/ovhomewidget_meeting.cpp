@@ -34,6 +34,7 @@ OvHomeWidget_Meeting::OvHomeWidget_Meeting(QWidget *parent, OvHomeWidgetMeetingH
     widget_left->setObjectName(QStringLiteral("widget_left"));
     auto *leftLayout = new QHBoxLayout(widget_left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
+    m_leftMenu->setFixedSize(345, 512);
     leftLayout->addWidget(m_leftMenu);
     layout->addWidget(widget_left, 0, Qt::AlignVCenter);
     layout->addWidget(buildScheduleArea(), 1);

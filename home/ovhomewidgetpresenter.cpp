@@ -3,13 +3,17 @@
 #include "acestatisticsdialog.h"
 #include "avdefaultguidedialog.h"
 #include "homeresources.h"
+#include "kickoutdialog.h"
+#include "ovhomeappcontrol.h"
 #include "ovhomeclock.h"
 #include "ovhomedata.h"
+#include "ovhomepages.h"
 #include "ovhomewidget.h"
 #include "ovhomewidget_joinmeeting.h"
 #include "ovhomewidget_meeting.h"
 #include "ovrejoinconfdialog.h"
 
+#include <applanguage.h>
 #include <cachekeys.h>
 #include <dialogcontext.h>
 #include <edition.h>
@@ -17,14 +21,18 @@
 #include <logging.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
+#include <ovcloudconfigpresenter.h>
 #include <ovdialog.h>
 #include <oveventbus.h>
+#include <ovlogin.h>
 #include <ovmeetingwindow.h>
+#include <ovnetworkdetector.h>
 #include <ovoutlookservice.h>
 #include <ovstatisticsmanager.h>
 #include <ovtoast.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
+#include <rooksdkmetatypes.h>
 #include <sharingdefaults.h>
 
 #include <QDateTime>
@@ -34,6 +42,7 @@
 #include <QJsonObject>
 #include <QScreen>
 #include <QTimer>
+#include <QUrlQuery>
 
 #include <atomic>
 
@@ -82,9 +91,36 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
             &OvHomeWidgetPresenter::onUserInfoChanged);
     connect(m_adaptor, &RookSdkAdaptor::sigUserNameChanged, this, &OvHomeWidgetPresenter::onUserInfoChanged);
+    connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+            &OvHomeWidgetPresenter::onSigClientConfigResult);
+    connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+            &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
+    connect(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, this,
+            &OvHomeWidgetPresenter::onKeepAliveTimeOut);
+    connect(m_adaptor, &RookSdkAdaptor::sigGetUserFullInfoError, this,
+            &OvHomeWidgetPresenter::onUserFullInfoError);
+    connect(m_adaptor, &RookSdkAdaptor::sigKickOut, this,
+            [this](RookSDK::OvKickOutReason reason) { onkicKout(int(reason)); });
+    connect(m_adaptor, &RookSdkAdaptor::sigUplogResult, this,
+            [this](bool isSuccess, const QString &) { onUplogCallback(isSuccess); });
+    connect(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged, this,
+            &OvHomeWidgetPresenter::onNetworkStateChanged);
+    DialogContext *upgrades = DialogContext::instance();
+    connect(upgrades, &DialogContext::sigUpgradeVersionCheckResult, this,
+            &OvHomeWidgetPresenter::onUpgradeVersionCheckResult);
+    connect(upgrades, &DialogContext::sigPopUpUpgradeDialog, this,
+            &OvHomeWidgetPresenter::onPopUpUpgradeDialog);
+    connect(upgrades, &DialogContext::sigDownloadState, this, &OvHomeWidgetPresenter::onDownloadState);
+    connect(upgrades, &DialogContext::sigLoadUpgradeState, this, &OvHomeWidgetPresenter::onLoadUpgradeState);
 
     buildPages();
     onConfConfigCallback(m_adaptor->meetingRoomConfig.get());
+    // The sign-in's configuration answer may have come before the home window; it counts as the first.
+    const RookSDK::OvClientConfigResult cachedConfig = m_adaptor->clientConfigResult();
+    if (cachedConfig.code == 0) {
+        onSigClientConfigResult(cachedConfig);
+        onAccountStatusDidUpdated(cachedConfig);
+    }
     onUserInfoChanged();
     QTimer::singleShot(3000, this, [] { DialogContext::instance()->requestUpgradeCheck(2); });
     QTimer::singleShot(1000, this, &OvHomeWidgetPresenter::meetingResume);
@@ -92,9 +128,12 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     m_adaptor->requestingAllMeetingInterFace();
     m_adaptor->getMeetingRoomConfig();
     m_adaptor->setLocalPreviewFlip(OvCache::instance()->getBool(cacheKeyVideoMirror(), false));
-    m_adaptor->callHistory();
+    m_adaptor->getClientConfig("all", true);
+    m_adaptor->getLiveDomainUrl();
     OvOutLookService *outlook = OvOutLookService::instance();
     outlook->loadSchedulePage();
+    m_adaptor->callHistory();
+    m_adaptor->getUserServerConfig();
     connect(outlook, &OvOutLookService::startMeeting, this, &OvHomeWidgetPresenter::onOutlookStartMeeting);
     _homeWidget->setNoticeHasMessage(false);
 }
@@ -102,11 +141,12 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
 OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
 {
     logMessage("UI", 2, "line: %d, func: %s", __LINE__, "OvHomeWidgetPresenter::~OvHomeWidgetPresenter");
-    for (QWidget *window :
-         {static_cast<QWidget *>(_homeWidget.data()), static_cast<QWidget *>(_meetingPage.data()),
-          static_cast<QWidget *>(_joinMeetingWindow.data()),
-          static_cast<QWidget *>(_aceStatisticsDialog.data()), static_cast<QWidget *>(_avGuideDialog.data()),
-          static_cast<QWidget *>(_removedByHostDialog.data())}) {
+    const QList<QPointer<QWidget>> windows = {_popH5Window.data(),         _removedByHostDialog.data(),
+                                              _homeWidget.data(),          _meetingPage.data(),
+                                              _addressBookPage.data(),     _folderPage.data(),
+                                              _joinMeetingWindow.data(),   _myMeetingsPage.data(),
+                                              _aceStatisticsDialog.data(), _avGuideDialog.data()};
+    for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
         window->close();
@@ -129,6 +169,9 @@ void OvHomeWidgetPresenter::buildPages()
     _homeWidget->insertPage(_meetingPage, 0);
     _homeWidget->setCurrentPage(0);
     _meetingPage->setLeftMenuItems(defaultLeftMenuItems());
+    connect(_meetingPage, &OvHomeWidget_Meeting::languageChanged, this,
+            [this] { onSigClientConfigResult(m_adaptor->clientConfigResult()); });
+    connect(_homeWidget, &OvHomeWidget::sigLogout, this, &OvHomeWidgetPresenter::onLogout);
     connect(_homeWidget, &OvHomeWidget::sigToMax, _meetingPage, &OvHomeWidget_Meeting::setToMax);
     connect(_meetingPage, &OvHomeWidget_Meeting::sigMeetingStart, this,
             [this](const QString &callNumber, const QString &scheduleEventId, const QString &) {
@@ -148,9 +191,21 @@ void OvHomeWidgetPresenter::buildPages()
             });
     _homeData = new OvHomeData(this);
 
+    const RookSDK::OvServerConfig server = m_adaptor->serverConfig();
+    _addressBookPage = new AddressBookPage(fromUtf8(server.contactsUrl));
+    _homeWidget->insertPage(_addressBookPage, 1);
+    connect(_addressBookPage, &AddressBookPage::sigMeetingStart, this,
+            [this](const QString &number, const QString &id, const QString &pwd, const QString &startTime) {
+                onAddressMeeting(number, id, pwd, startTime);
+            });
+    _folderPage = new FolderPage(fromUtf8(server.folderUrl), nullptr, 1);
+    connect(_folderPage, &FolderPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
+    _homeWidget->insertPage(_folderPage, 2);
+
     _joinMeetingWindow = new OvHomeWidget_JoinMeeting(nullptr, isCameraMuteDefault(), isMicMuteDefault());
     connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigMeetingStart, this,
             &OvHomeWidgetPresenter::onStartJoinMeeting);
+    rebuildMyMeetingsPage();
     connectNavigation();
 }
 
@@ -159,6 +214,10 @@ void OvHomeWidgetPresenter::connectNavigation()
     connect(_homeWidget, &OvHomeWidget::onclicktype, this, [this](OvHomeWidget_ClickType type) {
         if (type == OvHomeWidget_ClickMeeting)
             onConfPageChange();
+        else if (type == OvHomeWidget_ClickAddressBook)
+            onAdressChange();
+        else if (type == OvHomeWidget_ClickFolder)
+            onFolderChange();
         else
             logMessage("UI", 2, "%s page %d not in this build", "OvHomeWidgetPresenter::connectNavigation",
                        int(type));
@@ -166,6 +225,18 @@ void OvHomeWidgetPresenter::connectNavigation()
     connect(_meetingPage, &OvHomeWidget_Meeting::onClicktype, this,
             [this](OvHomeWidgetMeeting_ClickType type) {
                 switch (type) {
+                case OvHomeWidgetMeeting_AllMeetings:
+                    onMyConfChange();
+                    break;
+                case OvHomeWidgetMeeting_Live:
+                    onMyLiveChange();
+                    break;
+                case OvHomeWidgetMeeting_ScheduleMeeting:
+                    onScheduleMeeting(0);
+                    break;
+                case OvHomeWidgetMeeting_MeetingTemplates:
+                    onScheduleMeeting(1);
+                    break;
                 case OvHomeWidgetMeeting_JoinMeeting:
                     onConfJoinChange();
                     break;
@@ -181,6 +252,188 @@ void OvHomeWidgetPresenter::connectNavigation()
                     break;
                 }
             });
+    connect(_meetingPage, &OvHomeWidget_Meeting::onClickScheduleDetail, this,
+            [this](const QString &meetingID) { onMyConfChange(meetingID); });
+}
+
+void OvHomeWidgetPresenter::rebuildMyMeetingsPage()
+{
+    if (_myMeetingsPage) {
+        _myMeetingsPage->close();
+        _myMeetingsPage->deleteLater();
+    }
+    _myMeetingsPage = new OvMyMeetingsPage(fromUtf8(m_adaptor->serverConfig().myMeetingsUrl));
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigMeetingStart, this,
+            &OvHomeWidgetPresenter::onStartMyMeeting);
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigRedirect, this, &OvHomeWidgetPresenter::onRedirect);
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigCloseRedirect, this,
+            &OvHomeWidgetPresenter::onCloseRedirect);
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigSetLiveManagerUrl, _homeWidget, &QWidget::hide);
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
+    _homeWidget->insertPage(_myMeetingsPage, 3);
+}
+
+void OvHomeWidgetPresenter::onAdressChange()
+{
+    _homeWidget->setCurrentPage(1);
+    _addressBookPage->reload();
+}
+
+void OvHomeWidgetPresenter::onFolderChange()
+{
+    _homeWidget->setCurrentPage(2);
+    _folderPage->reload(false);
+}
+
+void OvHomeWidgetPresenter::onMyConfChange(const QString &scheduledID)
+{
+    mustBeOnGuiThread("OvHomeWidgetPresenter::onMyConfChange");
+    rebuildMyMeetingsPage();
+    _homeWidget->setCurrentPage(3);
+    _myMeetingsPage->loadScheduled(scheduledID);
+    if (_homeWidget->isMinimized()) {
+        _homeWidget->showNormal();
+        _homeWidget->activateWindow();
+    }
+    OvStatisticsManager::instance()->reportClick(QStringLiteral("schedule"));
+}
+
+void OvHomeWidgetPresenter::onMyLiveChange()
+{
+    showPopH5Window(QStringLiteral("640"), QStringLiteral("808"),
+                    _myMeetingsPage->moduleUrl(QStringLiteral("live")), 2);
+    OvStatisticsManager::instance()->reportClick(QStringLiteral("newLive"));
+}
+
+void OvHomeWidgetPresenter::onScheduleMeeting(int type)
+{
+    struct PopUp
+    {
+        const char *width;
+        const char *height;
+        const char *module;
+        int kind;
+    };
+    static const PopUp popUps[] = {
+        {"640", "808", "scheduleMeeting", 0},
+        {"952", "808", "template", 0},
+        {"640", "808", "live", 2},
+    };
+    if (type < 0 || type > 2) {
+        logMessage("UI", 2, "%s unknown type %d", "OvHomeWidgetPresenter::onScheduleMeeting", type);
+        return;
+    }
+    const PopUp &popUp = popUps[type];
+    showPopH5Window(QLatin1String(popUp.width), QLatin1String(popUp.height),
+                    _myMeetingsPage->moduleUrl(QLatin1String(popUp.module)), popUp.kind);
+}
+
+void OvHomeWidgetPresenter::closePopH5Window()
+{
+    if (!_popH5Window)
+        return;
+    _popH5Window->close();
+    _popH5Window->deleteLater();
+    _popH5Window = nullptr;
+}
+
+OvHomeWidget_PopH5Window *OvHomeWidgetPresenter::makePopH5Window(const QSize &size, const QString &url,
+                                                                 int kind, const QStringList &forwardedTypes)
+{
+    closePopH5Window();
+    _popH5Window = new OvHomeWidget_PopH5Window;
+    _popH5Window->setPopType(kind);
+    _popH5Window->setFixedSize(size);
+    _popH5Window->loadUrl(url);
+    centerOnHome(_popH5Window);
+    connect(_popH5Window, &OvHomeWidget_PopH5Window::sigPostMessage, this,
+            [this, forwardedTypes](const QString &jsonstr, const QString &type, const QString &callback) {
+                if (forwardedTypes.contains(type) && _myMeetingsPage &&
+                    !_myMeetingsPage->postMessage(callback, jsonstr))
+                    logMessage("UI", 2, "%s message refused", "OvHomeWidgetPresenter::showPopH5Window");
+            });
+    connect(_popH5Window, &OvHomeWidget_PopH5Window::sigCloseRedirect, this,
+            [this](const QString &type, const QString &, const QString &width, const QString &height,
+                   const QString &url, const QString &) {
+                closePopH5Window();
+                if (type != QLatin1String("redirect"))
+                    return;
+                // The redirected page keeps exactly the size it asks for.
+                makePopH5Window(QSize(width.toInt(), height.toInt()), url, 0, {QStringLiteral("meeting")});
+                _popH5Window->show();
+            });
+    connect(_popH5Window, &OvHomeWidget_PopH5Window::closePopH5Window, this,
+            &OvHomeWidgetPresenter::closePopH5Window);
+    return _popH5Window;
+}
+
+void OvHomeWidgetPresenter::showPopH5Window(const QString &width, const QString &height, const QString &url,
+                                            int kind)
+{
+    mustBeOnGuiThread("OvHomeWidgetPresenter::showPopH5Window");
+    QScreen *screen = _homeWidget->screen() ? _homeWidget->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const QSize size(qMin(width.toInt(), available.width()), qMin(height.toInt(), available.height()));
+    makePopH5Window(size, url, kind, {QStringLiteral("meeting"), QStringLiteral("live")})->show();
+}
+
+void OvHomeWidgetPresenter::onRedirect(const QString &, const QString &width, const QString &height,
+                                       const QString &url)
+{
+    showPopH5Window(width, height, url, 0);
+}
+
+void OvHomeWidgetPresenter::onCloseRedirect(const QString &, const QString &, const QString &,
+                                            const QString &, const QString &, const QString &)
+{
+    m_adaptor->requestingAllMeetingInterFace();
+    _homeWidget->setCurrentPage(0);
+}
+
+void OvHomeWidgetPresenter::onOpenSummary(const QString &jsonStr)
+{
+    mustBeOnGuiThread("OvHomeWidgetPresenter::onOpenSummary");
+    if (jsonStr.isEmpty()) {
+        logMessage("UI", 2, "%s json str is empty", "OvHomeWidgetPresenter::onOpenSummary");
+        return;
+    }
+    const RookSDK::OvServerConfig server = m_adaptor->serverConfig();
+    const QString base = fromUtf8(server.summaryUrl);
+    if (base.isEmpty()) {
+        logMessage("UI", 2, "%s base summary url is empty", "OvHomeWidgetPresenter::onOpenSummary");
+        return;
+    }
+    logMessage("UI", 2, "%s base summary url:%s", "OvHomeWidgetPresenter::onOpenSummary",
+               base.toUtf8().constData());
+    const QJsonObject values = QJsonDocument::fromJson(jsonStr.toUtf8()).object();
+    QString host = fromUtf8(server.serverHost);
+    if (host.isEmpty())
+        host = OvCache::instance()->getString(cacheKeyServerConfigServerName());
+    // The page's values are encoded into the query, so none of them can add parameters of its own.
+    QUrl url(base);
+    QUrlQuery query(url);
+    query.addQueryItem(QStringLiteral("locale"), currentAppLanguage());
+    query.addQueryItem(QStringLiteral("h"), host);
+    query.addQueryItem(QStringLiteral("version"), buildNumber());
+    QString width = QString::number(16777215);
+    QString height = width;
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        const QString value = it.value().toVariant().toString();
+        query.addQueryItem(it.key(), value);
+        if (it.key() == QLatin1String("customWidth"))
+            width = value;
+        else if (it.key() == QLatin1String("customHeight"))
+            height = value;
+    }
+    url.setQuery(query);
+    logMessage("UI", 2, "%s params:%s", "OvHomeWidgetPresenter::onOpenSummary",
+               query.toString().toUtf8().constData());
+    showPopH5Window(width, height, url.toString(QUrl::FullyEncoded), 1);
+}
+
+OvHomeWidget_PopH5Window *OvHomeWidgetPresenter::popH5Window() const
+{
+    return _popH5Window;
 }
 
 OvHomeWidget *OvHomeWidgetPresenter::homeWindow() const
@@ -514,8 +767,7 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
             dialog->addButton(tr("确定"), 1);
             dialog->setFixedHeight(148);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
-            dialog->setModal(true);
-            dialog->showCenter(_homeWidget);
+            dialog->showCenter(_homeWidget, true);
         });
     }
     if (_uploadLogAfterMeeting) {
@@ -525,6 +777,11 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
         QDir dump(dumpDir());
         if (dump.exists())
             dump.removeRecursively();
+    }
+    checkPendingLogout();
+    if (_upgradeCheckPending) {
+        _upgradeCheckPending = false;
+        DialogContext::instance()->onUpgradeCheckClicked(3);
     }
 }
 
@@ -719,4 +976,349 @@ void OvHomeWidgetPresenter::onResumedFromDormancy()
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onResumedFromDormancy");
     m_adaptor->reConnectWsRightNow();
+}
+
+OvHomeMeetingLeftMenuItemInfo OvHomeWidgetPresenter::fillLeftMenuItem(OvHomeMeetingLeftType type, bool inGrid)
+{
+    OvHomeMeetingLeftMenuItemInfo info;
+    info.type = type;
+    info.inGrid = inGrid;
+    switch (type) {
+    case OvHomeMeetingLeftTypeJoin:
+        info.icon = QString::fromLatin1(HomeResources::joinMeetingIcon);
+        info.title = tr("加入会议");
+        info.shadowBlue = 0;
+        break;
+    case OvHomeMeetingLeftTypeQuick:
+        info.icon = QString::fromLatin1(HomeResources::startMeetingIcon);
+        info.title = tr("快速会议");
+        info.expandable = true;
+        info.frameCount = 15;
+        break;
+    case OvHomeMeetingLeftTypeSchedule:
+        info.icon = QString::fromLatin1(HomeResources::scheduleMeetingIcon);
+        info.title = tr("预约会议");
+        info.expandable = true;
+        break;
+    case OvHomeMeetingLeftTypeShareScreen:
+        info.icon = QString::fromLatin1(HomeResources::shareScreenIcon);
+        info.title = tr("共享屏幕");
+        break;
+    case OvHomeMeetingLeftTypeHost:
+        info.icon = QString::fromLatin1(HomeResources::hostMeetingIcon);
+        info.moreIcon = QString::fromLatin1(HomeResources::hostMeetingMoreIcon);
+        info.title = tr("主持会议");
+        break;
+    case OvHomeMeetingLeftTypeLive:
+        info.icon = QString::fromLatin1(HomeResources::liveIcon);
+        info.moreIcon = QString::fromLatin1(HomeResources::liveMoreIcon);
+        info.title = tr("新建直播");
+        break;
+    case OvHomeMeetingLeftTypeTraining:
+        info.icon = QString::fromLatin1(HomeResources::trainingIcon);
+        info.moreIcon = QString::fromLatin1(HomeResources::trainingMoreIcon);
+        info.title = tr("我的培训");
+        break;
+    default:
+        break;
+    }
+    return info;
+}
+
+QString OvHomeWidgetPresenter::trainingLink(const QString &url, const QString &securityKey)
+{
+    if (url.isEmpty())
+        return url;
+    // The session ticket goes only over an encrypted connection.
+    if (!url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return url;
+    const QChar joiner = url.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
+    return url + joiner + QStringLiteral("platformCode=900001&ticket=") +
+           QString::fromLatin1(QUrl::toPercentEncoding(securityKey));
+}
+
+QList<OvHomeMeetingLeftMenuItemInfo>
+OvHomeWidgetPresenter::leftMenuItemsFor(const RookSDK::OvClientConfigResult &result, bool configUsable,
+                                        const QString &securityKey)
+{
+    const RookSDK::OvUICustomizationInfo &ui = result.uiCustomization;
+    QList<OvHomeMeetingLeftMenuItemInfo> items;
+    items << fillLeftMenuItem(OvHomeMeetingLeftTypeJoin, true);
+    if (!configUsable || ui.showInviteMeeting)
+        items << fillLeftMenuItem(OvHomeMeetingLeftTypeQuick, true);
+    if (!configUsable || ui.enableCreateMeeting)
+        items << fillLeftMenuItem(OvHomeMeetingLeftTypeSchedule, true);
+    items << fillLeftMenuItem(OvHomeMeetingLeftTypeShareScreen, true);
+    if (configUsable && ui.showHostMeeting)
+        items << fillLeftMenuItem(OvHomeMeetingLeftTypeHost, items.size() < 4);
+    if (!configUsable)
+        return items;
+    for (const RookSDK::OvEntranceInfo &entrance : result.entrances) {
+        if (fromUtf8(entrance.flag) != QLatin1String("course"))
+            continue;
+        if (entrance.display) {
+            OvHomeMeetingLeftMenuItemInfo training =
+                fillLeftMenuItem(OvHomeMeetingLeftTypeTraining, items.size() < 4);
+            training.linkUrl = trainingLink(fromUtf8(entrance.url), securityKey);
+            items << training;
+        }
+        break;
+    }
+    return items;
+}
+
+void OvHomeWidgetPresenter::onSigClientConfigResult(const RookSDK::OvClientConfigResult &result)
+{
+    mustBeOnGuiThread("OvHomeWidgetPresenter::onSigClientConfigResult");
+    const RookSDK::OvUICustomizationInfo &ui = result.uiCustomization;
+    logMessage("UI", 2,
+               "%s error = %d, showInviteMeeting = %d, showHostMeeting = %d, showJoinMeeting = %d, "
+               "showScheduleMeeting = %d, showLive = %d",
+               "client config result", result.code, int(ui.showInviteMeeting), int(ui.showHostMeeting),
+               int(ui.showJoinMeeting), int(ui.enableCreateMeeting), int(ui.enableCreateLive));
+    const bool enableConfig =
+        result.code == 0 && !OvCloudConfigPresenter::instance()->isPriorityCloudControlConfig();
+    logMessage("UI", 2, "%s, enableConfig:%d", "updateLeftMenu", int(enableConfig));
+    if (_meetingPage)
+        _meetingPage->setLeftMenuItems(leftMenuItemsFor(result, enableConfig, m_adaptor->getSecurityKey()));
+}
+
+void OvHomeWidgetPresenter::onAccountStatusDidUpdated(const RookSDK::OvClientConfigResult &accountStatus)
+{
+    if (_accountStatusHandled)
+        return;
+    _accountStatusHandled = true;
+    disconnect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+               &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
+    const int status = accountStatus.accountStatus.accountStatus;
+    logMessage("UI", 2, "%s errorCode=%d", "OvHomeWidgetPresenter::onAccountStatusDidUpdated", status);
+    if (m_adaptor->getLoginType() == 2) {
+        logMessage("UI", 2, "%s, login by captcha!", "OvHomeWidgetPresenter::onAccountStatusDidUpdated");
+        return;
+    }
+    showPasswordDialog(status);
+}
+
+void OvHomeWidgetPresenter::showPasswordDialog(int accountStatus)
+{
+    if (accountStatus < 201 || accountStatus > 203 || _passwordDialog)
+        return;
+    if (accountStatus == 201 && OvCache::instance()->getBool(cacheKeyNotShowPwdWillExpired(), false))
+        return;
+    auto *dialog = new OvDialog(0, 0, _homeWidget, false, true);
+    _passwordDialog = dialog;
+    dialog->setDimParent(true);
+    if (accountStatus == 201) {
+        dialog->setWrapMessage(true);
+        dialog->setFixedHeight(210);
+        dialog->setSubTitle(tr("密码即将到期"));
+        dialog->setMessage(tr("管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码"));
+        dialog->addButton(tr("取消"), 0);
+        dialog->addButton(tr("修改密码"), 1);
+        dialog->addCheckBox(tr("不再提醒"), 2);
+        connect(dialog, &OvDialog::sigCheckBoxChange, this, [](OvDialog::CheckBoxType type, bool checked) {
+            if (type == OvDialog::CheckBox2)
+                OvCache::instance()->set(checked, cacheKeyNotShowPwdWillExpired());
+        });
+        connect(dialog, &OvDialog::clickedButton, this, [this, dialog](int sign) {
+            dialog->close();
+            dialog->deleteLater();
+            if (sign == 1)
+                logMessage("UI", 2, "%s account page not in this build",
+                           "OvHomeWidgetPresenter::showPasswordDialog");
+        });
+    } else {
+        dialog->hideCloseButton();
+        dialog->setSubTitle(tr("重新登录"));
+        dialog->setMessage(accountStatus == 202 ? tr("企业管理员重置您的密码，请重新登录")
+                                                : tr("管理员提高了密码的安全性，重置密码后，才能登录"));
+        dialog->addButton(tr("我知道了"), 1);
+        connect(dialog, &OvDialog::clickedButton, this, [this, dialog](int) {
+            dialog->close();
+            dialog->deleteLater();
+            m_adaptor->logout();
+            onLogout();
+        });
+    }
+    dialog->showCenter(_homeWidget, false);
+}
+
+void OvHomeWidgetPresenter::onNetworkStateChanged(bool connected)
+{
+    mustBeOnGuiThread("OvHomeWidgetPresenter::onNetworkStateChanged");
+    if (connected) {
+        _homeWidget->setWarning(false, QString());
+        QTimer::singleShot(3000, this, &OvHomeWidgetPresenter::meetingResume);
+    } else {
+        _homeWidget->setWarning(true, tr("无法连接服务器，请检查网络设置"));
+    }
+}
+
+void OvHomeWidgetPresenter::onKeepAliveTimeOut()
+{
+    _logoutPending = true;
+    if (!_meetingWindow)
+        checkPendingLogout();
+}
+
+void OvHomeWidgetPresenter::onUserFullInfoError()
+{
+    _logoutPending = true;
+    checkPendingLogout();
+}
+
+void OvHomeWidgetPresenter::endMeetingForLogout()
+{
+    if (!_meetingWindow)
+        return;
+    OvMeetingWindow *window = _meetingWindow;
+    _meetingWindow = nullptr;
+    window->disconnect(this);
+    window->closeWindow(OvMeetingWindowCloseForm(2));
+    DialogContext::instance()->setMeetingWindowShowState(false);
+}
+
+void OvHomeWidgetPresenter::releaseHome()
+{
+    if (_homeWidget)
+        _homeWidget->close();
+    deleteLater();
+}
+
+void OvHomeWidgetPresenter::checkPendingLogout()
+{
+    if (!_logoutPending)
+        return;
+    _logoutPending = false;
+    endMeetingForLogout();
+    releaseHome();
+    m_adaptor->logout();
+    m_adaptor->clearCallHestoryList();
+    m_adaptor->reUserInfo();
+    KickoutDialog dialog;
+    dialog.setReason(true);
+    dialog.exec();
+    OvHomeAppControl::instance()->quit();
+}
+
+void OvHomeWidgetPresenter::onkicKout(int code)
+{
+    QTimer::singleShot(500, this, [this, code] {
+        logMessage("UI", 2, "logout: %s code:%d", "OvHomeWidgetPresenter::onkicKout", code);
+        m_adaptor->reUserInfo();
+        m_adaptor->logout();
+        endMeetingForLogout();
+        releaseHome();
+        KickoutDialog dialog;
+        if (code == 4000)
+            dialog.setNetworkError();
+        else
+            dialog.setReason(!(code == 4001 || code == 4006));
+        dialog.exec();
+        OvHomeAppControl::instance()->quit();
+    });
+}
+
+void OvHomeWidgetPresenter::onLogout()
+{
+    mustBeOnGuiThread("OvHomeWidgetPresenter::onLogout");
+    logMessage("UI", 2, "%s", "OvHomeWidgetPresenter::onLogout");
+    // The engine signs out here; the upgrade controller only forgets the session's choices.
+    m_adaptor->logout();
+    m_adaptor->reUserInfo();
+    m_adaptor->clearDynUpsCache();
+    releaseHome();
+    auto *login = new OvLogin;
+    login->setAutoDelete(true);
+    login->show();
+}
+
+void OvHomeWidgetPresenter::onUplogCallback(bool isSuccess)
+{
+    if (!_uploadLogAfterMeeting)
+        return;
+    if (isSuccess) {
+        OvToast::instance()->showToast(_homeWidget, tr("上传日志成功"));
+        QDir dump(dumpDir());
+        if (dump.exists())
+            dump.removeRecursively();
+        if (QFile::exists(dumpZipPath()))
+            QFile::remove(dumpZipPath());
+    } else {
+        OvToast::instance()->showToast(_homeWidget, tr("上传日志失败"));
+    }
+    _uploadLogAfterMeeting = false;
+}
+
+void OvHomeWidgetPresenter::setUpgradeMarks(bool on)
+{
+    if (_homeWidget)
+        _homeWidget->setSettingHasMessage(on);
+}
+
+void OvHomeWidgetPresenter::watchUpgradeTips()
+{
+    connect(DialogContext::instance(), &DialogContext::sigNeedTipsVisible, this,
+            &OvHomeWidgetPresenter::onShowUpgradTipsView, Qt::UniqueConnection);
+    DialogContext::instance()->checkNeedTipsVisibleAsync();
+}
+
+void OvHomeWidgetPresenter::onUpgradeVersionCheckResult(bool isNeedUpgrad)
+{
+    DialogContext *upgrades = DialogContext::instance();
+    const bool forced = upgrades->isForceUpgrade();
+    logMessage("UI", 2, "Upgrade: %s needUpgrade:%d isForceUpgrade:%d",
+               "OvHomeWidgetPresenter::onUpgradeVersionCheckResult", int(isNeedUpgrad), int(forced));
+    if (isNeedUpgrad && forced && _homeWidget)
+        _homeWidget->showCoverView();
+    if (forced || !isNeedUpgrad)
+        return;
+    upgrades->setManualDownload(false);
+    _needUpgrade = true;
+    watchUpgradeTips();
+    setUpgradeMarks(true);
+}
+
+void OvHomeWidgetPresenter::onShowUpgradTipsView(bool bShow)
+{
+    logMessage("UI", 2, "%s show:%d", "OvHomeWidgetPresenter::onShowUpgradTipsView", int(bShow));
+}
+
+void OvHomeWidgetPresenter::onLoadUpgradeState(bool close)
+{
+    if (close) {
+        watchUpgradeTips();
+        return;
+    }
+    logMessage("UI", 2, "%s show warning !close 0", "OvHomeWidgetPresenter::onLoadUpgradeState");
+    _needUpgrade = false;
+    setUpgradeMarks(false);
+}
+
+void OvHomeWidgetPresenter::onPopUpUpgradeDialog(bool isNeedUpgrad, const QString &version)
+{
+    _needUpgrade = isNeedUpgrad;
+    if (DialogContext::instance()->isForceUpgrade() || !isNeedUpgrad)
+        return;
+    if (OvCache::instance()->getString(cacheKeyIgnoreThisEdition()) == version) {
+        _needUpgrade = false;
+        setUpgradeMarks(false);
+    } else if (_meetingWindow) {
+        _upgradeCheckPending = true;
+    } else {
+        DialogContext::instance()->onUpgradeCheckClicked(3);
+    }
+}
+
+void OvHomeWidgetPresenter::onDownloadState(int state)
+{
+    if (state != 2 || !DialogContext::instance()->needUpdateAppTipsVisible())
+        return;
+    logMessage("UI", 2, "%s show warning 1", "OvHomeWidgetPresenter::onDownloadState");
+    setUpgradeMarks(false);
+}
+
+void OvHomeWidgetPresenter::showDetailUpgradeDialog()
+{
+    DialogContext::instance()->execUpgradeDetailDialog();
 }

@@ -11,6 +11,10 @@
 #include <memory>
 
 class ACEStatisticsDialog;
+class AddressBookPage;
+class FolderPage;
+class OvHomeWidget_PopH5Window;
+class OvMyMeetingsPage;
 class AVDefaultGuideDialog;
 class OvAwakeEvent;
 class OvDialog;
@@ -22,6 +26,7 @@ class OvMeetingWindow;
 class QEvent;
 class RookSdkAdaptor;
 namespace RookSDK {
+struct OvClientConfigResult;
 struct OvCallInfo;
 struct OvCallStateInfo;
 struct OvCloudMeetingRoomResult;
@@ -47,12 +52,21 @@ public:
     OvHomeWidget_Meeting *meetingPage() const;
     OvHomeWidget_JoinMeeting *joinWindow() const;
     OvMeetingWindow *meetingWindow() const;
+    OvHomeWidget_PopH5Window *popH5Window() const;
 
     bool isMuteDefault(const int &type, bool fromLastJoin) override;
     void setMuteDefault(const int &type, bool muted) override;
 
     // The entries join, quick meeting, schedule and share screen, all in the grid.
     static QList<OvHomeMeetingLeftMenuItemInfo> defaultLeftMenuItems();
+    // One left-menu entry of the given type, as fillLeftMenuItem makes it.
+    static OvHomeMeetingLeftMenuItemInfo fillLeftMenuItem(OvHomeMeetingLeftType type, bool inGrid);
+    // The left menu for a client configuration; configUsable: code 0 and the server's switches take effect.
+    static QList<OvHomeMeetingLeftMenuItemInfo> leftMenuItemsFor(const RookSDK::OvClientConfigResult &result,
+                                                                 bool configUsable,
+                                                                 const QString &securityKey);
+    // The training address with the session ticket: added only to https addresses, after "?" or "&".
+    static QString trainingLink(const QString &url, const QString &securityKey);
     // The room password goes to a number only when it is the user's own room, or a "uid=" link naming the
     // signed-in user as a whole value.
     static bool isOwnRoomLink(const QString &callNumber, int userId);
@@ -81,9 +95,33 @@ public slots:
     void onTitleDoubleClicked(bool leftClick);
     void onhideEvent();
     void onShowEvent();
+    void onAdressChange();
+    void onFolderChange();
+    void onMyConfChange(const QString &scheduledID = QString());
+    void onMyLiveChange();
+    void onScheduleMeeting(int type);
+    void onRedirect(const QString &title, const QString &width, const QString &height, const QString &url);
+    void onCloseRedirect(const QString &type, const QString &title, const QString &width,
+                         const QString &height, const QString &url, const QString &closeMsg);
+    void onOpenSummary(const QString &jsonStr);
 
     // Runs 1000 ms after construction; the network's return runs it again.
     void meetingResume();
+
+    void onSigClientConfigResult(const RookSDK::OvClientConfigResult &result);
+    void onAccountStatusDidUpdated(const RookSDK::OvClientConfigResult &accountStatus);
+    void onNetworkStateChanged(bool connected);
+    void onKeepAliveTimeOut();
+    void onUserFullInfoError();
+    void onkicKout(int code);
+    void onLogout();
+    void onUplogCallback(bool isSuccess);
+    void onUpgradeVersionCheckResult(bool isNeedUpgrad);
+    void onPopUpUpgradeDialog(bool isNeedUpgrad, const QString &version);
+    void onLoadUpgradeState(bool close);
+    void onShowUpgradTipsView(bool bShow);
+    void onDownloadState(int state);
+    void showDetailUpgradeDialog();
 
 private slots:
     void onOutlookStartMeeting();
@@ -97,12 +135,24 @@ private:
     void handleAwakeMeeting();
     void showAVDefaultGuide();
     void centerOnHome(QWidget *window);
+    void rebuildMyMeetingsPage();
+    void showPopH5Window(const QString &width, const QString &height, const QString &url, int kind);
+    void closePopH5Window();
+    OvHomeWidget_PopH5Window *makePopH5Window(const QSize &size, const QString &url, int kind,
+                                              const QStringList &forwardedTypes);
     QString passwordFor(const QString &callNumber, const QString &otherwise) const;
     // The shared steps before a call: hide home, drop the host-control window, make the meeting window.
     void prepareStart(bool hideHome);
     bool ensureMeetingWindow(bool windowMode);
     void connectMeetingWindow();
     void dropPendingAwakeEvent();
+    void checkPendingLogout();
+    // Ends the running meeting before the session goes: its window closes as at any other end.
+    void endMeetingForLogout();
+    void releaseHome();
+    void showPasswordDialog(int accountStatus);
+    void setUpgradeMarks(bool on);
+    void watchUpgradeTips();
 
     RookSdkAdaptor *m_adaptor;
     MeetingWindowFactory m_meetingWindowFactory;
@@ -111,12 +161,21 @@ private:
     OvHomeData *_homeData = nullptr;
     QPointer<OvMeetingWindow> _meetingWindow;
     QPointer<OvHomeWidget_JoinMeeting> _joinMeetingWindow;
+    QPointer<AddressBookPage> _addressBookPage;
+    QPointer<FolderPage> _folderPage;
+    QPointer<OvMyMeetingsPage> _myMeetingsPage;
+    QPointer<OvHomeWidget_PopH5Window> _popH5Window;
     QPointer<AVDefaultGuideDialog> _avGuideDialog;
     QPointer<ACEStatisticsDialog> _aceStatisticsDialog;
     QPointer<OvDialog> _removedByHostDialog;
     std::unique_ptr<OvAwakeEvent> _pendingAwakeEvent;
     QString _roomNumber;
+    QPointer<OvDialog> _passwordDialog;
     bool _uploadLogAfterMeeting = false;
+    bool _logoutPending = false;
+    bool _accountStatusHandled = false;
+    bool _needUpgrade = false;
+    bool _upgradeCheckPending = false;
     bool _homeHidden = false;
     bool _lastJoinAudioMute = false;
     bool _lastJoinVideoMute = false;

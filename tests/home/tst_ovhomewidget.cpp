@@ -209,10 +209,12 @@ void TestOvHomeWidget::exitPromptAnswers()
         coverShownWhileAsked = cover->isVisible();
         for (QLabel *label : dialog->findChildren<QLabel *>())
             question += label->text();
-        if (sign < 0)
-            dialog->reject();
-        else
-            emit static_cast<OvDialog *>(dialog)->clickedButton(sign);
+        auto *prompt = qobject_cast<OvDialog *>(dialog);
+        if (sign < 0) {
+            QVERIFY(QMetaObject::invokeMethod(prompt, "clostBtnAction"));
+        } else {
+            emit prompt->clickedButton(sign);
+        }
     });
     home.onLogout();
     QVERIFY(coverShownWhileAsked);

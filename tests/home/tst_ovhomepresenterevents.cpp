@@ -1,0 +1,355 @@
+// The home presenter's reactions to the server: the left menu from the client configuration, the training
+// link, password notices, the network warning, forced logouts and the log-upload result.
+
+#include "homefixture.h"
+#include "recordingmeetingwindow.h"
+
+#include <adaptorfixture.h>
+#include <cachekeys.h>
+#include <edition.h>
+#include <imagebutton.h>
+#include <kickoutdialog.h>
+#include <ovcache.h>
+#include <ovdialog.h>
+#include <ovhomeclock.h>
+#include <ovhomewidget.h>
+#include <ovhomewidgetpresenter.h>
+#include <ovthemeconfig.h>
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPointer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+constexpr int eventsUserId = 600100;
+
+RookSDK::OvEntranceInfo entrance(const char *flag, bool display, const char *url)
+{
+    RookSDK::OvEntranceInfo info;
+    info.flag = flag;
+    info.display = display;
+    info.url = url;
+    return info;
+}
+
+QString describe(const QList<OvHomeMeetingLeftMenuItemInfo> &items)
+{
+    QStringList parts;
+    for (const OvHomeMeetingLeftMenuItemInfo &info : items)
+        parts << QStringLiteral("%1%2").arg(int(info.type)).arg(info.inGrid ? "" : "m");
+    return parts.join(QLatin1Char(' '));
+}
+} // namespace
+
+class TestOvHomePresenterEvents : public QObject, private AdaptorFixture
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void leftMenuFollowsConfiguration_data();
+    void leftMenuFollowsConfiguration();
+    void configurationFromTheEngineReachesTheMenu();
+    void trainingLink_data();
+    void trainingLink();
+    void passwordNotice_data();
+    void passwordNotice();
+    void neverPromptIsStoredAtOnce();
+    void networkWarning();
+    void keepAliveTimeOutsWaitForTheMeetingEnd();
+    void kickOutTexts_data();
+    void kickOutTexts();
+    void upgradeMarks();
+    void uploadResultNeedsTheRequest_data();
+    void uploadResultNeedsTheRequest();
+
+private:
+    OvHomeWidgetPresenter *makePresenter();
+
+    RecordingAppControl m_control;
+    QPointer<OvHomeWidgetPresenter> m_presenter;
+    std::unique_ptr<QObject> m_windowOwner;
+    QVector<RecordingMeetingWindow *> m_windows;
+};
+
+void TestOvHomePresenterEvents::initTestCase()
+{
+    QVERIFY(OvThemeConfig::instance()->color(QStringLiteral("B1")).isValid());
+}
+
+void TestOvHomePresenterEvents::init()
+{
+    startAdaptor();
+    m_windowOwner = std::make_unique<QObject>();
+    m_windows.clear();
+    m_control.calls.clear();
+    OvCache::instance()->setUser(eventsUserId);
+    OvCache::instance()->set(true, cacheKeyCameraMicGuideDisplayed());
+    OvCache::instance()->remove(cacheKeyNotShowPwdWillExpired());
+}
+
+void TestOvHomePresenterEvents::cleanup()
+{
+    delete m_presenter.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_windowOwner.reset();
+    stopAdaptor();
+}
+
+OvHomeWidgetPresenter *TestOvHomePresenterEvents::makePresenter()
+{
+    m_presenter = new OvHomeWidgetPresenter(m_adaptor.get(), [this](bool windowMode) {
+        auto *window = new RecordingMeetingWindow(windowMode);
+        window->setParent(m_windowOwner.get());
+        m_windows.append(window);
+        return window;
+    });
+    return m_presenter;
+}
+
+void TestOvHomePresenterEvents::leftMenuFollowsConfiguration_data()
+{
+    QTest::addColumn<bool>("usable");
+    QTest::addColumn<bool>("invite");
+    QTest::addColumn<bool>("schedule");
+    QTest::addColumn<bool>("host");
+    // Entrances as "flag,display,url".
+    QTest::addColumn<QStringList>("entrances");
+    QTest::addColumn<QString>("items");
+    const QStringList none;
+    const QStringList course{"course,1,https://edu.example/"};
+    QTest::newRow("unusable shows the four") << false << false << false << true << course << "1 2 3 4";
+    QTest::newRow("all switches") << true << true << true << true << none << "1 2 3 4 5m";
+    QTest::newRow("no invite, host and course") << true << false << true << true << course << "1 3 4 5 7m";
+    QTest::newRow("only join and share") << true << false << false << false << course << "1 4 7";
+    QTest::newRow("first course hides")
+        << true << true << true << false
+        << QStringList{"live,1,", "course,0,https://a/", "course,1,https://b/"} << "1 2 3 4";
+}
+
+void TestOvHomePresenterEvents::leftMenuFollowsConfiguration()
+{
+    QFETCH(bool, usable);
+    QFETCH(bool, invite);
+    QFETCH(bool, schedule);
+    QFETCH(bool, host);
+    QFETCH(QStringList, entrances);
+    QFETCH(QString, items);
+    RookSDK::OvClientConfigResult result;
+    result.uiCustomization.showInviteMeeting = invite;
+    result.uiCustomization.enableCreateMeeting = schedule;
+    result.uiCustomization.showHostMeeting = host;
+    QVector<RookSDK::OvEntranceInfo> records;
+    QVector<QByteArray> texts;
+    for (const QString &text : entrances) {
+        const QStringList parts = text.split(QLatin1Char(','));
+        texts << parts.at(0).toUtf8() << parts.at(2).toUtf8();
+    }
+    for (int i = 0; i < entrances.size(); ++i)
+        records << entrance(texts.at(2 * i).constData(), entrances.at(i).split(QLatin1Char(',')).at(1) == "1",
+                            texts.at(2 * i + 1).constData());
+    result.entrances = RookSDK::OvArray<RookSDK::OvEntranceInfo>(records.constData(), records.size());
+    const QList<OvHomeMeetingLeftMenuItemInfo> list =
+        OvHomeWidgetPresenter::leftMenuItemsFor(result, usable, QStringLiteral("key"));
+    QCOMPARE(describe(list), items);
+    for (const OvHomeMeetingLeftMenuItemInfo &info : list) {
+        if (info.type == OvHomeMeetingLeftTypeTraining)
+            QCOMPARE(info.linkUrl, QStringLiteral("https://edu.example/?platformCode=900001&ticket=key"));
+    }
+}
+
+void TestOvHomePresenterEvents::configurationFromTheEngineReachesTheMenu()
+{
+    makePresenter();
+    RookSDK::OvClientConfigResult result;
+    result.uiCustomization.showInviteMeeting = true;
+    result.uiCustomization.enableCreateMeeting = true;
+    result.uiCustomization.showHostMeeting = true;
+    FakeRookSdk *engine = m_engine;
+    engine->playOnWorkerThread({[result](RookSDK::IRookSDKCallbacks &c) { c.onClientConfigResult(result); }});
+    deliver();
+    QWidget *more = m_presenter->homeWindow()->findChild<QWidget *>(QStringLiteral("moreWidget"));
+    QTRY_VERIFY(!more->isHidden());
+}
+
+void TestOvHomePresenterEvents::trainingLink_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("no query") << "https://edu.example/x"
+                              << "https://edu.example/x?platformCode=900001&ticket=k%26y";
+    QTest::newRow("query") << "https://edu.example/x?a=1"
+                           << "https://edu.example/x?a=1&platformCode=900001&ticket=k%26y";
+    QTest::newRow("plain http keeps the ticket back") << "http://edu.example/x"
+                                                      << "http://edu.example/x";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestOvHomePresenterEvents::trainingLink()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, link);
+    QCOMPARE(OvHomeWidgetPresenter::trainingLink(url, QStringLiteral("k&y")), link);
+}
+
+void TestOvHomePresenterEvents::passwordNotice_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("notShowAgain");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("expiring") << 201 << false << "您的密码即将到期";
+    QTest::newRow("expiring, not again") << 201 << true << "";
+    QTest::newRow("reset") << 202 << false << "企业管理员重置您的密码";
+    QTest::newRow("security") << 203 << false << "管理员提高了密码的安全性，重置密码后";
+    QTest::newRow("other status") << 200 << false << "";
+}
+
+void TestOvHomePresenterEvents::passwordNotice()
+{
+    QFETCH(int, status);
+    QFETCH(bool, notShowAgain);
+    QFETCH(QString, text);
+    OvCache::instance()->set(notShowAgain, cacheKeyNotShowPwdWillExpired());
+    makePresenter();
+    RookSDK::OvClientConfigResult result;
+    result.accountStatus.accountStatus = status;
+    m_presenter->onAccountStatusDidUpdated(result);
+    auto *dialog = m_presenter->homeWindow()->findChild<OvDialog *>();
+    QCOMPARE(dialog != nullptr, !text.isEmpty());
+    if (dialog) {
+        QString shown;
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            shown += label->text();
+        QVERIFY2(shown.contains(text), qPrintable(shown));
+    }
+    // Only the first result counts.
+    result.accountStatus.accountStatus = 203;
+    m_presenter->onAccountStatusDidUpdated(result);
+    QCOMPARE(m_presenter->homeWindow()->findChildren<OvDialog *>().size(), dialog ? 1 : 0);
+}
+
+void TestOvHomePresenterEvents::neverPromptIsStoredAtOnce()
+{
+    makePresenter();
+    RookSDK::OvClientConfigResult result;
+    result.accountStatus.accountStatus = 201;
+    m_presenter->onAccountStatusDidUpdated(result);
+    auto *dialog = m_presenter->homeWindow()->findChild<OvDialog *>();
+    QVERIFY(dialog);
+    auto *box = dialog->findChild<QCheckBox *>(QStringLiteral("cb_2"));
+    QVERIFY(box);
+    box->setChecked(true);
+    QCOMPARE(OvCache::instance()->getBool(cacheKeyNotShowPwdWillExpired(), false), true);
+}
+
+void TestOvHomePresenterEvents::networkWarning()
+{
+    makePresenter();
+    m_presenter->onNetworkStateChanged(false);
+    auto *label = m_presenter->homeWindow()->findChild<QLabel *>(QStringLiteral("label_warning"));
+    QVERIFY(!label->isHidden());
+    QCOMPARE(label->text(), QStringLiteral("无法连接服务器，请检查网络设置"));
+    m_presenter->onNetworkStateChanged(true);
+    QVERIFY(label->isHidden());
+}
+
+void TestOvHomePresenterEvents::keepAliveTimeOutsWaitForTheMeetingEnd()
+{
+    makePresenter();
+    m_presenter->onStartMeeting(QStringLiteral("100200300"));
+    m_presenter->onKeepAliveTimeOut();
+    m_presenter->onKeepAliveTimeOut();
+    QVERIFY(m_control.calls.isEmpty());
+    QString reason;
+    answerNextModal([&](QDialog *dialog) {
+        reason = qobject_cast<KickoutDialog *>(dialog)->text();
+        dialog->accept();
+    });
+    m_engine->clearCalls();
+    emit m_windows.last()->sigMeetingFinished(QStringLiteral("STATE:200"));
+    QCOMPARE(m_control.calls, QStringList{"quit"});
+    QCOMPARE(reason, QStringLiteral("您的登录认证已经失效，请重新登录"));
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("logout")).size(), 1);
+}
+
+void TestOvHomePresenterEvents::kickOutTexts_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("network") << 4000 << "网络异常，请稍后重试";
+    QTest::newRow("elsewhere") << 4001 << "您的账号已在其他设备登录，如非本人操作，建议尽快修改密码";
+    QTest::newRow("elsewhere too") << 4006 << "您的账号已在其他设备登录，如非本人操作，建议尽快修改密码";
+    QTest::newRow("unknown") << 17 << "您的登录认证已经失效，请重新登录";
+}
+
+void TestOvHomePresenterEvents::kickOutTexts()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    makePresenter();
+    m_presenter->onStartMeeting(QStringLiteral("100200300"));
+    RecordingMeetingWindow *window = m_windows.last();
+    QString shown;
+    answerNextModal([&](QDialog *dialog) {
+        shown = qobject_cast<KickoutDialog *>(dialog)->text();
+        dialog->accept();
+    });
+    m_presenter->onkicKout(code);
+    QTRY_COMPARE(m_control.calls, QStringList{"quit"});
+    QCOMPARE(shown, text);
+    // The running meeting ends with the session.
+    QCOMPARE(window->closeForms, QVector<int>{2});
+}
+
+void TestOvHomePresenterEvents::upgradeMarks()
+{
+    makePresenter();
+    auto *settings = m_presenter->homeWindow()->findChild<ImageButton *>(QStringLiteral("ckbt_set"));
+    const QString on = QStringLiteral(":/res/newhome/newhome_setting_havemessage.svg");
+    m_presenter->onUpgradeVersionCheckResult(false);
+    QVERIFY(settings->icon() != on);
+    m_presenter->onUpgradeVersionCheckResult(true);
+    QCOMPARE(settings->icon(), on);
+    m_presenter->onLoadUpgradeState(false);
+    QVERIFY(settings->icon() != on);
+    m_presenter->onUpgradeVersionCheckResult(true);
+    OvCache::instance()->set(QStringLiteral("7.0"), cacheKeyIgnoreThisEdition());
+    m_presenter->onPopUpUpgradeDialog(true, QStringLiteral("7.0"));
+    QVERIFY(settings->icon() != on);
+    OvCache::instance()->remove(cacheKeyIgnoreThisEdition());
+}
+
+void TestOvHomePresenterEvents::uploadResultNeedsTheRequest_data()
+{
+    QTest::addColumn<bool>("requested");
+    QTest::addColumn<bool>("success");
+    QTest::newRow("requested, done") << true << true;
+    QTest::newRow("requested, failed") << true << false;
+    QTest::newRow("not requested") << false << true;
+}
+
+void TestOvHomePresenterEvents::uploadResultNeedsTheRequest()
+{
+    QFETCH(bool, requested);
+    QFETCH(bool, success);
+    const QString dump = dumpDir();
+    QVERIFY(QDir().mkpath(dump));
+    makePresenter();
+    if (requested)
+        m_presenter->autoUplodAudioLog();
+    m_presenter->onUplogCallback(success);
+    QCOMPARE(QDir(dump).exists(), !(requested && success));
+    // A late second result is ignored.
+    QVERIFY(QDir().mkpath(dump));
+    m_presenter->onUplogCallback(true);
+    QVERIFY(QDir(dump).exists());
+    QDir(dump).removeRecursively();
+}
+
+TAMARO_TEST_MAIN(TestOvHomePresenterEvents)
+#include "tst_ovhomepresenterevents.moc"
