@@ -15,8 +15,8 @@ namespace {
 bool containsGlobal(const QWidget *widget, const QPoint &global)
 {
     const QPoint topLeft = widget->mapToGlobal(QPoint(0, 0));
-    return global.x() >= topLeft.x() && global.x() <= topLeft.x() + widget->width() && global.y() >= topLeft.y()
-           && global.y() <= topLeft.y() + widget->height();
+    return global.x() >= topLeft.x() && global.x() <= topLeft.x() + widget->width() &&
+           global.y() >= topLeft.y() && global.y() <= topLeft.y() + widget->height();
 }
 
 } // namespace
@@ -81,7 +81,8 @@ void OvToolBar::rebuildButtons()
     m_groups.clear();
     m_mainLayout->addWidget(buildGroup(0, "leftToolbar", "leftLayout"), 0, Qt::AlignLeft | Qt::AlignVCenter);
     m_mainLayout->addWidget(buildGroup(1, "centerToolbar", "centerLayout"), 0, Qt::AlignCenter);
-    m_mainLayout->addWidget(buildGroup(2, "rightToolbar", "rightLayout"), 0, Qt::AlignRight | Qt::AlignVCenter);
+    m_mainLayout->addWidget(buildGroup(2, "rightToolbar", "rightLayout"), 0,
+                            Qt::AlignRight | Qt::AlignVCenter);
     adjustSize();
 }
 

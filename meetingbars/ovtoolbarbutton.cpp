@@ -23,13 +23,13 @@ int singleLineWidth(const QFont &font, const QString &text)
 QString toolBarButtonTypeName(int type)
 {
     static const char *const names[] = {
-        "OvToolBarButtonTypeNone",         "OvToolBarButtonTypeSetting",
-        "OvToolBarButtonTypeFullScreen",   "OvToolBarButtonTypeHost",
-        "OvToolBarButtonTypeShare",        "OvToolBarButtonTypeSwitchLayout",
-        "OvToolBarButtonTypeRecord",       "OvToolBarButtonTypeMuteVideo",
-        "OvToolBarButtonTypeMuteAudio",    "OvToolBarButtonTypeQuitMeeting",
-        "OvToolBarButtonTypeAICaption",    "OvToolBarButtonTypeAICaptionIndicator",
-        "OvToolBarButtonTypeInvited",      "OvToolBarButtonTypeHistorySubtitle",
+        "OvToolBarButtonTypeNone",       "OvToolBarButtonTypeSetting",
+        "OvToolBarButtonTypeFullScreen", "OvToolBarButtonTypeHost",
+        "OvToolBarButtonTypeShare",      "OvToolBarButtonTypeSwitchLayout",
+        "OvToolBarButtonTypeRecord",     "OvToolBarButtonTypeMuteVideo",
+        "OvToolBarButtonTypeMuteAudio",  "OvToolBarButtonTypeQuitMeeting",
+        "OvToolBarButtonTypeAICaption",  "OvToolBarButtonTypeAICaptionIndicator",
+        "OvToolBarButtonTypeInvited",    "OvToolBarButtonTypeHistorySubtitle",
         "OvToolBarButtonTypeIM"};
     if (type < 0 || type > OvToolBarButtonTypeIM)
         type = OvToolBarButtonTypeNone;

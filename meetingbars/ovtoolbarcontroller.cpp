@@ -68,10 +68,10 @@ void OvToolBarController::rebuild()
     m_bar->rebuildButtons();
 }
 
-#define TAMARO_SET_AND_REFRESH(member, value, type) \
-    if (member == (value))                          \
-        return;                                     \
-    member = (value);                               \
+#define TAMARO_SET_AND_REFRESH(member, value, type)                                                          \
+    if (member == (value))                                                                                   \
+        return;                                                                                              \
+    member = (value);                                                                                        \
     refresh(type);
 
 void OvToolBarController::setReducedMode(bool on)
@@ -282,9 +282,9 @@ bool OvToolBarController::testStateFlag(int value) const
 
 void OvToolBarController::updateDisplayMode()
 {
-    const bool alwaysShown = OvCache::instance()->getBool(cacheKeyAlwaysShowToolbar(), true)
-                             || m_recordingMenuShown || !m_moreMenuHidden || m_captionMenuVisible
-                             || m_stateMask != 1;
+    const bool alwaysShown = OvCache::instance()->getBool(cacheKeyAlwaysShowToolbar(), true) ||
+                             m_recordingMenuShown || !m_moreMenuHidden || m_captionMenuVisible ||
+                             m_stateMask != 1;
     m_bar->setDisplayMode(alwaysShown ? 1 : 0);
 }
 
@@ -334,11 +334,17 @@ int OvToolBarController::numberOfButtons(int group)
 OvToolBarButtonType OvToolBarController::buttonType(int index, int group)
 {
     static const OvToolBarButtonType left[] = {OvToolBarButtonTypeMuteAudio, OvToolBarButtonTypeMuteVideo};
-    static const OvToolBarButtonType centre[] = {
-        OvToolBarButtonTypeShare,        OvToolBarButtonTypeRecord,     OvToolBarButtonTypeInvited,
-        OvToolBarButtonTypeHost,         OvToolBarButtonTypeIM,         OvToolBarButtonTypeSwitchLayout,
-        OvToolBarButtonTypeAICaption,    OvToolBarButtonTypeAICaptionIndicator,
-        OvToolBarButtonTypeHistorySubtitle, OvToolBarButtonTypeFullScreen, OvToolBarButtonTypeSetting};
+    static const OvToolBarButtonType centre[] = {OvToolBarButtonTypeShare,
+                                                 OvToolBarButtonTypeRecord,
+                                                 OvToolBarButtonTypeInvited,
+                                                 OvToolBarButtonTypeHost,
+                                                 OvToolBarButtonTypeIM,
+                                                 OvToolBarButtonTypeSwitchLayout,
+                                                 OvToolBarButtonTypeAICaption,
+                                                 OvToolBarButtonTypeAICaptionIndicator,
+                                                 OvToolBarButtonTypeHistorySubtitle,
+                                                 OvToolBarButtonTypeFullScreen,
+                                                 OvToolBarButtonTypeSetting};
     if (index < 0)
         return OvToolBarButtonTypeNone;
     if (group == 0 && index < 2)
@@ -359,8 +365,8 @@ QString OvToolBarController::buttonTitle(int, int, OvToolBarButtonType type)
         return isWindowFullScreen() ? tr("取消全屏") : tr("全屏");
     case OvToolBarButtonTypeHost: {
         const QString title = m_liveMode ? tr("主持直播") : m_meetingHost ? tr("主持会议") : tr("参会者");
-        const QString count = m_participantCount >= 1000 ? QStringLiteral("999+")
-                                                         : QString::number(m_participantCount);
+        const QString count =
+            m_participantCount >= 1000 ? QStringLiteral("999+") : QString::number(m_participantCount);
         return title + QStringLiteral("(%1)").arg(count);
     }
     case OvToolBarButtonTypeShare:
@@ -484,9 +490,8 @@ QString OvToolBarController::buttonDisabledIcon(int, int, OvToolBarButtonType ty
         return kCommon + (m_recordIdle ? QStringLiteral("ic_meeting_record_disable.svg")
                                        : QStringLiteral("ic_meeting_record_stop_disable.svg"));
     case OvToolBarButtonTypeMuteVideo:
-        return kCommon
-               + (m_cameraButtonEnabled ? QStringLiteral("ic_meeting_video_mute.svg")
-                                        : QStringLiteral("ic_meeting_video_unmute_disable.svg"));
+        return kCommon + (m_cameraButtonEnabled ? QStringLiteral("ic_meeting_video_mute.svg")
+                                                : QStringLiteral("ic_meeting_video_unmute_disable.svg"));
     case OvToolBarButtonTypeAICaption:
         return kBottomBar + QStringLiteral("ic_meeting_aicaption_disable.svg");
     case OvToolBarButtonTypeAICaptionIndicator:
@@ -535,8 +540,8 @@ bool OvToolBarController::isButtonHidden(int, int, OvToolBarButtonType type)
     case OvToolBarButtonTypeHost:
         return m_callCentreMode;
     case OvToolBarButtonTypeShare:
-        return m_callCentreMode || !cloudTrue(QStringLiteral("showMeetingShare"))
-               || !cloudTrue(QStringLiteral("showShareConfig"));
+        return m_callCentreMode || !cloudTrue(QStringLiteral("showMeetingShare")) ||
+               !cloudTrue(QStringLiteral("showShareConfig"));
     case OvToolBarButtonTypeSwitchLayout:
         return m_reducedMode || m_callCentreMode;
     case OvToolBarButtonTypeRecord:
@@ -551,8 +556,8 @@ bool OvToolBarController::isButtonHidden(int, int, OvToolBarButtonType type)
     case OvToolBarButtonTypeAICaptionIndicator:
         return !m_captionAvailable || !m_captionIndicator;
     case OvToolBarButtonTypeInvited:
-        return m_callCentreMode || isInviteSwitchedOff() || m_reducedMode || m_nonConferenceCall
-               || m_inviteHidden;
+        return m_callCentreMode || isInviteSwitchedOff() || m_reducedMode || m_nonConferenceCall ||
+               m_inviteHidden;
     case OvToolBarButtonTypeHistorySubtitle:
         return !m_captionAvailable || !m_transcriptionAvailable;
     case OvToolBarButtonTypeIM:

@@ -94,57 +94,66 @@ void TestOvToolBarController::answersFollowTheButtonTable_data()
     QTest::addColumn<QString>("icon");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("isHidden");
-    QTest::newRow("more") << "" << 1 << "更多" << ":/res/bar/Common/ic_meeting_setting.svg" << true << false;
-    QTest::newRow("more reduced") << "reduced" << 1 << "更多" << ":/res/bar/Common/ic_meeting_setting.svg"
-                                  << true << true;
-    QTest::newRow("full screen") << "" << 2 << "全屏" << ":/res/bar/BottomBar/ic_meeting_fullscreen.svg"
-                                 << true << false;
-    QTest::newRow("full screen call centre") << "callcentre" << 2 << "全屏"
-                                             << ":/res/bar/BottomBar/ic_meeting_fullscreen.svg" << true << true;
-    QTest::newRow("host live") << "live" << 3 << "主持直播(0)" << ":/res/bar/Common/ic_meeting_host.svg" << true
-                               << false;
-    QTest::newRow("host") << "host" << 3 << "主持会议(0)" << ":/res/bar/Common/ic_meeting_host.svg" << true
-                          << false;
-    QTest::newRow("share both disabled") << "noshare" << 4 << "共享" << ":/res/bar/BottomBar/ic_meeting_share.svg"
-                                         << false << false;
-    QTest::newRow("layout reduced") << "reduced" << 5 << "窗口布局" << ":/res/bar/BottomBar/ic_meeting_layout.svg"
-                                    << true << true;
-    QTest::newRow("record idle") << "" << 6 << "开始录制" << ":/res/bar/Common/ic_meeting_record.svg" << true
-                                 << false;
+    QTest::newRow("more") << "" << 1 << "更多"
+                          << ":/res/bar/Common/ic_meeting_setting.svg" << true << false;
+    QTest::newRow("more reduced") << "reduced" << 1 << "更多"
+                                  << ":/res/bar/Common/ic_meeting_setting.svg" << true << true;
+    QTest::newRow("full screen") << "" << 2 << "全屏"
+                                 << ":/res/bar/BottomBar/ic_meeting_fullscreen.svg" << true << false;
+    QTest::newRow("full screen call centre")
+        << "callcentre" << 2 << "全屏"
+        << ":/res/bar/BottomBar/ic_meeting_fullscreen.svg" << true << true;
+    QTest::newRow("host live") << "live" << 3 << "主持直播(0)"
+                               << ":/res/bar/Common/ic_meeting_host.svg" << true << false;
+    QTest::newRow("host") << "host" << 3 << "主持会议(0)"
+                          << ":/res/bar/Common/ic_meeting_host.svg" << true << false;
+    QTest::newRow("share both disabled") << "noshare" << 4 << "共享"
+                                         << ":/res/bar/BottomBar/ic_meeting_share.svg" << false << false;
+    QTest::newRow("layout reduced") << "reduced" << 5 << "窗口布局"
+                                    << ":/res/bar/BottomBar/ic_meeting_layout.svg" << true << true;
+    QTest::newRow("record idle") << "" << 6 << "开始录制"
+                                 << ":/res/bar/Common/ic_meeting_record.svg" << true << false;
     QTest::newRow("record running") << "recording" << 6 << "停止录制"
                                     << ":/res/bar/Common/ic_meeting_record_stop.svg" << true << false;
-    QTest::newRow("camera muted") << "" << 7 << "打开摄像头" << ":/res/bar/Common/ic_meeting_video_mute.svg" << true
-                                  << false;
+    QTest::newRow("camera muted") << "" << 7 << "打开摄像头"
+                                  << ":/res/bar/Common/ic_meeting_video_mute.svg" << true << false;
     QTest::newRow("camera call centre") << "callcentre" << 7 << "打开摄像头"
                                         << ":/res/bar/Common/ic_meeting_video_mute.svg" << true << true;
-    QTest::newRow("camera call centre connected") << "connected" << 7 << "打开摄像头"
-                                                  << ":/res/bar/Common/ic_meeting_video_mute.svg" << true << false;
-    QTest::newRow("microphone none") << "" << 8 << "" << "" << true << false;
-    QTest::newRow("microphone open") << "mic" << 8 << "静音" << ":/res/bar/Common/ic_meeting_audio_0.svg" << true
-                                     << false;
-    QTest::newRow("hang up") << "" << 9 << "挂断" << ":/res/bar/BottomBar/ic_hung_up.svg" << true << false;
-    QTest::newRow("hang up live") << "live" << 9 << "挂断" << ":/res/bar/BottomBar/ic_hung_up.svg" << true << true;
-    QTest::newRow("caption unavailable") << "" << 10 << "开启字幕" << ":/res/bar/BottomBar/ic_meeting_aicaption.svg"
-                                         << true << true;
+    QTest::newRow("camera call centre connected")
+        << "connected" << 7 << "打开摄像头"
+        << ":/res/bar/Common/ic_meeting_video_mute.svg" << true << false;
+    QTest::newRow("microphone none") << "" << 8 << ""
+                                     << "" << true << false;
+    QTest::newRow("microphone open") << "mic" << 8 << "静音"
+                                     << ":/res/bar/Common/ic_meeting_audio_0.svg" << true << false;
+    QTest::newRow("hang up") << "" << 9 << "挂断"
+                             << ":/res/bar/BottomBar/ic_hung_up.svg" << true << false;
+    QTest::newRow("hang up live") << "live" << 9 << "挂断"
+                                  << ":/res/bar/BottomBar/ic_hung_up.svg" << true << true;
+    QTest::newRow("caption unavailable") << "" << 10 << "开启字幕"
+                                         << ":/res/bar/BottomBar/ic_meeting_aicaption.svg" << true << true;
     QTest::newRow("caption on") << "caption" << 10 << "关闭字幕"
                                 << ":/res/bar/BottomBar/ic_meeting_aicaption_opened.svg" << true << false;
     QTest::newRow("indicator") << "caption" << 11 << ""
                                << ":/res/bar/BottomBar/ic_meeting_aicaption_indicator.svg" << true << false;
-    QTest::newRow("invite reduced") << "reduced" << 12 << "邀请" << ":/res/bar/BottomBar/ic_meeting_invite.svg"
-                                    << true << true;
-    QTest::newRow("invite hidden") << "invitehidden" << 12 << "邀请" << ":/res/bar/BottomBar/ic_meeting_invite.svg"
-                                   << true << true;
-    QTest::newRow("transcription disabled") << "caption" << 13 << "实时转写"
-                                            << ":/res/bar/BottomBar/ic_meeting_history_subtitle_normal.svg" << false
-                                            << true;
-    QTest::newRow("transcription on") << "transcription" << 13 << "关闭转写"
-                                      << ":/res/bar/BottomBar/ic_meeting_history_subtitle_opened.svg" << true
-                                      << false;
-    QTest::newRow("chat") << "" << 14 << "聊天" << ":/res/bar/BottomBar/ic_meeting_im.svg" << true << false;
-    QTest::newRow("chat hidden") << "chathidden" << 14 << "聊天" << ":/res/bar/BottomBar/ic_meeting_im.svg" << true
-                                 << true;
-    QTest::newRow("outside the enumeration") << "" << 15 << "" << "" << true << false;
-    QTest::newRow("none") << "" << 0 << "" << "" << true << false;
+    QTest::newRow("invite reduced") << "reduced" << 12 << "邀请"
+                                    << ":/res/bar/BottomBar/ic_meeting_invite.svg" << true << true;
+    QTest::newRow("invite hidden") << "invitehidden" << 12 << "邀请"
+                                   << ":/res/bar/BottomBar/ic_meeting_invite.svg" << true << true;
+    QTest::newRow("transcription disabled")
+        << "caption" << 13 << "实时转写"
+        << ":/res/bar/BottomBar/ic_meeting_history_subtitle_normal.svg" << false << true;
+    QTest::newRow("transcription on")
+        << "transcription" << 13 << "关闭转写"
+        << ":/res/bar/BottomBar/ic_meeting_history_subtitle_opened.svg" << true << false;
+    QTest::newRow("chat") << "" << 14 << "聊天"
+                          << ":/res/bar/BottomBar/ic_meeting_im.svg" << true << false;
+    QTest::newRow("chat hidden") << "chathidden" << 14 << "聊天"
+                                 << ":/res/bar/BottomBar/ic_meeting_im.svg" << true << true;
+    QTest::newRow("outside the enumeration") << "" << 15 << ""
+                                             << "" << true << false;
+    QTest::newRow("none") << "" << 0 << ""
+                          << "" << true << false;
 }
 
 void TestOvToolBarController::answersFollowTheButtonTable()
@@ -315,7 +324,8 @@ void TestOvToolBarController::buttonsAreNamedByType()
         QVERIFY(found);
         QCOMPARE(found->objectName(), toolBarButtonTypeName(type));
     }
-    QCOMPARE(m_controller->button(OvToolBarButtonTypeShare)->objectName(), QStringLiteral("OvToolBarButtonTypeShare"));
+    QCOMPARE(m_controller->button(OvToolBarButtonTypeShare)->objectName(),
+             QStringLiteral("OvToolBarButtonTypeShare"));
     QCOMPARE(m_controller->button(OvToolBarButtonTypeMuteVideo)->width(), 70);
     QCOMPARE(m_controller->button(OvToolBarButtonTypeAICaptionIndicator)->size(), QSize(12, 24));
 }
