@@ -236,13 +236,13 @@ void MeetingWindow::onWindowModeChanged()
     mustBeOnGuiThread("MeetingWindow::onWindowModeChanged");
     switch (dataProvider()->windowMode()) {
     case OvMK::OvMeetingMode_Normal:
-        m_toolBarController->setModeOneLayout(false);
-        m_toolBarController->setModeOneState(false);
+        m_toolBarController->setReducedMode(false);
+        m_toolBarController->setChatHidden(false);
         _setBottomBarVisible(false);
         break;
     case OvMK::OvMeetingMode_ShareJoinMeeting:
-        m_toolBarController->setModeOneLayout(true);
-        m_toolBarController->setModeOneState(true);
+        m_toolBarController->setReducedMode(true);
+        m_toolBarController->setChatHidden(true);
         break;
     case OvMK::OvMeetingMode_CallCenter:
         m_notifyWidget->setPagingSuppressed(true);

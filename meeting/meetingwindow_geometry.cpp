@@ -208,7 +208,7 @@ void MeetingWindow::clearStuckHoverStates()
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(m_ui->bt_max, &leave);
     for (OvToolBarButton *button : findChildren<OvToolBarButton *>()) {
-        if (button->buttonType() == OvToolBarButtonType_FullScreen) {
+        if (button->buttonType() == OvToolBarButtonTypeFullScreen) {
             QApplication::sendEvent(button, &leave);
             break;
         }

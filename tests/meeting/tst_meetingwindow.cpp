@@ -186,13 +186,13 @@ void TestMeetingWindow::windowEventsReachTheirHandlers_data()
     QTest::addColumn<int>("audioState");
     QTest::addColumn<int>("stateMask");
     QTest::addColumn<bool>("visible");
-    QTest::newRow("hand-up cancelled") << int(WindowEvent_HandupCancelled) << 3 << 0 << false;
-    QTest::newRow("chooser shown") << int(WindowEvent_LayoutChooserShown) << 0 << 2 << false;
-    QTest::newRow("chooser hidden") << int(WindowEvent_LayoutChooserHidden) << 0 << 0 << false;
-    QTest::newRow("show") << int(WindowEvent_Show) << 0 << 0 << true;
-    QTest::newRow("activate") << int(WindowEvent_Activate) << 0 << 0 << false;
-    QTest::newRow("unknown") << 99 << 0 << 0 << false;
-    QTest::newRow("sent by the window itself") << int(WindowEvent_Minimized) << 0 << 0 << false;
+    QTest::newRow("hand-up cancelled") << int(WindowEvent_HandupCancelled) << 3 << 1 << false;
+    QTest::newRow("chooser shown") << int(WindowEvent_LayoutChooserShown) << 0 << 3 << false;
+    QTest::newRow("chooser hidden") << int(WindowEvent_LayoutChooserHidden) << 0 << 1 << false;
+    QTest::newRow("show") << int(WindowEvent_Show) << 0 << 1 << true;
+    QTest::newRow("activate") << int(WindowEvent_Activate) << 0 << 1 << false;
+    QTest::newRow("unknown") << 99 << 0 << 1 << false;
+    QTest::newRow("sent by the window itself") << int(WindowEvent_Minimized) << 0 << 1 << false;
 }
 
 void TestMeetingWindow::windowEventsReachTheirHandlers()
