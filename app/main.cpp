@@ -12,6 +12,7 @@
 #include <ovaivideomanager.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovimagedownloadpresenter.h>
 #include <ovlogin.h>
 #include <ovnetworkdetector.h>
 #include <ovsysteminfo.h>
@@ -64,8 +65,8 @@ int handOverBeforeStarting(const QString &appId, int &argc, char **argv)
     }
     QCoreApplication plain(argc, argv);
     SingleInstanceGuard guard(appId);
-    if (!guard.isRunning())
-        return -1; // the guard lets the lock go again, for the application object to take
+    if (!guard.isHeldByAnotherProcess())
+        return -1;
     return guard.sendMessage(QCoreApplication::arguments().at(1), 5000) ? 0 : 1;
 }
 
@@ -117,6 +118,8 @@ int main(int argc, char *argv[])
 
     DialogContext::instance()->init();
     H5Manager::instance()->init();
+    // Picture views fetch web pictures through the engine's downloads from here on.
+    OvImageDownloadPresenter::instance();
     AIFaceManager::instance();
     OvAIVideoManager::instance();
     registerMeetingLayoutWindows(RookSdkAdaptor::getInstance());

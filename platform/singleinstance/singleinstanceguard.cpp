@@ -1,5 +1,6 @@
 #include "singleinstanceguard.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalServer>
@@ -13,6 +14,7 @@
 
 #include <limits>
 
+#include <signal.h>
 #include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSingleInstance, "tamaro.singleinstance")
@@ -110,6 +112,16 @@ QString SingleInstanceGuard::lockPath() const
 bool SingleInstanceGuard::isRunning()
 {
     return !m_firstInstance && !becomeFirstInstance();
+}
+
+bool SingleInstanceGuard::isHeldByAnotherProcess() const
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (m_lockPath.isEmpty() || !m_lock.getLockInfo(&pid, &host, &application))
+        return false;
+    return pid > 0 && pid != QCoreApplication::applicationPid() && ::kill(pid_t(pid), 0) == 0;
 }
 
 bool SingleInstanceGuard::becomeFirstInstance()

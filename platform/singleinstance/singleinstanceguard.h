@@ -36,6 +36,10 @@ public:
     // instance tries again to become it, so a later instance takes over once the first has ended.
     bool isRunning();
 
+    // True when another live process holds the first instance's lock. Unlike isRunning it takes nothing, so a
+    // process that only looks cannot keep a starting first instance from the lock.
+    bool isHeldByAnotherProcess() const;
+
     // Sends the message to the first instance and waits until it acknowledges, at most timeout ms.
     // False when this process is the first instance or the message was not acknowledged in time.
     bool sendMessage(const QString &message, int timeout);
