@@ -1,6 +1,8 @@
 #include "../rooksdk/enginefixture.h"
 #include "meetingkitfixture.h"
 
+#include "colourbars.h"
+
 #include <ovcontainerwidget.h>
 #include <ovlayoutcontroller.h>
 #include <ovmeetingcontroller.h>
@@ -46,23 +48,6 @@ public:
     OvLayoutController *layout = nullptr;
     QByteArray windowId;
 };
-
-// Left, middle and right bars of the engine's test picture: light grey, green and blue.
-bool showsColourBars(QWindow *shown)
-{
-    const QImage image = shown->screen()->grabWindow(shown->winId()).toImage();
-    if (image.width() < 14)
-        return false;
-    const int y = image.height() / 3;
-    auto near = [](QColor actual, QColor expected) {
-        return qAbs(actual.red() - expected.red()) < 40 && qAbs(actual.green() - expected.green()) < 40 &&
-               qAbs(actual.blue() - expected.blue()) < 40;
-    };
-    const int bar = image.width() / 7;
-    return near(image.pixelColor(bar / 2, y), QColor(235, 235, 235)) &&
-           near(image.pixelColor(bar * 3 + bar / 2, y), QColor(16, 235, 16)) &&
-           near(image.pixelColor(bar * 6 + bar / 2, y), QColor(16, 16, 235));
-}
 
 } // namespace
 

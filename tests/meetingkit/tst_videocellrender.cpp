@@ -1,5 +1,7 @@
 #include "meetingkitfixture.h"
 
+#include "colourbars.h"
+
 #include <cellstate.h>
 #include <ovcontainerwidget.h>
 #include <ovrendermanager.h>
@@ -18,23 +20,6 @@
 #include <memory>
 
 namespace {
-
-// Left, middle and right bars of the stand-in engine's picture: light grey, green and blue.
-bool showsColourBars(QWindow *shown)
-{
-    const QImage image = shown->screen()->grabWindow(shown->winId()).toImage();
-    if (image.width() < 14)
-        return false;
-    const int y = image.height() / 3;
-    auto near = [](QColor actual, QColor expected) {
-        return qAbs(actual.red() - expected.red()) < 40 && qAbs(actual.green() - expected.green()) < 40 &&
-               qAbs(actual.blue() - expected.blue()) < 40;
-    };
-    const int bar = image.width() / 7;
-    return near(image.pixelColor(bar / 2, y), QColor(235, 235, 235)) &&
-           near(image.pixelColor(bar * 3 + bar / 2, y), QColor(16, 235, 16)) &&
-           near(image.pixelColor(bar * 6 + bar / 2, y), QColor(16, 16, 235));
-}
 
 RookSDK::OvVideoStreamInfo localVideo()
 {

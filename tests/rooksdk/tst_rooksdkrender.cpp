@@ -1,5 +1,7 @@
 #include "enginefixture.h"
 
+#include "colourbars.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,7 +16,8 @@
 
 // The engine draws its test picture into native windows the client hands over; these tests give it real
 // X windows of this process and read back what they show.
-class TestRookSdkRender : public QObject {
+class TestRookSdkRender : public QObject
+{
     Q_OBJECT
 
 private slots:
@@ -26,7 +29,6 @@ private slots:
     void remoteWindowsShowTheParticipants();
 
 private:
-    bool showsColourBars(QWindow &window) const;
     QString logText() const;
 
     QLibrary library;
@@ -37,7 +39,8 @@ private:
     std::unique_ptr<QWindow> window;
 };
 
-void TestRookSdkRender::initTestCase() {
+void TestRookSdkRender::initTestCase()
+{
     QStandardPaths::setTestModeEnabled(true);
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X display");
@@ -46,7 +49,8 @@ void TestRookSdkRender::initTestCase() {
     QVERIFY2(engine, qPrintable(error));
 }
 
-void TestRookSdkRender::init() {
+void TestRookSdkRender::init()
+{
     logFolder = std::make_unique<QTemporaryDir>();
     QVERIFY(logFolder->isValid());
     logDir = QFile::encodeName(logFolder->path());
@@ -61,45 +65,33 @@ void TestRookSdkRender::init() {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void TestRookSdkRender::cleanup() {
+void TestRookSdkRender::cleanup()
+{
     engine->shutdown();
     window.reset();
 }
 
-// Left, middle and right bars of the picture: light grey, green and blue.
-bool TestRookSdkRender::showsColourBars(QWindow &shown) const {
-    const QImage image = shown.screen()->grabWindow(shown.winId()).toImage();
-    if (image.width() < 14)
-        return false;
-    const int y = image.height() / 3;
-    auto near = [](QColor actual, QColor expected) {
-        return qAbs(actual.red() - expected.red()) < 40 && qAbs(actual.green() - expected.green()) < 40 &&
-               qAbs(actual.blue() - expected.blue()) < 40;
-    };
-    const int bar = image.width() / 7;
-    return near(image.pixelColor(bar / 2, y), QColor(235, 235, 235)) &&
-           near(image.pixelColor(bar * 3 + bar / 2, y), QColor(16, 235, 16)) &&
-           near(image.pixelColor(bar * 6 + bar / 2, y), QColor(16, 16, 235));
-}
-
-QString TestRookSdkRender::logText() const {
+QString TestRookSdkRender::logText() const
+{
     QFile file(logFolder->filePath(QStringLiteral("rooksdk-standin.log")));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-void TestRookSdkRender::localWindowsShowTheCameraPicture() {
+void TestRookSdkRender::localWindowsShowTheCameraPicture()
+{
     // An id that names no window is dropped; the valid one is still drawn.
     const unsigned ids[] = {0x3ffffff0u, static_cast<unsigned>(window->winId())};
     const RookSDK::OvArray<unsigned int> local(ids, 2);
     engine->setVideoRenderConfig(false, &local, 0);
     QTest::qWait(300);
-    QVERIFY(!showsColourBars(*window)); // nothing before the camera runs
+    QVERIFY(!showsColourBars(window.get())); // nothing before the camera runs
     engine->startCamera();
-    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(*window), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), 5000);
     QTRY_VERIFY(logText().contains(QStringLiteral("names no window")));
 }
 
-void TestRookSdkRender::remoteWindowsShowTheParticipants() {
+void TestRookSdkRender::remoteWindowsShowTheParticipants()
+{
     const unsigned ids[] = {static_cast<unsigned>(window->winId())};
     const RookSDK::OvArray<unsigned int> pool(ids, 1);
     engine->setRenderResources(&pool);
@@ -109,7 +101,7 @@ void TestRookSdkRender::remoteWindowsShowTheParticipants() {
     engine->makeCall("100200300", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
     QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
     // The first participant, Alice Zhang, has her video on and gets the first window of the pool.
-    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(*window), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), 5000);
 }
 
 TAMARO_TEST_MAIN(TestRookSdkRender)
