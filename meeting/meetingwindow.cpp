@@ -336,6 +336,7 @@ void MeetingWindow::connectTitleBarAndStatePages()
     connect(m_stateWidget, &MeetingStateWidget::sigInviateAccept, this,
             &MeetingWindow::acceptInvitationFromPage);
     connect(m_presenter, &MeetingWindowPresenter::participantInfo, this, &MeetingWindow::onParticipantInfo);
+    m_presenter->connectStatePages(m_stateWidget);
     connect(m_notifyWidget, &MeetingNotifyWidget::sigContentShareClicked, this, [] {});
 }
 

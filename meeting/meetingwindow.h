@@ -339,6 +339,12 @@ private:
     void sendLayoutEvent(int event);
     void refreshRecordButton();
 
+    // Local microphone and camera follow-ups: toolbar, waiting page.
+    void _applyMicState(bool muted);
+    void _applyCameraState(bool cameraOff);
+    void updateCameraBtnState(bool isMute);
+    void fillCallingPage(const QString &avatarUrl, const QString &placeholder, const QString &displayName);
+
     // Feature steps owned by their own windows and bars.
     void _handleInstantRoomInfo();
     void _handleConfMgmt();

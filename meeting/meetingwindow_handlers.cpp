@@ -207,8 +207,6 @@ void MeetingWindow::onDeviceChangedForMeeting(RookSDK::OvMediaDevType, RookSDK::
 
 void MeetingWindow::onAudioDeviceChanged() {}
 
-void MeetingWindow::onUserInfoByNumber(const RookSDK::OvCallUserInfo &) {}
-
 void MeetingWindow::onGetSensitiveWords(const QStringList &) {}
 
 void MeetingWindow::onEndConlictMeeting(int) {}

@@ -4,6 +4,7 @@
 #include <QString>
 
 class IMeetingController;
+class MeetingStateWidget;
 class MeetingWindow;
 class RookSdkAdaptor;
 
@@ -46,6 +47,10 @@ public:
     int accountNumber() const;
     QString localCallUri() const;
     bool isLocalUserHost(const QString &callNumber) const;
+    // The call-state pages' waiting-room requests and the engine's answers to them.
+    void connectStatePages(MeetingStateWidget *pages);
+    bool isMicMuted() const;
+    void startCamera();
 
 signals:
     // The participant information the engine answered: call URI, display name, picture address, device type.

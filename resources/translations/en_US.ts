@@ -483,6 +483,14 @@ You may invite others</translation>
         <source>密码输入错误次数过多，请1分钟后再试</source>
         <translation>Too many wrong passwords. Please try again in 1 minute</translation>
     </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindow</name>
@@ -1214,6 +1222,112 @@ You may invite others</translation>
     <message>
         <source>账号需要修改密码，请修改密码后重新登录</source>
         <translation>The account must change its password; please change it and log in again</translation>
+    </message>
+</context>
+<context>
+    <name>OvToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvToolBarController</name>
+    <message>
+        <source>更多</source>
+        <translation type="unfinished">More</translation>
+    </message>
+    <message>
+        <source>取消全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">Host</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation type="unfinished">Participants</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>窗口布局</source>
+        <translation type="unfinished">Layout</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation type="unfinished">Hang Up</translation>
+    </message>
+    <message>
+        <source>关闭字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭转写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时转写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,14 @@
         <source>密码输入错误次数过多，请1分钟后再试</source>
         <translation>密碼輸入錯誤次數過多，請1分鐘後再試</translation>
     </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>攝影機</translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindow</name>
@@ -1214,6 +1222,112 @@
     <message>
         <source>账号需要修改密码，请修改密码后重新登录</source>
         <translation>帳號需要修改密碼，請修改密碼後重新登入</translation>
+    </message>
+</context>
+<context>
+    <name>OvToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvToolBarController</name>
+    <message>
+        <source>更多</source>
+        <translation type="unfinished">更多</translation>
+    </message>
+    <message>
+        <source>取消全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">主持會議</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation type="unfinished">參會者</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>窗口布局</source>
+        <translation type="unfinished">視窗佈局</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation type="unfinished">掛斷</translation>
+    </message>
+    <message>
+        <source>关闭字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭转写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时转写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -101,4 +101,6 @@ struct MeetingWindowTestAccess
     static void armJoinSound(MeetingWindow *w) { w->m_joinSoundArmed = true; }
     static void leaveByButton(MeetingWindow *w) { w->_leaveByButton(); }
     static void endMeeting(MeetingWindow *w, const QString &reason) { w->_endMeeting(reason); }
+    // Call road: the kit's memory of the call.
+    static OvMeetingDataProvider *data(MeetingWindow *w) { return w->dataProvider(); }
 };
