@@ -118,6 +118,7 @@ void MeetingSimulation::reset()
     faceKinds.clear();
     wrongPasswords.clear();
     passwordLockedUntil.clear();
+    resetHostState();
 }
 
 void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)())
@@ -155,6 +156,7 @@ void MeetingSimulation::settle()
         fail(ErrorPasswordLocked, "InvalidConfPasswd", "too many wrong passwords", true);
     } else if (*meeting->password && call.password != meeting->password) {
         failWrongPassword();
+    } else if (refuseForConflict()) {
     } else {
         connect();
     }
@@ -229,6 +231,7 @@ void MeetingSimulation::connect()
     }
     log.engine("call " + call.number + " connected, " + std::to_string(members.size()) + " members");
 
+    startHostScript();
     sendState(stateRecord(StateConnected));
     sendConference();
     std::vector<std::size_t> everyone;
@@ -459,6 +462,11 @@ RookSDK::OvCallStateInfo MeetingSimulation::stateRecord(int callState) const
     state.displayName = meeting ? meeting->title : text(call.number);
     if (meeting && callState != StateConnecting)
         state.meetingId = meeting->meetingId;
+    if (held && callState == StateConnected) {
+        state.onHold = true;
+        state.confNumberMark = true;
+        state.waitingTip = "请稍等，主持人稍后邀请您入会";
+    }
     return state;
 }
 
@@ -473,12 +481,14 @@ void MeetingSimulation::sendConference() const
     RookSDK::OvConfMgmtInfo management;
     management.chairmanUri = meeting->chairmanUri;
     management.muteSpk = "off";
-    management.muteMic = "unmute";
+    management.muteMic = forcedMute && !handGranted ? "forcemute" : "unmute";
+    management.disableMute = forcedMute;
     RookSDK::OvConfInfo info;
     info.chairman = meeting->chairmanUri;
     info.totalPeopleNum = static_cast<int>(members.size());
     info.totalEpCount = static_cast<int>(members.size());
     info.totalDisplayPeopleNum = static_cast<int>(members.size());
+    info.holdCount = waitingGuests;
     info.joinedMembers.entries =
         RookSDK::OvArray<RookSDK::OvConfMemberEntry>(static_cast<int>(members.size()));
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -532,6 +542,8 @@ RookSDK::OvArray<RookSDK::OvVideoStreamInfo> MeetingSimulation::streams() const
 std::vector<MeetingSimulation::PlacedStream> MeetingSimulation::placedStreams() const
 {
     std::vector<PlacedStream> placed;
+    if (held)
+        return placed; // nothing of the meeting reaches the waiting room
     if (layout.empty()) {
         // Until the client asks for a layout the streams are reported unplaced.
         for (std::size_t i = 0; i < members.size(); ++i)

@@ -74,6 +74,17 @@ public:
     void setFaceRecognition(int kind, bool on);
 
     bool isConnected() const { return phase == Phase::Connected; }
+
+    // Host control (hostsimulation.cpp): the waiting room of 100200303, the conflict of 100200304, raised
+    // hands, the host's unmute request, renaming, the invite permission and the call's encryption.
+    void raiseHand(bool raise);
+    void endSpeaking();
+    void acceptUnmuteRequest();
+    void rename(const std::string &meetingId, const std::string &name);
+    void queryConflict();
+    void endConflict(const std::string &meetingId);
+    bool isLocalHost() const;
+    std::string encryption() const;
     // The instant-room answer for a number: the running meeting's number, id and title when it is that one.
     RookSDK::OvMeetingRoomInfoForInstant instantRoomInfo(const std::string &number) const;
     // The pictures of the remote participants whose video is on, by the render window they are shown in.
@@ -146,6 +157,27 @@ private:
     using Clock = std::chrono::steady_clock;
     std::map<std::string, std::vector<Clock::time_point>> wrongPasswords; // by meeting number
     std::map<std::string, Clock::time_point> passwordLockedUntil;
+
+    // Host control state and its scripted steps (hostsimulation.cpp).
+    bool refuseForConflict();
+    void startHostScript();
+    void resetHostState();
+    void admitFromWaitingRoom();
+    void forceMuteEveryone();
+    void askForCamera();
+    void makeCoHost();
+    void admitGuest();
+    void removeFromMeeting();
+    void grantRaisedHand();
+    void sendMicPolicy(const char *muteMic) const;
+    void sendWaitingCount() const;
+    void sendConflictEnded(int code) const;
+    bool held = false;
+    bool handRaised = false;
+    bool handGranted = false;
+    bool forcedMute = false;
+    int waitingGuests = 0;
+    bool conflictEnded = false;
 };
 
 } // namespace StandIn

@@ -115,8 +115,8 @@ public:
     void queryParticipantInfo(const char *) override { neutral("queryParticipantInfo"); }
     void requestingTheLatestMeetingInterFace() override { neutral("requestingTheLatestMeetingInterFace"); }
     void requestingAllMeetingInterFace() override;
-    void queryMeetingConlictInfo() override { neutral("queryMeetingConlictInfo"); }
-    void endConlictMeeting(const char *) override { neutral("endConlictMeeting"); }
+    void queryMeetingConlictInfo() override;
+    void endConlictMeeting(const char *meetingId) override;
     void setVideoProfile(RookSDK::OvVideoProfile) override { neutral("setVideoProfile"); }
     void setLocalPreviewFlip(bool) override { neutral("setLocalPreviewFlip"); }
     void clearLocalPreview() override { neutral("clearLocalPreview"); }
@@ -237,18 +237,16 @@ public:
     void cleanAnnotation() override { neutral("cleanAnnotation"); }
     void sendAnnotationLine(const RookSDK::OvLine &) override { neutral("sendAnnotationLine"); }
     void notifyAnnotationState(bool) override { neutral("notifyAnnotationState"); }
-    void sendSpeakingRequest(bool) override { neutral("sendSpeakingRequest"); }
-    void sendSpeakingEnd() override { neutral("sendSpeakingEnd"); }
+    void sendSpeakingRequest(bool request) override;
+    void sendSpeakingEnd() override;
     void applySpeaking(const RookSDK::OvApplySpeaking &) override { neutral("applySpeaking"); }
     void submitSignatureInfos(const char *, const char *) override { neutral("submitSignatureInfos"); }
     void getMeetingRoomInfoForInstant(const char *number, const char *meetingId, const char *scheduleId,
                                       bool flag) override;
     void getSensitiveWords() override { neutral("getSensitiveWords"); }
     void getWatermarkInformation(const char *) override { neutral("getWatermarkInformation"); }
-    void setUserNameInMeeting(const char *, const char *, const char *, const char *, const char *) override
-    {
-        neutral("setUserNameInMeeting");
-    }
+    void setUserNameInMeeting(const char *meetingId, const char *number, const char *callUri, const char *name,
+                              const char *extra) override;
     void dialDtmf(int, const char *, const char *) override { neutral("dialDtmf"); }
     void farEndHardwareControlForUri(const char *, RookSDK::OvFECCCommand, int) override
     {
@@ -258,11 +256,7 @@ public:
     void reservedSlot136() override { neutral("reservedSlot136"); }
     void reservedSlot137() override { neutral("reservedSlot137"); }
     void endGroup(const char *, const char *) override { neutral("endGroup"); }
-    const RookSDK::OvStatistics &getStatistics() override
-    {
-        neutral("getStatistics");
-        return noStatistics;
-    }
+    const RookSDK::OvStatistics &getStatistics() override;
     const RookSDK::OvDetailStatistics &getDetailStatistics() override;
     void eventReport(const char *, const char *, const char *) override { neutral("eventReport"); }
     void logUpload(int, const char *) override { neutral("logUpload"); }
@@ -322,10 +316,8 @@ public:
     void updataExtraMediaSession(const char *, unsigned int) override { neutral("updataExtraMediaSession"); }
     void setAudioCompressLimit(int, float) override { neutral("setAudioCompressLimit"); }
     void getHostMeetingUrl(const char *) override { neutral("getHostMeetingUrl"); }
-    void meetingControlMuteRequest(const char *, const char *, const char *, const char *) override
-    {
-        neutral("meetingControlMuteRequest");
-    }
+    void meetingControlMuteRequest(const char *meetingId, const char *confUri, const char *uri,
+                                   const char *encryption) override;
     void getMeetingControlConfig(const char *, const char *) override { neutral("getMeetingControlConfig"); }
     void updateEnableUnmuteQuerySettings(bool) override { neutral("updateEnableUnmuteQuerySettings"); }
     void setAICaptionLanguage(RookSDK::OvAICaptionLanguage) override { neutral("setAICaptionLanguage"); }
@@ -407,7 +399,7 @@ public:
     }
     void destoryGLRender(unsigned int) override { neutral("destoryGLRender"); }
     void drawGLFrame(unsigned int, const RookSDK::OvVideoFrame &) override { neutral("drawGLFrame"); }
-    void getMeetingInvitedPermission() override { neutral("getMeetingInvitedPermission"); }
+    void getMeetingInvitedPermission() override;
     void setLowPerfMode(bool) override { neutral("setLowPerfMode"); }
     void reConnectWsRightNow() override { neutral("reConnectWsRightNow"); }
 
@@ -455,7 +447,8 @@ private:
     const RookSDK::OvArray<RookSDK::OvMonitorInfo> noMonitors;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;
     const RookSDK::OvAudioPCMFormat noPcmFormat;
-    const RookSDK::OvStatistics noStatistics;
+    // The last call statistics handed out; only the client's calling thread touches it.
+    RookSDK::OvStatistics statistics;
     // The last statistics handed out; only the client's calling thread touches it.
     RookSDK::OvDetailStatistics detailStatistics;
 };

@@ -151,6 +151,7 @@ public:
         event.text = info.disconnectReason.c_str();
         event.text2 = info.number.c_str();
         event.items = {info.meetingId.c_str(), info.displayName.c_str()};
+        event.count = info.onHold ? 1 : 0;
         push(event);
     }
     void onCallInvited(bool invited, const RookSDK::OvCallInfo &) override { add("onCallInvited", invited); }
@@ -232,7 +233,10 @@ public:
     }
     void onConfInfoChanged(const RookSDK::OvConfInfo &info) override
     {
-        add("onConfInfoChanged", info.totalPeopleNum, info.totalEpCount, info.chairman.c_str());
+        EngineEvent event = make("onConfInfoChanged", info.totalPeopleNum, info.totalEpCount);
+        event.text = info.chairman.c_str();
+        event.count = info.holdCount;
+        push(event);
     }
     void onRecordResult(const RookSDK::OvCloudRecordState &state, int error, const char *,
                         const char *) override
@@ -241,7 +245,35 @@ public:
     }
     void onConfMgmtChanged(const RookSDK::OvConfMgmtInfo &info) override
     {
-        add("onConfMgmtChanged", 0, 0, info.chairmanUri.c_str());
+        EngineEvent event = make("onConfMgmtChanged", info.disableMute);
+        event.text = info.chairmanUri.c_str();
+        event.text2 = info.muteMic.c_str();
+        push(event);
+    }
+    // Host control.
+    void onCoChairAuthorityChanged(bool isCoChair) override { add("onCoChairAuthorityChanged", isCoChair); }
+    void onMeetingControlVideoMuteActionChange(const RookSDK::OvMeetingControlMuteChangeParam &param) override
+    {
+        add("onMeetingControlVideoMuteActionChange", param.forced, param.direct);
+    }
+    void onGetMeetingConlictInfoResult(const RookSDK::OvMeetingConlictInfo &info) override
+    {
+        EngineEvent event = make("onGetMeetingConlictInfoResult", info.code);
+        event.items = {info.meetingId.c_str(), info.number.c_str(), info.title.c_str()};
+        push(event);
+    }
+    void onEndMeetingConflictResult(const RookSDK::OvBaseResult &result) override
+    {
+        add("onEndMeetingConflictResult", result.code);
+    }
+    void onSetUserNameInMeetingResult(const RookSDK::OvBaseResult &result) override
+    {
+        add("onSetUserNameInMeetingResult", result.code);
+    }
+    void onMeetingInvitedPermisssion(bool permitted) override { add("onMeetingInvitedPermisssion", permitted); }
+    void onMeetingControlMuteResult(const RookSDK::OvBaseResult &result) override
+    {
+        add("onMeetingControlMuteResult", result.code);
     }
     void onDynUpsDidFinishDownloadModule(RookSDK::OvDynUpsModuleType, const RookSDK::OvDynUpsInfo &) override
     {
