@@ -366,6 +366,7 @@ void MeetingWindow::connectSignals()
             &MeetingWindow::onAudioDeviceChanged);
     connect(VideoCaptureManager::instance(), &VideoCaptureManager::sigCameraListUpdated, this,
             &MeetingWindow::onCameraListChanged);
+    connectIndicators();
 }
 
 void MeetingWindow::setupAnnotation()

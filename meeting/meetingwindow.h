@@ -16,11 +16,19 @@
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
+#include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <vector>
 
 class CloseMeetingAlert;
+class GroupHandler;
+class NetWorkDataShow;
+class OvBubbleWidget;
+class OvModifyNameDialog;
+class QFontMetrics;
+class WaitingRoomBubbleView;
 class DialogFactory;
 class FrameLayout;
 class InfoShow;
@@ -66,6 +74,32 @@ enum class MeetingFailureRoad {
     NoReason,       // "wrong number", ends after 3 s
 };
 MeetingFailureRoad meetingFailureRoad(int sdkError, const QString &reason);
+
+// Host control texts: a host-action text for a participant the host acted on, the neutral one for the host.
+QString hostActionText(bool localIsHost, const QString &hostAction, const QString &neutral);
+// The host's unmute request; malformed text gives an empty map.
+QVariantMap unmuteRequestFromJson(const QString &json);
+
+// The title bar's meeting title: the breakout group, or the room or meeting name with its key in brackets.
+struct MeetingTitleInput
+{
+    QString name; // the key asked for; the number when empty
+    QString number;
+    QString meetingName;
+    QString roomName;
+    QString groupName; // inside a breakout group
+    bool withKey = false;
+};
+struct MeetingTitle
+{
+    QString label;
+    QString windowTitle;
+};
+MeetingTitle composeMeetingTitle(const MeetingTitleInput &input, const QFontMetrics &metrics);
+// The banner's request-to-speak notice: the newest requester (elided), the count when several, "申请发言".
+QString speakRequestNotice(const QString &newestName, int pending, const QString &language);
+// The network indicator shows levels 1 to 4; anything else counts as 4.
+int networkIndicatorLevel(int level);
 
 // The in-call window, one per meeting, built hidden by the window controller and wired completely by its
 // constructor: title bar, video area with the call-state pages and the notice banner, prompts and the
@@ -152,6 +186,9 @@ public:
     QString getCallUri() const;
     // Tests record the privacy pages the window asks for; null restores the logging opener.
     static void setSystemSettingsOpener(ISystemSettingsOpener *opener);
+    // The monotonic milliseconds the network icon's double click is measured with; null restores it.
+    using Clock = qint64 (*)();
+    static void setClickClock(Clock clock);
 
     // Hoster overrides.
     bool onDormancyStateChanged(bool dormant) override;
@@ -339,11 +376,74 @@ private:
     void sendLayoutEvent(int event);
     void refreshRecordButton();
 
-    // Local microphone and camera follow-ups: toolbar, waiting page.
+    // Local devices: follow-ups, errors, the howling guard and the title-bar indicators.
     void _applyMicState(bool muted);
     void _applyCameraState(bool cameraOff);
     void updateCameraBtnState(bool isMute);
+    void turnCameraOff();
+    bool settingsWindowVisible() const;
+    void onSpeakerVolumeChanged(int audioType);
+    void unmuteAfterHowling();
+    void restartHowlingState();
+    void recoverFromHowling();
+    void onNetworkIconClicked();
+    void onCloseNetWorkDataShow();
+    void onLockHovered(bool hovered);
+    void _enhanceVoiceBtnVisible();
+    void applyVoiceEnhancement(bool on);
+    void onEnhanceVoiceClicked();
+    void showEnhanceVoiceBubble(bool show);
+    void connectIndicators();
+    static constexpr qint64 kDoubleClickMs = 1000;
+    int m_savedSpeakerVolume = 0;
+    bool m_micMutedByHowling = false;
+    bool m_howlingActive = false;
+    NetWorkDataShow *m_statistics = nullptr;
+    bool m_statisticsOpen = false;
+    int m_netClicks = 0;
+    qint64 m_firstClickMs = 0;
+    OvBubbleWidget *m_lockBubble = nullptr;
+    OvBubbleWidget *m_enhanceBubble = nullptr;
     void fillCallingPage(const QString &avatarUrl, const QString &placeholder, const QString &displayName);
+
+    // Host control: waiting room, conflicts, host orders, requests to speak, roles, title and renaming.
+    QVariantMap waitingRoomInfo(const QString &tip, bool withSchedule) const;
+    void applyMediaHold(bool hold);
+    void _refreshWaitingRoomBubble(int count);
+    void placeWaitingBubble();
+    void releaseWaitingBubble();
+    void onWaitingRoomCheckBtnClicked();
+    void onWaitingRoomCloseBtnClicked();
+    void onWaitingRoomNeverPromptBtnClicked();
+    void _showConflictMeetingDialog(const QString &meetingId, const QString &number, const QString &title);
+    void endConflictingMeeting();
+    void _handleSpeakerMuteByHost(const QString &muteSpk);
+    void answerCameraRequest(bool accept);
+    void _setHostState(bool host);
+    void _refreshHostControls();
+    void _refreshMeetingTitle(bool fromConnect, const QString &name);
+    void _refreshInfoButton(int mode, bool force);
+    void _refreshTitleAndInfo();
+    void _showModifyNameDialog();
+    void changeLocalUserName(const QString &name);
+    void showLightToast(const QString &text, bool toolWindow);
+    void showHostToast(const QString &text);
+    WaitingRoomBubbleView *m_waitingBubble = nullptr;
+    QTimer *m_bubbleTimer = nullptr;
+    bool m_neverPrompt = false;
+    int m_waitingCount = 0;
+    QString m_conflictMeetingId;
+    QVariantMap m_unmuteRequest;
+    QString m_speakRequestNotice;
+    bool m_isHost = false;
+    bool m_nameChangeable = false;
+    bool m_sortingEnabled = false;
+    bool m_conferenceJoinRefreshDone = false;
+    QStringList m_sensitiveWords;
+    OvModifyNameDialog *m_renameDialog = nullptr;
+    QString m_requestedName;
+    bool m_renamePending = false;
+    QStringList m_inOutReminders;
 
     // Feature steps owned by their own windows and bars.
     void _handleInstantRoomInfo();

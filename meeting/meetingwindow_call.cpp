@@ -38,6 +38,7 @@
 #include <systemsettingsopener.h>
 #include <translateadapator.h>
 #include <videocapturemanager.h>
+#include <waitingroombubbleview.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -344,6 +345,8 @@ void MeetingWindow::_handleCallStateConnected()
     m_schemeAccepted = false;
     m_stateWidget->setStyleSheet(QString());
     putStatePagesIntoVideoArea();
+    const QPair<QString, bool> rename = m_presenter->modifyNameInfo();
+    onMeetingControlNameChangable(rename.first, rename.second);
     const RookSDK::OvCallStateInfo state = record.state;
     QTimer::singleShot(kConnectedFollowUpMs, this, [this, onHold = state.onHold] {
         if (onHold)
@@ -369,6 +372,8 @@ void MeetingWindow::_handleCallStateConnected()
     m_inCall = true;
     m_joinSoundArmed = true;
     _refreshAudioDumper();
+    _refreshTitleAndInfo();
+    _enhanceVoiceBtnVisible();
 
     OvLocalVideoInfo local = dataProvider()->localVideoInfo();
     int microphoneToastDelay = 200;
@@ -386,18 +391,6 @@ void MeetingWindow::_handleCallStateConnected()
                            [this] { showToastOverBanner(tr("未检测到可用麦克风，请插入后重试")); });
         controller->audioOperation(true);
     }
-}
-
-void MeetingWindow::_handleOnholdState(bool onHold, const QString &tip)
-{
-    if (!onHold)
-        return;
-    QVariantMap info;
-    info.insert(QStringLiteral("Tip"), tip);
-    info.insert(QStringLiteral("Title"), dataProvider()->callInfo().title);
-    m_stateWidget->setWaitingRoomInfo(info,
-                                      dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting);
-    m_stateWidget->setPage(MeetingStateWidget::WaitingRoom);
 }
 
 void MeetingWindow::_setupChat(bool onHold)
@@ -565,9 +558,25 @@ void MeetingWindow::onDialogClicked(DialogStyle style, int sign)
             _endMeeting(QStringLiteral("STATE:200"));
         }
         break;
+    case HowlingDetected:
+        if (sign == 1)
+            recoverFromHowling();
+        break;
+    case HostBroadcastRequired:
+        onWaitingRoomCheckBtnClicked();
+        break;
+    case HostRequestsCamera:
+        answerCameraRequest(sign == 1);
+        break;
     case MeetingNotStarted:
-    case ConflictMeeting:
         _endMeeting(QStringLiteral("STATE:200"));
+        break;
+    case ConflictMeeting:
+        // The prompt's own button ends the other meeting; the answer re-dials this one.
+        if (sign == 1)
+            endConflictingMeeting();
+        else
+            _endMeeting(QStringLiteral("STATE:200"));
         break;
     case CameraPermission:
         if (sign == 1)
@@ -778,6 +787,11 @@ void MeetingWindow::_handleConfMember()
 {
     const OvMeetingCallInfo call = dataProvider()->callInfo();
     m_ui->tv_meeting_number->setText(dataProvider()->meetingNumberForDisplay());
+    if (dataProvider()->isHostOrOwnRoom(true)) {
+        m_toolBarController->setHostButtonBadge(call.conf.info.holdCount);
+        if (m_waitingBubble)
+            m_waitingBubble->setWaitingInfo(m_waitingCount, tr("人正在等候室"));
+    }
     if (m_windowMinimized && dataProvider()->windowDisplayState().state != 2) {
         if (m_relayoutAfterAccept) {
             sendLayoutEvent(3);
@@ -788,6 +802,7 @@ void MeetingWindow::_handleConfMember()
     if (call.conf.info.totalDisplayPeopleNum != 1)
         m_videoContainer->setPageCount(call.conf.pageCount);
     m_layoutController->updatePageButtons();
+    _refreshWaitingRoomBubble(call.conf.info.holdCount);
     playJoinSoundIfDue(call.conf.info.joinedMembers.entries.size());
     const int participants = call.conf.info.totalEpCount;
     if (participants >= 1 && participants <= 10000)

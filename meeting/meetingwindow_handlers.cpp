@@ -68,14 +68,6 @@ void MeetingWindow::_showMeetingInfo(bool show)
 
 // --- Feature steps ---
 
-void MeetingWindow::_handleInstantRoomInfo() {}
-
-void MeetingWindow::_handleConfMgmt() {}
-
-void MeetingWindow::_handleConfProperty() {}
-
-void MeetingWindow::_handleAudioState(bool) {}
-
 void MeetingWindow::_handleViewConfig() {}
 
 void MeetingWindow::_handleShareStateChanged() {}
@@ -151,11 +143,6 @@ void MeetingWindow::onAppWindowCaptureState_NoExternalScreen(bool, bool isOcclud
     m_noExternalScreen = true;
 }
 
-void MeetingWindow::onNetworkIndicatorLevel(int level)
-{
-    m_networkLevel = level;
-}
-
 void MeetingWindow::onContentStateChagend(RookSDK::OvContentState) {}
 
 void MeetingWindow::onWhiteboardStart(const RookSDK::OvWhiteBoardInfo &) {}
@@ -175,8 +162,6 @@ void MeetingWindow::onLiveStateChanged(int, bool, const QString &, const QString
 
 void MeetingWindow::onNotifyBtnClicked(int) {}
 
-void MeetingWindow::onInformationResult(int, const RookSDK::OvApplySpeakInfo &) {}
-
 void MeetingWindow::onTranslateStateChanged() {}
 
 void MeetingWindow::onTranslationConfigResult() {}
@@ -187,54 +172,9 @@ void MeetingWindow::onIMLoadHost()
     IMManager::instance()->answerLoadHost(dataProvider()->isHostOrOwnRoom(true));
 }
 
-void MeetingWindow::onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &) {}
-
-void MeetingWindow::onHostOrCochairResult(bool, bool) {}
-
-void MeetingWindow::onSgUnmuteAction(bool) {}
-
-void MeetingWindow::onMeetingControlMuteResult(const RookSDK::OvBaseResult &) {}
-
-void MeetingWindow::onMeetingControlNameChangable(const QString &, bool) {}
-
-void MeetingWindow::onModifyUserNameInMeetingResult(const RookSDK::OvBaseResult &) {}
-
-void MeetingWindow::onGetMeetingControlConfigResult(int) {}
-
-void MeetingWindow::onDeviceChangedForMeeting(RookSDK::OvMediaDevType, RookSDK::OvMediaDevInfo,
-                                              RookSDK::OvArray<RookSDK::OvMediaDevInfo> &)
-{}
-
-void MeetingWindow::onAudioDeviceChanged() {}
-
-void MeetingWindow::onGetSensitiveWords(const QStringList &) {}
-
-void MeetingWindow::onEndConlictMeeting(int) {}
-
-void MeetingWindow::onQueryMeetingConlictInfo(const RookSDK::OvMeetingConlictInfo &) {}
-
-void MeetingWindow::onMeetingControlEnableSort(const QString &) {}
-
-void MeetingWindow::onMeetingControlMuteChange(const QString &) {}
-
-void MeetingWindow::onSyncMuteStatus(int, const std::vector<RookSDK::OvSyncMuteStatus> &) {}
-
-void MeetingWindow::meetingControlVideoMuteAction(const RookSDK::OvMeetingControlMuteChangeParam &) {}
-
-void MeetingWindow::onHowlingDetected(bool) {}
-
-void MeetingWindow::on_sigMeetingInvitedPermission(bool isPermission)
-{
-    m_invitedPermission = isPermission;
-}
-
 void MeetingWindow::onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &) {}
 
-void MeetingWindow::onCameraListChanged() {}
-
 void MeetingWindow::onConfCaptionChanged(const RookSDK::OvConfCaption &) {}
-
-void MeetingWindow::onDeviceError(const RookSDK::OvMediaDevErrorParam &) {}
 
 void MeetingWindow::onCaptionLanguageChanged() {}
 
@@ -279,11 +219,6 @@ int MeetingWindow::shareOptions()
 bool MeetingWindow::shouldAskToReplace(const ShareSource &)
 {
     return false;
-}
-
-QString MeetingWindow::lockTips()
-{
-    return QString();
 }
 
 QString MeetingWindow::networkTips()

@@ -63,6 +63,9 @@ void MeetingWindowPresenter::connectEngineSignals(bool withCaptionLanguage)
     connect(a, &RookSdkAdaptor::sigAICaptionInfoChanged, w, &MeetingWindow::onAICaptionInfoChanged);
     connect(a, &RookSdkAdaptor::sigConfCaptionChanged, w, &MeetingWindow::onConfCaptionChanged);
     connect(a, &RookSdkAdaptor::sigDeviceError, w, &MeetingWindow::onDeviceError);
+    // One connection for the window's life: the howling guard reads the volume only while it is active.
+    connect(a, &RookSdkAdaptor::sigAudioVolumeChanged, this,
+            [this](RookSDK::OvAudioDataType type, bool) { emit speakerVolumeChanged(int(type)); });
     connect(a, &RookSdkAdaptor::sigGetParticipantInfo, this, [this](const RookSDK::OvCallableInfo &info) {
         emit participantInfo(
             RookSdkConvert::fromUtf8(info.callUri), RookSdkConvert::fromUtf8(info.displayName),

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPair>
 #include <QString>
+#include <QVector>
 
 class IMeetingController;
 class MeetingStateWidget;
@@ -52,10 +54,39 @@ public:
     bool isMicMuted() const;
     void startCamera();
 
+    // Host control, roles and devices.
+    void changeCallMode(int callMode);
+    void endConflictMeeting(const QString &meetingId);
+    bool isMeetingHost() const;
+    void setMicMute(bool mute);
+    void sendSpeakingEnd();
+    void answerUnmuteRequest(const QString &meetingId, const QString &confUri, const QString &uri,
+                             const QString &encryption);
+    void replyCameraOrder(bool accept, const QString &reason);
+    bool isCameraClosed() const;
+    bool requestListEnabled() const;
+    QString ownIdentity() const;
+    void askInvitePermission();
+    bool hostButtonSwitchedOn() const;
+    void renameInMeeting(const QString &meetingId, const QString &number, const QString &name,
+                         const QString &extra);
+    QPair<QString, bool> modifyNameInfo() const;
+    int speakerVolume() const;
+    void setSpeakerVolume(int volume);
+    void startAudioCapture();
+    bool voiceEnhancementOffered() const;
+    bool isHeadsetSelected() const;
+    void pauseVoiceEnhancement(bool pause);
+    QString encryptionName() const;
+    // The call's figures for the statistics window, as label and value.
+    QVector<QPair<QString, QString>> callFigures() const;
+
 signals:
     // The participant information the engine answered: call URI, display name, picture address, device type.
     void participantInfo(const QString &callUri, const QString &displayName, const QString &pictureUrl,
                          const QString &deviceType);
+    // The speaker volume changed (type 0 is the speaker), for the howling guard.
+    void speakerVolumeChanged(int audioType);
 
 private:
     RookSdkAdaptor *m_adaptor;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVariantMap>
+
 #include <QWidget>
 
 // The host's request to unmute, answered by the user; sgUnmute carries the consent. GUI thread only.
@@ -8,6 +10,9 @@ class MeetingMuteRequestDialog : public QWidget
     Q_OBJECT
 public:
     explicit MeetingMuteRequestDialog(QWidget *parent = nullptr);
+
+    // The host's request: its message and an accept button that reports sgUnmute(true).
+    void showRequest(const QVariantMap &request);
 
 signals:
     void sgUnmute(bool agreed);

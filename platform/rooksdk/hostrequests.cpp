@@ -58,7 +58,8 @@ void StandInEngine::getMeetingInvitedPermission()
     calls.note("getMeetingInvitedPermission");
     later(HostAnswerDelay, [this] {
         const bool host = meeting.isLocalHost();
-        callbacks.send([host](RookSDK::IRookSDKCallbacks &target) { target.onMeetingInvitedPermisssion(host); });
+        callbacks.send(
+            [host](RookSDK::IRookSDKCallbacks &target) { target.onMeetingInvitedPermisssion(host); });
     });
 }
 

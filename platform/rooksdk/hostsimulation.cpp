@@ -57,7 +57,8 @@ void MeetingSimulation::queryConflict()
     info.number = ConflictHeldBy;
     info.title = ConflictHeldByTitle;
     log.engine(std::string("conflicting meeting: ") + ConflictHeldBy);
-    callbacks.send([&info](RookSDK::IRookSDKCallbacks &target) { target.onGetMeetingConlictInfoResult(info); });
+    callbacks.send(
+        [&info](RookSDK::IRookSDKCallbacks &target) { target.onGetMeetingConlictInfoResult(info); });
 }
 
 void MeetingSimulation::endConflict(const std::string &meetingId)
@@ -73,7 +74,8 @@ void MeetingSimulation::sendConflictEnded(int code) const
 {
     RookSDK::OvBaseResult result;
     result.code = code;
-    callbacks.send([&result](RookSDK::IRookSDKCallbacks &target) { target.onEndMeetingConflictResult(result); });
+    callbacks.send(
+        [&result](RookSDK::IRookSDKCallbacks &target) { target.onEndMeetingConflictResult(result); });
 }
 
 void MeetingSimulation::startHostScript()
@@ -118,7 +120,8 @@ void MeetingSimulation::sendMicPolicy(const char *muteMic) const
     management.muteSpk = "off";
     management.muteMic = muteMic;
     management.disableMute = forcedMute;
-    callbacks.send([&management](RookSDK::IRookSDKCallbacks &target) { target.onConfMgmtChanged(management); });
+    callbacks.send(
+        [&management](RookSDK::IRookSDKCallbacks &target) { target.onConfMgmtChanged(management); });
 }
 
 void MeetingSimulation::forceMuteEveryone()
@@ -236,7 +239,8 @@ void MeetingSimulation::acceptUnmuteRequest()
     log.engine("you accept the host's unmute request");
     RookSDK::OvBaseResult result;
     result.code = 0;
-    callbacks.send([&result](RookSDK::IRookSDKCallbacks &target) { target.onMeetingControlMuteResult(result); });
+    callbacks.send(
+        [&result](RookSDK::IRookSDKCallbacks &target) { target.onMeetingControlMuteResult(result); });
     changeMember(0, [](Member &self) { self.audioMuted = false; });
 }
 
@@ -250,7 +254,8 @@ void MeetingSimulation::rename(const std::string &meetingId, const std::string &
         call.localName = name;
         changeMember(0, [&name](Member &self) { self.displayName = name; });
     }
-    callbacks.send([&result](RookSDK::IRookSDKCallbacks &target) { target.onSetUserNameInMeetingResult(result); });
+    callbacks.send(
+        [&result](RookSDK::IRookSDKCallbacks &target) { target.onSetUserNameInMeetingResult(result); });
 }
 
 // The account hosts its own room and every meeting without a chairman.

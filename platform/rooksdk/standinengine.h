@@ -245,8 +245,8 @@ public:
                                       bool flag) override;
     void getSensitiveWords() override { neutral("getSensitiveWords"); }
     void getWatermarkInformation(const char *) override { neutral("getWatermarkInformation"); }
-    void setUserNameInMeeting(const char *meetingId, const char *number, const char *callUri, const char *name,
-                              const char *extra) override;
+    void setUserNameInMeeting(const char *meetingId, const char *number, const char *callUri,
+                              const char *name, const char *extra) override;
     void dialDtmf(int, const char *, const char *) override { neutral("dialDtmf"); }
     void farEndHardwareControlForUri(const char *, RookSDK::OvFECCCommand, int) override
     {

@@ -415,6 +415,17 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>MeetingMuteRequestDialog</name>
+    <message>
+        <source>取消静音</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>主持人请求您取消静音</source>
+        <translation>The host asks you to unmute</translation>
+    </message>
+</context>
+<context>
     <name>MeetingNotifyWidget</name>
     <message>
         <source>回首页</source>
@@ -577,6 +588,180 @@ You may invite others</translation>
     <message>
         <source>窗口布局</source>
         <translation>Layout</translation>
+    </message>
+    <message>
+        <source>人正在等候室</source>
+        <translation> waiting in the waiting room</translation>
+    </message>
+    <message>
+        <source>设备已切换为:</source>
+        <translation>Device switched to: </translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation>The camera is used by another application; close it there first</translation>
+    </message>
+    <message>
+        <source>已经使用</source>
+        <translation>Using</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>encryption</translation>
+    </message>
+    <message>
+        <source>个性化音频已开启</source>
+        <translation>Personal audio on</translation>
+    </message>
+    <message>
+        <source>个性化音频已关闭</source>
+        <translation>Personal audio off</translation>
+    </message>
+    <message>
+        <source>开启个性化音频增强来获得更好的声
+音体验</source>
+        <translation>Turn on personal audio enhancement
+for a better sound</translation>
+    </message>
+    <message>
+        <source>个性化音频增强已开启，将为您屏蔽
+周围人声干扰</source>
+        <translation>Personal audio enhancement is on and
+blocks the voices around you</translation>
+    </message>
+    <message>
+        <source>发言请求已发送，请等待主持人同意</source>
+        <translation>Request to speak sent; please wait for the host</translation>
+    </message>
+    <message>
+        <source>您已被主持人静音</source>
+        <translation>The host muted you</translation>
+    </message>
+    <message>
+        <source>麦克风已静音</source>
+        <translation>Microphone muted</translation>
+    </message>
+    <message>
+        <source>您已被主持人取消静音</source>
+        <translation>The host unmuted you</translation>
+    </message>
+    <message>
+        <source>麦克风已开启</source>
+        <translation>Microphone on</translation>
+    </message>
+    <message>
+        <source>主持人已强制静音，如需发言，请点击&quot;举手发言&quot;按钮请求主持人同意</source>
+        <translation>The host muted everyone. To speak, click "Raise hand" and wait for the host</translation>
+    </message>
+    <message>
+        <source>主持人已允许您发言</source>
+        <translation>The host lets you speak</translation>
+    </message>
+    <message>
+        <source>您已被主持人允许收听</source>
+        <translation>The host lets you listen</translation>
+    </message>
+    <message>
+        <source>主持人已强制关闭您的摄像头</source>
+        <translation>The host turned your camera off</translation>
+    </message>
+    <message>
+        <source>摄像头已关闭</source>
+        <translation>Camera off</translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation> people</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation> ask to speak</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Host meeting</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>云视频演示体验</source>
+        <translation>Cloud video demo</translation>
+    </message>
+    <message>
+        <source>青禾支持中心</source>
+        <translation>Qinghe support centre</translation>
+    </message>
+    <message>
+        <source>本地不支持修改名称</source>
+        <translation>Renaming is not allowed in this meeting</translation>
+    </message>
+    <message>
+        <source>改名成功</source>
+        <translation>Renamed</translation>
+    </message>
+    <message>
+        <source> 离开了会议</source>
+        <translation> left the meeting</translation>
+    </message>
+    <message>
+        <source> 加入了会议</source>
+        <translation> joined the meeting</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindowPresenter</name>
+    <message>
+        <source>往返时延</source>
+        <translation>Round trip</translation>
+    </message>
+    <message>
+        <source>接收带宽</source>
+        <translation>Receive bandwidth</translation>
+    </message>
+    <message>
+        <source>接收抖动</source>
+        <translation>Receive jitter</translation>
+    </message>
+    <message>
+        <source>接收丢包率</source>
+        <translation>Receive loss</translation>
+    </message>
+    <message>
+        <source>发送带宽</source>
+        <translation>Send bandwidth</translation>
+    </message>
+    <message>
+        <source>发送抖动</source>
+        <translation>Send jitter</translation>
+    </message>
+    <message>
+        <source>发送丢包率</source>
+        <translation>Send loss</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>未加密</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorkDataShow</name>
+    <message>
+        <source>通话统计</source>
+        <translation>Call statistics</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1315,13 @@ You may invite others</translation>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvModifyNameDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

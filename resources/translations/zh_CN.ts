@@ -414,6 +414,17 @@
     </message>
 </context>
 <context>
+    <name>MeetingMuteRequestDialog</name>
+    <message>
+        <source>取消静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人请求您取消静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MeetingNotifyWidget</name>
     <message>
         <source>回首页</source>
@@ -576,6 +587,178 @@
     <message>
         <source>窗口布局</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人正在等候室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备已切换为:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已经使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个性化音频已开启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个性化音频已关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启个性化音频增强来获得更好的声
+音体验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个性化音频增强已开启，将为您屏蔽
+周围人声干扰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发言请求已发送，请等待主持人同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦克风已静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人取消静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦克风已开启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已强制静音，如需发言，请点击&quot;举手发言&quot;按钮请求主持人同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已允许您发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人允许收听</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已强制关闭您的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>摄像头已关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation type="unfinished">参会者</translation>
+    </message>
+    <message>
+        <source>云视频演示体验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青禾支持中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地不支持修改名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>改名成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 离开了会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 加入了会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindowPresenter</name>
+    <message>
+        <source>往返时延</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收带宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收抖动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收丢包率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送带宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送抖动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送丢包率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetWorkDataShow</name>
+    <message>
+        <source>通话统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1312,13 @@
     <message>
         <source>Form</source>
         <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvModifyNameDialog</name>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>

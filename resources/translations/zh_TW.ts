@@ -415,6 +415,17 @@
     </message>
 </context>
 <context>
+    <name>MeetingMuteRequestDialog</name>
+    <message>
+        <source>取消静音</source>
+        <translation>取消靜音</translation>
+    </message>
+    <message>
+        <source>主持人请求您取消静音</source>
+        <translation>主持人請求您取消靜音</translation>
+    </message>
+</context>
+<context>
     <name>MeetingNotifyWidget</name>
     <message>
         <source>回首页</source>
@@ -577,6 +588,180 @@
     <message>
         <source>窗口布局</source>
         <translation>視窗佈局</translation>
+    </message>
+    <message>
+        <source>人正在等候室</source>
+        <translation>人正在等候室</translation>
+    </message>
+    <message>
+        <source>设备已切换为:</source>
+        <translation>裝置已切換為:</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation>攝影機已被其他應用程式佔用，請先關閉其他應用程式的攝影機</translation>
+    </message>
+    <message>
+        <source>已经使用</source>
+        <translation>已經使用</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>个性化音频已开启</source>
+        <translation>個人化音訊已開啟</translation>
+    </message>
+    <message>
+        <source>个性化音频已关闭</source>
+        <translation>個人化音訊已關閉</translation>
+    </message>
+    <message>
+        <source>开启个性化音频增强来获得更好的声
+音体验</source>
+        <translation>開啟個人化音訊增強來獲得更好的聲
+音體驗</translation>
+    </message>
+    <message>
+        <source>个性化音频增强已开启，将为您屏蔽
+周围人声干扰</source>
+        <translation>個人化音訊增強已開啟，將為您遮蔽
+周圍人聲干擾</translation>
+    </message>
+    <message>
+        <source>发言请求已发送，请等待主持人同意</source>
+        <translation>發言請求已發送，請等待主持人同意</translation>
+    </message>
+    <message>
+        <source>您已被主持人静音</source>
+        <translation>您已被主持人靜音</translation>
+    </message>
+    <message>
+        <source>麦克风已静音</source>
+        <translation>麥克風已靜音</translation>
+    </message>
+    <message>
+        <source>您已被主持人取消静音</source>
+        <translation>您已被主持人取消靜音</translation>
+    </message>
+    <message>
+        <source>麦克风已开启</source>
+        <translation>麥克風已開啟</translation>
+    </message>
+    <message>
+        <source>主持人已强制静音，如需发言，请点击&quot;举手发言&quot;按钮请求主持人同意</source>
+        <translation>主持人已強制靜音，如需發言，請點擊"舉手發言"按鈕請求主持人同意</translation>
+    </message>
+    <message>
+        <source>主持人已允许您发言</source>
+        <translation>主持人已允許您發言</translation>
+    </message>
+    <message>
+        <source>您已被主持人允许收听</source>
+        <translation>您已被主持人允許收聽</translation>
+    </message>
+    <message>
+        <source>主持人已强制关闭您的摄像头</source>
+        <translation>主持人已強制關閉您的攝影機</translation>
+    </message>
+    <message>
+        <source>摄像头已关闭</source>
+        <translation>攝影機已關閉</translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation>人</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation>等</translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation>申請發言</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>主持會議</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation>參會者</translation>
+    </message>
+    <message>
+        <source>云视频演示体验</source>
+        <translation>雲視訊示範體驗</translation>
+    </message>
+    <message>
+        <source>青禾支持中心</source>
+        <translation>青禾支援中心</translation>
+    </message>
+    <message>
+        <source>本地不支持修改名称</source>
+        <translation>本地不支援修改名稱</translation>
+    </message>
+    <message>
+        <source>改名成功</source>
+        <translation>改名成功</translation>
+    </message>
+    <message>
+        <source> 离开了会议</source>
+        <translation> 離開了會議</translation>
+    </message>
+    <message>
+        <source> 加入了会议</source>
+        <translation> 加入了會議</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindowPresenter</name>
+    <message>
+        <source>往返时延</source>
+        <translation>往返時延</translation>
+    </message>
+    <message>
+        <source>接收带宽</source>
+        <translation>接收頻寬</translation>
+    </message>
+    <message>
+        <source>接收抖动</source>
+        <translation>接收抖動</translation>
+    </message>
+    <message>
+        <source>接收丢包率</source>
+        <translation>接收丟包率</translation>
+    </message>
+    <message>
+        <source>发送带宽</source>
+        <translation>傳送頻寬</translation>
+    </message>
+    <message>
+        <source>发送抖动</source>
+        <translation>傳送抖動</translation>
+    </message>
+    <message>
+        <source>发送丢包率</source>
+        <translation>傳送丟包率</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>未加密</source>
+        <translation>未加密</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorkDataShow</name>
+    <message>
+        <source>通话统计</source>
+        <translation>通話統計</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1315,13 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvModifyNameDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>

@@ -270,7 +270,10 @@ public:
     {
         add("onSetUserNameInMeetingResult", result.code);
     }
-    void onMeetingInvitedPermisssion(bool permitted) override { add("onMeetingInvitedPermisssion", permitted); }
+    void onMeetingInvitedPermisssion(bool permitted) override
+    {
+        add("onMeetingInvitedPermisssion", permitted);
+    }
     void onMeetingControlMuteResult(const RookSDK::OvBaseResult &result) override
     {
         add("onMeetingControlMuteResult", result.code);

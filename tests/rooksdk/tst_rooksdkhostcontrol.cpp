@@ -92,20 +92,23 @@ void TestRookSdkHostControl::waitingRoomTimelineRunsInOrder()
     connectTo("100200303");
     const EngineEvent joined = recorder.last("onCallStateChanged");
     QCOMPARE(joined.count, 1); // held in the waiting room
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 1; }),
-                             45000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 1; }), 45000);
     const std::size_t admitted =
         indexOf("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0 && e.count == 0; });
     const std::size_t muted =
         indexOf("onConfMgmtChanged", [](const EngineEvent &e) { return e.text2 == "forcemute" && e.a == 1; });
     const std::size_t camera = indexOf("onMeetingControlVideoMuteActionChange",
                                        [](const EngineEvent &e) { return e.a == 0 && e.b == 0; });
-    const std::size_t coHost = indexOf("onCoChairAuthorityChanged", [](const EngineEvent &e) { return e.a == 1; });
-    const std::size_t guestWaits = indexOf("onConfInfoChanged", [](const EngineEvent &e) { return e.count == 1; });
+    const std::size_t coHost =
+        indexOf("onCoChairAuthorityChanged", [](const EngineEvent &e) { return e.a == 1; });
+    const std::size_t guestWaits =
+        indexOf("onConfInfoChanged", [](const EngineEvent &e) { return e.count == 1; });
     const std::size_t removed =
         indexOf("onCallStateChanged", [](const EngineEvent &e) { return e.a == 1 && e.text == "SIG:422"; });
     const std::size_t end = recorder.size();
-    QVERIFY(admitted < muted && muted < camera && camera < coHost && coHost < guestWaits && guestWaits < removed);
+    QVERIFY(admitted < muted && muted < camera && camera < coHost && coHost < guestWaits &&
+            guestWaits < removed);
     QVERIFY(removed < end);
     // The guest was admitted before the removal: the waiting count went back to 0.
     const std::vector<EngineEvent> all = recorder.events();
@@ -127,8 +130,7 @@ void TestRookSdkHostControl::conflictingMeetingEndsAndTheRedialConnects()
     QTRY_VERIFY(recorder.has("onGetMeetingConlictInfoResult"));
     const EngineEvent conflict = recorder.last("onGetMeetingConlictInfoResult");
     QCOMPARE(conflict.a, 0);
-    QCOMPARE(conflict.items,
-             (std::vector<std::string>{"MTG-100200300", "100200300", "演示用户的会议室"}));
+    QCOMPARE(conflict.items, (std::vector<std::string>{"MTG-100200300", "100200300", "演示用户的会议室"}));
     engine->endConlictMeeting("MTG-999");
     QTRY_VERIFY(recorder.has("onEndMeetingConflictResult"));
     QVERIFY(recorder.last("onEndMeetingConflictResult").a != 0);
