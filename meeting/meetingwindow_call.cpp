@@ -786,7 +786,6 @@ void MeetingWindow::_handleMeetingConfig()
 void MeetingWindow::_handleConfMember()
 {
     const OvMeetingCallInfo call = dataProvider()->callInfo();
-    m_ui->tv_meeting_number->setText(dataProvider()->meetingNumberForDisplay());
     if (dataProvider()->isHostOrOwnRoom(true)) {
         m_toolBarController->setHostButtonBadge(call.conf.info.holdCount);
         if (m_waitingBubble)

@@ -207,7 +207,10 @@ void MeetingWindow::_refreshWaitingRoomBubble(int count)
         m_waitingCount = count;
     }
     if (!m_waitingBubble) {
-        QWidget *parent = m_videoContainer ? static_cast<QWidget *>(m_videoContainer) : this;
+        // Native video covers the window's own widgets: the bubble lives on the overlay above it.
+        QWidget *parent = m_overlay          ? static_cast<QWidget *>(m_overlay)
+                          : m_videoContainer ? static_cast<QWidget *>(m_videoContainer)
+                                             : this;
         m_waitingBubble = new WaitingRoomBubbleView(parent);
         connect(m_waitingBubble, &WaitingRoomBubbleView::sigNeverPromptBtnClicked, this,
                 &MeetingWindow::onWaitingRoomNeverPromptBtnClicked);
@@ -224,12 +227,15 @@ void MeetingWindow::_refreshWaitingRoomBubble(int count)
     _setBottomBarVisible(true);
 }
 
-// Above the toolbar's Host button, or centred above the bottom bar while the button is not known here.
+// Centred above the bottom bar: the toolbar does not tell where its Host button is.
 void MeetingWindow::placeWaitingBubble()
 {
     QWidget *parent = m_waitingBubble->parentWidget();
-    const int bar = m_ui->bottom_bar_holder->isVisible() ? m_ui->bottom_bar_holder->height() : 0;
-    int y = parent->height() - bar - m_waitingBubble->height();
+    int bottom = parent->height();
+    QWidget *bar = m_ui->bottom_bar_holder;
+    if (bar->isVisible())
+        bottom = qMin(bottom, parent->mapFromGlobal(bar->mapToGlobal(QPoint(0, 0))).y());
+    int y = bottom - m_waitingBubble->height();
     if (!isMaximized() && !isFullScreen())
         y -= 4;
     m_waitingBubble->move((parent->width() - m_waitingBubble->width()) / 2, y);
