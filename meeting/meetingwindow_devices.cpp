@@ -340,7 +340,8 @@ void MeetingWindow::onLockHovered(bool hovered)
     m_lockBubble->setArrowOffset(10);
     m_lockBubble->show();
     QWidget *lock = m_ui->bt_lock;
-    const QPoint below = lock->mapTo(m_lockBubble->parentWidget(), QPoint(0, 0));
+    // The container is a window of its own: map through the screen.
+    const QPoint below = m_lockBubble->parentWidget()->mapFromGlobal(lock->mapToGlobal(QPoint(0, 0)));
     m_lockBubble->move(below.x() - 7, below.y() + lock->height() + 6);
     m_lockBubble->raise();
 }

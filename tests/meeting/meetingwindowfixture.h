@@ -117,4 +117,6 @@ struct MeetingWindowTestAccess
     static NetWorkDataShow *statistics(MeetingWindow *w) { return w->m_statistics; }
     static bool howlingActive(MeetingWindow *w) { return w->m_howlingActive; }
     static void restartHowling(MeetingWindow *w) { w->restartHowlingState(); }
+    static void hoverLock(MeetingWindow *w, bool on) { w->onLockHovered(on); }
+    static OvBubbleWidget *lockBubble(MeetingWindow *w) { return w->m_lockBubble; }
 };

@@ -6,6 +6,7 @@
 #include <meetingnotifywidget.h>
 #include <meetingstatewidget.h>
 #include <networkdatashow.h>
+#include <ovbubblewidget.h>
 #include <ovmeetingdataprovider.h>
 #include <ovtoast.h>
 #include <ovtoolbarcontroller.h>
@@ -109,6 +110,7 @@ private slots:
     void networkIconDoubleClick_data();
     void networkIconDoubleClick();
     void voiceEnhancementClickToggles();
+    void lockTipNamesTheEncryption();
 
 private:
     void play(const OvCallStateInfo &state)
@@ -622,6 +624,22 @@ void TestMeetingHostControl::voiceEnhancementClickToggles()
     button->click();
     QCOMPARE(button->text(), QStringLiteral("个性化音频已关闭"));
     QCOMPARE(m_kit->engine->callsNamed(QStringLiteral("pausePSE")).value(1).args.value(0).toBool(), true);
+}
+
+void TestMeetingHostControl::lockTipNamesTheEncryption()
+{
+    dial("100200301");
+    play(connectedState(false, "100200301"));
+    MeetingWindowTestAccess::hoverLock(window(), true);
+    QVERIFY(!MeetingWindowTestAccess::lockBubble(window())); // not encrypted: no tip
+    m_kit->engine->statistics.encryption = "AES-256";
+    MeetingWindowTestAccess::hoverLock(window(), true);
+    OvBubbleWidget *bubble = MeetingWindowTestAccess::lockBubble(window());
+    QVERIFY(bubble && bubble->isVisibleTo(bubble->parentWidget()));
+    QCOMPARE(bubble->findChild<QLabel *>(QStringLiteral("text_label"))->text(),
+             QStringLiteral("已经使用 AES-256 加密"));
+    MeetingWindowTestAccess::hoverLock(window(), false);
+    QVERIFY(!MeetingWindowTestAccess::lockBubble(window()));
 }
 
 TAMARO_TEST_MAIN(TestMeetingHostControl)
