@@ -83,6 +83,7 @@ private slots:
         m_kit.reset();
     }
 
+    void holdInAndOut_data();
     void holdInAndOut();
     void waitingBubble_data();
     void waitingBubble();
@@ -142,9 +143,21 @@ void TestMeetingHostControl::init()
     OvToast::instance()->hideToast();
 }
 
+void TestMeetingHostControl::holdInAndOut_data()
+{
+    QTest::addColumn<QString>("scheduleId");
+    QTest::addColumn<bool>("timeShown");
+    QTest::newRow("instant meeting") << QString() << false;
+    QTest::newRow("scheduled meeting") << QStringLiteral("SCH-7") << true;
+}
+
 void TestMeetingHostControl::holdInAndOut()
 {
-    dial();
+    QFETCH(QString, scheduleId);
+    QFETCH(bool, timeShown);
+    m_kit->kit->setStartScheduledStartTime(QStringLiteral("2026-12-17 10:00"));
+    m_kit->kit->makeCall(QStringLiteral("100200303"), QString(), QString(), false, false, QString(),
+                         scheduleId, 0, false);
     m_kit->engine->clearCalls();
     play(connectedState(true));
     MeetingStateWidget *pages = MeetingWindowTestAccess::statePages(window());
@@ -154,8 +167,10 @@ void TestMeetingHostControl::holdInAndOut()
     const QVector<FakeCall> toWaiting = m_kit->engine->callsNamed(QStringLiteral("changeCallMode"));
     QCOMPARE(toWaiting.size(), 1);
     QCOMPARE(toWaiting.first().args.value(1).toInt(), 7);
-    // Without a schedule id only tip, title and content-only flag: the time row is hidden.
-    QVERIFY(!window()->findChild<QWidget *>(QStringLiteral("wgt_time"))->isVisibleTo(pages));
+    QCOMPARE(window()->findChild<QWidget *>(QStringLiteral("wgt_time"))->isVisibleTo(pages), timeShown);
+    if (timeShown)
+        QCOMPARE(window()->findChild<QLabel *>(QStringLiteral("lb_meeting_time"))->text(),
+                 QStringLiteral("2026-12-17 10:00"));
 
     m_kit->engine->clearCalls();
     play(connectedState(false));
