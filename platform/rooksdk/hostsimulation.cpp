@@ -70,6 +70,19 @@ void MeetingSimulation::endConflict(const std::string &meetingId)
     sendConflictEnded(known ? 0 : 404);
 }
 
+// A meeting with a waiting room marks its connected states; the hold itself only while you wait.
+void MeetingSimulation::markWaitingRoom(RookSDK::OvCallStateInfo &state) const
+{
+    if (call.number != WaitingRoomMeeting)
+        return;
+    state.confNumberMark = true;
+    state.remoteText = "100200303@CONFNO";
+    if (held) {
+        state.onHold = true;
+        state.waitingTip = "请稍等，主持人稍后邀请您入会";
+    }
+}
+
 void MeetingSimulation::sendConflictEnded(int code) const
 {
     RookSDK::OvBaseResult result;

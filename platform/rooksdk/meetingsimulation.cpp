@@ -462,11 +462,8 @@ RookSDK::OvCallStateInfo MeetingSimulation::stateRecord(int callState) const
     state.displayName = meeting ? meeting->title : text(call.number);
     if (meeting && callState != StateConnecting)
         state.meetingId = meeting->meetingId;
-    if (held && callState == StateConnected) {
-        state.onHold = true;
-        state.confNumberMark = true;
-        state.waitingTip = "请稍等，主持人稍后邀请您入会";
-    }
+    if (callState == StateConnected)
+        markWaitingRoom(state);
     return state;
 }
 

@@ -172,6 +172,7 @@ private:
     void sendMicPolicy(const char *muteMic) const;
     void sendWaitingCount() const;
     void sendConflictEnded(int code) const;
+    void markWaitingRoom(RookSDK::OvCallStateInfo &state) const;
     bool held = false;
     bool handRaised = false;
     bool handGranted = false;
