@@ -47,6 +47,10 @@ public:
     QString localCallUri() const;
     bool isLocalUserHost(const QString &callNumber) const;
 
+    // Bars, banner, captions, chat and live.
+    void connectBarSignals();
+    void dialDtmf(const QString &callUri, const QString &key);
+
 signals:
     // The participant information the engine answered: call URI, display name, picture address, device type.
     void participantInfo(const QString &callUri, const QString &displayName, const QString &pictureUrl,
