@@ -94,6 +94,7 @@ class MeetingWindow : public BaseFramelessWidget,
     Q_OBJECT
     friend class MeetingWindowPresenter;
     friend struct MeetingWindowTestAccess;
+    friend struct MeetingWindowBarsAccess;
 
 public:
     MeetingWindow(IMeetingController *controller, QWidget *parent, RookSdkAdaptor *adaptor);
@@ -456,6 +457,7 @@ private:
     };
     void _createBottomToolbar();
     void _setBottomBarFloating(bool floating);
+    void placeFloatingBottomBar();
     void _placeAboveToolbarButton(QWidget *popup, int buttonType);
     void _settingButtonClicked();
     void _refreshMoreMenuItems();

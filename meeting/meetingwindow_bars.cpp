@@ -271,11 +271,7 @@ void MeetingWindow::_setBottomBarFloating(bool floating)
         QWidget *over = videoAreaOrWindow();
         if (holder->parentWidget() != over)
             holder->setParent(over);
-        const int m = floatingBarMargin();
-        const int side = m_sidePanelShown ? m_ui->wgt_sidebar->width() : 0;
-        holder->setGeometry(m, over->height() - m - kBottomBarHeight, over->width() - 2 * m - side,
-                            kBottomBarHeight);
-        holder->raise();
+        placeFloatingBottomBar();
     } else if (m_ui->verticalLayout_2->indexOf(holder) < 0) {
         holder->setParent(m_ui->wgt_call);
         m_ui->verticalLayout_2->addWidget(holder);
@@ -284,6 +280,22 @@ void MeetingWindow::_setBottomBarFloating(bool floating)
         return;
     if (!floating || !onHold)
         _setBottomBarVisible(true);
+}
+
+// Floating, the bar lies over the bottom of the video area, inset by the frame in a normal window.
+void MeetingWindow::placeFloatingBottomBar()
+{
+    QWidget *holder = m_ui->bottom_bar_holder;
+    QWidget *over = holder->parentWidget();
+    if (!m_bottomBarFloating || !over)
+        return;
+    const int m = floatingBarMargin();
+    const int side = m_sidePanelShown ? m_ui->wgt_sidebar->width() : 0;
+    const QRect place(m, over->height() - m - kBottomBarHeight, over->width() - 2 * m - side,
+                      kBottomBarHeight);
+    if (holder->geometry() != place)
+        holder->setGeometry(place);
+    holder->raise();
 }
 
 void MeetingWindow::_updateFloatingBottomBar(bool floating, int width, int height, bool framed)
