@@ -103,6 +103,16 @@ void MeetingWindow::_placeMeetingBubble(bool deferred)
     m_meetingBubble->move(toolbarAnchorX(OvToolBarButtonTypeHost), y);
 }
 
+void MeetingWindow::onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &infos)
+{
+    mustBeOnGuiThread("MeetingWindow::onInOutReminder");
+    for (const RookSDK::OvInOutInfo &info : infos) {
+        const QString name = QString::fromUtf8(info.displayName.c_str());
+        const bool leaving = QString::fromUtf8(info.kind.c_str()) == QLatin1String("out");
+        m_notifyWidget->showInOutReminder({name}, leaving ? tr(" 离开了会议") : tr(" 加入了会议"));
+    }
+}
+
 void MeetingWindow::_setupLiveMode(const QString &liveUrl)
 {
     m_liveMode = true;

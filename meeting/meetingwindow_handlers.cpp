@@ -152,8 +152,6 @@ void MeetingWindow::onIMLoadHost()
     IMManager::instance()->answerLoadHost(dataProvider()->isHostOrOwnRoom(true));
 }
 
-void MeetingWindow::onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &) {}
-
 void MeetingWindow::onHostOrCochairResult(bool, bool) {}
 
 void MeetingWindow::onSgUnmuteAction(bool) {}

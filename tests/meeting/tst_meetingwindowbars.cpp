@@ -340,7 +340,7 @@ void TestMeetingWindowBars::hostSubtitleTakesItsColours()
     caption.transparency = "50";
     caption.backgroundColor = "#102030";
     caption.fontColor = "#FFFFFF";
-    window()->onConfCaptionChanged(caption);
+    m_kit->play({[&caption](IRookSDKCallbacks &c) { c.onConfCaptionChanged(caption); }});
     SubtitleBar *bar = MeetingWindowBarsAccess::subtitleBar(window());
     QVERIFY(bar && bar->isVisibleTo(window()));
     QCOMPARE(bar->styleSheet(), QStringLiteral("background-color:#7f102030;"));
