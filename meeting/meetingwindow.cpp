@@ -17,7 +17,9 @@
 #include <imeetingcontroller.h>
 #include <immanager.h>
 #include <infoshow.h>
+#include <historysubtitlewidget.h>
 #include <invitelink.h>
+#include <ovdialog.h>
 #include <logging.h>
 #include <meetingcontrolmanager.h>
 #include <meetingmuterequestdialog.h>
@@ -203,6 +205,11 @@ MeetingWindow::~MeetingWindow()
     closeRecordFinishNotice();
     releasePopup(m_inviteLink);
     releasePopup(m_settingsPage);
+    releasePopup(m_historyCloseDialog);
+    if (m_historySubtitle) {
+        m_historySubtitle->forceClose();
+        delete m_historySubtitle;
+    }
 
     Translate::TransLateAdapator::instance()->reset();
     releasePopup(m_applyRequestDialog);

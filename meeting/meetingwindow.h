@@ -49,7 +49,9 @@ class RecordView;
 class RookSdkAdaptor;
 class SystemWidgetHook;
 // Bars, banner, captions, chat, live and recording hooks.
+class HistorySubtitleWidget;
 class InviteLink;
+class OvDialog;
 class OvMeetingBubbleView;
 class OvSettingsPage;
 class SideBarWindow;
@@ -485,6 +487,10 @@ private:
     void _refreshAICaptionViewAnchor();
     void _refreshAICaptionViewMargins();
     void onCaptionToolbarButton(int type);
+    void _toggleTranscriptionPage();
+    void onSubHistorySubtitle();
+    void onCloseHistorySubtitle();
+    void closeTranscriptionPage();
 
     bool m_toolBarVisible = true;
     bool m_bottomBarFloating = false;
@@ -500,6 +506,11 @@ private:
     SubtitleBar *m_subtitleBar = nullptr;
     SubtitleState m_subtitle;
     QString m_lastCaptionText;
+    HistorySubtitleWidget *m_historySubtitle = nullptr;
+    OvDialog *m_historyCloseDialog = nullptr;
+    bool m_pageSubscribed = false;
+    bool m_neverAskHistoryClose = false;
+    qint64 m_firstOpenTime = 0;
 };
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through adaptor.

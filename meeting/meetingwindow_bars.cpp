@@ -171,6 +171,9 @@ void MeetingWindow::onToolBarButtonClicked(int type)
         case OvToolBarButtonTypeAICaptionIndicator:
             onCaptionToolbarButton(type);
             break;
+        case OvToolBarButtonTypeHistorySubtitle:
+            _toggleTranscriptionPage();
+            break;
         case OvToolBarButtonTypeInvited:
             _showInviteLink();
             break;

@@ -7,9 +7,11 @@
 
 #include <cachekeys.h>
 #include <guithread.h>
+#include <historysubtitlewidget.h>
 #include <logging.h>
 #include <ovaicaptionhandler.h>
 #include <ovcache.h>
+#include <ovdialog.h>
 #include <ovmeetingdataprovider.h>
 #include <ovstatisticsmanager.h>
 #include <ovtoast.h>
@@ -17,6 +19,10 @@
 #include <ovtoolbarcontroller.h>
 #include <ovvideocontainerwidget.h>
 #include <translateadapator.h>
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -69,6 +75,8 @@ void MeetingWindow::onCaptionToolbarButton(int type)
             return;
         }
         m_toolBarController->toggleAICaption();
+        if (m_firstOpenTime == 0)
+            m_firstOpenTime = QDateTime::currentMSecsSinceEpoch();
         m_captionHandler->attachCaptionView(videoAreaOrWindow(), m_ui->bottom_bar_holder,
                                             m_toolBarController->isAICaptionOn());
         m_captionHandler->stackCaptionUnder(m_notifyWidget);
@@ -105,6 +113,97 @@ void MeetingWindow::onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &capti
     mustBeOnGuiThread("MeetingWindow::onAICaptionInfoChanged");
     m_lastCaptionText = utf8Text(captionInfo.text);
     m_captionHandler->setCaptionText(utf8Text(captionInfo.speakerName), m_lastCaptionText);
+    if (m_pageSubscribed && m_historySubtitle)
+        m_historySubtitle->sendMessage(m_lastCaptionText);
+}
+
+void MeetingWindow::onCaptionLanguageChanged()
+{
+    if (m_historySubtitle)
+        m_historySubtitle->sendHistorySubtitleLangType(m_captionHandler->captionLanguage());
+}
+
+void MeetingWindow::_toggleTranscriptionPage()
+{
+    if (m_firstOpenTime == 0)
+        m_firstOpenTime = QDateTime::currentMSecsSinceEpoch();
+    if (m_toolBarController->isTranscriptionOn()) {
+        onCloseHistorySubtitle();
+        return;
+    }
+    const bool created = !m_historySubtitle;
+    if (created) {
+        m_historySubtitle = new HistorySubtitleWidget(nullptr);
+        connect(m_historySubtitle, &HistorySubtitleWidget::sigSubscribeHistorySubtitle, this,
+                &MeetingWindow::onSubHistorySubtitle);
+        connect(m_historySubtitle, &HistorySubtitleWidget::closeWindow, this,
+                &MeetingWindow::onCloseHistorySubtitle);
+        m_presenter->setEnableHistorySubtitle(true);
+    }
+    m_historySubtitle->setSecurityKey(m_presenter->securityKey());
+    m_historySubtitle->loadUrl(m_presenter->transcriptionPageUrl(dataProvider()->callInfo().meetingId));
+    m_historySubtitle->show();
+    if (created) {
+        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->geometry();
+            m_historySubtitle->move(area.left() + area.width() - m_historySubtitle->width(),
+                                    area.top() + (area.height() - m_historySubtitle->height()) / 2);
+        }
+    }
+    m_toolBarController->toggleTranscription();
+}
+
+void MeetingWindow::onSubHistorySubtitle()
+{
+    m_pageSubscribed = true;
+    m_historySubtitle->sendHistorySubtitleJoinTime(m_firstOpenTime);
+    m_historySubtitle->sendHistorySubtitleLangType(m_captionHandler->captionLanguage());
+    m_historySubtitle->sendMessage(m_lastCaptionText);
+}
+
+void MeetingWindow::closeTranscriptionPage()
+{
+    if (m_historySubtitle) {
+        m_historySubtitle->forceClose();
+        m_historySubtitle->deleteLater();
+        m_historySubtitle = nullptr;
+    }
+    if (m_toolBarController->isTranscriptionOn())
+        m_toolBarController->toggleTranscription();
+}
+
+void MeetingWindow::onCloseHistorySubtitle()
+{
+    if (OvCache::instance()->getBool(cacheKeyNotShowSaveHistorySubtitle(), false)) {
+        closeTranscriptionPage();
+        return;
+    }
+    m_neverAskHistoryClose = false;
+    if (!m_historyCloseDialog) {
+        m_historyCloseDialog = new OvDialog(0, 0, this);
+        m_historyCloseDialog->setTitle(tr("是否关闭"));
+        m_historyCloseDialog->setMessage(tr("如需保存文档，请在实时转写页面选择导出。"));
+        m_historyCloseDialog->addButton(tr("取消"), 0);
+        m_historyCloseDialog->addButton(tr("确认"), 1);
+        m_historyCloseDialog->addCheckBox(tr("不再提示"), OvDialog::CameraCheckBox);
+        connect(m_historyCloseDialog, &OvDialog::sigCheckBoxChange, this,
+                [this](OvDialog::CheckBoxType, bool checked) { m_neverAskHistoryClose = checked; });
+        connect(m_historyCloseDialog, &OvDialog::clickedButton, this, [this](int sign) {
+            if (sign != 1) {
+                m_historyCloseDialog->hide();
+                return;
+            }
+            closeTranscriptionPage();
+            OvCache::instance()->set(m_neverAskHistoryClose, cacheKeyNotShowSaveHistorySubtitle());
+            releasePopup(m_historyCloseDialog);
+            m_presenter->setEnableHistorySubtitle(false);
+            m_pageSubscribed = false;
+        });
+    }
+    // Modal to the window without a nested event loop.
+    m_historyCloseDialog->setWindowModality(Qt::WindowModal);
+    m_historyCloseDialog->showCenter(this, false);
 }
 
 void MeetingWindow::onConfCaptionChanged(const RookSDK::OvConfCaption &notify)

@@ -197,8 +197,6 @@ void MeetingWindow::onCameraListChanged() {}
 
 void MeetingWindow::onDeviceError(const RookSDK::OvMediaDevErrorParam &) {}
 
-void MeetingWindow::onCaptionLanguageChanged() {}
-
 void MeetingWindow::onMeetingNoteChanged()
 {
     const bool host = m_presenter->isLocalUserHost(dataProvider()->callInfo().number);

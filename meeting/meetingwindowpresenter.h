@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 class IMeetingController;
 class MeetingWindow;
@@ -50,6 +51,10 @@ public:
     // Bars, banner, captions, chat and live.
     void connectBarSignals();
     void dialDtmf(const QString &callUri, const QString &key);
+    // The live transcription page of the meeting; the security key goes to the page separately.
+    QUrl transcriptionPageUrl(const QString &meetingId) const;
+    QString securityKey() const;
+    void setEnableHistorySubtitle(bool enable);
 
 signals:
     // The participant information the engine answered: call URI, display name, picture address, device type.
@@ -61,3 +66,9 @@ private:
     IMeetingController *m_controller;
     MeetingWindow *m_window;
 };
+
+// The transcription page's address: the configured base, or the REST server's page, always over https,
+// with the meeting, enterprise, locale and the REST address as query items; "zone." names a zone server's
+// host and becomes "cloud." in the hosts only.
+QUrl historySubtitlePageUrl(const QString &configuredBase, const QString &restHost, const QString &restPort,
+                            const QString &meetingId, const QString &enterpriseId, const QString &locale);

@@ -1,11 +1,14 @@
 #include "meetingwindowfixture.h"
 
 #include <cachekeys.h>
+#include <historysubtitlewidget.h>
 #include <immanager.h>
 #include <meetingnotifywidget.h>
 #include <meetingsettings.h>
+#include <meetingwindowpresenter.h>
 #include <ovaicaptionhandler.h>
 #include <ovcontainerwidget.h>
+#include <ovdialog.h>
 #include <ovtoast.h>
 #include <ovtoolbar.h>
 #include <ovtoolbarbuttontype.h>
@@ -15,6 +18,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QUrlQuery>
 #include <QtTest>
 
 using namespace RookSDK;
@@ -36,6 +40,8 @@ struct MeetingWindowBarsAccess
     static bool toolBarVisible(MeetingWindow *w) { return w->m_toolBarVisible; }
     static void setEnteringFullScreen(MeetingWindow *w, bool on) { w->m_enteringFullScreen = on; }
     static OvAICaptionHandler *captions(MeetingWindow *w) { return w->m_captionHandler; }
+    static HistorySubtitleWidget *transcription(MeetingWindow *w) { return w->m_historySubtitle; }
+    static OvDialog *transcriptionConfirmation(MeetingWindow *w) { return w->m_historyCloseDialog; }
 };
 
 QWidget *MeetingWindowBarsAccess::bottomHolder(MeetingWindow *w)
@@ -96,6 +102,11 @@ private slots:
     void chatBadgeNeverInContentOnlyMode();
     void liveExitButtonNamesWhoseLiveItIs();
     void viewConfigHidesTheRecordButton();
+    void transcriptionAddressIsSafe_data();
+    void transcriptionAddressIsSafe();
+    void transcriptionPageAsksBeforeClosing();
+    void transcriptionPageClosesAtOnceWhenNeverAsked();
+    void captionLineSitsAboveTheBottomBar();
 
 private:
     MeetingWindow *window() const { return m_kit->window; }
@@ -394,6 +405,98 @@ void TestMeetingWindowBars::viewConfigHidesTheRecordButton()
     m_kit->kit->setRecordBtnVisible(false);
     QCoreApplication::sendPostedEvents();
     QVERIFY(toolBar()->isButtonHidden(0, 0, OvToolBarButtonTypeRecord));
+}
+
+void TestMeetingWindowBars::transcriptionAddressIsSafe_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("rest server page")
+        << ""
+        << "zone.meet.example"
+        << "https://cloud.meet.example/static_source/localcdn/front-vod/historySubtitle.html";
+    QTest::newRow("configured http base") << "http://zone.pages.example/h.html?x=1"
+                                          << "meet.example"
+                                          << "https://cloud.pages.example/h.html";
+    QTest::newRow("zone. outside the host stays") << "https://pages.example/zone.html"
+                                                  << "meet.example"
+                                                  << "https://pages.example/zone.html";
+}
+
+void TestMeetingWindowBars::transcriptionAddressIsSafe()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, host);
+    QFETCH(QString, page);
+    const QUrl url = historySubtitlePageUrl(base, host, QStringLiteral("443"), QStringLiteral("m&1=2"),
+                                            QStringLiteral("ent 9"), QStringLiteral("zh_CN"));
+    QCOMPARE(url.toString(QUrl::RemoveQuery), page);
+    const QUrlQuery query(url);
+    QCOMPARE(query.queryItemValue(QStringLiteral("meetingId"), QUrl::FullyDecoded), QStringLiteral("m&1=2"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("enterpriseId"), QUrl::FullyDecoded),
+             QStringLiteral("ent 9"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("locale")), QStringLiteral("zh_CN"));
+    QString rest = host;
+    QCOMPARE(
+        query.queryItemValue(QStringLiteral("h"), QUrl::FullyDecoded),
+        QStringLiteral("https://%1:443").arg(rest.replace(QLatin1String("zone."), QLatin1String("cloud."))));
+    QVERIFY(!query.hasQueryItem(QStringLiteral("securityKey")));
+}
+
+void TestMeetingWindowBars::transcriptionPageAsksBeforeClosing()
+{
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeHistorySubtitle);
+    HistorySubtitleWidget *page = MeetingWindowBarsAccess::transcription(window());
+    QVERIFY(page && page->isVisible());
+    QVERIFY(toolBar()->isTranscriptionOn());
+    QCOMPARE(m_kit->callCount("setEnableHistorySubtitle"), 1);
+    QVERIFY(!page->url().toString().contains(QStringLiteral("securityKey")));
+    emit page->sigSubscribeHistorySubtitle();
+    QVERIFY(page->joinTime() > 0);
+
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeHistorySubtitle);
+    OvDialog *confirmation = MeetingWindowBarsAccess::transcriptionConfirmation(window());
+    QVERIFY(confirmation && confirmation->isVisible());
+    emit confirmation->sigCheckBoxChange(OvDialog::CameraCheckBox, true);
+    emit confirmation->clickedButton(1);
+    QVERIFY(!MeetingWindowBarsAccess::transcription(window()));
+    QVERIFY(!toolBar()->isTranscriptionOn());
+    QCOMPARE(m_kit->callCount("setEnableHistorySubtitle"), 2);
+    QVERIFY(OvCache::instance()->getBool(cacheKeyNotShowSaveHistorySubtitle(), false));
+    OvCache::instance()->remove(cacheKeyNotShowSaveHistorySubtitle());
+}
+
+void TestMeetingWindowBars::transcriptionPageClosesAtOnceWhenNeverAsked()
+{
+    OvCache::instance()->set(true, cacheKeyNotShowSaveHistorySubtitle());
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeHistorySubtitle);
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeHistorySubtitle);
+    QVERIFY(!MeetingWindowBarsAccess::transcriptionConfirmation(window()));
+    QVERIFY(!MeetingWindowBarsAccess::transcription(window()));
+    QVERIFY(!toolBar()->isTranscriptionOn());
+    OvCache::instance()->remove(cacheKeyNotShowSaveHistorySubtitle());
+}
+
+void TestMeetingWindowBars::captionLineSitsAboveTheBottomBar()
+{
+    window()->resize(1000, 700);
+    window()->show();
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeAICaption);
+    OvAICaptionHandler *captions = MeetingWindowBarsAccess::captions(window());
+    QVERIFY(captions->isCaptionOn());
+    OvAICaptionInfo info;
+    info.speakerName = "Alice Zhang";
+    info.text = "正在发言";
+    m_kit->play({[&info](IRookSDKCallbacks &c) { c.onAICaptionInfoChanged(info); }});
+    QLabel *line = captions->captionLabel();
+    QVERIFY(line && line->isVisible());
+    QCOMPARE(line->text(), QStringLiteral("Alice Zhang: 正在发言"));
+    QWidget *holder = MeetingWindowBarsAccess::bottomHolder(window());
+    if (line->parentWidget() == holder->parentWidget())
+        QVERIFY(line->geometry().bottom() < holder->geometry().top());
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeAICaption);
+    QVERIFY(!line->isVisible());
 }
 
 TAMARO_TEST_MAIN(TestMeetingWindowBars)
