@@ -101,6 +101,9 @@ private slots:
     void chatBadgeNeverInContentOnlyMode_data();
     void chatBadgeNeverInContentOnlyMode();
     void liveExitButtonNamesWhoseLiveItIs();
+    void chatPermissionResultCountsOnlyForAnotherMeeting_data();
+    void chatPermissionResultCountsOnlyForAnotherMeeting();
+    void withdrawnChatIsAnnouncedWithTheShowFlag();
     void viewConfigHidesTheRecordButton();
     void transcriptionAddressIsSafe_data();
     void transcriptionAddressIsSafe();
@@ -398,6 +401,41 @@ void TestMeetingWindowBars::liveExitButtonNamesWhoseLiveItIs()
     QCOMPARE(exit->text(), QStringLiteral("结束直播"));
     window()->onLiveStateChanged(0, true, QString(), QStringLiteral("sip:someone-else@x"));
     QCOMPARE(exit->text(), QStringLiteral("退出直播"));
+}
+
+void TestMeetingWindowBars::chatPermissionResultCountsOnlyForAnotherMeeting_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("enabledAfter");
+    QTest::newRow("chat off") << 0 << true;
+    QTest::newRow("chat on") << 1 << true;
+    QTest::newRow("another meeting's permission") << 2 << false;
+}
+
+void TestMeetingWindowBars::chatPermissionResultCountsOnlyForAnotherMeeting()
+{
+    QFETCH(int, state);
+    QFETCH(bool, enabledAfter);
+    IMManager::instance()->setChatPermissionState(state);
+    QCoreApplication::sendPostedEvents();
+    toolBar()->setChatButtonActive(true);
+    window()->on_sigIMPermissionResult(false);
+    QCOMPARE(toolBar()->isButtonEnabled(0, 0, OvToolBarButtonTypeIM), enabledAfter);
+    IMManager::instance()->reset();
+}
+
+void TestMeetingWindowBars::withdrawnChatIsAnnouncedWithTheShowFlag()
+{
+    window()->show();
+    IMManager::instance()->setChatPermissionState(IMManager::ChatOff, QStringLiteral("show"));
+    QCoreApplication::sendPostedEvents();
+    window()->on_sigIMPermissionDidChanged({{QStringLiteral("flag"), QStringLiteral("show")}});
+    QVERIFY(barsToastText().contains(QStringLiteral("主持人已经关闭聊天权限")));
+    QVERIFY(!toolBar()->isButtonEnabled(0, 0, OvToolBarButtonTypeIM));
+    IMManager::instance()->setChatPermissionState(IMManager::ChatOn);
+    window()->on_sigIMPermissionDidChanged({});
+    QVERIFY(toolBar()->isButtonEnabled(0, 0, OvToolBarButtonTypeIM));
+    IMManager::instance()->reset();
 }
 
 void TestMeetingWindowBars::viewConfigHidesTheRecordButton()
