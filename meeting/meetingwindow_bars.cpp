@@ -355,7 +355,8 @@ void MeetingWindow::_onWindowStateChanged()
             QPoint(toolbarAnchorX(OvToolBarButtonTypeIM), m_toolBarVisible ? holder.top() : holder.bottom()));
     });
     _refreshToolbarAutoHide();
-    m_toolBarController->setStateFlag(0, false);
+    if (OvToolBar *bar = m_toolBarController->bar())
+        bar->refreshButton(OvToolBarButtonTypeFullScreen);
     _refreshAICaptionViewMargins();
     applySubtitle();
 }
