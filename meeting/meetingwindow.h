@@ -494,6 +494,7 @@ private:
 
     bool m_toolBarVisible = true;
     bool m_bottomBarFloating = false;
+    bool m_requestListEnabled = false;
     OvSettingsPage *m_settingsPage = nullptr;
     InviteLink *m_inviteLink = nullptr;
     RookSDK::OvVideoStreamInfo m_dtmfTarget;

@@ -390,8 +390,13 @@ void MeetingWindow::_settingButtonClicked()
 void MeetingWindow::_refreshMoreMenuItems()
 {
     // Entry 7 (request to speak) needs the enterprise's request list and a full call.
-    const bool requestList = dataProvider()->callInfo().callMode != 6;
-    m_moreMenu->setItemEnabled(7, requestList);
+    m_moreMenu->setItemEnabled(7, m_requestListEnabled && dataProvider()->callInfo().callMode != 6);
+}
+
+void MeetingWindow::on_sigClientConfigResult(const RookSDK::OvClientConfigResult &result)
+{
+    m_requestListEnabled = result.enterpriseConfig.requestListEnabled;
+    _refreshMoreMenuItems();
 }
 
 RemoteCameraTarget MeetingWindow::remoteCameraTarget()

@@ -95,8 +95,6 @@ void MeetingWindow::on_sigSetCloudRecordState(int state)
     m_cloudRecordState = state;
 }
 
-void MeetingWindow::on_sigClientConfigResult(const RookSDK::OvClientConfigResult &) {}
-
 void MeetingWindow::on_sigAudioCaptureWhenShare(bool capture)
 {
     controller->setAudioCaptureOption(1, capture);
