@@ -94,6 +94,7 @@ private slots:
     void leaveButtonDropsTheCall();
     void clicksCloseTheMoreMenuExceptSetting();
     void barFloatsWhenAlwaysShowIsOff();
+    void fullScreenFollowsTheButtonAfterADelay();
     void autoHideChangesNothingWhileEnteringFullScreen();
     void farEndCameraOrigin_data();
     void farEndCameraOrigin();
@@ -304,6 +305,19 @@ void TestMeetingWindowBars::barFloatsWhenAlwaysShowIsOff()
     QVERIFY(!MeetingWindowBarsAccess::floating(window()));
     QCOMPARE(holder->parentWidget()->objectName(), QStringLiteral("wgt_call"));
     QVERIFY(OvCache::instance()->getBool(cacheKeyAlwaysShowToolbar(), false));
+}
+
+void TestMeetingWindowBars::fullScreenFollowsTheButtonAfterADelay()
+{
+    window()->show();
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeFullScreen);
+    QVERIFY(!window()->isFullScreen());
+    // The bar's own report while the window goes full screen changes nothing.
+    window()->onToolBarVisibilityChanged(false);
+    QVERIFY(MeetingWindowBarsAccess::toolBarVisible(window()));
+    QTRY_VERIFY(window()->isFullScreen());
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeFullScreen);
+    QTRY_VERIFY(!window()->isFullScreen());
 }
 
 void TestMeetingWindowBars::autoHideChangesNothingWhileEnteringFullScreen()
