@@ -169,6 +169,7 @@ MeetingNotifyWidget::MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed)
 
     m_shareWidget->setObjectName(QStringLiteral("contentShare_widget"));
     m_statusIcon->setObjectName(QStringLiteral("bt_finish"));
+    m_statusIcon->setFixedSize(24, 24);
     m_statusLabel->setObjectName(QStringLiteral("status_label"));
     m_shareButton->setObjectName(QStringLiteral("share_button"));
     m_shareButton->setFixedSize(120, 36);
