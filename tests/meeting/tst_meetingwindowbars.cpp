@@ -125,7 +125,8 @@ void TestMeetingWindowBars::toolbarSitsInTheBottomBar()
     QVERIFY(bar);
     QCOMPARE(bar->parentWidget()->objectName(), QStringLiteral("bottom_bar"));
     QCOMPARE(bar->displayMode(), 1);
-    QVERIFY(bar->parentWidget()->styleSheet().contains(QStringLiteral("rgb(32,33,35)")));
+    QVERIFY(bar->parentWidget()->styleSheet().contains(QStringLiteral("background:rgb(32,33,35)")));
+    QVERIFY(bar->parentWidget()->styleSheet().contains(QStringLiteral("border-bottom-left-radius")));
 }
 
 void TestMeetingWindowBars::recordActionsDriveTheRecordButton_data()
