@@ -56,6 +56,7 @@ class OvMeetingBubbleView;
 class OvSettingsPage;
 class SideBarWindow;
 class SubtitleBar;
+class TranslationDialog;
 class recordFinishNotice;
 struct MeetingWindowChangedParam;
 struct MeetingWindowForm;
@@ -491,6 +492,8 @@ private:
     void onSubHistorySubtitle();
     void onCloseHistorySubtitle();
     void closeTranscriptionPage();
+    void _showTranslationDialog();
+    void onCloseTranslationDialog();
 
     bool m_toolBarVisible = true;
     bool m_bottomBarFloating = false;
@@ -512,6 +515,7 @@ private:
     bool m_pageSubscribed = false;
     bool m_neverAskHistoryClose = false;
     qint64 m_firstOpenTime = 0;
+    TranslationDialog *m_translationDialog = nullptr;
 };
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through adaptor.

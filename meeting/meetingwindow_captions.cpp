@@ -19,6 +19,7 @@
 #include <ovtoolbarcontroller.h>
 #include <ovvideocontainerwidget.h>
 #include <translateadapator.h>
+#include <translationdialog.h>
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -267,4 +268,22 @@ void MeetingWindow::applySubtitle()
                                     height, m_subtitle.textColour, m_subtitle.backgroundColour,
                                     m_subtitle.text);
     _refreshAICaptionViewAnchor();
+}
+
+void MeetingWindow::_showTranslationDialog()
+{
+    releasePopup(m_translationDialog);
+    m_translationDialog = new TranslationDialog(videoAreaOrWindow());
+    connect(m_translationDialog, &TranslationDialog::sigTranslateDialogClose, this,
+            &MeetingWindow::onCloseTranslationDialog);
+    QWidget *over = m_translationDialog->parentWidget();
+    m_translationDialog->move((over->width() - m_translationDialog->width()) / 2,
+                              (over->height() - m_translationDialog->height()) / 2);
+    m_translationDialog->show();
+    m_translationDialog->raise();
+}
+
+void MeetingWindow::onCloseTranslationDialog()
+{
+    releasePopup(m_translationDialog);
 }
