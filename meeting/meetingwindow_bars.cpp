@@ -102,8 +102,11 @@ void MeetingWindow::_createBottomToolbar()
     layout->addWidget(bar);
 }
 
+// What lies over the video: the overlay layer, since native video cells cover the widgets of the window.
 QWidget *MeetingWindow::videoAreaOrWindow()
 {
+    if (m_overlay)
+        return m_overlay;
     if (m_videoContainer)
         return m_videoContainer;
     return this;
@@ -145,7 +148,7 @@ void MeetingWindow::onToolBarButtonClicked(int type)
             controller->showCompereWindow();
             break;
         case OvToolBarButtonTypeSwitchLayout:
-            m_viewController->showLayoutChooser(videoAreaOrWindow(),
+            m_viewController->showLayoutChooser(this,
                                                 m_toolBarController->button(OvToolBarButtonTypeSwitchLayout));
             break;
         case OvToolBarButtonTypeMuteVideo:

@@ -96,7 +96,7 @@ void MeetingWindow::_refreshAICaptionViewAnchor()
     if (m_subtitleBar && m_subtitleBar->isVisible() && m_subtitle.position == 2)
         m_captionHandler->setCaptionContainer(m_subtitleBar);
     else if (m_ui->bottom_bar_holder->isVisible() || m_ui->bottom_bar->isVisible())
-        m_captionHandler->setCaptionContainer(m_ui->bottom_bar_holder->parentWidget());
+        m_captionHandler->setCaptionContainer(m_ui->bottom_bar_holder);
     else
         m_captionHandler->setCaptionContainer(videoAreaOrWindow());
 }

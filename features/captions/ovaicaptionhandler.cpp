@@ -51,19 +51,21 @@ void OvAICaptionHandler::setCaptionVisible(bool on, bool resetLanguage)
 
 void OvAICaptionHandler::setCaptionContainer(QWidget *container)
 {
-    if (!container || container == m_container)
+    if (!container)
         return;
-    m_container = container;
-    if (m_label)
-        m_label->setParent(container);
+    m_above = container;
     placeCaption();
 }
 
 void OvAICaptionHandler::attachCaptionView(QWidget *container, QWidget *above, bool on)
 {
-    m_above = above;
     m_on = on;
-    setCaptionContainer(container);
+    if (container && container != m_container) {
+        m_container = container;
+        if (m_label)
+            m_label->setParent(container);
+    }
+    m_above = above;
     placeCaption();
 }
 
@@ -96,15 +98,19 @@ void OvAICaptionHandler::placeCaption()
 {
     if (!m_label)
         return;
-    QWidget *container = m_label->parentWidget();
-    const bool shown = m_on && !m_hiddenForState && container && !m_label->text().isEmpty();
+    QWidget *layer = m_label->parentWidget();
+    const bool shown = m_on && !m_hiddenForState && layer && !m_label->text().isEmpty();
     m_label->setVisible(shown);
     if (!shown)
         return;
-    const QRect area = m_geometry.isValid() ? m_geometry.intersected(container->rect()) : container->rect();
+    const QRect area = m_geometry.isValid() ? m_geometry.intersected(layer->rect()) : layer->rect();
     int bottom = area.bottom() - kCaptionBottomGap;
-    if (m_above && m_above->isVisible() && m_above->parentWidget() == container)
-        bottom = qMin(bottom, m_above->geometry().top() - kCaptionBottomGap);
+    // The anchor may live in another window than the layer (the layer is a window over the video): the
+    // line sits above the anchor's top edge on the screen.
+    if (m_above && m_above != layer && m_above->isVisible()) {
+        const int top = layer->mapFromGlobal(m_above->mapToGlobal(QPoint(0, 0))).y();
+        bottom = qMin(bottom, top - kCaptionBottomGap);
+    }
     const int width = qMin(m_label->sizeHint().width(), qMax(0, area.width() - 2 * kCaptionBottomGap));
     m_label->resize(width, m_label->sizeHint().height());
     m_label->move(area.left() + (area.width() - width) / 2, bottom - m_label->height());

@@ -9,8 +9,8 @@ class QLabel;
 class QMenu;
 class QWidget;
 
-// The AI captions of a meeting window: one caption line in a container the window chooses, kept above
-// the container's bottom edge inside the caption area, and the language menu. Whether a meeting note
+// The AI captions of a meeting window: one caption line in the layer over the video, kept above the widget
+// the window anchors it to and inside the caption area, and the language menu. Whether a meeting note
 // concerns the local user is decided here too. GUI thread only.
 class OvAICaptionHandler : public QObject
 {
@@ -28,10 +28,11 @@ public:
 
     void setCaptionVisible(bool on, bool resetLanguage);
     bool isCaptionOn() const { return m_on; }
+    // The widget the line sits above (its top edge), or the layer itself for its bottom edge.
     void setCaptionContainer(QWidget *container);
-    QWidget *captionContainer() const { return m_container; }
-    // Attaches the line to the container, above the given widget's top edge when it is visible there.
-    void attachCaptionView(QWidget *container, QWidget *above, bool on);
+    QWidget *captionContainer() const { return m_above; }
+    // Puts the line into the layer over the video, above the given widget.
+    void attachCaptionView(QWidget *layer, QWidget *above, bool on);
     void stackCaptionUnder(QWidget *widget);
     void setCaptionText(const QString &speaker, const QString &text);
     QLabel *captionLabel() const { return m_label; }

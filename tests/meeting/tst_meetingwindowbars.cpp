@@ -546,8 +546,7 @@ void TestMeetingWindowBars::captionLineSitsAboveTheBottomBar()
     QVERIFY(line && line->isVisible());
     QCOMPARE(line->text(), QStringLiteral("Alice Zhang: 正在发言"));
     QWidget *holder = MeetingWindowBarsAccess::bottomHolder(window());
-    if (line->parentWidget() == holder->parentWidget())
-        QVERIFY(line->geometry().bottom() < holder->geometry().top());
+    QVERIFY(line->mapToGlobal(QPoint(0, line->height())).y() < holder->mapToGlobal(QPoint(0, 0)).y());
     window()->onToolBarButtonClicked(OvToolBarButtonTypeAICaption);
     QVERIFY(!line->isVisible());
 }
