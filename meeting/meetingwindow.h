@@ -13,6 +13,7 @@
 #include <systemwidgethookdelegate.h>
 
 #include <QByteArray>
+#include <QColor>
 #include <QPoint>
 #include <QPointer>
 #include <QSize>
@@ -55,6 +56,16 @@ class QTimer;
 class RecordView;
 class RookSdkAdaptor;
 class SystemWidgetHook;
+// Bars, banner, captions, chat, live and recording hooks.
+class HistorySubtitleWidget;
+class InviteLink;
+class OvDialog;
+class OvMeetingBubbleView;
+class OvSettingsPage;
+class SideBarWindow;
+class SubtitleBar;
+class TranslationDialog;
+class recordFinishNotice;
 struct MeetingWindowChangedParam;
 struct MeetingWindowForm;
 
@@ -120,6 +131,7 @@ class MeetingWindow : public BaseFramelessWidget,
     Q_OBJECT
     friend class MeetingWindowPresenter;
     friend struct MeetingWindowTestAccess;
+    friend struct MeetingWindowBarsAccess;
 
 public:
     MeetingWindow(IMeetingController *controller, QWidget *parent, RookSdkAdaptor *adaptor);
@@ -280,6 +292,12 @@ public slots:
     void onOutgoingHangup();
     void onParticipantInfo(const QString &callUri, const QString &displayName, const QString &pictureUrl,
                            const QString &deviceType);
+
+    // Bars, banner, captions, chat, live and recording hooks.
+    int getFeccOri();
+    void onDtmfDialogKeyChanged(const QString &key);
+    void onLocalRecordResult(bool isSuccess, RookSDK::OvLocalRecordErrorType code, const QString &filePath,
+                             const QString &bizId);
 
 protected:
     bool event(QEvent *event) override;
@@ -471,7 +489,6 @@ private:
     OvContainerWidget *m_overlay = nullptr;
     OvLayoutController *m_layoutController = nullptr;
     OvMeetingViewController *m_viewController = nullptr;
-    QPushButton *m_layoutButton = nullptr;
     CloseMeetingAlert *m_closeAlert = nullptr;
     MeetingSettings *m_moreMenu = nullptr;
     InfoShow *m_infoShow = nullptr;
@@ -535,6 +552,76 @@ private:
     bool m_audioDumpsRequested = false;
     qint64 m_meetingSeconds = 0;
     QPointer<QScreen> m_watchedScreen;
+
+    // Bars, banner, captions, chat, live and recording hooks.
+    struct SubtitleState
+    {
+        bool shown = false;
+        QString text;
+        int position = 2;
+        bool scroll = false;
+        int size = 2;
+        QColor textColour = Qt::white;
+        QColor backgroundColour = QColor(0, 0, 0, 127);
+    };
+    void _createBottomToolbar();
+    void _setBottomBarFloating(bool floating);
+    void placeFloatingBottomBar();
+    void _placeAboveToolbarButton(QWidget *popup, int buttonType);
+    void _settingButtonClicked();
+    void _refreshMoreMenuItems();
+    void showAudioDialog();
+    void _showInviteLink();
+    void toggleFullScreenFromToolbar();
+    void leaveFromToolbar();
+    int shownToolbarHeight() const;
+    int floatingBarMargin() const;
+    int toolbarAnchorX(int buttonType) const;
+    QWidget *videoAreaOrWindow();
+    void afterBottomBarChange();
+    void setRecordVisilbe();
+    void showRecordFinishNotice(const QString &text);
+    void closeRecordFinishNotice();
+    void applyRecordButtonState(const QString &state);
+    void refreshToolBarPolicy(bool keepShown);
+    void refreshChatBadge();
+    void _publishBubblePos(QWidget *area, int buttonType, int bubbleType);
+    void _placeMeetingBubble(bool deferred);
+    void _setupLiveMode(const QString &liveUrl);
+    void ensureSubtitleBar();
+    void applySubtitle();
+    void _refreshAICaptionBtnState();
+    void _refreshAICaptionViewAnchor();
+    void _refreshAICaptionViewMargins();
+    void onCaptionToolbarButton(int type);
+    void _toggleTranscriptionPage();
+    void onSubHistorySubtitle();
+    void onCloseHistorySubtitle();
+    void closeTranscriptionPage();
+    void _showTranslationDialog();
+    void onCloseTranslationDialog();
+
+    bool m_toolBarVisible = true;
+    bool m_bottomBarFloating = false;
+    bool m_requestListEnabled = false;
+    OvSettingsPage *m_settingsPage = nullptr;
+    InviteLink *m_inviteLink = nullptr;
+    RookSDK::OvVideoStreamInfo m_dtmfTarget;
+    QPointer<recordFinishNotice> m_recordFinishNotice;
+    QTimer *m_recordNoticeTimer = nullptr;
+    QString m_recordButtonState;
+    QPushButton *m_liveExitButton = nullptr;
+    SideBarWindow *m_sidePanel = nullptr;
+    OvMeetingBubbleView *m_meetingBubble = nullptr;
+    SubtitleBar *m_subtitleBar = nullptr;
+    SubtitleState m_subtitle;
+    QString m_lastCaptionText;
+    HistorySubtitleWidget *m_historySubtitle = nullptr;
+    OvDialog *m_historyCloseDialog = nullptr;
+    bool m_pageSubscribed = false;
+    bool m_neverAskHistoryClose = false;
+    qint64 m_firstOpenTime = 0;
+    TranslationDialog *m_translationDialog = nullptr;
 };
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through adaptor.

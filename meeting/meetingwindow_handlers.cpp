@@ -72,17 +72,6 @@ void MeetingWindow::_handleViewConfig() {}
 
 void MeetingWindow::_handleShareStateChanged() {}
 
-void MeetingWindow::_setBottomBarVisible(bool visible)
-{
-    m_ui->bottom_bar_holder->setVisible(visible);
-}
-
-void MeetingWindow::_updateFloatingBottomBar(bool, int, int, bool) {}
-
-void MeetingWindow::_refreshToolbarAutoHide() {}
-
-void MeetingWindow::_onWindowStateChanged() {}
-
 void MeetingWindow::onDualWindowMinimized() {}
 
 void MeetingWindow::onDualWindowClosed() {}
@@ -93,28 +82,10 @@ void MeetingWindow::onDualDisplayChanged() {}
 
 // --- Bus slots ---
 
-void MeetingWindow::on_sigSetMeetingwindowRecordAction(const QString &type, bool flag)
-{
-    if (type == QLatin1String("realCloseMeeting"))
-        _realCloseMeeting(flag);
-}
-
-void MeetingWindow::on_sigHandleCloudRecordIdleState(int, const QString &) {}
-
 void MeetingWindow::on_sigSetCloudRecordState(int state)
 {
     m_cloudRecordState = state;
 }
-
-void MeetingWindow::on_sigIMUnreadCountDidChanged(int) {}
-
-void MeetingWindow::on_sigIMPermissionDidChanged(const QVariantMap &) {}
-
-void MeetingWindow::on_sigHandleShowIMBubbleView(bool) {}
-
-void MeetingWindow::on_sigIMPermissionResult(bool) {}
-
-void MeetingWindow::on_sigClientConfigResult(const RookSDK::OvClientConfigResult &) {}
 
 void MeetingWindow::on_sigAudioCaptureWhenShare(bool capture)
 {
@@ -122,8 +93,6 @@ void MeetingWindow::on_sigAudioCaptureWhenShare(bool capture)
 }
 
 void MeetingWindow::on_sigDualWindowDisplayChanged(bool) {}
-
-void MeetingWindow::on_sigToolBarAlwaysShow(bool) {}
 
 // --- Engine and sub-window reports ---
 
@@ -156,11 +125,6 @@ void MeetingWindow::onAnnotationStart()
 
 void MeetingWindow::onAnnotationStop() {}
 
-void MeetingWindow::onSRecordErrorRecvdata(const RookSDK::OvBaseResult &) {}
-
-void MeetingWindow::onLiveStateChanged(int, bool, const QString &, const QString &) {}
-
-void MeetingWindow::onNotifyBtnClicked(int) {}
 
 void MeetingWindow::onTranslateStateChanged() {}
 
@@ -172,13 +136,6 @@ void MeetingWindow::onIMLoadHost()
     IMManager::instance()->answerLoadHost(dataProvider()->isHostOrOwnRoom(true));
 }
 
-void MeetingWindow::onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &) {}
-
-void MeetingWindow::onConfCaptionChanged(const RookSDK::OvConfCaption &) {}
-
-void MeetingWindow::onCaptionLanguageChanged() {}
-
-void MeetingWindow::_onRefreshAISubtitleView(bool) {}
 
 void MeetingWindow::onMeetingNoteChanged()
 {
@@ -244,33 +201,6 @@ void MeetingWindow::onForegroundWindowChanged()
         m_appWindowSharePaused = false;
         m_presenter->resumeContentCapture();
     }
-}
-
-void MeetingWindow::onToolBarButtonClicked(int type)
-{
-    m_recordView->on_sigToolBarClickEvent(type);
-}
-
-RecordingContext MeetingWindow::recordingContext()
-{
-    const OvMeetingCallInfo call = dataProvider()->callInfo();
-    QWidget *over = OvContainerWidget::containerOf(this);
-    QWidget *parent = over ? over : this;
-    RecordingContext context;
-    context.canvas = QRect(QPoint(0, 0), m_ui->video_holder->size());
-    context.onHold = call.conf.onHold;
-    context.isContentSponsor = dataProvider()->shareState().localShareKind == 2;
-    context.isMyMeetingRoom = m_presenter->isMyMeetingRoom(call.number);
-    context.anchorPos = QPoint(parent->width() / 2, parent->height() - contentsMargins().bottom() - 56);
-    context.dialogParent = parent;
-    return context;
-}
-
-void MeetingWindow::onToolBarVisibilityChanged(bool) {}
-
-RemoteCameraTarget MeetingWindow::remoteCameraTarget()
-{
-    return RemoteCameraTarget();
 }
 
 int MeetingWindow::contentToolMenuSectionNumber()

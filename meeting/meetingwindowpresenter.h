@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QString>
 #include <QVector>
+#include <QUrl>
 
 class IMeetingController;
 class MeetingStateWidget;
@@ -81,6 +82,14 @@ public:
     // The call's figures for the statistics window, as label and value.
     QVector<QPair<QString, QString>> callFigures() const;
 
+    // Bars, banner, captions, chat and live.
+    void connectBarSignals();
+    void dialDtmf(const QString &callUri, const QString &key);
+    // The live transcription page of the meeting; the security key goes to the page separately.
+    QUrl transcriptionPageUrl(const QString &meetingId) const;
+    QString securityKey() const;
+    void setEnableHistorySubtitle(bool enable);
+
 signals:
     // The participant information the engine answered: call URI, display name, picture address, device type.
     void participantInfo(const QString &callUri, const QString &displayName, const QString &pictureUrl,
@@ -93,3 +102,9 @@ private:
     IMeetingController *m_controller;
     MeetingWindow *m_window;
 };
+
+// The transcription page's address: the configured base, or the REST server's page, always over https,
+// with the meeting, enterprise, locale and the REST address as query items; "zone." names a zone server's
+// host and becomes "cloud." in the hosts only.
+QUrl historySubtitlePageUrl(const QString &configuredBase, const QString &restHost, const QString &restPort,
+                            const QString &meetingId, const QString &enterpriseId, const QString &locale);

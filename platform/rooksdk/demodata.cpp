@@ -189,6 +189,7 @@ RookSDK::OvClientConfigResult clientConfig()
     ui.showRecording = true;
     ui.initValue = true; // built-in virtual backgrounds
     result.enterpriseConfig.enableContentShare = true;
+    result.enterpriseConfig.requestListEnabled = true;
     result.enterpriseConfig.configMultiShare = true;
     result.enterpriseConfig.multiShareWindowCount = 2;
     result.enterpriseConfig.text = "Velmora 演示企业";

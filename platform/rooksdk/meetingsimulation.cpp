@@ -246,6 +246,8 @@ void MeetingSimulation::connect()
     later(energyInterval, &MeetingSimulation::reportEnergy);
     if (call.number == "100200306")
         later(aliceEndsAfter, &MeetingSimulation::aliceEndsForEveryone);
+    if (call.number == "100200300")
+        startNoticeScript();
     const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
     const int abortSeconds = abortAfter ? std::atoi(abortAfter) : 0;
     if (abortSeconds > 0)

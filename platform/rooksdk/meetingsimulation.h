@@ -119,6 +119,26 @@ private:
     void reportEnergy();
     void changeMember(std::size_t index, const std::function<void(Member &)> &change);
 
+    // The notice script of the demo room: host subtitle, AI captions, a visitor, a request to speak and a
+    // weak network.
+    static constexpr int subtitleAfter = 5000;
+    static constexpr int subtitleCancelledAfter = 40000;
+    static constexpr int captionInterval = 3000;
+    static constexpr int visitorJoinsAfter = 8000;
+    static constexpr int visitorLeavesAfter = 20000;
+    static constexpr int bobAsksToSpeakAfter = 10000;
+    static constexpr int networkDropsAfter = 25000;
+    static constexpr int networkDropLasts = 10000;
+    void startNoticeScript();
+    void showHostSubtitle();
+    void cancelHostSubtitle();
+    void reportCaption();
+    void visitorJoins();
+    void visitorLeaves();
+    void bobAsksToSpeak();
+    void networkDrops();
+    void networkRecovers();
+
     RookSDK::OvCallStateInfo stateRecord(int callState) const;
     void sendState(const RookSDK::OvCallStateInfo &state) const;
     void sendConference() const;

@@ -356,6 +356,20 @@
     </message>
 </context>
 <context>
+    <name>HistorySubtitleWidget</name>
+    <message>
+        <source>实时转写</source>
+        <translation>Live transcription</translation>
+    </message>
+</context>
+<context>
+    <name>IMManager</name>
+    <message>
+        <source>聊天</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
     <name>InfoShow</name>
     <message>
         <source>会议主题</source>
@@ -391,8 +405,20 @@ You may invite others</translation>
         <translation>Answer</translation>
     </message>
     <message>
-        <source>%1 邀请您视频通话</source>
-        <translation>%1 invites you to a video call</translation>
+        <source>这是一个很长的昵称</source>
+        <translation>A very long nickname</translation>
+    </message>
+    <message>
+        <source>邀请您视频通话...</source>
+        <translation>Invite you to a video call...</translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation>Qinghe Meeting</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -438,6 +464,46 @@ You may invite others</translation>
     <message>
         <source> 解锁 </source>
         <translation> Unlock </translation>
+    </message>
+    <message>
+        <source>本地录制 00:00:00</source>
+        <translation>Local recording 00:00:00</translation>
+    </message>
+    <message>
+        <source>云端录制 </source>
+        <translation>Cloud recording </translation>
+    </message>
+    <message>
+        <source>主会场模式</source>
+        <translation>Main venue mode</translation>
+    </message>
+    <message>
+        <source>您已被主持人禁止收听</source>
+        <translation>The host has stopped your audio</translation>
+    </message>
+    <message>
+        <source>已连接成功</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation>Stop sharing</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>Start sharing</translation>
+    </message>
+    <message>
+        <source>暂停中</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>录制中</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>Local recording</translation>
     </message>
 </context>
 <context>
@@ -586,8 +652,103 @@ You may invite others</translation>
         <translation>Call failed (%1)</translation>
     </message>
     <message>
-        <source>窗口布局</source>
-        <translation>Layout</translation>
+        <source>是否关闭</source>
+        <translation>Close?</translation>
+    </message>
+    <message>
+        <source>如需保存文档，请在实时转写页面选择导出。</source>
+        <translation>To keep the document, export it on the live transcription page.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation>Don&apos;t ask again</translation>
+    </message>
+    <message>
+        <source>主持人已经关闭聊天权限</source>
+        <translation>The host has turned chat off</translation>
+    </message>
+    <message>
+        <source> 离开了会议</source>
+        <translation> left the meeting</translation>
+    </message>
+    <message>
+        <source> 加入了会议</source>
+        <translation> joined the meeting</translation>
+    </message>
+    <message>
+        <source>退出直播</source>
+        <translation>Leave live</translation>
+    </message>
+    <message>
+        <source>结束直播</source>
+        <translation>End live</translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation>Recording finished; the video is saved in the cloud meeting room administrator&apos;s folder</translation>
+    </message>
+    <message>
+        <source>录制参数错误</source>
+        <translation>Wrong recording parameters</translation>
+    </message>
+    <message>
+        <source>没有录制权限</source>
+        <translation>No permission to record</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何企业，无法录制</source>
+        <translation>The cloud meeting room belongs to no enterprise and cannot record</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，您无法开始录制</source>
+        <translation>The recording storage is full; you cannot start recording</translation>
+    </message>
+    <message>
+        <source>云会议室存储空间已满，不能再发起录制</source>
+        <translation>The cloud meeting room storage is full; no more recordings can start</translation>
+    </message>
+    <message>
+        <source>所属部门的云会议室存储空间已满，不能再发起录制</source>
+        <translation>The department&apos;s cloud meeting room storage is full; no more recordings can start</translation>
+    </message>
+    <message>
+        <source>所属企业的云会议室存储空间已满，不能再发起录制</source>
+        <translation>The enterprise&apos;s cloud meeting room storage is full; no more recordings can start</translation>
+    </message>
+    <message>
+        <source>未知原因，无法发起录制</source>
+        <translation>Recording cannot start for an unknown reason</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何单位，无法录制</source>
+        <translation>The cloud meeting room belongs to no organisation and cannot record</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，录制服务暂时不可用</source>
+        <translation>The recording storage is full; recording is unavailable for now</translation>
+    </message>
+    <message>
+        <source>本地录制视频已保存指定文件夹</source>
+        <translation>The local recording is saved in the chosen folder</translation>
+    </message>
+</context>
+<context>
+    <name>OvAICaptionHandler</name>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
     </message>
     <message>
         <source>人正在等候室</source>
@@ -1639,6 +1800,50 @@ blocks the voices around you</translation>
     <message>
         <source>昨天</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuspendWaitRoomWidget</name>
+    <message>
+        <source>等待入会</source>
+        <translation>Onhold</translation>
+    </message>
+    <message>
+        <source>主持人稍后邀请您入会</source>
+        <translation>The meeting host will let you in soon</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatePassView</name>
+    <message>
+        <source>语言 %1</source>
+        <translation>Language %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationDialog</name>
+    <message>
+        <source>原声</source>
+        <translation>Original audio</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>Interpretation</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorDialog</name>
+    <message>
+        <source>您已被指定为翻译员</source>
+        <translation>You have been made an interpreter</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

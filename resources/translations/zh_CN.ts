@@ -356,6 +356,20 @@
     </message>
 </context>
 <context>
+    <name>HistorySubtitleWidget</name>
+    <message>
+        <source>实时转写</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IMManager</name>
+    <message>
+        <source>聊天</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InfoShow</name>
     <message>
         <source>会议主题</source>
@@ -390,8 +404,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 邀请您视频通话</source>
+        <source>这是一个很长的昵称</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请您视频通话...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation type="unfinished">青禾云会</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
     </message>
 </context>
 <context>
@@ -437,6 +463,46 @@
     <message>
         <source> 解锁 </source>
         <translation> 解锁 </translation>
+    </message>
+    <message>
+        <source>本地录制 00:00:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云端录制 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主会场模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人禁止收听</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已连接成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂停中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -585,7 +651,102 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>窗口布局</source>
+        <source>是否关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如需保存文档，请在实时转写页面选择导出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已经关闭聊天权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 离开了会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 加入了会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制参数错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有录制权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何企业，无法录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，您无法开始录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室存储空间已满，不能再发起录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所属部门的云会议室存储空间已满，不能再发起录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所属企业的云会议室存储空间已满，不能再发起录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知原因，无法发起录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何单位，无法录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，录制服务暂时不可用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地录制视频已保存指定文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvAICaptionHandler</name>
+    <message>
+        <source>中文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1636,6 +1797,50 @@
     <message>
         <source>昨天</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuspendWaitRoomWidget</name>
+    <message>
+        <source>等待入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人稍后邀请您入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranslatePassView</name>
+    <message>
+        <source>语言 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranslationDialog</name>
+    <message>
+        <source>原声</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorDialog</name>
+    <message>
+        <source>您已被指定为翻译员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>

@@ -356,6 +356,20 @@
     </message>
 </context>
 <context>
+    <name>HistorySubtitleWidget</name>
+    <message>
+        <source>实时转写</source>
+        <translation>即時轉寫</translation>
+    </message>
+</context>
+<context>
+    <name>IMManager</name>
+    <message>
+        <source>聊天</source>
+        <translation>聊天</translation>
+    </message>
+</context>
+<context>
     <name>InfoShow</name>
     <message>
         <source>会议主题</source>
@@ -391,8 +405,20 @@
         <translation>接聽</translation>
     </message>
     <message>
-        <source>%1 邀请您视频通话</source>
-        <translation>%1 邀請您視訊通話</translation>
+        <source>这是一个很长的昵称</source>
+        <translation>這是一個很長的暱稱</translation>
+    </message>
+    <message>
+        <source>邀请您视频通话...</source>
+        <translation>邀請您視訊通話...</translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation>青禾雲會</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -438,6 +464,46 @@
     <message>
         <source> 解锁 </source>
         <translation> 解鎖 </translation>
+    </message>
+    <message>
+        <source>本地录制 00:00:00</source>
+        <translation>本機錄製 00:00:00</translation>
+    </message>
+    <message>
+        <source>云端录制 </source>
+        <translation>雲端錄製 </translation>
+    </message>
+    <message>
+        <source>主会场模式</source>
+        <translation>主會場模式</translation>
+    </message>
+    <message>
+        <source>您已被主持人禁止收听</source>
+        <translation>您已被主持人禁止收聽</translation>
+    </message>
+    <message>
+        <source>已连接成功</source>
+        <translation>已連線成功</translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation>結束共享</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>開始共享</translation>
+    </message>
+    <message>
+        <source>暂停中</source>
+        <translation>暫停中</translation>
+    </message>
+    <message>
+        <source>录制中</source>
+        <translation>錄製中</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>本機錄製</translation>
     </message>
 </context>
 <context>
@@ -586,8 +652,103 @@
         <translation>呼叫失敗（%1）</translation>
     </message>
     <message>
-        <source>窗口布局</source>
-        <translation>視窗佈局</translation>
+        <source>是否关闭</source>
+        <translation>是否關閉</translation>
+    </message>
+    <message>
+        <source>如需保存文档，请在实时转写页面选择导出。</source>
+        <translation>如需儲存文件，請在即時轉寫頁面選擇匯出。</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation>不再提示</translation>
+    </message>
+    <message>
+        <source>主持人已经关闭聊天权限</source>
+        <translation>主持人已經關閉聊天權限</translation>
+    </message>
+    <message>
+        <source> 离开了会议</source>
+        <translation> 離開了會議</translation>
+    </message>
+    <message>
+        <source> 加入了会议</source>
+        <translation> 加入了會議</translation>
+    </message>
+    <message>
+        <source>退出直播</source>
+        <translation>退出直播</translation>
+    </message>
+    <message>
+        <source>结束直播</source>
+        <translation>結束直播</translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation>錄製完成，錄製影片已儲存到雲會議室管理員的資料夾中</translation>
+    </message>
+    <message>
+        <source>录制参数错误</source>
+        <translation>錄製參數錯誤</translation>
+    </message>
+    <message>
+        <source>没有录制权限</source>
+        <translation>沒有錄製權限</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何企业，无法录制</source>
+        <translation>雲會議室不屬於任何企業，無法錄製</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，您无法开始录制</source>
+        <translation>錄製的儲存空間已滿，您無法開始錄製</translation>
+    </message>
+    <message>
+        <source>云会议室存储空间已满，不能再发起录制</source>
+        <translation>雲會議室儲存空間已滿，不能再發起錄製</translation>
+    </message>
+    <message>
+        <source>所属部门的云会议室存储空间已满，不能再发起录制</source>
+        <translation>所屬部門的雲會議室儲存空間已滿，不能再發起錄製</translation>
+    </message>
+    <message>
+        <source>所属企业的云会议室存储空间已满，不能再发起录制</source>
+        <translation>所屬企業的雲會議室儲存空間已滿，不能再發起錄製</translation>
+    </message>
+    <message>
+        <source>未知原因，无法发起录制</source>
+        <translation>未知原因，無法發起錄製</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何单位，无法录制</source>
+        <translation>雲會議室不屬於任何單位，無法錄製</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，录制服务暂时不可用</source>
+        <translation>錄製的儲存空間已滿，錄製服務暫時無法使用</translation>
+    </message>
+    <message>
+        <source>本地录制视频已保存指定文件夹</source>
+        <translation>本機錄製影片已儲存至指定資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>OvAICaptionHandler</name>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
     </message>
     <message>
         <source>人正在等候室</source>
@@ -1639,6 +1800,50 @@
     <message>
         <source>昨天</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuspendWaitRoomWidget</name>
+    <message>
+        <source>等待入会</source>
+        <translation>等待入會</translation>
+    </message>
+    <message>
+        <source>主持人稍后邀请您入会</source>
+        <translation>主持人稍後邀請您入會</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatePassView</name>
+    <message>
+        <source>语言 %1</source>
+        <translation>語言 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationDialog</name>
+    <message>
+        <source>原声</source>
+        <translation>原聲</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>同聲傳譯</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorDialog</name>
+    <message>
+        <source>您已被指定为翻译员</source>
+        <translation>您已被指定為翻譯員</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
