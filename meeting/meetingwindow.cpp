@@ -165,10 +165,12 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, Ro
     connect(m_captionHandler, &OvAICaptionHandler::sigAITransMeetingNoteChanged, this,
             &MeetingWindow::onMeetingNoteChanged);
     OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_presenter->virtualBackgroundUsable());
+    setupSharing();
 }
 
 MeetingWindow::~MeetingWindow()
 {
+    releaseSharing();
     QuickApplication::UnsubscribeEvent(this);
     logMessage("UI", 2, "MeetingWindow delloc");
     QuickApplication::publishEvent(QByteArrayLiteral("sigCloudReocordReset"), 0, true);
@@ -295,7 +297,7 @@ void MeetingWindow::setupVideoArea()
     connect(m_videoContainer, &OvVideoContainerWidget::sigVideoLayoutFinished, this,
             &MeetingWindow::onLayoutFinished);
     connect(m_videoContainer, &OvVideoContainerWidget::sigContentZoomEnable, this,
-            [this](bool enable, const QString &) { onContentZoomEnable(enable); });
+            &MeetingWindow::onContentZoomEnable);
 
     m_meetingTimer = new QTimer(this);
     m_meetingTimer->setInterval(1000);

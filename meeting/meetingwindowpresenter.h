@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 class IMeetingController;
@@ -46,6 +47,26 @@ public:
     int accountNumber() const;
     QString localCallUri() const;
     bool isLocalUserHost(const QString &callNumber) const;
+
+    // Sharing: the content, annotation and whiteboard requests of the window.
+    void connectShareSignals();
+    bool isNetworkOnline() const;
+    bool isContentSharing() const;
+    void startContentSharing(int mode, bool second, bool allowOthersToAnnotate);
+    // The source name is handed to the engine as 8-bit text that lives until the call returns.
+    void startContentCapture(int kind, const QString &sourceName, quintptr window, bool withSound,
+                             const QRect &region, bool smoothFirst, bool separateWindow);
+    void stopContentCapture();
+    void stopContentSharing();
+    void pauseContentCapture();
+    void updateContentCaptureRegion(const QString &monitor, const QRect &rect);
+    void startAnnotation();
+    void startWhiteboard();
+    void queryAppWindowVisibleArea(quintptr window);
+    QString encryptionName();
+    bool isCameraClosed() const;
+    bool isMicMuted() const;
+    void dialDtmf(const QString &callUri, const QString &key);
 
 signals:
     // The participant information the engine answered: call URI, display name, picture address, device type.

@@ -1,0 +1,116 @@
+// The window's content, annotation and whiteboard requests and the engine reports sharing reads.
+#include "meetingwindow.h"
+#include "meetingwindowpresenter.h"
+
+#include <guithread.h>
+#include <logging.h>
+#include <ovmeetingdataprovider.h>
+#include <ovnetworkdetector.h>
+#include <rooksdkadaptor.h>
+#include <rooksdkconvert.h>
+
+void MeetingWindowPresenter::connectShareSignals()
+{
+    mustBeOnGuiThread("MeetingWindowPresenter::connectShareSignals");
+    MeetingWindow *w = m_window;
+    connect(m_adaptor, &RookSdkAdaptor::sigAppArea, w, &MeetingWindow::onAppArea);
+    connect(m_adaptor, &RookSdkAdaptor::sigEnableContentLive, w,
+            [w](bool enable) { w->dataProvider()->layoutState().contentLive = enable; });
+    connect(m_adaptor, &RookSdkAdaptor::sigSensitiveWords, w,
+            [w](const QStringList &words) { w->m_sensitiveWords = words; });
+}
+
+bool MeetingWindowPresenter::isNetworkOnline() const
+{
+    return OvNetworkDetector::instance()->isOnline();
+}
+
+bool MeetingWindowPresenter::isContentSharing() const
+{
+    return m_adaptor->isContentSharing();
+}
+
+void MeetingWindowPresenter::startContentSharing(int mode, bool second, bool allowOthersToAnnotate)
+{
+    m_adaptor->startContentSharing(RookSDK::OvDualStreamMode(mode), second, allowOthersToAnnotate);
+}
+
+void MeetingWindowPresenter::startContentCapture(int kind, const QString &sourceName, quintptr window,
+                                                 bool withSound, const QRect &region, bool smoothFirst,
+                                                 bool separateWindow)
+{
+    const QByteArray name = RookSdkConvert::toLocal8Bit(sourceName);
+    RookSDK::OvContentInfo info;
+    info.sourceName = name.constData();
+    info.window = RookSDK::OvWindowHandle(window);
+    info.withSound = withSound;
+    info.x = region.x();
+    info.y = region.y();
+    info.width = region.width();
+    info.height = region.height();
+    info.smoothFirst = smoothFirst;
+    m_adaptor->startContentCapture(RookSDK::OvContentCaptureType(kind), info, separateWindow);
+}
+
+void MeetingWindowPresenter::stopContentCapture()
+{
+    m_adaptor->stopContentCapture();
+}
+
+void MeetingWindowPresenter::stopContentSharing()
+{
+    m_adaptor->stopContentSharing();
+}
+
+void MeetingWindowPresenter::pauseContentCapture()
+{
+    m_adaptor->pauseContentCapture();
+}
+
+void MeetingWindowPresenter::updateContentCaptureRegion(const QString &monitor, const QRect &rect)
+{
+    const QByteArray name = RookSdkConvert::toLocal8Bit(monitor);
+    m_adaptor->updateContentCaptureRegion(name.constData(), rect.top(), rect.bottom(), rect.left(),
+                                          rect.right());
+}
+
+void MeetingWindowPresenter::startAnnotation()
+{
+    m_adaptor->startAnnotation();
+}
+
+void MeetingWindowPresenter::startWhiteboard()
+{
+    m_adaptor->startWhiteboard();
+}
+
+void MeetingWindowPresenter::queryAppWindowVisibleArea(quintptr window)
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    m_adaptor->getAppWindowVisibleArea(RookSDK::OvWindowHandle(window), x, y, width, height);
+}
+
+QString MeetingWindowPresenter::encryptionName()
+{
+    return RookSdkConvert::fromUtf8(m_adaptor->getStatistics().encryption);
+}
+
+bool MeetingWindowPresenter::isCameraClosed() const
+{
+    return m_adaptor->isCameraClosed();
+}
+
+bool MeetingWindowPresenter::isMicMuted() const
+{
+    return m_adaptor->isMicMuted();
+}
+
+void MeetingWindowPresenter::dialDtmf(const QString &callUri, const QString &key)
+{
+    const QByteArray uri = callUri.toUtf8();
+    const QByteArray tone = key.toUtf8();
+    m_adaptor->dialDtmf(0, uri.constData(), tone.constData());
+}
