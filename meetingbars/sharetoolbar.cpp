@@ -79,6 +79,7 @@ ShareToolbar::ShareToolbar(QWidget *parent, const QString &screenName, bool rest
     , m_hasCompose(OvHDPIScaling::isWidgetCompositionEnabled())
 {
     setObjectName(QStringLiteral("ShareToolbar"));
+    qRegisterMetaType<ShareEvent>("ShareEvent");
     buildForm();
     m_recordView = std::make_shared<RecordView>(true, this);
     setWindowFlags(Qt::SubWindow | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint |
@@ -212,7 +213,8 @@ ShareToolbarButton *ShareToolbar::buttonForKind(int kind) const
 {
     if (kind <= 0)
         return nullptr;
-    const int bit = int(std::log2(double(kind)));
+    // The hand-up kinds live on the microphone button.
+    const int bit = kind >= 128 && kind < 256 ? 6 : int(std::log2(double(kind)));
     return m_buttonWidget->findChild<ShareToolbarButton *>(QStringLiteral("toolbarButton_%1").arg(bit));
 }
 

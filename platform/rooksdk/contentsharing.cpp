@@ -35,21 +35,21 @@ std::string extensionOf(const wchar_t *path)
 void StandInEngine::startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third)
 {
     calls.note("startContentSharing");
-    logFile.engine("startContentSharing mode:" + std::to_string(int(mode)) + " second:" + std::to_string(second) +
-                   " annotate:" + std::to_string(third));
+    logFile.engine("startContentSharing mode:" + std::to_string(int(mode)) +
+                   " second:" + std::to_string(second) + " annotate:" + std::to_string(third));
     later(0, [this] {
         contentSharingAsked = true;
         answerContentStarted();
     });
 }
 
-void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type, const RookSDK::OvContentInfo &info,
-                                        bool separateWindow)
+void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
+                                        const RookSDK::OvContentInfo &info, bool separateWindow)
 {
     calls.note("startContentCapture");
-    logFile.engine("startContentCapture type:" + std::to_string(int(type)) + " source:" +
-                   std::string(info.sourceName ? info.sourceName : "") + " separate:" +
-                   std::to_string(separateWindow));
+    logFile.engine("startContentCapture type:" + std::to_string(int(type)) +
+                   " source:" + std::string(info.sourceName ? info.sourceName : "") +
+                   " separate:" + std::to_string(separateWindow));
     later(0, [this] {
         contentCaptureAsked = true;
         answerContentStarted();

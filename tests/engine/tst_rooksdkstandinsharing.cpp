@@ -93,7 +93,9 @@ std::optional<Delivery> TestRookSdkStandInSharing::waitFor(const QByteArray &nam
 void TestRookSdkStandInSharing::screenShareStartsAndStops()
 {
     const auto state = [](int wanted) {
-        return [wanted](const Delivery &d) { return int(qvariant_cast<OvContentState>(d.args.value(0))) == wanted; };
+        return [wanted](const Delivery &d) {
+            return int(qvariant_cast<OvContentState>(d.args.value(0))) == wanted;
+        };
     };
     const int from = m_signals->deliveries.size();
     m_adaptor->startContentSharing(OvDualStreamMode(2), false, true);
