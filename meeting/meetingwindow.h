@@ -60,6 +60,7 @@ class whiteboard;
 class ContentToolWidget;
 class ContentToolMenu;
 class DtmfDialog;
+class GroupHandler;
 class OvBubbleWidget;
 struct shareOtherSourceMsg;
 struct MeetingWindowChangedParam;
@@ -502,6 +503,7 @@ private:
     QPointer<ContentToolWidget> m_contentToolBar;
     QPointer<ContentToolMenu> m_contentToolMenu;
     QPointer<DtmfDialog> m_dtmfDialog;
+    GroupHandler *m_groupHandler = nullptr;
     QStringList m_sensitiveWords;
     bool m_restartPending = false;
     bool m_pausedByUser = false;

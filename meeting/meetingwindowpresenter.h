@@ -7,6 +7,9 @@
 class IMeetingController;
 class MeetingWindow;
 class RookSdkAdaptor;
+namespace RookSDK {
+struct OvConfMgmtInfo;
+}
 
 // What the meeting window does with the engine: it connects the adaptor's reports to the window's
 // handlers and carries the window's requests to the adaptor. GUI thread only.
@@ -67,6 +70,7 @@ public:
     bool isCameraClosed() const;
     bool isMicMuted() const;
     void dialDtmf(const QString &callUri, const QString &key);
+    void onBreakoutGroups(const RookSDK::OvConfMgmtInfo &management);
 
 signals:
     // The participant information the engine answered: call URI, display name, picture address, device type.

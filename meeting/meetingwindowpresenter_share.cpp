@@ -2,6 +2,7 @@
 #include "meetingwindow.h"
 #include "meetingwindowpresenter.h"
 
+#include <grouphandler.h>
 #include <guithread.h>
 #include <logging.h>
 #include <ovmeetingdataprovider.h>
@@ -18,6 +19,36 @@ void MeetingWindowPresenter::connectShareSignals()
             [w](bool enable) { w->dataProvider()->layoutState().contentLive = enable; });
     connect(m_adaptor, &RookSdkAdaptor::sigSensitiveWords, w,
             [w](const QStringList &words) { w->m_sensitiveWords = words; });
+    connect(m_adaptor, &RookSdkAdaptor::sigConfMgmtChanged, this, &MeetingWindowPresenter::onBreakoutGroups);
+    connect(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this, [this](const RookSDK::OvCallStateInfo &state) {
+        if (state.callState == 0 && m_window->m_groupHandler)
+            m_window->m_groupHandler->setGroupIds(RookSdkConvert::fromUtf8(state.meetingId),
+                                                  RookSdkConvert::fromUtf8(state.number));
+    });
+}
+
+// The handler is made with the first management record that names a breakout group.
+void MeetingWindowPresenter::onBreakoutGroups(const RookSDK::OvConfMgmtInfo &management)
+{
+    MeetingWindow *w = m_window;
+    if (!w->m_groupHandler) {
+        if (management.groups.size() == 0)
+            return;
+        w->m_groupHandler = new GroupHandler(w, [this](const QString &meetingId, const QString &number) {
+            m_adaptor->endGroup(meetingId, number);
+        });
+        connect(w->m_groupHandler, &GroupHandler::sigGroupLeaveMeeting, w, [w] { w->_leaveMeeting(false); });
+        const OvMeetingCallInfo call = w->dataProvider()->callInfo();
+        w->m_groupHandler->setGroupIds(call.meetingId, call.number);
+    }
+    OvBreakoutGroupNotice notice;
+    if (management.groups.size() > 0) {
+        const RookSDK::OvBreakoutGroup &group = management.groups[0];
+        notice.type = group.type;
+        notice.isAdmin = group.admin;
+        notice.groupIdText = RookSdkConvert::fromLatin1(group.groupId);
+    }
+    w->m_groupHandler->onGroupNotice(notice);
 }
 
 bool MeetingWindowPresenter::isNetworkOnline() const

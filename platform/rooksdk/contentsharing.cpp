@@ -1,4 +1,5 @@
-// The stand-in's local content sharing, whiteboard and annotation answers, the X screens as monitors and
+// The stand-in's local content sharing, whiteboard and annotation answers, the end of a breakout group,
+// the X screens as monitors and
 // the media-file check by the file name's extension.
 #include "standinengine.h"
 
@@ -131,6 +132,18 @@ void StandInEngine::dialDtmf(int, const char *, const char *key)
 {
     calls.note("dialDtmf");
     logFile.engine(std::string("dialDtmf key:") + (key ? key : ""));
+}
+
+void StandInEngine::endGroup(const char *meetingId, const char *number)
+{
+    calls.note("endGroup");
+    const std::string id = meetingId ? meetingId : "";
+    const std::string conference = number ? number : "";
+    later(0, [this, id, conference] {
+        RookSDK::OvBaseResult result;
+        result.code = meeting.endGroup(id, conference);
+        callbacks.send([&result](RookSDK::IRookSDKCallbacks &client) { client.onEndDynamicGroupResult(result); });
+    });
 }
 
 // One monitor per screen of the X display, named as the display names it.

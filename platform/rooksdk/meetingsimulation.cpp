@@ -243,6 +243,7 @@ void MeetingSimulation::connect()
     later(energyInterval, &MeetingSimulation::reportEnergy);
     if (call.number == "100200306")
         later(aliceEndsAfter, &MeetingSimulation::aliceEndsForEveryone);
+    startGroupScript();
     const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
     const int abortSeconds = abortAfter ? std::atoi(abortAfter) : 0;
     if (abortSeconds > 0)

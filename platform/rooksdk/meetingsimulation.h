@@ -73,6 +73,10 @@ public:
     // reported with one recognised face, at once and after each change; the call's end switches them off.
     void setFaceRecognition(int kind, bool on);
 
+    // Ends the running breakout group at once when the meeting id and the number name the call; the answer
+    // code is 0 then, 1 otherwise.
+    int endGroup(const std::string &meetingId, const std::string &number);
+
     bool isConnected() const { return phase == Phase::Connected; }
     // The instant-room answer for a number: the running meeting's number, id and title when it is that one.
     RookSDK::OvMeetingRoomInfoForInstant instantRoomInfo(const std::string &number) const;
@@ -146,6 +150,17 @@ private:
     using Clock = std::chrono::steady_clock;
     std::map<std::string, std::vector<Clock::time_point>> wrongPasswords; // by meeting number
     std::map<std::string, Clock::time_point> passwordLockedUntil;
+
+    // Breakout groups: the script of 100200307 and the group it put the user into.
+    static constexpr int groupEnterAfter = 5000;
+    static constexpr int groupAdminAfter = 500;
+    static constexpr int groupEndAfter = 15000;
+    void startGroupScript();
+    void enterGroup();
+    void makeGroupAdmin();
+    void endGroupScript();
+    void sendGroup(int type, bool admin) const;
+    bool inGroup = false;
 };
 
 } // namespace StandIn

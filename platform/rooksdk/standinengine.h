@@ -244,7 +244,7 @@ public:
     void changeCallMode(int, RookSDK::OvCallMode, bool, bool) override { neutral("changeCallMode"); }
     void reservedSlot136() override { neutral("reservedSlot136"); }
     void reservedSlot137() override { neutral("reservedSlot137"); }
-    void endGroup(const char *, const char *) override { neutral("endGroup"); }
+    void endGroup(const char *meetingId, const char *number) override;
     const RookSDK::OvStatistics &getStatistics() override
     {
         neutral("getStatistics");
