@@ -1,6 +1,5 @@
 // The stand-in's local content sharing, whiteboard and annotation answers, the end of a breakout group,
-// the X screens as monitors and
-// the media-file check by the file name's extension.
+// the X screens as monitors and the media-file check by the file name's extension.
 #include "standinengine.h"
 
 #include <irooksdkcallbacks.h>
