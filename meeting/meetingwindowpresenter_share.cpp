@@ -20,11 +20,12 @@ void MeetingWindowPresenter::connectShareSignals()
     connect(m_adaptor, &RookSdkAdaptor::sigSensitiveWords, w,
             [w](const QStringList &words) { w->m_sensitiveWords = words; });
     connect(m_adaptor, &RookSdkAdaptor::sigConfMgmtChanged, this, &MeetingWindowPresenter::onBreakoutGroups);
-    connect(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this, [this](const RookSDK::OvCallStateInfo &state) {
-        if (state.callState == 0 && m_window->m_groupHandler)
-            m_window->m_groupHandler->setGroupIds(RookSdkConvert::fromUtf8(state.meetingId),
-                                                  RookSdkConvert::fromUtf8(state.number));
-    });
+    connect(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this,
+            [this](const RookSDK::OvCallStateInfo &state) {
+                if (state.callState == 0 && m_window->m_groupHandler)
+                    m_window->m_groupHandler->setGroupIds(RookSdkConvert::fromUtf8(state.meetingId),
+                                                          RookSdkConvert::fromUtf8(state.number));
+            });
 }
 
 // The handler is made with the first management record that names a breakout group.

@@ -18,7 +18,8 @@ constexpr int kHighlightedButton = 1;
 
 } // namespace
 
-GroupHandler::GroupHandler(QWidget *meetingWindow, std::function<void(const QString &, const QString &)> endGroup)
+GroupHandler::GroupHandler(QWidget *meetingWindow,
+                           std::function<void(const QString &, const QString &)> endGroup)
     : QObject(meetingWindow)
     , m_window(meetingWindow)
     , m_endGroup(std::move(endGroup))

@@ -141,7 +141,8 @@ void StandInEngine::endGroup(const char *meetingId, const char *number)
     later(0, [this, id, conference] {
         RookSDK::OvBaseResult result;
         result.code = meeting.endGroup(id, conference);
-        callbacks.send([&result](RookSDK::IRookSDKCallbacks &client) { client.onEndDynamicGroupResult(result); });
+        callbacks.send(
+            [&result](RookSDK::IRookSDKCallbacks &client) { client.onEndDynamicGroupResult(result); });
     });
 }
 

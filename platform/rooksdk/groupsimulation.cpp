@@ -71,7 +71,8 @@ void MeetingSimulation::sendGroup(int type, bool admin) const
     management.groups[0].type = type;
     management.groups[0].admin = admin;
     management.groups[0].groupId = type == groupTypeNone ? "" : firstGroupId;
-    callbacks.send([&management](RookSDK::IRookSDKCallbacks &target) { target.onConfMgmtChanged(management); });
+    callbacks.send(
+        [&management](RookSDK::IRookSDKCallbacks &target) { target.onConfMgmtChanged(management); });
 }
 
 } // namespace StandIn

@@ -87,7 +87,8 @@ void TestGroupHandler::enteringShowsItsNoticeASecondLater()
     QVERIFY(m_handler->isNoticePending());
     QTRY_VERIFY_WITH_TIMEOUT(m_handler->notice(), 3000);
     QCOMPARE(noticeTexts(m_handler->notice()),
-             (QStringList{QStringLiteral("进入分组"), QStringLiteral("您已加入“第一组”"), QStringLiteral("知道了（5s）")}));
+             (QStringList{QStringLiteral("进入分组"), QStringLiteral("您已加入“第一组”"),
+                          QStringLiteral("知道了（5s）")}));
     QCOMPARE(m_handler->notice()->windowTitle(), QStringLiteral("分组讨论"));
 }
 
@@ -111,8 +112,10 @@ void TestGroupHandler::adminChangesLaterHaveTheirOwnNotices_data()
     QTest::addColumn<bool>("granted");
     QTest::addColumn<QString>("subTitle");
     QTest::addColumn<QString>("message");
-    QTest::newRow("granted") << true << "授予分组管理员" << "您已被主持人授予“第一组”分组管理员的权限";
-    QTest::newRow("withdrawn") << false << "取消分组管理员" << "您已被主持人取消“第一组”分组管理员的权限";
+    QTest::newRow("granted") << true << "授予分组管理员"
+                             << "您已被主持人授予“第一组”分组管理员的权限";
+    QTest::newRow("withdrawn") << false << "取消分组管理员"
+                               << "您已被主持人取消“第一组”分组管理员的权限";
 }
 
 void TestGroupHandler::adminChangesLaterHaveTheirOwnNotices()
@@ -179,7 +182,8 @@ void TestGroupHandler::closeChoices()
     OvDialog *notice = m_handler->notice();
     QCOMPARE(noticeTexts(notice),
              (QStringList{QStringLiteral("结束分组讨论"), QStringLiteral("确定结束分组讨论返回主会议？"),
-                          QStringLiteral("取消"), QStringLiteral("小组返回主会议"), QStringLiteral("本人离开会议")}));
+                          QStringLiteral("取消"), QStringLiteral("小组返回主会议"),
+                          QStringLiteral("本人离开会议")}));
     QVERIFY(notice->isVisible());
     emit notice->clickedButton(sign);
     QCOMPARE(m_ends.size(), ended ? 1 : 0);
