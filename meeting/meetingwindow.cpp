@@ -412,8 +412,8 @@ bool MeetingWindow::event(QEvent *event)
 void registerMeetingLayoutWindows(RookSdkAdaptor *adaptor)
 {
     OvLayoutWindowMakers makers;
-    makers.suspendedWindow = [](IMeetingController *c) {
-        return new ShareScreen_SuspendedWindow(c, nullptr);
+    makers.suspendedWindow = [adaptor](IMeetingController *c) {
+        return new ShareScreen_SuspendedWindow(c, nullptr, suspendedWindowEngine(adaptor));
     };
     makers.dualWindowGroup = [](IMeetingController *c) { return new OvDualWindowGroup(c, nullptr); };
     makers.meetingWindow = [adaptor](IMeetingController *c) {

@@ -4,12 +4,19 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
 class IMeetingController;
 class MeetingWindow;
 class RookSdkAdaptor;
 namespace RookSDK {
 struct OvConfMgmtInfo;
 }
+
+class SuspendedWindowEngine;
+
+// The floating share window's engine requests, carried by the adaptor.
+std::unique_ptr<SuspendedWindowEngine> suspendedWindowEngine(RookSdkAdaptor *adaptor);
 
 // What the meeting window does with the engine: it connects the adaptor's reports to the window's
 // handlers and carries the window's requests to the adaptor. GUI thread only.

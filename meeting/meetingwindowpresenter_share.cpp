@@ -9,6 +9,37 @@
 #include <ovnetworkdetector.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
+#include <sharescreen_suspendedwindow.h>
+
+#include <memory>
+
+namespace {
+
+class AdaptorSuspendedWindowEngine : public SuspendedWindowEngine
+{
+public:
+    explicit AdaptorSuspendedWindowEngine(RookSdkAdaptor *adaptor)
+        : m_adaptor(adaptor)
+    {}
+    void openLocalPreview(quint32 renderId) override { m_adaptor->openOtherLocalPreview(renderId); }
+    void closeLocalPreview(quint32 renderId) override
+    {
+        unsigned int id = renderId;
+        m_adaptor->clearOtherLocalPreview(id);
+        m_adaptor->closeOtherLocalPreview(renderId);
+    }
+    void sendSpeakingEnd() override { m_adaptor->sendSpeakingEnd(); }
+
+private:
+    RookSdkAdaptor *m_adaptor;
+};
+
+} // namespace
+
+std::unique_ptr<SuspendedWindowEngine> suspendedWindowEngine(RookSdkAdaptor *adaptor)
+{
+    return std::make_unique<AdaptorSuspendedWindowEngine>(adaptor);
+}
 
 void MeetingWindowPresenter::connectShareSignals()
 {
