@@ -3,7 +3,6 @@
 #include <logging.h>
 #include <svglabel.h>
 
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,11 +15,6 @@ namespace {
 const QString kBar = QStringLiteral(":/res/bar/");
 const QString kStandardColor = QStringLiteral("#CCFFFFFF");
 const QString kDisabledColor = QStringLiteral("#4CFFFFFF");
-
-QString buttonText(const char *text)
-{
-    return QCoreApplication::translate("ShareToolbarButton", text);
-}
 
 } // namespace
 
@@ -109,20 +103,20 @@ void ShareToolbarButton::setKind(STBType kind, STBState state)
     };
     switch (kind) {
     case 1:
-        setTitle(buttonText("更多"), 4, false);
+        setTitle(tr("更多"), 4, false);
         icons(QStringLiteral("Common/ic_meeting_setting.svg"),
               QStringLiteral("Common/ic_meeting_setting_disable.svg"));
         standard();
         break;
     case 2:
-        setTitle(buttonText("标注"), 4, false);
+        setTitle(tr("标注"), 4, false);
         icons(QStringLiteral("ShareBar/ic_meeting_share_annotation.svg"),
               QStringLiteral("ShareBar/ic_meeting_share_annotation_disable.svg"));
         standard();
         break;
     case 4:
     case 5:
-        setTitle((kind == 4 ? buttonText("参会者") : buttonText("主持会议")) +
+        setTitle((kind == 4 ? tr("参会者") : tr("主持会议")) +
                      QStringLiteral("(%1)").arg(m_participantsNumber),
                  4, false);
         icons(QStringLiteral("Common/ic_meeting_host.svg"),
@@ -130,18 +124,18 @@ void ShareToolbarButton::setKind(STBType kind, STBState state)
         standard();
         break;
     case 8:
-        setTitle(buttonText("新的共享"), 4, false);
+        setTitle(tr("新的共享"), 4, false);
         icons(QStringLiteral("ShareBar/ic_meeting_share.svg"), QString());
         for (int key : {0, 1, 3})
             setColor(QStringLiteral("#CC50D97E"), key, false);
         break;
     case 16:
         if (state == 0) {
-            setTitle(buttonText("开始录制"), 4, false);
+            setTitle(tr("开始录制"), 4, false);
             icons(QStringLiteral("Common/ic_meeting_record.svg"),
                   QStringLiteral("Common/ic_meeting_record_disable.svg"));
         } else {
-            setTitle(buttonText("停止录制"), 4, false);
+            setTitle(tr("停止录制"), 4, false);
             icons(QStringLiteral("Common/ic_meeting_record_stop.svg"),
                   QStringLiteral("Common/ic_meeting_record_stop_disable.svg"));
         }
@@ -149,12 +143,12 @@ void ShareToolbarButton::setKind(STBType kind, STBState state)
         break;
     case 32:
         if (state == 0) {
-            setTitle(buttonText("关闭摄像头"), 4, false);
+            setTitle(tr("关闭摄像头"), 4, false);
             icons(QStringLiteral("Common/ic_meeting_video_unmute.svg"),
                   QStringLiteral("Common/ic_meeting_video_unmute_disable.svg"));
             setIcon(kBar + QStringLiteral("Common/ic_meeting_video_unmute.svg"), 2, false);
         } else {
-            setTitle(buttonText("开启摄像头"), 4, false);
+            setTitle(tr("开启摄像头"), 4, false);
             icons(QStringLiteral("Common/ic_meeting_video_mute.svg"), QString());
             setIcon(kBar + QStringLiteral("Common/ic_meeting_video_mute.svg"), 2, false);
         }
@@ -162,7 +156,7 @@ void ShareToolbarButton::setKind(STBType kind, STBState state)
         break;
     case 64: {
         m_icons.clear();
-        setTitle(state == 0 ? buttonText("静音") : buttonText("取消静音"), 4, false);
+        setTitle(state == 0 ? tr("静音") : tr("取消静音"), 4, false);
         const QString icon = kBar + (state == 0 ? QStringLiteral("Common/ic_meeting_audio_0.svg")
                                                 : QStringLiteral("Common/ic_meeting_audio_mute.svg"));
         for (int key : {0, 1, 2})
@@ -175,35 +169,35 @@ void ShareToolbarButton::setKind(STBType kind, STBState state)
     case 128:
         m_icons.clear();
         if (state == 0) {
-            setTitle(buttonText("举手发言"), 4, false);
+            setTitle(tr("举手发言"), 4, false);
             setIcon(kBar + QStringLiteral("Common/ic_meeting_hands_up.svg"), 4, false);
         } else if (state == 2) {
-            setTitle(buttonText("取消举手"), 4, false);
+            setTitle(tr("取消举手"), 4, false);
             setIcon(kBar + QStringLiteral("Common/ic_meeting_hands_down.svg"), 4, false);
         } else if (state == 3) {
-            setTitle(buttonText("结束发言"), 4, false);
+            setTitle(tr("结束发言"), 4, false);
             setIcon(kBar + QStringLiteral("Common/ic_meeting_end_speaker.svg"), 4, false);
         }
         standard();
         break;
     case 256:
         if (state == 0) {
-            setTitle(buttonText("暂停共享"), 4, false);
+            setTitle(tr("暂停共享"), 4, false);
             icons(QStringLiteral("ShareBar/ic_meeting_share_pause.svg"), QString());
         } else {
-            setTitle(buttonText("继续共享"), 4, false);
+            setTitle(tr("继续共享"), 4, false);
             icons(QStringLiteral("ShareBar/ic_meeting_share_resume.svg"), QString());
         }
         standard();
         break;
     case 512:
-        setTitle(buttonText("结束共享"), 4, false);
+        setTitle(tr("结束共享"), 4, false);
         icons(QStringLiteral("ShareBar/ic_meeting_share_stop.svg"), QString());
         setColor(QStringLiteral("#CCF25A64"), 0, false);
         setColor(QStringLiteral("#CCF25A64"), 3, false);
         break;
     case 2048:
-        setTitle(buttonText("聊天"), 4, false);
+        setTitle(tr("聊天"), 4, false);
         icons(QStringLiteral("BottomBar/ic_meeting_im.svg"),
               QStringLiteral("BottomBar/ic_meeting_im_disable.svg"));
         standard();

@@ -163,6 +163,17 @@
     </message>
 </context>
 <context>
+    <name>ContentToolWidget</name>
+    <message>
+        <source>查看选项</source>
+        <translation>View options</translation>
+    </message>
+    <message>
+        <source>%1的共享</source>
+        <translation>%1&apos;s share</translation>
+    </message>
+</context>
+<context>
     <name>DialogFactory</name>
     <message>
         <source>取消</source>
@@ -262,6 +273,17 @@
     </message>
 </context>
 <context>
+    <name>DtmfDialog</name>
+    <message>
+        <source>键盘</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodeHelper</name>
     <message>
         <source>无效的号码，请重新输入</source>
@@ -345,6 +367,77 @@
     </message>
 </context>
 <context>
+    <name>GroupHandler</name>
+    <message>
+        <source>分组讨论</source>
+        <translation>Breakout</translation>
+    </message>
+    <message>
+        <source>进入分组</source>
+        <translation>Joining breakout room</translation>
+    </message>
+    <message>
+        <source>您已加入“%1”，且拥有&lt;font color=&quot;%2&quot;&gt;分组管理员&lt;/font&gt;的权限</source>
+        <translation>You have entered breakout room “%1” as &lt;font color=&quot;%2&quot;&gt;room admin&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>您已加入“%1”</source>
+        <translation>You have entered breakout room “%1”</translation>
+    </message>
+    <message>
+        <source>知道了（%1s）</source>
+        <translation>Ignore(%1s)</translation>
+    </message>
+    <message>
+        <source>返回主会议</source>
+        <translation>Back to the main meeting</translation>
+    </message>
+    <message>
+        <source>分组讨论结束，您已返回主会议</source>
+        <translation>All breakout rooms are closed</translation>
+    </message>
+    <message>
+        <source>授予分组管理员</source>
+        <translation>Assign Room Admin</translation>
+    </message>
+    <message>
+        <source>您已被主持人授予“%1”分组管理员的权限</source>
+        <translation>The host made you the admin of breakout room “%1”</translation>
+    </message>
+    <message>
+        <source>取消分组管理员</source>
+        <translation>Remove Room Admin</translation>
+    </message>
+    <message>
+        <source>您已被主持人取消“%1”分组管理员的权限</source>
+        <translation>The host removed you as the admin of breakout room “%1”</translation>
+    </message>
+    <message>
+        <source>结束分组讨论</source>
+        <translation>Back to main meeting</translation>
+    </message>
+    <message>
+        <source>确定结束分组讨论返回主会议？</source>
+        <translation>End the breakout rooms and return to the main meeting?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>小组返回主会议</source>
+        <translation>Back to main meeting</translation>
+    </message>
+    <message>
+        <source>本人离开会议</source>
+        <translation>Hang Up</translation>
+    </message>
+</context>
+<context>
     <name>H5LoadWidget</name>
     <message>
         <source>Form</source>
@@ -353,6 +446,25 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>HandupDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>主持人已将您静音，请切换到大窗口举手发言</source>
+        <translation>The host has muted you. Switch to the meeting window to raise your hand</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -569,6 +681,66 @@ You may invite others</translation>
     <message>
         <source>窗口布局</source>
         <translation>Layout</translation>
+    </message>
+    <message>
+        <source>当前网络已断开，请稍后重试</source>
+        <translation>The network is disconnected. Please try again later</translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation>Current screen</translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation>Screen %1</translation>
+    </message>
+    <message>
+        <source>当前网络状况差，共享屏幕质量不佳</source>
+        <translation>The network is poor; the shared screen may look poor</translation>
+    </message>
+    <message>
+        <source>共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试</source>
+        <translation>The number of shares has reached its limit. Please wait until another participant stops sharing and try again</translation>
+    </message>
+    <message>
+        <source>等待主持人指定内容共享</source>
+        <translation>Waiting for the host to choose the shared content</translation>
+    </message>
+    <message>
+        <source>你</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>的共享正在被远端查看</source>
+        <translation> share is being viewed remotely</translation>
+    </message>
+    <message>
+        <source>的共享正在被广播</source>
+        <translation>&apos;s share is being broadcast</translation>
+    </message>
+    <message>
+        <source>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</source>
+        <translation>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</translation>
+    </message>
+    <message>
+        <source>已经使用</source>
+        <translation>You are using</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>encryption</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>视频分辨率过高，目前不支持超过1080p的视频共享</source>
+        <translation>The video resolution is too high. The system currently does not support video sharing exceeding 1080p.</translation>
+    </message>
+    <message>
+        <source>无法识别该文件</source>
+        <translation>Failed to identify the file.</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1367,41 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>OvShareSelectionWidget</name>
+    <message>
+        <source>选择共享内容</source>
+        <translation>Choose what to share</translation>
+    </message>
+    <message>
+        <source>共享电脑声音</source>
+        <translation>Share computer sound</translation>
+    </message>
+    <message>
+        <source>视频流畅度优先</source>
+        <translation>Prefer smooth video</translation>
+    </message>
+    <message>
+        <source>禁止他人标注</source>
+        <translation>Forbid others to annotate</translation>
+    </message>
+    <message>
+        <source>隐藏小视频窗口</source>
+        <translation>Hide the small video window</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>他人正在共享，发起新共享将替换他人共享，确定继续共享？</source>
+        <translation>Someone else is sharing. A new share replaces theirs. Share anyway?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>OvTarnLoginLoadingWidget</name>
     <message>
         <source>正在启动视频会议，请稍等</source>
@@ -1214,6 +1421,112 @@ You may invite others</translation>
     <message>
         <source>账号需要修改密码，请修改密码后重新登录</source>
         <translation>The account must change its password; please change it and log in again</translation>
+    </message>
+</context>
+<context>
+    <name>OvToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvToolBarController</name>
+    <message>
+        <source>更多</source>
+        <translation type="unfinished">More</translation>
+    </message>
+    <message>
+        <source>取消全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">Host</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation type="unfinished">Participants</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>窗口布局</source>
+        <translation type="unfinished">Layout</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation type="unfinished">Hang Up</translation>
+    </message>
+    <message>
+        <source>关闭字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭转写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时转写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1649,208 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>ShareConfidentialityTipsWidget</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMediaPlayer</name>
+    <message>
+        <source>音视频文件</source>
+        <translation>Audio and video files</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Add files</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMoreWidget</name>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation>Hang</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceSelect</name>
+    <message>
+        <source>其他视频源</source>
+        <translation>Other video source</translation>
+    </message>
+    <message>
+        <source>采集设备</source>
+        <translation>Capture device</translation>
+    </message>
+    <message>
+        <source>网络视频设备</source>
+        <translation>Network video device</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>Start sharing</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceVideo</name>
+    <message>
+        <source>其他视频源</source>
+        <translation>Other video source</translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreen_SuspendedWindow</name>
+    <message>
+        <source>隐藏</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>返回会议</source>
+        <translation>Back to the meeting</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSource</name>
+    <message>
+        <source>屏幕的部分区域</source>
+        <translation>Part of the screen</translation>
+    </message>
+    <message>
+        <source>白板</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>音视频文件</source>
+        <translation>Audio and video files</translation>
+    </message>
+    <message>
+        <source>其他视频源</source>
+        <translation>Other video source</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbar</name>
+    <message>
+        <source>收起</source>
+        <translation>Collapse</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarButton</name>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>新的共享</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>Stop Video</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>Start Video</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation>Hands Up</translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation>Cancel Hands up</translation>
+    </message>
+    <message>
+        <source>结束发言</source>
+        <translation>End Speech</translation>
+    </message>
+    <message>
+        <source>暂停共享</source>
+        <translation>Share Pause</translation>
+    </message>
+    <message>
+        <source>继续共享</source>
+        <translation>Share Resume</translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation>Share Stop</translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarInfoWidget</name>
+    <message>
+        <source>您的屏幕共享已暂停</source>
+        <translation>Share Paused</translation>
+    </message>
+</context>
+<context>
     <name>VideoCell</name>
     <message>
         <source>共享内容请求中...</source>
@@ -1375,6 +1890,13 @@ You may invite others</translation>
     <message>
         <source>刷新</source>
         <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>whiteboard</name>
+    <message>
+        <source>白板</source>
+        <translation>Whiteboard</translation>
     </message>
 </context>
 </TS>

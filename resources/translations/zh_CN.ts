@@ -163,6 +163,17 @@
     </message>
 </context>
 <context>
+    <name>ContentToolWidget</name>
+    <message>
+        <source>查看选项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1的共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DialogFactory</name>
     <message>
         <source>取消</source>
@@ -262,6 +273,17 @@
     </message>
 </context>
 <context>
+    <name>DtmfDialog</name>
+    <message>
+        <source>键盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodeHelper</name>
     <message>
         <source>无效的号码，请重新输入</source>
@@ -345,6 +367,77 @@
     </message>
 </context>
 <context>
+    <name>GroupHandler</name>
+    <message>
+        <source>分组讨论</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进入分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已加入“%1”，且拥有&lt;font color=&quot;%2&quot;&gt;分组管理员&lt;/font&gt;的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已加入“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>知道了（%1s）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回主会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分组讨论结束，您已返回主会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>授予分组管理员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人授予“%1”分组管理员的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消分组管理员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人取消“%1”分组管理员的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束分组讨论</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定结束分组讨论返回主会议？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>小组返回主会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本人离开会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>H5LoadWidget</name>
     <message>
         <source>Form</source>
@@ -353,6 +446,25 @@
     <message>
         <source>关闭</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>HandupDialog</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>主持人已将您静音，请切换到大窗口举手发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -567,6 +679,66 @@
     </message>
     <message>
         <source>窗口布局</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前网络已断开，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前网络状况差，共享屏幕质量不佳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等待主持人指定内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>的共享正在被远端查看</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>的共享正在被广播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已经使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频分辨率过高，目前不支持超过1080p的视频共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法识别该文件</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1194,6 +1366,41 @@
     </message>
 </context>
 <context>
+    <name>OvShareSelectionWidget</name>
+    <message>
+        <source>选择共享内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享电脑声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频流畅度优先</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禁止他人标注</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏小视频窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>他人正在共享，发起新共享将替换他人共享，确定继续共享？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
     <name>OvTarnLoginLoadingWidget</name>
     <message>
         <source>正在启动视频会议，请稍等</source>
@@ -1212,6 +1419,112 @@
     </message>
     <message>
         <source>账号需要修改密码，请修改密码后重新登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvToolBarController</name>
+    <message>
+        <source>更多</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation type="unfinished">参会者</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>窗口布局</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭转写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时转写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>聊天</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1335,6 +1648,208 @@
     </message>
 </context>
 <context>
+    <name>ShareConfidentialityTipsWidget</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMediaPlayer</name>
+    <message>
+        <source>音视频文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareMoreWidget</name>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceSelect</name>
+    <message>
+        <source>其他视频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>采集设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络视频设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceVideo</name>
+    <message>
+        <source>其他视频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreen_SuspendedWindow</name>
+    <message>
+        <source>隐藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareSource</name>
+    <message>
+        <source>屏幕的部分区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音视频文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他视频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbar</name>
+    <message>
+        <source>收起</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarButton</name>
+    <message>
+        <source>更多</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation type="unfinished">参会者</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新的共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂停共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>继续共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarInfoWidget</name>
+    <message>
+        <source>您的屏幕共享已暂停</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VideoCell</name>
     <message>
         <source>共享内容请求中...</source>
@@ -1373,6 +1888,13 @@
     </message>
     <message>
         <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>whiteboard</name>
+    <message>
+        <source>白板</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -163,6 +163,17 @@
     </message>
 </context>
 <context>
+    <name>ContentToolWidget</name>
+    <message>
+        <source>查看选项</source>
+        <translation>查看選項</translation>
+    </message>
+    <message>
+        <source>%1的共享</source>
+        <translation>%1的共享</translation>
+    </message>
+</context>
+<context>
     <name>DialogFactory</name>
     <message>
         <source>取消</source>
@@ -262,6 +273,17 @@
     </message>
 </context>
 <context>
+    <name>DtmfDialog</name>
+    <message>
+        <source>键盘</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodeHelper</name>
     <message>
         <source>无效的号码，请重新输入</source>
@@ -345,6 +367,77 @@
     </message>
 </context>
 <context>
+    <name>GroupHandler</name>
+    <message>
+        <source>分组讨论</source>
+        <translation>分組討論</translation>
+    </message>
+    <message>
+        <source>进入分组</source>
+        <translation>進入分組</translation>
+    </message>
+    <message>
+        <source>您已加入“%1”，且拥有&lt;font color=&quot;%2&quot;&gt;分组管理员&lt;/font&gt;的权限</source>
+        <translation>您已加入「%1」，且擁有&lt;font color=&quot;%2&quot;&gt;分組管理員&lt;/font&gt;的權限</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>您已加入“%1”</source>
+        <translation>您已加入「%1」</translation>
+    </message>
+    <message>
+        <source>知道了（%1s）</source>
+        <translation>知道了（%1s）</translation>
+    </message>
+    <message>
+        <source>返回主会议</source>
+        <translation>返回主會議</translation>
+    </message>
+    <message>
+        <source>分组讨论结束，您已返回主会议</source>
+        <translation>分組討論結束，您已返回主會議</translation>
+    </message>
+    <message>
+        <source>授予分组管理员</source>
+        <translation>授予分組管理員</translation>
+    </message>
+    <message>
+        <source>您已被主持人授予“%1”分组管理员的权限</source>
+        <translation>您已被主持人授予「%1」分組管理員的權限</translation>
+    </message>
+    <message>
+        <source>取消分组管理员</source>
+        <translation>取消分組管理員</translation>
+    </message>
+    <message>
+        <source>您已被主持人取消“%1”分组管理员的权限</source>
+        <translation>您已被主持人取消「%1」分組管理員的權限</translation>
+    </message>
+    <message>
+        <source>结束分组讨论</source>
+        <translation>結束分組討論</translation>
+    </message>
+    <message>
+        <source>确定结束分组讨论返回主会议？</source>
+        <translation>確定結束分組討論返回主會議？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>小组返回主会议</source>
+        <translation>小組返回主會議</translation>
+    </message>
+    <message>
+        <source>本人离开会议</source>
+        <translation>本人離開會議</translation>
+    </message>
+</context>
+<context>
     <name>H5LoadWidget</name>
     <message>
         <source>Form</source>
@@ -353,6 +446,25 @@
     <message>
         <source>关闭</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>HandupDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>主持人已将您静音，请切换到大窗口举手发言</source>
+        <translation>主持人已將您靜音，請切換到大視窗舉手發言</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -569,6 +681,66 @@
     <message>
         <source>窗口布局</source>
         <translation>視窗佈局</translation>
+    </message>
+    <message>
+        <source>当前网络已断开，请稍后重试</source>
+        <translation>目前網路已中斷，請稍後重試</translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation>目前螢幕</translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation>共享螢幕%1</translation>
+    </message>
+    <message>
+        <source>当前网络状况差，共享屏幕质量不佳</source>
+        <translation>目前網路狀況差，共享螢幕品質不佳</translation>
+    </message>
+    <message>
+        <source>共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试</source>
+        <translation>共享內容路數已達上限，無法發起更多的共享。請等待其他參會者停止共享後再重試</translation>
+    </message>
+    <message>
+        <source>等待主持人指定内容共享</source>
+        <translation>等待主持人指定內容共享</translation>
+    </message>
+    <message>
+        <source>你</source>
+        <translation>你</translation>
+    </message>
+    <message>
+        <source>的共享正在被远端查看</source>
+        <translation>的共享正在被遠端查看</translation>
+    </message>
+    <message>
+        <source>的共享正在被广播</source>
+        <translation>的共享正在被廣播</translation>
+    </message>
+    <message>
+        <source>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</source>
+        <translation>媒體檔案(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</translation>
+    </message>
+    <message>
+        <source>已经使用</source>
+        <translation>已經使用</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>视频分辨率过高，目前不支持超过1080p的视频共享</source>
+        <translation>影片解析度過高，目前不支援超過1080p的影片共享</translation>
+    </message>
+    <message>
+        <source>无法识别该文件</source>
+        <translation>無法識別該檔案</translation>
     </message>
 </context>
 <context>
@@ -1195,6 +1367,41 @@
     </message>
 </context>
 <context>
+    <name>OvShareSelectionWidget</name>
+    <message>
+        <source>选择共享内容</source>
+        <translation>選擇共享內容</translation>
+    </message>
+    <message>
+        <source>共享电脑声音</source>
+        <translation>共享電腦聲音</translation>
+    </message>
+    <message>
+        <source>视频流畅度优先</source>
+        <translation>影片流暢度優先</translation>
+    </message>
+    <message>
+        <source>禁止他人标注</source>
+        <translation>禁止他人標註</translation>
+    </message>
+    <message>
+        <source>隐藏小视频窗口</source>
+        <translation>隱藏小影片視窗</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>他人正在共享，发起新共享将替换他人共享，确定继续共享？</source>
+        <translation>他人正在共享，發起新共享將取代他人共享，確定繼續共享？</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>OvTarnLoginLoadingWidget</name>
     <message>
         <source>正在启动视频会议，请稍等</source>
@@ -1214,6 +1421,112 @@
     <message>
         <source>账号需要修改密码，请修改密码后重新登录</source>
         <translation>帳號需要修改密碼，請修改密碼後重新登入</translation>
+    </message>
+</context>
+<context>
+    <name>OvToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvToolBarController</name>
+    <message>
+        <source>更多</source>
+        <translation type="unfinished">更多</translation>
+    </message>
+    <message>
+        <source>取消全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">主持會議</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation type="unfinished">參會者</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>窗口布局</source>
+        <translation type="unfinished">視窗佈局</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation type="unfinished">掛斷</translation>
+    </message>
+    <message>
+        <source>关闭字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭转写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时转写</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1336,6 +1649,208 @@
     </message>
 </context>
 <context>
+    <name>ShareConfidentialityTipsWidget</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMediaPlayer</name>
+    <message>
+        <source>音视频文件</source>
+        <translation>音視訊檔案</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMoreWidget</name>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation>掛斷</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceSelect</name>
+    <message>
+        <source>其他视频源</source>
+        <translation>其他視訊源</translation>
+    </message>
+    <message>
+        <source>采集设备</source>
+        <translation>擷取裝置</translation>
+    </message>
+    <message>
+        <source>网络视频设备</source>
+        <translation>網路視訊裝置</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>開始共享</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceVideo</name>
+    <message>
+        <source>其他视频源</source>
+        <translation>其他視訊源</translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreen_SuspendedWindow</name>
+    <message>
+        <source>隐藏</source>
+        <translation>隱藏</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>攝影機</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>返回会议</source>
+        <translation>返回會議</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSource</name>
+    <message>
+        <source>屏幕的部分区域</source>
+        <translation>螢幕的部分區域</translation>
+    </message>
+    <message>
+        <source>白板</source>
+        <translation>白板</translation>
+    </message>
+    <message>
+        <source>音视频文件</source>
+        <translation>音視訊檔案</translation>
+    </message>
+    <message>
+        <source>其他视频源</source>
+        <translation>其他視訊源</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbar</name>
+    <message>
+        <source>收起</source>
+        <translation>收起</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarButton</name>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>標註</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation>參會者</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>主持會議</translation>
+    </message>
+    <message>
+        <source>新的共享</source>
+        <translation>新的共享</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>開始錄製</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>停止錄製</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>關閉攝影機</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>開啟攝影機</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation>取消靜音</translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation>舉手發言</translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation>取消舉手</translation>
+    </message>
+    <message>
+        <source>结束发言</source>
+        <translation>結束發言</translation>
+    </message>
+    <message>
+        <source>暂停共享</source>
+        <translation>暫停共享</translation>
+    </message>
+    <message>
+        <source>继续共享</source>
+        <translation>繼續共享</translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation>結束共享</translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation>聊天</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarInfoWidget</name>
+    <message>
+        <source>您的屏幕共享已暂停</source>
+        <translation>您的螢幕共享已暫停</translation>
+    </message>
+</context>
+<context>
     <name>VideoCell</name>
     <message>
         <source>共享内容请求中...</source>
@@ -1375,6 +1890,13 @@
     <message>
         <source>刷新</source>
         <translation>重新整理</translation>
+    </message>
+</context>
+<context>
+    <name>whiteboard</name>
+    <message>
+        <source>白板</source>
+        <translation>白板</translation>
     </message>
 </context>
 </TS>
