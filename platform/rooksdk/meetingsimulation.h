@@ -77,6 +77,9 @@ public:
     // code is 0 then, 1 otherwise.
     int endGroup(const std::string &meetingId, const std::string &number);
 
+    // The render window the engine draws shared content into.
+    void setContentRenderId(unsigned id) { contentRenderId = id; }
+
     bool isConnected() const { return phase == Phase::Connected; }
     // The instant-room answer for a number: the running meeting's number, id and title when it is that one.
     RookSDK::OvMeetingRoomInfoForInstant instantRoomInfo(const std::string &number) const;
@@ -161,6 +164,22 @@ private:
     void endGroupScript();
     void sendGroup(int type, bool admin) const;
     bool inGroup = false;
+
+    // Remote content: the script of 100200302, the participant sharing (none: members.size()) and the stream
+    // that carries the share.
+    static constexpr int shareStartsAfter = 5000;
+    static constexpr int shareStopsAfter = 15000;
+    static constexpr int whiteboardOpensAfter = 5000;
+    static constexpr int whiteboardClosesAfter = 10000;
+    void startContentScript();
+    void aliceStartsSharing();
+    void aliceStopsSharing();
+    void bobOpensWhiteboard();
+    void bobClosesWhiteboard();
+    bool isContentShared() const { return contentSharer < members.size(); }
+    RookSDK::OvVideoStreamInfo contentStream(std::size_t window) const;
+    std::size_t contentSharer = static_cast<std::size_t>(-1);
+    unsigned contentRenderId = 0;
 };
 
 } // namespace StandIn

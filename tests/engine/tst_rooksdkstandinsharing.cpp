@@ -32,6 +32,7 @@ private slots:
     void keypadKeysAreLogged();
     void mediaFilesAreKnownByTheirExtension_data();
     void mediaFilesAreKnownByTheirExtension();
+    void aliceSharesThenBobOpensAWhiteboard();
 
 private:
     std::optional<Delivery> waitFor(const QByteArray &name, int from,
@@ -159,6 +160,62 @@ void TestRookSdkStandInSharing::mediaFilesAreKnownByTheirExtension()
     const OvMediaFileInfo info = m_adaptor->getMediaFileType(wide.c_str());
     QCOMPARE(int(info.mediaType), type);
     QCOMPARE(int(info.width), width);
+}
+
+void TestRookSdkStandInSharing::aliceSharesThenBobOpensAWhiteboard()
+{
+    const int from = m_signals->deliveries.size();
+    m_adaptor->makeCall("100200302", "", OvCallMode_Normal, "", "", "", true, true);
+    const std::optional<Delivery> joined = waitFor("sigConfStateChanged", from, [](const Delivery &d) {
+        const OvCallStateInfo state = qvariant_cast<OvCallStateInfo>(d.args.value(0));
+        return state.callState == 0 && QByteArray(state.number.c_str()) == "100200302";
+    });
+    QVERIFY(joined);
+    const int inCall = m_signals->deliveries.size();
+    constexpr int scriptStepMs = 20000;
+    const auto waitLong = [this](const QByteArray &name, int after,
+                                 const std::function<bool(const Delivery &)> &test) {
+        std::optional<Delivery> found;
+        QTest::qWaitFor(
+            [&] {
+                const Deliveries &all = m_signals->deliveries;
+                for (int i = after; i < all.size(); ++i) {
+                    if (all[i].name == name && test(all[i])) {
+                        found = all[i];
+                        return true;
+                    }
+                }
+                return false;
+            },
+            scriptStepMs);
+        return found;
+    };
+    const std::optional<Delivery> shared = waitLong("sigConfMemberChanged", inCall, [](const Delivery &d) {
+        return qvariant_cast<OvConfInfo>(d.args.value(0)).hasContent != 0;
+    });
+    QVERIFY(shared);
+    const OvConfInfo summary = qvariant_cast<OvConfInfo>(shared->args.value(0));
+    QCOMPARE(QString::fromUtf8(summary.text4.c_str()), QStringLiteral("Alice Zhang"));
+    const std::optional<Delivery> contentStream = waitLong("sigStreamChanged", inCall, [](const Delivery &d) {
+        for (const OvVideoStreamInfo &stream :
+             qvariant_cast<std::vector<OvVideoStreamInfo>>(d.args.value(0))) {
+            if (stream.isContent && (stream.flags & 0x10))
+                return true;
+        }
+        return false;
+    });
+    QVERIFY(contentStream);
+    const int sharing = m_signals->deliveries.size();
+    QVERIFY(waitLong("sigConfMemberChanged", sharing, [](const Delivery &d) {
+        return qvariant_cast<OvConfInfo>(d.args.value(0)).hasContent == 0;
+    }));
+    const int stopped = m_signals->deliveries.size();
+    const std::optional<Delivery> board =
+        waitLong("sigWhiteboardStart", stopped, [](const Delivery &) { return true; });
+    QVERIFY(board);
+    QCOMPARE(QString::fromUtf8(qvariant_cast<OvWhiteBoardInfo>(board->args.value(0)).title.c_str()),
+             QStringLiteral("Bob Li"));
+    QVERIFY(waitLong("sigWhiteboardStop", stopped, [](const Delivery &) { return true; }));
 }
 
 TAMARO_TEST_MAIN(TestRookSdkStandInSharing)
