@@ -30,6 +30,10 @@
 #include <ovtoolbarcontroller.h>
 #include <ovvideocontainerwidget.h>
 #include <quickapplication.h>
+#include <recordmanager.h>
+#include <recordmodel.h>
+#include <recordpresenter.h>
+#include <recordview.h>
 #include <shareconfidentialitytipswidget.h>
 #include <sharegeometry.h>
 #include <shareitemfocuswidget.h>
@@ -89,9 +93,13 @@ ShareToolbar *MeetingWindow::_getShareToolbar()
         m_shareToolbar->setMeetingInfoProvider(this);
         m_shareToolbar->setMicMuted(!m_presenter->isMicMuted());
         connect(m_shareToolbar, &ShareToolbar::eventReport, this, &MeetingWindow::onShareToolbarAction);
-        // The recording marks move to the share toolbar.
+        // The recording marks move to the share toolbar: its record button shows a running recording.
+        RecordPresenter *recording = m_recordView->presenter();
+        const bool running = recording->recordFlag(RecordModel::CloudRecordStartByMySelf) ||
+                             recording->recordFlag(RecordModel::CloudRecordStartByOthers) ||
+                             recording->manager()->isLocalRecordRunning();
         m_shareToolbar->setButtonEnabled(16, true);
-        m_shareToolbar->setRecording(true);
+        m_shareToolbar->setRecording(running);
     }
     return m_shareToolbar;
 }
