@@ -170,10 +170,12 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, Ro
     connect(m_captionHandler, &OvAICaptionHandler::sigAITransMeetingNoteChanged, this,
             &MeetingWindow::onMeetingNoteChanged);
     OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_presenter->virtualBackgroundUsable());
+    setupSharing();
 }
 
 MeetingWindow::~MeetingWindow()
 {
+    releaseSharing();
     QuickApplication::UnsubscribeEvent(this);
     logMessage("UI", 2, "MeetingWindow delloc");
     QuickApplication::publishEvent(QByteArrayLiteral("sigCloudReocordReset"), 0, true);
@@ -309,7 +311,7 @@ void MeetingWindow::setupVideoArea()
     connect(m_videoContainer, &OvVideoContainerWidget::sigVideoLayoutFinished, this,
             &MeetingWindow::onLayoutFinished);
     connect(m_videoContainer, &OvVideoContainerWidget::sigContentZoomEnable, this,
-            [this](bool enable, const QString &) { onContentZoomEnable(enable); });
+            &MeetingWindow::onContentZoomEnable);
 
     m_meetingTimer = new QTimer(this);
     m_meetingTimer->setInterval(1000);
@@ -406,8 +408,8 @@ bool MeetingWindow::event(QEvent *event)
 void registerMeetingLayoutWindows(RookSdkAdaptor *adaptor)
 {
     OvLayoutWindowMakers makers;
-    makers.suspendedWindow = [](IMeetingController *c) {
-        return new ShareScreen_SuspendedWindow(c, nullptr);
+    makers.suspendedWindow = [adaptor](IMeetingController *c) {
+        return new ShareScreen_SuspendedWindow(c, nullptr, suspendedWindowEngine(adaptor));
     };
     makers.dualWindowGroup = [](IMeetingController *c) { return new OvDualWindowGroup(c, nullptr); };
     makers.meetingWindow = [adaptor](IMeetingController *c) {

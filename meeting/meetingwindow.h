@@ -16,6 +16,8 @@
 #include <QColor>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
+#include <QStringList>
 #include <QSize>
 #include <QStringList>
 #include <QUrl>
@@ -66,6 +68,20 @@ class SideBarWindow;
 class SubtitleBar;
 class TranslationDialog;
 class recordFinishNotice;
+class ShareToolbar;
+class ShareItemFocusWidget;
+class OvShareSelectionWidget;
+class ShareConfidentialityTipsWidget;
+class ShareMediaPlayer;
+class ShareOtherSourceSelect;
+class ShareOtherSourceVideo;
+class whiteboard;
+class ContentToolWidget;
+class ContentToolMenu;
+class DtmfDialog;
+class GroupHandler;
+class OvBubbleWidget;
+struct shareOtherSourceMsg;
 struct MeetingWindowChangedParam;
 struct MeetingWindowForm;
 
@@ -132,6 +148,7 @@ class MeetingWindow : public BaseFramelessWidget,
     friend class MeetingWindowPresenter;
     friend struct MeetingWindowTestAccess;
     friend struct MeetingWindowBarsAccess;
+    friend struct MeetingWindowShareTestAccess;
 
 public:
     MeetingWindow(IMeetingController *controller, QWidget *parent, RookSdkAdaptor *adaptor);
@@ -159,7 +176,7 @@ public:
     // Share toolbar.
     QString lockTips() override;
     QString networkTips() override;
-    QString infoTips() override;
+    QString meetingNumber() override;
     bool isMeetingWindowMinimized() override;
 
     // Window hook.
@@ -284,7 +301,7 @@ public slots:
     void _onRefreshAISubtitleView(bool support);
     void onMeetingNoteChanged();
     void onLeaveMeetingFromWaitingRoom();
-    void onContentZoomEnable(bool enable);
+    void onContentZoomEnable(bool enable, const QString &displayName);
     void onRecvAnnotationAction(int action, bool raised);
     void onTimerEvent();
     void singleShotSlot();
@@ -496,12 +513,8 @@ private:
     ApplyRequesetDetailDialog *m_applyRequestDialog = nullptr;
     MeetingControlManager *m_meetingControlManager = nullptr;
     QTimer *m_meetingTimer = nullptr;
-    int m_shareSource = 0;
-    bool m_appWindowSharePaused = false;
     bool m_appWindowOccluded = false;
     bool m_noExternalScreen = false;
-    bool m_secondPauseReason = false;
-    bool m_suppressPickerRefresh = false;
     quintptr m_foregroundWindow = 0;
     bool m_annotationStarted = false;
     SystemWidgetHook *m_systemWidgetHook = nullptr;
@@ -622,6 +635,87 @@ private:
     bool m_neverAskHistoryClose = false;
     qint64 m_firstOpenTime = 0;
     TranslationDialog *m_translationDialog = nullptr;
+    // Sharing: the picker, the local share, the share toolbar, media files, other sources, whiteboard,
+    // annotation and dual-screen placement.
+    void setupSharing();
+    void releaseSharing();
+    void shareButtonClicked();
+    void onCloseShareSelectionWidget();
+    void onSharePickerChoice(const ShareSource &source);
+    void onShareOptionsChanged(int options);
+    void onShareReminderConfirmed();
+    void startChosenKind();
+    void startShare();
+    void OpenShare();
+    void onRecvPauseFlag(bool flag);
+    void restoreAfterShare();
+    void showContentBroadcastPromptLater(bool started);
+    void updateShareFrameCaption();
+    ShareToolbar *_getShareToolbar();
+    void showShareToolbar(int mode);
+    void closeShareToolbar(const char *why);
+    void onShareToolbarAction(int value);
+    void showDtmfDialog();
+    void openMediaFileShare();
+    void shareMediaFiles(bool add);
+    void showShareMediaPlayer(const QStringList &files);
+    void onMediaPlayerAction(int action);
+    void closeMediaPlayer();
+    void openOtherSourceSelect();
+    void onOtherSourceChosen(const shareOtherSourceMsg &message);
+    QString sharedScreenName() const;
+    QScreen *shareTargetScreen() const;
+    void handleDualShareMainWindowPos();
+    void moveToShareTargetScreen();
+    void startWhiteboardShare(const RookSDK::OvWhiteBoardInfo &info, bool startedHere);
+    void onRecvCloseWhiteboardflag();
+    void closeWhiteboardFromWindow();
+    void onPushAnnotation();
+    void stopLocalAnnotation(bool keepPlacement);
+    void onSponsorAnnotationAction(int action);
+    void onAnnotationToolbarAction(int action);
+    void onAppArea(int x, int y, int width, int height);
+    void updateAnnotationCursor();
+    void openContentToolMenu();
+    void bindFrameAnnotation(bool screenFound);
+
+    ShareSource m_chosenSource;
+    QRect m_shareRegion;
+    QPointer<ShareItemFocusWidget> m_shareFocusWidget;
+    QPointer<OvShareSelectionWidget> m_sharePicker;
+    QPointer<ShareConfidentialityTipsWidget> m_shareReminder;
+    int m_reminderState = 0;
+    QPointer<ShareToolbar> m_shareToolbar;
+    QPointer<ShareMediaPlayer> m_mediaPlayer;
+    QPointer<ShareOtherSourceSelect> m_otherSourceSelect;
+    QPointer<ShareOtherSourceVideo> m_otherSourceVideo;
+    int m_otherSourceType = 0;
+    QString m_otherSourceName;
+    QPointer<whiteboard> m_whiteboard;
+    QPointer<ContentToolWidget> m_contentToolBar;
+    QPointer<ContentToolMenu> m_contentToolMenu;
+    QPointer<DtmfDialog> m_dtmfDialog;
+    GroupHandler *m_groupHandler = nullptr;
+    QStringList m_sensitiveWords;
+    bool m_restartPending = false;
+    bool m_pausedByUser = false;
+    bool m_stopForNewShare = false;
+    bool m_choosingMedia = false;
+    bool m_closingFromShare = false;
+    bool m_skipRestoreOnce = false;
+    bool m_annotatingReceivedContent = false;
+    bool m_closingAnnotation = false;
+    bool m_overlayLowered = false;
+    bool m_bringToFrontPending = false;
+    bool m_bringToFrontRunning = false;
+    bool m_areaChanged = false;
+    int m_cellTool = 0;
+    int m_cursorMode = 2;
+    QPointer<QWidget> m_cursorWidget;
+    QRect m_appArea;
+    bool m_moveMark = false;
+    bool m_bannerWasVisible = false;
+    bool m_showZoomTip = true;
 };
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through adaptor.

@@ -725,21 +725,6 @@ void MeetingWindow::onKickOut(RookSDK::OvKickOutReason)
     onCloseShare(2);
 }
 
-void MeetingWindow::onCloseShare(int num)
-{
-    if (num != 1 && num != 2)
-        return;
-    m_finishing = true;
-    if (num == 2) {
-        m_presenter->logout();
-        m_presenter->stopCamera();
-        _endMeeting(QStringLiteral("kickout"));
-        return;
-    }
-    m_presenter->stopCamera();
-    _endMeeting(QStringLiteral("STATE:200"));
-}
-
 void MeetingWindow::onLeaveMeetingFromWaitingRoom()
 {
     _leaveMeeting(false);

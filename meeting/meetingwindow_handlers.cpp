@@ -70,16 +70,6 @@ void MeetingWindow::_showMeetingInfo(bool show)
 
 void MeetingWindow::_handleViewConfig() {}
 
-void MeetingWindow::_handleShareStateChanged() {}
-
-void MeetingWindow::onDualWindowMinimized() {}
-
-void MeetingWindow::onDualWindowClosed() {}
-
-void MeetingWindow::onDualWindowAnnotationButtonClicked() {}
-
-void MeetingWindow::onDualDisplayChanged() {}
-
 // --- Bus slots ---
 
 void MeetingWindow::on_sigSetCloudRecordState(int state)
@@ -92,38 +82,11 @@ void MeetingWindow::on_sigAudioCaptureWhenShare(bool capture)
     controller->setAudioCaptureOption(1, capture);
 }
 
-void MeetingWindow::on_sigDualWindowDisplayChanged(bool) {}
-
 // --- Engine and sub-window reports ---
 
 void MeetingWindow::onCallError(int) {}
 
 void MeetingWindow::onRosterChanged(const RookSDK::OvRosterInfo &) {}
-
-void MeetingWindow::onAppWindowCaptureState(bool, bool, bool) {}
-
-void MeetingWindow::onAppWindowCaptureState_NoExternalScreen(bool, bool isOccluded, bool)
-{
-    if (m_shareSource != 5)
-        return;
-    m_foregroundWindow =
-        quintptr(QGuiApplication::focusWindow() ? QGuiApplication::focusWindow()->winId() : 0);
-    m_appWindowOccluded = isOccluded;
-    m_noExternalScreen = true;
-}
-
-void MeetingWindow::onContentStateChagend(RookSDK::OvContentState) {}
-
-void MeetingWindow::onWhiteboardStart(const RookSDK::OvWhiteBoardInfo &) {}
-
-void MeetingWindow::onWhiteboardStop() {}
-
-void MeetingWindow::onAnnotationStart()
-{
-    m_annotationStarted = true;
-}
-
-void MeetingWindow::onAnnotationStop() {}
 
 
 void MeetingWindow::onTranslateStateChanged() {}
@@ -147,61 +110,7 @@ void MeetingWindow::onMeetingNoteChanged()
                                          QString(), false, QPoint());
 }
 
-void MeetingWindow::onContentZoomEnable(bool) {}
-
-void MeetingWindow::onRecvAnnotationAction(int, bool) {}
-
 // --- Interfaces of the sub-windows ---
-
-QList<ShareSource> MeetingWindow::shareScreens()
-{
-    return {};
-}
-
-QList<ShareSource> MeetingWindow::shareKinds()
-{
-    return {};
-}
-
-QList<ShareSource> MeetingWindow::shareWindows()
-{
-    return {};
-}
-
-int MeetingWindow::shareOptions()
-{
-    return dataProvider()->shareState().shareOptions;
-}
-
-bool MeetingWindow::shouldAskToReplace(const ShareSource &)
-{
-    return false;
-}
-
-QString MeetingWindow::networkTips()
-{
-    return m_networkLevel == 1 || m_networkLevel == 2 ? tr("网络质量不佳") : tr("网络连接正常");
-}
-
-QString MeetingWindow::infoTips()
-{
-    return dataProvider()->callInfo().number;
-}
-
-bool MeetingWindow::isMeetingWindowMinimized()
-{
-    return isMinimized();
-}
-
-void MeetingWindow::onTopLevelWindowsChanged() {}
-
-void MeetingWindow::onForegroundWindowChanged()
-{
-    if (m_shareSource == 5 && m_appWindowSharePaused && !m_secondPauseReason) {
-        m_appWindowSharePaused = false;
-        m_presenter->resumeContentCapture();
-    }
-}
 
 int MeetingWindow::contentToolMenuSectionNumber()
 {
@@ -247,8 +156,6 @@ int MeetingWindow::contentToolMenuLineOfSection(int)
 {
     return 0;
 }
-
-void MeetingWindow::contentToolMenuIndexPathClicked(int, int) {}
 
 bool MeetingWindow::contentToolMenuAnnotationState()
 {

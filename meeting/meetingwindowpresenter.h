@@ -2,14 +2,25 @@
 
 #include <QObject>
 #include <QPair>
+#include <QRect>
 #include <QString>
 #include <QVector>
 #include <QUrl>
+
+#include <memory>
 
 class IMeetingController;
 class MeetingStateWidget;
 class MeetingWindow;
 class RookSdkAdaptor;
+namespace RookSDK {
+struct OvConfMgmtInfo;
+}
+
+class SuspendedWindowEngine;
+
+// The floating share window's engine requests, carried by the adaptor.
+std::unique_ptr<SuspendedWindowEngine> suspendedWindowEngine(RookSdkAdaptor *adaptor);
 
 // What the meeting window does with the engine: it connects the adaptor's reports to the window's
 // handlers and carries the window's requests to the adaptor. GUI thread only.
@@ -89,6 +100,27 @@ public:
     QUrl transcriptionPageUrl(const QString &meetingId) const;
     QString securityKey() const;
     void setEnableHistorySubtitle(bool enable);
+
+    // Sharing: the content, annotation and whiteboard requests of the window.
+    void connectShareSignals();
+    bool isNetworkOnline() const;
+    bool isContentSharing() const;
+    void startContentSharing(int mode, bool second, bool allowOthersToAnnotate);
+    // The source name is handed to the engine as 8-bit text that lives until the call returns.
+    void startContentCapture(int kind, const QString &sourceName, quintptr window, bool withSound,
+                             const QRect &region, bool smoothFirst, bool separateWindow);
+    void stopContentCapture();
+    void stopContentSharing();
+    void pauseContentCapture();
+    void updateContentCaptureRegion(const QString &monitor, const QRect &rect);
+    void startAnnotation();
+    void startWhiteboard();
+    void queryAppWindowVisibleArea(quintptr window);
+    QString encryptionName();
+    bool isCameraClosed() const;
+    bool isMicMuted() const;
+    void dialDtmf(const QString &callUri, const QString &key);
+    void onBreakoutGroups(const RookSDK::OvConfMgmtInfo &management);
 
 signals:
     // The participant information the engine answered: call URI, display name, picture address, device type.

@@ -248,6 +248,8 @@ void MeetingSimulation::connect()
         later(aliceEndsAfter, &MeetingSimulation::aliceEndsForEveryone);
     if (call.number == "100200300")
         startNoticeScript();
+    startGroupScript();
+    startContentScript();
     const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
     const int abortSeconds = abortAfter ? std::atoi(abortAfter) : 0;
     if (abortSeconds > 0)
@@ -436,6 +438,9 @@ std::map<unsigned, TestPicture> MeetingSimulation::remotePictures() const
             pictures[placed.stream.renderId] =
                 TestPicture{member.displayName, member.callUri, static_cast<int>(placed.member)};
     }
+    if (isContentShared() && contentRenderId != 0)
+        pictures[contentRenderId] =
+            TestPicture{members[contentSharer].displayName, "shared screen", 0, true};
     return pictures;
 }
 
@@ -446,6 +451,10 @@ void MeetingSimulation::assignRenderIds(std::vector<PlacedStream> &placed) const
 {
     std::size_t next = 0;
     for (PlacedStream &entry : placed) {
+        if (entry.stream.isContent) {
+            entry.stream.renderId = contentRenderId;
+            continue;
+        }
         if (members[entry.member].local) {
             entry.stream.renderId = 0;
             continue;
@@ -488,6 +497,11 @@ void MeetingSimulation::sendConference() const
     info.totalEpCount = static_cast<int>(members.size());
     info.totalDisplayPeopleNum = static_cast<int>(members.size());
     info.holdCount = waitingGuests;
+    if (isContentShared()) {
+        info.hasContent = 1;
+        info.text2 = members[contentSharer].callUri.c_str();
+        info.text4 = members[contentSharer].displayName.c_str();
+    }
     info.joinedMembers.entries =
         RookSDK::OvArray<RookSDK::OvConfMemberEntry>(static_cast<int>(members.size()));
     for (std::size_t i = 0; i < members.size(); ++i) {
@@ -545,6 +559,8 @@ std::vector<MeetingSimulation::PlacedStream> MeetingSimulation::placedStreams() 
         return placed; // nothing of the meeting reaches the waiting room
     if (layout.empty()) {
         // Until the client asks for a layout the streams are reported unplaced.
+        if (isContentShared())
+            placed.push_back({contentStream(0), contentSharer});
         for (std::size_t i = 0; i < members.size(); ++i)
             placed.push_back({streamOf(i, 0, LayoutSpeaker), i});
     }
@@ -577,6 +593,12 @@ void MeetingSimulation::appendWindowStreams(std::size_t window, std::vector<Plac
         place(stream, locked);
         return;
     }
+    if ((request.mode == LayoutGallery || request.mode == LayoutGalleryPaged) && isContentShared()) {
+        RookSDK::OvVideoStreamInfo content = contentStream(window);
+        content.width = content.height = 1.0f;
+        place(content, contentSharer);
+        return;
+    }
     if (request.mode == LayoutGallery || request.mode == LayoutGalleryPaged) {
         const std::size_t perPage =
             request.cellsPerPage > 0 ? static_cast<std::size_t>(request.cellsPerPage) : count;
@@ -594,7 +616,25 @@ void MeetingSimulation::appendWindowStreams(std::size_t window, std::vector<Plac
         }
         return;
     }
-    // Every other mode shows the active speaker large above a row of the others, as many as a page holds.
+    // Every other mode shows the active speaker (or the shared content) large above a row of the others, as
+    // many as a page holds.
+    if (isContentShared()) {
+        const std::size_t thumbnails = std::min(
+            count, request.cellsPerPage > 0 ? static_cast<std::size_t>(request.cellsPerPage) : count);
+        RookSDK::OvVideoStreamInfo content = contentStream(window);
+        content.width = 1.0f;
+        content.height = thumbnails > 0 ? 0.8f : 1.0f;
+        place(content, contentSharer);
+        for (std::size_t i = 0; i < thumbnails; ++i) {
+            RookSDK::OvVideoStreamInfo thumbnail = streamOf(i, window, request.mode);
+            thumbnail.width = 1.0f / static_cast<float>(thumbnails);
+            thumbnail.height = 0.2f;
+            thumbnail.x = thumbnail.width * static_cast<float>(i);
+            thumbnail.y = 0.8f;
+            place(thumbnail, i);
+        }
+        return;
+    }
     const std::size_t speaker = activeSpeaker();
     const std::size_t thumbnails = std::min(
         count - 1, request.cellsPerPage > 0 ? static_cast<std::size_t>(request.cellsPerPage) : count);

@@ -73,6 +73,13 @@ public:
     // reported with one recognised face, at once and after each change; the call's end switches them off.
     void setFaceRecognition(int kind, bool on);
 
+    // Ends the running breakout group at once when the meeting id and the number name the call; the answer
+    // code is 0 then, 1 otherwise.
+    int endGroup(const std::string &meetingId, const std::string &number);
+
+    // The render window the engine draws shared content into.
+    void setContentRenderId(unsigned id) { contentRenderId = id; }
+
     bool isConnected() const { return phase == Phase::Connected; }
 
     // Host control (hostsimulation.cpp): the waiting room of 100200303, the conflict of 100200304, raised
@@ -199,6 +206,32 @@ private:
     bool forcedMute = false;
     int waitingGuests = 0;
     bool conflictEnded = false;
+    // Breakout groups: the script of 100200307 and the group it put the user into.
+    static constexpr int groupEnterAfter = 5000;
+    static constexpr int groupAdminAfter = 500;
+    static constexpr int groupEndAfter = 15000;
+    void startGroupScript();
+    void enterGroup();
+    void makeGroupAdmin();
+    void endGroupScript();
+    void sendGroup(int type, bool admin) const;
+    bool inGroup = false;
+
+    // Remote content: the script of 100200302, the participant sharing (none: members.size()) and the stream
+    // that carries the share.
+    static constexpr int shareStartsAfter = 5000;
+    static constexpr int shareStopsAfter = 15000;
+    static constexpr int whiteboardOpensAfter = 5000;
+    static constexpr int whiteboardClosesAfter = 10000;
+    void startContentScript();
+    void aliceStartsSharing();
+    void aliceStopsSharing();
+    void bobOpensWhiteboard();
+    void bobClosesWhiteboard();
+    bool isContentShared() const { return contentSharer < members.size(); }
+    RookSDK::OvVideoStreamInfo contentStream(std::size_t window) const;
+    std::size_t contentSharer = static_cast<std::size_t>(-1);
+    unsigned contentRenderId = 0;
 };
 
 } // namespace StandIn

@@ -640,8 +640,9 @@ void StandInEngine::setVideoRenderConfig(bool, const RookSDK::OvArray<unsigned i
         ids.assign(windows->begin(), windows->end());
     logFile.engine("local render ids: " + idList(ids) +
                    "; content render id: " + std::to_string(contentWindow));
-    later(0, [this, ids = std::move(ids)]() mutable {
+    later(0, [this, ids = std::move(ids), contentWindow]() mutable {
         localRenderIds = std::move(ids);
+        meeting.setContentRenderId(contentWindow);
         refreshPictures();
     });
 }

@@ -169,11 +169,7 @@ public:
         neutral("isCurSelectHeadSet");
         return false;
     }
-    const RookSDK::OvArray<RookSDK::OvMonitorInfo> &getMonitorList() override
-    {
-        neutral("getMonitorList");
-        return noMonitors;
-    }
+    const RookSDK::OvArray<RookSDK::OvMonitorInfo> &getMonitorList() override;
     const RookSDK::OvAudioPCMFormat &getAudioPCMFormat() override
     {
         neutral("getAudioPCMFormat");
@@ -185,18 +181,13 @@ public:
     void upgradeCheck(const char *, const char *, const char *) override { neutral("upgradeCheck"); }
     void upgradeDownload() override { neutral("upgradeDownload"); }
     void upgradeStopDownload() override { neutral("upgradeStopDownload"); }
-    void startContentSharing(RookSDK::OvDualStreamMode, bool, bool) override
-    {
-        neutral("startContentSharing");
-    }
-    void stopContentSharing() override { neutral("stopContentSharing"); }
-    void startContentCapture(RookSDK::OvContentCaptureType, const RookSDK::OvContentInfo &, bool) override
-    {
-        neutral("startContentCapture");
-    }
-    void pauseContentCapture() override { neutral("pauseContentCapture"); }
-    void resumeContentCapture() override { neutral("resumeContentCapture"); }
-    void stopContentCapture() override { neutral("stopContentCapture"); }
+    void startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third) override;
+    void stopContentSharing() override;
+    void startContentCapture(RookSDK::OvContentCaptureType type, const RookSDK::OvContentInfo &info,
+                             bool separateWindow) override;
+    void pauseContentCapture() override;
+    void resumeContentCapture() override;
+    void stopContentCapture() override;
     void setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle) override { neutral("setNotIgnoreCaptureWnd"); }
     void setNotExcludeWnd(RookSDK::OvWindowHandle) override { neutral("setNotExcludeWnd"); }
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> &getTopLevelAppList() override
@@ -218,21 +209,17 @@ public:
     {
         neutral("updateContentCaptureRegion");
     }
-    RookSDK::OvMediaFileInfo getMediaFileType(const wchar_t *) override
-    {
-        neutral("getMediaFileType");
-        return {};
-    }
+    RookSDK::OvMediaFileInfo getMediaFileType(const wchar_t *path) override;
     void seekContentCapture(std::int64_t) override { neutral("seekContentCapture"); }
     void adjustContentVolume(float) override { neutral("adjustContentVolume"); }
     void setEnableMutilContent(bool) override { neutral("setEnableMutilContent"); }
     void needSpeakerChanged(bool) override { neutral("needSpeakerChanged"); }
     void setEnableDualScreenMode(bool) override { neutral("setEnableDualScreenMode"); }
-    void startWhiteboard() override { neutral("startWhiteboard"); }
-    void stopWhiteboard() override { neutral("stopWhiteboard"); }
+    void startWhiteboard() override;
+    void stopWhiteboard() override;
     void cleanWhiteboard() override { neutral("cleanWhiteboard"); }
     void sendWhiteboardLine(const RookSDK::OvLine &) override { neutral("sendWhiteboardLine"); }
-    void startAnnotation() override { neutral("startAnnotation"); }
+    void startAnnotation() override;
     void stopAnnotation() override { neutral("stopAnnotation"); }
     void cleanAnnotation() override { neutral("cleanAnnotation"); }
     void sendAnnotationLine(const RookSDK::OvLine &) override { neutral("sendAnnotationLine"); }
@@ -248,6 +235,11 @@ public:
     void setUserNameInMeeting(const char *meetingId, const char *number, const char *callUri,
                               const char *name, const char *extra) override;
     void dialDtmf(int, const char *, const char *) override { neutral("dialDtmf"); }
+    void setUserNameInMeeting(const char *, const char *, const char *, const char *, const char *) override
+    {
+        neutral("setUserNameInMeeting");
+    }
+    void dialDtmf(int callIndex, const char *callUri, const char *key) override;
     void farEndHardwareControlForUri(const char *, RookSDK::OvFECCCommand, int) override
     {
         neutral("farEndHardwareControlForUri");
@@ -257,6 +249,12 @@ public:
     void reservedSlot137() override { neutral("reservedSlot137"); }
     void endGroup(const char *, const char *) override { neutral("endGroup"); }
     const RookSDK::OvStatistics &getStatistics() override;
+    void endGroup(const char *meetingId, const char *number) override;
+    const RookSDK::OvStatistics &getStatistics() override
+    {
+        neutral("getStatistics");
+        return noStatistics;
+    }
     const RookSDK::OvDetailStatistics &getDetailStatistics() override;
     void eventReport(const char *, const char *, const char *) override { neutral("eventReport"); }
     void logUpload(int, const char *) override { neutral("logUpload"); }
@@ -444,13 +442,20 @@ private:
     std::atomic<int> speakerVolume{60};
 
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
-    const RookSDK::OvArray<RookSDK::OvMonitorInfo> noMonitors;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;
     const RookSDK::OvAudioPCMFormat noPcmFormat;
     // The last call statistics handed out; only the client's calling thread touches it.
     RookSDK::OvStatistics statistics;
     // The last statistics handed out; only the client's calling thread touches it.
     RookSDK::OvDetailStatistics detailStatistics;
+
+    // Local content sharing (engine thread): whether the share and its capture were asked for.
+    void answerContentStarted();
+    bool contentSharingAsked = false;
+    bool contentCaptureAsked = false;
+    bool contentStarted = false;
+    // The X screens as the last getMonitorList found them; only the client's calling thread touches it.
+    RookSDK::OvArray<RookSDK::OvMonitorInfo> monitors;
 };
 
 } // namespace StandIn
