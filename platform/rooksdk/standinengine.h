@@ -239,7 +239,7 @@ public:
     void notifyAnnotationState(bool) override { neutral("notifyAnnotationState"); }
     void sendSpeakingRequest(bool) override { neutral("sendSpeakingRequest"); }
     void sendSpeakingEnd() override { neutral("sendSpeakingEnd"); }
-    void applySpeaking(const RookSDK::OvApplySpeaking &) override { neutral("applySpeaking"); }
+    void applySpeaking(const RookSDK::OvApplySpeaking &apply) override; // speakingsimulation.cpp
     void submitSignatureInfos(const char *, const char *) override { neutral("submitSignatureInfos"); }
     void getMeetingRoomInfoForInstant(const char *number, const char *meetingId, const char *scheduleId,
                                       bool flag) override;

@@ -130,6 +130,17 @@ struct TestPictureRenderer::Connection
         contexts.erase(found);
     }
 
+    void blank(unsigned window, GC context)
+    {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes))
+            return;
+        XSetForeground(display, context, BlackPixelOfScreen(attributes.screen));
+        XFillRectangle(display, window, context, 0, 0, static_cast<unsigned>(attributes.width),
+                       static_cast<unsigned>(attributes.height));
+        XFlush(display);
+    }
+
     void drawText(Drawable target, GC context, int x, int y, const std::string &text)
     {
         if (fontSet)
@@ -164,6 +175,9 @@ void TestPictureRenderer::setPictures(std::map<unsigned, TestPicture> newPicture
             if (newPictures.count(it->first)) {
                 ++it;
             } else {
+                // A window that no longer gets a picture (a stopped camera) goes black, as a real
+                // engine's renderer leaves it, instead of keeping its last frame.
+                connection->blank(it->first, it->second);
                 XFreeGC(connection->display, it->second);
                 it = connection->contexts.erase(it);
             }
