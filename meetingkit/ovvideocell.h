@@ -157,6 +157,7 @@ private:
     void _queryAndSetAvatar();
     void showStateMessage(const QString &text, const QString &picture);
     void relayout();
+    void placeLayer();
     void relayoutAnnotation();
     void resetOverlays();
     void annotation(QWidget *host, bool option);
