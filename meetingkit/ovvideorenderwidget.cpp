@@ -60,7 +60,8 @@ void OvVideoRenderWidget::init(bool zoomable)
         m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scrollArea->setStyleSheet(QStringLiteral("border:none"));
-        // Shown once it holds the native window (zoomable content); empty it would only paint under the video.
+        // Shown once it holds the native window (zoomable content); empty it would only paint under the
+        // video.
         m_scrollArea->hide();
     }
 }
