@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QWindow>
 #include <QtMath>
 
 namespace {
@@ -443,6 +444,8 @@ void VideoCell::attachProxyAndRaise()
         attachProxyWidget();
     m_layerAttached = true;
     raise();
+    // A cell without native ancestors stacks its picture only through its own window.
+    m_renderWidget->nativeWindow()->raise();
 }
 
 bool VideoCell::eventFilter(QObject *watched, QEvent *event)
