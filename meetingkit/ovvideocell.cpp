@@ -482,7 +482,9 @@ void VideoCell::placeIn(const QRect &canvas)
     if (canvas.width() == 0 || canvas.height() == 0)
         return;
     const QSize before = size();
+    m_placing = true;
     setGeometry(placementFor(videoInfo(), canvas));
+    m_placing = false;
     // A new size is laid out by the resize event (at once, or when the cell is shown).
     if (size() == before)
         relayout();
@@ -563,8 +565,9 @@ void VideoCell::hideEvent(QHideEvent *event)
 void VideoCell::moveEvent(QMoveEvent *event)
 {
     OvVideoCell::moveEvent(event);
-    // Nothing inside the cell depends on where it stands; only a layer hosted on another window follows.
-    if (m_layer->parentWidget() != this)
+    // Nothing inside the cell depends on where it stands; only a layer hosted on another window follows
+    // (while placing, the layout after the move places it).
+    if (!m_placing && m_layer->parentWidget() != this)
         placeLayer();
 }
 

@@ -191,6 +191,7 @@ private:
     bool m_frameAllowed = false;
     bool m_videoShown = false;
     bool m_layerAttached = false;
+    bool m_placing = false; // inside placeIn's setGeometry
     bool m_annotationFlag = false;
     bool m_avatarAllowed = true;
     bool m_live = true;
