@@ -340,6 +340,8 @@ void MeetingSimulation::changeMember(std::size_t index, const std::function<void
         return;
     change(members[index]);
     sendRoster(RosterChanges, {index});
+    // The server refreshes the member summary with every change of a member.
+    sendMemberSummary();
     sendStreams();
     picturesChanged();
     sendFaces();
@@ -491,6 +493,15 @@ void MeetingSimulation::sendConference() const
     management.muteSpk = "off";
     management.muteMic = forcedMute && !handGranted ? "forcemute" : "unmute";
     management.disableMute = forcedMute;
+    management.muteMic = "unmute";
+    using Client = RookSDK::IRookSDKCallbacks;
+    callbacks.send([&property](Client &target) { target.onConfPropertyChanged(property); });
+    callbacks.send([&management](Client &target) { target.onConfMgmtChanged(management); });
+    sendMemberSummary();
+}
+
+void MeetingSimulation::sendMemberSummary() const
+{
     RookSDK::OvConfInfo info;
     info.chairman = meeting->chairmanUri;
     info.totalPeopleNum = static_cast<int>(members.size());
@@ -508,10 +519,7 @@ void MeetingSimulation::sendConference() const
         info.joinedMembers.entries[static_cast<int>(i)].callUri = members[i].callUri.c_str();
         info.joinedMembers.entries[static_cast<int>(i)].displayName = members[i].displayName.c_str();
     }
-    using Client = RookSDK::IRookSDKCallbacks;
-    callbacks.send([&property](Client &target) { target.onConfPropertyChanged(property); });
-    callbacks.send([&management](Client &target) { target.onConfMgmtChanged(management); });
-    callbacks.send([&info](Client &target) { target.onConfInfoChanged(info); });
+    callbacks.send([&info](RookSDK::IRookSDKCallbacks &target) { target.onConfInfoChanged(info); });
 }
 
 void MeetingSimulation::sendRoster(int rosterType, const std::vector<std::size_t> &changed) const

@@ -149,6 +149,7 @@ private:
     RookSDK::OvCallStateInfo stateRecord(int callState) const;
     void sendState(const RookSDK::OvCallStateInfo &state) const;
     void sendConference() const;
+    void sendMemberSummary() const;
     void sendRoster(int rosterType, const std::vector<std::size_t> &changed) const;
     void sendStreams() const;
     void sendFaces() const;

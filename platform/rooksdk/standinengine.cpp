@@ -25,6 +25,7 @@ constexpr int ErrorUnknownEmail = 600003;
 constexpr int loggingInDelay = 50;
 constexpr int signInDelay = 150;
 constexpr int answerDelay = 50;
+constexpr int muteEchoDelay = 200;
 constexpr int scheduleChangeDelay = 20000;
 constexpr int frameInterval = 100;
 
@@ -542,13 +543,13 @@ void StandInEngine::endMeeting(const char *, const char *)
 void StandInEngine::setMicMute(bool mute)
 {
     calls.note("setMicMute");
-    later(answerDelay, [this, mute] { meeting.setLocalAudioMuted(mute); });
+    later(muteEchoDelay, [this, mute] { meeting.setLocalAudioMuted(mute); });
 }
 
 void StandInEngine::setVideoMute(bool mute)
 {
     calls.note("setVideoMute");
-    later(answerDelay, [this, mute] { meeting.setLocalVideoMuted(mute); });
+    later(muteEchoDelay, [this, mute] { meeting.setLocalVideoMuted(mute); });
 }
 
 void StandInEngine::changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> *requests)

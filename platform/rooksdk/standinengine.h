@@ -227,6 +227,9 @@ public:
     void sendSpeakingRequest(bool request) override;
     void sendSpeakingEnd() override;
     void applySpeaking(const RookSDK::OvApplySpeaking &) override { neutral("applySpeaking"); }
+    void sendSpeakingRequest(bool) override { neutral("sendSpeakingRequest"); }
+    void sendSpeakingEnd() override { neutral("sendSpeakingEnd"); }
+    void applySpeaking(const RookSDK::OvApplySpeaking &apply) override; // speakingsimulation.cpp
     void submitSignatureInfos(const char *, const char *) override { neutral("submitSignatureInfos"); }
     void getMeetingRoomInfoForInstant(const char *number, const char *meetingId, const char *scheduleId,
                                       bool flag) override;

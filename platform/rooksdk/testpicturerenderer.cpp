@@ -145,6 +145,15 @@ struct TestPictureRenderer::Connection
         XSetForeground(display, context, pixelOf(attributes, {60, 60, 60}));
         drawText(canvas, context, 16, 28, picture.title);
         drawText(canvas, context, 16, 48, picture.subtitle);
+    void blank(unsigned window, GC context)
+    {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes))
+            return;
+        XSetForeground(display, context, BlackPixelOfScreen(attributes.screen));
+        XFillRectangle(display, window, context, 0, 0, static_cast<unsigned>(attributes.width),
+                       static_cast<unsigned>(attributes.height));
+        XFlush(display);
     }
 
     void drawText(Drawable target, GC context, int x, int y, const std::string &text)
@@ -181,6 +190,9 @@ void TestPictureRenderer::setPictures(std::map<unsigned, TestPicture> newPicture
             if (newPictures.count(it->first)) {
                 ++it;
             } else {
+                // A window that no longer gets a picture (a stopped camera) goes black, as a real
+                // engine's renderer leaves it, instead of keeping its last frame.
+                connection->blank(it->first, it->second);
                 XFreeGC(connection->display, it->second);
                 it = connection->contexts.erase(it);
             }

@@ -623,6 +623,57 @@ You may invite others</translation>
         </message>
     </context>
     <context>
+        <name>MeetingSettings</name>
+        <message>
+            <source>人脸识别</source>
+            <translation>Face Recognition</translation>
+        </message>
+        <message>
+            <source>申请发言</source>
+            <translation>Apply Speaking</translation>
+        </message>
+        <message>
+            <source>虚拟背景和美颜</source>
+            <translation>Beauty Filter</translation>
+        </message>
+        <message>
+            <source>设置</source>
+            <translation>Setting</translation>
+        </message>
+        <message>
+            <source>键盘</source>
+            <translation>Keyboard</translation>
+        </message>
+        <message>
+            <source>遥控摄像头</source>
+            <translation>Control Camera</translation>
+        </message>
+        <message>
+            <source>标注</source>
+            <translation>Annotation</translation>
+        </message>
+        <message>
+            <source>同声传译</source>
+            <translation>Interpretation</translation>
+        </message>
+        <message>
+            <source>改名</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>取消申请发言</source>
+            <translation>Cancel Apply</translation>
+        </message>
+        <message>
+            <source>退出遥控模式</source>
+            <translation>Exit Control Mode</translation>
+        </message>
+        <message>
+            <source>当前没有可以控制的摄像头</source>
+            <translation>No remote camera currently</translation>
+        </message>
+    </context>
+    <context>
         <name>MeetingStateWidget</name>
         <message>
             <source>正在呼叫...</source>
@@ -1230,6 +1281,25 @@ blocks the voices around you</translation>
         </message>
     </context>
     <context>
+        <name>OvFECCDialog</name>
+        <message>
+            <source>遥控摄像头</source>
+            <translation>Control Camera</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>正在遥控 %1（参会者 %2）</source>
+            <translation>Controlling %1 (participant %2)</translation>
+        </message>
+        <message>
+            <source>当前没有可以控制的摄像头</source>
+            <translation>No remote camera currently</translation>
+        </message>
+    </context>
+    <context>
         <name>OvHomeAvaterWidget</name>
         <message>
             <source>个人账号</source>
@@ -1796,106 +1866,106 @@ blocks the voices around you</translation>
         <name>OvToolBar</name>
         <message>
             <source>Form</source>
-            <translation type="unfinished">Form</translation>
+            <translation>Form</translation>
         </message>
     </context>
     <context>
         <name>OvToolBarController</name>
         <message>
             <source>更多</source>
-            <translation type="unfinished">More</translation>
+            <translation>More</translation>
         </message>
         <message>
             <source>取消全屏</source>
-            <translation type="unfinished" />
+            <translation>Restore</translation>
         </message>
         <message>
             <source>全屏</source>
-            <translation type="unfinished" />
+            <translation>Full Screen</translation>
         </message>
         <message>
             <source>主持直播</source>
-            <translation type="unfinished" />
+            <translation>Host Live</translation>
         </message>
         <message>
             <source>主持会议</source>
-            <translation type="unfinished">Host</translation>
+            <translation>Host Meeting</translation>
         </message>
         <message>
             <source>参会者</source>
-            <translation type="unfinished">Participants</translation>
+            <translation>Participants</translation>
         </message>
         <message>
             <source>共享</source>
-            <translation type="unfinished" />
+            <translation>Share</translation>
         </message>
         <message>
             <source>窗口布局</source>
-            <translation type="unfinished">Layout</translation>
+            <translation>Switch Layout</translation>
         </message>
         <message>
             <source>开始录制</source>
-            <translation type="unfinished" />
+            <translation>Record</translation>
         </message>
         <message>
             <source>停止录制</source>
-            <translation type="unfinished" />
+            <translation>Stop</translation>
         </message>
         <message>
             <source>打开摄像头</source>
-            <translation type="unfinished" />
+            <translation>Start Video</translation>
         </message>
         <message>
             <source>关闭摄像头</source>
-            <translation type="unfinished" />
+            <translation>Stop Video</translation>
         </message>
         <message>
             <source>静音</source>
-            <translation type="unfinished" />
+            <translation>Mute</translation>
         </message>
         <message>
             <source>取消静音</source>
-            <translation type="unfinished" />
+            <translation>Unmute</translation>
         </message>
         <message>
             <source>举手发言</source>
-            <translation type="unfinished" />
+            <translation>Hands Up</translation>
         </message>
         <message>
             <source>取消举手</source>
-            <translation type="unfinished" />
+            <translation>Cancel Hands up</translation>
         </message>
         <message>
             <source>离开</source>
-            <translation type="unfinished" />
+            <translation>Leave</translation>
         </message>
         <message>
             <source>挂断</source>
-            <translation type="unfinished">Hang Up</translation>
+            <translation>Hang Up</translation>
         </message>
         <message>
             <source>关闭字幕</source>
-            <translation type="unfinished" />
+            <translation>End</translation>
         </message>
         <message>
             <source>开启字幕</source>
-            <translation type="unfinished" />
+            <translation>Caption</translation>
         </message>
         <message>
             <source>邀请</source>
-            <translation type="unfinished" />
+            <translation>Invitation</translation>
         </message>
         <message>
             <source>关闭转写</source>
-            <translation type="unfinished" />
+            <translation>End</translation>
         </message>
         <message>
             <source>实时转写</source>
-            <translation type="unfinished" />
+            <translation>Transcribe</translation>
         </message>
         <message>
             <source>聊天</source>
-            <translation type="unfinished" />
+            <translation>Chat</translation>
         </message>
     </context>
     <context>

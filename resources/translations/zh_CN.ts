@@ -622,6 +622,57 @@
         </message>
     </context>
     <context>
+        <name>MeetingSettings</name>
+        <message>
+            <source>人脸识别</source>
+            <translation>人脸识别</translation>
+        </message>
+        <message>
+            <source>申请发言</source>
+            <translation>申请发言</translation>
+        </message>
+        <message>
+            <source>虚拟背景和美颜</source>
+            <translation>虚拟背景和美颜</translation>
+        </message>
+        <message>
+            <source>设置</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>键盘</source>
+            <translation>键盘</translation>
+        </message>
+        <message>
+            <source>遥控摄像头</source>
+            <translation>遥控摄像头</translation>
+        </message>
+        <message>
+            <source>标注</source>
+            <translation>标注</translation>
+        </message>
+        <message>
+            <source>同声传译</source>
+            <translation>同声传译</translation>
+        </message>
+        <message>
+            <source>改名</source>
+            <translation>改名</translation>
+        </message>
+        <message>
+            <source>取消申请发言</source>
+            <translation>取消申请发言</translation>
+        </message>
+        <message>
+            <source>退出遥控模式</source>
+            <translation>退出遥控模式</translation>
+        </message>
+        <message>
+            <source>当前没有可以控制的摄像头</source>
+            <translation>当前没有可以控制的摄像头</translation>
+        </message>
+    </context>
+    <context>
         <name>MeetingStateWidget</name>
         <message>
             <source>正在呼叫...</source>
@@ -1227,6 +1278,25 @@
         </message>
     </context>
     <context>
+        <name>OvFECCDialog</name>
+        <message>
+            <source>遥控摄像头</source>
+            <translation>遥控摄像头</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>正在遥控 %1（参会者 %2）</source>
+            <translation>正在遥控 %1（参会者 %2）</translation>
+        </message>
+        <message>
+            <source>当前没有可以控制的摄像头</source>
+            <translation>当前没有可以控制的摄像头</translation>
+        </message>
+    </context>
+    <context>
         <name>OvHomeAvaterWidget</name>
         <message>
             <source>个人账号</source>
@@ -1793,106 +1863,106 @@
         <name>OvToolBar</name>
         <message>
             <source>Form</source>
-            <translation type="unfinished">Form</translation>
+            <translation>Form</translation>
         </message>
     </context>
     <context>
         <name>OvToolBarController</name>
         <message>
             <source>更多</source>
-            <translation type="unfinished" />
+            <translation>更多</translation>
         </message>
         <message>
             <source>取消全屏</source>
-            <translation type="unfinished" />
+            <translation>取消全屏</translation>
         </message>
         <message>
             <source>全屏</source>
-            <translation type="unfinished" />
+            <translation>全屏</translation>
         </message>
         <message>
             <source>主持直播</source>
-            <translation type="unfinished" />
+            <translation>主持直播</translation>
         </message>
         <message>
             <source>主持会议</source>
-            <translation type="unfinished" />
+            <translation>主持会议</translation>
         </message>
         <message>
             <source>参会者</source>
-            <translation type="unfinished">参会者</translation>
+            <translation>参会者</translation>
         </message>
         <message>
             <source>共享</source>
-            <translation type="unfinished" />
+            <translation>共享</translation>
         </message>
         <message>
             <source>窗口布局</source>
-            <translation type="unfinished" />
+            <translation>窗口布局</translation>
         </message>
         <message>
             <source>开始录制</source>
-            <translation type="unfinished" />
+            <translation>开始录制</translation>
         </message>
         <message>
             <source>停止录制</source>
-            <translation type="unfinished" />
+            <translation>停止录制</translation>
         </message>
         <message>
             <source>打开摄像头</source>
-            <translation type="unfinished" />
+            <translation>打开摄像头</translation>
         </message>
         <message>
             <source>关闭摄像头</source>
-            <translation type="unfinished" />
+            <translation>关闭摄像头</translation>
         </message>
         <message>
             <source>静音</source>
-            <translation type="unfinished" />
+            <translation>静音</translation>
         </message>
         <message>
             <source>取消静音</source>
-            <translation type="unfinished" />
+            <translation>取消静音</translation>
         </message>
         <message>
             <source>举手发言</source>
-            <translation type="unfinished" />
+            <translation>举手发言</translation>
         </message>
         <message>
             <source>取消举手</source>
-            <translation type="unfinished" />
+            <translation>取消举手</translation>
         </message>
         <message>
             <source>离开</source>
-            <translation type="unfinished" />
+            <translation>离开</translation>
         </message>
         <message>
             <source>挂断</source>
-            <translation type="unfinished" />
+            <translation>挂断</translation>
         </message>
         <message>
             <source>关闭字幕</source>
-            <translation type="unfinished" />
+            <translation>关闭字幕</translation>
         </message>
         <message>
             <source>开启字幕</source>
-            <translation type="unfinished" />
+            <translation>开启字幕</translation>
         </message>
         <message>
             <source>邀请</source>
-            <translation type="unfinished" />
+            <translation>邀请</translation>
         </message>
         <message>
             <source>关闭转写</source>
-            <translation type="unfinished" />
+            <translation>关闭转写</translation>
         </message>
         <message>
             <source>实时转写</source>
-            <translation type="unfinished" />
+            <translation>实时转写</translation>
         </message>
         <message>
             <source>聊天</source>
-            <translation type="unfinished" />
+            <translation>聊天</translation>
         </message>
     </context>
     <context>

@@ -623,6 +623,57 @@
         </message>
     </context>
     <context>
+        <name>MeetingSettings</name>
+        <message>
+            <source>人脸识别</source>
+            <translation>人臉識別</translation>
+        </message>
+        <message>
+            <source>申请发言</source>
+            <translation>申請發言</translation>
+        </message>
+        <message>
+            <source>虚拟背景和美颜</source>
+            <translation>虛擬背景和美顏</translation>
+        </message>
+        <message>
+            <source>设置</source>
+            <translation>設置</translation>
+        </message>
+        <message>
+            <source>键盘</source>
+            <translation>鍵盤</translation>
+        </message>
+        <message>
+            <source>遥控摄像头</source>
+            <translation>遙控攝像頭</translation>
+        </message>
+        <message>
+            <source>标注</source>
+            <translation>標註</translation>
+        </message>
+        <message>
+            <source>同声传译</source>
+            <translation>同聲傳譯</translation>
+        </message>
+        <message>
+            <source>改名</source>
+            <translation>改名</translation>
+        </message>
+        <message>
+            <source>取消申请发言</source>
+            <translation>取消申請發言</translation>
+        </message>
+        <message>
+            <source>退出遥控模式</source>
+            <translation>退出遙控模式</translation>
+        </message>
+        <message>
+            <source>当前没有可以控制的摄像头</source>
+            <translation>當前沒有可以控制的攝像頭</translation>
+        </message>
+    </context>
+    <context>
         <name>MeetingStateWidget</name>
         <message>
             <source>正在呼叫...</source>
@@ -1230,6 +1281,25 @@
         </message>
     </context>
     <context>
+        <name>OvFECCDialog</name>
+        <message>
+            <source>遥控摄像头</source>
+            <translation>遙控攝像頭</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>正在遥控 %1（参会者 %2）</source>
+            <translation>正在遙控 %1（參會者 %2）</translation>
+        </message>
+        <message>
+            <source>当前没有可以控制的摄像头</source>
+            <translation>當前沒有可以控制的攝像頭</translation>
+        </message>
+    </context>
+    <context>
         <name>OvHomeAvaterWidget</name>
         <message>
             <source>个人账号</source>
@@ -1796,106 +1866,106 @@
         <name>OvToolBar</name>
         <message>
             <source>Form</source>
-            <translation type="unfinished">Form</translation>
+            <translation>Form</translation>
         </message>
     </context>
     <context>
         <name>OvToolBarController</name>
         <message>
             <source>更多</source>
-            <translation type="unfinished">更多</translation>
+            <translation>更多</translation>
         </message>
         <message>
             <source>取消全屏</source>
-            <translation type="unfinished" />
+            <translation>取消全屏</translation>
         </message>
         <message>
             <source>全屏</source>
-            <translation type="unfinished" />
+            <translation>全屏</translation>
         </message>
         <message>
             <source>主持直播</source>
-            <translation type="unfinished" />
+            <translation>主持直播</translation>
         </message>
         <message>
             <source>主持会议</source>
-            <translation type="unfinished">主持會議</translation>
+            <translation>主持會議</translation>
         </message>
         <message>
             <source>参会者</source>
-            <translation type="unfinished">參會者</translation>
+            <translation>參會者</translation>
         </message>
         <message>
             <source>共享</source>
-            <translation type="unfinished" />
+            <translation>共享</translation>
         </message>
         <message>
             <source>窗口布局</source>
-            <translation type="unfinished">視窗佈局</translation>
+            <translation>窗口佈局</translation>
         </message>
         <message>
             <source>开始录制</source>
-            <translation type="unfinished" />
+            <translation>開始錄製</translation>
         </message>
         <message>
             <source>停止录制</source>
-            <translation type="unfinished" />
+            <translation>停止錄製</translation>
         </message>
         <message>
             <source>打开摄像头</source>
-            <translation type="unfinished" />
+            <translation>打開攝像頭</translation>
         </message>
         <message>
             <source>关闭摄像头</source>
-            <translation type="unfinished" />
+            <translation>關閉攝像頭</translation>
         </message>
         <message>
             <source>静音</source>
-            <translation type="unfinished" />
+            <translation>靜音</translation>
         </message>
         <message>
             <source>取消静音</source>
-            <translation type="unfinished" />
+            <translation>取消靜音</translation>
         </message>
         <message>
             <source>举手发言</source>
-            <translation type="unfinished" />
+            <translation>舉手發言</translation>
         </message>
         <message>
             <source>取消举手</source>
-            <translation type="unfinished" />
+            <translation>取消舉手</translation>
         </message>
         <message>
             <source>离开</source>
-            <translation type="unfinished" />
+            <translation>離開</translation>
         </message>
         <message>
             <source>挂断</source>
-            <translation type="unfinished">掛斷</translation>
+            <translation>掛斷</translation>
         </message>
         <message>
             <source>关闭字幕</source>
-            <translation type="unfinished" />
+            <translation>關閉字幕</translation>
         </message>
         <message>
             <source>开启字幕</source>
-            <translation type="unfinished" />
+            <translation>開啟字幕</translation>
         </message>
         <message>
             <source>邀请</source>
-            <translation type="unfinished" />
+            <translation>邀請</translation>
         </message>
         <message>
             <source>关闭转写</source>
-            <translation type="unfinished" />
+            <translation>關閉轉寫</translation>
         </message>
         <message>
             <source>实时转写</source>
-            <translation type="unfinished" />
+            <translation>實時轉寫</translation>
         </message>
         <message>
             <source>聊天</source>
-            <translation type="unfinished" />
+            <translation>聊天</translation>
         </message>
     </context>
     <context>

@@ -215,8 +215,11 @@ public:
     {
         EngineEvent event = make("onRosterChanged", info.rosterType, info.totalNum);
         event.count = info.entries.size();
-        for (const RookSDK::OvRosterEntry &entry : info.entries)
+        for (const RookSDK::OvRosterEntry &entry : info.entries) {
             event.items.push_back(entry.displayName.c_str());
+            // text: one mark pair per entry, microphone then camera ('m' muted, '-' on)
+            event.text += std::string(entry.audioMuted ? "m" : "-") + (entry.videoMuted ? "m" : "-") + " ";
+        }
         push(event);
     }
     void onVideoStreamChanged(const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> &streams) override

@@ -41,6 +41,8 @@ private slots:
     void instantRoomInfoNamesTheRunningMeetingOnly();
     void speakerAndMicrophoneEnergyAreReported();
     void speakerVolumeIsSimulated();
+    void ownMuteComesBackInTheRosterAndTheStream();
+    void speakingRequestIsLoggedWithTheDecodedName();
     void logLinesReachTheLogFolder();
     void renderWindowsAreNotDrawnOffscreen();
     void shutdownStopsEveryCallback();
@@ -460,6 +462,45 @@ void TestRookSdk::speakerVolumeIsSimulated()
     engine->setSpeakerVolume(0);
     QCOMPARE(engine->getSpeakerVolume(), 0);
     engine->setSpeakerVolume(60);
+}
+
+void TestRookSdk::ownMuteComesBackInTheRosterAndTheStream()
+{
+    signIn();
+    connectTo("100200300", "");
+    QTRY_VERIFY(recorder.has("onVideoStreamChanged"));
+    const std::size_t rosters = recorder.named("onRosterChanged").size();
+    engine->setMicMute(true);
+    engine->setVideoMute(true);
+    // The own entry comes first.
+    QTRY_VERIFY(
+        recorder.has("onRosterChanged", [](const EngineEvent &e) { return e.text.rfind("mm ", 0) == 0; }));
+    QVERIFY(recorder.named("onRosterChanged").size() > rosters);
+    const EngineEvent streams = recorder.last("onVideoStreamChanged");
+    bool ownStreamWithoutVideo = false;
+    for (const std::string &item : streams.items) {
+        const QStringList fields = QString::fromStdString(item).split(QLatin1Char('|'));
+        if (fields.value(0) == QStringLiteral("演示用户"))
+            ownStreamWithoutVideo = fields.value(5) == QStringLiteral("1"); // no video
+    }
+    QVERIFY(ownStreamWithoutVideo);
+}
+
+void TestRookSdk::speakingRequestIsLoggedWithTheDecodedName()
+{
+    const QByteArray name = QStringLiteral("演示用户").toUtf8().toBase64();
+    RookSDK::OvApplySpeaking request;
+    request.callUri = "600100@SOFT";
+    request.apply = true;
+    request.displayName = name.constData();
+    request.time = 1700000000000;
+    engine->applySpeaking(request);
+    request.displayName = nullptr;
+    request.apply = false;
+    engine->applySpeaking(request);
+    QTRY_VERIFY(logText().contains(
+        QStringLiteral("applySpeaking apply:1 name:演示用户 time:1700000000000 uri:600100@SOFT")));
+    QTRY_VERIFY(logText().contains(QStringLiteral("applySpeaking apply:0 name: time:1700000000000")));
 }
 
 void TestRookSdk::logLinesReachTheLogFolder()
