@@ -266,13 +266,19 @@ void MeetingSimulation::reportEnergy()
 {
     if (phase != Phase::Connected)
         return;
-    const std::size_t speaker = activeSpeaker();
-    if (speaker != 0) {
+    // Every remote member with an open microphone speaks, in member order.
+    std::vector<RookSDK::OvSpeakersInfoPut> entries;
+    for (const Member &member : members) {
+        if (member.local || member.audioMuted)
+            continue;
         RookSDK::OvSpeakersInfoPut entry;
         entry.energy = SpeakerEnergy;
-        entry.callUri = members[speaker].callUri.c_str();
-        entry.displayName = members[speaker].displayName.c_str();
-        RookSDK::OvArray<RookSDK::OvSpeakersInfoPut> speakers(&entry, 1);
+        entry.callUri = member.callUri.c_str();
+        entry.displayName = member.displayName.c_str();
+        entries.push_back(entry);
+    }
+    if (!entries.empty()) {
+        RookSDK::OvArray<RookSDK::OvSpeakersInfoPut> speakers(entries.data(), int(entries.size()));
         callbacks.send(
             [&speakers](RookSDK::IRookSDKCallbacks &target) { target.onSpeakersChanged(speakers); });
     }
