@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,6 +48,7 @@ OvPushButton *copyButton(QWidget *parent, const char *name, const QString &acces
     button->setMinimumSize(16, 16);
     button->setIconSize(QSize(16, 16));
     button->setAccessibleName(accessible);
+    button->setIcon(QStringLiteral(":/res/meeting/ic_copy.svg"));
     button->setAttribute(Qt::WA_Hover);
     return button;
 }
@@ -65,7 +67,7 @@ InfoShow::InfoShow(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("info_show"));
-    setWindowTitle(tr("Form"));
+    setWindowTitle(QCoreApplication::translate("info_show", "Form"));
     resize(395, 155);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     setMinimumSize(395, 140);
@@ -81,7 +83,7 @@ InfoShow::InfoShow(QWidget *parent)
     column->setObjectName(QStringLiteral("verticalLayout_2"));
     column->setSpacing(0);
     column->setContentsMargins(20, 0, 20, 16);
-    m_title = new QLabel(tr("会议信息"), content);
+    m_title = new QLabel(QCoreApplication::translate("info_show", "会议信息"), content);
     m_title->setObjectName(QStringLiteral("label_MeetingDisplay"));
     m_title->setTextFormat(Qt::PlainText);
     m_title->setFixedHeight(20);
@@ -99,10 +101,12 @@ InfoShow::InfoShow(QWidget *parent)
     m_numberRow = new QWidget(rowsHolder);
     m_numberRow->setObjectName(QStringLiteral("numWidget"));
     QHBoxLayout *numberLayout = rowLayout(m_numberRow);
-    m_numberCaption = captionLabel(m_numberRow, "label_MeetingNum", tr("会议号："));
+    m_numberCaption =
+        captionLabel(m_numberRow, "label_MeetingNum", QCoreApplication::translate("info_show", "会议号："));
     m_number = factLabel(m_numberRow, "label_MeetingNumInfo");
     m_number->setMinimumWidth(71);
-    m_copyNumber = copyButton(m_numberRow, "copy_number_icon", tr("复制会议号"));
+    m_copyNumber =
+        copyButton(m_numberRow, "copy_number_icon", QCoreApplication::translate("info_show", "复制会议号"));
     numberLayout->addWidget(m_numberCaption);
     numberLayout->addWidget(m_number);
     numberLayout->addWidget(m_copyNumber, 0, Qt::AlignVCenter);
@@ -112,7 +116,8 @@ InfoShow::InfoShow(QWidget *parent)
     m_passwordRow = new QWidget(rowsHolder);
     m_passwordRow->setObjectName(QStringLiteral("pwdWidget"));
     QHBoxLayout *passwordLayout = rowLayout(m_passwordRow);
-    m_passwordCaption = captionLabel(m_passwordRow, "label_Codenum", tr("会议密码："));
+    m_passwordCaption =
+        captionLabel(m_passwordRow, "label_Codenum", QCoreApplication::translate("info_show", "会议密码："));
     m_password = factLabel(m_passwordRow, "label_CodenumInfo");
     passwordLayout->addWidget(m_passwordCaption);
     passwordLayout->addWidget(m_password, 1);
@@ -121,9 +126,11 @@ InfoShow::InfoShow(QWidget *parent)
     m_linkRow = new QWidget(rowsHolder);
     m_linkRow->setObjectName(QStringLiteral("linkWidget"));
     QHBoxLayout *linkLayout = rowLayout(m_linkRow);
-    m_linkCaption = captionLabel(m_linkRow, "label_MeetingLink", tr("会议链接："));
+    m_linkCaption =
+        captionLabel(m_linkRow, "label_MeetingLink", QCoreApplication::translate("info_show", "会议链接："));
     auto *link = factLabel(m_linkRow, "label_MeetingLinkInfo");
-    m_copyLink = copyButton(m_linkRow, "copy_link_icon", tr("复制会议链接"));
+    m_copyLink =
+        copyButton(m_linkRow, "copy_link_icon", QCoreApplication::translate("info_show", "复制会议链接"));
     m_copyLink->setMaximumWidth(16);
     linkLayout->addWidget(m_linkCaption);
     linkLayout->addWidget(link, 1);
@@ -202,7 +209,8 @@ void InfoShow::copyMeetingNumber()
     logMessage("UI", 2, "copy meeting number: %s", qPrintable(m_info.meetingNumber));
     QApplication::clipboard()->setText(m_info.meetingNumber);
     logMessage("UI", 2, "copied meeting number: %s", qPrintable(m_info.meetingNumber));
-    OvToast::instance()->showLightToast(tr("云会议号已复制到剪贴板中"), parentWidget(), 0, QPoint(0, 44));
+    OvToast::instance()->showLightToast(QCoreApplication::translate("info_show", "云会议号已复制到剪贴板中"),
+                                        parentWidget(), 0, QPoint(0, 44));
     emit sigCopyFinished(m_info.meetingNumber, QStringLiteral("number"));
 }
 

@@ -54,6 +54,7 @@ ImageButton *copyButton(QWidget *parent, const char *name)
     button->setFont(font);
     button->setStyleSheet(QStringLiteral("color:rgb(56, 118, 255)"));
     button->setAccessibleName(InviteLink::tr("复制"));
+    button->setIcon(QStringLiteral(":/res/meeting/ic_copy.svg"), false);
     return button;
 }
 
