@@ -76,6 +76,8 @@ OvSpeakerBar::OvSpeakerBar(IMeetingController *controller, QWidget *parent, Rook
     setFramelessAttribute(OvFL::Effect, false);
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_TranslucentBackground);
+    // The frameless layer fills the window first: in the bar's own colour, so no light corner shows.
+    setBackgroundColor(QColor(32, 33, 35));
     buildForm();
     // The whole bar drags.
     setTitleBar(this, false);
@@ -411,10 +413,10 @@ void OvSpeakerBar::mouseMoveEvent(QMouseEvent *event)
 
 void OvSpeakerBar::paintEvent(QPaintEvent *event)
 {
+    BaseFramelessWidget::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(255, 255, 255, 36), 1));
     painter.setBrush(QColor(32, 33, 35));
     painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-    BaseFramelessWidget::paintEvent(event);
 }
