@@ -11,6 +11,7 @@
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
 #include <ovrendermanager.h>
+#include <ovvideocell.h>
 #include <ovwindowcontroller.h>
 
 #include <QtTest>
@@ -92,6 +93,8 @@ private slots:
     void echoRuleFlagsOneWindow();
     void screensAddedAndRemovedRebuildTheDualWindow();
     void localShareEndsTheDualScreenWindows();
+    void aPlacedShareShowsItsWindowUnlessFreedMeanwhile_data();
+    void aPlacedShareShowsItsWindowUnlessFreedMeanwhile();
 
 private:
     void start(bool dualSetting, bool multiSetting, bool configMultiShare, int count);
@@ -300,6 +303,47 @@ void TestOvDualWindowGroup::localShareEndsTheDualScreenWindows()
     controller->notifyData(DataEvent_CallConnected, WindowKind_DualWindow);
     QCOMPARE(group()->displayMode(), 4);
     QCOMPARE(meeting->dataEvents, QList<int>{DataEvent_DualDisplayChanged});
+}
+
+void TestOvDualWindowGroup::aPlacedShareShowsItsWindowUnlessFreedMeanwhile_data()
+{
+    QTest::addColumn<int>("meanwhile");
+    QTest::newRow("nothing") << 0;
+    QTest::newRow("stream gone") << 1;
+    QTest::newRow("group released") << 2;
+}
+
+void TestOvDualWindowGroup::aPlacedShareShowsItsWindowUnlessFreedMeanwhile()
+{
+    QFETCH(int, meanwhile);
+    screens = std::make_unique<FakeDualScreens>();
+    screens->add(1, QRect(0, 0, 1600, 900));
+    start(false, true, true, 2);
+    QPointer<DualWindow> window = group()->windows().first();
+    // The local content stream renders into the pool's content cell.
+    RookSDK::OvVideoStreamInfo share = stream("me@x", QString::number(window->winId()));
+    share.flags = 0x18;
+    OvLayoutResponse response;
+    response.streams = {share};
+    group()->onLayoutResponse(response);
+    QVERIFY(window->cell() != nullptr);
+    QCOMPARE(window->cell(), dynamic_cast<VideoCell *>(OvRenderManager::instance()->localContentCell()));
+    QVERIFY(!window->isVisible());
+    if (meanwhile == 1) {
+        group()->onLayoutResponse(OvLayoutResponse());
+        QVERIFY(!window->cell());
+    } else if (meanwhile == 2) {
+        controller.reset();
+        made.clear();
+        meeting = nullptr;
+    }
+    QTest::qWait(150);
+    if (meanwhile == 0) {
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->sharerName(), QStringLiteral("me@x"));
+    } else if (window) {
+        QVERIFY(!window->isVisible());
+    }
 }
 
 TAMARO_TEST_MAIN(TestOvDualWindowGroup)
