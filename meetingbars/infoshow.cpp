@@ -41,7 +41,7 @@ QLabel *factLabel(QWidget *parent, const char *name)
     return label;
 }
 
-OvPushButton *copyButton(QWidget *parent, const char *name, const QString &accessible)
+OvPushButton *infoCopyButton(QWidget *parent, const char *name, const QString &accessible)
 {
     auto *button = new OvPushButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -106,7 +106,7 @@ InfoShow::InfoShow(QWidget *parent)
     m_number = factLabel(m_numberRow, "label_MeetingNumInfo");
     m_number->setMinimumWidth(71);
     m_copyNumber =
-        copyButton(m_numberRow, "copy_number_icon", QCoreApplication::translate("info_show", "复制会议号"));
+        infoCopyButton(m_numberRow, "copy_number_icon", QCoreApplication::translate("info_show", "复制会议号"));
     numberLayout->addWidget(m_numberCaption);
     numberLayout->addWidget(m_number);
     numberLayout->addWidget(m_copyNumber, 0, Qt::AlignVCenter);
@@ -130,7 +130,7 @@ InfoShow::InfoShow(QWidget *parent)
         captionLabel(m_linkRow, "label_MeetingLink", QCoreApplication::translate("info_show", "会议链接："));
     auto *link = factLabel(m_linkRow, "label_MeetingLinkInfo");
     m_copyLink =
-        copyButton(m_linkRow, "copy_link_icon", QCoreApplication::translate("info_show", "复制会议链接"));
+        infoCopyButton(m_linkRow, "copy_link_icon", QCoreApplication::translate("info_show", "复制会议链接"));
     m_copyLink->setMaximumWidth(16);
     linkLayout->addWidget(m_linkCaption);
     linkLayout->addWidget(link, 1);

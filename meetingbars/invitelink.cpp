@@ -43,7 +43,7 @@ QLabel *inviteLabel(QWidget *parent, const char *name, const QString &text = QSt
     return label;
 }
 
-ImageButton *copyButton(QWidget *parent, const char *name)
+ImageButton *inviteCopyButton(QWidget *parent, const char *name)
 {
     auto *button = new ImageButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -196,7 +196,7 @@ void InviteLink::buildForm()
     auto *linkRow = new QHBoxLayout;
     linkRow->setSpacing(5);
     linkRow->addWidget(inviteLabel(clientSection, "lb_shareurl", QString(), 18), 1);
-    linkRow->addWidget(copyButton(clientSection, "btn_copy_link1"));
+    linkRow->addWidget(inviteCopyButton(clientSection, "btn_copy_link1"));
     linkRow->addStretch(1);
     clientColumn->addLayout(linkRow);
     linkColumn->addWidget(clientSection);
@@ -210,7 +210,7 @@ void InviteLink::buildForm()
     auto *numberRow = new QHBoxLayout;
     numberRow->setSpacing(5);
     numberRow->addWidget(inviteLabel(hardwareSection, "lb_meetnum", tr("拨打终端会议号："), 18), 1);
-    numberRow->addWidget(copyButton(hardwareSection, "btn_copy_link2"));
+    numberRow->addWidget(inviteCopyButton(hardwareSection, "btn_copy_link2"));
     numberRow->addStretch(1);
     hardwareColumn->addLayout(numberRow);
     hardwareColumn->addWidget(inviteLabel(hardwareSection, "lb_passward", tr("会议密码："), 18));

@@ -34,7 +34,7 @@ constexpr int kStreamShowDelayMs = 100;
 constexpr int kRemaximiseDelayMs = 10;
 const char *const kLocalContentId = "LocalContentID";
 
-QString text(const RookSDK::OvString &value)
+QString dualText(const RookSDK::OvString &value)
 {
     return RookSdkConvert::fromUtf8(value);
 }
@@ -360,7 +360,7 @@ void OvDualWindowGroup::onDataChanged(int event)
         break;
     case DataEvent_MicEnergy: {
         const OvLocalVideoInfo local = dataProvider()->localVideoInfo();
-        if (Item *item = itemByKey(text(local.callUri))) {
+        if (Item *item = itemByKey(dualText(local.callUri))) {
             if (item->window && item->window->cell())
                 item->window->cell()->setAudioLevel(local.micEnergy);
         }
@@ -435,7 +435,7 @@ void OvDualWindowGroup::freeStaleWindows()
             continue;
         const bool present = std::any_of(m_lastLayout.streams.begin(), m_lastLayout.streams.end(),
                                          [&item](const RookSDK::OvVideoStreamInfo &s) {
-                                             return text(s.renderTargetId) == item->windowId;
+                                             return dualText(s.renderTargetId) == item->windowId;
                                          });
         if (!present)
             resetItem(*item);
@@ -449,19 +449,19 @@ void OvDualWindowGroup::distribute()
         if (m_lastLayout.streams.isEmpty())
             return;
         const RookSDK::OvVideoStreamInfo &stream = m_lastLayout.streams.first();
-        Item *item = itemByWindowId(text(stream.renderTargetId));
+        Item *item = itemByWindowId(dualText(stream.renderTargetId));
         if (!item)
             item = acquireFreeWindow();
         if (!item)
             return;
         item->isContent = stream.isContent;
-        item->uri = text(stream.callUri);
-        item->sourceId = text(stream.dataSourceId);
+        item->uri = dualText(stream.callUri);
+        item->sourceId = dualText(stream.dataSourceId);
         updateVideoStream(*item, stream, false);
     } else if (mode == kModeMultiShare) {
         for (const RookSDK::OvVideoStreamInfo &stream : m_lastLayout.streams) {
-            const QString uri = text(stream.callUri);
-            Item *item = itemByWindowId(text(stream.renderTargetId));
+            const QString uri = dualText(stream.callUri);
+            Item *item = itemByWindowId(dualText(stream.renderTargetId));
             const bool foundByTarget = item != nullptr;
             if (!item) {
                 for (const auto &candidate : m_items) {
@@ -478,7 +478,7 @@ void OvDualWindowGroup::distribute()
             const bool changed = !foundByTarget || item->uri != uri;
             item->isContent = stream.isContent;
             item->uri = uri;
-            item->sourceId = text(stream.dataSourceId);
+            item->sourceId = dualText(stream.dataSourceId);
             item->streamUri = uri;
             updateVideoStream(*item, stream, changed);
         }
@@ -487,7 +487,7 @@ void OvDualWindowGroup::distribute()
 
 void OvDualWindowGroup::updateVideoStream(Item &item, const RookSDK::OvVideoStreamInfo &stream, bool changed)
 {
-    if (item.sourceId != text(stream.dataSourceId) || !item.window)
+    if (item.sourceId != dualText(stream.dataSourceId) || !item.window)
         return;
     DualWindow *window = item.window;
     const int mode = displayMode();
@@ -508,9 +508,9 @@ void OvDualWindowGroup::updateVideoStream(Item &item, const RookSDK::OvVideoStre
     if (window->cell() && window->cell() != cell)
         cell->hide();
     const RookSDK::OvWatermarkInfo watermark = dataProvider()->watermarkInfo();
-    cell->setWatermark(text(watermark.watermarkText), watermark.code == 1);
+    cell->setWatermark(dualText(watermark.watermarkText), watermark.code == 1);
     cell->setVideoInfo(stream);
-    const QString name = text(stream.displayName);
+    const QString name = dualText(stream.displayName);
     if (mode == kModeDual)
         cell->setNameStripVisible(!name.isEmpty());
     else
@@ -560,7 +560,7 @@ void OvDualWindowGroup::applyAnnotationState(Item &item)
 
 void OvDualWindowGroup::setVideoInfo(const RookSDK::OvVideoStreamInfo &videoStreamInfo)
 {
-    const QString uri = text(videoStreamInfo.callUri);
+    const QString uri = dualText(videoStreamInfo.callUri);
     const int mode = displayMode();
     if (uri.isEmpty() || mode == kModeNone)
         return;
@@ -569,7 +569,7 @@ void OvDualWindowGroup::setVideoInfo(const RookSDK::OvVideoStreamInfo &videoStre
     if (mode == kModeMultiShare) {
         if (Item *echo = itemByKey(QLatin1String(kLocalContentId))) {
             if (echo->window)
-                echo->window->setSharerName(text(videoStreamInfo.displayName));
+                echo->window->setSharerName(dualText(videoStreamInfo.displayName));
         }
     }
 }
@@ -625,7 +625,7 @@ void OvDualWindowGroup::onVideoFrameReady(const QString &dataSourceId, const SDK
 void OvDualWindowGroup::applyWatermark()
 {
     const RookSDK::OvWatermarkInfo watermark = dataProvider()->watermarkInfo();
-    const QString watermarkText = text(watermark.watermarkText);
+    const QString watermarkText = dualText(watermark.watermarkText);
     for (const auto &item : m_items) {
         VideoCell *cell = item->window ? item->window->cell() : nullptr;
         if (item->uri.isEmpty() || !cell)
