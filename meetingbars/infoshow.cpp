@@ -105,8 +105,8 @@ InfoShow::InfoShow(QWidget *parent)
         captionLabel(m_numberRow, "label_MeetingNum", QCoreApplication::translate("info_show", "会议号："));
     m_number = factLabel(m_numberRow, "label_MeetingNumInfo");
     m_number->setMinimumWidth(71);
-    m_copyNumber =
-        infoCopyButton(m_numberRow, "copy_number_icon", QCoreApplication::translate("info_show", "复制会议号"));
+    m_copyNumber = infoCopyButton(m_numberRow, "copy_number_icon",
+                                  QCoreApplication::translate("info_show", "复制会议号"));
     numberLayout->addWidget(m_numberCaption);
     numberLayout->addWidget(m_number);
     numberLayout->addWidget(m_copyNumber, 0, Qt::AlignVCenter);

@@ -597,6 +597,8 @@ void OvDualWindowGroup::onVideoFrameReady(const QString &dataSourceId, const SDK
         echo.callUri = kLocalContentId;
         echo.displayName = dataProvider()->localVideoInfo().displayName;
         echo.isContent = true;
+        // The echo is the local content: it renders into the pool's content cell.
+        echo.flags = 0x18;
         echo.videoState = 5;
         echo.videoWidth = echo.contentWidth = frame.width;
         echo.videoHeight = echo.contentHeight = frame.height;

@@ -94,6 +94,7 @@ private slots:
     void screensAddedAndRemovedRebuildTheDualWindow();
     void localShareEndsTheDualScreenWindows();
     void aPlacedShareShowsItsWindowUnlessFreedMeanwhile_data();
+    void framesOfTheLocalShareOpenTheEchoWindow();
     void aPlacedShareShowsItsWindowUnlessFreedMeanwhile();
 
 private:
@@ -344,6 +345,25 @@ void TestOvDualWindowGroup::aPlacedShareShowsItsWindowUnlessFreedMeanwhile()
     } else if (window) {
         QVERIFY(!window->isVisible());
     }
+}
+
+void TestOvDualWindowGroup::framesOfTheLocalShareOpenTheEchoWindow()
+{
+    screens = std::make_unique<FakeDualScreens>();
+    screens->add(1, QRect(0, 0, 1600, 900));
+    start(false, true, true, 2);
+    SDKVideoFrameWrapper frame;
+    frame.width = 1280;
+    frame.height = 720;
+    // Frames of sources no window shows reach nobody.
+    group()->onVideoFrameReady(QStringLiteral("nobody"), frame);
+    QCOMPARE(group()->windowUris(), (QStringList{QString(), QString()}));
+    group()->onVideoFrameReady(QStringLiteral("LocalContentID"), frame);
+    QCOMPARE(group()->windowUris(), (QStringList{QString(), QString()}));
+    controller->dataProvider()->windowDisplayState().echoLocalShareWindow = true;
+    group()->onVideoFrameReady(QStringLiteral("LocalContentID"), frame);
+    QCOMPARE(group()->windowUris(), (QStringList{QStringLiteral("LocalContentID"), QString()}));
+    QVERIFY(group()->windows().first()->cell());
 }
 
 TAMARO_TEST_MAIN(TestOvDualWindowGroup)
