@@ -275,7 +275,7 @@ public slots:
     void onIMLoadHost();
     void onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &infos);
     void onHostOrCochairResult(bool isHost, bool second);
-    void onSgUnmuteAction(bool agreed);
+    void onSgUnmuteAction(const QVariantMap &info);
     void onMeetingControlMuteResult(const RookSDK::OvBaseResult &result);
     void onMeetingControlNameChangable(const QString &meetingId, bool isChangable);
     void onModifyUserNameInMeetingResult(const RookSDK::OvBaseResult &result);

@@ -754,6 +754,8 @@ void MeetingWindow::_handleCallModeChanged()
     if (!m_audioModeDialog)
         m_audioModeDialog = new AudioModeDialog(nullptr);
     m_audioModeDialog->setMode(kind);
+    m_audioModeDialog->show();
+    m_audioModeDialog->raise();
 }
 
 void MeetingWindow::_handleMeetingConfig()

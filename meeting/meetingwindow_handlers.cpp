@@ -46,12 +46,12 @@ void MeetingWindow::_showMeetingInfo(bool show)
         return;
     QVariantMap info;
     dataProvider()->meetingInfoForDisplay(info);
-    m_infoShow->setMeetingInfo(info);
+    m_infoShow->compactLayout();
     const OvMeetingCallInfo call = dataProvider()->callInfo();
     if (call.callType == QLatin1String("CONFERENCE"))
-        m_infoShow->setConferenceInfo(call.participantSummary, false);
+        m_infoShow->setMeetingInfo(OvMeetingDisplayInfo::fromDisplayMap(info), false);
     else
-        m_infoShow->setConferenceInfo(m_ui->tv_meeting_number->text(), false);
+        m_infoShow->showTitleOnly(m_ui->tv_meeting_number->text());
     QToolButton *button = m_ui->bt_info_show;
     const QPoint below = button->mapTo(this, QPoint(button->width() / 2, button->height() + 6));
     int x = below.x() - m_infoShow->width() / 2;
@@ -98,6 +98,8 @@ void MeetingWindow::onIMLoadHost()
     // The loose test: host, co-host or the user's own meeting room.
     IMManager::instance()->answerLoadHost(dataProvider()->isHostOrOwnRoom(true));
 }
+
+void MeetingWindow::onSgUnmuteAction(const QVariantMap &) {}
 
 
 void MeetingWindow::onMeetingNoteChanged()

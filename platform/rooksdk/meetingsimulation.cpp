@@ -250,6 +250,10 @@ void MeetingSimulation::connect()
         startNoticeScript();
     startGroupScript();
     startContentScript();
+    if (call.number == "100200307") {
+        later(roomLimitAfter, &MeetingSimulation::roomLimitReached);
+        later(roomLimitAfter + roomLimitLiftedAfter, &MeetingSimulation::roomLimitLifted);
+    }
     const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
     const int abortSeconds = abortAfter ? std::atoi(abortAfter) : 0;
     if (abortSeconds > 0)
@@ -273,13 +277,21 @@ void MeetingSimulation::reportEnergy()
 {
     if (phase != Phase::Connected)
         return;
-    const std::size_t speaker = activeSpeaker();
-    if (speaker != 0) {
+    // The active speaker, then everyone who opened the microphone during the call, in member order.
+    const std::size_t active = activeSpeaker();
+    std::vector<RookSDK::OvSpeakersInfoPut> entries;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Member &member = members[i];
+        if (member.local || member.audioMuted || (i != active && !member.unmutedInCall))
+            continue;
         RookSDK::OvSpeakersInfoPut entry;
         entry.energy = SpeakerEnergy;
-        entry.callUri = members[speaker].callUri.c_str();
-        entry.displayName = members[speaker].displayName.c_str();
-        RookSDK::OvArray<RookSDK::OvSpeakersInfoPut> speakers(&entry, 1);
+        entry.callUri = member.callUri.c_str();
+        entry.displayName = member.displayName.c_str();
+        entries.push_back(entry);
+    }
+    if (!entries.empty()) {
+        RookSDK::OvArray<RookSDK::OvSpeakersInfoPut> speakers(entries.data(), int(entries.size()));
         callbacks.send(
             [&speakers](RookSDK::IRookSDKCallbacks &target) { target.onSpeakersChanged(speakers); });
     }
@@ -298,6 +310,8 @@ RookSDK::OvMeetingRoomInfoForInstant MeetingSimulation::instantRoomInfo(const st
         info.inMeeting = true;
         info.meetingId = meeting->meetingId;
         info.subject = base64(meeting->title).c_str();
+        info.meetingLink = ("tamaro://joinmeeting?number=" + number).c_str();
+        info.password = meeting->password;
     }
     return info;
 }
@@ -324,9 +338,27 @@ void MeetingSimulation::end(const char *reason)
     picturesChanged();
 }
 
+// The room's call-duration limit: audio only, then lifted again.
+void MeetingSimulation::roomLimitReached()
+{
+    callbacks.send([](RookSDK::IRookSDKCallbacks &target) {
+        target.onConfCallModeChanged(0, RookSDK::OvCallMode(1), "SIG::717");
+    });
+}
+
+void MeetingSimulation::roomLimitLifted()
+{
+    callbacks.send([](RookSDK::IRookSDKCallbacks &target) {
+        target.onConfCallModeChanged(0, RookSDK::OvCallMode(0), "SIG::718");
+    });
+}
+
 void MeetingSimulation::bobUnmutes()
 {
-    changeMember(2, [](Member &bob) { bob.audioMuted = false; });
+    changeMember(2, [](Member &bob) {
+        bob.audioMuted = false;
+        bob.unmutedInCall = true;
+    });
 }
 
 void MeetingSimulation::chenStartsVideo()

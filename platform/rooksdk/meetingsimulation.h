@@ -55,6 +55,8 @@ public:
     static constexpr int aliceEndsAfter = 15000;
     static constexpr int chenStartsVideoAfter = 15000;
     static constexpr int energyInterval = 1000;
+    static constexpr int roomLimitAfter = 25000;
+    static constexpr int roomLimitLiftedAfter = 10000;
 
     MeetingSimulation(EngineThread &thread, const CallbackGate &callbacks, EngineLog &log,
                       std::function<void()> picturesChanged);
@@ -109,6 +111,7 @@ private:
         bool audioMuted = false;
         bool videoMuted = false;
         bool local = false;
+        bool unmutedInCall = false; // opened the microphone during the call: reported as a speaker
     };
 
     void later(int delayMs, void (MeetingSimulation::*step)());
@@ -122,6 +125,8 @@ private:
     void aliceEndsForEveryone();
     void crashLikeAnEngine();
     void chenStartsVideo();
+    void roomLimitReached();
+    void roomLimitLifted();
     // Each second while connected: the active speaker's energy, and the own microphone's while it is on.
     void reportEnergy();
     void changeMember(std::size_t index, const std::function<void(Member &)> &change);

@@ -64,6 +64,21 @@
         </message>
     </context>
     <context>
+        <name>ApplyRequesetDetailDialog</name>
+        <message>
+            <source>最小化</source>
+            <translation>Minimize</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>申请发言</source>
+            <translation>Requests to Speak</translation>
+        </message>
+    </context>
+    <context>
         <name>AudioModeDialog</name>
         <message>
             <source>网络状况不佳，已为您切换为语音模式</source>
@@ -72,6 +87,81 @@
         <message>
             <source>网络已恢复，已为您恢复视频模式</source>
             <translation>The network is back; video restored</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>知道了</source>
+            <translation>Got it</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>Tip</translation>
+        </message>
+        <message>
+            <source>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</source>
+            <translation>The meeting room exceeded its call-duration limit and switched to audio only. Please contact your administrator.</translation>
+        </message>
+        <message>
+            <source>退出语音模式</source>
+            <translation>Audio Only Ended</translation>
+        </message>
+        <message>
+            <source>语音模式限制已解除，你可以开启摄像头</source>
+            <translation>The audio-only restriction was lifted; you can start your camera.</translation>
+        </message>
+    </context>
+    <context>
+        <name>AudioPageDialog</name>
+        <message>
+            <source>系统默认</source>
+            <translation>System Default</translation>
+        </message>
+        <message>
+            <source>摄像头</source>
+            <translation>Camera</translation>
+        </message>
+        <message>
+            <source>麦克风</source>
+            <translation>Microphone</translation>
+        </message>
+        <message>
+            <source>麦克风音量</source>
+            <translation>Microphone volume</translation>
+        </message>
+        <message>
+            <source>扬声器</source>
+            <translation>Speaker</translation>
+        </message>
+        <message>
+            <source>扬声器音量</source>
+            <translation>Speaker volume</translation>
+        </message>
+        <message>
+            <source>共享时采集电脑声音</source>
+            <translation>Share computer sound</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>未检测到可用摄像头，请插入后重试</source>
+            <translation>No camera detected. Please plug one in and try again.</translation>
+        </message>
+        <message>
+            <source>未检测到可用扬声器，请插入后重试</source>
+            <translation>No speaker detected. Please plug one in and try again.</translation>
+        </message>
+        <message>
+            <source>未检测到可用麦克风，请插入后重试</source>
+            <translation>No microphone detected. Please plug one in and try again.</translation>
+        </message>
+        <message>
+            <source>未检测到可用摄像头，请加插入后重试</source>
+            <translation>No camera detected. Please plug one in and try again.</translation>
         </message>
     </context>
     <context>
@@ -163,6 +253,13 @@
         </message>
     </context>
     <context>
+        <name>ContentToolMenu</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+    </context>
+    <context>
         <name>ContentToolWidget</name>
         <message>
             <source>查看选项</source>
@@ -171,6 +268,30 @@
         <message>
             <source>%1的共享</source>
             <translation>%1's share</translation>
+        </message>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>您正在观看的共享</source>
+            <translation>Watching a share</translation>
+        </message>
+        <message>
+            <source>共享缩放</source>
+            <translation>Screen Zoom</translation>
+        </message>
+        <message>
+            <source>您正在观看</source>
+            <translation>You are watching </translation>
+        </message>
+        <message>
+            <source>的共享</source>
+            <translation> is sharing contents</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
         </message>
     </context>
     <context>
@@ -271,6 +392,10 @@
             <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
             <translation>Turning on the microphone needs microphone access; without it the other participants cannot hear you</translation>
         </message>
+        <message>
+            <source>提示</source>
+            <translation>Tip</translation>
+        </message>
     </context>
     <context>
         <name>DtmfDialog</name>
@@ -281,6 +406,37 @@
         <message>
             <source>关闭</source>
             <translation>Close</translation>
+        </message>
+    </context>
+    <context>
+        <name>DualWindow</name>
+        <message>
+            <source>的共享</source>
+            <translation> is sharing contents</translation>
+        </message>
+        <message>
+            <source>标注</source>
+            <translation>Annotation</translation>
+        </message>
+        <message>
+            <source>共享缩放</source>
+            <translation>Screen Zoom</translation>
+        </message>
+        <message>
+            <source>100%适应窗口</source>
+            <translation>Window Adaptive</translation>
+        </message>
+        <message>
+            <source>适应宽度/高度</source>
+            <translation>W/H Adaptive</translation>
+        </message>
+        <message>
+            <source>150%</source>
+            <translation>150%</translation>
+        </message>
+        <message>
+            <source>200%</source>
+            <translation>200%</translation>
         </message>
     </context>
     <context>
@@ -507,6 +663,108 @@ You may invite others</translation>
         </message>
     </context>
     <context>
+        <name>InoutReminderView</name>
+        <message>
+            <source>隐藏</source>
+            <translation>Hide</translation>
+        </message>
+        <message>
+            <source> 离开了会议</source>
+            <translation> left the meeting</translation>
+        </message>
+        <message>
+            <source> 加入了会议</source>
+            <translation> joined the meeting</translation>
+        </message>
+    </context>
+    <context>
+        <name>InviteLink</name>
+        <message>
+            <source>复制</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>邀请</source>
+            <translation>Invitation</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>邀请链接</source>
+            <translation>Invitation link</translation>
+        </message>
+        <message>
+            <source>通讯录</source>
+            <translation>Contacts</translation>
+        </message>
+        <message>
+            <source>客户端入会链接：</source>
+            <translation>Client inbound links:</translation>
+        </message>
+        <message>
+            <source>硬件终端入会：</source>
+            <translation>Using hardware terminal to join the meeting</translation>
+        </message>
+        <message>
+            <source>拨打终端会议号：</source>
+            <translation>Call Terminal ID:</translation>
+        </message>
+        <message>
+            <source>会议密码：</source>
+            <translation>Password:</translation>
+        </message>
+        <message>
+            <source>电话语音入会：</source>
+            <translation>Join meeting by phone:</translation>
+        </message>
+        <message>
+            <source>点击拨打号码：</source>
+            <translation>Click the link to call the number:</translation>
+        </message>
+        <message>
+            <source>或拨打：</source>
+            <translation>Or call:</translation>
+        </message>
+        <message>
+            <source>按语音提示输入：</source>
+            <translation>Follow voice instructions:</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>邀请您参加视频会议</source>
+            <translation>is inviting you to a video meeting</translation>
+        </message>
+        <message>
+            <source>拨打云会议室号：</source>
+            <translation>Call cloud meeting room ID:</translation>
+        </message>
+        <message>
+            <source>入会密码：</source>
+            <translation>Meeting password:</translation>
+        </message>
+        <message>
+            <source>的云会议室</source>
+            <translation>'s cloud conference</translation>
+        </message>
+        <message>
+            <source>入会链接已复制到剪贴板中</source>
+            <translation>Join link copied to the clipboard</translation>
+        </message>
+        <message>
+            <source>云会议室号已复制到剪贴板中</source>
+            <translation>Cloud meeting room ID copied to the clipboard</translation>
+        </message>
+        <message>
+            <source>邀请信息已复制到剪贴板中</source>
+            <translation>Invitation copied to the clipboard</translation>
+        </message>
+    </context>
+    <context>
         <name>InvitedCallingDialog</name>
         <message>
             <source>拒绝</source>
@@ -565,6 +823,26 @@ You may invite others</translation>
         <message>
             <source>主持人请求您取消静音</source>
             <translation>The host asks you to unmute</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>主持人希望您解除静音</source>
+            <translation>The host would like you to unmute</translation>
+        </message>
+        <message>
+            <source>保持静音</source>
+            <translation>Stay Muted</translation>
+        </message>
+        <message>
+            <source>解除静音</source>
+            <translation>Unmute</translation>
+        </message>
+        <message>
+            <source>（%1s）</source>
+            <translation> (%1s)</translation>
         </message>
     </context>
     <context>
@@ -1722,6 +2000,29 @@ blocks the voices around you</translation>
         </message>
     </context>
     <context>
+        <name>OvMeetingBubbleView</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>人在等候室</source>
+            <translation>in the waiting room</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>不再提醒</source>
+            <translation>Never prompt</translation>
+        </message>
+        <message>
+            <source>查看等候室</source>
+            <translation>View</translation>
+        </message>
+    </context>
+    <context>
         <name>OvMenuItem</name>
         <message>
             <source>Form</source>
@@ -1733,6 +2034,22 @@ blocks the voices around you</translation>
         <message>
             <source>确定</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>改名</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>不支持输入表情和特殊符号</source>
+            <translation>Emoji and special characters are not supported</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
         </message>
     </context>
     <context>
@@ -1838,6 +2155,33 @@ blocks the voices around you</translation>
         <message>
             <source>确定</source>
             <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvSpeakerBar</name>
+        <message>
+            <source>无</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>正在讲话：</source>
+            <translation>Speaking:</translation>
+        </message>
+        <message>
+            <source>开启自己的视频</source>
+            <translation>Start Video</translation>
+        </message>
+        <message>
+            <source>关闭自己的视频</source>
+            <translation>Stop Video</translation>
+        </message>
+        <message>
+            <source>将自己取消静音</source>
+            <translation>Unmute</translation>
+        </message>
+        <message>
+            <source>将自己静音</source>
+            <translation>Mute</translation>
         </message>
     </context>
     <context>
@@ -1985,6 +2329,17 @@ blocks the voices around you</translation>
         <message>
             <source>Close Dev Tool</source>
             <translation>Close Dev Tool</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
+            <translation>&lt;font color = black&gt;%1&lt;/font&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
+            <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
         </message>
     </context>
     <context>
@@ -2357,6 +2712,29 @@ blocks the voices around you</translation>
         </message>
     </context>
     <context>
+        <name>WaitingRoomBubbleView</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>人在等候室</source>
+            <translation>in the waiting room</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>不再提醒</source>
+            <translation>Never prompt</translation>
+        </message>
+        <message>
+            <source>查看等候室</source>
+            <translation>View</translation>
+        </message>
+    </context>
+    <context>
         <name>WebLoadFailView</name>
         <message>
             <source>页面加载失败</source>
@@ -2373,6 +2751,52 @@ blocks the voices around you</translation>
         <message>
             <source>刷新</source>
             <translation>Refresh</translation>
+        </message>
+    </context>
+    <context>
+        <name>info_show</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>会议信息</source>
+            <translation>Meeting information</translation>
+        </message>
+        <message>
+            <source>会议号：</source>
+            <translation>Meeting ID:</translation>
+        </message>
+        <message>
+            <source>复制会议号</source>
+            <translation>Copy meeting ID</translation>
+        </message>
+        <message>
+            <source>会议密码：</source>
+            <translation>Password:</translation>
+        </message>
+        <message>
+            <source>会议链接：</source>
+            <translation>Meeting link:</translation>
+        </message>
+        <message>
+            <source>复制会议链接</source>
+            <translation>Copy meeting link</translation>
+        </message>
+        <message>
+            <source>云会议号已复制到剪贴板中</source>
+            <translation>Meeting ID copied to the clipboard</translation>
+        </message>
+    </context>
+    <context>
+        <name>recordFinishNotice</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+            <translation>Recording completed, recorded video has been saved to the folder of the meeting room administrator</translation>
         </message>
     </context>
     <context>

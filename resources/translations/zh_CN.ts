@@ -64,6 +64,21 @@
         </message>
     </context>
     <context>
+        <name>ApplyRequesetDetailDialog</name>
+        <message>
+            <source>最小化</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>申请发言</source>
+            <translation>申请发言</translation>
+        </message>
+    </context>
+    <context>
         <name>AudioModeDialog</name>
         <message>
             <source>网络状况不佳，已为您切换为语音模式</source>
@@ -72,6 +87,81 @@
         <message>
             <source>网络已恢复，已为您恢复视频模式</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>知道了</source>
+            <translation>知道了</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</source>
+            <translation>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</translation>
+        </message>
+        <message>
+            <source>退出语音模式</source>
+            <translation>退出语音模式</translation>
+        </message>
+        <message>
+            <source>语音模式限制已解除，你可以开启摄像头</source>
+            <translation>语音模式限制已解除，你可以开启摄像头</translation>
+        </message>
+    </context>
+    <context>
+        <name>AudioPageDialog</name>
+        <message>
+            <source>系统默认</source>
+            <translation>系统默认</translation>
+        </message>
+        <message>
+            <source>摄像头</source>
+            <translation>摄像头</translation>
+        </message>
+        <message>
+            <source>麦克风</source>
+            <translation>麦克风</translation>
+        </message>
+        <message>
+            <source>麦克风音量</source>
+            <translation>麦克风音量</translation>
+        </message>
+        <message>
+            <source>扬声器</source>
+            <translation>扬声器</translation>
+        </message>
+        <message>
+            <source>扬声器音量</source>
+            <translation>扬声器音量</translation>
+        </message>
+        <message>
+            <source>共享时采集电脑声音</source>
+            <translation>共享时采集电脑声音</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>未检测到可用摄像头，请插入后重试</source>
+            <translation>未检测到可用摄像头，请插入后重试</translation>
+        </message>
+        <message>
+            <source>未检测到可用扬声器，请插入后重试</source>
+            <translation>未检测到可用扬声器，请插入后重试</translation>
+        </message>
+        <message>
+            <source>未检测到可用麦克风，请插入后重试</source>
+            <translation>未检测到可用麦克风，请插入后重试</translation>
+        </message>
+        <message>
+            <source>未检测到可用摄像头，请加插入后重试</source>
+            <translation>未检测到可用摄像头，请加插入后重试</translation>
         </message>
     </context>
     <context>
@@ -100,39 +190,39 @@
         <name>CloseMeetingAlert</name>
         <message>
             <source>退出会议</source>
-            <translation type="unfinished" />
+            <translation>退出会议</translation>
         </message>
         <message>
             <source>是否确认关闭窗口退出会议？</source>
-            <translation type="unfinished" />
+            <translation>是否确认关闭窗口退出会议？</translation>
         </message>
         <message>
             <source>取消</source>
-            <translation type="unfinished">取消</translation>
+            <translation>取消</translation>
         </message>
         <message>
             <source>确定</source>
-            <translation type="unfinished">确定</translation>
+            <translation>确定</translation>
         </message>
         <message>
             <source>离开会议</source>
-            <translation type="unfinished" />
+            <translation>离开会议</translation>
         </message>
         <message>
             <source>离开会议前，您可以在会控中设置联席主持人继续主持会议</source>
-            <translation type="unfinished" />
+            <translation>离开会议前，您可以在会控中设置联席主持人继续主持会议</translation>
         </message>
         <message>
             <source>结束全体会议</source>
-            <translation type="unfinished" />
+            <translation>结束全体会议</translation>
         </message>
         <message>
             <source>加入会议</source>
-            <translation type="unfinished" />
+            <translation>加入会议</translation>
         </message>
         <message>
             <source>您已经在会议中，是否离开当前会议，加入新会议</source>
-            <translation type="unfinished" />
+            <translation>您已经在会议中，是否离开当前会议，加入新会议</translation>
         </message>
     </context>
     <context>
@@ -163,6 +253,13 @@
         </message>
     </context>
     <context>
+        <name>ContentToolMenu</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+    </context>
+    <context>
         <name>ContentToolWidget</name>
         <message>
             <source>查看选项</source>
@@ -172,104 +269,132 @@
             <source>%1的共享</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>您正在观看的共享</source>
+            <translation>您正在观看的共享</translation>
+        </message>
+        <message>
+            <source>共享缩放</source>
+            <translation>共享缩放</translation>
+        </message>
+        <message>
+            <source>您正在观看</source>
+            <translation>您正在观看</translation>
+        </message>
+        <message>
+            <source>的共享</source>
+            <translation>的共享</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
+        </message>
     </context>
     <context>
         <name>DialogFactory</name>
         <message>
             <source>取消</source>
-            <translation type="unfinished">取消</translation>
+            <translation>取消</translation>
         </message>
         <message>
             <source>前往设置</source>
-            <translation type="unfinished" />
+            <translation>前往设置</translation>
         </message>
         <message>
             <source>检测到当前环境存在回声</source>
-            <translation type="unfinished" />
+            <translation>检测到当前环境存在回声</translation>
         </message>
         <message>
             <source>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</source>
-            <translation type="unfinished" />
+            <translation>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</translation>
         </message>
         <message>
             <source>开启声音</source>
-            <translation type="unfinished" />
+            <translation>开启声音</translation>
         </message>
         <message>
             <source>入会提醒</source>
-            <translation type="unfinished" />
+            <translation>入会提醒</translation>
         </message>
         <message>
             <source>主持人已禁止关闭摄像头入会，请开启摄像头</source>
-            <translation type="unfinished" />
+            <translation>主持人已禁止关闭摄像头入会，请开启摄像头</translation>
         </message>
         <message>
             <source>开启摄像头</source>
-            <translation type="unfinished" />
+            <translation>开启摄像头</translation>
         </message>
         <message>
             <source>会议室已设置"需要主持人广播才能收看内容共享"，请打开会控进行设置</source>
-            <translation type="unfinished" />
+            <translation>会议室已设置"需要主持人广播才能收看内容共享"，请打开会控进行设置</translation>
         </message>
         <message>
             <source>去设置</source>
-            <translation type="unfinished" />
+            <translation>去设置</translation>
         </message>
         <message>
             <source>会议室已设置"需要主持人广播才能收看内容共享"，请等待主持人指定内容共享</source>
-            <translation type="unfinished" />
+            <translation>会议室已设置"需要主持人广播才能收看内容共享"，请等待主持人指定内容共享</translation>
         </message>
         <message>
             <source>知道了</source>
-            <translation type="unfinished" />
+            <translation>知道了</translation>
         </message>
         <message>
             <source>主持人请求开启您的摄像头，是否马上开启?</source>
-            <translation type="unfinished" />
+            <translation>主持人请求开启您的摄像头，是否马上开启?</translation>
         </message>
         <message>
             <source>保持关闭</source>
-            <translation type="unfinished" />
+            <translation>保持关闭</translation>
         </message>
         <message>
             <source>同意开启</source>
-            <translation type="unfinished" />
+            <translation>同意开启</translation>
         </message>
         <message>
             <source>会议未开始</source>
-            <translation type="unfinished" />
+            <translation>会议未开始</translation>
         </message>
         <message>
             <source>主持人有另一场会议正在进行，请等待主持人开始会议后加入</source>
-            <translation type="unfinished" />
+            <translation>主持人有另一场会议正在进行，请等待主持人开始会议后加入</translation>
         </message>
         <message>
             <source>会议号：</source>
-            <translation type="unfinished">会议号：</translation>
+            <translation>会议号：</translation>
         </message>
         <message>
             <source>会议主题：</source>
-            <translation type="unfinished">会议主题：</translation>
+            <translation>会议主题：</translation>
         </message>
         <message>
             <source>确定</source>
-            <translation type="unfinished">确定</translation>
+            <translation>确定</translation>
         </message>
         <message>
             <source>允许访问您的摄像头</source>
-            <translation type="unfinished" />
+            <translation>允许访问您的摄像头</translation>
         </message>
         <message>
             <source>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</source>
-            <translation type="unfinished" />
+            <translation>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</translation>
         </message>
         <message>
             <source>允许访问您的麦克风</source>
-            <translation type="unfinished" />
+            <translation>允许访问您的麦克风</translation>
         </message>
         <message>
             <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
-            <translation type="unfinished" />
+            <translation>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>提示</translation>
         </message>
     </context>
     <context>
@@ -281,6 +406,37 @@
         <message>
             <source>关闭</source>
             <translation type="unfinished">关闭</translation>
+        </message>
+    </context>
+    <context>
+        <name>DualWindow</name>
+        <message>
+            <source>的共享</source>
+            <translation>的共享</translation>
+        </message>
+        <message>
+            <source>标注</source>
+            <translation>标注</translation>
+        </message>
+        <message>
+            <source>共享缩放</source>
+            <translation>共享缩放</translation>
+        </message>
+        <message>
+            <source>100%适应窗口</source>
+            <translation>100%适应窗口</translation>
+        </message>
+        <message>
+            <source>适应宽度/高度</source>
+            <translation>适应宽度/高度</translation>
+        </message>
+        <message>
+            <source>150%</source>
+            <translation>150%</translation>
+        </message>
+        <message>
+            <source>200%</source>
+            <translation>200%</translation>
         </message>
     </context>
     <context>
@@ -506,6 +662,108 @@
         </message>
     </context>
     <context>
+        <name>InoutReminderView</name>
+        <message>
+            <source>隐藏</source>
+            <translation>隐藏</translation>
+        </message>
+        <message>
+            <source> 离开了会议</source>
+            <translation> 离开了会议</translation>
+        </message>
+        <message>
+            <source> 加入了会议</source>
+            <translation> 加入了会议</translation>
+        </message>
+    </context>
+    <context>
+        <name>InviteLink</name>
+        <message>
+            <source>复制</source>
+            <translation>复制</translation>
+        </message>
+        <message>
+            <source>邀请</source>
+            <translation>邀请</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>邀请链接</source>
+            <translation>邀请链接</translation>
+        </message>
+        <message>
+            <source>通讯录</source>
+            <translation>通讯录</translation>
+        </message>
+        <message>
+            <source>客户端入会链接：</source>
+            <translation>客户端入会链接：</translation>
+        </message>
+        <message>
+            <source>硬件终端入会：</source>
+            <translation>硬件终端入会：</translation>
+        </message>
+        <message>
+            <source>拨打终端会议号：</source>
+            <translation>拨打终端会议号：</translation>
+        </message>
+        <message>
+            <source>会议密码：</source>
+            <translation>会议密码：</translation>
+        </message>
+        <message>
+            <source>电话语音入会：</source>
+            <translation>电话语音入会：</translation>
+        </message>
+        <message>
+            <source>点击拨打号码：</source>
+            <translation>点击拨打号码：</translation>
+        </message>
+        <message>
+            <source>或拨打：</source>
+            <translation>或拨打：</translation>
+        </message>
+        <message>
+            <source>按语音提示输入：</source>
+            <translation>按语音提示输入：</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>邀请您参加视频会议</source>
+            <translation>邀请您参加视频会议</translation>
+        </message>
+        <message>
+            <source>拨打云会议室号：</source>
+            <translation>拨打云会议室号：</translation>
+        </message>
+        <message>
+            <source>入会密码：</source>
+            <translation>入会密码：</translation>
+        </message>
+        <message>
+            <source>的云会议室</source>
+            <translation>的云会议室</translation>
+        </message>
+        <message>
+            <source>入会链接已复制到剪贴板中</source>
+            <translation>入会链接已复制到剪贴板中</translation>
+        </message>
+        <message>
+            <source>云会议室号已复制到剪贴板中</source>
+            <translation>云会议室号已复制到剪贴板中</translation>
+        </message>
+        <message>
+            <source>邀请信息已复制到剪贴板中</source>
+            <translation>邀请信息已复制到剪贴板中</translation>
+        </message>
+    </context>
+    <context>
         <name>InvitedCallingDialog</name>
         <message>
             <source>拒绝</source>
@@ -564,6 +822,26 @@
         <message>
             <source>主持人请求您取消静音</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>主持人希望您解除静音</source>
+            <translation>主持人希望您解除静音</translation>
+        </message>
+        <message>
+            <source>保持静音</source>
+            <translation>保持静音</translation>
+        </message>
+        <message>
+            <source>解除静音</source>
+            <translation>解除静音</translation>
+        </message>
+        <message>
+            <source>（%1s）</source>
+            <translation>（%1s）</translation>
         </message>
     </context>
     <context>
@@ -1719,6 +1997,29 @@
         </message>
     </context>
     <context>
+        <name>OvMeetingBubbleView</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>人在等候室</source>
+            <translation>人在等候室</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>不再提醒</source>
+            <translation>不再提醒</translation>
+        </message>
+        <message>
+            <source>查看等候室</source>
+            <translation>查看等候室</translation>
+        </message>
+    </context>
+    <context>
         <name>OvMenuItem</name>
         <message>
             <source>Form</source>
@@ -1728,8 +2029,24 @@
     <context>
         <name>OvModifyNameDialog</name>
         <message>
+            <source>关闭</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>改名</source>
+            <translation>改名</translation>
+        </message>
+        <message>
+            <source>不支持输入表情和特殊符号</source>
+            <translation>不支持输入表情和特殊符号</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
             <source>确定</source>
-            <translation type="unfinished">确定</translation>
+            <translation>确定</translation>
         </message>
     </context>
     <context>
@@ -1835,6 +2152,33 @@
         <message>
             <source>确定</source>
             <translation type="unfinished">确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvSpeakerBar</name>
+        <message>
+            <source>无</source>
+            <translation>无</translation>
+        </message>
+        <message>
+            <source>正在讲话：</source>
+            <translation>正在讲话：</translation>
+        </message>
+        <message>
+            <source>开启自己的视频</source>
+            <translation>开启自己的视频</translation>
+        </message>
+        <message>
+            <source>关闭自己的视频</source>
+            <translation>关闭自己的视频</translation>
+        </message>
+        <message>
+            <source>将自己取消静音</source>
+            <translation>将自己取消静音</translation>
+        </message>
+        <message>
+            <source>将自己静音</source>
+            <translation>将自己静音</translation>
         </message>
     </context>
     <context>
@@ -1982,6 +2326,17 @@
         <message>
             <source>Close Dev Tool</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
+            <translation>&lt;font color = black&gt;%1&lt;/font&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
+            <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
         </message>
     </context>
     <context>
@@ -2354,6 +2709,29 @@
         </message>
     </context>
     <context>
+        <name>WaitingRoomBubbleView</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>人在等候室</source>
+            <translation>人在等候室</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>不再提醒</source>
+            <translation>不再提醒</translation>
+        </message>
+        <message>
+            <source>查看等候室</source>
+            <translation>查看等候室</translation>
+        </message>
+    </context>
+    <context>
         <name>WebLoadFailView</name>
         <message>
             <source>页面加载失败</source>
@@ -2370,6 +2748,52 @@
         <message>
             <source>刷新</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>info_show</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>会议信息</source>
+            <translation>会议信息</translation>
+        </message>
+        <message>
+            <source>会议号：</source>
+            <translation>会议号：</translation>
+        </message>
+        <message>
+            <source>复制会议号</source>
+            <translation>复制会议号</translation>
+        </message>
+        <message>
+            <source>会议密码：</source>
+            <translation>会议密码：</translation>
+        </message>
+        <message>
+            <source>会议链接：</source>
+            <translation>会议链接：</translation>
+        </message>
+        <message>
+            <source>复制会议链接</source>
+            <translation>复制会议链接</translation>
+        </message>
+        <message>
+            <source>云会议号已复制到剪贴板中</source>
+            <translation>云会议号已复制到剪贴板中</translation>
+        </message>
+    </context>
+    <context>
+        <name>recordFinishNotice</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+            <translation>录制完成，录制视频已保存到云会议室管理员的文件夹中</translation>
         </message>
     </context>
     <context>

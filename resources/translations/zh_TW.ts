@@ -64,6 +64,21 @@
         </message>
     </context>
     <context>
+        <name>ApplyRequesetDetailDialog</name>
+        <message>
+            <source>最小化</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>申请发言</source>
+            <translation>申請發言</translation>
+        </message>
+    </context>
+    <context>
         <name>AudioModeDialog</name>
         <message>
             <source>网络状况不佳，已为您切换为语音模式</source>
@@ -72,6 +87,81 @@
         <message>
             <source>网络已恢复，已为您恢复视频模式</source>
             <translation>網路已恢復，已為您恢復視訊模式</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>知道了</source>
+            <translation>知道了</translation>
+        </message>
+        <message>
+            <source>提示</source>
+            <translation>提示</translation>
+        </message>
+        <message>
+            <source>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</source>
+            <translation>會議室已超出透話時長上限，轉為語音模式，可聯絡管理員處理</translation>
+        </message>
+        <message>
+            <source>退出语音模式</source>
+            <translation>退出語音模式</translation>
+        </message>
+        <message>
+            <source>语音模式限制已解除，你可以开启摄像头</source>
+            <translation>語音模式限製已解除，你可以開啟攝影頭</translation>
+        </message>
+    </context>
+    <context>
+        <name>AudioPageDialog</name>
+        <message>
+            <source>系统默认</source>
+            <translation>絡統默認</translation>
+        </message>
+        <message>
+            <source>摄像头</source>
+            <translation>攝影頭</translation>
+        </message>
+        <message>
+            <source>麦克风</source>
+            <translation>麥克風</translation>
+        </message>
+        <message>
+            <source>麦克风音量</source>
+            <translation>麥克風音質</translation>
+        </message>
+        <message>
+            <source>扬声器</source>
+            <translation>揚音器</translation>
+        </message>
+        <message>
+            <source>扬声器音量</source>
+            <translation>揚音器音質</translation>
+        </message>
+        <message>
+            <source>共享时采集电脑声音</source>
+            <translation>共享時採集電腦音音</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>未检测到可用摄像头，请插入后重试</source>
+            <translation>未偵測到可用攝影頭，請插入後重試</translation>
+        </message>
+        <message>
+            <source>未检测到可用扬声器，请插入后重试</source>
+            <translation>未偵測到可用揚音器，請插入後重試</translation>
+        </message>
+        <message>
+            <source>未检测到可用麦克风，请插入后重试</source>
+            <translation>未偵測到可用麥克風，請插入後重試</translation>
+        </message>
+        <message>
+            <source>未检测到可用摄像头，请加插入后重试</source>
+            <translation>未偵測到可用攝影頭，請加插入後重試</translation>
         </message>
     </context>
     <context>
@@ -163,6 +253,13 @@
         </message>
     </context>
     <context>
+        <name>ContentToolMenu</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+    </context>
+    <context>
         <name>ContentToolWidget</name>
         <message>
             <source>查看选项</source>
@@ -171,6 +268,30 @@
         <message>
             <source>%1的共享</source>
             <translation>%1的共享</translation>
+        </message>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>您正在观看的共享</source>
+            <translation>您正在觀看的共享</translation>
+        </message>
+        <message>
+            <source>共享缩放</source>
+            <translation>共享縮放</translation>
+        </message>
+        <message>
+            <source>您正在观看</source>
+            <translation>您正在觀看</translation>
+        </message>
+        <message>
+            <source>的共享</source>
+            <translation>的共享</translation>
+        </message>
+        <message>
+            <source>...</source>
+            <translation>...</translation>
         </message>
     </context>
     <context>
@@ -271,6 +392,10 @@
             <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
             <translation>當您在會議中開啟麥克風時，需要開啟麥克風權限；如果您未授權麥克風權限，您在會議中的發言將無法被其他參會人聽見</translation>
         </message>
+        <message>
+            <source>提示</source>
+            <translation>提示</translation>
+        </message>
     </context>
     <context>
         <name>DtmfDialog</name>
@@ -281,6 +406,37 @@
         <message>
             <source>关闭</source>
             <translation>關閉</translation>
+        </message>
+    </context>
+    <context>
+        <name>DualWindow</name>
+        <message>
+            <source>的共享</source>
+            <translation>的共享</translation>
+        </message>
+        <message>
+            <source>标注</source>
+            <translation>標註</translation>
+        </message>
+        <message>
+            <source>共享缩放</source>
+            <translation>共享縮放</translation>
+        </message>
+        <message>
+            <source>100%适应窗口</source>
+            <translation>100%適應視窗</translation>
+        </message>
+        <message>
+            <source>适应宽度/高度</source>
+            <translation>適應寬度/高度</translation>
+        </message>
+        <message>
+            <source>150%</source>
+            <translation>150%</translation>
+        </message>
+        <message>
+            <source>200%</source>
+            <translation>200%</translation>
         </message>
     </context>
     <context>
@@ -507,6 +663,108 @@
         </message>
     </context>
     <context>
+        <name>InoutReminderView</name>
+        <message>
+            <source>隐藏</source>
+            <translation>隱藏</translation>
+        </message>
+        <message>
+            <source> 离开了会议</source>
+            <translation> 離開了會議</translation>
+        </message>
+        <message>
+            <source> 加入了会议</source>
+            <translation> 加入了會議</translation>
+        </message>
+    </context>
+    <context>
+        <name>InviteLink</name>
+        <message>
+            <source>复制</source>
+            <translation>複製</translation>
+        </message>
+        <message>
+            <source>邀请</source>
+            <translation>邀請</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>邀请链接</source>
+            <translation>邀請連線</translation>
+        </message>
+        <message>
+            <source>通讯录</source>
+            <translation>透訊錄</translation>
+        </message>
+        <message>
+            <source>客户端入会链接：</source>
+            <translation>客戶端入會連線：</translation>
+        </message>
+        <message>
+            <source>硬件终端入会：</source>
+            <translation>硬體終端入會：</translation>
+        </message>
+        <message>
+            <source>拨打终端会议号：</source>
+            <translation>撥打終端會議號：</translation>
+        </message>
+        <message>
+            <source>会议密码：</source>
+            <translation>會議密碼：</translation>
+        </message>
+        <message>
+            <source>电话语音入会：</source>
+            <translation>電話語音入會：</translation>
+        </message>
+        <message>
+            <source>点击拨打号码：</source>
+            <translation>點擊撥打號碼：</translation>
+        </message>
+        <message>
+            <source>或拨打：</source>
+            <translation>或撥打：</translation>
+        </message>
+        <message>
+            <source>按语音提示输入：</source>
+            <translation>按語音提示輸入：</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>邀请您参加视频会议</source>
+            <translation>邀請您參加視頻會議</translation>
+        </message>
+        <message>
+            <source>拨打云会议室号：</source>
+            <translation>撥打雲會議室號：</translation>
+        </message>
+        <message>
+            <source>入会密码：</source>
+            <translation>入會密碼：</translation>
+        </message>
+        <message>
+            <source>的云会议室</source>
+            <translation>的雲會議室</translation>
+        </message>
+        <message>
+            <source>入会链接已复制到剪贴板中</source>
+            <translation>入會連線已複製到剪貼板中</translation>
+        </message>
+        <message>
+            <source>云会议室号已复制到剪贴板中</source>
+            <translation>雲會議室號已複製到剪貼板中</translation>
+        </message>
+        <message>
+            <source>邀请信息已复制到剪贴板中</source>
+            <translation>邀請信息已複製到剪貼板中</translation>
+        </message>
+    </context>
+    <context>
         <name>InvitedCallingDialog</name>
         <message>
             <source>拒绝</source>
@@ -565,6 +823,26 @@
         <message>
             <source>主持人请求您取消静音</source>
             <translation>主持人請求您取消靜音</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>主持人希望您解除静音</source>
+            <translation>主持人希望您解除靜音</translation>
+        </message>
+        <message>
+            <source>保持静音</source>
+            <translation>保持靜音</translation>
+        </message>
+        <message>
+            <source>解除静音</source>
+            <translation>解除靜音</translation>
+        </message>
+        <message>
+            <source>（%1s）</source>
+            <translation>（%1s）</translation>
         </message>
     </context>
     <context>
@@ -1722,6 +2000,29 @@
         </message>
     </context>
     <context>
+        <name>OvMeetingBubbleView</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>人在等候室</source>
+            <translation>人在等候室</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>不再提醒</source>
+            <translation>不再提醒</translation>
+        </message>
+        <message>
+            <source>查看等候室</source>
+            <translation>查看等候室</translation>
+        </message>
+    </context>
+    <context>
         <name>OvMenuItem</name>
         <message>
             <source>Form</source>
@@ -1733,6 +2034,22 @@
         <message>
             <source>确定</source>
             <translation>確定</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>改名</source>
+            <translation>改名</translation>
+        </message>
+        <message>
+            <source>不支持输入表情和特殊符号</source>
+            <translation>不支持輸入表情和特殊元號</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
         </message>
     </context>
     <context>
@@ -1838,6 +2155,33 @@
         <message>
             <source>确定</source>
             <translation>確定</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvSpeakerBar</name>
+        <message>
+            <source>无</source>
+            <translation>無</translation>
+        </message>
+        <message>
+            <source>正在讲话：</source>
+            <translation>正在講話：</translation>
+        </message>
+        <message>
+            <source>开启自己的视频</source>
+            <translation>開啟自己的視頻</translation>
+        </message>
+        <message>
+            <source>关闭自己的视频</source>
+            <translation>關閉自己的視頻</translation>
+        </message>
+        <message>
+            <source>将自己取消静音</source>
+            <translation>將自己取消靜音</translation>
+        </message>
+        <message>
+            <source>将自己静音</source>
+            <translation>將自己靜音</translation>
         </message>
     </context>
     <context>
@@ -1985,6 +2329,17 @@
         <message>
             <source>Close Dev Tool</source>
             <translation>Close Dev Tool</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
+            <translation>&lt;font color = black&gt;%1&lt;/font&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
+            <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
         </message>
     </context>
     <context>
@@ -2357,6 +2712,29 @@
         </message>
     </context>
     <context>
+        <name>WaitingRoomBubbleView</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>人在等候室</source>
+            <translation>人在等候室</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>不再提醒</source>
+            <translation>不再提醒</translation>
+        </message>
+        <message>
+            <source>查看等候室</source>
+            <translation>查看等候室</translation>
+        </message>
+    </context>
+    <context>
         <name>WebLoadFailView</name>
         <message>
             <source>页面加载失败</source>
@@ -2373,6 +2751,52 @@
         <message>
             <source>刷新</source>
             <translation>重新整理</translation>
+        </message>
+    </context>
+    <context>
+        <name>info_show</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>会议信息</source>
+            <translation>會議信息</translation>
+        </message>
+        <message>
+            <source>会议号：</source>
+            <translation>會議號：</translation>
+        </message>
+        <message>
+            <source>复制会议号</source>
+            <translation>複製會議號</translation>
+        </message>
+        <message>
+            <source>会议密码：</source>
+            <translation>會議密碼：</translation>
+        </message>
+        <message>
+            <source>会议链接：</source>
+            <translation>會議連線：</translation>
+        </message>
+        <message>
+            <source>复制会议链接</source>
+            <translation>複製會議連線</translation>
+        </message>
+        <message>
+            <source>云会议号已复制到剪贴板中</source>
+            <translation>雲會議號已複製到剪貼板中</translation>
+        </message>
+    </context>
+    <context>
+        <name>recordFinishNotice</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+            <translation>錄製完成，錄製視頻已保存到雲會議室管理員的文體夾中</translation>
         </message>
     </context>
     <context>

@@ -6,6 +6,7 @@
 
 #include <logging.h>
 #include <meetingwindow.h>
+#include <modalrun.h>
 #include <ovcache.h>
 #include <ovmeetingwindowimpl.h>
 #include <ovwindowcontroller.h>
@@ -32,6 +33,11 @@ struct MeetingWindowKit
     {
         useTemporaryHome();
         OvCache::instance()->setUser(4242);
+        // Prompts show without a nested loop; the tests answer them afterwards.
+        ModalRun::setRunner([](QDialog *dialog) {
+            dialog->show();
+            return -1;
+        });
         // The window's sheet and pictures come from the kit's bundle, as in the client.
         QResource::registerResource(qEnvironmentVariable("TAMARO_BIN_DIR") +
                                     QStringLiteral("/OvMeetingkit.rcc"));
