@@ -15,26 +15,34 @@
 
 #include <applanguage.h>
 #include <cachekeys.h>
+#include <comperewindow.h>
 #include <dialogcontext.h>
 #include <edition.h>
 #include <guithread.h>
+#include <h5manager.h>
+#include <joinmeetingnotice.h>
 #include <logging.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovdebugwidget.h>
 #include <ovdialog.h>
 #include <oveventbus.h>
 #include <ovlogin.h>
 #include <ovmeetingwindow.h>
 #include <ovnetworkdetector.h>
 #include <ovoutlookservice.h>
+#include <ovsettingspage.h>
 #include <ovstatisticsmanager.h>
 #include <ovtoast.h>
+#include <recordmanager.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 #include <rooksdkmetatypes.h>
 #include <sharingdefaults.h>
+#include <winmsgfilter.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
@@ -94,6 +102,8 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
             &OvHomeWidgetPresenter::onSigClientConfigResult);
     connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+            &OvHomeWidgetPresenter::onRefreshUIFeatures);
+    connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
             &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
     connect(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, this,
             &OvHomeWidgetPresenter::onKeepAliveTimeOut);
@@ -112,6 +122,9 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
             &OvHomeWidgetPresenter::onPopUpUpgradeDialog);
     connect(upgrades, &DialogContext::sigDownloadState, this, &OvHomeWidgetPresenter::onDownloadState);
     connect(upgrades, &DialogContext::sigLoadUpgradeState, this, &OvHomeWidgetPresenter::onLoadUpgradeState);
+    H5Manager *links = H5Manager::instance();
+    connect(links, &H5Manager::sigMeetingStart, this, &OvHomeWidgetPresenter::onStartScheduleMeeting);
+    connect(links, &H5Manager::sigCompereStart, this, &OvHomeWidgetPresenter::onCompereStart);
 
     buildPages();
     onConfConfigCallback(m_adaptor->meetingRoomConfig.get());
@@ -122,6 +135,8 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
         onAccountStatusDidUpdated(cachedConfig);
     }
     onUserInfoChanged();
+    _msgFilter = std::make_unique<WinMsgFilter>();
+    QCoreApplication::instance()->installNativeEventFilter(_msgFilter.get());
     QTimer::singleShot(3000, this, [] { DialogContext::instance()->requestUpgradeCheck(2); });
     QTimer::singleShot(1000, this, &OvHomeWidgetPresenter::meetingResume);
 
@@ -141,11 +156,16 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
 OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
 {
     logMessage("UI", 2, "line: %d, func: %s", __LINE__, "OvHomeWidgetPresenter::~OvHomeWidgetPresenter");
-    const QList<QPointer<QWidget>> windows = {_popH5Window.data(),         _removedByHostDialog.data(),
-                                              _homeWidget.data(),          _meetingPage.data(),
-                                              _addressBookPage.data(),     _folderPage.data(),
-                                              _joinMeetingWindow.data(),   _myMeetingsPage.data(),
-                                              _aceStatisticsDialog.data(), _avGuideDialog.data()};
+    disconnect(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged, this,
+               &OvHomeWidgetPresenter::onNetworkStateChanged);
+    H5Manager::instance()->closeVideoPreview();
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(_msgFilter.get());
+    const QList<QPointer<QWidget>> windows = {
+        _passwordDialog.data(),   _homeWidget.data(),  _meetingPage.data(),         _compereWindow.data(),
+        _addressBookPage.data(),  _folderPage.data(),  _joinMeetingWindow.data(),   _myMeetingsPage.data(),
+        _photoErrorNotice.data(), _debugWidget.data(), _aceStatisticsDialog.data(), _avGuideDialog.data(),
+        _settingsPage.data(),     _popH5Window.data(), _removedByHostDialog.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
@@ -198,6 +218,8 @@ void OvHomeWidgetPresenter::buildPages()
             [this](const QString &number, const QString &id, const QString &pwd, const QString &startTime) {
                 onAddressMeeting(number, id, pwd, startTime);
             });
+    connect(_addressBookPage, &AddressBookPage::sigCompereStart, this,
+            &OvHomeWidgetPresenter::onCompereStart);
     _folderPage = new FolderPage(fromUtf8(server.folderUrl), nullptr, 1);
     connect(_folderPage, &FolderPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
     _homeWidget->insertPage(_folderPage, 2);
@@ -205,8 +227,18 @@ void OvHomeWidgetPresenter::buildPages()
     _joinMeetingWindow = new OvHomeWidget_JoinMeeting(nullptr, isCameraMuteDefault(), isMicMuteDefault());
     connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigMeetingStart, this,
             &OvHomeWidgetPresenter::onStartJoinMeeting);
+    connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigOpenAIVideoSetting, this,
+            [this] { onSetChange(2); });
     rebuildMyMeetingsPage();
+    _photoErrorNotice = new JoinMeetingNotice(nullptr);
     connectNavigation();
+    // The stored recording folder reaches the engine again for this session.
+    RecordManager *recordings = RecordManager::instance();
+    if (!recordings->setRecordingsFilePath(recordings->getRecordingsFilePath()))
+        logMessage("UI", 1, "%s recording folder not applied", "OvHomeWidgetPresenter::buildPages");
+    m_adaptor->setResourceRootPath(resourceDir());
+    m_adaptor->setDynUpsModuleFilePath(dynUpsDir());
+    m_adaptor->requestDynUpsModuleWithType(RookSDK::OvDynUpsModuleType(2), QString());
 }
 
 void OvHomeWidgetPresenter::connectNavigation()
@@ -218,6 +250,8 @@ void OvHomeWidgetPresenter::connectNavigation()
             onAdressChange();
         else if (type == OvHomeWidget_ClickFolder)
             onFolderChange();
+        else if (type == OvHomeWidget_ClickSetting)
+            onSetChange(0);
         else
             logMessage("UI", 2, "%s page %d not in this build", "OvHomeWidgetPresenter::connectNavigation",
                        int(type));
@@ -243,6 +277,9 @@ void OvHomeWidgetPresenter::connectNavigation()
                 case OvHomeWidgetMeeting_QuickMeeting:
                     onQuickMeetingChange();
                     break;
+                case OvHomeWidgetMeeting_RoomSettings:
+                    onSetChange(1);
+                    break;
                 case OvHomeWidgetMeeting_CopyInvitation:
                     m_adaptor->getMeetingRoomInfoForInstant(_roomNumber, QString(), QString(), false);
                     break;
@@ -265,9 +302,13 @@ void OvHomeWidgetPresenter::rebuildMyMeetingsPage()
     _myMeetingsPage = new OvMyMeetingsPage(fromUtf8(m_adaptor->serverConfig().myMeetingsUrl));
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigMeetingStart, this,
             &OvHomeWidgetPresenter::onStartMyMeeting);
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigCompereStart, this,
+            &OvHomeWidgetPresenter::onCompereStart);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigRedirect, this, &OvHomeWidgetPresenter::onRedirect);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigCloseRedirect, this,
             &OvHomeWidgetPresenter::onCloseRedirect);
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigLiveStart, this,
+            &OvHomeWidgetPresenter::onStartMeetingFromMyLive);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigSetLiveManagerUrl, _homeWidget, &QWidget::hide);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
     _homeWidget->insertPage(_myMeetingsPage, 3);
@@ -541,6 +582,7 @@ void OvHomeWidgetPresenter::prepareStart(bool hideHome)
 {
     if (hideHome && _homeWidget)
         _homeWidget->hide();
+    releaseCompereWindow();
     if (ensureMeetingWindow(false))
         DialogContext::instance()->setMeetingWindowShowState(true);
 }
@@ -652,12 +694,15 @@ void OvHomeWidgetPresenter::onInvitedToMeeting(const QString &first, const QStri
 void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onCallInvited");
+    if (_settingsPage && _settingsPage->isVisible())
+        _settingsPage->hide();
     if (_removedByHostDialog) {
         _removedByHostDialog->close();
         _removedByHostDialog->deleteLater();
     }
     const RookSDK::OvDeviceConfigResult config = m_adaptor->getDeviceConfig();
-    const bool hosting = _meetingWindow && _meetingWindow->isCompereWindowVisible();
+    const bool hosting = (_compereWindow && _compereWindow->isVisible()) ||
+                         (_meetingWindow && _meetingWindow->isCompereWindowVisible());
     if (hosting && config.noDisturbInHosting) {
         m_adaptor->rejectCall();
         return;
@@ -675,6 +720,7 @@ void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
     }
     if (_homeWidget)
         _homeWidget->hide();
+    releaseCompereWindow();
     _meetingWindow->onMeetingInvited(m_adaptor->displayName.get(), info, isCameraMuteDefault(),
                                      isMicMuteDefault());
 }
@@ -683,6 +729,10 @@ void OvHomeWidgetPresenter::onConfStateChanged(const RookSDK::OvCallStateInfo &c
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onConfStateChanged");
     if (callStateInfo.callState == 2) {
+        if (_myMeetingsPage)
+            _myMeetingsPage->closeOwnedPopup();
+        if (_settingsPage)
+            _settingsPage->hide();
         if (_removedByHostDialog) {
             _removedByHostDialog->close();
             _removedByHostDialog->deleteLater();
@@ -840,7 +890,7 @@ void OvHomeWidgetPresenter::showAVDefaultGuide()
 void OvHomeWidgetPresenter::onGoSetting(bool goSetting)
 {
     if (goSetting)
-        logMessage("UI", 2, "%s settings window not in this build", "OvHomeWidgetPresenter::onGoSetting");
+        onSetChange(4);
     if (_avGuideDialog) {
         _avGuideDialog->close();
         _avGuideDialog->deleteLater();
@@ -902,6 +952,7 @@ void OvHomeWidgetPresenter::handleAwakeMeeting()
         DialogContext::instance()->setMeetingWindowShowState(true);
         if (_homeWidget)
             _homeWidget->hide();
+        releaseCompereWindow();
         const QString cached = m_adaptor->displayName.get();
         const QString name = cached.isEmpty() ? event->displayName() : cached;
         _meetingWindow->setSchemeTopic(event->topic());
@@ -928,8 +979,12 @@ void OvHomeWidgetPresenter::autoUplodAudioLog()
 
 void OvHomeWidgetPresenter::onTitleDoubleClicked(bool leftClick)
 {
-    if (leftClick)
+    if (leftClick) {
+        if (!_debugWidget)
+            _debugWidget = new OvDebugWidget;
+        _debugWidget->show();
         return;
+    }
     if (!_aceStatisticsDialog) {
         _aceStatisticsDialog = new ACEStatisticsDialog(nullptr, appDataRoot());
         connect(_aceStatisticsDialog, &ACEStatisticsDialog::sigEnableAudioDump, m_adaptor,
@@ -1124,8 +1179,7 @@ void OvHomeWidgetPresenter::showPasswordDialog(int accountStatus)
             dialog->close();
             dialog->deleteLater();
             if (sign == 1)
-                logMessage("UI", 2, "%s account page not in this build",
-                           "OvHomeWidgetPresenter::showPasswordDialog");
+                onSetChange(3);
         });
     } else {
         dialog->hideCloseButton();
@@ -1180,6 +1234,8 @@ void OvHomeWidgetPresenter::endMeetingForLogout()
 
 void OvHomeWidgetPresenter::releaseHome()
 {
+    if (_settingsPage)
+        _settingsPage->close();
     if (_homeWidget)
         _homeWidget->close();
     deleteLater();
@@ -1252,6 +1308,8 @@ void OvHomeWidgetPresenter::onUplogCallback(bool isSuccess)
 
 void OvHomeWidgetPresenter::setUpgradeMarks(bool on)
 {
+    if (_settingsPage)
+        _settingsPage->showNewVersion(on);
     if (_homeWidget)
         _homeWidget->setSettingHasMessage(on);
 }

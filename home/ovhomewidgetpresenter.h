@@ -16,6 +16,11 @@ class FolderPage;
 class OvHomeWidget_PopH5Window;
 class OvMyMeetingsPage;
 class AVDefaultGuideDialog;
+class CompereWindow;
+class JoinMeetingNotice;
+class OvDebugWidget;
+class OvSettingsPage;
+class WinMsgFilter;
 class OvAwakeEvent;
 class OvDialog;
 class OvHomeData;
@@ -72,6 +77,12 @@ public:
     static bool isOwnRoomLink(const QString &callNumber, int userId);
     // The process-wide time of the last resume, for tests.
     static void resetLastRecallTime();
+    // The host-control address for the engine's answer: the scheduled meeting (or, from a live event, the
+    // live id) joins the query as one more encoded item.
+    static QString hostControlUrl(const QString &url, bool fromLive, const QString &scheduledMeetingId,
+                                  const QString &liveId);
+    CompereWindow *compereWindow() const;
+    OvSettingsPage *settingsWindow() const;
 
 public slots:
     void onStartMeeting(const QString &callNumber);
@@ -104,6 +115,16 @@ public slots:
     void onCloseRedirect(const QString &type, const QString &title, const QString &width,
                          const QString &height, const QString &url, const QString &closeMsg);
     void onOpenSummary(const QString &jsonStr);
+    void onStartMeetingFromMyLive(const QString &callNumber, const QString &liveId,
+                                  const QString &liveManagerUrl);
+    void onCompereStart(const QString &scheduledMeetingId, const QString &meetingNum, const QString &name);
+    void onMyLiveOpenMeetingControl(const QString &requestUrl);
+    void onHostMeetingUrl(const QString &url);
+    void onLiveEnd();
+    void onCloseLive();
+    // Opens the settings window: 0 on its last page, 1 meeting room, 2 AI video, 3 account, 4 video.
+    void onSetChange(int type = 0);
+    void onRefreshUIFeatures();
 
     // Runs 1000 ms after construction; the network's return runs it again.
     void meetingResume();
@@ -128,6 +149,7 @@ private slots:
     void onUserInfoChanged();
     void onResumedFromDormancy();
     void onAwakeEvent(QEvent *event);
+    void showPhotoErrorNotice();
 
 private:
     void buildPages();
@@ -146,6 +168,7 @@ private:
     bool ensureMeetingWindow(bool windowMode);
     void connectMeetingWindow();
     void dropPendingAwakeEvent();
+    void releaseCompereWindow();
     void checkPendingLogout();
     // Ends the running meeting before the session goes: its window closes as at any other end.
     void endMeetingForLogout();
@@ -168,10 +191,18 @@ private:
     QPointer<AVDefaultGuideDialog> _avGuideDialog;
     QPointer<ACEStatisticsDialog> _aceStatisticsDialog;
     QPointer<OvDialog> _removedByHostDialog;
+    QPointer<CompereWindow> _compereWindow;
+    QPointer<OvSettingsPage> _settingsPage;
+    QPointer<OvDebugWidget> _debugWidget;
+    QPointer<JoinMeetingNotice> _photoErrorNotice;
+    std::unique_ptr<WinMsgFilter> _msgFilter;
+    QString _liveId;
+    QString _hostScheduledMeetingId;
     std::unique_ptr<OvAwakeEvent> _pendingAwakeEvent;
     QString _roomNumber;
     QPointer<OvDialog> _passwordDialog;
     bool _uploadLogAfterMeeting = false;
+    bool _hostFromLive = false;
     bool _logoutPending = false;
     bool _accountStatusHandled = false;
     bool _needUpgrade = false;
