@@ -828,7 +828,8 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
         if (dump.exists())
             dump.removeRecursively();
     }
-    checkPendingLogout();
+    if (checkPendingLogout())
+        return;
     if (_upgradeCheckPending) {
         _upgradeCheckPending = false;
         DialogContext::instance()->onUpgradeCheckClicked(3);
@@ -866,7 +867,9 @@ void OvHomeWidgetPresenter::meetingResume()
     } else if (reason.isEmpty()) {
         lastRecallTime.store(now);
         OvRejoinConfDialog dialog;
-        if (dialog.execAccepted())
+        // A sign-out while the prompt is open releases this presenter.
+        const QPointer<OvHomeWidgetPresenter> self(this);
+        if (dialog.execAccepted() && self)
             onStartScheduleMeeting(num, QString());
     }
 }
@@ -1241,20 +1244,22 @@ void OvHomeWidgetPresenter::releaseHome()
     deleteLater();
 }
 
-void OvHomeWidgetPresenter::checkPendingLogout()
+bool OvHomeWidgetPresenter::checkPendingLogout()
 {
     if (!_logoutPending)
-        return;
+        return false;
     _logoutPending = false;
     endMeetingForLogout();
     releaseHome();
     m_adaptor->logout();
     m_adaptor->clearCallHestoryList();
     m_adaptor->reUserInfo();
+    // The modal loop may already delete this presenter: nothing below touches it.
     KickoutDialog dialog;
     dialog.setReason(true);
     dialog.exec();
     OvHomeAppControl::instance()->quit();
+    return true;
 }
 
 void OvHomeWidgetPresenter::onkicKout(int code)

@@ -169,7 +169,8 @@ private:
     void connectMeetingWindow();
     void dropPendingAwakeEvent();
     void releaseCompereWindow();
-    void checkPendingLogout();
+    // True when the session ended: the presenter is released and must not be touched any more.
+    bool checkPendingLogout();
     // Ends the running meeting before the session goes: its window closes as at any other end.
     void endMeetingForLogout();
     void releaseHome();

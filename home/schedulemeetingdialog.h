@@ -1,22 +1,13 @@
 #pragma once
 
+#include "schedulemeetingnotice.h"
+
 #include <baseframelessdialog.h>
 #include <h5loadwidget.h>
 
 #include <QPointer>
 #include <QString>
 class QLabel;
-
-// One scheduled meeting about to start, as the engine announced it (times in milliseconds since the epoch).
-struct ScheduleMeetingNotice
-{
-    qint64 startTime = 0;
-    qint64 endTime = 0;
-    QString title;
-    QString meetingNumber;
-    QString scheduleId;
-    QString organizer;
-};
 
 // What the meeting's detail page needs to know of the signed-in user.
 struct ScheduleDetailPage
