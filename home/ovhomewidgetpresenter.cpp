@@ -4,6 +4,7 @@
 #include "avdefaultguidedialog.h"
 #include "homeresources.h"
 #include "kickoutdialog.h"
+#include "noticecenterweb.h"
 #include "ovhomeappcontrol.h"
 #include "ovhomeclock.h"
 #include "ovhomedata.h"
@@ -12,6 +13,7 @@
 #include "ovhomewidget_joinmeeting.h"
 #include "ovhomewidget_meeting.h"
 #include "ovrejoinconfdialog.h"
+#include "schedulemeetingdialog.h"
 
 #include <applanguage.h>
 #include <cachekeys.h>
@@ -87,8 +89,17 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::OvHomeWidgetPresenter");
     logMessage("UI", 2, "%s Enter", "OvHomeWidgetPresenter::OvHomeWidgetPresenter");
+    connect(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, this,
+            &OvHomeWidgetPresenter::scheduleMeetingNotification);
     connect(m_adaptor, &RookSdkAdaptor::sigMeetingRoomConfig, this,
             &OvHomeWidgetPresenter::onConfConfigCallback);
+    connect(m_adaptor, &RookSdkAdaptor::sigScheduledEvent, this, &OvHomeWidgetPresenter::onScheduleEvent);
+    connect(m_adaptor, &RookSdkAdaptor::sigReceiveNotificationMsg, this,
+            &OvHomeWidgetPresenter::onReceiveNotificationMsg);
+    connect(m_adaptor, &RookSdkAdaptor::sigGetUnreadNotificationMsgsCountResponse, this,
+            &OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse);
+    connect(m_adaptor, &RookSdkAdaptor::sigNearExpiredVodNotice, this,
+            &OvHomeWidgetPresenter::onNearExpiredVodNotice);
     connect(m_adaptor, &RookSdkAdaptor::sigCallInvited, this, &OvHomeWidgetPresenter::onCallInvited);
     connect(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this,
             &OvHomeWidgetPresenter::onConfStateChanged);
@@ -125,6 +136,10 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     H5Manager *links = H5Manager::instance();
     connect(links, &H5Manager::sigMeetingStart, this, &OvHomeWidgetPresenter::onStartScheduleMeeting);
     connect(links, &H5Manager::sigCompereStart, this, &OvHomeWidgetPresenter::onCompereStart);
+    connect(links, &H5Manager::sigAnnouncementWebHeight, this,
+            &OvHomeWidgetPresenter::onAnnouncementWebHeight);
+    connect(links, &H5Manager::sigOpenNotificationCenter, this,
+            &OvHomeWidgetPresenter::onOpenNotificationCenter);
 
     buildPages();
     onConfConfigCallback(m_adaptor->meetingRoomConfig.get());
@@ -148,6 +163,8 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     OvOutLookService *outlook = OvOutLookService::instance();
     outlook->loadSchedulePage();
     m_adaptor->callHistory();
+    m_adaptor->getUnreadNotificationMsgsCount();
+    m_adaptor->nearExpireVodNoticeRequest(false, false, false);
     m_adaptor->getUserServerConfig();
     connect(outlook, &OvOutLookService::startMeeting, this, &OvHomeWidgetPresenter::onOutlookStartMeeting);
     _homeWidget->setNoticeHasMessage(false);
@@ -162,10 +179,13 @@ OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(_msgFilter.get());
     const QList<QPointer<QWidget>> windows = {
-        _passwordDialog.data(),   _homeWidget.data(),  _meetingPage.data(),         _compereWindow.data(),
-        _addressBookPage.data(),  _folderPage.data(),  _joinMeetingWindow.data(),   _myMeetingsPage.data(),
-        _photoErrorNotice.data(), _debugWidget.data(), _aceStatisticsDialog.data(), _avGuideDialog.data(),
-        _settingsPage.data(),     _popH5Window.data(), _removedByHostDialog.data()};
+        _passwordDialog.data(),      _homeWidget.data(),         _meetingPage.data(),
+        _compereWindow.data(),       _addressBookPage.data(),    _folderPage.data(),
+        _joinMeetingWindow.data(),   _myMeetingsPage.data(),     _scheduleMeetingDialog.data(),
+        _photoErrorNotice.data(),    _debugWidget.data(),        _aceStatisticsDialog.data(),
+        _avGuideDialog.data(),       _noticeCenterWindow.data(), _announcementWindow.data(),
+        _spareNoticeWindow.data(),   _settingsPage.data(),       _popH5Window.data(),
+        _removedByHostDialog.data(), _vodExpiryDialog.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
@@ -189,8 +209,10 @@ void OvHomeWidgetPresenter::buildPages()
     _homeWidget->insertPage(_meetingPage, 0);
     _homeWidget->setCurrentPage(0);
     _meetingPage->setLeftMenuItems(defaultLeftMenuItems());
-    connect(_meetingPage, &OvHomeWidget_Meeting::languageChanged, this,
-            [this] { onSigClientConfigResult(m_adaptor->clientConfigResult()); });
+    connect(_meetingPage, &OvHomeWidget_Meeting::languageChanged, this, [this] {
+        onNoticeLanguageChanged();
+        onSigClientConfigResult(m_adaptor->clientConfigResult());
+    });
     connect(_homeWidget, &OvHomeWidget::sigLogout, this, &OvHomeWidgetPresenter::onLogout);
     connect(_homeWidget, &OvHomeWidget::sigToMax, _meetingPage, &OvHomeWidget_Meeting::setToMax);
     connect(_meetingPage, &OvHomeWidget_Meeting::sigMeetingStart, this,
@@ -199,8 +221,6 @@ void OvHomeWidgetPresenter::buildPages()
             });
     connect(_meetingPage, &OvHomeWidget_Meeting::sigRequestAllMeetings, m_adaptor,
             &RookSdkAdaptor::requestingAllMeetingInterFace);
-    connect(m_adaptor, &RookSdkAdaptor::sigScheduledEvent, _meetingPage,
-            &OvHomeWidget_Meeting::setAllMeetingRedPoint);
     connect(m_adaptor, &RookSdkAdaptor::sigAllMeeting, _meetingPage,
             [this](const std::vector<RookSDK::OvTheLatestMeetingResult> &results) {
                 QList<OvHomeScheduleEntry> entries;
@@ -230,6 +250,7 @@ void OvHomeWidgetPresenter::buildPages()
     connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigOpenAIVideoSetting, this,
             [this] { onSetChange(2); });
     rebuildMyMeetingsPage();
+    buildNoticeWindows();
     _photoErrorNotice = new JoinMeetingNotice(nullptr);
     connectNavigation();
     // The stored recording folder reaches the engine again for this session.
@@ -250,6 +271,8 @@ void OvHomeWidgetPresenter::connectNavigation()
             onAdressChange();
         else if (type == OvHomeWidget_ClickFolder)
             onFolderChange();
+        else if (type == OvHomeWidget_ClickNotice)
+            onNoticeChange();
         else if (type == OvHomeWidget_ClickSetting)
             onSetChange(0);
         else
@@ -607,6 +630,7 @@ void OvHomeWidgetPresenter::onStartJoinMeeting(const QString &callNumber, const 
         _joinMeetingWindow->closeJoinWindow();
     _lastJoinVideoMute = videoMute;
     _lastJoinAudioMute = audioMute;
+    closeScheduleMeetingDialog();
     prepareStart(true);
     _meetingWindow->makeCall(callNumber, name, passwordFor(callNumber, QString()), videoMute, audioMute,
                              QString(), sceduleEventId, 0, false);
@@ -627,6 +651,7 @@ void OvHomeWidgetPresenter::onStartMeeting(const QString &callNumber)
 void OvHomeWidgetPresenter::onStartScheduleMeeting(const QString &callNumber, const QString &sceduleEventId)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onStartScheduleMeeting");
+    closeScheduleMeetingDialog();
     QTimer::singleShot(200, this, [this] {
         if (_homeWidget)
             _homeWidget->hide();
@@ -694,6 +719,10 @@ void OvHomeWidgetPresenter::onInvitedToMeeting(const QString &first, const QStri
 void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onCallInvited");
+    if (_announcementWindow && _announcementWindow->isVisible())
+        _announcementWindow->hide();
+    if (_noticeCenterWindow && _noticeCenterWindow->isVisible())
+        _noticeCenterWindow->hide();
     if (_settingsPage && _settingsPage->isVisible())
         _settingsPage->hide();
     if (_removedByHostDialog) {
@@ -801,6 +830,10 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
         else
             _homeWidget->show();
     }
+    if (_scheduleNoticePending) {
+        _scheduleNoticePending = false;
+        showScheduleNotice(_pendingScheduleMeeting);
+    }
     if (reason != QLatin1String("kickout"))
         showAVDefaultGuide();
     if (isInvalidNumberReason(reason))
@@ -830,6 +863,17 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
     }
     if (checkPendingLogout())
         return;
+    if (_recheckNoticesAfterMeeting) {
+        _recheckNoticesAfterMeeting = false;
+        if (!_announcementWindow->isVisible() && !_noticeCenterWindow->isVisible()) {
+            _announcementPending = true;
+            m_adaptor->getUnreadNotificationMsgsCount();
+        }
+    }
+    if (_noticeBadgePending) {
+        setNoticeBadge(true);
+        _noticeBadgePending = false;
+    }
     if (_upgradeCheckPending) {
         _upgradeCheckPending = false;
         DialogContext::instance()->onUpgradeCheckClicked(3);
@@ -999,12 +1043,24 @@ void OvHomeWidgetPresenter::onTitleDoubleClicked(bool leftClick)
 void OvHomeWidgetPresenter::onShowEvent()
 {
     _homeHidden = false;
+    if (_scheduleMeetingDialog) {
+        const QPointer<OvHomeWidgetPresenter> self(this);
+        _scheduleMeetingDialog->execOverWindow(_homeWidget->window());
+        if (!self)
+            return;
+    }
     if (_avGuideDialog) {
         _avGuideDialog->show();
         centerOnHome(_avGuideDialog);
     }
     if (_joinMeetingWindow)
         _joinMeetingWindow->setDefaultJoinPromptVisible(true);
+    if (_noticeBadgePending) {
+        _noticeBadgePending = false;
+        setNoticeBadge(true);
+    }
+    if (_scheduleMeetingDialog)
+        showScheduleNotice(_pendingScheduleMeeting);
 }
 
 void OvHomeWidgetPresenter::onhideEvent()

@@ -118,6 +118,7 @@ void MeetingSimulation::reset()
     faceKinds.clear();
     wrongPasswords.clear();
     passwordLockedUntil.clear();
+    networkDropped = false;
 }
 
 void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)())
@@ -243,6 +244,8 @@ void MeetingSimulation::connect()
     later(energyInterval, &MeetingSimulation::reportEnergy);
     if (call.number == "100200306")
         later(aliceEndsAfter, &MeetingSimulation::aliceEndsForEveryone);
+    if (call.number == "100200305" && !networkDropped)
+        later(networkDropsAfter, &MeetingSimulation::networkDrops);
     const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
     const int abortSeconds = abortAfter ? std::atoi(abortAfter) : 0;
     if (abortSeconds > 0)

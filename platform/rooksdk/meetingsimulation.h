@@ -55,6 +55,8 @@ public:
     static constexpr int aliceEndsAfter = 15000;
     static constexpr int chenStartsVideoAfter = 15000;
     static constexpr int energyInterval = 1000;
+    static constexpr int networkDropsAfter = 15000;
+    static constexpr int networkReturnsAfter = 5000;
 
     MeetingSimulation(EngineThread &thread, const CallbackGate &callbacks, EngineLog &log,
                       std::function<void()> picturesChanged);
@@ -103,6 +105,7 @@ private:
     void bobUnmutes();
     void aliceEndsForEveryone();
     void crashLikeAnEngine();
+    void networkDrops();
     void chenStartsVideo();
     // Each second while connected: the active speaker's energy, and the own microphone's while it is on.
     void reportEnergy();
@@ -146,6 +149,7 @@ private:
     using Clock = std::chrono::steady_clock;
     std::map<std::string, std::vector<Clock::time_point>> wrongPasswords; // by meeting number
     std::map<std::string, Clock::time_point> passwordLockedUntil;
+    bool networkDropped = false; // only the session's first call to the unstable meeting drops
 };
 
 } // namespace StandIn
