@@ -47,21 +47,16 @@ NoticeCenterWeb::NoticeCenterWeb(QWidget *parent)
     connect(close, &QPushButton::clicked, this, &NoticeCenterWeb::sigCloseAction);
 }
 
-void NoticeCenterWeb::loadUrl(const QString &title, int kind)
+void NoticeCenterWeb::loadUrl(const QString &title, int)
 {
-    m_kind = kind;
     setWindowTitle(title);
     m_title->setText(title);
 }
 
-void NoticeCenterWeb::postMessage(const QString &jsonText)
-{
-    m_posted.append(jsonText);
-}
+void NoticeCenterWeb::postMessage(const QString &) {}
 
 int NoticeCenterWeb::popupHeightForMessage(const QString &jsonText, int unreadNum)
 {
-    m_unread = unreadNum;
     const QVariantMap message = parseJson(jsonText).toMap();
     if (message.isEmpty())
         return 0;

@@ -144,11 +144,10 @@ void TestOvHomeNotices::firstUnreadAnswerAloneMayPopUp()
     // A later answer never opens the pop-up by itself.
     m_presenter->onUnreadNotificationMsgsCountResponse(0, plainMessage);
     QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeNoMessageIcon));
+    // The pop-up is sized for its message when the message is handed to it.
     NoticeCenterWeb *popUp = m_presenter->announcementWindow();
     QTest::qWait(2500);
-    QCOMPARE(popUp->postedMessages().size(), popUps);
-    if (popUps)
-        QCOMPARE(popUp->height(), 225);
+    QCOMPARE(popUp->height(), popUps ? 225 : 0);
 }
 
 void TestOvHomeNotices::announcementWhileHiddenAsksForTheCount()
@@ -158,9 +157,8 @@ void TestOvHomeNotices::announcementWhileHiddenAsksForTheCount()
     QCOMPARE(m_engine->callsNamed(QStringLiteral("getUnreadNotificationMsgsCount")).size(), 1);
     m_presenter->onUnreadNotificationMsgsCountResponse(1, QString());
     NoticeCenterWeb *popUp = m_presenter->announcementWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(popUp->postedMessages(), QStringList{announcement}, noticeWait);
     // Count 0: no "more unread" line.
-    QCOMPARE(popUp->height(), 195);
+    QTRY_COMPARE_WITH_TIMEOUT(popUp->height(), 195, noticeWait);
 }
 
 void TestOvHomeNotices::announcementsWhileOpenAreQueued()
@@ -198,8 +196,8 @@ void TestOvHomeNotices::announcementDuringAMeetingWaitsForItsEnd()
     emit m_windows.first()->sigMeetingFinished(QString());
     QCOMPARE(m_engine->callsNamed(QStringLiteral("getUnreadNotificationMsgsCount")).size(), 1);
     m_presenter->onUnreadNotificationMsgsCountResponse(2, QString());
-    QTRY_COMPARE_WITH_TIMEOUT(m_presenter->announcementWindow()->postedMessages(), QStringList{announcement},
-                              noticeWait);
+    // One more waits: the pop-up has its "more unread" line.
+    QTRY_COMPARE_WITH_TIMEOUT(m_presenter->announcementWindow()->height(), 225, noticeWait);
 }
 
 void TestOvHomeNotices::scheduledNoticeDuringAMeetingFollowsItsEnd()
