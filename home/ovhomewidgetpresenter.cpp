@@ -197,6 +197,8 @@ OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
 void OvHomeWidgetPresenter::buildPages()
 {
     _homeWidget = new OvHomeWidget;
+    connect(_homeWidget, &OvHomeWidget::onProfileCreateClicked, this, &OvHomeWidgetPresenter::onAdressChange);
+    connect(_homeWidget, &OvHomeWidget::onAccountClicked, this, [this] { onSetChange(3); });
     connect(_homeWidget, &OvHomeWidget::onShowEvent, this, &OvHomeWidgetPresenter::onShowEvent);
     connect(_homeWidget, &OvHomeWidget::onHideEvent, this, &OvHomeWidgetPresenter::onhideEvent);
     connect(_homeWidget, &OvHomeWidget::titleDoubleClicked, this,

@@ -61,6 +61,7 @@ private slots:
     void announcementWhileHiddenAsksForTheCount();
     void announcementsWhileOpenAreQueued();
     void messageWhileHomeHiddenKeepsTheBadge();
+    void noticeButtonOpensTheMessageCentre();
     void announcementDuringAMeetingWaitsForItsEnd();
     void scheduledNoticeDuringAMeetingFollowsItsEnd();
     void scheduledNoticeWhileHomeHiddenDoesNotBlock();
@@ -185,6 +186,23 @@ void TestOvHomeNotices::messageWhileHomeHiddenKeepsTheBadge()
     m_presenter->homeWindow()->setNoticeHasMessage(false);
     m_presenter->showHomeWindow();
     QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeHasMessageIcon));
+}
+
+void TestOvHomeNotices::noticeButtonOpensTheMessageCentre()
+{
+    makePresenter();
+    m_presenter->onUnreadNotificationMsgsCountResponse(2, QString());
+    QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeHasMessageIcon));
+    emit m_presenter->homeWindow()->onclicktype(OvHomeWidget_ClickNotice);
+    QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeNoMessageIcon));
+    NoticeCenterWeb *centre = m_presenter->noticeCenterWindow();
+    QTRY_VERIFY(centre->isVisible());
+    QCOMPARE(centre->windowTitle(), QStringLiteral("消息中心"));
+    // A page asking for the centre hides the announcement.
+    m_presenter->announcementWindow()->show();
+    m_presenter->onOpenNotificationCenter();
+    QVERIFY(!m_presenter->announcementWindow()->isVisible());
+    QVERIFY(centre->isVisible());
 }
 
 void TestOvHomeNotices::announcementDuringAMeetingWaitsForItsEnd()
