@@ -358,6 +358,13 @@ void TestOvHomeNotices::noticeDialogTexts()
     QSignalSpy closing(&dialog, &ScheduleMeetingDialog::sigScheduleDialogClose);
     dialog.findChild<QPushButton *>(QStringLiteral("ikonw_button"))->click();
     QCOMPARE(closing.size(), 1);
+
+    // English needs the narrower join button.
+    const QString language = currentAppLanguage();
+    setCurrentAppLanguage(QStringLiteral("en_US"));
+    ScheduleMeetingDialog english(info, nullptr, true);
+    setCurrentAppLanguage(language);
+    QCOMPARE(english.findChild<QPushButton *>(QStringLiteral("join_button"))->width(), 100);
 }
 
 void TestOvHomeNotices::noticeDialogDetailAddress()
