@@ -72,6 +72,7 @@ private slots:
     void expiryAnswers();
     void noticeDialogTexts();
     void noticeDialogDetailAddress();
+    void badNoticesAreHarmless();
 
 private:
     OvHomeWidgetPresenter *makePresenter();
@@ -394,6 +395,22 @@ void TestOvHomeNotices::noticeDialogDetailAddress()
     dialog.close();
     QVERIFY(!dialog.isDetailOpen());
     QVERIFY(dialog.detailWindow());
+}
+
+void TestOvHomeNotices::badNoticesAreHarmless()
+{
+    makePresenter();
+    // Text that is no JSON is an ordinary message: the badge, no pop-up.
+    m_presenter->onReceiveNotificationMsg(QStringLiteral("not json"));
+    QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeHasMessageIcon));
+    QVERIFY(m_engine->callsNamed(QStringLiteral("getUnreadNotificationMsgsCount")).isEmpty());
+    // A record with empty texts shows the prefixes only.
+    ScheduleMeetingDialog dialog(ScheduleMeetingNotice(), nullptr, true);
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("title_label"))->text(), QStringLiteral("主题     "));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("host_label"))->text(), QStringLiteral("发起人    "));
+    QSignalSpy joins(&dialog, &ScheduleMeetingDialog::sigmeetingStart);
+    dialog.on_join_button_clicked();
+    QCOMPARE(joins.value(0), (QVariantList{QString(), QString()}));
 }
 
 TAMARO_TEST_MAIN(TestOvHomeNotices)
