@@ -119,6 +119,7 @@ void MeetingSimulation::reset()
     wrongPasswords.clear();
     passwordLockedUntil.clear();
     resetHostState();
+    networkDropped = false;
 }
 
 void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)())
@@ -254,6 +255,8 @@ void MeetingSimulation::connect()
         later(roomLimitAfter, &MeetingSimulation::roomLimitReached);
         later(roomLimitAfter + roomLimitLiftedAfter, &MeetingSimulation::roomLimitLifted);
     }
+    if (call.number == "100200305" && !networkDropped)
+        later(networkDropsAfter, &MeetingSimulation::networkDrops);
     const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
     const int abortSeconds = abortAfter ? std::atoi(abortAfter) : 0;
     if (abortSeconds > 0)

@@ -57,6 +57,8 @@ public:
     static constexpr int energyInterval = 1000;
     static constexpr int roomLimitAfter = 25000;
     static constexpr int roomLimitLiftedAfter = 10000;
+    static constexpr int networkDropsAfter = 15000;
+    static constexpr int networkReturnsAfter = 5000;
 
     MeetingSimulation(EngineThread &thread, const CallbackGate &callbacks, EngineLog &log,
                       std::function<void()> picturesChanged);
@@ -124,6 +126,7 @@ private:
     void bobUnmutes();
     void aliceEndsForEveryone();
     void crashLikeAnEngine();
+    void networkDrops();
     void chenStartsVideo();
     void roomLimitReached();
     void roomLimitLifted();
@@ -238,6 +241,7 @@ private:
     RookSDK::OvVideoStreamInfo contentStream(std::size_t window) const;
     std::size_t contentSharer = static_cast<std::size_t>(-1);
     unsigned contentRenderId = 0;
+    bool networkDropped = false; // only the session's first call to the unstable meeting drops
 };
 
 } // namespace StandIn

@@ -77,6 +77,8 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     frameScheduled = false;
 
     callbacks.open(client);
+    // As a real engine, it reports the connection it does not have yet before its first sign-in.
+    answer(0, [](RookSDK::IRookSDKCallbacks &target) { target.onNetworkStateChanged(false, ""); });
     logFile.engine("stand-in engine started; server " + textOf(config.serverAddress) + ", client " +
                    textOf(config.clientType) + " " + textOf(config.appVersion) + ", platform " +
                    textOf(config.platform));
@@ -166,6 +168,8 @@ void StandInEngine::signIn(RookSDK::OvAccountInfo account, bool demoAccount)
         refreshPictures();
         if (demoAccount)
             announceScheduleChange();
+        if (demoAccount)
+            announceUpcomingMeeting();
     });
 }
 

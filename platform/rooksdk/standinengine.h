@@ -73,6 +73,9 @@ public:
     const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &getDevList(RookSDK::OvMediaDevType type) override;
     void chooseDev(RookSDK::OvMediaDevType type, const char *devId, const char *devName, bool flag) override;
     void startAIFace(bool start, int kind) override;
+    // Notices of the demo user (homesimulation.cpp).
+    void getUnreadNotificationMsgsCount() override;
+    void nearExpireVodNoticeRequest(bool acknowledged, bool notThisWeek, bool viewDetails) override;
 
     // Operations answered neutrally.
     void reboot() override { neutral("reboot"); }
@@ -95,7 +98,6 @@ public:
     void changePassword(const char *, const char *, const char *, const char *) override;
     void updateProfile(RookSDK::OvUserProfileType, const char *) override { neutral("updateProfile"); }
     void getSSOInfoWithEmail(const char *email) override;
-    void getUnreadNotificationMsgsCount() override { neutral("getUnreadNotificationMsgsCount"); }
     void getThirdLoginCompanyInfo() override;
     void getUserServerConfig() override { neutral("getUserServerConfig"); }
     void getDefaultServerConfig() override;
@@ -305,7 +307,6 @@ public:
     {
         neutral("setRecordingsFilePath");
     }
-    void nearExpireVodNoticeRequest(bool, bool, bool) override { neutral("nearExpireVodNoticeRequest"); }
     void sendTranslationLanguageConfig(const char *, const char *, const char *, const char *) override
     {
         neutral("sendTranslationLanguageConfig");
@@ -411,6 +412,7 @@ private:
         bool demoAccount = false;
         RookSDK::OvAccountInfo account;
         std::int64_t signedInAtMs = 0; // milliseconds since the epoch
+        bool vodReminderSent = false;
     };
 
     void neutral(const char *operation);
@@ -421,6 +423,7 @@ private:
 
     void signIn(RookSDK::OvAccountInfo account, bool demoAccount);
     void announceScheduleChange();
+    void announceUpcomingMeeting();
     void refuseSignIn(int error, const char *detail);
     void signInWithToken(const char *operation, const char *token);
     void refuseCredentials(const char *operation);

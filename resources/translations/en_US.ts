@@ -1300,6 +1300,13 @@ You may invite others</translation>
         </message>
     </context>
     <context>
+        <name>NoticeCenterWeb</name>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
         <name>OvAICaptionHandler</name>
         <message>
             <source>中文</source>
@@ -1732,6 +1739,46 @@ blocks the voices around you</translation>
             <source>上传日志失败</source>
             <translation>Log upload failed.</translation>
         </message>
+        <message>
+            <source>等</source>
+            <translation>and other </translation>
+        </message>
+        <message>
+            <source>个文件将于</source>
+            <translation> recording files will expire in </translation>
+        </message>
+        <message>
+            <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+            <translation> days and will be deleted upon expiration. If you need to keep these files, please download</translation>
+        </message>
+        <message>
+            <source>公告</source>
+            <translation>Announcement</translation>
+        </message>
+        <message>
+            <source>消息中心</source>
+            <translation>Message Center</translation>
+        </message>
+        <message>
+            <source>消息</source>
+            <translation>Message</translation>
+        </message>
+        <message>
+            <source>录制文件即将到期提醒</source>
+            <translation>Expiration Reminder</translation>
+        </message>
+        <message>
+            <source>查看详情</source>
+            <translation>See Detail</translation>
+        </message>
+        <message>
+            <source>本周不再提醒</source>
+            <translation>Do not remind me again this week</translation>
+        </message>
+        <message>
+            <source>图片格式不正确，请重新选择</source>
+            <translation>The picture format is incorrect, please select again</translation>
+        </message>
     </context>
     <context>
         <name>OvHomeWidget_JoinMeeting</name>
@@ -2123,6 +2170,25 @@ blocks the voices around you</translation>
         </message>
     </context>
     <context>
+        <name>OvSettingsPage</name>
+        <message>
+            <source>设置</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>会议室</source>
+            <translation>Meeting Room</translation>
+        </message>
+        <message>
+            <source>AI视频特效</source>
+            <translation>AI Video Effects</translation>
+        </message>
+        <message>
+            <source>视频</source>
+            <translation>Video</translation>
+        </message>
+    </context>
+    <context>
         <name>OvShareSelectionWidget</name>
         <message>
             <source>选择共享内容</source>
@@ -2313,6 +2379,13 @@ blocks the voices around you</translation>
         </message>
     </context>
     <context>
+        <name>OvUserAccountSettingsPage</name>
+        <message>
+            <source>退出登录</source>
+            <translation>Sign Out</translation>
+        </message>
+    </context>
+    <context>
         <name>OvWebView</name>
         <message>
             <source>浏览器打开</source>
@@ -2440,6 +2513,45 @@ blocks the voices around you</translation>
         <message>
             <source>昨天</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ScheduleMeetingDialog</name>
+        <message>
+            <source>时间     </source>
+            <translation>Time     </translation>
+        </message>
+        <message>
+            <source>主题     </source>
+            <translation>Topic     </translation>
+        </message>
+        <message>
+            <source>发起人    </source>
+            <translation>Organizer    </translation>
+        </message>
+        <message>
+            <source>会议提醒</source>
+            <translation>Meeting Reminder</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>您有一个会议即将召开</source>
+            <translation>You have an upcoming meeting</translation>
+        </message>
+        <message>
+            <source>我知道了</source>
+            <translation>Ignore</translation>
+        </message>
+        <message>
+            <source>查看详情</source>
+            <translation>See Detail</translation>
+        </message>
+        <message>
+            <source>加入会议</source>
+            <translation>Join a Meeting</translation>
         </message>
     </context>
     <context>

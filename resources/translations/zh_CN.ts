@@ -1299,6 +1299,13 @@
         </message>
     </context>
     <context>
+        <name>NoticeCenterWeb</name>
+        <message>
+            <source>关闭</source>
+            <translation type="unfinished">关闭</translation>
+        </message>
+    </context>
+    <context>
         <name>OvAICaptionHandler</name>
         <message>
             <source>中文</source>
@@ -1729,6 +1736,46 @@
             <source>上传日志失败</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>等</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>个文件将于</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>公告</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>消息中心</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>消息</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>录制文件即将到期提醒</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>查看详情</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>本周不再提醒</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>图片格式不正确，请重新选择</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>OvHomeWidget_JoinMeeting</name>
@@ -2120,6 +2167,25 @@
         </message>
     </context>
     <context>
+        <name>OvSettingsPage</name>
+        <message>
+            <source>设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>会议室</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>AI视频特效</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>视频</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>OvShareSelectionWidget</name>
         <message>
             <source>选择共享内容</source>
@@ -2310,6 +2376,13 @@
         </message>
     </context>
     <context>
+        <name>OvUserAccountSettingsPage</name>
+        <message>
+            <source>退出登录</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>OvWebView</name>
         <message>
             <source>浏览器打开</source>
@@ -2436,6 +2509,45 @@
         </message>
         <message>
             <source>昨天</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ScheduleMeetingDialog</name>
+        <message>
+            <source>时间     </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>主题     </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>发起人    </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>会议提醒</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation type="unfinished">关闭</translation>
+        </message>
+        <message>
+            <source>您有一个会议即将召开</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>我知道了</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>查看详情</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>加入会议</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -1300,6 +1300,13 @@
         </message>
     </context>
     <context>
+        <name>NoticeCenterWeb</name>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+    </context>
+    <context>
         <name>OvAICaptionHandler</name>
         <message>
             <source>中文</source>
@@ -1732,6 +1739,46 @@
             <source>上传日志失败</source>
             <translation>上傳日誌失敗</translation>
         </message>
+        <message>
+            <source>等</source>
+            <translation>等</translation>
+        </message>
+        <message>
+            <source>个文件将于</source>
+            <translation>個檔案將於</translation>
+        </message>
+        <message>
+            <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+            <translation>天後到期，到期後檔案將被刪除，若需保留檔案請前往下載</translation>
+        </message>
+        <message>
+            <source>公告</source>
+            <translation>公告</translation>
+        </message>
+        <message>
+            <source>消息中心</source>
+            <translation>訊息中心</translation>
+        </message>
+        <message>
+            <source>消息</source>
+            <translation>訊息</translation>
+        </message>
+        <message>
+            <source>录制文件即将到期提醒</source>
+            <translation>錄製檔案即將到期提醒</translation>
+        </message>
+        <message>
+            <source>查看详情</source>
+            <translation>查看詳情</translation>
+        </message>
+        <message>
+            <source>本周不再提醒</source>
+            <translation>本週不再提醒</translation>
+        </message>
+        <message>
+            <source>图片格式不正确，请重新选择</source>
+            <translation>圖片格式不正確，請重新選擇</translation>
+        </message>
     </context>
     <context>
         <name>OvHomeWidget_JoinMeeting</name>
@@ -2123,6 +2170,25 @@
         </message>
     </context>
     <context>
+        <name>OvSettingsPage</name>
+        <message>
+            <source>设置</source>
+            <translation>設定</translation>
+        </message>
+        <message>
+            <source>会议室</source>
+            <translation>會議室</translation>
+        </message>
+        <message>
+            <source>AI视频特效</source>
+            <translation>AI視訊特效</translation>
+        </message>
+        <message>
+            <source>视频</source>
+            <translation>視訊</translation>
+        </message>
+    </context>
+    <context>
         <name>OvShareSelectionWidget</name>
         <message>
             <source>选择共享内容</source>
@@ -2313,6 +2379,13 @@
         </message>
     </context>
     <context>
+        <name>OvUserAccountSettingsPage</name>
+        <message>
+            <source>退出登录</source>
+            <translation>登出</translation>
+        </message>
+    </context>
+    <context>
         <name>OvWebView</name>
         <message>
             <source>浏览器打开</source>
@@ -2440,6 +2513,45 @@
         <message>
             <source>昨天</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ScheduleMeetingDialog</name>
+        <message>
+            <source>时间     </source>
+            <translation>時間     </translation>
+        </message>
+        <message>
+            <source>主题     </source>
+            <translation>主題     </translation>
+        </message>
+        <message>
+            <source>发起人    </source>
+            <translation>發起人    </translation>
+        </message>
+        <message>
+            <source>会议提醒</source>
+            <translation>會議提醒</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>您有一个会议即将召开</source>
+            <translation>您有一個會議即將召開</translation>
+        </message>
+        <message>
+            <source>我知道了</source>
+            <translation>我知道了</translation>
+        </message>
+        <message>
+            <source>查看详情</source>
+            <translation>查看詳情</translation>
+        </message>
+        <message>
+            <source>加入会议</source>
+            <translation>加入會議</translation>
         </message>
     </context>
     <context>

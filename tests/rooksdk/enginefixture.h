@@ -310,6 +310,18 @@ public:
         }
         push(event);
     }
+    // Home notices.
+    void onGetUnreadNotificationMsgsCountResult(int unreadNum, const char *json) override
+    {
+        add("onGetUnreadNotificationMsgsCountResult", unreadNum, 0, json);
+    }
+    void onNearExpiredVodNoticeInfo(RookSDK::OvNearExpiredVodNoticeInfo &info) override
+    {
+        EngineEvent event = make("onNearExpiredVodNoticeInfo", info.count, info.cleanDays);
+        event.text = info.name.c_str();
+        event.count = info.popupNotice;
+        push(event);
+    }
 
 private:
     static EngineEvent make(const char *name, int a = 0, int b = 0)

@@ -57,6 +57,8 @@ private slots:
     void faceRecognitionIsForTheDemoEnterpriseOnly();
     void faceRecognitionReportsTheFacesInTheVideos();
     void faceRecognitionStopsWithTheCall();
+    void demoUserHasTwoUnreadNotices();
+    void expiryReminderComesOncePerSession();
 
 private:
     void signIn();
@@ -727,6 +729,31 @@ void TestRookSdk::faceRecognitionStopsWithTheCall()
     engine->getServerConfig(); // answered after the requests before it
     QTRY_VERIFY(recorder.has("onServerConfigChanged"));
     QVERIFY(!recorder.has("onAIFaceInfoResult"));
+}
+
+void TestRookSdk::demoUserHasTwoUnreadNotices()
+{
+    signIn();
+    engine->getUnreadNotificationMsgsCount();
+    QTRY_VERIFY(recorder.has("onGetUnreadNotificationMsgsCountResult"));
+    const EngineEvent answer = recorder.last("onGetUnreadNotificationMsgsCountResult");
+    QCOMPARE(answer.a, 2);
+    QCOMPARE(answer.text, std::string());
+}
+
+void TestRookSdk::expiryReminderComesOncePerSession()
+{
+    signIn();
+    engine->nearExpireVodNoticeRequest(false, false, false);
+    QTRY_VERIFY(recorder.has("onNearExpiredVodNoticeInfo"));
+    const EngineEvent reminder = recorder.last("onNearExpiredVodNoticeInfo");
+    QCOMPARE(QString::fromStdString(reminder.text), QStringLiteral("演示会议录制.mp4"));
+    QCOMPARE(reminder.a, 3);
+    QCOMPARE(reminder.b, 7);
+    QCOMPARE(reminder.count, 1);
+    engine->nearExpireVodNoticeRequest(true, true, false);
+    QTRY_VERIFY(logText().contains(QStringLiteral("acknowledged=1 notThisWeek=1 viewDetails=0")));
+    QCOMPARE(recorder.named("onNearExpiredVodNoticeInfo").size(), std::size_t(1));
 }
 
 TAMARO_TEST_GUILESS_MAIN(TestRookSdk)
