@@ -205,6 +205,7 @@ void OvHomeWidgetPresenter::buildPages()
     _joinMeetingWindow = new OvHomeWidget_JoinMeeting(nullptr, isCameraMuteDefault(), isMicMuteDefault());
     connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigMeetingStart, this,
             &OvHomeWidgetPresenter::onStartJoinMeeting);
+    buildEntryWindows();
     rebuildMyMeetingsPage();
     connectNavigation();
 }

@@ -154,6 +154,9 @@ private:
     void setUpgradeMarks(bool on);
     void watchUpgradeTips();
 
+    // Number-entry windows: the join window's engine side
+    void buildEntryWindows();
+
     RookSdkAdaptor *m_adaptor;
     MeetingWindowFactory m_meetingWindowFactory;
     QPointer<OvHomeWidget> _homeWidget;

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "recentmeetinginfo.h"
+
+#include <baseqstyleitemdelegate.h>
+
+#include <QWidget>
+
+#include <functional>
+
+class QAbstractItemModel;
+class QListView;
+
+// Paints one drop-down row: the shortened name on the left (cut so 150 px stay for the number), the own
+// room's icon after it, the shortened number on the right, and the typed text in the theme colour "B1"
+// at its first occurrence in both. The owner hands in the typed text and the own room's number.
+class RecentMeetingItemDelegate : public BaseQStyleItemDelegate
+{
+    Q_OBJECT
+public:
+    struct Sources
+    {
+        std::function<QString()> filterText;
+        std::function<QString()> ownRoomNumber;
+    };
+    // ignoreCaseForSplit: the highlight starts at the first occurrence ignoring case once the text contains
+    // it exactly; lastPieceExtra widens the number's last piece.
+    RecentMeetingItemDelegate(QObject *parent, Sources sources, bool ignoreCaseForSplit, int lastPieceExtra);
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+    static constexpr int rowHeight = 38;
+
+private:
+    // Draws text from x in pieces: before the match, the match in "B1", the rest; returns nothing drawn
+    // when the text lacks the match.
+    bool drawHighlighted(QPainter *painter, const QString &text, const QString &match, int x, int y,
+                         int lastExtra) const;
+
+    Sources m_sources;
+    bool m_ignoreCaseForSplit;
+    int m_lastPieceExtra;
+};
+
+namespace JoinMeeting {
+class MuItemDelegate : public RecentMeetingItemDelegate
+{
+    Q_OBJECT
+public:
+    MuItemDelegate(QObject *parent, Sources sources);
+};
+} // namespace JoinMeeting
+
+namespace ShareScreenJoinMeeting {
+class MuItemDelegate : public RecentMeetingItemDelegate
+{
+    Q_OBJECT
+public:
+    MuItemDelegate(QObject *parent, Sources sources);
+};
+} // namespace ShareScreenJoinMeeting
+
+// The borderless drop-down under a number field: a shadowed tool window holding the rows, 38 px each, at
+// most six before it scrolls by the wheel only. It owns the model it shows. GUI thread only.
+class RecentMeetingPopup : public QWidget
+{
+    Q_OBJECT
+public:
+    RecentMeetingPopup(QWidget *parent, BaseQStyleItemDelegate *delegate);
+
+    // Places the drop-down under frame (3 px wider on each side), sizes it for rows and shows model.
+    void showUnder(QWidget *frame, QAbstractItemModel *model, int rows);
+    QListView *list() const { return m_list; }
+
+    static int heightFor(int rows);
+
+signals:
+    void entryChosen(const RecentMeetingInfo &info);
+
+private:
+    QListView *m_list;
+    QAbstractItemModel *m_model = nullptr;
+};
