@@ -33,7 +33,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QStandardItemModel>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -570,40 +569,28 @@ void OvHomeWidget_JoinMeeting::numberTextChanget(const QString &text)
             .arg(themeB1()));
     m_join->setEnabled(true);
     logMessage("UI", 2, "%s %d", "OvHomeWidget_JoinMeeting::numberTextChanget", int(m_history.size()));
-    auto *model = new QStandardItemModel;
+    QVector<RecentMeetingInfo> rows;
     for (const RecentMeetingInfo &info : qAsConst(m_history)) {
-        if (!info.number.contains(text) && !info.shownName.contains(text))
-            continue;
-        auto *item = new QStandardItem;
-        item->setData(QVariant::fromValue(info), Qt::UserRole + 1);
-        model->appendRow(item);
+        if (info.number.contains(text) || info.shownName.contains(text))
+            rows.append(info);
     }
-    if (model->rowCount() > 0) {
-        showHistoryPopup(model, model->rowCount());
-    } else {
-        delete model;
+    if (rows.isEmpty())
         closeHistoryPopup();
-    }
+    else
+        showHistoryPopup(rows);
 }
 
 void OvHomeWidget_JoinMeeting::handleAllHistoryList()
 {
     logMessage("UI", 2, "%s %d", "OvHomeWidget_JoinMeeting::handleAllHistoryList", int(m_history.size()));
     const QString own = ownRoomNumber();
-    auto *model = new QStandardItemModel;
-    auto *ownItem = new QStandardItem;
-    ownItem->setData(
-        QVariant::fromValue(RecentMeetingInfo::from(own, m_engine ? m_engine->ownRoomName() : QString())),
-        Qt::UserRole + 1);
-    model->appendRow(ownItem);
+    QVector<RecentMeetingInfo> rows{
+        RecentMeetingInfo::from(own, m_engine ? m_engine->ownRoomName() : QString())};
     for (const RecentMeetingInfo &info : qAsConst(m_history)) {
-        if (info.number == own)
-            continue;
-        auto *item = new QStandardItem;
-        item->setData(QVariant::fromValue(info), Qt::UserRole + 1);
-        model->appendRow(item);
+        if (info.number != own)
+            rows.append(info);
     }
-    showHistoryPopup(model, model->rowCount());
+    showHistoryPopup(rows);
 }
 
 void OvHomeWidget_JoinMeeting::toggleHistoryPopup()
@@ -618,7 +605,7 @@ void OvHomeWidget_JoinMeeting::toggleHistoryPopup()
         numberTextChanget(m_number->text());
 }
 
-void OvHomeWidget_JoinMeeting::showHistoryPopup(QStandardItemModel *model, int rows)
+void OvHomeWidget_JoinMeeting::showHistoryPopup(const QVector<RecentMeetingInfo> &rows)
 {
     if (!m_popup) {
         auto *delegate = new JoinMeeting::MuItemDelegate(
@@ -631,7 +618,7 @@ void OvHomeWidget_JoinMeeting::showHistoryPopup(QStandardItemModel *model, int r
         });
         connect(m_popup, &QObject::destroyed, delegate, &QObject::deleteLater);
     }
-    m_popup->showUnder(m_numberFrame, model, rows);
+    m_popup->showUnder(m_numberFrame, rows);
 }
 
 void OvHomeWidget_JoinMeeting::closeHistoryPopup()

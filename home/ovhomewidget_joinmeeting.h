@@ -22,7 +22,6 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QSpacerItem;
-class QStandardItemModel;
 class QVBoxLayout;
 class RecentMeetingPopup;
 struct OvCallRecord;
@@ -96,7 +95,7 @@ private:
     void nameTextChanged(const QString &text);
     void handleAllHistoryList();
     void toggleHistoryPopup();
-    void showHistoryPopup(QStandardItemModel *model, int rows);
+    void showHistoryPopup(const QVector<RecentMeetingInfo> &rows);
     void closeHistoryPopup();
     void showNameError(const QString &text);
     void clearNameError();

@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 namespace {
@@ -31,18 +30,11 @@ constexpr int shareWindowWarnedHeight = 261;
 const char shareEmptyFieldStyle[] = " border:none; color:rgba(20, 30, 49, 192); font: 14px";
 const char shareFilledFieldStyle[] = " border:none; color:rgb(20, 30, 49); font: 14px";
 
-void appendRecentRow(QStandardItemModel *model, const RecentMeetingInfo &info)
-{
-    auto *item = new QStandardItem;
-    item->setData(QVariant::fromValue(info), Qt::UserRole + 1);
-    model->appendRow(item);
-}
 } // namespace
 
 OvHomeWidget_ShareScreenOrHostMeeting::OvHomeWidget_ShareScreenOrHostMeeting(QWidget *parent, bool hostMode)
     : BaseFramelessWidget(parent)
     , m_hostMode(hostMode)
-    , m_compereFactory([] { return new CompereWindow(nullptr); })
 {
     qRegisterMetaType<RecentMeetingInfo>("RecentMeetingInfo");
     qRegisterMetaType<ShareScreenParam::OvMeetingStartType>("ShareScreenParam::OvMeetingStartType");
@@ -171,11 +163,6 @@ void OvHomeWidget_ShareScreenOrHostMeeting::setOwnRoomSource(OwnRoomSource sourc
     m_ownRoom = std::move(source);
 }
 
-void OvHomeWidget_ShareScreenOrHostMeeting::setCompereWindowFactory(CompereWindowFactory factory)
-{
-    m_compereFactory = std::move(factory);
-}
-
 OvHomeWidget_ShareScreenOrHostMeeting::OwnRoom OvHomeWidget_ShareScreenOrHostMeeting::ownRoom() const
 {
     return m_ownRoom ? m_ownRoom() : OwnRoom();
@@ -245,20 +232,21 @@ void OvHomeWidget_ShareScreenOrHostMeeting::handleAllHistoryList()
     logMessage("UI", 2, "%s %d", "OvHomeWidget_ShareScreenOrHostMeeting::handleAllHistoryList",
                int(m_history.size()));
     const OwnRoom own = ownRoom();
-    auto *model = new QStandardItemModel;
-    appendRecentRow(model, RecentMeetingInfo::from(own.number, own.name));
+    QVector<RecentMeetingInfo> rows{RecentMeetingInfo::from(own.number, own.name)};
     for (const RecentMeetingInfo &info : qAsConst(m_history)) {
         if (info.number != own.number)
-            appendRecentRow(model, info);
+            rows.append(info);
     }
-    showHistoryPopup(model, model->rowCount());
+    showHistoryPopup(rows);
 }
 
 void OvHomeWidget_ShareScreenOrHostMeeting::textChanged(const QString &text)
 {
     if (!isVisible() || text == m_filterText)
         return;
-    setWarningText(QString());
+    if (!m_warning->text().isEmpty())
+        setWarningText(QString());
+    const bool wasEmpty = m_filterText.isEmpty();
     m_filterText = text;
     if (text.isEmpty()) {
         m_number->setStyleSheet(QString::fromLatin1(shareEmptyFieldStyle));
@@ -266,23 +254,22 @@ void OvHomeWidget_ShareScreenOrHostMeeting::textChanged(const QString &text)
         handleAllHistoryList();
         return;
     }
-    m_number->setStyleSheet(QString::fromLatin1(shareFilledFieldStyle));
+    if (wasEmpty)
+        m_number->setStyleSheet(QString::fromLatin1(shareFilledFieldStyle));
     m_confirm->setEnabled(true);
     logMessage("UI", 2, "%s %d", "OvHomeWidget_ShareScreenOrHostMeeting::textChanged", int(m_history.size()));
-    auto *model = new QStandardItemModel;
+    QVector<RecentMeetingInfo> rows;
     for (const RecentMeetingInfo &info : qAsConst(m_history)) {
         if (info.number.contains(text) || info.shownName.contains(text))
-            appendRecentRow(model, info);
+            rows.append(info);
     }
-    if (model->rowCount() > 0) {
-        showHistoryPopup(model, model->rowCount());
-        return;
-    }
-    delete model;
-    releaseHistoryPopup();
+    if (rows.isEmpty())
+        releaseHistoryPopup();
+    else
+        showHistoryPopup(rows);
 }
 
-void OvHomeWidget_ShareScreenOrHostMeeting::showHistoryPopup(QStandardItemModel *model, int rows)
+void OvHomeWidget_ShareScreenOrHostMeeting::showHistoryPopup(const QVector<RecentMeetingInfo> &rows)
 {
     if (!m_popup) {
         auto *delegate = new ShareScreenJoinMeeting::MuItemDelegate(
@@ -295,7 +282,7 @@ void OvHomeWidget_ShareScreenOrHostMeeting::showHistoryPopup(QStandardItemModel 
             releaseHistoryPopup();
         });
     }
-    m_popup->showUnder(m_frame, model, rows);
+    m_popup->showUnder(m_frame, rows);
 }
 
 void OvHomeWidget_ShareScreenOrHostMeeting::onNumberClicked()
@@ -388,7 +375,7 @@ void OvHomeWidget_ShareScreenOrHostMeeting::onHostMeetingUrl(const QString &url,
                                      : QStringLiteral("%1(%2)").arg(mdisplayName, number);
     hide();
     closeOwnedPopup();
-    m_compereWindow = m_compereFactory();
+    m_compereWindow = new CompereWindow(nullptr);
     m_compereWindow->loadCompere(title, url, false);
 }
 

@@ -17,7 +17,6 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QSpacerItem;
-class QStandardItemModel;
 class RecentMeetingPopup;
 struct OvCallRecord;
 
@@ -43,14 +42,11 @@ public:
         QString name;
     };
     using OwnRoomSource = std::function<OwnRoom()>;
-    // Makes the host-control window; tests replace it.
-    using CompereWindowFactory = std::function<CompereWindow *()>;
 
     OvHomeWidget_ShareScreenOrHostMeeting(QWidget *parent, bool hostMode);
     ~OvHomeWidget_ShareScreenOrHostMeeting() override;
 
     void setOwnRoomSource(OwnRoomSource source);
-    void setCompereWindowFactory(CompereWindowFactory factory);
 
     void releaseHistoryPopup();
     void closeOwnedPopup();
@@ -89,7 +85,7 @@ private:
     void setupUi();
     void retranslateUi();
     void applyModeTexts();
-    void showHistoryPopup(QStandardItemModel *model, int rows);
+    void showHistoryPopup(const QVector<RecentMeetingInfo> &rows);
     void onNumberClicked();
     void setWarningText(const QString &text);
     void requestHostUrl(const QString &number);
@@ -103,7 +99,6 @@ private:
     bool m_shareErrorPending = false;
     QString m_pendingHostNumber;
     OwnRoomSource m_ownRoom;
-    CompereWindowFactory m_compereFactory;
 
     QWidget *m_titleBar = nullptr;
     ImageButton *m_close = nullptr;

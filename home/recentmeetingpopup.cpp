@@ -5,8 +5,6 @@
 #include <ovthemeconfig.h>
 #include <svgcolorizer.h>
 
-#include <QAbstractItemModel>
-#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QListView>
 #include <QPainter>
@@ -39,6 +37,8 @@ RecentMeetingItemDelegate::RecentMeetingItemDelegate(QObject *parent, Sources so
                                                      bool ignoreCaseForSplit, int lastPieceExtra)
     : BaseQStyleItemDelegate(parent)
     , m_sources(std::move(sources))
+    , m_ownRoomIcon(SvgColorizer::instance()->loadColoredSvg(
+          QString::fromLatin1(MeetingEntryResources::ownRoomListIcon)))
     , m_ignoreCaseForSplit(ignoreCaseForSplit)
     , m_lastPieceExtra(lastPieceExtra)
 {}
@@ -106,8 +106,7 @@ void RecentMeetingItemDelegate::paint(QPainter *painter, const QStyleOptionViewI
     const QString own = m_sources.ownRoomNumber ? m_sources.ownRoomNumber() : QString();
     if (!own.isEmpty() && info.number == own) {
         painter->save();
-        QSvgRenderer icon(SvgColorizer::instance()->loadColoredSvg(
-            QString::fromLatin1(MeetingEntryResources::ownRoomListIcon)));
+        QSvgRenderer icon(m_ownRoomIcon);
         icon.render(painter, QRectF(left + nameWidth + 2, top, 20, 20));
         painter->restore();
     }
@@ -129,23 +128,41 @@ ShareScreenJoinMeeting::MuItemDelegate::MuItemDelegate(QObject *parent, Sources 
     : RecentMeetingItemDelegate(parent, std::move(sources), false, 10)
 {}
 
+void RecentMeetingModel::setRows(const QVector<RecentMeetingInfo> &rows)
+{
+    beginResetModel();
+    m_rows = rows;
+    endResetModel();
+}
+
+int RecentMeetingModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+QVariant RecentMeetingModel::data(const QModelIndex &index, int role) const
+{
+    if (role != Qt::UserRole + 1 || !index.isValid() || index.row() >= m_rows.size())
+        return QVariant();
+    return QVariant::fromValue(m_rows.at(index.row()));
+}
+
 RecentMeetingPopup::RecentMeetingPopup(QWidget *parent, BaseQStyleItemDelegate *delegate)
     : QWidget(parent)
     , m_list(new QListView(this))
+    , m_model(new RecentMeetingModel(this))
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     m_list->setStyleSheet(QStringLiteral("QListView{border:none}"));
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Every row is 38 px high; the list need not ask each of them while it lays out.
+    m_list->setUniformItemSizes(true);
     auto *layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(m_list);
-    auto *shadow = new QGraphicsDropShadowEffect(this);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(QStringLiteral("#4D000000")));
-    shadow->setBlurRadius(10);
-    setGraphicsEffect(shadow);
+    m_list->setModel(m_model);
     m_list->setItemDelegate(delegate);
     m_list->viewport()->setAttribute(Qt::WA_Hover);
     m_list->viewport()->setCursor(Qt::PointingHandCursor);
@@ -154,21 +171,34 @@ RecentMeetingPopup::RecentMeetingPopup(QWidget *parent, BaseQStyleItemDelegate *
     });
 }
 
+// The shadow around the list, painted into the 4 px margin: a graphics effect would blur the whole window
+// again at every keystroke.
+void RecentMeetingPopup::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor shadow(QStringLiteral("#4D000000"));
+    for (int ring = 0; ring < 4; ++ring) {
+        QColor colour = shadow;
+        colour.setAlphaF(shadow.alphaF() * (ring + 1) / 8.0);
+        painter.setPen(QPen(colour, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(ring + 0.5, ring + 0.5, -ring - 0.5, -ring - 0.5), 4,
+                                4);
+    }
+    painter.fillRect(rect().adjusted(4, 4, -4, -4), Qt::white);
+}
+
 int RecentMeetingPopup::heightFor(int rows)
 {
     return rows <= recentMaxRows ? rows * RecentMeetingItemDelegate::rowHeight + 8 : recentMaxHeight;
 }
 
-void RecentMeetingPopup::showUnder(QWidget *frame, QAbstractItemModel *model, int rows)
+void RecentMeetingPopup::showUnder(QWidget *frame, const QVector<RecentMeetingInfo> &rows)
 {
     const QPoint p = frame->mapToGlobal(QPoint(0, 0));
     move(p.x() - 3, p.y() + frame->height());
-    setFixedSize(frame->width() + 6, heightFor(rows));
+    setFixedSize(frame->width() + 6, heightFor(rows.size()));
     show();
-    QAbstractItemModel *previous = m_model;
-    model->setParent(this);
-    m_model = model;
-    m_list->setModel(model);
-    if (previous)
-        previous->deleteLater();
+    m_model->setRows(rows);
 }

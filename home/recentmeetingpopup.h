@@ -4,12 +4,28 @@
 
 #include <baseqstyleitemdelegate.h>
 
+#include <QAbstractListModel>
+#include <QVector>
 #include <QWidget>
 
 #include <functional>
 
-class QAbstractItemModel;
 class QListView;
+
+// The drop-down's rows: each row's RecentMeetingInfo under Qt::UserRole + 1, made only for the rows shown.
+class RecentMeetingModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setRows(const QVector<RecentMeetingInfo> &rows);
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role) const override;
+
+private:
+    QVector<RecentMeetingInfo> m_rows;
+};
 
 // Paints one drop-down row: the shortened name on the left (cut so 150 px stay for the number), the own
 // room's icon after it, the shortened number on the right, and the typed text in the theme colour "B1"
@@ -40,6 +56,8 @@ private:
                          int lastExtra) const;
 
     Sources m_sources;
+    // The own room's icon, recoloured once.
+    QByteArray m_ownRoomIcon;
     bool m_ignoreCaseForSplit;
     int m_lastPieceExtra;
 };
@@ -63,15 +81,15 @@ public:
 } // namespace ShareScreenJoinMeeting
 
 // The borderless drop-down under a number field: a shadowed tool window holding the rows, 38 px each, at
-// most six before it scrolls by the wheel only. It owns the model it shows. GUI thread only.
+// most six before it scrolls by the wheel only. GUI thread only.
 class RecentMeetingPopup : public QWidget
 {
     Q_OBJECT
 public:
     RecentMeetingPopup(QWidget *parent, BaseQStyleItemDelegate *delegate);
 
-    // Places the drop-down under frame (3 px wider on each side), sizes it for rows and shows model.
-    void showUnder(QWidget *frame, QAbstractItemModel *model, int rows);
+    // Places the drop-down under frame (3 px wider on each side), sized for the rows, and shows them.
+    void showUnder(QWidget *frame, const QVector<RecentMeetingInfo> &rows);
     QListView *list() const { return m_list; }
 
     static int heightFor(int rows);
@@ -79,7 +97,10 @@ public:
 signals:
     void entryChosen(const RecentMeetingInfo &info);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     QListView *m_list;
-    QAbstractItemModel *m_model = nullptr;
+    RecentMeetingModel *m_model;
 };

@@ -321,7 +321,7 @@ public:
     void openExtraMediaSession(const char *, unsigned int) override { neutral("openExtraMediaSession"); }
     void updataExtraMediaSession(const char *, unsigned int) override { neutral("updataExtraMediaSession"); }
     void setAudioCompressLimit(int, float) override { neutral("setAudioCompressLimit"); }
-    void getHostMeetingUrl(const char *) override { neutral("getHostMeetingUrl"); }
+    void getHostMeetingUrl(const char *number) override;
     void meetingControlMuteRequest(const char *, const char *, const char *, const char *) override
     {
         neutral("meetingControlMuteRequest");
