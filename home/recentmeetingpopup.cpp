@@ -37,8 +37,9 @@ RecentMeetingItemDelegate::RecentMeetingItemDelegate(QObject *parent, Sources so
                                                      bool ignoreCaseForSplit, int lastPieceExtra)
     : BaseQStyleItemDelegate(parent)
     , m_sources(std::move(sources))
-    , m_ownRoomIcon(SvgColorizer::instance()->loadColoredSvg(
-          QString::fromLatin1(MeetingEntryResources::ownRoomListIcon)))
+    , m_ownRoomIcon(new QSvgRenderer(
+          SvgColorizer::instance()->loadColoredSvg(QString::fromLatin1(MeetingEntryResources::ownRoomListIcon)),
+          this))
     , m_ignoreCaseForSplit(ignoreCaseForSplit)
     , m_lastPieceExtra(lastPieceExtra)
 {}
@@ -106,8 +107,7 @@ void RecentMeetingItemDelegate::paint(QPainter *painter, const QStyleOptionViewI
     const QString own = m_sources.ownRoomNumber ? m_sources.ownRoomNumber() : QString();
     if (!own.isEmpty() && info.number == own) {
         painter->save();
-        QSvgRenderer icon(m_ownRoomIcon);
-        icon.render(painter, QRectF(left + nameWidth + 2, top, 20, 20));
+        m_ownRoomIcon->render(painter, QRectF(left + nameWidth + 2, top, 20, 20));
         painter->restore();
     }
     const int numberWidth = metrics.horizontalAdvance(info.shownNumber);

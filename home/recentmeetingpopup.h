@@ -11,6 +11,7 @@
 #include <functional>
 
 class QListView;
+class QSvgRenderer;
 
 // The drop-down's rows: each row's RecentMeetingInfo under Qt::UserRole + 1, made only for the rows shown.
 class RecentMeetingModel : public QAbstractListModel
@@ -56,8 +57,8 @@ private:
                          int lastExtra) const;
 
     Sources m_sources;
-    // The own room's icon, recoloured once.
-    QByteArray m_ownRoomIcon;
+    // The own room's icon, recoloured and parsed once.
+    QSvgRenderer *m_ownRoomIcon;
     bool m_ignoreCaseForSplit;
     int m_lastPieceExtra;
 };
