@@ -5,10 +5,12 @@
 #include "homefixture.h"
 
 #include <adaptorfixture.h>
+#include <applanguage.h>
 #include <baselineedit.h>
 #include <cachekeys.h>
 #include <ovbubblewidget.h>
 #include <ovcache.h>
+#include <ovcloudconfigpresenter.h>
 #include <ovdialog.h>
 #include <ovhomewidget_joinmeeting.h>
 #include <ovhomewidget_joinmeetingpresenter.h>
@@ -113,6 +115,8 @@ private slots:
     void deviceErrors_data();
     void deviceErrors();
     void lockedNameHidesTheRow();
+    void titleFollowsTheLanguage_data();
+    void titleFollowsTheLanguage();
 
 private:
     std::unique_ptr<OvHomeWidget_JoinMeeting> makeWindow(bool cameraOff = true, bool microphoneOff = true);
@@ -491,6 +495,31 @@ void TestOvHomeWidgetJoinMeeting::lockedNameHidesTheRow()
     play(false, true);
     QVERIFY(!window->findChild<QFrame *>(QStringLiteral("frame_2"))->isHidden());
     QCOMPARE(window->height(), 576);
+}
+
+void TestOvHomeWidgetJoinMeeting::titleFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("en_US") << "en_US"
+                           << "appNameEn";
+    QTest::newRow("zh_TW") << "zh_TW"
+                           << "appNameTw";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "appNameCn";
+}
+
+void TestOvHomeWidgetJoinMeeting::titleFollowsTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, key);
+    auto window = makeWindow();
+    setCurrentAppLanguage(language);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(window.get(), &change);
+    setCurrentAppLanguage(QStringLiteral("zh_CN"));
+    QCOMPARE(window->windowTitle(), OvCloudConfigPresenter::instance()->value(key));
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("label_title"))->text(), QStringLiteral("加入会议"));
 }
 
 TAMARO_TEST_MAIN(TestOvHomeWidgetJoinMeeting)
