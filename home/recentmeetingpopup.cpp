@@ -4,6 +4,7 @@
 
 #include <ovthemeconfig.h>
 #include <svgcolorizer.h>
+#include <windowsystem.h>
 
 #include <QGridLayout>
 #include <QListView>
@@ -153,7 +154,9 @@ RecentMeetingPopup::RecentMeetingPopup(QWidget *parent, BaseQStyleItemDelegate *
     , m_model(new RecentMeetingModel(this))
 {
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager translucent pixels paint black; the shadow then lies on the window's
+    // own ground.
+    setAttribute(Qt::WA_TranslucentBackground, WindowSystem::instance()->compositionEnabled());
     m_list->setStyleSheet(QStringLiteral("QListView{border:none}"));
     m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
