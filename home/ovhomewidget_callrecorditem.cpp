@@ -14,10 +14,14 @@
 #include <QSvgRenderer>
 
 namespace {
-enum CallButtonState { ButtonHovered = 0, ButtonPressed = 1, ButtonNormal = 2 };
+enum CallRecordButtonState {
+    CallRecordButtonHovered = 0,
+    CallRecordButtonPressed = 1,
+    CallRecordButtonNormal = 2
+};
 const QColor recordHighlightPen(57, 57, 70, 204);
 
-QColor themeColour(const char *tag)
+QColor callRecordThemeColour(const char *tag)
 {
     return OvThemeConfig::instance()->color(QString::fromLatin1(tag));
 }
@@ -76,13 +80,15 @@ void OvHomeWidget_CallRecordItem::drawButton(QPainter *painter, const QRect &but
     painter->setFont(font);
     if (ownRoom) {
         painter->setBrush(QColor(255, 255, 255, 255));
-        painter->setPen(themeColour("B1"));
+        painter->setPen(callRecordThemeColour("B1"));
         painter->drawRoundedRect(button, 2, 2);
         painter->drawText(button, Qt::AlignCenter, tr("进入"));
         return;
     }
-    const char *tag = m_buttonState == ButtonNormal ? "B1" : m_buttonState == ButtonHovered ? "B2" : "B3";
-    painter->setBrush(themeColour(tag));
+    const char *tag = m_buttonState == CallRecordButtonNormal    ? "B1"
+                      : m_buttonState == CallRecordButtonHovered ? "B2"
+                                                                 : "B3";
+    painter->setBrush(callRecordThemeColour(tag));
     painter->setPen(QColor(0, 0, 0, 0));
     painter->drawRoundedRect(button, 3, 3);
     painter->setPen(QColor(255, 255, 255, 255));
@@ -171,7 +177,7 @@ void OvHomeWidget_CallRecordItem::drawHighlighted(QPainter *painter, const QStri
     int m = 0;
     if (box.width() > q) {
         m = metrics.horizontalAdvance(m_highlightText);
-        painter->setPen(themeColour("B1"));
+        painter->setPen(callRecordThemeColour("B1"));
         painter->drawText(QRect(box.left() + q, box.top(), m, box.height()), flags,
                           metrics.elidedText(m_highlightText, Qt::ElideRight,
                                              box.width() - q - m / qMax(1, m_highlightText.size())));
@@ -195,25 +201,25 @@ bool OvHomeWidget_CallRecordItem::editorEvent(QEvent *event, QAbstractItemModel 
     case QEvent::MouseMove: {
         const bool inside = button.contains(static_cast<QMouseEvent *>(event)->pos());
         if (inside && !m_buttonHovered) {
-            m_buttonState = ButtonHovered;
+            m_buttonState = CallRecordButtonHovered;
             m_buttonHovered = true;
             emit useHandCusor(true);
         } else if (!inside && m_buttonHovered) {
-            m_buttonState = ButtonNormal;
+            m_buttonState = CallRecordButtonNormal;
             m_buttonHovered = false;
             emit useHandCusor(false);
         }
         break;
     }
     case QEvent::MouseButtonPress:
-        m_buttonState = ButtonPressed;
+        m_buttonState = CallRecordButtonPressed;
         break;
     case QEvent::MouseButtonRelease: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
             break;
         if (button.contains(mouse->pos())) {
-            m_buttonState = ButtonNormal;
+            m_buttonState = CallRecordButtonNormal;
             emit callButtonClicked(index);
         } else {
             emit itemClicked(index);

@@ -42,9 +42,9 @@ constexpr int joinWindowWidth = 636;
 constexpr int joinWindowHeight = 626;
 constexpr int joinErrorGrowth = 20;
 constexpr int joinNameRowHeight = 50;
-constexpr int nameMaxLength = 40;
-const char emptyFieldStyle[] = " border:none; color:rgba(20, 30, 49, 192); font: 14px";
-const char filledFieldStyle[] = " border:none; color:rgb(20, 30, 49); font: 14px";
+constexpr int joinNameMaxLength = 40;
+const char joinEmptyFieldStyle[] = " border:none; color:rgba(20, 30, 49, 192); font: 14px";
+const char joinFilledFieldStyle[] = " border:none; color:rgb(20, 30, 49); font: 14px";
 
 ISystemSettingsOpener *&joinSettingsOpener()
 {
@@ -56,7 +56,7 @@ ISystemSettingsOpener *&joinSettingsOpener()
     return current;
 }
 
-QString themeB1()
+QString joinThemeB1()
 {
     return OvThemeConfig::instance()->colorName(QStringLiteral("B1"));
 }
@@ -83,7 +83,7 @@ QFrame *joinFieldFrame(QWidget *parent, const char *name)
     return frame;
 }
 
-void repolish(QWidget *widget)
+void joinRepolish(QWidget *widget)
 {
     widget->style()->unpolish(widget);
     widget->style()->polish(widget);
@@ -235,7 +235,7 @@ void OvHomeWidget_JoinMeeting::setupUi()
     m_name = new BaseLineEdit(m_nameFrame);
     m_name->setObjectName(QStringLiteral("lineEdit_Name"));
     m_name->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_name->setMaxLength(nameMaxLength);
+    m_name->setMaxLength(joinNameMaxLength);
     nameLayout->addWidget(m_nameLabel, 1);
     nameLayout->addWidget(splitLine2, 1);
     nameLayout->addWidget(m_name, 6);
@@ -309,12 +309,12 @@ void OvHomeWidget_JoinMeeting::setupLineEdits()
     m_number->setClearButtonSize(QSize(20, 20));
     m_number->setStyleSheet(
         QStringLiteral(" border:none;selection-background-color:%1; color:rgba(20, 30, 49, 192); font: 14px")
-            .arg(themeB1()));
+            .arg(joinThemeB1()));
     connect(m_number, &QLineEdit::textChanged, this, &OvHomeWidget_JoinMeeting::textChanged);
     connect(m_number, &QLineEdit::returnPressed, this, &OvHomeWidget_JoinMeeting::onJoinButtonClicked);
     connect(m_number, &BaseLineEdit::focusIn, this, [this] {
         m_numberFrame->setStyleSheet(
-            QStringLiteral("QFrame#frame{border-radius:3px; border:1px solid %1}").arg(themeB1()));
+            QStringLiteral("QFrame#frame{border-radius:3px; border:1px solid %1}").arg(joinThemeB1()));
     });
     connect(m_number, &BaseLineEdit::focusOut, this, [this] {
         m_numberFrame->setStyleSheet(
@@ -323,12 +323,12 @@ void OvHomeWidget_JoinMeeting::setupLineEdits()
     m_name->setClearButtonMargin(14);
     m_name->useSvgClearIcons();
     m_name->setClearButtonSize(QSize(20, 20));
-    m_name->setStyleSheet(QString::fromLatin1(emptyFieldStyle));
+    m_name->setStyleSheet(QString::fromLatin1(joinEmptyFieldStyle));
     connect(m_name, &QLineEdit::textChanged, this, &OvHomeWidget_JoinMeeting::textChanged);
     connect(m_name, &QLineEdit::returnPressed, this, &OvHomeWidget_JoinMeeting::onJoinButtonClicked);
     connect(m_name, &BaseLineEdit::focusIn, this, [this] {
         m_nameFrame->setStyleSheet(
-            QStringLiteral("QFrame#frame_2{border-radius:3px; border:1px solid %1}").arg(themeB1()));
+            QStringLiteral("QFrame#frame_2{border-radius:3px; border:1px solid %1}").arg(joinThemeB1()));
         const QString full = m_fullName;
         m_name->setText(full);
     });
@@ -528,7 +528,7 @@ void OvHomeWidget_JoinMeeting::nameTextChanged(const QString &text)
 {
     m_fullName = text;
     clearNameError();
-    m_name->setStyleSheet(QString::fromLatin1(text.isEmpty() ? emptyFieldStyle : filledFieldStyle));
+    m_name->setStyleSheet(QString::fromLatin1(text.isEmpty() ? joinEmptyFieldStyle : joinFilledFieldStyle));
 }
 
 void OvHomeWidget_JoinMeeting::clearNameError()
@@ -559,14 +559,14 @@ void OvHomeWidget_JoinMeeting::numberTextChanget(const QString &text)
 {
     m_filterText = text;
     if (text.isEmpty()) {
-        m_number->setStyleSheet(QString::fromLatin1(emptyFieldStyle));
+        m_number->setStyleSheet(QString::fromLatin1(joinEmptyFieldStyle));
         m_join->setEnabled(false);
         handleAllHistoryList();
         return;
     }
     m_number->setStyleSheet(
         QStringLiteral(" border:none; color:rgb(20, 30, 49); font: 14px;selection-background-color:%1;")
-            .arg(themeB1()));
+            .arg(joinThemeB1()));
     m_join->setEnabled(true);
     logMessage("UI", 2, "%s %d", "OvHomeWidget_JoinMeeting::numberTextChanget", int(m_history.size()));
     QVector<RecentMeetingInfo> rows;
@@ -761,14 +761,14 @@ void OvHomeWidget_JoinMeeting::updateAudioButton()
 {
     m_audio->setProperty("isMute", m_microphoneOff ? QStringLiteral("true") : QStringLiteral("false"));
     m_audio->setAccessibleName(m_microphoneOff ? tr("取消静音") : tr("静音"));
-    repolish(m_audio);
+    joinRepolish(m_audio);
 }
 
 void OvHomeWidget_JoinMeeting::updateVideoButton()
 {
     m_video->setProperty("isMute", m_cameraOff ? QStringLiteral("true") : QStringLiteral("false"));
     m_video->setAccessibleName(m_cameraOff ? tr("开启摄像头") : tr("关闭摄像头"));
-    repolish(m_video);
+    joinRepolish(m_video);
 }
 
 void OvHomeWidget_JoinMeeting::onCameraClicked()

@@ -9,7 +9,7 @@
 #include <rooksdkmetatypes.h>
 
 namespace {
-const char localPreviewId[] = "LocalPreviewID";
+const char joinLocalPreviewId[] = "LocalPreviewID";
 
 OvVideoCell *joinPreviewCell(QWidget *cell)
 {
@@ -78,7 +78,7 @@ void OvHomeWidget_JoinMeetingPresenter::startPreview(QWidget *cell)
     m_adaptor->startPreview(id);
     m_adaptor->openOtherLocalPreview(id);
     RookSDK::OvVideoStreamInfo info;
-    info.dataSourceId = localPreviewId;
+    info.dataSourceId = joinLocalPreviewId;
     info.videoState = 5;
     info.width = 1;
     info.height = 1;
@@ -103,7 +103,7 @@ void OvHomeWidget_JoinMeetingPresenter::setPreviewInfo(QWidget *cell, bool camer
     if (!video)
         return;
     RookSDK::OvVideoStreamInfo info;
-    info.dataSourceId = localPreviewId;
+    info.dataSourceId = joinLocalPreviewId;
     const QByteArray name = displayName().toUtf8();
     info.displayName = name.constData();
     info.videoState = cameraOff ? 1 : 5;
