@@ -17,6 +17,7 @@
 #include <ovjoinmeetingengine.h>
 #include <ovrendermanager.h>
 #include <ovthemeconfig.h>
+#include <ovtoast.h>
 #include <ovvideocell.h>
 #include <recentmeetingpopup.h>
 #include <rooksdkqtrecords.h>
@@ -103,6 +104,8 @@ private slots:
     void errorLineGrowsOnceAndShrinksOnce();
     void promptOfferedOncePerUser();
     void promptWithEmptyNumberJoinsNothing();
+    void continueJoinToasts_data();
+    void continueJoinToasts();
     void joinCarriesTheWholeName();
     void dropDownRows_data();
     void dropDownRows();
@@ -260,6 +263,36 @@ void TestOvHomeWidgetJoinMeeting::promptWithEmptyNumberJoinsNothing()
     QCOMPARE(starts.count(), 0);
     // "暂不设置" keeps the stored defaults.
     QVERIFY(!cache->getBool(cacheKeyCameraMuteDefault(), true));
+}
+
+void TestOvHomeWidgetJoinMeeting::continueJoinToasts_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("toast");
+    QTest::addColumn<int>("joins");
+    QTest::newRow("empty number") << QString() << QStringLiteral("请输入云会议号或终端号") << 0;
+    QTest::newRow("number") << QStringLiteral("100200300") << QString() << 1;
+}
+
+void TestOvHomeWidgetJoinMeeting::continueJoinToasts()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, toast);
+    QFETCH(int, joins);
+    OvCache *cache = OvCache::instance();
+    cache->remove(cacheKeyCameraMicSettingDisplayed());
+    cache->set(false, cacheKeyCameraMuteDefault());
+    cache->set(false, cacheKeyMicMuteDefault());
+    auto window = makeWindow(true, false);
+    QSignalSpy starts(window.get(), &OvHomeWidget_JoinMeeting::sigMeetingStart);
+    window->findChild<BaseLineEdit *>(QStringLiteral("lineEdit"))->setText(number);
+    OvToast::instance()->hideToast();
+    window->onJoinButtonClicked();
+    emit window->defaultJoinPrompt()->clickedButton(1);
+    QCOMPARE(starts.count(), joins);
+    OvToastDialog *shown = OvToast::instance()->currentToast();
+    QCOMPARE(shown && shown->isVisible() ? shown->label()->text() : QString(), toast);
+    OvToast::instance()->hideToast();
 }
 
 void TestOvHomeWidgetJoinMeeting::joinCarriesTheWholeName()
