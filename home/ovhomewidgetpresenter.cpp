@@ -251,6 +251,7 @@ void OvHomeWidgetPresenter::buildPages()
             &OvHomeWidgetPresenter::onStartJoinMeeting);
     connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigOpenAIVideoSetting, this,
             [this] { onSetChange(2); });
+    buildEntryWindows();
     rebuildMyMeetingsPage();
     buildNoticeWindows();
     _photoErrorNotice = new JoinMeetingNotice(nullptr);

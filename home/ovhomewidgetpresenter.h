@@ -32,6 +32,7 @@ class OvHomeData;
 class OvHomeWidget;
 class OvHomeWidget_JoinMeeting;
 class OvHomeWidget_Meeting;
+class OvHomeWidget_ShareScreenOrHostMeeting;
 class OvMeetingWindow;
 class QEvent;
 class RookSdkAdaptor;
@@ -65,6 +66,9 @@ public:
     OvHomeWidget_JoinMeeting *joinWindow() const;
     OvMeetingWindow *meetingWindow() const;
     OvHomeWidget_PopH5Window *popH5Window() const;
+    // Number-entry windows: share screen and host meeting
+    OvHomeWidget_ShareScreenOrHostMeeting *shareScreenWindow() const;
+    OvHomeWidget_ShareScreenOrHostMeeting *hostMeetingWindow() const;
 
     bool isMuteDefault(const int &type, bool fromLastJoin) override;
     void setMuteDefault(const int &type, bool muted) override;
@@ -212,6 +216,14 @@ private:
     void showPasswordDialog(int accountStatus);
     void setUpgradeMarks(bool on);
     void watchUpgradeTips();
+
+    // Number-entry windows: the join window's engine side, the share-screen and host windows
+    void buildEntryWindows();
+    void showEntryWindow(QWidget *window);
+    void onStartShareScreenMeeting(const QString &callNUmber, int type);
+    QPointer<OvHomeWidget_ShareScreenOrHostMeeting> _shareScreenWindow;
+    QPointer<OvHomeWidget_ShareScreenOrHostMeeting> _hostMeetingWindow;
+    bool _shareStartFailed = false;
 
     RookSdkAdaptor *m_adaptor;
     MeetingWindowFactory m_meetingWindowFactory;

@@ -56,6 +56,12 @@ RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName);
 constexpr const char *schedulePageFile = "rooksdk-schedule.html";
 std::string schedulePageUrl();
 
+// The stand-in's host-control page beside the library, for a demo meeting's number; empty for others.
+constexpr const char *hostPageFile = "rooksdk-host.html";
+std::string hostPageUrl(const std::string &number);
+// The customer-service call number of the client's default build.
+constexpr const char *serviceNumber = "950100";
+
 RookSDK::OvServerConfig serverConfig();
 RookSDK::OvClientConfigResult clientConfig();
 RookSDK::OvDeviceConfigResult deviceConfig();

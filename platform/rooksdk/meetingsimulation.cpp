@@ -151,7 +151,9 @@ void MeetingSimulation::reportConnecting()
 
 void MeetingSimulation::settle()
 {
-    if (!meeting) {
+    if (const int refusal = shareRefusal(call)) {
+        fail(refusal, "SIG:403", "content cannot be shared with this number", false);
+    } else if (!meeting) {
         fail(ErrorInvalidNumber, "SIG:404", "meeting not found", false);
     } else if (passwordLockedUntil.count(call.number) && Clock::now() < passwordLockedUntil[call.number]) {
         fail(ErrorPasswordLocked, "InvalidConfPasswd", "too many wrong passwords", true);
@@ -309,6 +311,7 @@ RookSDK::OvMeetingRoomInfoForInstant MeetingSimulation::instantRoomInfo(const st
     RookSDK::OvMeetingRoomInfoForInstant info;
     info.code = 0;
     info.number = number.c_str();
+    info.meetingLink = ("https://standin.velmora.invalid/j/" + number + "?mt=1&from=pc").c_str();
     if (phase == Phase::Connected && meeting && call.number == number) {
         info.inMeeting = true;
         info.meetingId = meeting->meetingId;

@@ -31,6 +31,8 @@ struct DialRequest
     std::string localName;
     bool videoMuted = false;
     bool audioMuted = false;
+    // Share calls (mode 6) to a mobile or a service number are refused.
+    int callMode = 0;
 };
 
 // One layout window's request, copied out of the client's record.
@@ -119,6 +121,8 @@ private:
     void later(int delayMs, void (MeetingSimulation::*step)());
     void reportConnecting();
     void settle();
+    // The call error of a share call the engine refuses (1008 mobile number, 1009 service number), else 0.
+    static int shareRefusal(const DialRequest &request);
     void fail(int sdkError, const char *reason, const char *description, bool invalidPassword);
     void failWrongPassword();
     void connect();

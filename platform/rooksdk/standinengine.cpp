@@ -499,11 +499,12 @@ void StandInEngine::announceScheduleChange()
 
 // --- Calls ---
 
-void StandInEngine::makeCall(const char *number, const char *password, RookSDK::OvCallMode, const char *name,
-                             const char *, const char *, bool videoMute, bool audioMute)
+void StandInEngine::makeCall(const char *number, const char *password, RookSDK::OvCallMode mode,
+                             const char *name, const char *, const char *, bool videoMute, bool audioMute)
 {
     calls.note("makeCall");
     DialRequest request;
+    request.callMode = int(mode);
     request.number = textOf(number);
     request.password = textOf(password);
     request.localName = textOf(name);

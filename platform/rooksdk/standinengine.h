@@ -320,6 +320,11 @@ public:
     void getHostMeetingUrl(const char *) override { neutral("getHostMeetingUrl"); }
     void meetingControlMuteRequest(const char *meetingId, const char *confUri, const char *uri,
                                    const char *encryption) override;
+    void getHostMeetingUrl(const char *number) override;
+    void meetingControlMuteRequest(const char *, const char *, const char *, const char *) override
+    {
+        neutral("meetingControlMuteRequest");
+    }
     void getMeetingControlConfig(const char *, const char *) override { neutral("getMeetingControlConfig"); }
     void updateEnableUnmuteQuerySettings(bool) override { neutral("updateEnableUnmuteQuerySettings"); }
     void setAICaptionLanguage(RookSDK::OvAICaptionLanguage) override { neutral("setAICaptionLanguage"); }

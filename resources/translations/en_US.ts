@@ -1781,6 +1781,17 @@ blocks the voices around you</translation>
         </message>
     </context>
     <context>
+        <name>OvHomeWidget_CallRecordItem</name>
+        <message>
+            <source>进入</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>呼叫</source>
+            <translation>Call</translation>
+        </message>
+    </context>
+    <context>
         <name>OvHomeWidget_JoinMeeting</name>
         <message>
             <source>加入会议</source>
@@ -1802,6 +1813,74 @@ blocks the voices around you</translation>
             <source>取消</source>
             <translation>Cancel</translation>
         </message>
+        <message>
+            <source>  会议号</source>
+            <translation>  Meeting</translation>
+        </message>
+        <message>
+            <source> 您的名称</source>
+            <translation> Name</translation>
+        </message>
+        <message>
+            <source>请输入您的名字</source>
+            <translation>Enter your name</translation>
+        </message>
+        <message>
+            <source>静音</source>
+            <translation>Mute</translation>
+        </message>
+        <message>
+            <source>关闭摄像头</source>
+            <translation>Stop Video</translation>
+        </message>
+        <message>
+            <source>虚拟背景</source>
+            <translation>Virtual Background</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>不支持输入表情和特殊符号</source>
+            <translation>Emoji and special symbols are not supported</translation>
+        </message>
+        <message>
+            <source>名称必须大于1个字符</source>
+            <translation>The name must be greater than 1 character</translation>
+        </message>
+        <message>
+            <source>设置默认入会方式</source>
+            <translation>Set the default joining method</translation>
+        </message>
+        <message>
+            <source>暂不设置</source>
+            <translation>Not set temporarily</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>Confirm</translation>
+        </message>
+        <message>
+            <source>请输入名称</source>
+            <translation>Enter name</translation>
+        </message>
+        <message>
+            <source>取消静音</source>
+            <translation>Unmute</translation>
+        </message>
+        <message>
+            <source>开启摄像头</source>
+            <translation>Start Video</translation>
+        </message>
+        <message>
+            <source>未检测到可用摄像头，请插入后重试</source>
+            <translation>No camera detected, please check and try again</translation>
+        </message>
+        <message>
+            <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+            <translation>The camera is used by another application; close its camera first</translation>
+        </message>
     </context>
     <context>
         <name>OvHomeWidget_Meeting</name>
@@ -1814,20 +1893,63 @@ blocks the voices around you</translation>
             <translation>Has copied to the clipboard</translation>
         </message>
         <message>
-            <source>全部会议</source>
-            <translation type="unfinished">All meetings</translation>
-        </message>
-        <message>
             <source>进入</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>全部会议</source>
+            <translation>All</translation>
+        </message>
+        <message>
             <source>最近通话</source>
-            <translation type="unfinished" />
+            <translation>Recent calls</translation>
         </message>
         <message>
             <source>待参加</source>
-            <translation type="unfinished" />
+            <translation>Upcoming Calls</translation>
+        </message>
+        <message>
+            <source>会议详情</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>入会</source>
+            <translation>Join</translation>
+        </message>
+        <message>
+            <source>邀请信息获取失败，请稍后重试</source>
+            <translation>Could not get the invitation, please try again later</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvHomeWidget_ShareScreenOrHostMeeting</name>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>主持会议</source>
+            <translation>Host</translation>
+        </message>
+        <message>
+            <source>共享屏幕</source>
+            <translation>Share Screen</translation>
+        </message>
+        <message>
+            <source>请输入云会议号或终端号</source>
+            <translation>Enter meeting ID or terminal ID</translation>
+        </message>
+        <message>
+            <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+            <translation>Sharing content with phone user is not supported, please enter the meeting ID or Endpoint ID</translation>
+        </message>
+        <message>
+            <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+            <translation>Sharing desktop to special service ID is currently not supported. Please re-enter the meeting ID or terminal ID.</translation>
+        </message>
+        <message>
+            <source>云会议号输入有误，请核对后重新输入</source>
+            <translation>Wrong meeting ID, please check your input and retry</translation>
         </message>
     </context>
     <context>

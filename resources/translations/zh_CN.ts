@@ -1778,6 +1778,17 @@
         </message>
     </context>
     <context>
+        <name>OvHomeWidget_CallRecordItem</name>
+        <message>
+            <source>进入</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>呼叫</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>OvHomeWidget_JoinMeeting</name>
         <message>
             <source>加入会议</source>
@@ -1798,6 +1809,74 @@
         <message>
             <source>取消</source>
             <translation type="unfinished">取消</translation>
+        </message>
+        <message>
+            <source>  会议号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> 您的名称</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请输入您的名字</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>静音</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>关闭摄像头</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>虚拟背景</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation type="unfinished">关闭</translation>
+        </message>
+        <message>
+            <source>不支持输入表情和特殊符号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>名称必须大于1个字符</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设置默认入会方式</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>暂不设置</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>确定</source>
+            <translation type="unfinished">确定</translation>
+        </message>
+        <message>
+            <source>请输入名称</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>取消静音</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>开启摄像头</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>未检测到可用摄像头，请插入后重试</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1824,6 +1903,49 @@
         </message>
         <message>
             <source>待参加</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>会议详情</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>入会</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>邀请信息获取失败，请稍后重试</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>OvHomeWidget_ShareScreenOrHostMeeting</name>
+        <message>
+            <source>关闭</source>
+            <translation type="unfinished">关闭</translation>
+        </message>
+        <message>
+            <source>主持会议</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>共享屏幕</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>请输入云会议号或终端号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>云会议号输入有误，请核对后重新输入</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -1781,6 +1781,17 @@
         </message>
     </context>
     <context>
+        <name>OvHomeWidget_CallRecordItem</name>
+        <message>
+            <source>进入</source>
+            <translation>進入</translation>
+        </message>
+        <message>
+            <source>呼叫</source>
+            <translation>呼叫</translation>
+        </message>
+    </context>
+    <context>
         <name>OvHomeWidget_JoinMeeting</name>
         <message>
             <source>加入会议</source>
@@ -1802,6 +1813,74 @@
             <source>取消</source>
             <translation>取消</translation>
         </message>
+        <message>
+            <source>  会议号</source>
+            <translation>  會議號</translation>
+        </message>
+        <message>
+            <source> 您的名称</source>
+            <translation>您的名稱</translation>
+        </message>
+        <message>
+            <source>请输入您的名字</source>
+            <translation>請輸入您的名字</translation>
+        </message>
+        <message>
+            <source>静音</source>
+            <translation>靜音</translation>
+        </message>
+        <message>
+            <source>关闭摄像头</source>
+            <translation>關閉攝像頭</translation>
+        </message>
+        <message>
+            <source>虚拟背景</source>
+            <translation>虛擬背景</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>不支持输入表情和特殊符号</source>
+            <translation>不支援輸入表情和特殊符號</translation>
+        </message>
+        <message>
+            <source>名称必须大于1个字符</source>
+            <translation>名稱必須大於1個字元</translation>
+        </message>
+        <message>
+            <source>设置默认入会方式</source>
+            <translation>設定預設入會方式</translation>
+        </message>
+        <message>
+            <source>暂不设置</source>
+            <translation>暫不設定</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>確定</translation>
+        </message>
+        <message>
+            <source>请输入名称</source>
+            <translation>請輸入名稱</translation>
+        </message>
+        <message>
+            <source>取消静音</source>
+            <translation>取消靜音</translation>
+        </message>
+        <message>
+            <source>开启摄像头</source>
+            <translation>開啟攝像頭</translation>
+        </message>
+        <message>
+            <source>未检测到可用摄像头，请插入后重试</source>
+            <translation>未偵測到可用攝像頭，請插入後重試</translation>
+        </message>
+        <message>
+            <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+            <translation>攝像頭已被其他應用佔用，請先關閉其他應用的攝像頭</translation>
+        </message>
     </context>
     <context>
         <name>OvHomeWidget_Meeting</name>
@@ -1814,20 +1893,63 @@
             <translation>邀請信息已複製到剪貼板中</translation>
         </message>
         <message>
-            <source>全部会议</source>
-            <translation type="unfinished">全部會議</translation>
-        </message>
-        <message>
             <source>进入</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>全部会议</source>
+            <translation>全部會議</translation>
+        </message>
+        <message>
             <source>最近通话</source>
-            <translation type="unfinished" />
+            <translation>最近通話</translation>
         </message>
         <message>
             <source>待参加</source>
-            <translation type="unfinished" />
+            <translation>待參加</translation>
+        </message>
+        <message>
+            <source>会议详情</source>
+            <translation>會議詳情</translation>
+        </message>
+        <message>
+            <source>入会</source>
+            <translation>入會</translation>
+        </message>
+        <message>
+            <source>邀请信息获取失败，请稍后重试</source>
+            <translation>邀請資訊獲取失敗，請稍後重試</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvHomeWidget_ShareScreenOrHostMeeting</name>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>主持会议</source>
+            <translation>主持會議</translation>
+        </message>
+        <message>
+            <source>共享屏幕</source>
+            <translation>共享螢幕</translation>
+        </message>
+        <message>
+            <source>请输入云会议号或终端号</source>
+            <translation>請輸入雲會議號或終端號</translation>
+        </message>
+        <message>
+            <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+            <translation>暫不支援與手機號共享桌面,請重新輸入雲會議室號或終端號</translation>
+        </message>
+        <message>
+            <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+            <translation>暫不支援與特服號共享桌面，請重新輸入雲會議號或終端號</translation>
+        </message>
+        <message>
+            <source>云会议号输入有误，请核对后重新输入</source>
+            <translation>雲會議號輸入有誤，請核對後重新輸入</translation>
         </message>
     </context>
     <context>

@@ -185,6 +185,14 @@ public:
         EngineEvent event = make("onMeetingRoomInfoForInstant", info.inMeeting, info.code);
         event.text = info.subject.c_str();
         event.text2 = info.number.c_str();
+        event.items.push_back(info.meetingLink.c_str());
+        push(event);
+    }
+    void onHostMeetingUrlResult(const char *url, const char *displayName) override
+    {
+        EngineEvent event = make("onHostMeetingUrlResult");
+        event.text = url ? url : "";
+        event.text2 = displayName ? displayName : "";
         push(event);
     }
     void onAudioVolumeChanged(RookSDK::OvAudioDataType type, bool bySelf) override

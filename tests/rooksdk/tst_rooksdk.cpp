@@ -32,6 +32,10 @@ private slots:
     void dialling_data();
     void dialling();
     void thirdWrongPasswordLocksTheMeetingForAMinute();
+    void shareCallsToMobileAndServiceNumbersAreRefused_data();
+    void shareCallsToMobileAndServiceNumbersAreRefused();
+    void hostMeetingUrlOnlyForTheDemoMeetings_data();
+    void hostMeetingUrlOnlyForTheDemoMeetings();
     void openMeetingHasRosterAndStreams();
     void layoutRequestPlacesStreamsInTheWindow();
     void eachLayoutWindowGetsItsOwnCells();
@@ -39,6 +43,7 @@ private slots:
     void unreadableParticipantCountKeepsTheNamedThree();
     void hangUpEndsTheCallNormally();
     void instantRoomInfoNamesTheRunningMeetingOnly();
+    void instantRoomLinkCarriesTheRoomNumber();
     void speakerAndMicrophoneEnergyAreReported();
     void speakerVolumeIsSimulated();
     void ownMuteComesBackInTheRosterAndTheStream();
@@ -201,8 +206,11 @@ void TestRookSdk::signedInRequestsAreAnswered()
     QCOMPARE(recorder.last("onClientConfigResult").a, 0);
     const EngineEvent history = recorder.last("onGetCallHistoryResult");
     QCOMPARE(history.a, 0);
-    QCOMPARE(history.count, 4);
+    QCOMPARE(history.count, 6);
     QCOMPARE(history.items[0], std::string("100200300"));
+    // The own room once more further down, and the customer service last.
+    QCOMPARE(history.items[3], std::string("100200300"));
+    QCOMPARE(history.items[5], std::string("950100"));
     QCOMPARE(recorder.last("onMeetingRoomConfigResult").text, std::string("100200300"));
     QCOMPARE(recorder.last("onGetEnterpriseConfigResult").a, 1);
 
@@ -274,6 +282,59 @@ void TestRookSdk::dialling()
         QCOMPARE(recorder.last("onCallError").a, sdkError);
     else
         QVERIFY(!recorder.has("onCallError"));
+}
+
+void TestRookSdk::shareCallsToMobileAndServiceNumbersAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("sdkError");
+    QTest::newRow("share to a mobile number") << QByteArray("13800138000") << 6 << 1008;
+    QTest::newRow("share to the service number") << QByteArray("950100") << 6 << 1009;
+    QTest::newRow("share to a demo room") << QByteArray("100200300") << 6 << 0;
+    QTest::newRow("ten digits are no mobile number") << QByteArray("1380013800") << 6 << 1006;
+    QTest::newRow("normal call to a mobile number") << QByteArray("13800138000") << 0 << 1006;
+}
+
+void TestRookSdk::shareCallsToMobileAndServiceNumbersAreRefused()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(int, mode);
+    QFETCH(int, sdkError);
+    signIn();
+    engine->makeCall(number.constData(), "", RookSDK::OvCallMode(mode), "", "", "", false, true);
+    QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a != 2; }));
+    if (sdkError != 0)
+        QCOMPARE(recorder.last("onCallError").a, sdkError);
+    else
+        QVERIFY(!recorder.has("onCallError"));
+}
+
+void TestRookSdk::hostMeetingUrlOnlyForTheDemoMeetings_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("own room") << QByteArray("100200300") << true;
+    QTest::newRow("second demo meeting") << QByteArray("100200301") << true;
+    QTest::newRow("other") << QByteArray("100200306") << false;
+}
+
+void TestRookSdk::hostMeetingUrlOnlyForTheDemoMeetings()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(bool, answered);
+    signIn();
+    engine->getHostMeetingUrl(number.constData());
+    QTRY_VERIFY(recorder.has("onHostMeetingUrlResult"));
+    const EngineEvent answer = recorder.last("onHostMeetingUrlResult");
+    if (!answered) {
+        QVERIFY(answer.text.empty());
+        return;
+    }
+    QVERIFY(QString::fromStdString(answer.text).startsWith(QLatin1String("file://")));
+    QVERIFY(QString::fromStdString(answer.text)
+                .endsWith(QStringLiteral("rooksdk-host.html?conferenceNo=") + QString::fromLatin1(number)));
+    QVERIFY(!answer.text2.empty());
 }
 
 void TestRookSdk::thirdWrongPasswordLocksTheMeetingForAMinute()
@@ -429,6 +490,15 @@ void TestRookSdk::hangUpEndsTheCallNormally()
     QCOMPARE(ended.b, 0);
     QCOMPARE(ended.text, std::string("STATE:200"));
     QCOMPARE(ended.text2, std::string("100200300"));
+}
+
+void TestRookSdk::instantRoomLinkCarriesTheRoomNumber()
+{
+    signIn();
+    engine->getMeetingRoomInfoForInstant("100200300", "", "", false);
+    QTRY_VERIFY(recorder.has("onMeetingRoomInfoForInstant"));
+    QCOMPARE(recorder.last("onMeetingRoomInfoForInstant").items.at(0),
+             std::string("https://standin.velmora.invalid/j/100200300?mt=1&from=pc"));
 }
 
 void TestRookSdk::instantRoomInfoNamesTheRunningMeetingOnly()
