@@ -14,6 +14,7 @@ class ACEStatisticsDialog;
 class AddressBookPage;
 class FolderPage;
 class OvHomeWidget_PopH5Window;
+class OvHomeWebPagePresenter;
 class OvMyMeetingsPage;
 class AVDefaultGuideDialog;
 class OvAwakeEvent;
@@ -179,4 +180,8 @@ private:
     bool _homeHidden = false;
     bool _lastJoinAudioMute = false;
     bool _lastJoinVideoMute = false;
+
+    // Web pages and windows: their engine service over this presenter's adaptor
+    OvHomeWebPagePresenter *makeWebPageService();
+    OvHomeWebPagePresenter *_webPageService = makeWebPageService();
 };

@@ -99,7 +99,7 @@ public:
     void getThirdLoginCompanyInfo() override;
     void getUserServerConfig() override { neutral("getUserServerConfig"); }
     void getDefaultServerConfig() override;
-    void getLiveDomainUrl() override { neutral("getLiveDomainUrl"); }
+    void getLiveDomainUrl() override;
     void updateConfConfig(const char *, const char *) override { neutral("updateConfConfig"); }
     void getConfigForChargeMeeting(const char *) override { neutral("getConfigForChargeMeeting"); }
     void updateConfigForChargeMeeting(const char *, const char *) override

@@ -2,11 +2,14 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <atomic>
@@ -55,6 +58,8 @@ private slots:
     void faceRecognitionIsForTheDemoEnterpriseOnly();
     void faceRecognitionReportsTheFacesInTheVideos();
     void faceRecognitionStopsWithTheCall();
+
+    void webPagesLieBesideTheLibrary();
 
 private:
     void signIn();
@@ -686,6 +691,24 @@ void TestRookSdk::faceRecognitionStopsWithTheCall()
     engine->getServerConfig(); // answered after the requests before it
     QTRY_VERIFY(recorder.has("onServerConfigChanged"));
     QVERIFY(!recorder.has("onAIFaceInfoResult"));
+}
+
+void TestRookSdk::webPagesLieBesideTheLibrary()
+{
+    signIn();
+    QTRY_VERIFY(recorder.has("onServerConfigChanged"));
+    const std::vector<std::string> pages = recorder.last("onServerConfigChanged").items;
+    QCOMPARE(pages.size(), std::size_t(4));
+    for (const std::string &page : pages) {
+        const QUrl url(QString::fromStdString(page));
+        QVERIFY2(url.isLocalFile() && QFileInfo::exists(url.toLocalFile()), page.c_str());
+        QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("lang")), QStringLiteral("zh-CN"));
+    }
+    QVERIFY(QUrl(QString::fromStdString(pages[2])).path().contains(QLatin1String("/myFolder")));
+    engine->getLiveDomainUrl();
+    QTRY_VERIFY(recorder.has("onGetLiveDomainUrlResult"));
+    QCOMPARE(recorder.last("onGetLiveDomainUrlResult").text,
+             std::string("https://live.standin.velmora.invalid"));
 }
 
 TAMARO_TEST_GUILESS_MAIN(TestRookSdk)

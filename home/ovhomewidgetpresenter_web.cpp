@@ -1,0 +1,7 @@
+#include "ovhomewebpagepresenter.h"
+#include "ovhomewidgetpresenter.h"
+
+OvHomeWebPagePresenter *OvHomeWidgetPresenter::makeWebPageService()
+{
+    return new OvHomeWebPagePresenter(m_adaptor, this);
+}
