@@ -14,7 +14,7 @@ class ACEStatisticsDialog;
 class AddressBookPage;
 class FolderPage;
 class OvHomeWidget_PopH5Window;
-class OvHomeWebPagePresenter;
+class OvHomeWebService;
 class OvMyMeetingsPage;
 class AVDefaultGuideDialog;
 class OvAwakeEvent;
@@ -182,6 +182,6 @@ private:
     bool _lastJoinVideoMute = false;
 
     // Web pages and windows: their engine service over this presenter's adaptor
-    OvHomeWebPagePresenter *makeWebPageService();
-    OvHomeWebPagePresenter *_webPageService = makeWebPageService();
+    OvHomeWebService *makeWebPageService();
+    OvHomeWebService *_webPageService = makeWebPageService();
 };

@@ -80,4 +80,7 @@ RookSDK::OvArray<RookSDK::OvMediaDevInfo> cameras();
 constexpr const char *webPagesFolder = "rooksdk-web";
 std::string webPageUrl(const std::string &relativePath, const std::string &extraQuery = std::string());
 constexpr const char *liveDomain = "https://live.standin.velmora.invalid";
+
+// Pictures uploaded as the profile picture: the content served for such an address, false for others.
+bool uploadedAvatar(const std::string &url, std::string &content);
 } // namespace StandIn::Demo

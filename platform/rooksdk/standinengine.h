@@ -93,7 +93,7 @@ public:
     void forgetCodeChangeCode(const char *, const char *, const char *,
                               RookSDK::OvVerificationCodeDevice device) override;
     void changePassword(const char *, const char *, const char *, const char *) override;
-    void updateProfile(RookSDK::OvUserProfileType, const char *) override { neutral("updateProfile"); }
+    void updateProfile(RookSDK::OvUserProfileType type, const char *value) override;
     void getSSOInfoWithEmail(const char *email) override;
     void getUnreadNotificationMsgsCount() override { neutral("getUnreadNotificationMsgsCount"); }
     void getThirdLoginCompanyInfo() override;

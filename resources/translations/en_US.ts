@@ -405,20 +405,32 @@ You may invite others</translation>
 <context>
     <name>KickoutDialog</name>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>您的登录认证已经失效，请重新登录</source>
         <translation>Your login authentication has expired. Please login again</translation>
     </message>
     <message>
-        <source>您的账号已在其他设备登录，如非本人操作，建议尽快修改密码</source>
-        <translation>Your account has signed in on another device. If this was not you, change your password soon</translation>
-    </message>
-    <message>
         <source>网络异常，请稍后重试</source>
         <translation>Network exception, please try again later</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>下线通知</source>
+        <translation>Logout notification</translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation>Re-login</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
+        <translation>Your account is logged in from another device, and you are forced to logout. If this is not your own operation, your password may have been leaked. It is suggested that you change your password.</translation>
     </message>
 </context>
 <context>
@@ -703,14 +715,64 @@ You may invite others</translation>
     </message>
 </context>
 <context>
-    <name>OvHomeAvaterWidget</name>
+    <name>OvEditUserHeadWidget</name>
     <message>
-        <source>个人账号</source>
-        <translation>Personal Account</translation>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
     <message>
-        <source>退出应用</source>
-        <translation>Exit App</translation>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>编辑头像</source>
+        <translation>Edit Avater</translation>
+    </message>
+    <message>
+        <source>预览头像</source>
+        <translation>Preview Avater</translation>
+    </message>
+    <message>
+        <source>仅支持jpg/jpeg/png格式的图片</source>
+        <translation>Support images in jpg/jpeg/png format only.</translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation>Re-upload</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>默认头像不支持调整大小</source>
+        <translation>The default avatar does not support resizing</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeAvaterWidget</name>
+    <message>
+        <source>个人信息</source>
+        <translation>Profile</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeEditProfileAddWidget</name>
+    <message>
+        <source>点击上传头像</source>
+        <translation>Click to upload an avatar</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1221,37 @@ You may invite others</translation>
     <message>
         <source>直播</source>
         <translation>Live</translation>
+    </message>
+</context>
+<context>
+    <name>OvProfileWidget</name>
+    <message>
+        <source>编辑头像</source>
+        <translation>Edit Avater</translation>
+    </message>
+    <message>
+        <source>无企业归属</source>
+        <translation>No company ownership</translation>
+    </message>
+    <message>
+        <source>个人账号</source>
+        <translation>Personal Account</translation>
+    </message>
+    <message>
+        <source>创建企业</source>
+        <translation>Create company</translation>
+    </message>
+    <message>
+        <source>下载手机版</source>
+        <translation>Download Mobile App</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>User Guide</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>Exit App</translation>
     </message>
 </context>
 <context>

@@ -404,20 +404,32 @@
 <context>
     <name>KickoutDialog</name>
     <message>
-        <source>确定</source>
-        <translation type="unfinished">确定</translation>
-    </message>
-    <message>
         <source>您的登录认证已经失效，请重新登录</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>您的账号已在其他设备登录，如非本人操作，建议尽快修改密码</source>
-        <translation type="unfinished"></translation>
+        <translation>您的登录认证已经失效，请重新登录</translation>
     </message>
     <message>
         <source>网络异常，请稍后重试</source>
-        <translation type="unfinished"></translation>
+        <translation>网络异常，请稍后重试</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>下线通知</source>
+        <translation>下线通知</translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation>重新登录</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
+        <translation>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</translation>
     </message>
 </context>
 <context>
@@ -702,14 +714,64 @@
     </message>
 </context>
 <context>
-    <name>OvHomeAvaterWidget</name>
+    <name>OvEditUserHeadWidget</name>
     <message>
-        <source>个人账号</source>
-        <translation type="unfinished"></translation>
+        <source>关闭</source>
+        <translation>关闭</translation>
     </message>
     <message>
-        <source>退出应用</source>
-        <translation type="unfinished"></translation>
+        <source>放大</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>编辑头像</source>
+        <translation>编辑头像</translation>
+    </message>
+    <message>
+        <source>预览头像</source>
+        <translation>预览头像</translation>
+    </message>
+    <message>
+        <source>仅支持jpg/jpeg/png格式的图片</source>
+        <translation>仅支持jpg/jpeg/png格式的图片</translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation>重新上传</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>默认头像不支持调整大小</source>
+        <translation>默认头像不支持调整大小</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeAvaterWidget</name>
+    <message>
+        <source>个人信息</source>
+        <translation>个人信息</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeEditProfileAddWidget</name>
+    <message>
+        <source>点击上传头像</source>
+        <translation>点击上传头像</translation>
     </message>
 </context>
 <context>
@@ -751,7 +813,7 @@
     </message>
     <message>
         <source>退出应用</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">退出应用</translation>
     </message>
     <message>
         <source>您确定要退出应用吗？</source>
@@ -1158,6 +1220,37 @@
     <message>
         <source>直播</source>
         <translation>直播</translation>
+    </message>
+</context>
+<context>
+    <name>OvProfileWidget</name>
+    <message>
+        <source>编辑头像</source>
+        <translation>编辑头像</translation>
+    </message>
+    <message>
+        <source>无企业归属</source>
+        <translation>无企业归属</translation>
+    </message>
+    <message>
+        <source>个人账号</source>
+        <translation>个人账号</translation>
+    </message>
+    <message>
+        <source>创建企业</source>
+        <translation>创建企业</translation>
+    </message>
+    <message>
+        <source>下载手机版</source>
+        <translation>下载手机版</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>操作指南</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>退出应用</translation>
     </message>
 </context>
 <context>

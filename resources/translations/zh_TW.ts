@@ -405,20 +405,32 @@
 <context>
     <name>KickoutDialog</name>
     <message>
-        <source>确定</source>
-        <translation>確定</translation>
-    </message>
-    <message>
         <source>您的登录认证已经失效，请重新登录</source>
-        <translation>您的登錄認證已經失效，請重新登錄</translation>
-    </message>
-    <message>
-        <source>您的账号已在其他设备登录，如非本人操作，建议尽快修改密码</source>
-        <translation>您的賬號已在其他設備登錄，如非本人操作，建議盡快修改密碼</translation>
+        <translation>您的登入認證已經失效，請重新登入</translation>
     </message>
     <message>
         <source>网络异常，请稍后重试</source>
-        <translation>網絡異常，請稍後重試</translation>
+        <translation>網路異常，請稍後重試</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>下线通知</source>
+        <translation>下線通知</translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation>重新登入</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
+        <translation>您的帳號在另一地點登入，您被迫下線，如果這不是您本人的操作，那麼您的密碼很可能已經洩露，建議您修改密碼。</translation>
     </message>
 </context>
 <context>
@@ -703,14 +715,64 @@
     </message>
 </context>
 <context>
-    <name>OvHomeAvaterWidget</name>
+    <name>OvEditUserHeadWidget</name>
     <message>
-        <source>个人账号</source>
-        <translation>個人賬號</translation>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
     <message>
-        <source>退出应用</source>
-        <translation>退出應用</translation>
+        <source>放大</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>编辑头像</source>
+        <translation>編輯頭像</translation>
+    </message>
+    <message>
+        <source>预览头像</source>
+        <translation>預覽頭像</translation>
+    </message>
+    <message>
+        <source>仅支持jpg/jpeg/png格式的图片</source>
+        <translation>僅支援jpg/jpeg/png格式的圖片</translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation>重新上傳</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>默认头像不支持调整大小</source>
+        <translation>預設頭像不支援調整大小</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>圖片 (*.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeAvaterWidget</name>
+    <message>
+        <source>个人信息</source>
+        <translation>個人資訊</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeEditProfileAddWidget</name>
+    <message>
+        <source>点击上传头像</source>
+        <translation>點擊上傳頭像</translation>
     </message>
 </context>
 <context>
@@ -1159,6 +1221,37 @@
     <message>
         <source>直播</source>
         <translation>直播</translation>
+    </message>
+</context>
+<context>
+    <name>OvProfileWidget</name>
+    <message>
+        <source>编辑头像</source>
+        <translation>編輯頭像</translation>
+    </message>
+    <message>
+        <source>无企业归属</source>
+        <translation>無企業歸屬</translation>
+    </message>
+    <message>
+        <source>个人账号</source>
+        <translation>個人帳號</translation>
+    </message>
+    <message>
+        <source>创建企业</source>
+        <translation>建立企業</translation>
+    </message>
+    <message>
+        <source>下载手机版</source>
+        <translation>下載手機版</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>操作指南</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>退出應用</translation>
     </message>
 </context>
 <context>
