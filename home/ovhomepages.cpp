@@ -7,19 +7,24 @@
 #include "ovhomewebpagepresenter.h"
 
 #include <applanguage.h>
+#include <cachekeys.h>
 #include <edition.h>
 #include <guithread.h>
 #include <h5manager.h>
+#include <liveplayerwideget.h>
 #include <logging.h>
+#include <ovcache.h>
 #include <ovcapability.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovnetworkdetector.h>
 #include <ovwebenginepage.h>
 #include <ovwebview.h>
 #include <ovwebviewdatahandlerimpl.h>
+#include <uiconfig.h>
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -77,6 +82,7 @@ OvMyMeetingsPage::OvMyMeetingsPage(QWidget *parent, OvHomeWebService *service)
         return view;
     });
     connect(lazyView, &OvHomeWebPage::viewCreated, this, &OvMyMeetingsPage::connectView);
+    connect(H5Manager::instance(), &H5Manager::sigLivePlayback, this, &OvMyMeetingsPage::onMyLivePlayback);
     // Notifies at once, while there is no view yet: nothing loads before reload.
     OvCloudConfigPresenter::instance()->registerInterface(this, keys, this);
     url = pageUrl(QStringLiteral("allMeeting"));
@@ -176,9 +182,71 @@ bool OvMyMeetingsPage::postMessage(const QString &json, const QString &callback)
 
 MyLiveH5Window *OvMyMeetingsPage::liveWindow()
 {
-    if (!liveWindow_)
-        liveWindow_ = new MyLiveH5Window;
+    if (liveWindow_)
+        return liveWindow_;
+    liveWindow_ = new MyLiveH5Window;
+    connect(liveWindow_, &MyLiveH5Window::sigEnterMyLiveMeeting, this,
+            &OvMyMeetingsPage::onEnterMyLiveMeeting);
+    connect(liveWindow_, &MyLiveH5Window::sigSetLiveManagerUrl, this, &OvMyMeetingsPage::onSetLiveManagerUrl);
+    connect(liveWindow_, &MyLiveH5Window::sigSetLiveEnd, this, &OvMyMeetingsPage::onSetLiveEnd);
+    connect(liveWindow_, &MyLiveH5Window::sigMyLiveOpenMeetingControl, this,
+            &OvMyMeetingsPage::sigMyLiveOpenMeetingControl);
     return liveWindow_;
+}
+
+void OvMyMeetingsPage::onSetLiveManagerUrl(const QString &requestUrl)
+{
+    mustBeOnGuiThread("OvMyMeetingsPage::onSetLiveManagerUrl");
+    OvLiveManagerInput input;
+    input.requestUrl = requestUrl;
+    input.securityKey = service->securityKey();
+    input.random = 1000 + int(QRandomGenerator::global()->bounded(9000));
+    input.language = currentAppLanguage();
+    input.serverName = OvCache::instance()->getString(cacheKeyServerConfigServerName());
+    input.privateBuild = isPrivateBuild();
+    input.httpsPort = UIConfig::instance()->httpsPort;
+    input.httpPort = UIConfig::instance()->httpPort;
+    const int mark = requestUrl.indexOf(QLatin1Char('?'));
+    logMessage("UI", 2, "%s isPrivate = %d, prefix = %s, restServer = %s",
+               "OvMyMeetingsPage::onSetLiveManagerUrl", int(input.privateBuild),
+               (mark < 0 ? requestUrl : requestUrl.left(mark)).toUtf8().constData(),
+               input.serverName.toUtf8().constData());
+    liveManagerUrl = liveManagerAddress(input);
+    logMessage("UI", 2, "%s liveManagerUrl = %s", "OvMyMeetingsPage::onSetLiveManagerUrl",
+               addressWithoutValue(liveManagerUrl, QStringLiteral("securityKey")).toUtf8().constData());
+    emit sigSetLiveManagerUrl(liveManagerUrl);
+}
+
+void OvMyMeetingsPage::onEnterMyLiveMeeting(const QString &requestUrl)
+{
+    const OvLiveMeetingLink link = parseLiveMeetingLink(requestUrl);
+    if (link.livingNo.isEmpty())
+        return;
+    OvCache::instance()->set(true, cacheKeyUseMicCameraMuteDefault());
+    emit sigLiveStart(link.livingNo, link.liveId, liveManagerUrl);
+}
+
+void OvMyMeetingsPage::onSetLiveEnd()
+{
+    if (liveWindow_)
+        liveWindow_->deleteLater();
+    liveWindow_ = nullptr;
+    emit sigSSetLiveEnd();
+}
+
+void OvMyMeetingsPage::onMyLivePlayback(const QString &requestUrl)
+{
+    const QString address = livePlaybackAddress(requestUrl);
+    if (address.isEmpty())
+        return;
+    if (!player) {
+        player = new livePlayerWideget;
+        connect(player, &livePlayerWideget::closeWindow, this, [this] { player = nullptr; });
+    }
+    player->loadUrl(QUrl(address));
+    player->moveToScreenCenter();
+    player->show();
+    player->raise();
 }
 
 void OvMyMeetingsPage::closeLiveWindow()

@@ -8,6 +8,7 @@
 #include <ovwebviewinterfaces.h>
 
 class MyLiveH5Window;
+class livePlayerWideget;
 class OvHomeWebPage;
 class OvHomeWebService;
 class OvWebView;
@@ -35,6 +36,9 @@ public:
     bool postMessage(const QString &json, const QString &callback);
     void closeLiveWindow();
     OvWebView *webView() const;
+    QString lastLiveManagerUrl() const { return liveManagerUrl; }
+    livePlayerWideget *playbackWindow() const { return player; }
+    MyLiveH5Window *liveWindow();
 
     void onPageCommand(int command) override;
     RookSDK::OvDynUpsModuleType moduleType() override;
@@ -64,13 +68,18 @@ private:
     void onLoadFinished(bool ok);
     void connectView(OvWebView *view);
     void load(const QString &address);
-    MyLiveH5Window *liveWindow();
+    void onSetLiveManagerUrl(const QString &requestUrl);
+    void onEnterMyLiveMeeting(const QString &requestUrl);
+    void onSetLiveEnd();
+    void onMyLivePlayback(const QString &requestUrl);
 
     OvHomeWebService *service;
     QGridLayout *gridLayout;
     OvHomeWebPage *lazyView;
     QString url;
+    QString liveManagerUrl;
     MyLiveH5Window *liveWindow_ = nullptr;
+    livePlayerWideget *player = nullptr; // deletes itself when closed
     bool meetingRequested = false;
 };
 

@@ -6,6 +6,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <cstring>
+
 namespace {
 QString customerItem(const QString &customerCode)
 {
@@ -194,15 +196,88 @@ QPoint popOverPosition(const QRect &anchor, const QRect &screenAvailable, const 
 QString addressWithoutValue(const QString &address, const QString &item)
 {
     QUrl url(address, QUrl::TolerantMode);
-    if (!url.hasQuery())
+    const QUrlQuery query(url);
+    if (!url.hasQuery() || !query.hasQueryItem(item))
         return address;
-    QUrlQuery query(url);
-    if (!query.hasQueryItem(item))
-        return address;
-    const QList<QPair<QString, QString>> items = query.queryItems(QUrl::FullyEncoded);
-    QUrlQuery cleaned;
-    for (const auto &pair : items)
-        cleaned.addQueryItem(pair.first, pair.first == item ? QString() : pair.second);
-    url.setQuery(cleaned.query(QUrl::FullyEncoded), QUrl::StrictMode);
+    // The item's name stays, with an empty value.
+    QStringList items;
+    for (const auto &pair : query.queryItems(QUrl::FullyEncoded))
+        items << pair.first + QLatin1Char('=') + (pair.first == item ? QString() : pair.second);
+    url.setQuery(items.join(QLatin1Char('&')), QUrl::StrictMode);
     return url.toString();
+}
+
+namespace {
+QString liveLastItem(const QUrlQuery &query, const char *name)
+{
+    const QStringList values = query.allQueryItemValues(QLatin1String(name), QUrl::FullyDecoded);
+    return values.isEmpty() ? QString() : values.last();
+}
+
+QString liveEncodedItem(const QString &name, const QString &value)
+{
+    return name + QLatin1Char('=') + QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+} // namespace
+
+QString liveManagerServer(const QString &prefix, const QString &serverName, bool privateBuild,
+                          const QString &httpsPort, const QString &httpPort)
+{
+    const bool hasScheme =
+        serverName.contains(QLatin1String("http://")) || serverName.contains(QLatin1String("https://"));
+    if (privateBuild) {
+        const QString scheme = prefix.left(prefix.indexOf(QLatin1String("://")));
+        QUrl url(hasScheme ? serverName : scheme + QLatin1String("://") + serverName);
+        if (url.port() == -1)
+            url.setPort(httpsPort.toInt());
+        if (scheme == QLatin1String("http") && url.port() == httpsPort.toInt())
+            url.setPort(httpPort.toInt());
+        return url.toString();
+    }
+    QUrl url(hasScheme ? serverName : QLatin1String("https://") + serverName);
+    QString host = url.host();
+    url.setHost(host.replace(QLatin1String("zone"), QLatin1String("cloud")));
+    return url.toString();
+}
+
+QString liveManagerAddress(const OvLiveManagerInput &input)
+{
+    const int mark = input.requestUrl.indexOf(QLatin1Char('?'));
+    QString prefix = mark < 0 ? input.requestUrl : input.requestUrl.left(mark);
+    const int chat = prefix.indexOf(QLatin1String("/nop/live/chat"));
+    if (chat >= 0)
+        prefix.replace(chat, int(std::strlen("/nop/live/chat")), QLatin1String("/nop/live/liveManage"));
+    const QUrlQuery query(QUrl(input.requestUrl, QUrl::TolerantMode));
+    const QString server =
+        liveManagerServer(prefix, input.serverName, input.privateBuild, input.httpsPort, input.httpPort);
+    const QStringList items = {
+        liveEncodedItem(QStringLiteral("livingNo"), liveLastItem(query, "conferenceNumber")),
+        liveEncodedItem(QStringLiteral("action"), QStringLiteral("start")),
+        liveEncodedItem(QStringLiteral("liveId"), liveLastItem(query, "liveId")),
+        liveEncodedItem(QStringLiteral("version"), liveLastItem(query, "version")),
+        liveEncodedItem(QStringLiteral("customizedkey"), QString()),
+        liveEncodedItem(QStringLiteral("userInEnterprise"), liveLastItem(query, "userInEnterprise")),
+        liveEncodedItem(QStringLiteral("securityKey"), input.securityKey),
+        QStringLiteral("random%1=1").arg(input.random),
+        liveEncodedItem(QStringLiteral("locale"), input.language),
+        liveEncodedItem(QStringLiteral("h"), server),
+    };
+    return prefix + QLatin1Char('?') + items.join(QLatin1Char('&'));
+}
+
+OvLiveMeetingLink parseLiveMeetingLink(const QString &requestUrl)
+{
+    const QUrlQuery query(QUrl(requestUrl, QUrl::TolerantMode));
+    OvLiveMeetingLink link;
+    link.livingNo = liveLastItem(query, "livingNo");
+    if (liveLastItem(query, "action") == QLatin1String("start"))
+        link.liveId = liveLastItem(query, "liveId");
+    return link;
+}
+
+QString livePlaybackAddress(const QString &requestUrl)
+{
+    static const QString marker = QStringLiteral("ameral-playback://rookaction/?m=");
+    const int at = requestUrl.indexOf(marker);
+    return at < 0 ? QString() : requestUrl.mid(at + marker.size());
 }

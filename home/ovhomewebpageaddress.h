@@ -77,3 +77,34 @@ QPoint popOverPosition(const QRect &anchor, const QRect &screenAvailable, const 
 
 // The address text with the value of every item of that name left out, for the log.
 QString addressWithoutValue(const QString &address, const QString &item);
+
+// What the live-manager address is built from.
+struct OvLiveManagerInput
+{
+    QString requestUrl; // the live chat page the management window moved to
+    QString securityKey;
+    int random = 1000; // 1000 to 9999, part of an item's name against caching
+    QString language;  // as the application gives it ("zh_CN")
+    QString serverName;
+    bool privateBuild = false;
+    QString httpsPort = QStringLiteral("7443");
+    QString httpPort = QStringLiteral("7001");
+};
+
+// The live-manager address: the chat page's path turned to the manager's, the event's items, the key,
+// the language and the REST server, every value percent-encoded.
+QString liveManagerAddress(const OvLiveManagerInput &input);
+// The REST server as the live manager needs it: with a scheme, and in private builds with the port of
+// that scheme; public builds use the "cloud" name of a "zone" host.
+QString liveManagerServer(const QString &prefix, const QString &serverName, bool privateBuild,
+                          const QString &httpsPort, const QString &httpPort);
+
+// A live meeting to enter, from an in-page link: no number means nothing to enter.
+struct OvLiveMeetingLink
+{
+    QString livingNo;
+    QString liveId; // only for the "start" action
+};
+OvLiveMeetingLink parseLiveMeetingLink(const QString &requestUrl);
+// The recording address after the playback marker; empty when the link has none.
+QString livePlaybackAddress(const QString &requestUrl);

@@ -44,6 +44,16 @@ bool OvHomeWebPagePresenter::userCreateRestricted() const
     return adaptor->accountFlagE.load();
 }
 
+QString OvHomeWebPagePresenter::securityKey() const
+{
+    return adaptor->getSecurityKey();
+}
+
+int OvHomeWebPagePresenter::userProfileId() const
+{
+    return adaptor->userProfileId.load();
+}
+
 void OvHomeWebPagePresenter::downloadFile(const QString &url, const QString &folder)
 {
     adaptor->downloadFile(url, folder);

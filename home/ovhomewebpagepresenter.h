@@ -17,6 +17,8 @@ public:
     QString convertUrl(const QString &url) const override;
     QString liveDomainUrl() const override;
     bool userCreateRestricted() const override;
+    QString securityKey() const override;
+    int userProfileId() const override;
     void downloadFile(const QString &url, const QString &folder) override;
     void requestAllMeetings() override;
 

@@ -26,6 +26,9 @@ public:
     virtual QString liveDomainUrl() const = 0;
     // Schedule creation is restricted for the signed-in account.
     virtual bool userCreateRestricted() const = 0;
+    // The sign-in's key and profile id, for the live manager's and the notice pages' addresses.
+    virtual QString securityKey() const = 0;
+    virtual int userProfileId() const = 0;
     virtual void downloadFile(const QString &url, const QString &folder) = 0;
     // A meeting scheduled in a page: the meetings page asks for its list again.
     virtual void requestAllMeetings() = 0;

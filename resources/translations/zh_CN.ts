@@ -590,6 +590,29 @@
     </message>
 </context>
 <context>
+    <name>MyLiveH5Window</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>OvApplication</name>
     <message>
         <source>请在岚桥启动视频会议</source>
@@ -892,7 +915,7 @@
     </message>
     <message>
         <source>重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">重新登录</translation>
     </message>
     <message>
         <source>企业管理员重置您的密码，请重新登录</source>
@@ -1121,7 +1144,7 @@
     </message>
     <message>
         <source>您的登录认证已经失效，请重新登录</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">您的登录认证已经失效，请重新登录</translation>
     </message>
     <message>
         <source>已向</source>
@@ -1610,6 +1633,21 @@
     <message>
         <source>刷新</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>livePlayerWideget</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
     </message>
 </context>
 </TS>

@@ -46,6 +46,13 @@ private slots:
     void popOverPositions();
     void folderShownAfterLoad_data();
     void folderShownAfterLoad();
+    void liveManagerAddresses_data();
+    void liveManagerAddresses();
+    void liveManagerServers_data();
+    void liveManagerServers();
+    void liveMeetingLinks_data();
+    void liveMeetingLinks();
+    void playbackMarker();
     void myMeetingsPageUrl();
     void pagesLoadNothingAtFirst();
     void emptyServerAddressGivesNothing();
@@ -433,6 +440,124 @@ void TestOvHomeWebAddress::folderShownAfterLoad()
     QFETCH(bool, online);
     QFETCH(bool, shown);
     QCOMPARE(folderLoadShown(ok, url, online), shown);
+}
+
+void TestOvHomeWebAddress::liveManagerAddresses_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("chat page")
+        << "https://l.example/nop/live/chat?liveId=L1&version=3&conferenceNumber=N7&userInEnterprise=1"
+        << "https://l.example/nop/live/liveManage"
+        << QStringList{"livingNo=N7", "action=start",   "liveId=L1",
+                       "version=3",   "customizedkey=", "userInEnterprise=1"};
+    QTest::newRow("build chat keeps its path")
+        << "https://l.example/build/chat?liveId=L2"
+        << "https://l.example/build/chat" << QStringList{"livingNo=", "action=start",   "liveId=L2",
+                                                         "version=",  "customizedkey=", "userInEnterprise="};
+    QTest::newRow("later item wins") << "https://l.example/nop/live/chat?liveId=a&liveId=b"
+                                     << "https://l.example/nop/live/liveManage"
+                                     << QStringList{"livingNo=", "action=start",   "liveId=b",
+                                                    "version=",  "customizedkey=", "userInEnterprise="};
+    QTest::newRow("bare address") << "not an address"
+                                  << "not an address"
+                                  << QStringList{"livingNo=", "action=start",   "liveId=",
+                                                 "version=",  "customizedkey=", "userInEnterprise="};
+}
+
+void TestOvHomeWebAddress::liveManagerAddresses()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, prefix);
+    QFETCH(QStringList, items);
+    OvLiveManagerInput input;
+    input.requestUrl = request;
+    input.securityKey = QStringLiteral("k+&=1");
+    input.random = 4321;
+    input.language = QStringLiteral("zh_CN");
+    input.serverName = QStringLiteral("rest.example");
+    const QString address = liveManagerAddress(input);
+    QVERIFY2(address.startsWith(prefix + QLatin1Char('?')), qPrintable(address));
+    const QStringList got = address.mid(prefix.size() + 1).split(QLatin1Char('&'));
+    QCOMPARE(got.mid(0, 6), items);
+    QCOMPARE(got.mid(6), (QStringList{"securityKey=k%2B%26%3D1", "random4321=1", "locale=zh_CN",
+                                      "h=https%3A%2F%2Frest.example"}));
+    QCOMPARE(QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("securityKey"), QUrl::FullyDecoded),
+             QStringLiteral("k+&=1"));
+    QVERIFY(!addressWithoutValue(address, QStringLiteral("securityKey")).contains(QLatin1String("k%2B")));
+    QVERIFY(
+        addressWithoutValue(address, QStringLiteral("securityKey")).contains(QLatin1String("securityKey=&")));
+}
+
+void TestOvHomeWebAddress::liveManagerServers_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<bool>("privateBuild");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("public, no scheme") << "https://l.example/x"
+                                       << "rest.example" << false << "https://rest.example";
+    QTest::newRow("public, zone host") << "https://l.example/x"
+                                       << "zone1.zone.example" << false << "https://cloud1.cloud.example";
+    QTest::newRow("public, zone only in the host")
+        << "https://l.example/x"
+        << "https://a.zone.example/zone" << false << "https://a.cloud.example/zone";
+    QTest::newRow("public, has scheme") << "https://l.example/x"
+                                        << "https://rest.example" << false << "https://rest.example";
+    QTest::newRow("private https") << "https://l.example/x"
+                                   << "rest.example" << true << "https://rest.example:7443";
+    QTest::newRow("private http") << "http://l.example/x"
+                                  << "rest.example" << true << "http://rest.example:7001";
+    QTest::newRow("private, own port") << "http://l.example/x"
+                                       << "http://rest.example:8080" << true << "http://rest.example:8080";
+    QTest::newRow("private, port text in the name")
+        << "http://l.example/x"
+        << "srv7443.example" << true << "http://srv7443.example:7001";
+}
+
+void TestOvHomeWebAddress::liveManagerServers()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, server);
+    QFETCH(bool, privateBuild);
+    QFETCH(QString, expected);
+    QCOMPARE(liveManagerServer(prefix, server, privateBuild, QStringLiteral("7443"), QStringLiteral("7001")),
+             expected);
+}
+
+void TestOvHomeWebAddress::liveMeetingLinks_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("livingNo");
+    QTest::addColumn<QString>("liveId");
+    QTest::newRow("start") << "ameral-call://join?rookNumber=1&livingNo=100200300&liveId=L1&action=start"
+                           << "100200300"
+                           << "L1";
+    QTest::newRow("other action") << "ameral-call://join?livingNo=100200300&liveId=L1&action=watch"
+                                  << "100200300"
+                                  << "";
+    QTest::newRow("no number") << "ameral-call://join?liveId=L1&action=start"
+                               << ""
+                               << "L1";
+}
+
+void TestOvHomeWebAddress::liveMeetingLinks()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, livingNo);
+    QFETCH(QString, liveId);
+    const OvLiveMeetingLink parsed = parseLiveMeetingLink(link);
+    QCOMPARE(parsed.livingNo, livingNo);
+    QCOMPARE(parsed.liveId, liveId);
+}
+
+void TestOvHomeWebAddress::playbackMarker()
+{
+    QCOMPARE(
+        livePlaybackAddress(QStringLiteral("ameral-playback://rookaction/?m=https://p.example/v?a=1&b=2")),
+        QStringLiteral("https://p.example/v?a=1&b=2"));
+    QCOMPARE(livePlaybackAddress(QStringLiteral("ameral-playback://other/?m=x")), QString());
 }
 
 void TestOvHomeWebAddress::myMeetingsPageUrl()

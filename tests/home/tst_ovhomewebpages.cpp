@@ -5,10 +5,14 @@
 
 #include <edition.h>
 #include <filechooser.h>
+#include <imagebutton.h>
+#include <liveplayerwideget.h>
+#include <myliveh5window.h>
 #include <mylivewebenginepage.h>
 #include <ovhomepages.h>
 #include <ovwebview.h>
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -19,6 +23,27 @@
 #include <QtTest>
 
 namespace {
+// Records what a window asks the desktop to open.
+class RecordingBrowser : public QObject
+{
+    Q_OBJECT
+public:
+    RecordingBrowser()
+    {
+        for (const char *scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~RecordingBrowser() override
+    {
+        for (const char *scheme : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
 const bool homeWebPagesShareGl = (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts), true);
 
 QString runScript(OvWebView *view, const QString &script)
@@ -62,6 +87,10 @@ private slots:
     void invitationCodesAreSaved_data();
     void invitationCodesAreSaved();
     void otherDownloadsAreIgnored();
+    void liveChatIsReportedAndProceeds();
+    void liveWindowCloseAndMaximise();
+    void liveOperationsOfTheMyMeetingsPage();
+    void playerBoundsCloseAndBrowserLinks();
 
 private:
     QString pageAddress(const QString &name) const;
@@ -313,6 +342,92 @@ void TestOvHomeWebPages::otherDownloadsAreIgnored()
     QCOMPARE(summary.entry({{"summary", "s.html"}, {"meetingSchedule", "m.html"}}), QStringLiteral("s.html"));
     QCOMPARE(window.moduleType(), RookSDK::OvDynUpsModuleType(14));
     QCOMPARE(window.entry({{"summary", "s.html"}, {"meetingSchedule", "m.html"}}), QStringLiteral("m.html"));
+}
+
+void TestOvHomeWebPages::liveChatIsReportedAndProceeds()
+{
+    MyLiveH5Window window;
+    QCOMPARE(window.moduleType(), RookSDK::OvDynUpsModuleType(6));
+    auto *page = static_cast<MyLiveH5WebEnginePage *>(window.webView()->page());
+    QSignalSpy chat(&window, &MyLiveH5Window::sigSetLiveManagerUrl);
+    const QUrl address(QStringLiteral("https://l.example/build/chat?liveId=L1"));
+    QVERIFY(page->acceptNavigationRequest(address, QWebEnginePage::NavigationTypeLinkClicked, true));
+    QCOMPARE(chat.size(), 1);
+    QCOMPARE(chat.first().first().toString(), address.toString());
+    QVERIFY(page->acceptNavigationRequest(QUrl(QStringLiteral("https://l.example/other")),
+                                          QWebEnginePage::NavigationTypeLinkClicked, true));
+    QCOMPARE(chat.size(), 1);
+}
+
+void TestOvHomeWebPages::liveWindowCloseAndMaximise()
+{
+    MyLiveH5Window window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(1260, 562));
+    auto *maximise = window.findChild<ImageButton *>(QStringLiteral("bt_max"));
+    maximise->click();
+    QTRY_VERIFY(window.isMaximized());
+    QCOMPARE(maximise->icon(), QStringLiteral(":/res/meeting/restore_normal.png"));
+    maximise->click();
+    QTRY_VERIFY(!window.isMaximized());
+    QCOMPARE(maximise->icon(), QStringLiteral(":/res/meeting/max_normal.png"));
+    bool visibleAtEnd = false;
+    connect(&window, &MyLiveH5Window::sigSetLiveEnd, this, [&] { visibleAtEnd = window.isVisible(); });
+    window.findChild<ImageButton *>(QStringLiteral("bt_close"))->click();
+    QVERIFY(visibleAtEnd);
+    QVERIFY(!window.isVisible());
+}
+
+void TestOvHomeWebPages::liveOperationsOfTheMyMeetingsPage()
+{
+    FakeHomeWebService service;
+    OvMyMeetingsPage page(nullptr, &service);
+    MyLiveH5Window *window = page.liveWindow();
+    QSignalSpy managerUrl(&page, &OvMyMeetingsPage::sigSetLiveManagerUrl);
+    QSignalSpy liveStart(&page, &OvMyMeetingsPage::sigLiveStart);
+    QSignalSpy liveEnd(&page, &OvMyMeetingsPage::sigSSetLiveEnd);
+    emit window->sigEnterMyLiveMeeting(QStringLiteral("ameral-call://join?liveId=L1&action=start"));
+    QCOMPARE(liveStart.size(), 0);
+    emit window->sigSetLiveManagerUrl(
+        QStringLiteral("https://l.example/nop/live/chat?liveId=L1&version=3&conferenceNumber=100200300"));
+    QCOMPARE(managerUrl.size(), 1);
+    const QString address = managerUrl.first().first().toString();
+    QVERIFY(address.startsWith(QLatin1String("https://l.example/nop/live/liveManage?livingNo=100200300&")));
+    QCOMPARE(QUrlQuery(QUrl(address)).queryItemValue(QStringLiteral("securityKey"), QUrl::FullyDecoded),
+             service.key);
+    emit window->sigEnterMyLiveMeeting(
+        QStringLiteral("ameral-call://join?rookNumber=100200300&livingNo=100200300&liveId=L1&action=start"));
+    QCOMPARE(liveStart.first(), (QVariantList{"100200300", "L1", address}));
+    emit window->sigSetLiveEnd();
+    QCOMPARE(liveEnd.size(), 1);
+}
+
+void TestOvHomeWebPages::playerBoundsCloseAndBrowserLinks()
+{
+    RecordingBrowser browser;
+    auto *player = new livePlayerWideget;
+    player->show();
+    QVERIFY(QTest::qWaitForWindowExposed(player));
+    const QRect available = player->screen()->availableGeometry();
+    player->setBoundedWidth(5000);
+    player->setBoundedHeight(300);
+    QCOMPARE(player->size(), QSize(available.width(), 300));
+    const QByteArray target = QByteArrayLiteral("https://www.velmora.invalid/live/1?a=b");
+    player->onCallScheme(
+        QUrl(QStringLiteral("tamaro://openbrowser?url=") + QString::fromLatin1(target.toBase64())),
+        QStringLiteral("openbrowser"));
+    player->onCallScheme(QUrl(QStringLiteral("tamaro://openbrowser?url=") +
+                              QString::fromLatin1(QByteArrayLiteral("file:///etc/passwd").toBase64())),
+                         QStringLiteral("openbrowser"));
+    player->onCallScheme(QUrl(QStringLiteral("tamaro://openbrowser?url=%%%")), QStringLiteral("openbrowser"));
+    QCOMPARE(browser.opened, QList<QUrl>{QUrl(QString::fromLatin1(target))});
+    int closed = 0;
+    connect(player, &livePlayerWideget::closeWindow, this, [&closed] { ++closed; });
+    QSignalSpy destroyed(player, &QObject::destroyed);
+    player->close();
+    QVERIFY(destroyed.wait(5000) || destroyed.size() == 1);
+    QCOMPARE(closed, 1);
 }
 
 TAMARO_TEST_MAIN(TestOvHomeWebPages)

@@ -13,6 +13,8 @@ public:
     QString convertUrl(const QString &url) const override { return url; }
     QString liveDomainUrl() const override { return liveDomain; }
     bool userCreateRestricted() const override { return restricted; }
+    QString securityKey() const override { return key; }
+    int userProfileId() const override { return profileId; }
     void downloadFile(const QString &url, const QString &folder) override
     {
         downloads << url;
@@ -23,6 +25,8 @@ public:
     OvHomeWebServer servers;
     QString liveDomain = QStringLiteral("https://live.example");
     bool restricted = false;
+    QString key = QStringLiteral("k+&=1");
+    int profileId = 600100;
     QStringList downloads;
     QStringList downloadFolders;
     int meetingRequests = 0;
