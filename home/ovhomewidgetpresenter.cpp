@@ -234,7 +234,7 @@ void OvHomeWidgetPresenter::buildPages()
     _homeData = new OvHomeData(this);
 
     const RookSDK::OvServerConfig server = m_adaptor->serverConfig();
-    _addressBookPage = new AddressBookPage(fromUtf8(server.contactsUrl));
+    _addressBookPage = new AddressBookPage(fromUtf8(server.contactsUrl), nullptr, _webPageService);
     _homeWidget->insertPage(_addressBookPage, 1);
     connect(_addressBookPage, &AddressBookPage::sigMeetingStart, this,
             [this](const QString &number, const QString &id, const QString &pwd, const QString &startTime) {
@@ -242,7 +242,7 @@ void OvHomeWidgetPresenter::buildPages()
             });
     connect(_addressBookPage, &AddressBookPage::sigCompereStart, this,
             &OvHomeWidgetPresenter::onCompereStart);
-    _folderPage = new FolderPage(fromUtf8(server.folderUrl), nullptr, 1);
+    _folderPage = new FolderPage(fromUtf8(server.folderUrl), nullptr, true, _webPageService);
     connect(_folderPage, &FolderPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
     _homeWidget->insertPage(_folderPage, 2);
 
@@ -325,7 +325,7 @@ void OvHomeWidgetPresenter::rebuildMyMeetingsPage()
         _myMeetingsPage->close();
         _myMeetingsPage->deleteLater();
     }
-    _myMeetingsPage = new OvMyMeetingsPage(fromUtf8(m_adaptor->serverConfig().myMeetingsUrl));
+    _myMeetingsPage = new OvMyMeetingsPage(nullptr, _webPageService);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigMeetingStart, this,
             &OvHomeWidgetPresenter::onStartMyMeeting);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigCompereStart, this,
@@ -357,7 +357,7 @@ void OvHomeWidgetPresenter::onMyConfChange(const QString &scheduledID)
     mustBeOnGuiThread("OvHomeWidgetPresenter::onMyConfChange");
     rebuildMyMeetingsPage();
     _homeWidget->setCurrentPage(3);
-    _myMeetingsPage->loadScheduled(scheduledID);
+    _myMeetingsPage->reload(scheduledID);
     if (_homeWidget->isMinimized()) {
         _homeWidget->showNormal();
         _homeWidget->activateWindow();
@@ -368,7 +368,7 @@ void OvHomeWidgetPresenter::onMyConfChange(const QString &scheduledID)
 void OvHomeWidgetPresenter::onMyLiveChange()
 {
     showPopH5Window(QStringLiteral("640"), QStringLiteral("808"),
-                    _myMeetingsPage->moduleUrl(QStringLiteral("live")), 2);
+                    _myMeetingsPage->pageUrl(QStringLiteral("live")), 2);
     OvStatisticsManager::instance()->reportClick(QStringLiteral("newLive"));
 }
 
@@ -392,7 +392,7 @@ void OvHomeWidgetPresenter::onScheduleMeeting(int type)
     }
     const PopUp &popUp = popUps[type];
     showPopH5Window(QLatin1String(popUp.width), QLatin1String(popUp.height),
-                    _myMeetingsPage->moduleUrl(QLatin1String(popUp.module)), popUp.kind);
+                    _myMeetingsPage->pageUrl(QLatin1String(popUp.module)), popUp.kind);
 }
 
 void OvHomeWidgetPresenter::closePopH5Window()
@@ -408,15 +408,14 @@ OvHomeWidget_PopH5Window *OvHomeWidgetPresenter::makePopH5Window(const QSize &si
                                                                  int kind, const QStringList &forwardedTypes)
 {
     closePopH5Window();
-    _popH5Window = new OvHomeWidget_PopH5Window;
+    _popH5Window = new OvHomeWidget_PopH5Window(nullptr, _webPageService);
     _popH5Window->setPopType(kind);
     _popH5Window->setFixedSize(size);
     _popH5Window->loadUrl(url);
-    centerOnHome(_popH5Window);
     connect(_popH5Window, &OvHomeWidget_PopH5Window::sigPostMessage, this,
             [this, forwardedTypes](const QString &jsonstr, const QString &type, const QString &callback) {
                 if (forwardedTypes.contains(type) && _myMeetingsPage &&
-                    !_myMeetingsPage->postMessage(callback, jsonstr))
+                    !_myMeetingsPage->postMessage(jsonstr, callback))
                     logMessage("UI", 2, "%s message refused", "OvHomeWidgetPresenter::showPopH5Window");
             });
     connect(_popH5Window, &OvHomeWidget_PopH5Window::sigCloseRedirect, this,
@@ -427,7 +426,7 @@ OvHomeWidget_PopH5Window *OvHomeWidgetPresenter::makePopH5Window(const QSize &si
                     return;
                 // The redirected page keeps exactly the size it asks for.
                 makePopH5Window(QSize(width.toInt(), height.toInt()), url, 0, {QStringLiteral("meeting")});
-                _popH5Window->show();
+                _popH5Window->showOver(_homeWidget);
             });
     connect(_popH5Window, &OvHomeWidget_PopH5Window::closePopH5Window, this,
             &OvHomeWidgetPresenter::closePopH5Window);
@@ -441,7 +440,8 @@ void OvHomeWidgetPresenter::showPopH5Window(const QString &width, const QString 
     QScreen *screen = _homeWidget->screen() ? _homeWidget->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
     const QSize size(qMin(width.toInt(), available.width()), qMin(height.toInt(), available.height()));
-    makePopH5Window(size, url, kind, {QStringLiteral("meeting"), QStringLiteral("live")})->show();
+    makePopH5Window(size, url, kind, {QStringLiteral("meeting"), QStringLiteral("live")})
+        ->showOver(_homeWidget);
 }
 
 void OvHomeWidgetPresenter::onRedirect(const QString &, const QString &width, const QString &height,

@@ -17,6 +17,7 @@ class ACEStatisticsDialog;
 class AddressBookPage;
 class FolderPage;
 class OvHomeWidget_PopH5Window;
+class OvHomeWebService;
 class OvMyMeetingsPage;
 class AVDefaultGuideDialog;
 class CompereWindow;
@@ -277,4 +278,8 @@ private:
     bool _homeHidden = false;
     bool _lastJoinAudioMute = false;
     bool _lastJoinVideoMute = false;
+
+    // Web pages and windows: their engine service over this presenter's adaptor
+    OvHomeWebService *makeWebPageService();
+    OvHomeWebService *_webPageService = makeWebPageService();
 };

@@ -176,20 +176,20 @@ RookSDK::OvServerConfig serverConfig()
 {
     const std::string base = server;
     RookSDK::OvServerConfig config;
-    config.myMeetingsUrl = text(base + "/meetings/mine");
+    config.myMeetingsUrl = text(webPageUrl("mymeetings.html", "&from=standin"));
     config.liveListUrl = text(base + "/live/list");
     config.meetingSchedulerUrl = text(schedulePageUrl());
     config.conferenceMembersUrl = text(base + "/meetings/members");
     config.callCenterUrl = text(base + "/callcenter");
-    config.contactsUrl = text(base + "/contacts");
+    config.contactsUrl = text(webPageUrl("contacts.html"));
     config.historySubtitleUrl = text(base + "/subtitles/history");
-    config.folderUrl = text(base + "/folder");
+    config.folderUrl = text(webPageUrl("myFolder/index.html"));
     config.noticeUrl = text(base + "/notices");
     config.scheduleDetailUrl = text(base + "/meetings/detail");
     config.imPageUrl = text(base + "/im");
     config.imServer = "standin.velmora.invalid";
     config.serverHost = "standin.velmora.invalid";
-    config.summaryUrl = text(base + "/meetings/summary");
+    config.summaryUrl = text(webPageUrl("summary.html"));
     config.managementPlatformUrl = text(base + "/manage");
     return config;
 }

@@ -96,12 +96,12 @@ public:
     void forgetCodeChangeCode(const char *, const char *, const char *,
                               RookSDK::OvVerificationCodeDevice device) override;
     void changePassword(const char *, const char *, const char *, const char *) override;
-    void updateProfile(RookSDK::OvUserProfileType, const char *) override { neutral("updateProfile"); }
+    void updateProfile(RookSDK::OvUserProfileType type, const char *value) override;
     void getSSOInfoWithEmail(const char *email) override;
     void getThirdLoginCompanyInfo() override;
     void getUserServerConfig() override { neutral("getUserServerConfig"); }
     void getDefaultServerConfig() override;
-    void getLiveDomainUrl() override { neutral("getLiveDomainUrl"); }
+    void getLiveDomainUrl() override;
     void updateConfConfig(const char *, const char *) override { neutral("updateConfConfig"); }
     void getConfigForChargeMeeting(const char *) override { neutral("getConfigForChargeMeeting"); }
     void updateConfigForChargeMeeting(const char *, const char *) override

@@ -64,6 +64,13 @@
         </message>
     </context>
     <context>
+        <name>AddressBookPage</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+    </context>
+    <context>
         <name>ApplyRequesetDetailDialog</name>
         <message>
             <source>最小化</source>
@@ -813,6 +820,26 @@ You may invite others</translation>
             <source>网络异常，请稍后重试</source>
             <translation>Network exception, please try again later</translation>
         </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>下线通知</source>
+            <translation>Logout notification</translation>
+        </message>
+        <message>
+            <source>重新登录</source>
+            <translation>Re-login</translation>
+        </message>
+        <message>
+            <source>确认</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
+            <translation>Your account is logged in from another device, and you are forced to logout. If this is not your own operation, your password may have been leaked. It is suggested that you change your password.</translation>
+        </message>
     </context>
     <context>
         <name>MeetingMuteRequestDialog</name>
@@ -1289,6 +1316,29 @@ You may invite others</translation>
         </message>
     </context>
     <context>
+        <name>MyLiveH5Window</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>直播</source>
+            <translation>Live</translation>
+        </message>
+        <message>
+            <source>最小化</source>
+            <translation>Minimize</translation>
+        </message>
+        <message>
+            <source>最大化</source>
+            <translation>Maximize</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+    </context>
+    <context>
         <name>NetWorkDataShow</name>
         <message>
             <source>通话统计</source>
@@ -1566,6 +1616,53 @@ blocks the voices around you</translation>
         </message>
     </context>
     <context>
+        <name>OvEditUserHeadWidget</name>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>放大</source>
+            <translation>Zoom in</translation>
+        </message>
+        <message>
+            <source>缩小</source>
+            <translation>Zoom out</translation>
+        </message>
+        <message>
+            <source>编辑头像</source>
+            <translation>Edit Avater</translation>
+        </message>
+        <message>
+            <source>预览头像</source>
+            <translation>Preview Avater</translation>
+        </message>
+        <message>
+            <source>仅支持jpg/jpeg/png格式的图片</source>
+            <translation>Support images in jpg/jpeg/png format only.</translation>
+        </message>
+        <message>
+            <source>重新上传</source>
+            <translation>Re-upload</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>保存</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>默认头像不支持调整大小</source>
+            <translation>The default avatar does not support resizing</translation>
+        </message>
+        <message>
+            <source>Images (*.png *.jpg *.jpeg)</source>
+            <translation>Images (*.png *.jpg *.jpeg)</translation>
+        </message>
+    </context>
+    <context>
         <name>OvFECCDialog</name>
         <message>
             <source>遥控摄像头</source>
@@ -1593,6 +1690,17 @@ blocks the voices around you</translation>
         <message>
             <source>退出应用</source>
             <translation>Exit App</translation>
+        </message>
+        <message>
+            <source>个人信息</source>
+            <translation>Profile</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvHomeEditProfileAddWidget</name>
+        <message>
+            <source>点击上传头像</source>
+            <translation>Click to upload an avatar</translation>
         </message>
     </context>
     <context>
@@ -1922,6 +2030,25 @@ blocks the voices around you</translation>
         </message>
     </context>
     <context>
+        <name>OvHomeWidget_PopH5Window</name>
+        <message>
+            <source>最小化</source>
+            <translation>Minimize</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>保存文件</source>
+            <translation type="unfinished">Save File</translation>
+        </message>
+        <message>
+            <source>Text file(*.txt);</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>OvHomeWidget_ShareScreenOrHostMeeting</name>
         <message>
             <source>关闭</source>
@@ -2219,6 +2346,48 @@ blocks the voices around you</translation>
         <message>
             <source>取消</source>
             <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvMyMeetingsPage</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>直播</source>
+            <translation>Live</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvProfileWidget</name>
+        <message>
+            <source>编辑头像</source>
+            <translation>Edit Avater</translation>
+        </message>
+        <message>
+            <source>无企业归属</source>
+            <translation>No company ownership</translation>
+        </message>
+        <message>
+            <source>个人账号</source>
+            <translation>Personal Account</translation>
+        </message>
+        <message>
+            <source>创建企业</source>
+            <translation>Create company</translation>
+        </message>
+        <message>
+            <source>下载手机版</source>
+            <translation>Download Mobile App</translation>
+        </message>
+        <message>
+            <source>操作指南</source>
+            <translation>User Guide</translation>
+        </message>
+        <message>
+            <source>退出应用</source>
+            <translation>Exit App</translation>
         </message>
     </context>
     <context>
@@ -3020,6 +3189,21 @@ blocks the voices around you</translation>
         <message>
             <source>云会议号已复制到剪贴板中</source>
             <translation>Meeting ID copied to the clipboard</translation>
+        </message>
+    </context>
+    <context>
+        <name>livePlayerWideget</name>
+        <message>
+            <source>最小化</source>
+            <translation>Minimize</translation>
+        </message>
+        <message>
+            <source>最大化</source>
+            <translation>Maximize</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
         </message>
     </context>
     <context>

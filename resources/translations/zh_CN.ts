@@ -64,6 +64,13 @@
         </message>
     </context>
     <context>
+        <name>AddressBookPage</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+    </context>
+    <context>
         <name>ApplyRequesetDetailDialog</name>
         <message>
             <source>最小化</source>
@@ -801,16 +808,36 @@
             <translation type="unfinished">确定</translation>
         </message>
         <message>
-            <source>您的登录认证已经失效，请重新登录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>您的账号已在其他设备登录，如非本人操作，建议尽快修改密码</source>
             <translation type="unfinished" />
         </message>
         <message>
+            <source>您的登录认证已经失效，请重新登录</source>
+            <translation>您的登录认证已经失效，请重新登录</translation>
+        </message>
+        <message>
             <source>网络异常，请稍后重试</source>
-            <translation type="unfinished" />
+            <translation>网络异常，请稍后重试</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>下线通知</source>
+            <translation>下线通知</translation>
+        </message>
+        <message>
+            <source>重新登录</source>
+            <translation>重新登录</translation>
+        </message>
+        <message>
+            <source>确认</source>
+            <translation>确认</translation>
+        </message>
+        <message>
+            <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
+            <translation>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</translation>
         </message>
     </context>
     <context>
@@ -1288,6 +1315,29 @@
         </message>
     </context>
     <context>
+        <name>MyLiveH5Window</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>直播</source>
+            <translation>直播</translation>
+        </message>
+        <message>
+            <source>最小化</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>最大化</source>
+            <translation>最大化</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>关闭</translation>
+        </message>
+    </context>
+    <context>
         <name>NetWorkDataShow</name>
         <message>
             <source>通话统计</source>
@@ -1563,6 +1613,53 @@
         </message>
     </context>
     <context>
+        <name>OvEditUserHeadWidget</name>
+        <message>
+            <source>关闭</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>放大</source>
+            <translation>放大</translation>
+        </message>
+        <message>
+            <source>缩小</source>
+            <translation>缩小</translation>
+        </message>
+        <message>
+            <source>编辑头像</source>
+            <translation>编辑头像</translation>
+        </message>
+        <message>
+            <source>预览头像</source>
+            <translation>预览头像</translation>
+        </message>
+        <message>
+            <source>仅支持jpg/jpeg/png格式的图片</source>
+            <translation>仅支持jpg/jpeg/png格式的图片</translation>
+        </message>
+        <message>
+            <source>重新上传</source>
+            <translation>重新上传</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>保存</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>默认头像不支持调整大小</source>
+            <translation>默认头像不支持调整大小</translation>
+        </message>
+        <message>
+            <source>Images (*.png *.jpg *.jpeg)</source>
+            <translation>Images (*.png *.jpg *.jpeg)</translation>
+        </message>
+    </context>
+    <context>
         <name>OvFECCDialog</name>
         <message>
             <source>遥控摄像头</source>
@@ -1590,6 +1687,17 @@
         <message>
             <source>退出应用</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>个人信息</source>
+            <translation>个人信息</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvHomeEditProfileAddWidget</name>
+        <message>
+            <source>点击上传头像</source>
+            <translation>点击上传头像</translation>
         </message>
     </context>
     <context>
@@ -1919,6 +2027,25 @@
         </message>
     </context>
     <context>
+        <name>OvHomeWidget_PopH5Window</name>
+        <message>
+            <source>最小化</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
+            <source>保存文件</source>
+            <translation>保存文件</translation>
+        </message>
+        <message>
+            <source>Text file(*.txt);</source>
+            <translation>Text file(*.txt);</translation>
+        </message>
+    </context>
+    <context>
         <name>OvHomeWidget_ShareScreenOrHostMeeting</name>
         <message>
             <source>关闭</source>
@@ -2216,6 +2343,48 @@
         <message>
             <source>确定</source>
             <translation>确定</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvMyMeetingsPage</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>直播</source>
+            <translation>直播</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvProfileWidget</name>
+        <message>
+            <source>编辑头像</source>
+            <translation>编辑头像</translation>
+        </message>
+        <message>
+            <source>无企业归属</source>
+            <translation>无企业归属</translation>
+        </message>
+        <message>
+            <source>个人账号</source>
+            <translation>个人账号</translation>
+        </message>
+        <message>
+            <source>创建企业</source>
+            <translation>创建企业</translation>
+        </message>
+        <message>
+            <source>下载手机版</source>
+            <translation>下载手机版</translation>
+        </message>
+        <message>
+            <source>操作指南</source>
+            <translation>操作指南</translation>
+        </message>
+        <message>
+            <source>退出应用</source>
+            <translation>退出应用</translation>
         </message>
     </context>
     <context>
@@ -3017,6 +3186,21 @@
         <message>
             <source>云会议号已复制到剪贴板中</source>
             <translation>云会议号已复制到剪贴板中</translation>
+        </message>
+    </context>
+    <context>
+        <name>livePlayerWideget</name>
+        <message>
+            <source>最小化</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>最大化</source>
+            <translation>最大化</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>关闭</translation>
         </message>
     </context>
     <context>

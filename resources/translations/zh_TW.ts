@@ -64,6 +64,13 @@
         </message>
     </context>
     <context>
+        <name>AddressBookPage</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+    </context>
+    <context>
         <name>ApplyRequesetDetailDialog</name>
         <message>
             <source>最小化</source>
@@ -813,6 +820,26 @@
             <source>网络异常，请稍后重试</source>
             <translation>網絡異常，請稍後重試</translation>
         </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>下线通知</source>
+            <translation>下線通知</translation>
+        </message>
+        <message>
+            <source>重新登录</source>
+            <translation>重新登入</translation>
+        </message>
+        <message>
+            <source>确认</source>
+            <translation>確認</translation>
+        </message>
+        <message>
+            <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
+            <translation>您的帳號在另一地點登入，您被迫下線，如果這不是您本人的操作，那麼您的密碼很可能已經洩露，建議您修改密碼。</translation>
+        </message>
     </context>
     <context>
         <name>MeetingMuteRequestDialog</name>
@@ -1289,6 +1316,29 @@
         </message>
     </context>
     <context>
+        <name>MyLiveH5Window</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>直播</source>
+            <translation>直播</translation>
+        </message>
+        <message>
+            <source>最小化</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>最大化</source>
+            <translation>最大化</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+    </context>
+    <context>
         <name>NetWorkDataShow</name>
         <message>
             <source>通话统计</source>
@@ -1566,6 +1616,53 @@
         </message>
     </context>
     <context>
+        <name>OvEditUserHeadWidget</name>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>放大</source>
+            <translation>放大</translation>
+        </message>
+        <message>
+            <source>缩小</source>
+            <translation>縮小</translation>
+        </message>
+        <message>
+            <source>编辑头像</source>
+            <translation>編輯頭像</translation>
+        </message>
+        <message>
+            <source>预览头像</source>
+            <translation>預覽頭像</translation>
+        </message>
+        <message>
+            <source>仅支持jpg/jpeg/png格式的图片</source>
+            <translation>僅支援jpg/jpeg/png格式的圖片</translation>
+        </message>
+        <message>
+            <source>重新上传</source>
+            <translation>重新上傳</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>保存</source>
+            <translation>儲存</translation>
+        </message>
+        <message>
+            <source>默认头像不支持调整大小</source>
+            <translation>預設頭像不支援調整大小</translation>
+        </message>
+        <message>
+            <source>Images (*.png *.jpg *.jpeg)</source>
+            <translation>圖片 (*.png *.jpg *.jpeg)</translation>
+        </message>
+    </context>
+    <context>
         <name>OvFECCDialog</name>
         <message>
             <source>遥控摄像头</source>
@@ -1593,6 +1690,17 @@
         <message>
             <source>退出应用</source>
             <translation>退出應用</translation>
+        </message>
+        <message>
+            <source>个人信息</source>
+            <translation>個人資訊</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvHomeEditProfileAddWidget</name>
+        <message>
+            <source>点击上传头像</source>
+            <translation>點擊上傳頭像</translation>
         </message>
     </context>
     <context>
@@ -1922,6 +2030,25 @@
         </message>
     </context>
     <context>
+        <name>OvHomeWidget_PopH5Window</name>
+        <message>
+            <source>最小化</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
+            <source>保存文件</source>
+            <translation type="unfinished">保存文件</translation>
+        </message>
+        <message>
+            <source>Text file(*.txt);</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>OvHomeWidget_ShareScreenOrHostMeeting</name>
         <message>
             <source>关闭</source>
@@ -2219,6 +2346,48 @@
         <message>
             <source>取消</source>
             <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvMyMeetingsPage</name>
+        <message>
+            <source>Form</source>
+            <translation>Form</translation>
+        </message>
+        <message>
+            <source>直播</source>
+            <translation>直播</translation>
+        </message>
+    </context>
+    <context>
+        <name>OvProfileWidget</name>
+        <message>
+            <source>编辑头像</source>
+            <translation>編輯頭像</translation>
+        </message>
+        <message>
+            <source>无企业归属</source>
+            <translation>無企業歸屬</translation>
+        </message>
+        <message>
+            <source>个人账号</source>
+            <translation>個人帳號</translation>
+        </message>
+        <message>
+            <source>创建企业</source>
+            <translation>建立企業</translation>
+        </message>
+        <message>
+            <source>下载手机版</source>
+            <translation>下載手機版</translation>
+        </message>
+        <message>
+            <source>操作指南</source>
+            <translation>操作指南</translation>
+        </message>
+        <message>
+            <source>退出应用</source>
+            <translation>退出應用</translation>
         </message>
     </context>
     <context>
@@ -3020,6 +3189,21 @@
         <message>
             <source>云会议号已复制到剪贴板中</source>
             <translation>雲會議號已複製到剪貼板中</translation>
+        </message>
+    </context>
+    <context>
+        <name>livePlayerWideget</name>
+        <message>
+            <source>最小化</source>
+            <translation>最小化</translation>
+        </message>
+        <message>
+            <source>最大化</source>
+            <translation>最大化</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>關閉</translation>
         </message>
     </context>
     <context>

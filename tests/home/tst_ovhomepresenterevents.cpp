@@ -286,8 +286,12 @@ void TestOvHomePresenterEvents::kickOutTexts_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::newRow("network") << 4000 << "网络异常，请稍后重试";
-    QTest::newRow("elsewhere") << 4001 << "您的账号已在其他设备登录，如非本人操作，建议尽快修改密码";
-    QTest::newRow("elsewhere too") << 4006 << "您的账号已在其他设备登录，如非本人操作，建议尽快修改密码";
+    QTest::newRow("elsewhere") << 4001
+                               << "您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很"
+                                  "可能已经泄露，建议您修改密码。";
+    QTest::newRow("elsewhere too") << 4006
+                                   << "您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密"
+                                      "码很可能已经泄露，建议您修改密码。";
     QTest::newRow("unknown") << 17 << "您的登录认证已经失效，请重新登录";
 }
 

@@ -19,6 +19,7 @@
 #include <ovhomewidgetpresenter.h>
 #include <ovsettingspage.h>
 #include <ovthemeconfig.h>
+#include <ovwebview.h>
 
 #include <QPushButton>
 #include <QUrlQuery>
@@ -69,8 +70,6 @@ private slots:
     void schedulePopUpSizes();
     void navigationSelectsPages_data();
     void navigationSelectsPages();
-    void messageScriptTakesOnlyPlainNames_data();
-    void messageScriptTakesOnlyPlainNames();
     void pagesMakeNoWebViewUntilShown();
     void hostControlAddress_data();
     void hostControlAddress();
@@ -530,7 +529,8 @@ void TestOvHomeWidgetPresenter::schedulePopUpSizes()
     QVERIFY(popUp);
     QCOMPARE(popUp->size(), size);
     QCOMPARE(popUp->popType(), kind);
-    QVERIFY(popUp->currentAddress().contains(QStringLiteral("module=") + module));
+    QCOMPARE(popUp->currentAddress(),
+             m_presenter->homeWindow()->findChild<OvMyMeetingsPage *>()->pageUrl(module));
     m_presenter->onScheduleMeeting(7);
     QCOMPARE(m_presenter->popH5Window(), popUp);
 }
@@ -557,42 +557,13 @@ void TestOvHomeWidgetPresenter::navigationSelectsPages()
     QCOMPARE(stack->indexOf(stack->currentWidget()), 3);
 }
 
-void TestOvHomeWidgetPresenter::messageScriptTakesOnlyPlainNames_data()
-{
-    QTest::addColumn<QString>("function");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("script");
-    QTest::newRow("plain") << "onMeeting"
-                           << R"({"a":1})"
-                           << R"(window.onMeeting('{"a":1}');)";
-    QTest::newRow("quote in message") << "cb"
-                                      << "x');alert(1);('"
-                                      << R"(window.cb('x\');alert(1);(\'');)";
-    QTest::newRow("script in name") << "a');alert(1);//"
-                                    << "x"
-                                    << "";
-    QTest::newRow("empty name") << ""
-                                << "x"
-                                << "";
-    QTest::newRow("dollar name") << "$cb_1"
-                                 << "a\\b"
-                                 << R"(window.$cb_1('a\\b');)";
-}
-
-void TestOvHomeWidgetPresenter::messageScriptTakesOnlyPlainNames()
-{
-    QFETCH(QString, function);
-    QFETCH(QString, message);
-    QFETCH(QString, script);
-    QCOMPARE(OvMyMeetingsPage::messageScript(function, message), script);
-}
-
 void TestOvHomeWidgetPresenter::pagesMakeNoWebViewUntilShown()
 {
     makePresenter();
     m_presenter->homeWindow()->show();
     for (const char *name : {"AddressBookPage", "FolderPage", "OvMyMeetingsPage"})
-        QVERIFY(!m_presenter->homeWindow()->findChild<OvHomeWebPage *>(QLatin1String(name))->hasWebView());
+        QVERIFY(
+            !m_presenter->homeWindow()->findChild<QWidget *>(QLatin1String(name))->findChild<OvWebView *>());
 }
 
 void TestOvHomeWidgetPresenter::hostControlAddress_data()

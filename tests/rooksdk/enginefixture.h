@@ -100,7 +100,15 @@ public:
     void onKickOut(RookSDK::OvKickOutReason reason) override { add("onKickOut", reason); }
     void onServerConfigChanged(const RookSDK::OvServerConfig &config) override
     {
-        add("onServerConfigChanged", 0, 0, config.serverHost.c_str());
+        EngineEvent event = make("onServerConfigChanged", 0, 0);
+        event.text = config.serverHost.c_str();
+        event.items = {config.myMeetingsUrl.c_str(), config.contactsUrl.c_str(), config.folderUrl.c_str(),
+                       config.summaryUrl.c_str()};
+        push(event);
+    }
+    void onGetLiveDomainUrlResult(const RookSDK::OvLiveDomainUrlResult &result) override
+    {
+        add("onGetLiveDomainUrlResult", result.code, 0, result.url.c_str());
     }
     void onClientConfigResult(const RookSDK::OvClientConfigResult &result) override
     {

@@ -2,11 +2,14 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <atomic>
@@ -64,6 +67,8 @@ private slots:
     void faceRecognitionStopsWithTheCall();
     void demoUserHasTwoUnreadNotices();
     void expiryReminderComesOncePerSession();
+
+    void webPagesLieBesideTheLibrary();
 
 private:
     void signIn();
@@ -824,6 +829,22 @@ void TestRookSdk::expiryReminderComesOncePerSession()
     engine->nearExpireVodNoticeRequest(true, true, false);
     QTRY_VERIFY(logText().contains(QStringLiteral("acknowledged=1 notThisWeek=1 viewDetails=0")));
     QCOMPARE(recorder.named("onNearExpiredVodNoticeInfo").size(), std::size_t(1));
+void TestRookSdk::webPagesLieBesideTheLibrary()
+{
+    signIn();
+    QTRY_VERIFY(recorder.has("onServerConfigChanged"));
+    const std::vector<std::string> pages = recorder.last("onServerConfigChanged").items;
+    QCOMPARE(pages.size(), std::size_t(4));
+    for (const std::string &page : pages) {
+        const QUrl url(QString::fromStdString(page));
+        QVERIFY2(url.isLocalFile() && QFileInfo::exists(url.toLocalFile()), page.c_str());
+        QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("lang")), QStringLiteral("zh-CN"));
+    }
+    QVERIFY(QUrl(QString::fromStdString(pages[2])).path().contains(QLatin1String("/myFolder")));
+    engine->getLiveDomainUrl();
+    QTRY_VERIFY(recorder.has("onGetLiveDomainUrlResult"));
+    QCOMPARE(recorder.last("onGetLiveDomainUrlResult").text,
+             std::string("https://live.standin.velmora.invalid"));
 }
 
 TAMARO_TEST_GUILESS_MAIN(TestRookSdk)
