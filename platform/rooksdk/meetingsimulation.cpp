@@ -531,7 +531,6 @@ void MeetingSimulation::sendConference() const
     management.muteSpk = "off";
     management.muteMic = forcedMute && !handGranted ? "forcemute" : "unmute";
     management.disableMute = forcedMute;
-    management.muteMic = "unmute";
     using Client = RookSDK::IRookSDKCallbacks;
     callbacks.send([&property](Client &target) { target.onConfPropertyChanged(property); });
     callbacks.send([&management](Client &target) { target.onConfMgmtChanged(management); });

@@ -219,6 +219,7 @@ private:
     bool forcedMute = false;
     int waitingGuests = 0;
     bool conflictEnded = false;
+
     // Breakout groups: the script of 100200307 and the group it put the user into.
     static constexpr int groupEnterAfter = 5000;
     static constexpr int groupAdminAfter = 500;

@@ -228,9 +228,6 @@ public:
     void notifyAnnotationState(bool) override { neutral("notifyAnnotationState"); }
     void sendSpeakingRequest(bool request) override;
     void sendSpeakingEnd() override;
-    void applySpeaking(const RookSDK::OvApplySpeaking &) override { neutral("applySpeaking"); }
-    void sendSpeakingRequest(bool) override { neutral("sendSpeakingRequest"); }
-    void sendSpeakingEnd() override { neutral("sendSpeakingEnd"); }
     void applySpeaking(const RookSDK::OvApplySpeaking &apply) override; // speakingsimulation.cpp
     void submitSignatureInfos(const char *, const char *) override { neutral("submitSignatureInfos"); }
     void getMeetingRoomInfoForInstant(const char *number, const char *meetingId, const char *scheduleId,
@@ -239,11 +236,6 @@ public:
     void getWatermarkInformation(const char *) override { neutral("getWatermarkInformation"); }
     void setUserNameInMeeting(const char *meetingId, const char *number, const char *callUri,
                               const char *name, const char *extra) override;
-    void dialDtmf(int, const char *, const char *) override { neutral("dialDtmf"); }
-    void setUserNameInMeeting(const char *, const char *, const char *, const char *, const char *) override
-    {
-        neutral("setUserNameInMeeting");
-    }
     void dialDtmf(int callIndex, const char *callUri, const char *key) override;
     void farEndHardwareControlForUri(const char *, RookSDK::OvFECCCommand, int) override
     {
@@ -252,14 +244,8 @@ public:
     void changeCallMode(int, RookSDK::OvCallMode, bool, bool) override { neutral("changeCallMode"); }
     void reservedSlot136() override { neutral("reservedSlot136"); }
     void reservedSlot137() override { neutral("reservedSlot137"); }
-    void endGroup(const char *, const char *) override { neutral("endGroup"); }
-    const RookSDK::OvStatistics &getStatistics() override;
     void endGroup(const char *meetingId, const char *number) override;
-    const RookSDK::OvStatistics &getStatistics() override
-    {
-        neutral("getStatistics");
-        return noStatistics;
-    }
+    const RookSDK::OvStatistics &getStatistics() override;
     const RookSDK::OvDetailStatistics &getDetailStatistics() override;
     void eventReport(const char *, const char *, const char *) override { neutral("eventReport"); }
     void logUpload(int, const char *) override { neutral("logUpload"); }
@@ -317,14 +303,9 @@ public:
     void openExtraMediaSession(const char *, unsigned int) override { neutral("openExtraMediaSession"); }
     void updataExtraMediaSession(const char *, unsigned int) override { neutral("updataExtraMediaSession"); }
     void setAudioCompressLimit(int, float) override { neutral("setAudioCompressLimit"); }
-    void getHostMeetingUrl(const char *) override { neutral("getHostMeetingUrl"); }
+    void getHostMeetingUrl(const char *number) override;
     void meetingControlMuteRequest(const char *meetingId, const char *confUri, const char *uri,
                                    const char *encryption) override;
-    void getHostMeetingUrl(const char *number) override;
-    void meetingControlMuteRequest(const char *, const char *, const char *, const char *) override
-    {
-        neutral("meetingControlMuteRequest");
-    }
     void getMeetingControlConfig(const char *, const char *) override { neutral("getMeetingControlConfig"); }
     void updateEnableUnmuteQuerySettings(bool) override { neutral("updateEnableUnmuteQuerySettings"); }
     void setAICaptionLanguage(RookSDK::OvAICaptionLanguage) override { neutral("setAICaptionLanguage"); }

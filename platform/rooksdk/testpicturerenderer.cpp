@@ -145,6 +145,8 @@ struct TestPictureRenderer::Connection
         XSetForeground(display, context, pixelOf(attributes, {60, 60, 60}));
         drawText(canvas, context, 16, 28, picture.title);
         drawText(canvas, context, 16, 48, picture.subtitle);
+    }
+
     void blank(unsigned window, GC context)
     {
         XWindowAttributes attributes;

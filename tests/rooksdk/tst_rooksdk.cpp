@@ -829,6 +829,8 @@ void TestRookSdk::expiryReminderComesOncePerSession()
     engine->nearExpireVodNoticeRequest(true, true, false);
     QTRY_VERIFY(logText().contains(QStringLiteral("acknowledged=1 notThisWeek=1 viewDetails=0")));
     QCOMPARE(recorder.named("onNearExpiredVodNoticeInfo").size(), std::size_t(1));
+}
+
 void TestRookSdk::webPagesLieBesideTheLibrary()
 {
     signIn();
