@@ -43,6 +43,8 @@ NoticeCenterWeb::NoticeCenterWeb(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 3);
     layout->addWidget(titleBar);
     layout->addStretch();
+    // The pop-up is sized for each message, down to nothing for a message it does not show.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     setTitleBar(titleBar, false);
     connect(close, &QPushButton::clicked, this, &NoticeCenterWeb::sigCloseAction);
 }

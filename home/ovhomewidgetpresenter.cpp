@@ -762,7 +762,7 @@ void OvHomeWidgetPresenter::onConfStateChanged(const RookSDK::OvCallStateInfo &c
     mustBeOnGuiThread("OvHomeWidgetPresenter::onConfStateChanged");
     if (callStateInfo.callState == 2) {
         if (_myMeetingsPage)
-            _myMeetingsPage->closeOwnedPopup();
+            _myMeetingsPage->closeLiveWindow();
         if (_settingsPage)
             _settingsPage->hide();
         if (_removedByHostDialog) {

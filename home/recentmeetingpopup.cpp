@@ -38,9 +38,9 @@ RecentMeetingItemDelegate::RecentMeetingItemDelegate(QObject *parent, Sources so
                                                      bool ignoreCaseForSplit, int lastPieceExtra)
     : BaseQStyleItemDelegate(parent)
     , m_sources(std::move(sources))
-    , m_ownRoomIcon(new QSvgRenderer(
-          SvgColorizer::instance()->loadColoredSvg(QString::fromLatin1(MeetingEntryResources::ownRoomListIcon)),
-          this))
+    , m_ownRoomIcon(new QSvgRenderer(SvgColorizer::instance()->loadColoredSvg(
+                                         QString::fromLatin1(MeetingEntryResources::ownRoomListIcon)),
+                                     this))
     , m_ignoreCaseForSplit(ignoreCaseForSplit)
     , m_lastPieceExtra(lastPieceExtra)
 {}

@@ -13,13 +13,12 @@
 #include <closemeetingalert.h>
 #include <dialogfactory.h>
 #include <framelayout.h>
+#include <historysubtitlewidget.h>
 #include <imagebutton.h>
 #include <imeetingcontroller.h>
 #include <immanager.h>
 #include <infoshow.h>
-#include <historysubtitlewidget.h>
 #include <invitelink.h>
-#include <ovdialog.h>
 #include <logging.h>
 #include <meetingcontrolmanager.h>
 #include <meetingmuterequestdialog.h>
@@ -31,6 +30,7 @@
 #include <ovcloudconfigpresenter.h>
 #include <ovcontainerwidget.h>
 #include <ovcontentzoommanager.h>
+#include <ovdialog.h>
 #include <ovdualwindowgroup.h>
 #include <oveventbus.h>
 #include <ovhookmanager.h>

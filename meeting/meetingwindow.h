@@ -17,7 +17,6 @@
 #include <QPoint>
 #include <QPointer>
 #include <QRect>
-#include <QStringList>
 #include <QSize>
 #include <QStringList>
 #include <QUrl>
@@ -478,7 +477,6 @@ private:
     OvModifyNameDialog *m_renameDialog = nullptr;
     QString m_requestedName;
     bool m_renamePending = false;
-    QStringList m_inOutReminders;
 
     // Feature steps owned by their own windows and bars.
     void _handleInstantRoomInfo();
@@ -696,7 +694,6 @@ private:
     QPointer<ContentToolMenu> m_contentToolMenu;
     QPointer<DtmfDialog> m_dtmfDialog;
     GroupHandler *m_groupHandler = nullptr;
-    QStringList m_sensitiveWords;
     bool m_restartPending = false;
     bool m_pausedByUser = false;
     bool m_stopForNewShare = false;

@@ -88,7 +88,6 @@ void MeetingWindow::onCallError(int) {}
 
 void MeetingWindow::onRosterChanged(const RookSDK::OvRosterInfo &) {}
 
-
 void MeetingWindow::onTranslateStateChanged() {}
 
 void MeetingWindow::onTranslationConfigResult() {}
@@ -98,9 +97,6 @@ void MeetingWindow::onIMLoadHost()
     // The loose test: host, co-host or the user's own meeting room.
     IMManager::instance()->answerLoadHost(dataProvider()->isHostOrOwnRoom(true));
 }
-
-void MeetingWindow::onSgUnmuteAction(const QVariantMap &) {}
-
 
 void MeetingWindow::onMeetingNoteChanged()
 {

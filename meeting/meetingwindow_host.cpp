@@ -104,7 +104,7 @@ void MeetingWindow::_handleOnholdState(bool onHold, const QString &tip)
         _setBottomBarVisible(false);
         m_ui->titlebar->show();
         _setBottomBarVisible(false);
-        onContentZoomEnable(false);
+        onContentZoomEnable(false, QString());
         m_stateWidget->setPage(MeetingStateWidget::WaitingRoom);
         m_notifyWidget->hide();
         const int top = m_ui->titlebar->height();
@@ -423,12 +423,13 @@ void MeetingWindow::onMeetingControlMuteChange(const QString &operation)
     m_muteRequestDialog->raise();
 }
 
-void MeetingWindow::onSgUnmuteAction(bool agreed)
+// The dialog reports only the acceptance; a refusal just closes it.
+void MeetingWindow::onSgUnmuteAction(const QVariantMap &)
 {
     mustBeOnGuiThread("MeetingWindow::onSgUnmuteAction");
     if (m_muteRequestDialog)
         m_muteRequestDialog->close();
-    if (!agreed || m_unmuteRequest.isEmpty())
+    if (m_unmuteRequest.isEmpty())
         return;
     if (m_presenter->isMicMuted()) {
         m_presenter->setMicMute(false);
@@ -565,13 +566,16 @@ void MeetingWindow::onSyncMuteStatus(int, const std::vector<RookSDK::OvSyncMuteS
 void MeetingWindow::onInformationResult(int, const RookSDK::OvApplySpeakInfo &info)
 {
     mustBeOnGuiThread("MeetingWindow::onInformationResult");
-    const QString name = QString::fromUtf8(QByteArray::fromBase64(QByteArray(info.displayName.c_str())));
-    const QString kind = hostText(info.type);
     if (!m_presenter->requestListEnabled())
         return;
     if (!m_applyRequestDialog)
         m_applyRequestDialog = new ApplyRequesetDetailDialog(nullptr);
-    m_applyRequestDialog->updateRequests(name, kind, hostText(info.callUri), hostText(info.time));
+    ApplyRequestInfo request;
+    request.name = hostText(info.displayName);
+    request.type = hostText(info.type);
+    request.callUri = hostText(info.callUri);
+    request.time = hostText(info.time);
+    m_applyRequestDialog->updateRequests(request);
     const int pending = m_applyRequestDialog->requestCount();
     if (pending == 0) {
         m_notifyWidget->hideNotify(kNotifySpeakRequest);
@@ -580,7 +584,7 @@ void MeetingWindow::onInformationResult(int, const RookSDK::OvApplySpeakInfo &in
     if (pending == 1)
         m_notifyWidget->showNotify(kNotifySpeakRequest);
     m_speakRequestNotice =
-        speakRequestNotice(m_applyRequestDialog->newestRequesterName(), pending, currentAppLanguage());
+        speakRequestNotice(m_applyRequestDialog->firstRequesterName(), pending, currentAppLanguage());
 }
 
 QString speakRequestNotice(const QString &newestName, int pending, const QString &language)
@@ -853,15 +857,6 @@ void MeetingWindow::onGetSensitiveWords(const QStringList &words)
 {
     if (words != m_sensitiveWords)
         m_sensitiveWords = words;
-}
-
-void MeetingWindow::onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &infos)
-{
-    mustBeOnGuiThread("MeetingWindow::onInOutReminder");
-    for (const RookSDK::OvInOutInfo &info : infos)
-        m_inOutReminders.append(hostText(info.displayName) + (hostText(info.kind) == QLatin1String("out")
-                                                                  ? tr(" 离开了会议")
-                                                                  : tr(" 加入了会议")));
 }
 
 // --- Toasts ---

@@ -4,8 +4,8 @@
 #include <QPair>
 #include <QRect>
 #include <QString>
-#include <QVector>
 #include <QUrl>
+#include <QVector>
 
 #include <memory>
 
@@ -116,10 +116,6 @@ public:
     void startAnnotation();
     void startWhiteboard();
     void queryAppWindowVisibleArea(quintptr window);
-    QString encryptionName();
-    bool isCameraClosed() const;
-    bool isMicMuted() const;
-    void dialDtmf(const QString &callUri, const QString &key);
     void onBreakoutGroups(const RookSDK::OvConfMgmtInfo &management);
 
 signals:

@@ -67,7 +67,7 @@ void StandInEngine::announceUpcomingMeeting()
 }
 
 // The connection drops: the call ends as a network failure, and the connection returns a little later.
-void MeetingSimulation::networkDrops()
+void MeetingSimulation::connectionLost()
 {
     networkDropped = true;
     log.engine("the network drops during " + call.number);

@@ -258,7 +258,7 @@ void MeetingSimulation::connect()
         later(roomLimitAfter + roomLimitLiftedAfter, &MeetingSimulation::roomLimitLifted);
     }
     if (call.number == "100200305" && !networkDropped)
-        later(networkDropsAfter, &MeetingSimulation::networkDrops);
+        later(connectionLostAfter, &MeetingSimulation::connectionLost);
     const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
     const int abortSeconds = abortAfter ? std::atoi(abortAfter) : 0;
     if (abortSeconds > 0)
@@ -479,8 +479,7 @@ std::map<unsigned, TestPicture> MeetingSimulation::remotePictures() const
                 TestPicture{member.displayName, member.callUri, static_cast<int>(placed.member)};
     }
     if (isContentShared() && contentRenderId != 0)
-        pictures[contentRenderId] =
-            TestPicture{members[contentSharer].displayName, "shared screen", 0, true};
+        pictures[contentRenderId] = TestPicture{members[contentSharer].displayName, "shared screen", 0, true};
     return pictures;
 }
 

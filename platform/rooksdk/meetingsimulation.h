@@ -59,7 +59,7 @@ public:
     static constexpr int energyInterval = 1000;
     static constexpr int roomLimitAfter = 25000;
     static constexpr int roomLimitLiftedAfter = 10000;
-    static constexpr int networkDropsAfter = 15000;
+    static constexpr int connectionLostAfter = 15000;
     static constexpr int networkReturnsAfter = 5000;
 
     MeetingSimulation(EngineThread &thread, const CallbackGate &callbacks, EngineLog &log,
@@ -130,7 +130,7 @@ private:
     void bobUnmutes();
     void aliceEndsForEveryone();
     void crashLikeAnEngine();
-    void networkDrops();
+    void connectionLost();
     void chenStartsVideo();
     void roomLimitReached();
     void roomLimitLifted();

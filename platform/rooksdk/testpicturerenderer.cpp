@@ -131,12 +131,14 @@ struct TestPictureRenderer::Connection
     }
 
     // A shared page: white, a thin grey grid every 40 pixels, the sharer's name at the top left.
-    void drawPage(Drawable canvas, GC context, const XWindowAttributes &attributes, const TestPicture &picture)
+    void drawPage(Drawable canvas, GC context, const XWindowAttributes &attributes,
+                  const TestPicture &picture)
     {
         const int width = attributes.width;
         const int height = attributes.height;
         XSetForeground(display, context, pixelOf(attributes, {255, 255, 255}));
-        XFillRectangle(display, canvas, context, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
+        XFillRectangle(display, canvas, context, 0, 0, static_cast<unsigned>(width),
+                       static_cast<unsigned>(height));
         XSetForeground(display, context, pixelOf(attributes, {215, 215, 215}));
         for (int x = 0; x < width; x += 40)
             XDrawLine(display, canvas, context, x, 0, x, height);

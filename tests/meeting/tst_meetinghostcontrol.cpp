@@ -386,13 +386,13 @@ void TestMeetingHostControl::unmuteRequestAnswersWithItsOwnFields()
             R"({"meetingId":"m-1","confUri":"conf@x","uri":"me@x","encryption":"e1"})");
     }});
     m_kit->engine->clearCalls();
-    window()->onSgUnmuteAction(true);
+    window()->onSgUnmuteAction(QVariantMap());
     const QVector<FakeCall> answers = m_kit->engine->callsNamed(QStringLiteral("meetingControlMuteRequest"));
     QCOMPARE(answers.size(), 1);
     QCOMPARE(answers.first().args.value(0).toByteArray(), QByteArray("m-1"));
     QCOMPARE(answers.first().args.value(3).toByteArray(), QByteArray("e1"));
     // A second answer without a new request sends nothing.
-    window()->onSgUnmuteAction(true);
+    window()->onSgUnmuteAction(QVariantMap());
     QCOMPARE(m_kit->callCount("meetingControlMuteRequest"), 1);
 }
 
