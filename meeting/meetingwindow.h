@@ -462,13 +462,16 @@ private:
     void changeLocalUserName(const QString &name);
     void showLightToast(const QString &text, bool toolWindow);
     void showHostToast(const QString &text);
+    void connectGroupHandler();
+    void onGroupLeaderChanged(bool leader);
+    void onGroupTypeChanged(int type);
+    bool groupAllowsLeaving();
     WaitingRoomBubbleView *m_waitingBubble = nullptr;
     QTimer *m_bubbleTimer = nullptr;
     bool m_neverPrompt = false;
     int m_waitingCount = 0;
     QString m_conflictMeetingId;
     QVariantMap m_unmuteRequest;
-    QString m_speakRequestNotice;
     bool m_isHost = false;
     bool m_nameChangeable = false;
     bool m_sortingEnabled = false;

@@ -634,6 +634,8 @@ void MeetingWindow::onOutgoingHangup()
 void MeetingWindow::_leaveByButton()
 {
     m_userClosing = false;
+    if (!groupAllowsLeaving())
+        return;
     _leaveMeeting(dataProvider()->mayEndForAll());
 }
 
@@ -641,6 +643,8 @@ void MeetingWindow::onCloseAction()
 {
     mustBeOnGuiThread("MeetingWindow::onCloseAction");
     m_userClosing = true;
+    if (!groupAllowsLeaving())
+        return;
     _leaveMeeting(true);
 }
 
@@ -657,6 +661,8 @@ void MeetingWindow::handlePassiveClose()
     if (origin != 0 || m_finishing || controller->isFinished())
         return;
     m_userClosing = true;
+    if (!groupAllowsLeaving())
+        return;
     _leaveMeeting(false);
 }
 
@@ -727,6 +733,8 @@ void MeetingWindow::onKickOut(RookSDK::OvKickOutReason)
 
 void MeetingWindow::onLeaveMeetingFromWaitingRoom()
 {
+    if (!groupAllowsLeaving())
+        return;
     _leaveMeeting(false);
 }
 

@@ -13,6 +13,7 @@
 #include <dialogfactory.h>
 #include <edition.h>
 #include <errorcodehelper.h>
+#include <grouphandler.h>
 #include <guithread.h>
 #include <imeetingcontroller.h>
 #include <immanager.h>
@@ -344,12 +345,14 @@ void MeetingWindow::_handleConfMgmt()
     const OvMeetingCallInfo call = data->callInfo();
     const OvLocalVideoInfo local = data->localVideoInfo();
     if (state.mgmt.groups.size() > 0) {
+        connectGroupHandler();
         restartHowlingState();
         m_dialogFactory->closeDialog(HowlingDetected);
     }
     const QString chairman = hostText(call.conf.info.chairman);
     if (!chairman.isEmpty() && chairman == hostText(local.callUri) && m_videoContainer->layoutMode() == 8)
         m_layoutController->setLayout(0, true);
+    m_notifyWidget->setElementVisible(5, !chairman.isEmpty(), QString());
     const bool muted = m_presenter->isMicMuted();
     switch (state.muteFlag) {
     case OvMK::CMF_None:
@@ -423,12 +426,14 @@ void MeetingWindow::onMeetingControlMuteChange(const QString &operation)
     m_muteRequestDialog->raise();
 }
 
-// The dialog reports only the acceptance; a refusal just closes it.
-void MeetingWindow::onSgUnmuteAction(const QVariantMap &)
+// The dialog reports only the acceptance, with the request it showed; a refusal just closes it.
+void MeetingWindow::onSgUnmuteAction(const QVariantMap &info)
 {
     mustBeOnGuiThread("MeetingWindow::onSgUnmuteAction");
     if (m_muteRequestDialog)
         m_muteRequestDialog->close();
+    if (!info.isEmpty())
+        m_unmuteRequest = info;
     if (m_unmuteRequest.isEmpty())
         return;
     if (m_presenter->isMicMuted()) {
@@ -583,8 +588,10 @@ void MeetingWindow::onInformationResult(int, const RookSDK::OvApplySpeakInfo &in
     }
     if (pending == 1)
         m_notifyWidget->showNotify(kNotifySpeakRequest);
-    m_speakRequestNotice =
-        speakRequestNotice(m_applyRequestDialog->firstRequesterName(), pending, currentAppLanguage());
+    m_notifyWidget->updateNotice(
+        kNotifySpeakRequest,
+        speakRequestNotice(m_applyRequestDialog->firstRequesterName(), pending, currentAppLanguage()),
+        tr("详情"), QString());
 }
 
 QString speakRequestNotice(const QString &newestName, int pending, const QString &language)
@@ -684,6 +691,44 @@ void MeetingWindow::on_sigMeetingInvitedPermission(bool isPermission)
     m_invitedPermission = isPermission;
 }
 
+// --- Breakout groups ---
+
+// The handler is made by the sharing presenter with the first group notice; its role changes are followed
+// here.
+void MeetingWindow::connectGroupHandler()
+{
+    if (!m_groupHandler)
+        return;
+    connect(m_groupHandler, &GroupHandler::groupLeaderChanged, this, &MeetingWindow::onGroupLeaderChanged,
+            Qt::UniqueConnection);
+    connect(m_groupHandler, &GroupHandler::groupTypeChanged, this, &MeetingWindow::onGroupTypeChanged,
+            Qt::UniqueConnection);
+}
+
+void MeetingWindow::onGroupLeaderChanged(bool leader)
+{
+    m_toolBarController->setLeaveMode(leader);
+    m_toolBarController->setMeetingHost(leader);
+    controller->setCompereWindowTitle(leader ? tr("主持会议") : tr("参会者"));
+}
+
+void MeetingWindow::onGroupTypeChanged(int type)
+{
+    if (type == 0) {
+        m_toolBarController->setLeaveMode(false);
+        m_toolBarController->setMeetingHost(false);
+        controller->setCompereWindowTitle(tr("参会者"));
+    }
+    _refreshMeetingTitle(false, QString());
+    m_viewController->closeLayoutChooser();
+}
+
+// A group admin is asked before the meeting closes; the answer leaves later.
+bool MeetingWindow::groupAllowsLeaving()
+{
+    return !m_groupHandler || m_groupHandler->confirmCloseGroup();
+}
+
 // --- Title ---
 
 MeetingTitle composeMeetingTitle(const MeetingTitleInput &input, const QFontMetrics &metrics)
@@ -734,6 +779,8 @@ void MeetingWindow::_refreshMeetingTitle(bool fromConnect, const QString &name)
     if (fromConnect && !call.displayConfNo && !ownerInviteRule)
         return;
     MeetingTitleInput input;
+    if (m_groupHandler && m_groupHandler->isInGroup())
+        input.groupName = m_groupHandler->groupName();
     input.name = name;
     input.number = call.number;
     input.meetingName = call.name;
