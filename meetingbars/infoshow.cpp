@@ -156,9 +156,10 @@ void InfoShow::shrinkHeight(int by)
 void InfoShow::setMeetingInfo(const OvMeetingDisplayInfo &info, bool hidePassword)
 {
     m_info = info;
-    m_title->setText(QFontMetrics(m_title->font())
-                         .elidedText(info.displayName, Qt::ElideRight, m_title->width())
-                         .trimmed());
+    // Before the first layout the label has no width yet: the panel's inner width is what it gets.
+    const int titleWidth = m_title->isVisible() ? m_title->width() : width() - 40;
+    m_title->setText(
+        QFontMetrics(m_title->font()).elidedText(info.displayName, Qt::ElideRight, titleWidth).trimmed());
     m_number->setText(info.meetingNumber);
     m_number->setFixedWidth(QFontMetrics(m_number->font()).horizontalAdvance(info.meetingNumber));
     if (!info.password.isEmpty()) {

@@ -1,5 +1,7 @@
 #include "ovspeakerbar.h"
 
+#include "handupdialog.h"
+#include "modalrun.h"
 #include "ovspeakerbarpresenter.h"
 
 #include <audiomanager.h>
@@ -290,6 +292,7 @@ void OvSpeakerBar::_onRefreshVoice()
     logMessage("UI", 2, "Audio: little click _bNeedHandup:%d _inWait:%d muteflag:%d",
                muteFlag == OvMK::CMF_Mute, inWait, muteFlag);
     if (muteFlag == OvMK::CMF_Mute) {
+        showHandupHint();
         return;
     }
     if (inWait) {
@@ -300,6 +303,16 @@ void OvSpeakerBar::_onRefreshVoice()
     } else if (muteFlag == OvMK::CMF_UnMute) {
         m_presenter->sendSpeakingEnd();
     }
+}
+
+void OvSpeakerBar::showHandupHint()
+{
+    // The bar may be released while the hint runs: nothing of the bar is touched afterwards.
+    auto *hint = new HandupDialog(nullptr);
+    const QRect bar = geometry();
+    hint->move(bar.x() + bar.width() - hint->width(), bar.y() + bar.height() / 2 - hint->height() / 2);
+    ModalRun::exec(hint);
+    delete hint;
 }
 
 void OvSpeakerBar::on_sigSpeakerToolbar(bool show)

@@ -65,6 +65,7 @@ private:
     void refreshMicIcon();
     void showHint(QPointer<OvBubbleWidget> &hint, QWidget *button, const QString &text);
     void closeHint(QPointer<OvBubbleWidget> &hint);
+    void showHandupHint();
 
     OvSpeakerBarPresenter *m_presenter;
     QWidget *m_trueWidget = nullptr;

@@ -95,6 +95,7 @@ private slots:
     void localShareEndsTheDualScreenWindows();
     void aPlacedShareShowsItsWindowUnlessFreedMeanwhile_data();
     void framesOfTheLocalShareOpenTheEchoWindow();
+    void aNewAnchorCascadesTheShareWindows();
     void aPlacedShareShowsItsWindowUnlessFreedMeanwhile();
 
 private:
@@ -364,6 +365,33 @@ void TestOvDualWindowGroup::framesOfTheLocalShareOpenTheEchoWindow()
     group()->onVideoFrameReady(QStringLiteral("LocalContentID"), frame);
     QCOMPARE(group()->windowUris(), (QStringList{QStringLiteral("LocalContentID"), QString()}));
     QVERIFY(group()->windows().first()->cell());
+}
+
+void TestOvDualWindowGroup::aNewAnchorCascadesTheShareWindows()
+{
+    screens = std::make_unique<FakeDualScreens>();
+    screens->add(1, QRect(0, 0, 1600, 900));
+    start(false, true, true, 2);
+    QPointer<DualWindow> before = group()->windows().first();
+    // No widget named: nothing is rebuilt.
+    controller->notifyData(DataEvent_DualShareWidget, WindowKind_DualWindow);
+    QCOMPARE(group()->windows().first(), before.data());
+    QWidget anchor;
+    anchor.move(100, 200);
+    anchor.show();
+    controller->dataProvider()->windowDisplayState().widget = &anchor;
+    controller->notifyData(DataEvent_DualShareWidget, WindowKind_DualWindow);
+    const QList<DualWindow *> cascade = group()->windows();
+    QCOMPARE(cascade.size(), 2);
+    QVERIFY(!cascade.contains(before.data()));
+    const QPoint origin = anchor.mapToGlobal(QPoint(0, 0));
+    for (int i = 0; i < cascade.size(); ++i) {
+        cascade.at(i)->show();
+        QCOMPARE(cascade.at(i)->pos(), origin + QPoint(32 + 64 * i, 50 + 48 * i));
+    }
+    // The same widget again keeps the windows.
+    controller->notifyData(DataEvent_DualShareWidget, WindowKind_DualWindow);
+    QCOMPARE(group()->windows(), cascade);
 }
 
 TAMARO_TEST_MAIN(TestOvDualWindowGroup)

@@ -3,6 +3,8 @@
 #include "testenvironment.h"
 
 #include <cachekeys.h>
+#include <handupdialog.h>
+#include <modalrun.h>
 #include <ovcache.h>
 #include <ovcombinemovewindowevent.h>
 #include <ovframelessdefs.h>
@@ -59,6 +61,7 @@ private slots:
     void microphoneClickByMuteFlag_data();
     void microphoneClickByMuteFlag();
     void minimisingForSharingHidesAndTheSettingRules();
+    void mutedByTheHostShowsTheHandUpHint();
 
 private:
     void play(const FakeRookSdk::Step &step)
@@ -284,6 +287,36 @@ void TestOvSpeakerBar::minimisingForSharingHidesAndTheSettingRules()
     controller->dataProvider()->setConfState(connectedState(true));
     bar->onDataChanged(DataEvent_ConfState);
     QVERIFY(!bar->isVisible());
+}
+
+void TestOvSpeakerBar::mutedByTheHostShowsTheHandUpHint()
+{
+    controller->dataProvider()->setConfState(connectedState());
+    controller->dataProvider()->setHandupState(OvMK::CMF_Mute);
+    bar->move(300, 200);
+    QList<QRect> shown;
+    ScopedModalRunner runner([&shown](QDialog *dialog) {
+        dialog->show();
+        shown.append(dialog->geometry());
+        QTest::mouseClick(static_cast<HandupDialog *>(dialog)->confirmButton(), Qt::LeftButton);
+        return dialog->result();
+    });
+    engine->clearCalls();
+    bar->_onRefreshVoice();
+    QCOMPARE(shown.size(), 1);
+    const QRect g = bar->geometry();
+    QCOMPARE(shown.first().right(), g.right());
+    QVERIFY(qAbs(shown.first().center().y() - g.center().y()) <= 1);
+    QVERIFY(engine->callsNamed(QStringLiteral("sendSpeakingEnd")).isEmpty());
+    // The meeting ends during the hint: the bar is gone afterwards and nothing touches it.
+    ScopedModalRunner ending([this](QDialog *) {
+        delete bar;
+        bar = nullptr;
+        return 0;
+    });
+    OvSpeakerBar *running = bar;
+    running->_onRefreshVoice();
+    QVERIFY(!bar);
 }
 
 TAMARO_TEST_MAIN(TestOvSpeakerBar)
