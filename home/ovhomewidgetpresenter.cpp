@@ -12,6 +12,7 @@
 #include "ovhomewidget.h"
 #include "ovhomewidget_joinmeeting.h"
 #include "ovhomewidget_meeting.h"
+#include "ovhomewidget_sharescreenorhostmeeting.h"
 #include "ovrejoinconfdialog.h"
 #include "schedulemeetingdialog.h"
 
@@ -333,6 +334,8 @@ void OvHomeWidgetPresenter::rebuildMyMeetingsPage()
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigRedirect, this, &OvHomeWidgetPresenter::onRedirect);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigCloseRedirect, this,
             &OvHomeWidgetPresenter::onCloseRedirect);
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigMyLiveOpenMeetingControl, this,
+            &OvHomeWidgetPresenter::onMyLiveOpenMeetingControl);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigLiveStart, this,
             &OvHomeWidgetPresenter::onStartMeetingFromMyLive);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigSetLiveManagerUrl, _homeWidget, &QWidget::hide);
@@ -604,13 +607,26 @@ bool OvHomeWidgetPresenter::ensureMeetingWindow(bool windowMode)
     return true;
 }
 
-void OvHomeWidgetPresenter::prepareStart(bool hideHome)
+void OvHomeWidgetPresenter::prepareStart(bool hideHome, bool hideHostPopup)
 {
     if (hideHome && _homeWidget)
         _homeWidget->hide();
     releaseCompereWindow();
+    if (hideHostPopup && _hostMeetingWindow)
+        _hostMeetingWindow->hideOwnedPopup();
     if (ensureMeetingWindow(false))
         DialogContext::instance()->setMeetingWindowShowState(true);
+}
+
+CompereWindow *OvHomeWidgetPresenter::hostWindowCompere() const
+{
+    return _hostMeetingWindow ? _hostMeetingWindow->compereWindow() : nullptr;
+}
+
+void OvHomeWidgetPresenter::lendHostControlWindow()
+{
+    if (_meetingWindow)
+        _meetingWindow->setOutsideCompereWindow(hostWindowCompere());
 }
 
 void OvHomeWidgetPresenter::connectMeetingWindow()
@@ -637,6 +653,7 @@ void OvHomeWidgetPresenter::onStartJoinMeeting(const QString &callNumber, const 
     prepareStart(true);
     _meetingWindow->makeCall(callNumber, name, passwordFor(callNumber, QString()), videoMute, audioMute,
                              QString(), sceduleEventId, 0, false);
+    lendHostControlWindow();
     connectMeetingWindow();
     OvStatisticsManager::instance()->reportJoinMeeting(callNumber, isMicMuteDefault(), isCameraMuteDefault());
 }
@@ -648,6 +665,7 @@ void OvHomeWidgetPresenter::onStartMeeting(const QString &callNumber)
     _meetingWindow->makeCall(callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
                              isCameraMuteDefault(), isMicMuteDefault(), QStringLiteral(""),
                              QStringLiteral(""), 0, false);
+    lendHostControlWindow();
     connectMeetingWindow();
 }
 
@@ -662,6 +680,7 @@ void OvHomeWidgetPresenter::onStartScheduleMeeting(const QString &callNumber, co
     prepareStart(false);
     _meetingWindow->makeCall(callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
                              isCameraMuteDefault(), isMicMuteDefault(), QString(), sceduleEventId, 0, false);
+    lendHostControlWindow();
     connectMeetingWindow();
     OvStatisticsManager::instance()->reportJoinMeeting(callNumber, isMicMuteDefault(), isCameraMuteDefault());
 }
@@ -678,6 +697,9 @@ void OvHomeWidgetPresenter::onAddressMeeting(const QString &callNumber, const QS
     mustBeOnGuiThread("OvHomeWidgetPresenter::onAddressMeeting");
     if (_homeWidget)
         _homeWidget->hide();
+    releaseCompereWindow();
+    if (_hostMeetingWindow)
+        _hostMeetingWindow->hideOwnedPopup();
     const bool created = ensureMeetingWindow(false);
     if (created) {
         DialogContext::instance()->setMeetingWindowShowState(true);
@@ -687,6 +709,7 @@ void OvHomeWidgetPresenter::onAddressMeeting(const QString &callNumber, const QS
                 QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
         }
     }
+    lendHostControlWindow();
     QString password = passwordFor(callNumber, pwd);
     if (isOwnRoomLink(callNumber, m_adaptor->userId.load()))
         password = m_adaptor->meetingRoomPassword.get();
@@ -702,6 +725,7 @@ void OvHomeWidgetPresenter::onQuickMeetingChange()
     _meetingWindow->makeCall(m_adaptor->meetingRoomNumber.get(), m_adaptor->displayName.get(),
                              m_adaptor->meetingRoomPassword.get(), isCameraMuteDefault(), isMicMuteDefault(),
                              QStringLiteral(""), QStringLiteral(""), 0, false);
+    lendHostControlWindow();
     connectMeetingWindow();
 }
 
@@ -710,7 +734,7 @@ void OvHomeWidgetPresenter::onInvitedToMeeting(const QString &first, const QStri
     mustBeOnGuiThread("OvHomeWidgetPresenter::onInvitedToMeeting");
     if (_meetingWindow)
         return;
-    prepareStart(true);
+    prepareStart(true, false);
     _meetingWindow->makeCall(first, second, QStringLiteral(""), false, false, QStringLiteral(""),
                              QStringLiteral(""), 0, false);
     connect(_meetingWindow, &OvMeetingWindow::sigMeetingFinished, this, &OvHomeWidgetPresenter::onMeetingEnd,
@@ -733,7 +757,9 @@ void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
         _removedByHostDialog->deleteLater();
     }
     const RookSDK::OvDeviceConfigResult config = m_adaptor->getDeviceConfig();
+    CompereWindow *hostControl = hostWindowCompere();
     const bool hosting = (_compereWindow && _compereWindow->isVisible()) ||
+                         (hostControl && hostControl->isVisible()) ||
                          (_meetingWindow && _meetingWindow->isCompereWindowVisible());
     if (hosting && config.noDisturbInHosting) {
         m_adaptor->rejectCall();
@@ -746,7 +772,7 @@ void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
     if (!_meetingWindow || _meetingWindow->isMeetingFinished()) {
         if (_meetingWindow)
             onMeetingEnd(QString());
-        prepareStart(false);
+        prepareStart(false, false);
         _meetingWindow->showWindow();
         connectMeetingWindow();
     }
@@ -755,6 +781,9 @@ void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
     releaseCompereWindow();
     _meetingWindow->onMeetingInvited(m_adaptor->displayName.get(), info, isCameraMuteDefault(),
                                      isMicMuteDefault());
+    if (_hostMeetingWindow)
+        connect(_meetingWindow, &OvMeetingWindow::sigAcceptedCall, _hostMeetingWindow,
+                &OvHomeWidget_ShareScreenOrHostMeeting::closeOwnedPopup, Qt::UniqueConnection);
 }
 
 void OvHomeWidgetPresenter::onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo)
@@ -808,6 +837,10 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onMeetingEnd");
     m_adaptor->stopPlayWavfile();
+    // A host-control window embedded in the meeting goes with it.
+    CompereWindow *hostControl = hostWindowCompere();
+    if (_meetingWindow && hostControl && hostControl->isEmbedded())
+        _hostMeetingWindow->closeOwnedPopup();
     QTimer::singleShot(1000, this, [this] { m_adaptor->callHistory(); });
     logMessage("UI", 2, "Meeting: %s reason:%s==%p", "OvHomeWidgetPresenter::onMeetingEnd",
                reason.toUtf8().constData(), static_cast<void *>(_meetingWindow.data()));

@@ -194,8 +194,13 @@ private:
     OvHomeWidget_PopH5Window *makePopH5Window(const QSize &size, const QString &url, int kind,
                                               const QStringList &forwardedTypes);
     QString passwordFor(const QString &callNumber, const QString &otherwise) const;
-    // The shared steps before a call: hide home, drop the host-control window, make the meeting window.
-    void prepareStart(bool hideHome);
+    // The shared steps before a call: hide home, drop the host-control window and hide the host window's,
+    // make the meeting window.
+    void prepareStart(bool hideHome, bool hideHostPopup = true);
+    // The host window's own host-control window, when it has one.
+    CompereWindow *hostWindowCompere() const;
+    // The meeting window learns of the host window's host-control window.
+    void lendHostControlWindow();
     bool ensureMeetingWindow(bool windowMode);
     void connectMeetingWindow();
     void dropPendingAwakeEvent();

@@ -105,7 +105,7 @@ void OvHomeWidgetPresenter::onStartMeetingFromMyLive(const QString &callNumber, 
                                                      const QString &liveManagerUrl)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onStartMeetingFromMyLive");
-    prepareStart(true);
+    prepareStart(true, false);
     _meetingWindow->setLiveUrl(liveManagerUrl);
     _meetingWindow->makeCall(callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
                              isCameraMuteDefault(), isMicMuteDefault(), liveId, QStringLiteral(""), 0, false);

@@ -33,7 +33,11 @@ public:
     void setLiveUrl(QString) override {}
     bool isMeetingFinished() override { return finished; }
     bool isCompereWindowVisible() override { return compereVisible; }
-    void setOutsideCompereWindow(CompereWindow *) override {}
+    void setOutsideCompereWindow(CompereWindow *window) override
+    {
+        outsideCompere = window;
+        ++outsideCompereSet;
+    }
     void setSchemeTopic(const QString &text) override { topic = text; }
     void setQuitWhenCallFinish(bool quit) override { quitWhenFinished = quit; }
     void showWindow() override { ++shown; }
@@ -61,5 +65,7 @@ public:
     bool compereVisible = false;
     int shown = 0;
     int invited = 0;
+    CompereWindow *outsideCompere = nullptr;
+    int outsideCompereSet = 0;
     QVector<int> closeForms;
 };

@@ -16,11 +16,13 @@
 #include <ovhomewidget.h>
 #include <ovhomewidget_joinmeeting.h>
 #include <ovhomewidget_meeting.h>
+#include <ovhomewidget_sharescreenorhostmeeting.h>
 #include <ovhomewidgetpresenter.h>
 #include <ovsettingspage.h>
 #include <ovthemeconfig.h>
 #include <ovwebview.h>
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QUrlQuery>
 #include <QtTest>
@@ -76,6 +78,7 @@ private slots:
     void hostControlWindowTakesOneAnswer();
     void incomingCallWhileHostingIsRejected();
     void liveStartCarriesTheLiveId();
+    void startsLendTheHostWindowsControl();
     void settingsWindowOpensOnItsPage_data();
     void settingsWindowOpensOnItsPage();
 
@@ -657,6 +660,32 @@ void TestOvHomeWidgetPresenter::liveStartCarriesTheLiveId()
     QCOMPARE(call.scheduleId, QString());
     QCOMPARE(call.password, QStringLiteral("room-pw"));
     QVERIFY(!m_presenter->homeWindow()->isVisible());
+}
+
+void TestOvHomeWidgetPresenter::startsLendTheHostWindowsControl()
+{
+    makePresenter();
+    OvHomeWidget_ShareScreenOrHostMeeting *host = m_presenter->hostMeetingWindow();
+    QVERIFY(host);
+    host->findChild<QLineEdit *>()->setText(QStringLiteral("100200300"));
+    host->on_pushButton_clicked();
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("getHostMeetingUrl")).size(), 1);
+    m_engine->callbacks()->onHostMeetingUrlResult("file:///nonexistent/ctl.html?conferenceNo=100200300&a=1",
+                                                  "演示用户的会议室");
+    deliver();
+    QPointer<CompereWindow> control = host->compereWindow();
+    QVERIFY(control);
+    // The presenter's own request is not answered by the host window's.
+    QVERIFY(!m_presenter->compereWindow());
+    control->show();
+    m_presenter->onStartMeeting(QStringLiteral("100200301"));
+    QCOMPARE(lastWindow()->outsideCompere, control.data());
+    QVERIFY(!control->isVisible());
+    QVERIFY(control);
+    // Embedded in the meeting, it ends with the meeting.
+    control->setEmbedded(true);
+    emit lastWindow()->sigMeetingFinished(QStringLiteral("STATE:200"));
+    QVERIFY(!host->compereWindow());
 }
 
 void TestOvHomeWidgetPresenter::settingsWindowOpensOnItsPage_data()
