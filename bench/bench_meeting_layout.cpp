@@ -113,8 +113,11 @@ public:
     }
     void onLayoutResponse(const OvLayoutResponse &response) override
     {
-        if (!response.streams.isEmpty())
-            layout->applyStreamList(response);
+        if (response.streams.isEmpty())
+            return;
+        layout->applyStreamList(response);
+        if (answered)
+            answered();
     }
     OvRenderGetOrigin renderOrigin() const override { return RenderOriginMeeting; }
     bool ownsRenderTarget(const QString &id) const override { return id == QString::fromLatin1(windowId); }
@@ -123,6 +126,8 @@ public:
     int windowKind() const override { return WindowKind_Meeting; }
 
     IMeetingController *controller = nullptr;
+    // Called after the grid has laid out an answer (its sigVideoLayoutFinished included).
+    std::function<void()> answered;
     OvLayoutController *layout;
     OvVideoContainerWidget *container;
     QByteArray windowId;
@@ -278,12 +283,12 @@ int main(int argc, char *argv[])
         Qt::DirectConnection);
     bool laidOut = false;
     Clock::time_point layoutEnd;
-    QObject::connect(container, &OvVideoContainerWidget::sigVideoLayoutFinished, &probe, [&] {
-        if (converted && !laidOut) {
+    meetingWindow.answered = [&] {
+        if (started && !laidOut) {
             layoutEnd = Clock::now();
             laidOut = true;
         }
-    });
+    };
     std::vector<double> conversions;
     std::vector<double> intake;
     for (int round = 0; round < kRounds; ++round) {
@@ -292,7 +297,7 @@ int main(int argc, char *argv[])
         laidOut = false;
         armed = true;
         adaptor->setMicMute(round % 2 == 0, true);
-        if (!waitFor([&laidOut] { return laidOut; }, 5000))
+        if (!waitFor([&] { return laidOut && converted; }, 5000))
             return fail("a microphone change was not laid out");
         conversions.push_back(msBetween(start, conversionEnd));
         intake.push_back(msBetween(start, layoutEnd));
@@ -302,6 +307,7 @@ int main(int argc, char *argv[])
                median(intake), median(conversions));
 
     QObject::disconnect(adaptor, nullptr, &probe, nullptr);
+    meetingWindow.answered = nullptr;
     engine->dropCall();
     settle(kSettleMs);
     controller.reset();

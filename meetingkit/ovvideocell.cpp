@@ -448,6 +448,15 @@ void VideoCell::attachProxyAndRaise()
     m_renderWidget->nativeWindow()->raise();
 }
 
+bool VideoCell::event(QEvent *event)
+{
+    // A zoomed neighbour turns its ancestors, and with them this cell, into native windows; those come
+    // after our picture's window and would cover it unless it goes back on top.
+    if (event->type() == QEvent::WinIdChange)
+        m_renderWidget->nativeWindow()->raise();
+    return OvVideoCell::event(event);
+}
+
 bool VideoCell::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_filteredWindow && event->type() == QEvent::ScreenChangeInternal)

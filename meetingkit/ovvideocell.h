@@ -145,6 +145,7 @@ public slots:
     void onAvatarCacheFinished(QString callUri);
 
 protected:
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

@@ -47,6 +47,7 @@ private slots:
 
     void localCellShowsTheCameraAndSurvivesAMove();
     void requestedVideoShowsAvatarAndText();
+    void zoomedNeighbourLeavesThePictureOnTop();
 
 private:
     QString engineLog() const
@@ -139,6 +140,48 @@ void TestVideoCellRender::requestedVideoShowsAvatarAndText()
     QVERIFY(cell->cellState()->isVisible());
     QCOMPARE(cell->cellState()->stateText(), QStringLiteral("视频请求中..."));
     QVERIFY(!cell->renderWidget()->isVisible());
+}
+
+void TestVideoCellRender::zoomedNeighbourLeavesThePictureOnTop()
+{
+    OvRenderManager pool(adaptor.get());
+    QWidget window;
+    window.setGeometry(40, 40, 800, 270);
+    auto *grid = new QWidget(&window);
+    grid->setGeometry(0, 0, 800, 270);
+    auto *camera = static_cast<VideoCell *>(pool.getOvVideoCell(0, RenderOriginMeeting));
+    auto *content = static_cast<VideoCell *>(pool.remoteCell(0));
+    auto recycle = qScopeGuard([camera, content] {
+        camera->setRecycle(true);
+        content->setRecycle(true);
+    });
+    camera->setParent(grid);
+    camera->setGeometry(0, 0, 400, 270);
+    camera->setVideoInfo(localVideo());
+    content->setParent(grid);
+    content->setGeometry(400, 0, 400, 270);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    adaptor->startCamera(false, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(camera->renderWidget()->nativeWindow()), 15000);
+
+    // Zoomable content clips its picture in a scroll area, which turns the grid into native windows.
+    RookSDK::OvVideoStreamInfo shared;
+    shared.callUri = "alice@SOFT";
+    shared.displayName = "Alice";
+    shared.isContent = true;
+    shared.videoState = 5;
+    shared.flags = 0x10;
+    shared.videoWidth = 1920;
+    shared.videoHeight = 1080;
+    shared.width = 1;
+    shared.height = 1;
+    content->setVideoInfo(shared);
+    content->show();
+    QTRY_VERIFY(grid->internalWinId());
+    QTest::qWait(300);
+    QVERIFY(showsColourBars(camera->renderWidget()->nativeWindow()));
+    adaptor->stopCamera(1);
 }
 
 TAMARO_TEST_MAIN(TestVideoCellRender)
