@@ -4,6 +4,7 @@
 
 #include <ovshareselectionwidget.h>
 #include <shareconfidentialitytipswidget.h>
+#include <shareitemfocuswidget.h>
 #include <sharemediaplayer.h>
 #include <sharetoolbar.h>
 #include <whiteboard.h>
@@ -18,6 +19,7 @@ struct MeetingWindowShareTestAccess
     static OvShareSelectionWidget *picker(MeetingWindow *w) { return w->m_sharePicker; }
     static ShareConfidentialityTipsWidget *reminder(MeetingWindow *w) { return w->m_shareReminder; }
     static ShareToolbar *toolbar(MeetingWindow *w) { return w->m_shareToolbar; }
+    static ShareItemFocusWidget *frame(MeetingWindow *w) { return w->m_shareFocusWidget; }
     static ShareMediaPlayer *player(MeetingWindow *w) { return w->m_mediaPlayer; }
     static whiteboard *board(MeetingWindow *w) { return w->m_whiteboard; }
     static void setWords(MeetingWindow *w, const QStringList &words) { w->m_sensitiveWords = words; }

@@ -83,6 +83,8 @@ private slots:
     void sharedWindowNamesTheScreenHoldingMostOfIt();
     void mediaFilesDropTheUnknownOnes();
     void emptyOtherSourceStartsNothing();
+    void frameCaptionNamesTheSharer_data();
+    void frameCaptionNamesTheSharer();
 
 private:
     MeetingWindow *window() const { return m_kit->window; }
@@ -489,6 +491,49 @@ void TestMeetingSharing::emptyOtherSourceStartsNothing()
     QCOMPARE(capture.args.value(1).toMap().value(QStringLiteral("sourceName")).toByteArray(),
              QByteArray("rtsp://10.0.0.9/stream"));
     QCOMPARE(capture.args.value(2).toBool(), true);
+}
+
+void TestMeetingSharing::frameCaptionNamesTheSharer_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("broadcast");
+    QTest::addColumn<QByteArray>("sharer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("not live") << false << true << QByteArray("700001@SOFT") << ""
+                              << "";
+    QTest::newRow("broadcast, nobody chosen") << true << true << QByteArray() << ""
+                                              << "等待主持人指定内容共享";
+    QTest::newRow("broadcast of another") << true << true << QByteArray("700001@SOFT") << "Alice Zhang"
+                                          << "的共享正在被广播";
+    QTest::newRow("live without broadcast, not shown") << true << false << QByteArray("700001@SOFT") << ""
+                                                       << "";
+}
+
+void TestMeetingSharing::frameCaptionNamesTheSharer()
+{
+    QFETCH(bool, live);
+    QFETCH(bool, broadcast);
+    QFETCH(QByteArray, sharer);
+    QFETCH(QString, name);
+    QFETCH(QString, suffix);
+    Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
+    playContentState(1);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(Access::frame(window()));
+    m_kit->play({[live, broadcast, sharer](IRookSDKCallbacks &c) {
+        OvConfProperty property;
+        property.enableContentLive = live;
+        property.flag2 = broadcast;
+        c.onConfPropertyChanged(property);
+        OvConfInfo info;
+        info.text2 = sharer.constData();
+        info.text4 = "Alice Zhang";
+        c.onConfInfoChanged(info);
+    }});
+    QCoreApplication::sendPostedEvents();
+    QTRY_COMPARE(Access::frame(window())->captionSuffix(), suffix);
+    QCOMPARE(Access::frame(window())->captionName(), name);
 }
 
 TAMARO_TEST_MAIN(TestMeetingSharing)
