@@ -486,6 +486,7 @@ private:
     void updateAnnotationCursor();
     void openContentToolMenu();
     void bindFrameAnnotation(bool screenFound);
+    void onNetworkIconHovered(bool hovered);
 
     ShareSource m_chosenSource;
     QRect m_shareRegion;
@@ -524,6 +525,7 @@ private:
     bool m_moveMark = false;
     bool m_bannerWasVisible = false;
     bool m_showZoomTip = true;
+    QPointer<OvBubbleWidget> m_networkBubble;
 };
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through adaptor.

@@ -16,6 +16,7 @@
 #include <dtmfdialog.h>
 #include <filechooser.h>
 #include <guithread.h>
+#include <imagebutton.h>
 #include <imeetingcontroller.h>
 #include <logging.h>
 #include <mediafileadmission.h>
@@ -78,6 +79,7 @@ void MeetingWindow::setupSharing()
         toolBar->move(m_ui->titlebar->mapToGlobal(QPoint(0, m_ui->titlebar->height())));
         AnnotationHandler::instance()->resetToolBar();
     });
+    connect(m_ui->bt_net_level, &ImageButton::sigHoverChanged, this, &MeetingWindow::onNetworkIconHovered);
     connect(m_videoContainer, &OvVideoContainerWidget::sigAnnotationCellAction, this,
             &MeetingWindow::onRecvAnnotationAction, Qt::UniqueConnection);
     connect(m_notifyWidget, &MeetingNotifyWidget::sigContentShareClicked, this, [this] {

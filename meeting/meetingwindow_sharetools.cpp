@@ -15,9 +15,11 @@
 #include <dtmfdialog.h>
 #include <filechooser.h>
 #include <guithread.h>
+#include <imagebutton.h>
 #include <imeetingcontroller.h>
 #include <logging.h>
 #include <mediafileadmission.h>
+#include <ovbubblewidget.h>
 #include <ovcache.h>
 #include <ovcontainerwidget.h>
 #include <ovcontentzoommanager.h>
@@ -169,6 +171,32 @@ QString MeetingWindow::meetingNumber()
 bool MeetingWindow::isMeetingWindowMinimized()
 {
     return WindowSystem::instance()->isIconic(winId()) || isMinimized();
+}
+
+// The title bar's network icon explains itself while hovered.
+void MeetingWindow::onNetworkIconHovered(bool hovered)
+{
+    if (!hovered) {
+        if (m_networkBubble) {
+            m_networkBubble->close();
+            m_networkBubble->deleteLater();
+            m_networkBubble = nullptr;
+        }
+        return;
+    }
+    if (!m_networkBubble) {
+        QWidget *container = OvContainerWidget::containerOf(this);
+        m_networkBubble = new OvBubbleWidget(QString(), container ? container : this, 0, false);
+        m_networkBubble->setWordWrap(true);
+    }
+    m_networkBubble->setText(networkTips(), true);
+    QWidget *icon = m_ui->bt_net_level;
+    // The bubble's parent may be the overlay window, no ancestor of the icon.
+    const QPoint below =
+        m_networkBubble->parentWidget()->mapFromGlobal(icon->mapToGlobal(QPoint(0, icon->height() + 6)));
+    m_networkBubble->move(below.x() - 7, below.y());
+    m_networkBubble->show();
+    m_networkBubble->raise();
 }
 
 void MeetingWindow::onShareToolbarAction(int value)

@@ -2,6 +2,7 @@
 
 #include "meetingwindowfixture.h"
 
+#include <ovbubblewidget.h>
 #include <ovshareselectionwidget.h>
 #include <shareconfidentialitytipswidget.h>
 #include <shareitemfocuswidget.h>
@@ -20,6 +21,8 @@ struct MeetingWindowShareTestAccess
     static ShareConfidentialityTipsWidget *reminder(MeetingWindow *w) { return w->m_shareReminder; }
     static ShareToolbar *toolbar(MeetingWindow *w) { return w->m_shareToolbar; }
     static ShareItemFocusWidget *frame(MeetingWindow *w) { return w->m_shareFocusWidget; }
+    static void hoverNetworkIcon(MeetingWindow *w, bool on) { w->onNetworkIconHovered(on); }
+    static OvBubbleWidget *networkBubble(MeetingWindow *w) { return w->m_networkBubble; }
     static ShareMediaPlayer *player(MeetingWindow *w) { return w->m_mediaPlayer; }
     static whiteboard *board(MeetingWindow *w) { return w->m_whiteboard; }
     static void setWords(MeetingWindow *w, const QStringList &words) { w->m_sensitiveWords = words; }

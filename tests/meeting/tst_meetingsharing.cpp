@@ -85,6 +85,8 @@ private slots:
     void emptyOtherSourceStartsNothing();
     void frameCaptionNamesTheSharer_data();
     void frameCaptionNamesTheSharer();
+    void networkIconExplainsTheLevel_data();
+    void networkIconExplainsTheLevel();
 
 private:
     MeetingWindow *window() const { return m_kit->window; }
@@ -534,6 +536,32 @@ void TestMeetingSharing::frameCaptionNamesTheSharer()
     QCoreApplication::sendPostedEvents();
     QTRY_COMPARE(Access::frame(window())->captionSuffix(), suffix);
     QCOMPARE(Access::frame(window())->captionName(), name);
+}
+
+void TestMeetingSharing::networkIconExplainsTheLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "网络连接正常";
+    QTest::newRow("1") << 1 << "网络质量不佳";
+    QTest::newRow("2") << 2 << "网络质量不佳";
+    QTest::newRow("3") << 3 << "网络连接正常";
+}
+
+void TestMeetingSharing::networkIconExplainsTheLevel()
+{
+    QFETCH(int, level);
+    QFETCH(QString, text);
+    m_kit->play({[level](IRookSDKCallbacks &c) { c.onNetworkIndicatorLevelChanged(level); }});
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(window()->networkTips(), text);
+    Access::hoverNetworkIcon(window(), true);
+    QVERIFY(Access::networkBubble(window()));
+    QCOMPARE(Access::networkBubble(window())->textLabel()->text().remove(QLatin1Char('\n')), text);
+    Access::hoverNetworkIcon(window(), false);
+    QVERIFY(!Access::networkBubble(window()));
+    // An unencrypted call gives no security text.
+    QCOMPARE(window()->lockTips(), QString());
 }
 
 TAMARO_TEST_MAIN(TestMeetingSharing)
