@@ -487,6 +487,7 @@ private:
     void openContentToolMenu();
     void bindFrameAnnotation(bool screenFound);
     void onNetworkIconHovered(bool hovered);
+    void showZoomTip();
 
     ShareSource m_chosenSource;
     QRect m_shareRegion;
@@ -526,6 +527,7 @@ private:
     bool m_bannerWasVisible = false;
     bool m_showZoomTip = true;
     QPointer<OvBubbleWidget> m_networkBubble;
+    QPointer<OvBubbleWidget> m_zoomTip;
 };
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through adaptor.

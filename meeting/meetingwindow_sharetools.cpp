@@ -8,6 +8,7 @@
 
 #include <annotationdelegate.h>
 #include <annotationhandler.h>
+#include <applanguage.h>
 #include <cachekeys.h>
 #include <contenttoolmenu.h>
 #include <contenttoolwidget.h>
@@ -791,17 +792,29 @@ void MeetingWindow::onContentZoomEnable(bool enable, const QString &displayName)
             m_contentToolBar->show();
             connect(m_contentToolBar, &ContentToolWidget::sigtoolButtonClicked, this,
                     &MeetingWindow::openContentToolMenu);
+            m_contentToolBar->move((m_ui->titlebar->width() - m_contentToolBar->width()) / 2,
+                                   (m_ui->titlebar->height() - m_contentToolBar->height()) / 2);
             const QString meetingId = dataProvider()->callInfo().meetingId;
+            // The tip is shown once per meeting, also when the bar comes again.
             if (OvCache::instance()->getString(kZoomTipMeetingKey) == meetingId)
                 m_showZoomTip = false;
+            if (m_showZoomTip) {
+                m_showZoomTip = false;
+                showZoomTip();
+            }
             OvCache::instance()->set(meetingId, kZoomTipMeetingKey);
             logMessage("UI", 2, "%s 1", "MeetingWindow::onContentZoomEnable");
         } else {
             m_contentToolBar->setSharerName(displayName);
+            m_contentToolBar->move((m_ui->titlebar->width() - m_contentToolBar->width()) / 2,
+                                   (m_ui->titlebar->height() - m_contentToolBar->height()) / 2);
         }
-        m_contentToolBar->move((m_ui->titlebar->width() - m_contentToolBar->width()) / 2,
-                               (m_ui->titlebar->height() - m_contentToolBar->height()) / 2);
         return;
+    }
+    if (m_zoomTip) {
+        m_zoomTip->close();
+        m_zoomTip->deleteLater();
+        m_zoomTip = nullptr;
     }
     if (m_contentToolBar) {
         m_contentToolBar->close();
@@ -813,6 +826,21 @@ void MeetingWindow::onContentZoomEnable(bool enable, const QString &displayName)
         m_contentToolMenu->deleteLater();
         m_contentToolMenu = nullptr;
     }
+}
+
+void MeetingWindow::showZoomTip()
+{
+    m_zoomTip = new OvBubbleWidget(QString(), m_notifyWidget, 0, false);
+    m_zoomTip->setWordWrap(true);
+    m_zoomTip->setText(tr("此处可调整画面缩放比例"), true);
+    QWidget *button = m_contentToolBar->toolButton();
+    const QPoint global = button->mapToGlobal(QPoint(0, button->height()));
+    const int offset = currentAppLanguage() == QLatin1String("en_US") ? 10 : 70;
+    const QPoint at =
+        m_notifyWidget->mapFromGlobal(global) + QPoint(offset - m_contentToolBar->width() / 2, 0);
+    m_zoomTip->move(at);
+    m_zoomTip->show();
+    m_zoomTip->raise();
 }
 
 void MeetingWindow::openContentToolMenu()

@@ -2,6 +2,7 @@
 
 #include "meetingwindowfixture.h"
 
+#include <contenttoolwidget.h>
 #include <ovbubblewidget.h>
 #include <ovshareselectionwidget.h>
 #include <shareconfidentialitytipswidget.h>
@@ -23,6 +24,8 @@ struct MeetingWindowShareTestAccess
     static ShareItemFocusWidget *frame(MeetingWindow *w) { return w->m_shareFocusWidget; }
     static void hoverNetworkIcon(MeetingWindow *w, bool on) { w->onNetworkIconHovered(on); }
     static OvBubbleWidget *networkBubble(MeetingWindow *w) { return w->m_networkBubble; }
+    static OvBubbleWidget *zoomTip(MeetingWindow *w) { return w->m_zoomTip; }
+    static QWidget *contentToolBar(MeetingWindow *w) { return w->m_contentToolBar; }
     static ShareMediaPlayer *player(MeetingWindow *w) { return w->m_mediaPlayer; }
     static whiteboard *board(MeetingWindow *w) { return w->m_whiteboard; }
     static void setWords(MeetingWindow *w, const QStringList &words) { w->m_sensitiveWords = words; }

@@ -87,6 +87,7 @@ private slots:
     void frameCaptionNamesTheSharer();
     void networkIconExplainsTheLevel_data();
     void networkIconExplainsTheLevel();
+    void zoomTipShowsOncePerMeeting();
 
 private:
     MeetingWindow *window() const { return m_kit->window; }
@@ -562,6 +563,31 @@ void TestMeetingSharing::networkIconExplainsTheLevel()
     QVERIFY(!Access::networkBubble(window()));
     // An unencrypted call gives no security text.
     QCOMPARE(window()->lockTips(), QString());
+}
+
+void TestMeetingSharing::zoomTipShowsOncePerMeeting()
+{
+    OvCache::instance()->remove(QStringLiteral("tamaro://qt.app.service/meetingResume/meetingid"));
+    m_kit->kit->makeCall(QStringLiteral("100200302"), QString(), QString(), false, false, QString(),
+                         QString(), 0, false);
+    m_kit->play({[](IRookSDKCallbacks &c) {
+        OvCallStateInfo state;
+        state.callState = 0;
+        state.number = "100200302";
+        state.meetingId = "MTG-100200302";
+        c.onCallStateChanged(state);
+    }});
+    window()->onContentZoomEnable(true, QStringLiteral("Alice Zhang"));
+    QVERIFY(Access::contentToolBar(window()));
+    QVERIFY(Access::zoomTip(window()));
+    QCOMPARE(Access::zoomTip(window())->textLabel()->text().remove(QLatin1Char('\n')),
+             QStringLiteral("此处可调整画面缩放比例"));
+    window()->onContentZoomEnable(false, QString());
+    QVERIFY(!Access::contentToolBar(window()));
+    QVERIFY(!Access::zoomTip(window()));
+    window()->onContentZoomEnable(true, QStringLiteral("Alice Zhang"));
+    QVERIFY(Access::contentToolBar(window()));
+    QVERIFY(!Access::zoomTip(window()));
 }
 
 TAMARO_TEST_MAIN(TestMeetingSharing)
