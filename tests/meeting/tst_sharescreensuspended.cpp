@@ -2,13 +2,16 @@
 
 #include <audiomanager.h>
 #include <captureaffinity.h>
+#include <handupdialog.h>
 #include <imagebutton.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
 #include <ovvideocell.h>
 #include <sharescreen_suspendedwindow.h>
 
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 using namespace RookSDK;
@@ -59,6 +62,7 @@ private slots:
     void microphoneButton_data();
     void microphoneButton();
     void restoreAsksTheMeetingWindowBack();
+    void mutedByTheHostShowsTheHandUpHint();
 
 private:
     MeetingWindow *window() const { return m_kit->window; }
@@ -235,6 +239,28 @@ void TestShareScreenSuspended::restoreAsksTheMeetingWindowBack()
     QVERIFY(!m_floating->cell());
     QVERIFY(
         MeetingWindowKit::logLines().contains(QStringLiteral("[SmallView] Restore Screen Button clicked")));
+}
+
+void TestShareScreenSuspended::mutedByTheHostShowsTheHandUpHint()
+{
+    MeetingWindowShareTestAccess::data(window())->setHandupState(OvMK::CMF_Mute);
+    m_floating->move(300, 400);
+    m_floating->show();
+    QRect hintGeometry;
+    QTimer::singleShot(0, this, [&hintGeometry] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *hint = qobject_cast<HandupDialog *>(widget); hint && hint->isVisible()) {
+                hintGeometry = hint->geometry();
+                hint->confirmButton()->click();
+            }
+        }
+    });
+    m_floating->button("btnVoice")->click();
+    QVERIFY(hintGeometry.isValid());
+    const QRect own = m_floating->geometry();
+    QCOMPARE(hintGeometry.right(), own.right());
+    QCOMPARE(hintGeometry.center().y(), own.center().y());
+    QCOMPARE(m_kit->callCount("setMicMute"), 0);
 }
 
 TAMARO_TEST_MAIN(TestShareScreenSuspended)
