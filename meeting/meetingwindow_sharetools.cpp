@@ -10,6 +10,7 @@
 #include <annotationhandler.h>
 #include <applanguage.h>
 #include <cachekeys.h>
+#include <closemeetingalert.h>
 #include <contenttoolmenu.h>
 #include <contenttoolwidget.h>
 #include <dialogfactory.h>
@@ -49,6 +50,7 @@
 #include <whiteboard.h>
 #include <windowsystem.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -775,8 +777,49 @@ void MeetingWindow::onAppArea(int x, int y, int width, int height)
     }
 }
 
+// Each tick: the pen or eraser over an annotated cell, the arrow elsewhere; the shared window's area.
 void MeetingWindow::updateAnnotationCursor()
 {
+    OvWindowDisplayState &display = dataProvider()->windowDisplayState();
+    const bool annotating = dataProvider()->layoutState().shown && m_annotatingReceivedContent &&
+                            !(m_closeAlert && m_closeAlert->isVisible());
+    QWidget *target = nullptr;
+    bool overCell = false;
+    if (annotating) {
+        if (display.state == 4) {
+            QString source;
+            bool isContent = false;
+            int position = -1;
+            m_videoContainer->cellAt(QCursor::pos(), source, isContent, position);
+            target = m_notifyWidget;
+            overCell = !source.isEmpty() && source != QLatin1String("LocalPreviewID");
+        } else {
+            notifyData(DataEvent_DualAnnotationPointer, WindowKind_DualWindow);
+            target = static_cast<QWidget *>(display.widget);
+            overCell = target != nullptr;
+        }
+    }
+    int mode = 2;
+    if (overCell)
+        mode = m_cellTool == 3 ? 1 : 0;
+    if (!target)
+        target = m_notifyWidget;
+    if (mode != m_cursorMode || target != m_cursorWidget) {
+        m_cursorMode = mode;
+        m_cursorWidget = target;
+        if (mode == 0) {
+            const QPixmap pen = QPixmap(QStringLiteral(":/res/AnnotationBoard/mousepen.png")).scaled(20, 20);
+            target->setCursor(QCursor(pen, 3, 3));
+        } else if (mode == 1) {
+            const QPixmap eraser =
+                QPixmap(QStringLiteral(":/res/AnnotationBoard/mouseeraser.png")).scaled(20, 20);
+            target->setCursor(QCursor(eraser, 10, 10));
+        } else {
+            target->setCursor(Qt::ArrowCursor);
+        }
+        // Over an annotated cell the state pages let the strokes through.
+        m_stateWidget->setAttribute(Qt::WA_TransparentForMouseEvents, mode != 2 && display.state == 4);
+    }
     if (dataProvider()->shareState().shareKind == 2 && m_chosenSource.kind == 5)
         m_presenter->queryAppWindowVisibleArea(m_chosenSource.windowHandle);
 }
