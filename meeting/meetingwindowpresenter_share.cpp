@@ -31,6 +31,11 @@ public:
         m_adaptor->closeOtherLocalPreview(renderId);
     }
     void sendSpeakingEnd() override { m_adaptor->sendSpeakingEnd(); }
+    void watchDeviceErrors(QObject *context,
+                           std::function<void(const RookSDK::OvMediaDevErrorParam &)> report) override
+    {
+        QObject::connect(m_adaptor, &RookSdkAdaptor::sigDeviceError, context, std::move(report));
+    }
 
 private:
     RookSdkAdaptor *m_adaptor;

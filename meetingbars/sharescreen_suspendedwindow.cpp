@@ -122,6 +122,9 @@ ShareScreen_SuspendedWindow::ShareScreen_SuspendedWindow(IMeetingController *con
     connect(button("btnVoice"), &ImageButton::clicked, this, &ShareScreen_SuspendedWindow::_onRefreshVoice);
     connect(button("btnRestoreScreen"), &ImageButton::clicked, this,
             &ShareScreen_SuspendedWindow::requestRestore);
+    if (m_engine)
+        m_engine->watchDeviceErrors(
+            this, [this](const RookSDK::OvMediaDevErrorParam &param) { logDeviceError(param); });
     hide();
 }
 
@@ -436,6 +439,14 @@ void ShareScreen_SuspendedWindow::requestRestore()
     hide();
     notifyWindows(WindowEvent_RestoreRequested, WindowKind_Meeting);
     logMessage(kSmallViewTag, 2, "Restore Screen Button clicked");
+}
+
+void ShareScreen_SuspendedWindow::logDeviceError(const RookSDK::OvMediaDevErrorParam &param)
+{
+    if (isHidden() || param.error != 3 || param.devType == 0)
+        return;
+    logMessage("UI", 3, "%s, local device error - device type:%d, ordinal:%d, error:%d",
+               "ShareScreen_SuspendedWindow::logDeviceError", param.devType, param.ordinal, param.error);
 }
 
 void ShareScreen_SuspendedWindow::refreshCameraIcon()
