@@ -46,12 +46,12 @@ void MeetingWindow::_showMeetingInfo(bool show)
         return;
     QVariantMap info;
     dataProvider()->meetingInfoForDisplay(info);
-    m_infoShow->setMeetingInfo(info);
+    m_infoShow->compactLayout();
     const OvMeetingCallInfo call = dataProvider()->callInfo();
     if (call.callType == QLatin1String("CONFERENCE"))
-        m_infoShow->setConferenceInfo(call.participantSummary, false);
+        m_infoShow->setMeetingInfo(OvMeetingDisplayInfo::fromDisplayMap(info), false);
     else
-        m_infoShow->setConferenceInfo(m_ui->tv_meeting_number->text(), false);
+        m_infoShow->showTitleOnly(m_ui->tv_meeting_number->text());
     QToolButton *button = m_ui->bt_info_show;
     const QPoint below = button->mapTo(this, QPoint(button->width() / 2, button->height() + 6));
     int x = below.x() - m_infoShow->width() / 2;
@@ -68,77 +68,25 @@ void MeetingWindow::_showMeetingInfo(bool show)
 
 // --- Feature steps ---
 
-void MeetingWindow::_handleInstantRoomInfo() {}
-
-void MeetingWindow::_handleConfMgmt() {}
-
-void MeetingWindow::_handleConfProperty() {}
-
-void MeetingWindow::_handleAudioState(bool) {}
-
 void MeetingWindow::_handleViewConfig() {}
 
-void MeetingWindow::_setBottomBarVisible(bool visible)
-{
-    m_ui->bottom_bar_holder->setVisible(visible);
-}
-
-void MeetingWindow::_updateFloatingBottomBar(bool, int, int, bool) {}
-
-void MeetingWindow::_refreshToolbarAutoHide() {}
-
-void MeetingWindow::_onWindowStateChanged() {}
-
 // --- Bus slots ---
-
-void MeetingWindow::on_sigSetMeetingwindowRecordAction(const QString &type, bool flag)
-{
-    if (type == QLatin1String("realCloseMeeting"))
-        _realCloseMeeting(flag);
-}
-
-void MeetingWindow::on_sigHandleCloudRecordIdleState(int, const QString &) {}
 
 void MeetingWindow::on_sigSetCloudRecordState(int state)
 {
     m_cloudRecordState = state;
 }
 
-void MeetingWindow::on_sigIMUnreadCountDidChanged(int) {}
-
-void MeetingWindow::on_sigIMPermissionDidChanged(const QVariantMap &) {}
-
-void MeetingWindow::on_sigHandleShowIMBubbleView(bool) {}
-
-void MeetingWindow::on_sigIMPermissionResult(bool) {}
-
-void MeetingWindow::on_sigClientConfigResult(const RookSDK::OvClientConfigResult &) {}
-
 void MeetingWindow::on_sigAudioCaptureWhenShare(bool capture)
 {
     controller->setAudioCaptureOption(1, capture);
 }
-
-void MeetingWindow::on_sigToolBarAlwaysShow(bool) {}
 
 // --- Engine and sub-window reports ---
 
 void MeetingWindow::onCallError(int) {}
 
 void MeetingWindow::onRosterChanged(const RookSDK::OvRosterInfo &) {}
-
-void MeetingWindow::onNetworkIndicatorLevel(int level)
-{
-    m_networkLevel = level;
-}
-
-void MeetingWindow::onSRecordErrorRecvdata(const RookSDK::OvBaseResult &) {}
-
-void MeetingWindow::onLiveStateChanged(int, bool, const QString &, const QString &) {}
-
-void MeetingWindow::onNotifyBtnClicked(int) {}
-
-void MeetingWindow::onInformationResult(int, const RookSDK::OvApplySpeakInfo &) {}
 
 void MeetingWindow::onTranslateStateChanged() {}
 
@@ -149,61 +97,6 @@ void MeetingWindow::onIMLoadHost()
     // The loose test: host, co-host or the user's own meeting room.
     IMManager::instance()->answerLoadHost(dataProvider()->isHostOrOwnRoom(true));
 }
-
-void MeetingWindow::onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &) {}
-
-void MeetingWindow::onHostOrCochairResult(bool, bool) {}
-
-void MeetingWindow::onSgUnmuteAction(bool) {}
-
-void MeetingWindow::onMeetingControlMuteResult(const RookSDK::OvBaseResult &) {}
-
-void MeetingWindow::onMeetingControlNameChangable(const QString &, bool) {}
-
-void MeetingWindow::onModifyUserNameInMeetingResult(const RookSDK::OvBaseResult &) {}
-
-void MeetingWindow::onGetMeetingControlConfigResult(int) {}
-
-void MeetingWindow::onDeviceChangedForMeeting(RookSDK::OvMediaDevType, RookSDK::OvMediaDevInfo,
-                                              RookSDK::OvArray<RookSDK::OvMediaDevInfo> &)
-{}
-
-void MeetingWindow::onAudioDeviceChanged() {}
-
-void MeetingWindow::onUserInfoByNumber(const RookSDK::OvCallUserInfo &) {}
-
-void MeetingWindow::onGetSensitiveWords(const QStringList &) {}
-
-void MeetingWindow::onEndConlictMeeting(int) {}
-
-void MeetingWindow::onQueryMeetingConlictInfo(const RookSDK::OvMeetingConlictInfo &) {}
-
-void MeetingWindow::onMeetingControlEnableSort(const QString &) {}
-
-void MeetingWindow::onMeetingControlMuteChange(const QString &) {}
-
-void MeetingWindow::onSyncMuteStatus(int, const std::vector<RookSDK::OvSyncMuteStatus> &) {}
-
-void MeetingWindow::meetingControlVideoMuteAction(const RookSDK::OvMeetingControlMuteChangeParam &) {}
-
-void MeetingWindow::onHowlingDetected(bool) {}
-
-void MeetingWindow::on_sigMeetingInvitedPermission(bool isPermission)
-{
-    m_invitedPermission = isPermission;
-}
-
-void MeetingWindow::onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &) {}
-
-void MeetingWindow::onCameraListChanged() {}
-
-void MeetingWindow::onConfCaptionChanged(const RookSDK::OvConfCaption &) {}
-
-void MeetingWindow::onDeviceError(const RookSDK::OvMediaDevErrorParam &) {}
-
-void MeetingWindow::onCaptionLanguageChanged() {}
-
-void MeetingWindow::_onRefreshAISubtitleView(bool) {}
 
 void MeetingWindow::onMeetingNoteChanged()
 {
@@ -216,33 +109,6 @@ void MeetingWindow::onMeetingNoteChanged()
 }
 
 // --- Interfaces of the sub-windows ---
-
-void MeetingWindow::onToolBarButtonClicked(int type)
-{
-    m_recordView->on_sigToolBarClickEvent(type);
-}
-
-RecordingContext MeetingWindow::recordingContext()
-{
-    const OvMeetingCallInfo call = dataProvider()->callInfo();
-    QWidget *over = OvContainerWidget::containerOf(this);
-    QWidget *parent = over ? over : this;
-    RecordingContext context;
-    context.canvas = QRect(QPoint(0, 0), m_ui->video_holder->size());
-    context.onHold = call.conf.onHold;
-    context.isContentSponsor = dataProvider()->shareState().localShareKind == 2;
-    context.isMyMeetingRoom = m_presenter->isMyMeetingRoom(call.number);
-    context.anchorPos = QPoint(parent->width() / 2, parent->height() - contentsMargins().bottom() - 56);
-    context.dialogParent = parent;
-    return context;
-}
-
-void MeetingWindow::onToolBarVisibilityChanged(bool) {}
-
-RemoteCameraTarget MeetingWindow::remoteCameraTarget()
-{
-    return RemoteCameraTarget();
-}
 
 int MeetingWindow::contentToolMenuSectionNumber()
 {

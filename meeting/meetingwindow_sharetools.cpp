@@ -151,16 +151,6 @@ void MeetingWindow::closeShareToolbar(const char *why)
     QuickApplication::publishEvent(QByteArrayLiteral("sigShareToolbarIsShowed"), 0, false);
 }
 
-QString MeetingWindow::lockTips()
-{
-    const QString name = m_presenter->encryptionName();
-    if (name.isEmpty())
-        return QString();
-    const QString text = QStringLiteral("%1 %2 %3").arg(tr("已经使用"), name, tr("加密"));
-    logMessage("UI", 2, "%s  %s1111", "MeetingWindow::_getLockTips", text.toUtf8().constData());
-    return text;
-}
-
 QString MeetingWindow::networkTips()
 {
     return m_networkLevel == 1 || m_networkLevel == 2 ? tr("网络质量不佳") : tr("网络连接正常");
@@ -896,7 +886,7 @@ void MeetingWindow::openContentToolMenu()
     }
     QWidget *container = OvContainerWidget::containerOf(this);
     m_contentToolMenu = new ContentToolMenu(container ? container : this);
-    m_contentToolMenu->setDelegate(this);
+    m_contentToolMenu->setMenuItems(this);
     int y = m_ui->titlebar->height();
     if (!isFullScreen() && !isMaximized())
         y += contentsMargins().top();

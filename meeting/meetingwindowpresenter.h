@@ -1,12 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QPair>
 #include <QRect>
 #include <QString>
+#include <QUrl>
+#include <QVector>
 
 #include <memory>
 
 class IMeetingController;
+class MeetingStateWidget;
 class MeetingWindow;
 class RookSdkAdaptor;
 namespace RookSDK {
@@ -57,6 +61,45 @@ public:
     int accountNumber() const;
     QString localCallUri() const;
     bool isLocalUserHost(const QString &callNumber) const;
+    // The call-state pages' waiting-room requests and the engine's answers to them.
+    void connectStatePages(MeetingStateWidget *pages);
+    bool isMicMuted() const;
+    void startCamera();
+
+    // Host control, roles and devices.
+    void changeCallMode(int callMode);
+    void endConflictMeeting(const QString &meetingId);
+    bool isMeetingHost() const;
+    void setMicMute(bool mute);
+    void sendSpeakingEnd();
+    void answerUnmuteRequest(const QString &meetingId, const QString &confUri, const QString &uri,
+                             const QString &encryption);
+    void replyCameraOrder(bool accept, const QString &reason);
+    bool isCameraClosed() const;
+    bool requestListEnabled() const;
+    QString ownIdentity() const;
+    void askInvitePermission();
+    bool hostButtonSwitchedOn() const;
+    void renameInMeeting(const QString &meetingId, const QString &number, const QString &name,
+                         const QString &extra);
+    QPair<QString, bool> modifyNameInfo() const;
+    int speakerVolume() const;
+    void setSpeakerVolume(int volume);
+    void startAudioCapture();
+    bool voiceEnhancementOffered() const;
+    bool isHeadsetSelected() const;
+    void pauseVoiceEnhancement(bool pause);
+    QString encryptionName() const;
+    // The call's figures for the statistics window, as label and value.
+    QVector<QPair<QString, QString>> callFigures() const;
+
+    // Bars, banner, captions, chat and live.
+    void connectBarSignals();
+    void dialDtmf(const QString &callUri, const QString &key);
+    // The live transcription page of the meeting; the security key goes to the page separately.
+    QUrl transcriptionPageUrl(const QString &meetingId) const;
+    QString securityKey() const;
+    void setEnableHistorySubtitle(bool enable);
 
     // Sharing: the content, annotation and whiteboard requests of the window.
     void connectShareSignals();
@@ -73,19 +116,23 @@ public:
     void startAnnotation();
     void startWhiteboard();
     void queryAppWindowVisibleArea(quintptr window);
-    QString encryptionName();
-    bool isCameraClosed() const;
-    bool isMicMuted() const;
-    void dialDtmf(const QString &callUri, const QString &key);
     void onBreakoutGroups(const RookSDK::OvConfMgmtInfo &management);
 
 signals:
     // The participant information the engine answered: call URI, display name, picture address, device type.
     void participantInfo(const QString &callUri, const QString &displayName, const QString &pictureUrl,
                          const QString &deviceType);
+    // The speaker volume changed (type 0 is the speaker), for the howling guard.
+    void speakerVolumeChanged(int audioType);
 
 private:
     RookSdkAdaptor *m_adaptor;
     IMeetingController *m_controller;
     MeetingWindow *m_window;
 };
+
+// The transcription page's address: the configured base, or the REST server's page, always over https,
+// with the meeting, enterprise, locale and the REST address as query items; "zone." names a zone server's
+// host and becomes "cloud." in the hosts only.
+QUrl historySubtitlePageUrl(const QString &configuredBase, const QString &restHost, const QString &restPort,
+                            const QString &meetingId, const QString &enterpriseId, const QString &locale);

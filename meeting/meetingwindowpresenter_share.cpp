@@ -165,25 +165,3 @@ void MeetingWindowPresenter::queryAppWindowVisibleArea(quintptr window)
     int height = 0;
     m_adaptor->getAppWindowVisibleArea(RookSDK::OvWindowHandle(window), x, y, width, height);
 }
-
-QString MeetingWindowPresenter::encryptionName()
-{
-    return RookSdkConvert::fromUtf8(m_adaptor->getStatistics().encryption);
-}
-
-bool MeetingWindowPresenter::isCameraClosed() const
-{
-    return m_adaptor->isCameraClosed();
-}
-
-bool MeetingWindowPresenter::isMicMuted() const
-{
-    return m_adaptor->isMicMuted();
-}
-
-void MeetingWindowPresenter::dialDtmf(const QString &callUri, const QString &key)
-{
-    const QByteArray uri = callUri.toUtf8();
-    const QByteArray tone = key.toUtf8();
-    m_adaptor->dialDtmf(0, uri.constData(), tone.constData());
-}

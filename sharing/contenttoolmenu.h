@@ -1,33 +1,60 @@
 #pragma once
 
 #include <QList>
+#include <QMap>
 #include <QWidget>
 
 class ContentToolMenuDelegate;
-class QToolButton;
+class QLabel;
+class QVBoxLayout;
 
-// The content tool bar's menu: sections and entries asked of its delegate, a click reported back to it.
-// Section titles without entries are clickable themselves. GUI thread only.
+// One line of the content tool menu: a section heading or an entry with a check mark. Reports every press
+// with its section and index. GUI thread only.
+class ContentToolMenuItem : public QWidget
+{
+    Q_OBJECT
+public:
+    ContentToolMenuItem(QWidget *parent, bool heading, bool bright);
+
+    void setHoverable(bool hoverable);
+    void setText(const QString &text);
+    QString text() const;
+    void setCheckMarkVisible(bool visible);
+    bool isCheckMarkVisible() const;
+
+    int section = 0;
+    int index = 0;
+
+signals:
+    void sigClicked(int section, int index);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    QLabel *m_label;
+    QLabel *m_checkMark = nullptr;
+};
+
+// The menu under the watching bar. It knows nothing of its entries: it asks its delegate for sections,
+// titles and separators, reports every click to it and ticks the clicked entry. GUI thread only.
 class ContentToolMenu : public QWidget
 {
     Q_OBJECT
 public:
     explicit ContentToolMenu(QWidget *parent = nullptr);
 
-    void setDelegate(ContentToolMenuDelegate *delegate);
+    // Builds the lines from the delegate; a null delegate builds nothing.
+    void setMenuItems(ContentToolMenuDelegate *delegate);
     void setItemChecked(int section, int index);
-    // The entry's button; index -1 is the section's title.
-    QToolButton *item(int section, int index) const;
+
+    QList<ContentToolMenuItem *> sectionItems() const { return m_sectionItems; }
+    QList<ContentToolMenuItem *> entryItems(int section) const { return m_entryItems.value(section); }
 
 private:
-    void rebuild();
-
     ContentToolMenuDelegate *m_delegate = nullptr;
-    struct Item
-    {
-        int section;
-        int index;
-        QToolButton *button;
-    };
-    QList<Item> m_items;
+    QVBoxLayout *m_itemsLayout;
+    QList<ContentToolMenuItem *> m_sectionItems;
+    QMap<int, QList<ContentToolMenuItem *>> m_entryItems;
+    bool m_annotationState = false;
 };

@@ -1,6 +1,7 @@
 // The breakout-group script of meeting 100200307: the host puts the user into "第一组", makes the user its
 // admin half a second later and ends the groups 15 s after that.
 #include "callbackgate.h"
+#include "demodata.h"
 #include "enginelog.h"
 #include "meetingsimulation.h"
 

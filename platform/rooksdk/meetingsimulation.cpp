@@ -119,6 +119,8 @@ void MeetingSimulation::reset()
     faceKinds.clear();
     wrongPasswords.clear();
     passwordLockedUntil.clear();
+    resetHostState();
+    networkDropped = false;
 }
 
 void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)())
@@ -150,12 +152,15 @@ void MeetingSimulation::reportConnecting()
 
 void MeetingSimulation::settle()
 {
-    if (!meeting) {
+    if (const int refusal = shareRefusal(call)) {
+        fail(refusal, "SIG:403", "content cannot be shared with this number", false);
+    } else if (!meeting) {
         fail(ErrorInvalidNumber, "SIG:404", "meeting not found", false);
     } else if (passwordLockedUntil.count(call.number) && Clock::now() < passwordLockedUntil[call.number]) {
         fail(ErrorPasswordLocked, "InvalidConfPasswd", "too many wrong passwords", true);
     } else if (*meeting->password && call.password != meeting->password) {
         failWrongPassword();
+    } else if (refuseForConflict()) {
     } else {
         connect();
     }
@@ -230,6 +235,7 @@ void MeetingSimulation::connect()
     }
     log.engine("call " + call.number + " connected, " + std::to_string(members.size()) + " members");
 
+    startHostScript();
     sendState(stateRecord(StateConnected));
     sendConference();
     std::vector<std::size_t> everyone;
@@ -244,8 +250,16 @@ void MeetingSimulation::connect()
     later(energyInterval, &MeetingSimulation::reportEnergy);
     if (call.number == "100200306")
         later(aliceEndsAfter, &MeetingSimulation::aliceEndsForEveryone);
+    if (call.number == "100200300")
+        startNoticeScript();
     startGroupScript();
     startContentScript();
+    if (call.number == "100200307") {
+        later(roomLimitAfter, &MeetingSimulation::roomLimitReached);
+        later(roomLimitAfter + roomLimitLiftedAfter, &MeetingSimulation::roomLimitLifted);
+    }
+    if (call.number == "100200305" && !networkDropped)
+        later(connectionLostAfter, &MeetingSimulation::connectionLost);
     const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
     const int abortSeconds = abortAfter ? std::atoi(abortAfter) : 0;
     if (abortSeconds > 0)
@@ -269,13 +283,21 @@ void MeetingSimulation::reportEnergy()
 {
     if (phase != Phase::Connected)
         return;
-    const std::size_t speaker = activeSpeaker();
-    if (speaker != 0) {
+    // The active speaker, then everyone who opened the microphone during the call, in member order.
+    const std::size_t active = activeSpeaker();
+    std::vector<RookSDK::OvSpeakersInfoPut> entries;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Member &member = members[i];
+        if (member.local || member.audioMuted || (i != active && !member.unmutedInCall))
+            continue;
         RookSDK::OvSpeakersInfoPut entry;
         entry.energy = SpeakerEnergy;
-        entry.callUri = members[speaker].callUri.c_str();
-        entry.displayName = members[speaker].displayName.c_str();
-        RookSDK::OvArray<RookSDK::OvSpeakersInfoPut> speakers(&entry, 1);
+        entry.callUri = member.callUri.c_str();
+        entry.displayName = member.displayName.c_str();
+        entries.push_back(entry);
+    }
+    if (!entries.empty()) {
+        RookSDK::OvArray<RookSDK::OvSpeakersInfoPut> speakers(entries.data(), int(entries.size()));
         callbacks.send(
             [&speakers](RookSDK::IRookSDKCallbacks &target) { target.onSpeakersChanged(speakers); });
     }
@@ -290,10 +312,13 @@ RookSDK::OvMeetingRoomInfoForInstant MeetingSimulation::instantRoomInfo(const st
     RookSDK::OvMeetingRoomInfoForInstant info;
     info.code = 0;
     info.number = number.c_str();
+    info.meetingLink = ("https://standin.velmora.invalid/j/" + number + "?mt=1&from=pc").c_str();
     if (phase == Phase::Connected && meeting && call.number == number) {
         info.inMeeting = true;
         info.meetingId = meeting->meetingId;
         info.subject = base64(meeting->title).c_str();
+        info.meetingLink = ("tamaro://joinmeeting?number=" + number).c_str();
+        info.password = meeting->password;
     }
     return info;
 }
@@ -320,9 +345,27 @@ void MeetingSimulation::end(const char *reason)
     picturesChanged();
 }
 
+// The room's call-duration limit: audio only, then lifted again.
+void MeetingSimulation::roomLimitReached()
+{
+    callbacks.send([](RookSDK::IRookSDKCallbacks &target) {
+        target.onConfCallModeChanged(0, RookSDK::OvCallMode(1), "SIG::717");
+    });
+}
+
+void MeetingSimulation::roomLimitLifted()
+{
+    callbacks.send([](RookSDK::IRookSDKCallbacks &target) {
+        target.onConfCallModeChanged(0, RookSDK::OvCallMode(0), "SIG::718");
+    });
+}
+
 void MeetingSimulation::bobUnmutes()
 {
-    changeMember(2, [](Member &bob) { bob.audioMuted = false; });
+    changeMember(2, [](Member &bob) {
+        bob.audioMuted = false;
+        bob.unmutedInCall = true;
+    });
 }
 
 void MeetingSimulation::chenStartsVideo()
@@ -336,6 +379,8 @@ void MeetingSimulation::changeMember(std::size_t index, const std::function<void
         return;
     change(members[index]);
     sendRoster(RosterChanges, {index});
+    // The server refreshes the member summary with every change of a member.
+    sendMemberSummary();
     sendStreams();
     picturesChanged();
     sendFaces();
@@ -435,8 +480,7 @@ std::map<unsigned, TestPicture> MeetingSimulation::remotePictures() const
                 TestPicture{member.displayName, member.callUri, static_cast<int>(placed.member)};
     }
     if (isContentShared() && contentRenderId != 0)
-        pictures[contentRenderId] =
-            TestPicture{members[contentSharer].displayName, "shared screen", 0, true};
+        pictures[contentRenderId] = TestPicture{members[contentSharer].displayName, "shared screen", 0, true};
     return pictures;
 }
 
@@ -469,6 +513,8 @@ RookSDK::OvCallStateInfo MeetingSimulation::stateRecord(int callState) const
     state.displayName = meeting ? meeting->title : text(call.number);
     if (meeting && callState != StateConnecting)
         state.meetingId = meeting->meetingId;
+    if (callState == StateConnected)
+        markWaitingRoom(state);
     return state;
 }
 
@@ -483,12 +529,22 @@ void MeetingSimulation::sendConference() const
     RookSDK::OvConfMgmtInfo management;
     management.chairmanUri = meeting->chairmanUri;
     management.muteSpk = "off";
-    management.muteMic = "unmute";
+    management.muteMic = forcedMute && !handGranted ? "forcemute" : "unmute";
+    management.disableMute = forcedMute;
+    using Client = RookSDK::IRookSDKCallbacks;
+    callbacks.send([&property](Client &target) { target.onConfPropertyChanged(property); });
+    callbacks.send([&management](Client &target) { target.onConfMgmtChanged(management); });
+    sendMemberSummary();
+}
+
+void MeetingSimulation::sendMemberSummary() const
+{
     RookSDK::OvConfInfo info;
     info.chairman = meeting->chairmanUri;
     info.totalPeopleNum = static_cast<int>(members.size());
     info.totalEpCount = static_cast<int>(members.size());
     info.totalDisplayPeopleNum = static_cast<int>(members.size());
+    info.holdCount = waitingGuests;
     if (isContentShared()) {
         info.hasContent = 1;
         info.text2 = members[contentSharer].callUri.c_str();
@@ -500,10 +556,7 @@ void MeetingSimulation::sendConference() const
         info.joinedMembers.entries[static_cast<int>(i)].callUri = members[i].callUri.c_str();
         info.joinedMembers.entries[static_cast<int>(i)].displayName = members[i].displayName.c_str();
     }
-    using Client = RookSDK::IRookSDKCallbacks;
-    callbacks.send([&property](Client &target) { target.onConfPropertyChanged(property); });
-    callbacks.send([&management](Client &target) { target.onConfMgmtChanged(management); });
-    callbacks.send([&info](Client &target) { target.onConfInfoChanged(info); });
+    callbacks.send([&info](RookSDK::IRookSDKCallbacks &target) { target.onConfInfoChanged(info); });
 }
 
 void MeetingSimulation::sendRoster(int rosterType, const std::vector<std::size_t> &changed) const
@@ -547,6 +600,8 @@ RookSDK::OvArray<RookSDK::OvVideoStreamInfo> MeetingSimulation::streams() const
 std::vector<MeetingSimulation::PlacedStream> MeetingSimulation::placedStreams() const
 {
     std::vector<PlacedStream> placed;
+    if (held)
+        return placed; // nothing of the meeting reaches the waiting room
     if (layout.empty()) {
         // Until the client asks for a layout the streams are reported unplaced.
         if (isContentShared())

@@ -73,6 +73,9 @@ public:
     const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &getDevList(RookSDK::OvMediaDevType type) override;
     void chooseDev(RookSDK::OvMediaDevType type, const char *devId, const char *devName, bool flag) override;
     void startAIFace(bool start, int kind) override;
+    // Notices of the demo user (homesimulation.cpp).
+    void getUnreadNotificationMsgsCount() override;
+    void nearExpireVodNoticeRequest(bool acknowledged, bool notThisWeek, bool viewDetails) override;
 
     // Operations answered neutrally.
     void reboot() override { neutral("reboot"); }
@@ -93,13 +96,12 @@ public:
     void forgetCodeChangeCode(const char *, const char *, const char *,
                               RookSDK::OvVerificationCodeDevice device) override;
     void changePassword(const char *, const char *, const char *, const char *) override;
-    void updateProfile(RookSDK::OvUserProfileType, const char *) override { neutral("updateProfile"); }
+    void updateProfile(RookSDK::OvUserProfileType type, const char *value) override;
     void getSSOInfoWithEmail(const char *email) override;
-    void getUnreadNotificationMsgsCount() override { neutral("getUnreadNotificationMsgsCount"); }
     void getThirdLoginCompanyInfo() override;
     void getUserServerConfig() override { neutral("getUserServerConfig"); }
     void getDefaultServerConfig() override;
-    void getLiveDomainUrl() override { neutral("getLiveDomainUrl"); }
+    void getLiveDomainUrl() override;
     void updateConfConfig(const char *, const char *) override { neutral("updateConfConfig"); }
     void getConfigForChargeMeeting(const char *) override { neutral("getConfigForChargeMeeting"); }
     void updateConfigForChargeMeeting(const char *, const char *) override
@@ -115,8 +117,8 @@ public:
     void queryParticipantInfo(const char *) override { neutral("queryParticipantInfo"); }
     void requestingTheLatestMeetingInterFace() override { neutral("requestingTheLatestMeetingInterFace"); }
     void requestingAllMeetingInterFace() override;
-    void queryMeetingConlictInfo() override { neutral("queryMeetingConlictInfo"); }
-    void endConlictMeeting(const char *) override { neutral("endConlictMeeting"); }
+    void queryMeetingConlictInfo() override;
+    void endConlictMeeting(const char *meetingId) override;
     void setVideoProfile(RookSDK::OvVideoProfile) override { neutral("setVideoProfile"); }
     void setLocalPreviewFlip(bool) override { neutral("setLocalPreviewFlip"); }
     void clearLocalPreview() override { neutral("clearLocalPreview"); }
@@ -224,18 +226,16 @@ public:
     void cleanAnnotation() override { neutral("cleanAnnotation"); }
     void sendAnnotationLine(const RookSDK::OvLine &) override { neutral("sendAnnotationLine"); }
     void notifyAnnotationState(bool) override { neutral("notifyAnnotationState"); }
-    void sendSpeakingRequest(bool) override { neutral("sendSpeakingRequest"); }
-    void sendSpeakingEnd() override { neutral("sendSpeakingEnd"); }
-    void applySpeaking(const RookSDK::OvApplySpeaking &) override { neutral("applySpeaking"); }
+    void sendSpeakingRequest(bool request) override;
+    void sendSpeakingEnd() override;
+    void applySpeaking(const RookSDK::OvApplySpeaking &apply) override; // speakingsimulation.cpp
     void submitSignatureInfos(const char *, const char *) override { neutral("submitSignatureInfos"); }
     void getMeetingRoomInfoForInstant(const char *number, const char *meetingId, const char *scheduleId,
                                       bool flag) override;
     void getSensitiveWords() override { neutral("getSensitiveWords"); }
     void getWatermarkInformation(const char *) override { neutral("getWatermarkInformation"); }
-    void setUserNameInMeeting(const char *, const char *, const char *, const char *, const char *) override
-    {
-        neutral("setUserNameInMeeting");
-    }
+    void setUserNameInMeeting(const char *meetingId, const char *number, const char *callUri,
+                              const char *name, const char *extra) override;
     void dialDtmf(int callIndex, const char *callUri, const char *key) override;
     void farEndHardwareControlForUri(const char *, RookSDK::OvFECCCommand, int) override
     {
@@ -245,11 +245,7 @@ public:
     void reservedSlot136() override { neutral("reservedSlot136"); }
     void reservedSlot137() override { neutral("reservedSlot137"); }
     void endGroup(const char *meetingId, const char *number) override;
-    const RookSDK::OvStatistics &getStatistics() override
-    {
-        neutral("getStatistics");
-        return noStatistics;
-    }
+    const RookSDK::OvStatistics &getStatistics() override;
     const RookSDK::OvDetailStatistics &getDetailStatistics() override;
     void eventReport(const char *, const char *, const char *) override { neutral("eventReport"); }
     void logUpload(int, const char *) override { neutral("logUpload"); }
@@ -297,7 +293,6 @@ public:
     {
         neutral("setRecordingsFilePath");
     }
-    void nearExpireVodNoticeRequest(bool, bool, bool) override { neutral("nearExpireVodNoticeRequest"); }
     void sendTranslationLanguageConfig(const char *, const char *, const char *, const char *) override
     {
         neutral("sendTranslationLanguageConfig");
@@ -308,11 +303,9 @@ public:
     void openExtraMediaSession(const char *, unsigned int) override { neutral("openExtraMediaSession"); }
     void updataExtraMediaSession(const char *, unsigned int) override { neutral("updataExtraMediaSession"); }
     void setAudioCompressLimit(int, float) override { neutral("setAudioCompressLimit"); }
-    void getHostMeetingUrl(const char *) override { neutral("getHostMeetingUrl"); }
-    void meetingControlMuteRequest(const char *, const char *, const char *, const char *) override
-    {
-        neutral("meetingControlMuteRequest");
-    }
+    void getHostMeetingUrl(const char *number) override;
+    void meetingControlMuteRequest(const char *meetingId, const char *confUri, const char *uri,
+                                   const char *encryption) override;
     void getMeetingControlConfig(const char *, const char *) override { neutral("getMeetingControlConfig"); }
     void updateEnableUnmuteQuerySettings(bool) override { neutral("updateEnableUnmuteQuerySettings"); }
     void setAICaptionLanguage(RookSDK::OvAICaptionLanguage) override { neutral("setAICaptionLanguage"); }
@@ -394,7 +387,7 @@ public:
     }
     void destoryGLRender(unsigned int) override { neutral("destoryGLRender"); }
     void drawGLFrame(unsigned int, const RookSDK::OvVideoFrame &) override { neutral("drawGLFrame"); }
-    void getMeetingInvitedPermission() override { neutral("getMeetingInvitedPermission"); }
+    void getMeetingInvitedPermission() override;
     void setLowPerfMode(bool) override { neutral("setLowPerfMode"); }
     void reConnectWsRightNow() override { neutral("reConnectWsRightNow"); }
 
@@ -405,6 +398,7 @@ private:
         bool demoAccount = false;
         RookSDK::OvAccountInfo account;
         std::int64_t signedInAtMs = 0; // milliseconds since the epoch
+        bool vodReminderSent = false;
     };
 
     void neutral(const char *operation);
@@ -415,6 +409,7 @@ private:
 
     void signIn(RookSDK::OvAccountInfo account, bool demoAccount);
     void announceScheduleChange();
+    void announceUpcomingMeeting();
     void refuseSignIn(int error, const char *detail);
     void signInWithToken(const char *operation, const char *token);
     void refuseCredentials(const char *operation);
@@ -441,7 +436,8 @@ private:
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;
     const RookSDK::OvAudioPCMFormat noPcmFormat;
-    const RookSDK::OvStatistics noStatistics;
+    // The last call statistics handed out; only the client's calling thread touches it.
+    RookSDK::OvStatistics statistics;
     // The last statistics handed out; only the client's calling thread touches it.
     RookSDK::OvDetailStatistics detailStatistics;
 

@@ -131,12 +131,14 @@ struct TestPictureRenderer::Connection
     }
 
     // A shared page: white, a thin grey grid every 40 pixels, the sharer's name at the top left.
-    void drawPage(Drawable canvas, GC context, const XWindowAttributes &attributes, const TestPicture &picture)
+    void drawPage(Drawable canvas, GC context, const XWindowAttributes &attributes,
+                  const TestPicture &picture)
     {
         const int width = attributes.width;
         const int height = attributes.height;
         XSetForeground(display, context, pixelOf(attributes, {255, 255, 255}));
-        XFillRectangle(display, canvas, context, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
+        XFillRectangle(display, canvas, context, 0, 0, static_cast<unsigned>(width),
+                       static_cast<unsigned>(height));
         XSetForeground(display, context, pixelOf(attributes, {215, 215, 215}));
         for (int x = 0; x < width; x += 40)
             XDrawLine(display, canvas, context, x, 0, x, height);
@@ -145,6 +147,17 @@ struct TestPictureRenderer::Connection
         XSetForeground(display, context, pixelOf(attributes, {60, 60, 60}));
         drawText(canvas, context, 16, 28, picture.title);
         drawText(canvas, context, 16, 48, picture.subtitle);
+    }
+
+    void blank(unsigned window, GC context)
+    {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes))
+            return;
+        XSetForeground(display, context, BlackPixelOfScreen(attributes.screen));
+        XFillRectangle(display, window, context, 0, 0, static_cast<unsigned>(attributes.width),
+                       static_cast<unsigned>(attributes.height));
+        XFlush(display);
     }
 
     void drawText(Drawable target, GC context, int x, int y, const std::string &text)
@@ -181,6 +194,9 @@ void TestPictureRenderer::setPictures(std::map<unsigned, TestPicture> newPicture
             if (newPictures.count(it->first)) {
                 ++it;
             } else {
+                // A window that no longer gets a picture (a stopped camera) goes black, as a real
+                // engine's renderer leaves it, instead of keeping its last frame.
+                connection->blank(it->first, it->second);
                 XFreeGC(connection->display, it->second);
                 it = connection->contexts.erase(it);
             }
