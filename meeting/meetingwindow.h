@@ -717,6 +717,9 @@ private:
     bool m_showZoomTip = true;
     QPointer<OvBubbleWidget> m_networkBubble;
     QPointer<OvBubbleWidget> m_zoomTip;
+    QPointer<QWidget> m_aiVideoSetting;
+    QPointer<QWidget> m_faceOptions;
+    void wireMoreMenu();
 };
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through adaptor.

@@ -206,6 +206,9 @@ void MeetingWindow::onShareToolbarAction(int value)
     case 8:
         shareButtonClicked();
         break;
+    case 9:
+        showAudioDialog();
+        break;
     case 10:
         showDtmfDialog();
         break;
@@ -283,8 +286,7 @@ void MeetingWindow::showDtmfDialog()
 {
     if (!m_dtmfDialog) {
         m_dtmfDialog = new DtmfDialog(nullptr);
-        connect(m_dtmfDialog, &DtmfDialog::sigDtmfDialogKeyChanged, this,
-                [this](const QString &key) { m_presenter->dialDtmf(getCallUri(), key); });
+connect(m_dtmfDialog, &DtmfDialog::sigDtmfDialogKeyChanged, this, &MeetingWindow::onDtmfDialogKeyChanged);
     }
     m_dtmfDialog->clearKeys();
     m_dtmfDialog->show();
@@ -564,6 +566,8 @@ void MeetingWindow::startWhiteboardShare(const RookSDK::OvWhiteBoardInfo &info, 
         notifyWindows(WindowEvent_ShareStateChanged, WindowKind_Meeting | WindowKind_DualWindow);
     }
     m_whiteboard->setTitleText(QString::fromUtf8(info.title.c_str()));
+    if (dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting)
+        m_notifyWidget->setShareForm(true);
     share.further = QString::fromUtf8(info.ownerUri.c_str()) == m_presenter->localCallUri();
     share.localShareKind = 1;
 }

@@ -1,6 +1,8 @@
 #include "sharescreen_suspendedwindow.h"
 
 #include "handupdialog.h"
+#include "modalrun.h"
+#include "suspendwaitroomwidget.h"
 
 #include <audiomanager.h>
 #include <captureaffinity.h>
@@ -110,6 +112,9 @@ ShareScreen_SuspendedWindow::ShareScreen_SuspendedWindow(IMeetingController *con
     // The window drags from anywhere.
     setTitleBar(this, false);
     setAttribute(Qt::WA_TranslucentBackground, false);
+    m_waitRoomWidget = new SuspendWaitRoomWidget(m_videoWidget);
+    m_waitRoomWidget->hide();
+    m_grid->addWidget(m_waitRoomWidget, 0, 0);
     setStyleSheet(
         QStringLiteral("QWidget#horizontalWidget{background-color: #242936;} "
                        "QWidget#horizontalWidget:hover{ border-radius: 4px;background-color: #29D7E4FF;}"
@@ -412,7 +417,7 @@ void ShareScreen_SuspendedWindow::_onRefreshVoice()
         auto *hint = new HandupDialog(nullptr);
         const QRect area = geometry();
         hint->move(area.right() + 1 - hint->width(), area.center().y() - hint->height() / 2);
-        hint->exec();
+        ModalRun::exec(hint);
         delete hint;
     } else if (waiting) {
         controller->audioOperation(true);
