@@ -3,6 +3,7 @@
 #include <audiomanager.h>
 #include <captureaffinity.h>
 #include <handupdialog.h>
+#include <modalrun.h>
 #include <imagebutton.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
@@ -249,13 +250,10 @@ void TestShareScreenSuspended::mutedByTheHostShowsTheHandUpHint()
     m_floating->move(300, 400);
     m_floating->show();
     QRect hintGeometry;
-    QTimer::singleShot(0, this, [&hintGeometry] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *hint = qobject_cast<HandupDialog *>(widget); hint && hint->isVisible()) {
-                hintGeometry = hint->geometry();
-                hint->confirmButton()->click();
-            }
-        }
+    ScopedModalRunner answer([&hintGeometry](QDialog *dialog) {
+        if (qobject_cast<HandupDialog *>(dialog))
+            hintGeometry = dialog->geometry();
+        return 0;
     });
     m_floating->button("btnVoice")->click();
     QVERIFY(hintGeometry.isValid());
