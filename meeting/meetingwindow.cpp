@@ -333,7 +333,6 @@ void MeetingWindow::connectTitleBarAndStatePages()
             &MeetingWindow::acceptInvitationFromPage);
     connect(m_presenter, &MeetingWindowPresenter::participantInfo, this, &MeetingWindow::onParticipantInfo);
     m_presenter->connectStatePages(m_stateWidget);
-    connect(m_notifyWidget, &MeetingNotifyWidget::sigContentShareClicked, this, [] {});
 }
 
 void MeetingWindow::setupMoreMenu()

@@ -679,6 +679,8 @@ private:
     void updateAnnotationCursor();
     void openContentToolMenu();
     void bindFrameAnnotation(bool screenFound);
+    void onNetworkIconHovered(bool hovered);
+    void showZoomTip();
 
     ShareSource m_chosenSource;
     QRect m_shareRegion;
@@ -716,6 +718,11 @@ private:
     bool m_moveMark = false;
     bool m_bannerWasVisible = false;
     bool m_showZoomTip = true;
+    QPointer<OvBubbleWidget> m_networkBubble;
+    QPointer<OvBubbleWidget> m_zoomTip;
+    QPointer<QWidget> m_aiVideoSetting;
+    QPointer<QWidget> m_faceOptions;
+    void wireMoreMenu();
 };
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through adaptor.

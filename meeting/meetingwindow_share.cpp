@@ -16,8 +16,12 @@
 #include <dtmfdialog.h>
 #include <filechooser.h>
 #include <guithread.h>
+#include <imagebutton.h>
 #include <imeetingcontroller.h>
+#include <faceoptionsdialog.h>
 #include <logging.h>
+#include <meetingsettings.h>
+#include <ovaivideosetting.h>
 #include <mediafileadmission.h>
 #include <ovcache.h>
 #include <ovcontainerwidget.h>
@@ -72,12 +76,14 @@ void MeetingWindow::setupSharing()
     qRegisterMetaType<ShareSource>("ShareSource");
     qRegisterMetaType<AnnotationAction>("AnnotationAction");
     m_presenter->connectShareSignals();
+    wireMoreMenu();
     connect(m_meetingTimer, &QTimer::timeout, this, &MeetingWindow::updateAnnotationCursor);
     QTimer::singleShot(1000, this, [this] {
         QWidget *toolBar = AnnotationHandler::instance()->toolBar();
         toolBar->move(m_ui->titlebar->mapToGlobal(QPoint(0, m_ui->titlebar->height())));
         AnnotationHandler::instance()->resetToolBar();
     });
+    connect(m_ui->bt_net_level, &ImageButton::sigHoverChanged, this, &MeetingWindow::onNetworkIconHovered);
     connect(m_videoContainer, &OvVideoContainerWidget::sigAnnotationCellAction, this,
             &MeetingWindow::onRecvAnnotationAction, Qt::UniqueConnection);
     connect(m_notifyWidget, &MeetingNotifyWidget::sigContentShareClicked, this, [this] {
@@ -90,13 +96,38 @@ void MeetingWindow::setupSharing()
     });
 }
 
+// The "more" menu's entries.
+void MeetingWindow::wireMoreMenu()
+{
+    connect(m_moreMenu, &MeetingSettings::pushAudioSet, this, &MeetingWindow::showAudioDialog);
+    connect(m_moreMenu, &MeetingSettings::popAiVideoWidget, this, [this] {
+        if (!m_aiVideoSetting)
+            m_aiVideoSetting = new OvAIVideoSetting(nullptr);
+        m_aiVideoSetting->show();
+        m_aiVideoSetting->activateWindow();
+    });
+    connect(m_moreMenu, &MeetingSettings::pushAnnotation, this, &MeetingWindow::onPushAnnotation);
+    connect(m_moreMenu, &MeetingSettings::pushTranslate, this, &MeetingWindow::_showTranslationDialog);
+    connect(m_moreMenu, &MeetingSettings::sigShowModifyDialog, this, &MeetingWindow::_showModifyNameDialog);
+    connect(m_moreMenu, &MeetingSettings::pushFaceOptions, this, [this] {
+        if (!m_faceOptions)
+            m_faceOptions = new FaceOptionsDialog(nullptr);
+        m_faceOptions->show();
+        m_faceOptions->raise();
+    });
+    connect(m_moreMenu, &MeetingSettings::pushkeyboard, this, &MeetingWindow::showDtmfDialog);
+    // The request to speak goes to the engine from the menu itself.
+    connect(m_moreMenu, &MeetingSettings::sigSendApplySpeakingRequest, this, [](bool) {});
+}
+
 void MeetingWindow::releaseSharing()
 {
     if (m_systemWidgetHook)
         m_systemWidgetHook->uninstall();
     for (QWidget *window : std::initializer_list<QWidget *>{
              m_sharePicker, m_shareReminder, m_shareFocusWidget, m_shareToolbar, m_mediaPlayer,
-             m_otherSourceSelect, m_otherSourceVideo, m_whiteboard, m_dtmfDialog}) {
+             m_otherSourceSelect, m_otherSourceVideo, m_whiteboard, m_dtmfDialog, m_aiVideoSetting,
+             m_faceOptions}) {
         if (window) {
             window->close();
             window->deleteLater();
@@ -145,6 +176,10 @@ void MeetingWindow::shareButtonClicked()
 void MeetingWindow::onCloseShareSelectionWidget()
 {
     logMessage("UI", 2, "onCloseShareSelectionWidget");
+    if (dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting && m_notifyWidget)
+        m_notifyWidget->setShareFormSuppressed(dataProvider()->shareState().shareKind != 0
+                                                   ? false
+                                                   : dataProvider()->callInfo().conf.contentPresent);
     m_systemWidgetHook->uninstall();
     if (m_sharePicker) {
         m_sharePicker->close();
@@ -345,6 +380,7 @@ void MeetingWindow::startShare()
     }
     if (dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting) {
         m_ui->titlebar->hide();
+        m_notifyWidget->setShareForm(true);
     }
     reportContentEvent(QStringLiteral("desk"));
 }
@@ -517,6 +553,7 @@ void MeetingWindow::restoreAfterShare()
         m_ui->bt_max->setProperty("restore", false);
     }
     if (dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting) {
+        m_notifyWidget->setShareForm(false);
         if (!dataProvider()->callInfo().conf.onHold)
             m_ui->titlebar->show();
     }

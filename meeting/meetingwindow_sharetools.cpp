@@ -8,16 +8,20 @@
 
 #include <annotationdelegate.h>
 #include <annotationhandler.h>
+#include <applanguage.h>
 #include <cachekeys.h>
+#include <closemeetingalert.h>
 #include <contenttoolmenu.h>
 #include <contenttoolwidget.h>
 #include <dialogfactory.h>
 #include <dtmfdialog.h>
 #include <filechooser.h>
 #include <guithread.h>
+#include <imagebutton.h>
 #include <imeetingcontroller.h>
 #include <logging.h>
 #include <mediafileadmission.h>
+#include <ovbubblewidget.h>
 #include <ovcache.h>
 #include <ovcontainerwidget.h>
 #include <ovcontentzoommanager.h>
@@ -46,6 +50,7 @@
 #include <whiteboard.h>
 #include <windowsystem.h>
 
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -161,6 +166,32 @@ bool MeetingWindow::isMeetingWindowMinimized()
     return WindowSystem::instance()->isIconic(winId()) || isMinimized();
 }
 
+// The title bar's network icon explains itself while hovered.
+void MeetingWindow::onNetworkIconHovered(bool hovered)
+{
+    if (!hovered) {
+        if (m_networkBubble) {
+            m_networkBubble->close();
+            m_networkBubble->deleteLater();
+            m_networkBubble = nullptr;
+        }
+        return;
+    }
+    if (!m_networkBubble) {
+        QWidget *container = OvContainerWidget::containerOf(this);
+        m_networkBubble = new OvBubbleWidget(QString(), container ? container : this, 0, false);
+        m_networkBubble->setWordWrap(true);
+    }
+    m_networkBubble->setText(networkTips(), true);
+    QWidget *icon = m_ui->bt_net_level;
+    // The bubble's parent may be the overlay window, no ancestor of the icon.
+    const QPoint below =
+        m_networkBubble->parentWidget()->mapFromGlobal(icon->mapToGlobal(QPoint(0, icon->height() + 6)));
+    m_networkBubble->move(below.x() - 7, below.y());
+    m_networkBubble->show();
+    m_networkBubble->raise();
+}
+
 void MeetingWindow::onShareToolbarAction(int value)
 {
     mustBeOnGuiThread("MeetingWindow::onShareToolbarAction");
@@ -174,6 +205,9 @@ void MeetingWindow::onShareToolbarAction(int value)
         break;
     case 8:
         shareButtonClicked();
+        break;
+    case 9:
+        showAudioDialog();
         break;
     case 10:
         showDtmfDialog();
@@ -252,8 +286,7 @@ void MeetingWindow::showDtmfDialog()
 {
     if (!m_dtmfDialog) {
         m_dtmfDialog = new DtmfDialog(nullptr);
-        connect(m_dtmfDialog, &DtmfDialog::sigDtmfDialogKeyChanged, this,
-                [this](const QString &key) { m_presenter->dialDtmf(getCallUri(), key); });
+connect(m_dtmfDialog, &DtmfDialog::sigDtmfDialogKeyChanged, this, &MeetingWindow::onDtmfDialogKeyChanged);
     }
     m_dtmfDialog->clearKeys();
     m_dtmfDialog->show();
@@ -533,6 +566,8 @@ void MeetingWindow::startWhiteboardShare(const RookSDK::OvWhiteBoardInfo &info, 
         notifyWindows(WindowEvent_ShareStateChanged, WindowKind_Meeting | WindowKind_DualWindow);
     }
     m_whiteboard->setTitleText(QString::fromUtf8(info.title.c_str()));
+    if (dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting)
+        m_notifyWidget->setShareForm(true);
     share.further = QString::fromUtf8(info.ownerUri.c_str()) == m_presenter->localCallUri();
     share.localShareKind = 1;
 }
@@ -736,8 +771,49 @@ void MeetingWindow::onAppArea(int x, int y, int width, int height)
     }
 }
 
+// Each tick: the pen or eraser over an annotated cell, the arrow elsewhere; the shared window's area.
 void MeetingWindow::updateAnnotationCursor()
 {
+    OvWindowDisplayState &display = dataProvider()->windowDisplayState();
+    const bool annotating = dataProvider()->layoutState().shown && m_annotatingReceivedContent &&
+                            !(m_closeAlert && m_closeAlert->isVisible());
+    QWidget *target = nullptr;
+    bool overCell = false;
+    if (annotating) {
+        if (display.state == 4) {
+            QString source;
+            bool isContent = false;
+            int position = -1;
+            m_videoContainer->cellAt(QCursor::pos(), source, isContent, position);
+            target = m_notifyWidget;
+            overCell = !source.isEmpty() && source != QLatin1String("LocalPreviewID");
+        } else {
+            notifyData(DataEvent_DualAnnotationPointer, WindowKind_DualWindow);
+            target = static_cast<QWidget *>(display.widget);
+            overCell = target != nullptr;
+        }
+    }
+    int mode = 2;
+    if (overCell)
+        mode = m_cellTool == 3 ? 1 : 0;
+    if (!target)
+        target = m_notifyWidget;
+    if (mode != m_cursorMode || target != m_cursorWidget) {
+        m_cursorMode = mode;
+        m_cursorWidget = target;
+        if (mode == 0) {
+            const QPixmap pen = QPixmap(QStringLiteral(":/res/AnnotationBoard/mousepen.png")).scaled(20, 20);
+            target->setCursor(QCursor(pen, 3, 3));
+        } else if (mode == 1) {
+            const QPixmap eraser =
+                QPixmap(QStringLiteral(":/res/AnnotationBoard/mouseeraser.png")).scaled(20, 20);
+            target->setCursor(QCursor(eraser, 10, 10));
+        } else {
+            target->setCursor(Qt::ArrowCursor);
+        }
+        // Over an annotated cell the state pages let the strokes through.
+        m_stateWidget->setAttribute(Qt::WA_TransparentForMouseEvents, mode != 2 && display.state == 4);
+    }
     if (dataProvider()->shareState().shareKind == 2 && m_chosenSource.kind == 5)
         m_presenter->queryAppWindowVisibleArea(m_chosenSource.windowHandle);
 }
@@ -753,17 +829,29 @@ void MeetingWindow::onContentZoomEnable(bool enable, const QString &displayName)
             m_contentToolBar->show();
             connect(m_contentToolBar, &ContentToolWidget::sigtoolButtonClicked, this,
                     &MeetingWindow::openContentToolMenu);
+            m_contentToolBar->move((m_ui->titlebar->width() - m_contentToolBar->width()) / 2,
+                                   (m_ui->titlebar->height() - m_contentToolBar->height()) / 2);
             const QString meetingId = dataProvider()->callInfo().meetingId;
+            // The tip is shown once per meeting, also when the bar comes again.
             if (OvCache::instance()->getString(kZoomTipMeetingKey) == meetingId)
                 m_showZoomTip = false;
+            if (m_showZoomTip) {
+                m_showZoomTip = false;
+                showZoomTip();
+            }
             OvCache::instance()->set(meetingId, kZoomTipMeetingKey);
             logMessage("UI", 2, "%s 1", "MeetingWindow::onContentZoomEnable");
         } else {
             m_contentToolBar->setSharerName(displayName);
+            m_contentToolBar->move((m_ui->titlebar->width() - m_contentToolBar->width()) / 2,
+                                   (m_ui->titlebar->height() - m_contentToolBar->height()) / 2);
         }
-        m_contentToolBar->move((m_ui->titlebar->width() - m_contentToolBar->width()) / 2,
-                               (m_ui->titlebar->height() - m_contentToolBar->height()) / 2);
         return;
+    }
+    if (m_zoomTip) {
+        m_zoomTip->close();
+        m_zoomTip->deleteLater();
+        m_zoomTip = nullptr;
     }
     if (m_contentToolBar) {
         m_contentToolBar->close();
@@ -775,6 +863,21 @@ void MeetingWindow::onContentZoomEnable(bool enable, const QString &displayName)
         m_contentToolMenu->deleteLater();
         m_contentToolMenu = nullptr;
     }
+}
+
+void MeetingWindow::showZoomTip()
+{
+    m_zoomTip = new OvBubbleWidget(QString(), m_notifyWidget, 0, false);
+    m_zoomTip->setWordWrap(true);
+    m_zoomTip->setText(tr("此处可调整画面缩放比例"), true);
+    QWidget *button = m_contentToolBar->toolButton();
+    const QPoint global = button->mapToGlobal(QPoint(0, button->height()));
+    const int offset = currentAppLanguage() == QLatin1String("en_US") ? 10 : 70;
+    const QPoint at =
+        m_notifyWidget->mapFromGlobal(global) + QPoint(offset - m_contentToolBar->width() / 2, 0);
+    m_zoomTip->move(at);
+    m_zoomTip->show();
+    m_zoomTip->raise();
 }
 
 void MeetingWindow::openContentToolMenu()

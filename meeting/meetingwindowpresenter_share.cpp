@@ -11,6 +11,8 @@
 #include <rooksdkconvert.h>
 #include <sharescreen_suspendedwindow.h>
 
+#include <QTimer>
+
 #include <memory>
 
 namespace {
@@ -29,6 +31,11 @@ public:
         m_adaptor->closeOtherLocalPreview(renderId);
     }
     void sendSpeakingEnd() override { m_adaptor->sendSpeakingEnd(); }
+    void watchDeviceErrors(QObject *context,
+                           std::function<void(const RookSDK::OvMediaDevErrorParam &)> report) override
+    {
+        QObject::connect(m_adaptor, &RookSdkAdaptor::sigDeviceError, context, std::move(report));
+    }
 
 private:
     RookSdkAdaptor *m_adaptor;
@@ -51,6 +58,9 @@ void MeetingWindowPresenter::connectShareSignals()
     connect(m_adaptor, &RookSdkAdaptor::sigSensitiveWords, w,
             [w](const QStringList &words) { w->m_sensitiveWords = words; });
     connect(m_adaptor, &RookSdkAdaptor::sigConfMgmtChanged, this, &MeetingWindowPresenter::onBreakoutGroups);
+    // The frame's caption reads the member summary after the kit has stored it.
+    connect(m_adaptor, &RookSdkAdaptor::sigConfMemberChanged, w,
+            [w] { QTimer::singleShot(0, w, [w] { w->updateShareFrameCaption(); }); });
     connect(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this,
             [this](const RookSDK::OvCallStateInfo &state) {
                 if (state.callState == 0 && m_window->m_groupHandler)

@@ -1,6 +1,8 @@
 #include "sharescreen_suspendedwindow.h"
 
 #include "handupdialog.h"
+#include "modalrun.h"
+#include "suspendwaitroomwidget.h"
 
 #include <audiomanager.h>
 #include <captureaffinity.h>
@@ -110,6 +112,9 @@ ShareScreen_SuspendedWindow::ShareScreen_SuspendedWindow(IMeetingController *con
     // The window drags from anywhere.
     setTitleBar(this, false);
     setAttribute(Qt::WA_TranslucentBackground, false);
+    m_waitRoomWidget = new SuspendWaitRoomWidget(m_videoWidget);
+    m_waitRoomWidget->hide();
+    m_grid->addWidget(m_waitRoomWidget, 0, 0);
     setStyleSheet(
         QStringLiteral("QWidget#horizontalWidget{background-color: #242936;} "
                        "QWidget#horizontalWidget:hover{ border-radius: 4px;background-color: #29D7E4FF;}"
@@ -122,6 +127,9 @@ ShareScreen_SuspendedWindow::ShareScreen_SuspendedWindow(IMeetingController *con
     connect(button("btnVoice"), &ImageButton::clicked, this, &ShareScreen_SuspendedWindow::_onRefreshVoice);
     connect(button("btnRestoreScreen"), &ImageButton::clicked, this,
             &ShareScreen_SuspendedWindow::requestRestore);
+    if (m_engine)
+        m_engine->watchDeviceErrors(
+            this, [this](const RookSDK::OvMediaDevErrorParam &param) { logDeviceError(param); });
     hide();
 }
 
@@ -409,7 +417,7 @@ void ShareScreen_SuspendedWindow::_onRefreshVoice()
         auto *hint = new HandupDialog(nullptr);
         const QRect area = geometry();
         hint->move(area.right() + 1 - hint->width(), area.center().y() - hint->height() / 2);
-        hint->exec();
+        ModalRun::exec(hint);
         delete hint;
     } else if (waiting) {
         controller->audioOperation(true);
@@ -436,6 +444,14 @@ void ShareScreen_SuspendedWindow::requestRestore()
     hide();
     notifyWindows(WindowEvent_RestoreRequested, WindowKind_Meeting);
     logMessage(kSmallViewTag, 2, "Restore Screen Button clicked");
+}
+
+void ShareScreen_SuspendedWindow::logDeviceError(const RookSDK::OvMediaDevErrorParam &param)
+{
+    if (isHidden() || param.error != 3 || param.devType == 0)
+        return;
+    logMessage("UI", 3, "%s, local device error - device type:%d, ordinal:%d, error:%d",
+               "ShareScreen_SuspendedWindow::logDeviceError", param.devType, param.ordinal, param.error);
 }
 
 void ShareScreen_SuspendedWindow::refreshCameraIcon()

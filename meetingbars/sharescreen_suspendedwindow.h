@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <memory>
 
 class ImageButton;
@@ -23,6 +24,9 @@ public:
     // Clears and closes the preview of the cell.
     virtual void closeLocalPreview(quint32 renderId) = 0;
     virtual void sendSpeakingEnd() = 0;
+    // Reports the engine's media-device errors while the context lives.
+    virtual void watchDeviceErrors(QObject *context,
+                                   std::function<void(const RookSDK::OvMediaDevErrorParam &)> report) = 0;
 };
 
 // The small always-on-top window at the bottom right of the screen while the user shares with the meeting
@@ -59,6 +63,8 @@ public:
     ImageButton *button(const char *name) const;
     // The user asks to return to the meeting.
     void requestRestore();
+    // A busy device (error 3) of a known type is logged while the window is not hidden.
+    void logDeviceError(const RookSDK::OvMediaDevErrorParam &param);
 
 public slots:
     void _onRefreshCamera();

@@ -30,6 +30,7 @@ constexpr int LayoutSpeaker = 0;
 constexpr int LayoutGallery = 1;
 constexpr int LayoutLocked = 8;
 constexpr int LayoutGalleryPaged = 12;
+constexpr int LayoutFloatingShareWindow = 10;
 constexpr int LayoutNone = 16;
 
 constexpr int StreamVideoNone = 1;
@@ -635,6 +636,14 @@ void MeetingSimulation::appendWindowStreams(std::size_t window, std::vector<Plac
         RookSDK::OvVideoStreamInfo stream = streamOf(locked, window, LayoutLocked);
         stream.width = stream.height = 1.0f;
         place(stream, locked);
+        return;
+    }
+    if (request.mode == LayoutFloatingShareWindow) {
+        // The floating window while sharing: the own camera while it is on, else the active speaker.
+        const std::size_t shown = !members.front().videoMuted ? 0 : activeSpeaker();
+        RookSDK::OvVideoStreamInfo stream = streamOf(shown, window, request.mode);
+        stream.width = stream.height = 1.0f;
+        place(stream, shown);
         return;
     }
     if ((request.mode == LayoutGallery || request.mode == LayoutGalleryPaged) && isContentShared()) {

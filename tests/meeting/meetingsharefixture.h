@@ -2,8 +2,11 @@
 
 #include "meetingwindowfixture.h"
 
+#include <contenttoolwidget.h>
+#include <ovbubblewidget.h>
 #include <ovshareselectionwidget.h>
 #include <shareconfidentialitytipswidget.h>
+#include <shareitemfocuswidget.h>
 #include <sharemediaplayer.h>
 #include <sharetoolbar.h>
 #include <whiteboard.h>
@@ -18,6 +21,11 @@ struct MeetingWindowShareTestAccess
     static OvShareSelectionWidget *picker(MeetingWindow *w) { return w->m_sharePicker; }
     static ShareConfidentialityTipsWidget *reminder(MeetingWindow *w) { return w->m_shareReminder; }
     static ShareToolbar *toolbar(MeetingWindow *w) { return w->m_shareToolbar; }
+    static ShareItemFocusWidget *frame(MeetingWindow *w) { return w->m_shareFocusWidget; }
+    static void hoverNetworkIcon(MeetingWindow *w, bool on) { w->onNetworkIconHovered(on); }
+    static OvBubbleWidget *networkBubble(MeetingWindow *w) { return w->m_networkBubble; }
+    static OvBubbleWidget *zoomTip(MeetingWindow *w) { return w->m_zoomTip; }
+    static QWidget *contentToolBar(MeetingWindow *w) { return w->m_contentToolBar; }
     static ShareMediaPlayer *player(MeetingWindow *w) { return w->m_mediaPlayer; }
     static whiteboard *board(MeetingWindow *w) { return w->m_whiteboard; }
     static void setWords(MeetingWindow *w, const QStringList &words) { w->m_sensitiveWords = words; }

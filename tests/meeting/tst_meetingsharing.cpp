@@ -83,6 +83,11 @@ private slots:
     void sharedWindowNamesTheScreenHoldingMostOfIt();
     void mediaFilesDropTheUnknownOnes();
     void emptyOtherSourceStartsNothing();
+    void frameCaptionNamesTheSharer_data();
+    void frameCaptionNamesTheSharer();
+    void networkIconExplainsTheLevel_data();
+    void networkIconExplainsTheLevel();
+    void zoomTipShowsOncePerMeeting();
 
 private:
     MeetingWindow *window() const { return m_kit->window; }
@@ -489,6 +494,100 @@ void TestMeetingSharing::emptyOtherSourceStartsNothing()
     QCOMPARE(capture.args.value(1).toMap().value(QStringLiteral("sourceName")).toByteArray(),
              QByteArray("rtsp://10.0.0.9/stream"));
     QCOMPARE(capture.args.value(2).toBool(), true);
+}
+
+void TestMeetingSharing::frameCaptionNamesTheSharer_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<bool>("broadcast");
+    QTest::addColumn<QByteArray>("sharer");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("not live") << false << true << QByteArray("700001@SOFT") << ""
+                              << "";
+    QTest::newRow("broadcast, nobody chosen") << true << true << QByteArray() << ""
+                                              << "等待主持人指定内容共享";
+    QTest::newRow("broadcast of another") << true << true << QByteArray("700001@SOFT") << "Alice Zhang"
+                                          << "的共享正在被广播";
+    QTest::newRow("live without broadcast, not shown") << true << false << QByteArray("700001@SOFT") << ""
+                                                       << "";
+}
+
+void TestMeetingSharing::frameCaptionNamesTheSharer()
+{
+    QFETCH(bool, live);
+    QFETCH(bool, broadcast);
+    QFETCH(QByteArray, sharer);
+    QFETCH(QString, name);
+    QFETCH(QString, suffix);
+    Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
+    playContentState(1);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(Access::frame(window()));
+    m_kit->play({[live, broadcast, sharer](IRookSDKCallbacks &c) {
+        OvConfProperty property;
+        property.enableContentLive = live;
+        property.flag2 = broadcast;
+        c.onConfPropertyChanged(property);
+        OvConfInfo info;
+        info.text2 = sharer.constData();
+        info.text4 = "Alice Zhang";
+        c.onConfInfoChanged(info);
+    }});
+    QCoreApplication::sendPostedEvents();
+    QTRY_COMPARE(Access::frame(window())->captionSuffix(), suffix);
+    QCOMPARE(Access::frame(window())->captionName(), name);
+}
+
+void TestMeetingSharing::networkIconExplainsTheLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << "网络连接正常";
+    QTest::newRow("1") << 1 << "网络质量不佳";
+    QTest::newRow("2") << 2 << "网络质量不佳";
+    QTest::newRow("3") << 3 << "网络连接正常";
+}
+
+void TestMeetingSharing::networkIconExplainsTheLevel()
+{
+    QFETCH(int, level);
+    QFETCH(QString, text);
+    m_kit->play({[level](IRookSDKCallbacks &c) { c.onNetworkIndicatorLevelChanged(level); }});
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(window()->networkTips(), text);
+    Access::hoverNetworkIcon(window(), true);
+    QVERIFY(Access::networkBubble(window()));
+    QCOMPARE(Access::networkBubble(window())->textLabel()->text().remove(QLatin1Char('\n')), text);
+    Access::hoverNetworkIcon(window(), false);
+    QVERIFY(!Access::networkBubble(window()));
+    // An unencrypted call gives no security text.
+    QCOMPARE(window()->lockTips(), QString());
+}
+
+void TestMeetingSharing::zoomTipShowsOncePerMeeting()
+{
+    OvCache::instance()->remove(QStringLiteral("tamaro://qt.app.service/meetingResume/meetingid"));
+    m_kit->kit->makeCall(QStringLiteral("100200302"), QString(), QString(), false, false, QString(),
+                         QString(), 0, false);
+    m_kit->play({[](IRookSDKCallbacks &c) {
+        OvCallStateInfo state;
+        state.callState = 0;
+        state.number = "100200302";
+        state.meetingId = "MTG-100200302";
+        c.onCallStateChanged(state);
+    }});
+    window()->onContentZoomEnable(true, QStringLiteral("Alice Zhang"));
+    QVERIFY(Access::contentToolBar(window()));
+    QVERIFY(Access::zoomTip(window()));
+    QCOMPARE(Access::zoomTip(window())->textLabel()->text().remove(QLatin1Char('\n')),
+             QStringLiteral("此处可调整画面缩放比例"));
+    window()->onContentZoomEnable(false, QString());
+    QVERIFY(!Access::contentToolBar(window()));
+    QVERIFY(!Access::zoomTip(window()));
+    window()->onContentZoomEnable(true, QStringLiteral("Alice Zhang"));
+    QVERIFY(Access::contentToolBar(window()));
+    QVERIFY(!Access::zoomTip(window()));
 }
 
 TAMARO_TEST_MAIN(TestMeetingSharing)

@@ -2,13 +2,17 @@
 
 #include <audiomanager.h>
 #include <captureaffinity.h>
+#include <handupdialog.h>
+#include <modalrun.h>
 #include <imagebutton.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
 #include <ovvideocell.h>
 #include <sharescreen_suspendedwindow.h>
 
+#include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QtTest>
 
 using namespace RookSDK;
@@ -59,6 +63,9 @@ private slots:
     void microphoneButton_data();
     void microphoneButton();
     void restoreAsksTheMeetingWindowBack();
+    void mutedByTheHostShowsTheHandUpHint();
+    void busyDevicesAreLoggedWhileShown_data();
+    void busyDevicesAreLoggedWhileShown();
 
 private:
     MeetingWindow *window() const { return m_kit->window; }
@@ -235,6 +242,61 @@ void TestShareScreenSuspended::restoreAsksTheMeetingWindowBack()
     QVERIFY(!m_floating->cell());
     QVERIFY(
         MeetingWindowKit::logLines().contains(QStringLiteral("[SmallView] Restore Screen Button clicked")));
+}
+
+void TestShareScreenSuspended::mutedByTheHostShowsTheHandUpHint()
+{
+    MeetingWindowShareTestAccess::data(window())->setHandupState(OvMK::CMF_Mute);
+    m_floating->move(300, 400);
+    m_floating->show();
+    QRect hintGeometry;
+    ScopedModalRunner answer([&hintGeometry](QDialog *dialog) {
+        if (qobject_cast<HandupDialog *>(dialog))
+            hintGeometry = dialog->geometry();
+        return 0;
+    });
+    m_floating->button("btnVoice")->click();
+    QVERIFY(hintGeometry.isValid());
+    const QRect own = m_floating->geometry();
+    QCOMPARE(hintGeometry.right(), own.right());
+    QCOMPARE(hintGeometry.center().y(), own.center().y());
+    QCOMPARE(m_kit->callCount("setMicMute"), 0);
+}
+
+void TestShareScreenSuspended::busyDevicesAreLoggedWhileShown_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("busy microphone") << true << 1 << 3 << true;
+    QTest::newRow("hidden window") << false << 1 << 3 << false;
+    QTest::newRow("busy camera (type 0)") << true << 0 << 3 << false;
+    QTest::newRow("no device") << true << 1 << 1 << false;
+}
+
+void TestShareScreenSuspended::busyDevicesAreLoggedWhileShown()
+{
+    QFETCH(bool, shown);
+    QFETCH(int, type);
+    QFETCH(int, error);
+    QFETCH(bool, logged);
+    if (shown)
+        m_floating->show();
+    m_kit->play({[type, error](IRookSDKCallbacks &c) {
+        OvMediaDevErrorParam param;
+        param.devType = type;
+        param.ordinal = 1;
+        param.error = error;
+        c.onMediaDeviceError(param);
+    }});
+    QCoreApplication::sendPostedEvents();
+    const QString line =
+        QStringLiteral("UI ShareScreen_SuspendedWindow::logDeviceError, local device error - device "
+                       "type:%1, ordinal:1, error:%2")
+            .arg(type)
+            .arg(error);
+    QCOMPARE(MeetingWindowKit::logLines().contains(line), logged);
 }
 
 TAMARO_TEST_MAIN(TestShareScreenSuspended)
