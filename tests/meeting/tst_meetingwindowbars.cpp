@@ -34,7 +34,6 @@ struct MeetingWindowBarsAccess
     static bool floating(MeetingWindow *w) { return w->m_bottomBarFloating; }
     static SubtitleBar *subtitleBar(MeetingWindow *w) { return w->m_subtitleBar; }
     static QPushButton *liveExit(MeetingWindow *w) { return w->m_liveExitButton; }
-    static void setupLive(MeetingWindow *w) { w->_setupLiveMode(QStringLiteral("about:blank")); }
     static void setDtmfTarget(MeetingWindow *w, const OvVideoStreamInfo &s) { w->m_dtmfTarget = s; }
     static void setToolBarVisible(MeetingWindow *w, bool visible) { w->m_toolBarVisible = visible; }
     static bool toolBarVisible(MeetingWindow *w) { return w->m_toolBarVisible; }
@@ -403,7 +402,9 @@ void TestMeetingWindowBars::chatBadgeNeverInContentOnlyMode()
 
 void TestMeetingWindowBars::liveExitButtonNamesWhoseLiveItIs()
 {
-    MeetingWindowBarsAccess::setupLive(window());
+    QVERIFY(!MeetingWindowBarsAccess::liveExit(window()));
+    m_kit->kit->setLiveUrl(QStringLiteral("about:blank"));
+    QCoreApplication::sendPostedEvents();
     QPushButton *exit = MeetingWindowBarsAccess::liveExit(window());
     QVERIFY(exit);
     QCOMPARE(exit->size(), QSize(70, 26));
