@@ -449,7 +449,7 @@ void MeetingNotifyWidget::clearNotices()
     }
 }
 
-void MeetingNotifyWidget::showInOutReminder(const QStringList &names, const QString &text)
+void MeetingNotifyWidget::showInOutReminder(const QStringList &names, const QString &kind)
 {
     if (!m_reminder) {
         m_reminder = new InoutReminderView(m_reminderArea);
@@ -458,8 +458,9 @@ void MeetingNotifyWidget::showInOutReminder(const QStringList &names, const QStr
         layout->addWidget(m_reminder, 0, Qt::AlignLeft | Qt::AlignBottom);
         m_reminder->hide();
     }
-    m_reminder->setReminder(names, text);
-    m_reminder->showReminder();
+    for (const QString &name : names)
+        m_reminder->addReminder(name, kind);
+    m_reminder->show();
     m_reminderArea->raise();
 }
 

@@ -40,7 +40,7 @@ public:
     QString noticeText(int type) const;
     void setElementVisible(int element, bool visible, const QString &text);
     void clearNotices();
-    void showInOutReminder(const QStringList &names, const QString &text);
+    void showInOutReminder(const QStringList &names, const QString &kind);
 
     void setPageText(const QString &text) override;
     void setPageButtonStyle(int style) override;

@@ -13,13 +13,12 @@
 #include <closemeetingalert.h>
 #include <dialogfactory.h>
 #include <framelayout.h>
+#include <historysubtitlewidget.h>
 #include <imagebutton.h>
 #include <imeetingcontroller.h>
 #include <immanager.h>
 #include <infoshow.h>
-#include <historysubtitlewidget.h>
 #include <invitelink.h>
-#include <ovdialog.h>
 #include <logging.h>
 #include <meetingcontrolmanager.h>
 #include <meetingmuterequestdialog.h>
@@ -31,6 +30,7 @@
 #include <ovcloudconfigpresenter.h>
 #include <ovcontainerwidget.h>
 #include <ovcontentzoommanager.h>
+#include <ovdialog.h>
 #include <ovdualwindowgroup.h>
 #include <oveventbus.h>
 #include <ovhookmanager.h>
@@ -170,10 +170,12 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, Ro
     connect(m_captionHandler, &OvAICaptionHandler::sigAITransMeetingNoteChanged, this,
             &MeetingWindow::onMeetingNoteChanged);
     OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_presenter->virtualBackgroundUsable());
+    setupSharing();
 }
 
 MeetingWindow::~MeetingWindow()
 {
+    releaseSharing();
     QuickApplication::UnsubscribeEvent(this);
     logMessage("UI", 2, "MeetingWindow delloc");
     QuickApplication::publishEvent(QByteArrayLiteral("sigCloudReocordReset"), 0, true);
@@ -309,7 +311,7 @@ void MeetingWindow::setupVideoArea()
     connect(m_videoContainer, &OvVideoContainerWidget::sigVideoLayoutFinished, this,
             &MeetingWindow::onLayoutFinished);
     connect(m_videoContainer, &OvVideoContainerWidget::sigContentZoomEnable, this,
-            [this](bool enable, const QString &) { onContentZoomEnable(enable); });
+            &MeetingWindow::onContentZoomEnable);
 
     m_meetingTimer = new QTimer(this);
     m_meetingTimer->setInterval(1000);
@@ -330,6 +332,7 @@ void MeetingWindow::connectTitleBarAndStatePages()
     connect(m_stateWidget, &MeetingStateWidget::sigInviateAccept, this,
             &MeetingWindow::acceptInvitationFromPage);
     connect(m_presenter, &MeetingWindowPresenter::participantInfo, this, &MeetingWindow::onParticipantInfo);
+    m_presenter->connectStatePages(m_stateWidget);
     connect(m_notifyWidget, &MeetingNotifyWidget::sigContentShareClicked, this, [] {});
 }
 
@@ -359,6 +362,7 @@ void MeetingWindow::connectSignals()
             &MeetingWindow::onAudioDeviceChanged);
     connect(VideoCaptureManager::instance(), &VideoCaptureManager::sigCameraListUpdated, this,
             &MeetingWindow::onCameraListChanged);
+    connectIndicators();
 }
 
 void MeetingWindow::setupAnnotation()
@@ -404,8 +408,8 @@ bool MeetingWindow::event(QEvent *event)
 void registerMeetingLayoutWindows(RookSdkAdaptor *adaptor)
 {
     OvLayoutWindowMakers makers;
-    makers.suspendedWindow = [](IMeetingController *c) {
-        return new ShareScreen_SuspendedWindow(c, nullptr);
+    makers.suspendedWindow = [adaptor](IMeetingController *c) {
+        return new ShareScreen_SuspendedWindow(c, nullptr, suspendedWindowEngine(adaptor));
     };
     makers.dualWindowGroup = [](IMeetingController *c) { return new OvDualWindowGroup(c, nullptr); };
     makers.meetingWindow = [adaptor](IMeetingController *c) {

@@ -16,12 +16,21 @@
 #include <QColor>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <vector>
 
 class CloseMeetingAlert;
+class GroupHandler;
+class NetWorkDataShow;
+class OvBubbleWidget;
+class OvModifyNameDialog;
+class QFontMetrics;
+class WaitingRoomBubbleView;
 class DialogFactory;
 class FrameLayout;
 class InfoShow;
@@ -58,6 +67,20 @@ class SideBarWindow;
 class SubtitleBar;
 class TranslationDialog;
 class recordFinishNotice;
+class ShareToolbar;
+class ShareItemFocusWidget;
+class OvShareSelectionWidget;
+class ShareConfidentialityTipsWidget;
+class ShareMediaPlayer;
+class ShareOtherSourceSelect;
+class ShareOtherSourceVideo;
+class whiteboard;
+class ContentToolWidget;
+class ContentToolMenu;
+class DtmfDialog;
+class GroupHandler;
+class OvBubbleWidget;
+struct shareOtherSourceMsg;
 struct MeetingWindowChangedParam;
 struct MeetingWindowForm;
 
@@ -77,6 +100,32 @@ enum class MeetingFailureRoad {
     NoReason,       // "wrong number", ends after 3 s
 };
 MeetingFailureRoad meetingFailureRoad(int sdkError, const QString &reason);
+
+// Host control texts: a host-action text for a participant the host acted on, the neutral one for the host.
+QString hostActionText(bool localIsHost, const QString &hostAction, const QString &neutral);
+// The host's unmute request; malformed text gives an empty map.
+QVariantMap unmuteRequestFromJson(const QString &json);
+
+// The title bar's meeting title: the breakout group, or the room or meeting name with its key in brackets.
+struct MeetingTitleInput
+{
+    QString name; // the key asked for; the number when empty
+    QString number;
+    QString meetingName;
+    QString roomName;
+    QString groupName; // inside a breakout group
+    bool withKey = false;
+};
+struct MeetingTitle
+{
+    QString label;
+    QString windowTitle;
+};
+MeetingTitle composeMeetingTitle(const MeetingTitleInput &input, const QFontMetrics &metrics);
+// The banner's request-to-speak notice: the newest requester (elided), the count when several, "申请发言".
+QString speakRequestNotice(const QString &newestName, int pending, const QString &language);
+// The network indicator shows levels 1 to 4; anything else counts as 4.
+int networkIndicatorLevel(int level);
 
 // The in-call window, one per meeting, built hidden by the window controller and wired completely by its
 // constructor: title bar, video area with the call-state pages and the notice banner, prompts and the
@@ -98,6 +147,7 @@ class MeetingWindow : public BaseFramelessWidget,
     friend class MeetingWindowPresenter;
     friend struct MeetingWindowTestAccess;
     friend struct MeetingWindowBarsAccess;
+    friend struct MeetingWindowShareTestAccess;
 
 public:
     MeetingWindow(IMeetingController *controller, QWidget *parent, RookSdkAdaptor *adaptor);
@@ -125,7 +175,7 @@ public:
     // Share toolbar.
     QString lockTips() override;
     QString networkTips() override;
-    QString infoTips() override;
+    QString meetingNumber() override;
     bool isMeetingWindowMinimized() override;
 
     // Window hook.
@@ -164,6 +214,9 @@ public:
     QString getCallUri() const;
     // Tests record the privacy pages the window asks for; null restores the logging opener.
     static void setSystemSettingsOpener(ISystemSettingsOpener *opener);
+    // The monotonic milliseconds the network icon's double click is measured with; null restores it.
+    using Clock = qint64 (*)();
+    static void setClickClock(Clock clock);
 
     // Hoster overrides.
     bool onDormancyStateChanged(bool dormant) override;
@@ -221,7 +274,7 @@ public slots:
     void onIMLoadHost();
     void onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &infos);
     void onHostOrCochairResult(bool isHost, bool second);
-    void onSgUnmuteAction(bool agreed);
+    void onSgUnmuteAction(const QVariantMap &info);
     void onMeetingControlMuteResult(const RookSDK::OvBaseResult &result);
     void onMeetingControlNameChangable(const QString &meetingId, bool isChangable);
     void onModifyUserNameInMeetingResult(const RookSDK::OvBaseResult &result);
@@ -247,7 +300,7 @@ public slots:
     void _onRefreshAISubtitleView(bool support);
     void onMeetingNoteChanged();
     void onLeaveMeetingFromWaitingRoom();
-    void onContentZoomEnable(bool enable);
+    void onContentZoomEnable(bool enable, const QString &displayName);
     void onRecvAnnotationAction(int action, bool raised);
     void onTimerEvent();
     void singleShotSlot();
@@ -357,6 +410,74 @@ private:
     void sendLayoutEvent(int event);
     void refreshRecordButton();
 
+    // Local devices: follow-ups, errors, the howling guard and the title-bar indicators.
+    void _applyMicState(bool muted);
+    void _applyCameraState(bool cameraOff);
+    void updateCameraBtnState(bool isMute);
+    void turnCameraOff();
+    bool settingsWindowVisible() const;
+    void onSpeakerVolumeChanged(int audioType);
+    void unmuteAfterHowling();
+    void restartHowlingState();
+    void recoverFromHowling();
+    void onNetworkIconClicked();
+    void onCloseNetWorkDataShow();
+    void onLockHovered(bool hovered);
+    void _enhanceVoiceBtnVisible();
+    void applyVoiceEnhancement(bool on);
+    void onEnhanceVoiceClicked();
+    void showEnhanceVoiceBubble(bool show);
+    void connectIndicators();
+    static constexpr qint64 kDoubleClickMs = 1000;
+    int m_savedSpeakerVolume = 0;
+    bool m_micMutedByHowling = false;
+    bool m_howlingActive = false;
+    NetWorkDataShow *m_statistics = nullptr;
+    bool m_statisticsOpen = false;
+    int m_netClicks = 0;
+    qint64 m_firstClickMs = 0;
+    OvBubbleWidget *m_lockBubble = nullptr;
+    OvBubbleWidget *m_enhanceBubble = nullptr;
+    void fillCallingPage(const QString &avatarUrl, const QString &placeholder, const QString &displayName);
+
+    // Host control: waiting room, conflicts, host orders, requests to speak, roles, title and renaming.
+    QVariantMap waitingRoomInfo(const QString &tip, bool withSchedule) const;
+    void applyMediaHold(bool hold);
+    void _refreshWaitingRoomBubble(int count);
+    void placeWaitingBubble();
+    void releaseWaitingBubble();
+    void onWaitingRoomCheckBtnClicked();
+    void onWaitingRoomCloseBtnClicked();
+    void onWaitingRoomNeverPromptBtnClicked();
+    void _showConflictMeetingDialog(const QString &meetingId, const QString &number, const QString &title);
+    void endConflictingMeeting();
+    void _handleSpeakerMuteByHost(const QString &muteSpk);
+    void answerCameraRequest(bool accept);
+    void _setHostState(bool host);
+    void _refreshHostControls();
+    void _refreshMeetingTitle(bool fromConnect, const QString &name);
+    void _refreshInfoButton(int mode, bool force);
+    void _refreshTitleAndInfo();
+    void _showModifyNameDialog();
+    void changeLocalUserName(const QString &name);
+    void showLightToast(const QString &text, bool toolWindow);
+    void showHostToast(const QString &text);
+    WaitingRoomBubbleView *m_waitingBubble = nullptr;
+    QTimer *m_bubbleTimer = nullptr;
+    bool m_neverPrompt = false;
+    int m_waitingCount = 0;
+    QString m_conflictMeetingId;
+    QVariantMap m_unmuteRequest;
+    QString m_speakRequestNotice;
+    bool m_isHost = false;
+    bool m_nameChangeable = false;
+    bool m_sortingEnabled = false;
+    bool m_conferenceJoinRefreshDone = false;
+    QStringList m_sensitiveWords;
+    OvModifyNameDialog *m_renameDialog = nullptr;
+    QString m_requestedName;
+    bool m_renamePending = false;
+
     // Feature steps owned by their own windows and bars.
     void _handleInstantRoomInfo();
     void _handleConfMgmt();
@@ -390,12 +511,8 @@ private:
     ApplyRequesetDetailDialog *m_applyRequestDialog = nullptr;
     MeetingControlManager *m_meetingControlManager = nullptr;
     QTimer *m_meetingTimer = nullptr;
-    int m_shareSource = 0;
-    bool m_appWindowSharePaused = false;
     bool m_appWindowOccluded = false;
     bool m_noExternalScreen = false;
-    bool m_secondPauseReason = false;
-    bool m_suppressPickerRefresh = false;
     quintptr m_foregroundWindow = 0;
     bool m_annotationStarted = false;
     SystemWidgetHook *m_systemWidgetHook = nullptr;
@@ -516,6 +633,86 @@ private:
     bool m_neverAskHistoryClose = false;
     qint64 m_firstOpenTime = 0;
     TranslationDialog *m_translationDialog = nullptr;
+    // Sharing: the picker, the local share, the share toolbar, media files, other sources, whiteboard,
+    // annotation and dual-screen placement.
+    void setupSharing();
+    void releaseSharing();
+    void shareButtonClicked();
+    void onCloseShareSelectionWidget();
+    void onSharePickerChoice(const ShareSource &source);
+    void onShareOptionsChanged(int options);
+    void onShareReminderConfirmed();
+    void startChosenKind();
+    void startShare();
+    void OpenShare();
+    void onRecvPauseFlag(bool flag);
+    void restoreAfterShare();
+    void showContentBroadcastPromptLater(bool started);
+    void updateShareFrameCaption();
+    ShareToolbar *_getShareToolbar();
+    void showShareToolbar(int mode);
+    void closeShareToolbar(const char *why);
+    void onShareToolbarAction(int value);
+    void showDtmfDialog();
+    void openMediaFileShare();
+    void shareMediaFiles(bool add);
+    void showShareMediaPlayer(const QStringList &files);
+    void onMediaPlayerAction(int action);
+    void closeMediaPlayer();
+    void openOtherSourceSelect();
+    void onOtherSourceChosen(const shareOtherSourceMsg &message);
+    QString sharedScreenName() const;
+    QScreen *shareTargetScreen() const;
+    void handleDualShareMainWindowPos();
+    void moveToShareTargetScreen();
+    void startWhiteboardShare(const RookSDK::OvWhiteBoardInfo &info, bool startedHere);
+    void onRecvCloseWhiteboardflag();
+    void closeWhiteboardFromWindow();
+    void onPushAnnotation();
+    void stopLocalAnnotation(bool keepPlacement);
+    void onSponsorAnnotationAction(int action);
+    void onAnnotationToolbarAction(int action);
+    void onAppArea(int x, int y, int width, int height);
+    void updateAnnotationCursor();
+    void openContentToolMenu();
+    void bindFrameAnnotation(bool screenFound);
+
+    ShareSource m_chosenSource;
+    QRect m_shareRegion;
+    QPointer<ShareItemFocusWidget> m_shareFocusWidget;
+    QPointer<OvShareSelectionWidget> m_sharePicker;
+    QPointer<ShareConfidentialityTipsWidget> m_shareReminder;
+    int m_reminderState = 0;
+    QPointer<ShareToolbar> m_shareToolbar;
+    QPointer<ShareMediaPlayer> m_mediaPlayer;
+    QPointer<ShareOtherSourceSelect> m_otherSourceSelect;
+    QPointer<ShareOtherSourceVideo> m_otherSourceVideo;
+    int m_otherSourceType = 0;
+    QString m_otherSourceName;
+    QPointer<whiteboard> m_whiteboard;
+    QPointer<ContentToolWidget> m_contentToolBar;
+    QPointer<ContentToolMenu> m_contentToolMenu;
+    QPointer<DtmfDialog> m_dtmfDialog;
+    GroupHandler *m_groupHandler = nullptr;
+    bool m_restartPending = false;
+    bool m_pausedByUser = false;
+    bool m_stopForNewShare = false;
+    bool m_choosingMedia = false;
+    bool m_closingFromShare = false;
+    bool m_skipRestoreOnce = false;
+    bool m_annotatingReceivedContent = false;
+    bool m_closingAnnotation = false;
+    bool m_overlayLowered = false;
+    bool m_bringToFrontPending = false;
+    bool m_bringToFrontRunning = false;
+    bool m_areaChanged = false;
+    int m_cellTool = 0;
+    int m_cursorMode = 2;
+    QPointer<QWidget> m_cursorWidget;
+    QRect m_appArea;
+    bool m_moveMark = false;
+    bool m_bannerWasVisible = false;
+    bool m_showZoomTip = true;
 };
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through adaptor.

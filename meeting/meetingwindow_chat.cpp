@@ -107,9 +107,8 @@ void MeetingWindow::onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &inf
 {
     mustBeOnGuiThread("MeetingWindow::onInOutReminder");
     for (const RookSDK::OvInOutInfo &info : infos) {
-        const QString name = QString::fromUtf8(info.displayName.c_str());
-        const bool leaving = QString::fromUtf8(info.kind.c_str()) == QLatin1String("out");
-        m_notifyWidget->showInOutReminder({name}, leaving ? tr(" 离开了会议") : tr(" 加入了会议"));
+        m_notifyWidget->showInOutReminder({QString::fromUtf8(info.displayName.c_str())},
+                                          QString::fromUtf8(info.kind.c_str()));
     }
 }
 

@@ -4,8 +4,8 @@
 
 class QLabel;
 
-// The short notice that a recording ended, a frameless tool window under the meeting window's title bar.
-// Its owner hides and releases it. GUI thread only.
+// The white strip centred at the top of the screen that reports the end of a recording or a recording
+// problem. Made per report. GUI thread only.
 class recordFinishNotice : public QWidget
 {
     Q_OBJECT
@@ -14,8 +14,11 @@ public:
 
     void setText(const QString &text);
     QString text() const;
-    // Centred under the anchor's top edge plus offset, kept inside the anchor's screen.
-    void showBelow(QWidget *anchor, int offset);
+    // Shows the notice centred on the available area of its screen, offsetY below the anchor's top.
+    void showBelow(QWidget *anchor, int offsetY);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QLabel *m_label;

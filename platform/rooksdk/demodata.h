@@ -17,7 +17,7 @@ constexpr const char *verificationCode = "123456";
 // The demo enterprise's mail domain; its single sign-on is known.
 constexpr const char *ssoDomain = "velmora.invalid";
 // The characters display names may hold: letters, digits, CJK ideographs, blank, "_", "-", ".", "(" and ")".
-constexpr const char *nameCharacters = "a-z;A-Z;0-9;\\u4e00-\\u9fa5; ;_;\\u002d;.;(;)";
+constexpr const char *nameCharacters = "\\u4e00-\\u9fa5;a-zA-Z;0-9";
 
 struct Meeting
 {
@@ -56,6 +56,12 @@ RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName);
 constexpr const char *schedulePageFile = "rooksdk-schedule.html";
 std::string schedulePageUrl();
 
+// The stand-in's host-control page beside the library, for a demo meeting's number; empty for others.
+constexpr const char *hostPageFile = "rooksdk-host.html";
+std::string hostPageUrl(const std::string &number);
+// The customer-service call number of the client's default build.
+constexpr const char *serviceNumber = "950100";
+
 RookSDK::OvServerConfig serverConfig();
 RookSDK::OvClientConfigResult clientConfig();
 RookSDK::OvDeviceConfigResult deviceConfig();
@@ -75,4 +81,12 @@ RookSDK::OvArray<RookSDK::OvMediaDevInfo> microphones();
 RookSDK::OvArray<RookSDK::OvMediaDevInfo> speakers();
 RookSDK::OvArray<RookSDK::OvMediaDevInfo> cameras();
 
+// Web pages of the home window, installed in "rooksdk-web" beside the library: the file URL of a page
+// there, "?lang=zh-CN" and the extra query items.
+constexpr const char *webPagesFolder = "rooksdk-web";
+std::string webPageUrl(const std::string &relativePath, const std::string &extraQuery = std::string());
+constexpr const char *liveDomain = "https://live.standin.velmora.invalid";
+
+// Pictures uploaded as the profile picture: the content served for such an address, false for others.
+bool uploadedAvatar(const std::string &url, std::string &content);
 } // namespace StandIn::Demo

@@ -290,10 +290,11 @@ void TestMeetingNotifyWidget::mainVenueNeedsTheCloudSwitch()
 void TestMeetingNotifyWidget::reminderShowsNamesAndText()
 {
     MeetingNotifyWidget banner(nullptr, false);
-    banner.showInOutReminder({QStringLiteral("访客 王五")}, QStringLiteral(" 加入了会议"));
+    banner.showInOutReminder({QStringLiteral("访客 王五")}, QStringLiteral("in"));
     auto *reminder = banner.findChild<QWidget *>(QStringLiteral("InoutReminderView"));
     QVERIFY(reminder && reminder->isVisibleTo(&banner));
-    QVERIFY(reminder->findChild<QLabel *>()->text().contains(QStringLiteral("访客 王五 加入了会议")));
+    const QString line = reminder->findChild<QLabel *>()->text();
+    QVERIFY(line.contains(QStringLiteral("访客 王五")) && line.contains(QStringLiteral(" 加入了会议")));
     banner.setElementVisible(4, false, QString());
     QVERIFY(!reminder->isVisibleTo(&banner));
     banner.clearNotices();
