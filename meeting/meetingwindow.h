@@ -590,7 +590,7 @@ private:
     void leaveFromToolbar();
     int shownToolbarHeight() const;
     int floatingBarMargin() const;
-    int toolbarAnchorX(int buttonType) const;
+    int toolbarAnchorX(int buttonType, const QWidget *in) const;
     QWidget *videoAreaOrWindow();
     void afterBottomBarChange();
     void setRecordVisilbe();

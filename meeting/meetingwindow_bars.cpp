@@ -124,12 +124,16 @@ int MeetingWindow::floatingBarMargin() const
     return shadowOffset();
 }
 
-int MeetingWindow::toolbarAnchorX(int buttonType) const
+// The bar reports its anchors in its own coordinates; pop-ups may live in the layer over the video, another
+// window, so the x goes through the screen.
+int MeetingWindow::toolbarAnchorX(int buttonType, const QWidget *in) const
 {
+    const QWidget *target = in ? in : this;
     OvToolBar *bar = m_toolBarController ? m_toolBarController->bar() : nullptr;
     if (!bar)
-        return width() / 2;
-    return qRound(bar->buttonAnchorX(OvToolBarButtonType(buttonType)));
+        return target->width() / 2;
+    const QPoint onBar(qRound(bar->buttonAnchorX(OvToolBarButtonType(buttonType))), 0);
+    return target->mapFromGlobal(bar->mapToGlobal(onBar)).x();
 }
 
 void MeetingWindow::onToolBarButtonClicked(int type)
@@ -356,8 +360,8 @@ void MeetingWindow::_onWindowStateChanged()
             return;
         chat->setBubbleVisible(false);
         const QRect holder = m_ui->bottom_bar_holder->geometry();
-        chat->moveBubble(
-            QPoint(toolbarAnchorX(OvToolBarButtonTypeIM), m_toolBarVisible ? holder.top() : holder.bottom()));
+        chat->moveBubble(QPoint(toolbarAnchorX(OvToolBarButtonTypeIM, OvContainerWidget::containerOf(this)),
+                                m_toolBarVisible ? holder.top() : holder.bottom()));
     });
     _refreshToolbarAutoHide();
     if (OvToolBar *bar = m_toolBarController->bar())
@@ -373,7 +377,7 @@ void MeetingWindow::_placeAboveToolbarButton(QWidget *popup, int buttonType)
     int y = popup->parentWidget()->height() - shownToolbarHeight() - popup->height();
     if (!windowIsMaximisedOrFullScreen(this))
         y -= 4;
-    popup->move(toolbarAnchorX(buttonType), y);
+    popup->move(toolbarAnchorX(buttonType, popup->parentWidget()), y);
     popup->raise();
 }
 
@@ -381,7 +385,8 @@ void MeetingWindow::_settingButtonClicked()
 {
     _refreshMoreMenuItems();
     if (m_moreMenu->isHidden()) {
-        const QPoint at(toolbarAnchorX(OvToolBarButtonTypeSetting) - m_moreMenu->width() / 2,
+        const QPoint at(toolbarAnchorX(OvToolBarButtonTypeSetting, m_moreMenu->parentWidget()) -
+                            m_moreMenu->width() / 2,
                         height() - m_ui->bottom_bar_holder->height() - m_moreMenu->height());
         m_moreMenu->move(at);
         m_moreMenu->show();

@@ -70,7 +70,7 @@ void MeetingWindow::on_sigHandleShowIMBubbleView(bool)
     int y = m_toolBarVisible ? holder.top() : holder.bottom();
     if (isFullScreen() || isMaximized())
         y -= 4;
-    IMManager::instance()->showBubble(area, QPoint(toolbarAnchorX(OvToolBarButtonTypeIM) + half, y));
+    IMManager::instance()->showBubble(area, QPoint(toolbarAnchorX(OvToolBarButtonTypeIM, area) + half, y));
 }
 
 void MeetingWindow::_publishBubblePos(QWidget *area, int buttonType, int bubbleType)
@@ -83,7 +83,7 @@ void MeetingWindow::_publishBubblePos(QWidget *area, int buttonType, int bubbleT
     if (!isMaximized() && !isFullScreen())
         y -= 4;
     QuickApplication::publishEvent(QByteArrayLiteral("sigHandleMeetingWindowBubblePos"), 0,
-                                   QPoint(toolbarAnchorX(buttonType) + half, y), bubbleType);
+                                   QPoint(toolbarAnchorX(buttonType, area) + half, y), bubbleType);
 }
 
 void MeetingWindow::_placeMeetingBubble(bool deferred)
@@ -100,7 +100,7 @@ void MeetingWindow::_placeMeetingBubble(bool deferred)
         y -= toolbar;
     if (OvCache::instance()->getBool(cacheKeyAlwaysShowToolbar(), false))
         y += toolbar;
-    m_meetingBubble->move(toolbarAnchorX(OvToolBarButtonTypeHost), y);
+    m_meetingBubble->move(toolbarAnchorX(OvToolBarButtonTypeHost, m_meetingBubble->parentWidget()), y);
 }
 
 void MeetingWindow::onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &infos)

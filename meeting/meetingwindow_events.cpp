@@ -94,9 +94,13 @@ void MeetingWindow::onDataChanged(int event)
         _handleViewConfig();
         setRecordVisilbe();
         break;
-    case DataEvent_MeetingConfig:
+    case DataEvent_MeetingConfig: {
         _handleMeetingConfig();
+        const QString liveUrl = dataProvider()->meetingConfig().liveUrl;
+        if (!liveUrl.isEmpty() && liveUrl != dataProvider()->previousMeetingConfig().liveUrl)
+            _setupLiveMode(liveUrl);
         break;
+    }
     case DataEvent_InstantRoomInfo:
         _handleInstantRoomInfo();
         break;

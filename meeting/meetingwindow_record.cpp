@@ -135,8 +135,8 @@ RecordingContext MeetingWindow::recordingContext()
     context.onHold = call.conf.onHold;
     context.isContentSponsor = dataProvider()->shareState().localShareKind == 2;
     context.isMyMeetingRoom = m_presenter->isMyMeetingRoom(call.number);
-    context.anchorPos =
-        QPoint(toolbarAnchorX(OvToolBarButtonTypeRecord), parent->height() - contentsMargins().bottom() - 56);
+    context.anchorPos = QPoint(toolbarAnchorX(OvToolBarButtonTypeRecord, parent),
+                               parent->height() - contentsMargins().bottom() - 56);
     context.dialogParent = parent;
     return context;
 }

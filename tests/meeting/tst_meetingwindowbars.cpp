@@ -34,7 +34,6 @@ struct MeetingWindowBarsAccess
     static bool floating(MeetingWindow *w) { return w->m_bottomBarFloating; }
     static SubtitleBar *subtitleBar(MeetingWindow *w) { return w->m_subtitleBar; }
     static QPushButton *liveExit(MeetingWindow *w) { return w->m_liveExitButton; }
-    static void setupLive(MeetingWindow *w) { w->_setupLiveMode(QStringLiteral("about:blank")); }
     static void setDtmfTarget(MeetingWindow *w, const OvVideoStreamInfo &s) { w->m_dtmfTarget = s; }
     static void setToolBarVisible(MeetingWindow *w, bool visible) { w->m_toolBarVisible = visible; }
     static bool toolBarVisible(MeetingWindow *w) { return w->m_toolBarVisible; }
@@ -106,6 +105,7 @@ private slots:
     void chatPermissionResultCountsOnlyForAnotherMeeting();
     void withdrawnChatIsAnnouncedWithTheShowFlag();
     void viewConfigHidesTheRecordButton();
+    void joinAndLeaveRemindersNameTheVisitor();
     void transcriptionAddressIsSafe_data();
     void transcriptionAddressIsSafe();
     void transcriptionPageAsksBeforeClosing();
@@ -403,7 +403,9 @@ void TestMeetingWindowBars::chatBadgeNeverInContentOnlyMode()
 
 void TestMeetingWindowBars::liveExitButtonNamesWhoseLiveItIs()
 {
-    MeetingWindowBarsAccess::setupLive(window());
+    QVERIFY(!MeetingWindowBarsAccess::liveExit(window()));
+    m_kit->kit->setLiveUrl(QStringLiteral("about:blank"));
+    QCoreApplication::sendPostedEvents();
     QPushButton *exit = MeetingWindowBarsAccess::liveExit(window());
     QVERIFY(exit);
     QCOMPARE(exit->size(), QSize(70, 26));
@@ -451,6 +453,20 @@ void TestMeetingWindowBars::withdrawnChatIsAnnouncedWithTheShowFlag()
     window()->on_sigIMPermissionDidChanged({});
     QVERIFY(toolBar()->isButtonEnabled(0, 0, OvToolBarButtonTypeIM));
     IMManager::instance()->reset();
+}
+
+void TestMeetingWindowBars::joinAndLeaveRemindersNameTheVisitor()
+{
+    OvInOutInfo entry;
+    entry.displayName = "访客 王五";
+    entry.kind = "in";
+    const OvArray<OvInOutInfo> infos(&entry, 1);
+    m_kit->play({[&infos](IRookSDKCallbacks &c) { c.onConfInOutNotification(infos); }});
+    auto *reminder =
+        MeetingWindowTestAccess::banner(window())->findChild<QWidget *>(QStringLiteral("InoutReminderView"));
+    QVERIFY(reminder && reminder->isVisibleTo(MeetingWindowTestAccess::banner(window())));
+    const QString line = reminder->findChild<QLabel *>()->text();
+    QVERIFY(line.contains(QStringLiteral("访客 王五")));
 }
 
 void TestMeetingWindowBars::viewConfigHidesTheRecordButton()
