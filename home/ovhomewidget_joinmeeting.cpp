@@ -570,6 +570,7 @@ void OvHomeWidget_JoinMeeting::numberTextChanget(const QString &text)
     m_join->setEnabled(true);
     logMessage("UI", 2, "%s %d", "OvHomeWidget_JoinMeeting::numberTextChanget", int(m_history.size()));
     QVector<RecentMeetingInfo> rows;
+    rows.reserve(m_history.size());
     for (const RecentMeetingInfo &info : qAsConst(m_history)) {
         if (info.number.contains(text) || info.shownName.contains(text))
             rows.append(info);
@@ -577,20 +578,21 @@ void OvHomeWidget_JoinMeeting::numberTextChanget(const QString &text)
     if (rows.isEmpty())
         closeHistoryPopup();
     else
-        showHistoryPopup(rows);
+        showHistoryPopup(std::move(rows));
 }
 
 void OvHomeWidget_JoinMeeting::handleAllHistoryList()
 {
     logMessage("UI", 2, "%s %d", "OvHomeWidget_JoinMeeting::handleAllHistoryList", int(m_history.size()));
     const QString own = ownRoomNumber();
-    QVector<RecentMeetingInfo> rows{
-        RecentMeetingInfo::from(own, m_engine ? m_engine->ownRoomName() : QString())};
+    QVector<RecentMeetingInfo> rows;
+    rows.reserve(m_history.size() + 1);
+    rows.append(RecentMeetingInfo::from(own, m_engine ? m_engine->ownRoomName() : QString()));
     for (const RecentMeetingInfo &info : qAsConst(m_history)) {
         if (info.number != own)
             rows.append(info);
     }
-    showHistoryPopup(rows);
+    showHistoryPopup(std::move(rows));
 }
 
 void OvHomeWidget_JoinMeeting::toggleHistoryPopup()
@@ -605,7 +607,7 @@ void OvHomeWidget_JoinMeeting::toggleHistoryPopup()
         numberTextChanget(m_number->text());
 }
 
-void OvHomeWidget_JoinMeeting::showHistoryPopup(const QVector<RecentMeetingInfo> &rows)
+void OvHomeWidget_JoinMeeting::showHistoryPopup(QVector<RecentMeetingInfo> rows)
 {
     if (!m_popup) {
         auto *delegate = new JoinMeeting::MuItemDelegate(
@@ -618,7 +620,7 @@ void OvHomeWidget_JoinMeeting::showHistoryPopup(const QVector<RecentMeetingInfo>
         });
         connect(m_popup, &QObject::destroyed, delegate, &QObject::deleteLater);
     }
-    m_popup->showUnder(m_numberFrame, rows);
+    m_popup->showUnder(m_numberFrame, std::move(rows));
 }
 
 void OvHomeWidget_JoinMeeting::closeHistoryPopup()

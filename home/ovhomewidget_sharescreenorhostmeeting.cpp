@@ -232,12 +232,14 @@ void OvHomeWidget_ShareScreenOrHostMeeting::handleAllHistoryList()
     logMessage("UI", 2, "%s %d", "OvHomeWidget_ShareScreenOrHostMeeting::handleAllHistoryList",
                int(m_history.size()));
     const OwnRoom own = ownRoom();
-    QVector<RecentMeetingInfo> rows{RecentMeetingInfo::from(own.number, own.name)};
+    QVector<RecentMeetingInfo> rows;
+    rows.reserve(m_history.size() + 1);
+    rows.append(RecentMeetingInfo::from(own.number, own.name));
     for (const RecentMeetingInfo &info : qAsConst(m_history)) {
         if (info.number != own.number)
             rows.append(info);
     }
-    showHistoryPopup(rows);
+    showHistoryPopup(std::move(rows));
 }
 
 void OvHomeWidget_ShareScreenOrHostMeeting::textChanged(const QString &text)
@@ -259,6 +261,7 @@ void OvHomeWidget_ShareScreenOrHostMeeting::textChanged(const QString &text)
     m_confirm->setEnabled(true);
     logMessage("UI", 2, "%s %d", "OvHomeWidget_ShareScreenOrHostMeeting::textChanged", int(m_history.size()));
     QVector<RecentMeetingInfo> rows;
+    rows.reserve(m_history.size());
     for (const RecentMeetingInfo &info : qAsConst(m_history)) {
         if (info.number.contains(text) || info.shownName.contains(text))
             rows.append(info);
@@ -266,10 +269,10 @@ void OvHomeWidget_ShareScreenOrHostMeeting::textChanged(const QString &text)
     if (rows.isEmpty())
         releaseHistoryPopup();
     else
-        showHistoryPopup(rows);
+        showHistoryPopup(std::move(rows));
 }
 
-void OvHomeWidget_ShareScreenOrHostMeeting::showHistoryPopup(const QVector<RecentMeetingInfo> &rows)
+void OvHomeWidget_ShareScreenOrHostMeeting::showHistoryPopup(QVector<RecentMeetingInfo> rows)
 {
     if (!m_popup) {
         auto *delegate = new ShareScreenJoinMeeting::MuItemDelegate(
@@ -282,7 +285,7 @@ void OvHomeWidget_ShareScreenOrHostMeeting::showHistoryPopup(const QVector<Recen
             releaseHistoryPopup();
         });
     }
-    m_popup->showUnder(m_frame, rows);
+    m_popup->showUnder(m_frame, std::move(rows));
 }
 
 void OvHomeWidget_ShareScreenOrHostMeeting::onNumberClicked()

@@ -85,7 +85,7 @@ private:
     void setupUi();
     void retranslateUi();
     void applyModeTexts();
-    void showHistoryPopup(const QVector<RecentMeetingInfo> &rows);
+    void showHistoryPopup(QVector<RecentMeetingInfo> rows);
     void onNumberClicked();
     void setWarningText(const QString &text);
     void requestHostUrl(const QString &number);

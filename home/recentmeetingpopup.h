@@ -20,7 +20,7 @@ class RecentMeetingModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setRows(const QVector<RecentMeetingInfo> &rows);
+    void setRows(QVector<RecentMeetingInfo> rows);
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
@@ -90,7 +90,7 @@ public:
     RecentMeetingPopup(QWidget *parent, BaseQStyleItemDelegate *delegate);
 
     // Places the drop-down under frame (3 px wider on each side), sized for the rows, and shows them.
-    void showUnder(QWidget *frame, const QVector<RecentMeetingInfo> &rows);
+    void showUnder(QWidget *frame, QVector<RecentMeetingInfo> rows);
     QListView *list() const { return m_list; }
 
     static int heightFor(int rows);
