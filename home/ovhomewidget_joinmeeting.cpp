@@ -569,11 +569,11 @@ void OvHomeWidget_JoinMeeting::numberTextChanget(const QString &text)
             .arg(joinThemeB1()));
     m_join->setEnabled(true);
     logMessage("UI", 2, "%s %d", "OvHomeWidget_JoinMeeting::numberTextChanget", int(m_history.size()));
-    QVector<RecentMeetingInfo> rows;
-    rows.reserve(m_history.size());
-    for (const RecentMeetingInfo &info : qAsConst(m_history)) {
-        if (info.number.contains(text) || info.shownName.contains(text))
-            rows.append(info);
+    RecentMeetingRows rows;
+    rows.history = m_history;
+    for (int i = 0; i < m_history.size(); ++i) {
+        if (m_history.at(i).number.contains(text) || m_history.at(i).shownName.contains(text))
+            rows.picked.append(i);
     }
     if (rows.isEmpty())
         closeHistoryPopup();
@@ -585,12 +585,12 @@ void OvHomeWidget_JoinMeeting::handleAllHistoryList()
 {
     logMessage("UI", 2, "%s %d", "OvHomeWidget_JoinMeeting::handleAllHistoryList", int(m_history.size()));
     const QString own = ownRoomNumber();
-    QVector<RecentMeetingInfo> rows;
-    rows.reserve(m_history.size() + 1);
-    rows.append(RecentMeetingInfo::from(own, m_engine ? m_engine->ownRoomName() : QString()));
-    for (const RecentMeetingInfo &info : qAsConst(m_history)) {
-        if (info.number != own)
-            rows.append(info);
+    RecentMeetingRows rows;
+    rows.leading.append(RecentMeetingInfo::from(own, m_engine ? m_engine->ownRoomName() : QString()));
+    rows.history = m_history;
+    for (int i = 0; i < m_history.size(); ++i) {
+        if (m_history.at(i).number != own)
+            rows.picked.append(i);
     }
     showHistoryPopup(std::move(rows));
 }
@@ -607,7 +607,7 @@ void OvHomeWidget_JoinMeeting::toggleHistoryPopup()
         numberTextChanget(m_number->text());
 }
 
-void OvHomeWidget_JoinMeeting::showHistoryPopup(QVector<RecentMeetingInfo> rows)
+void OvHomeWidget_JoinMeeting::showHistoryPopup(RecentMeetingRows rows)
 {
     if (!m_popup) {
         auto *delegate = new JoinMeeting::MuItemDelegate(

@@ -232,12 +232,12 @@ void OvHomeWidget_ShareScreenOrHostMeeting::handleAllHistoryList()
     logMessage("UI", 2, "%s %d", "OvHomeWidget_ShareScreenOrHostMeeting::handleAllHistoryList",
                int(m_history.size()));
     const OwnRoom own = ownRoom();
-    QVector<RecentMeetingInfo> rows;
-    rows.reserve(m_history.size() + 1);
-    rows.append(RecentMeetingInfo::from(own.number, own.name));
-    for (const RecentMeetingInfo &info : qAsConst(m_history)) {
-        if (info.number != own.number)
-            rows.append(info);
+    RecentMeetingRows rows;
+    rows.leading.append(RecentMeetingInfo::from(own.number, own.name));
+    rows.history = m_history;
+    for (int i = 0; i < m_history.size(); ++i) {
+        if (m_history.at(i).number != own.number)
+            rows.picked.append(i);
     }
     showHistoryPopup(std::move(rows));
 }
@@ -260,11 +260,11 @@ void OvHomeWidget_ShareScreenOrHostMeeting::textChanged(const QString &text)
         m_number->setStyleSheet(QString::fromLatin1(shareFilledFieldStyle));
     m_confirm->setEnabled(true);
     logMessage("UI", 2, "%s %d", "OvHomeWidget_ShareScreenOrHostMeeting::textChanged", int(m_history.size()));
-    QVector<RecentMeetingInfo> rows;
-    rows.reserve(m_history.size());
-    for (const RecentMeetingInfo &info : qAsConst(m_history)) {
-        if (info.number.contains(text) || info.shownName.contains(text))
-            rows.append(info);
+    RecentMeetingRows rows;
+    rows.history = m_history;
+    for (int i = 0; i < m_history.size(); ++i) {
+        if (m_history.at(i).number.contains(text) || m_history.at(i).shownName.contains(text))
+            rows.picked.append(i);
     }
     if (rows.isEmpty())
         releaseHistoryPopup();
@@ -272,7 +272,7 @@ void OvHomeWidget_ShareScreenOrHostMeeting::textChanged(const QString &text)
         showHistoryPopup(std::move(rows));
 }
 
-void OvHomeWidget_ShareScreenOrHostMeeting::showHistoryPopup(QVector<RecentMeetingInfo> rows)
+void OvHomeWidget_ShareScreenOrHostMeeting::showHistoryPopup(RecentMeetingRows rows)
 {
     if (!m_popup) {
         auto *delegate = new ShareScreenJoinMeeting::MuItemDelegate(

@@ -129,10 +129,10 @@ ShareScreenJoinMeeting::MuItemDelegate::MuItemDelegate(QObject *parent, Sources 
     : RecentMeetingItemDelegate(parent, std::move(sources), false, 10)
 {}
 
-void RecentMeetingModel::setRows(QVector<RecentMeetingInfo> rows)
+void RecentMeetingModel::setRows(RecentMeetingRows rows)
 {
     beginResetModel();
-    m_rows.swap(rows);
+    m_rows = std::move(rows);
     endResetModel();
 }
 
@@ -197,7 +197,7 @@ int RecentMeetingPopup::heightFor(int rows)
     return rows <= recentMaxRows ? rows * RecentMeetingItemDelegate::rowHeight + 8 : recentMaxHeight;
 }
 
-void RecentMeetingPopup::showUnder(QWidget *frame, QVector<RecentMeetingInfo> rows)
+void RecentMeetingPopup::showUnder(QWidget *frame, RecentMeetingRows rows)
 {
     const QPoint p = frame->mapToGlobal(QPoint(0, 0));
     move(p.x() - 3, p.y() + frame->height());
