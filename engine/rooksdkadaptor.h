@@ -421,6 +421,8 @@ public:
     std::atomic<bool> hostByPassword{false};
     LockedValue<RookSDK::OvCloudMeetingRoomResult> meetingRoomConfig;
     LockedValue<QString> deviceId;
+    // The signed-in user's profile id, from the sign-in record
+    std::atomic<int> userProfileId{0};
     OvMeetingControlFlags meetingControlConfig;
 
 signals:

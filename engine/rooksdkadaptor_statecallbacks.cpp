@@ -73,6 +73,7 @@ void RookSdkAdaptor::onLoginStateChanged(RookSDK::OvLoginState state, RookSDK::O
     }
     m_loginState.store(state);
     displayName = fromUtf8(account.displayName);
+    userProfileId.store(account.profileId);
 
     if (state == RookSDK::OvLoginState_LoggedIn)
         afterSignIn(account);

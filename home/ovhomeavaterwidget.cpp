@@ -1,75 +1,185 @@
 #include "ovhomeavaterwidget.h"
 
-#include "homeresources.h"
+#include "ovavatarpresenter.h"
+#include "ovedituserheadwidget.h"
+#include "ovprofilewidget.h"
 
-#include <ovavatarcache.h>
+#include <framelayout.h>
+#include <guithread.h>
+#include <ovimageview.h>
 
-#include <QMenu>
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
-#include <QSvgRenderer>
+#include <QPushButton>
 
 namespace {
-constexpr int avatarRingWidth = 1;
-constexpr int avatarImageSide = 40;
+constexpr char avatarContactIcon[] = ":/res/meeting/contact_big.svg";
+
+QWidget *cardHost(QWidget *button)
+{
+    QWidget *bar = button->parentWidget();
+    QWidget *host = bar && bar->parentWidget() ? bar->parentWidget()->parentWidget() : nullptr;
+    return host ? host : (bar && bar->parentWidget() ? bar->parentWidget() : bar);
+}
 } // namespace
 
-OvHomeAvaterWidget::OvHomeAvaterWidget(QWidget *parent)
+OvHomeAvaterWidget::OvHomeAvaterWidget(QWidget *parent, OvAvatarService *service)
     : QWidget(parent)
-    , m_menu(new QMenu(this))
+    , service(service ? service : OvAvatarPresenter::instance())
+    , picture(nullptr)
+    , card(nullptr)
+    , button(nullptr)
 {
+    // The navigation bar's slot is 44 x 44; the picture inside is 40 x 40.
     setFixedSize(44, 44);
     setCursor(Qt::PointingHandCursor);
-    QAction *account = m_menu->addAction(tr("个人账号"));
-    QAction *logout = m_menu->addAction(tr("退出应用"));
-    connect(account, &QAction::triggered, this, &OvHomeAvaterWidget::onAccountClicked);
-    connect(logout, &QAction::triggered, this, &OvHomeAvaterWidget::onLogout);
+    auto *layout = new FrameLayout(this, 0, 0, 0);
+    layout->setContentsMargins(2 * ringWidth, 2 * ringWidth, 2 * ringWidth, 2 * ringWidth);
+    layout->setAlignment(Qt::AlignCenter);
+    setLayout(layout);
+    picture = new OvImageView(this);
+    picture->setObjectName(QStringLiteral("avatarPicture"));
+    picture->enableCircleCrop();
+    layout->addWidget(picture);
     refreshAvatar();
+    button = new QPushButton(this);
+    button->setObjectName(QStringLiteral("avatarButton"));
+    button->setAccessibleName(tr("个人信息"));
+    button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"));
+    layout->addWidget(button);
+    connect(button, &QPushButton::clicked, this, &OvHomeAvaterWidget::toggleCard);
+    card = new OvProfileWidget(cardHost(this), this->service);
+    card->hide();
+    connect(card, &OvProfileWidget::on_edit_user_info_clicked, this, &OvHomeAvaterWidget::openEditor);
+    connect(card, &OvProfileWidget::on_profile_create_clicked, this,
+            &OvHomeAvaterWidget::onProfileCreateClicked);
+    connect(card, &OvProfileWidget::onEditedUserPhotoError, this,
+            &OvHomeAvaterWidget::onEditedUserPhotoError);
+    connect(card, &OvProfileWidget::logout, this, &OvHomeAvaterWidget::onLogout);
+    connect(card, &OvProfileWidget::accountClicked, this, &OvHomeAvaterWidget::onAccountClicked);
+    connect(picture, &OvImageView::sigImageLoadFinished, this, [this] {
+        pictureLoaded = true;
+        update();
+    });
+    connect(this->service, &OvAvatarService::updateProfileResult, this,
+            &OvHomeAvaterWidget::onUpdateProfileResult);
 }
 
-void OvHomeAvaterWidget::setDisplayName(const QString &name)
+OvHomeAvaterWidget::~OvHomeAvaterWidget()
 {
-    m_displayName = name;
+    qApp->removeEventFilter(this);
+    if (editor_) {
+        if (editor_->isVisible())
+            editor_->close();
+        delete editor_;
+    }
+    delete card;
+}
+
+void OvHomeAvaterWidget::setDisplayName(const QString &)
+{
+    refreshAvatar();
 }
 
 void OvHomeAvaterWidget::refreshAvatar()
 {
-    const QSize side(avatarImageSide, avatarImageSide);
-    m_avatar = OvAvatarCache::makeTextAvatar(m_displayName, side, true);
-    if (m_avatar.isNull()) {
-        // No name yet: the fallback picture.
-        QPixmap fallback(side);
-        fallback.fill(Qt::transparent);
-        QPainter painter(&fallback);
-        QSvgRenderer(QString::fromLatin1(HomeResources::avatarFallback)).render(&painter);
-        m_avatar = fallback;
-    }
-    update();
+    pictureLoaded = false;
+    picture->setFailedPixmap(QLatin1String(avatarContactIcon));
+    picture->setDisplayName(service->displayName());
+    picture->setImageSize(QSize(40, 40));
+    const QString url = service->profilePicture();
+    picture->setUrl(url.isEmpty() ? QLatin1String(avatarContactIcon) : url);
+    if (card && card->isVisible())
+        card->updateUserInfo();
 }
 
-void OvHomeAvaterWidget::paintEvent(QPaintEvent *)
+// A successful upload shows at once, also when the editor was closed meanwhile.
+void OvHomeAvaterWidget::onUpdateProfileResult(int code, int kind, const QString &value)
 {
+    mustBeOnGuiThread("OvHomeAvaterWidget::onUpdateProfileResult");
+    if (code != 0 || kind != 2 || value.isEmpty())
+        return;
+    service->setProfilePicture(value);
+    refreshAvatar();
+    card->updateUserPhoto();
+}
+
+void OvHomeAvaterWidget::toggleCard()
+{
+    if (card->isVisible()) {
+        card->hide();
+        return;
+    }
+    const QWidget *bar = parentWidget();
+    const QPoint p = bar ? bar->pos() : QPoint();
+    card->move(p.x() + (bar ? bar->width() : 0) + 2, p.y() + 30);
+    card->updateUserInfo();
+    card->show();
+    card->raise();
+}
+
+void OvHomeAvaterWidget::openEditor(const QString &path)
+{
+    if (!editor_) {
+        editor_ = new OvEditUserHeadWidget(window(), service);
+        connect(editor_, &OvEditUserHeadWidget::sig_upload_user_photo_clicked, this,
+                &OvHomeAvaterWidget::refreshAvatar);
+        connect(editor_, &OvEditUserHeadWidget::sig_upload_user_photo_clicked, card,
+                &OvProfileWidget::updateUserPhoto);
+        connect(editor_, &OvEditUserHeadWidget::onEditedUserPhotoError, this,
+                &OvHomeAvaterWidget::onEditedUserPhotoError);
+    }
+    if (path.isEmpty())
+        editor_->resetZoom();
+    else
+        editor_->setAvatarPath(path);
+    editor_->exec();
+}
+
+void OvHomeAvaterWidget::showEvent(QShowEvent *event)
+{
+    qApp->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void OvHomeAvaterWidget::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+void OvHomeAvaterWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const qreal r = qMin(width(), height()) * 0.5;
+    const qreal w = ringWidth;
+    ringRect = QRectF(w - r, w - r, 2 * (r - w), 2 * (r - w));
+}
+
+void OvHomeAvaterWidget::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal radius = qMin(width(), height()) * 0.5 - avatarRingWidth;
-    const QPointF centre(width() * 0.5, height() * 0.5);
-    painter.setPen(QPen(Qt::white, avatarRingWidth));
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(centre, radius, radius);
-
-    const QRectF image(centre.x() - avatarImageSide / 2.0, centre.y() - avatarImageSide / 2.0,
-                       avatarImageSide, avatarImageSide);
-    QPainterPath clip;
-    clip.addEllipse(image);
-    painter.setClipPath(clip);
-    painter.drawPixmap(image.toRect(), m_avatar);
+    painter.translate(width() * 0.5, height() * 0.5);
+    if (pictureLoaded) {
+        painter.setPen(Qt::white);
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(ringRect);
+    } else {
+        painter.setPen(QPen(Qt::white, ringWidth));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawArc(ringRect, 0, 360 * 16);
+    }
 }
 
-void OvHomeAvaterWidget::mouseReleaseEvent(QMouseEvent *event)
+bool OvHomeAvaterWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    QWidget::mouseReleaseEvent(event);
-    if (event->button() != Qt::LeftButton || !rect().contains(event->pos()))
-        return;
-    m_menu->popup(mapToGlobal(QPoint(width() + 2, 0)));
+    if (event->type() == QEvent::MouseButtonPress && watched != this && watched != card &&
+        !watched->inherits("QWidgetWindow") && card->isVisible() && card->isShouldIntercept(watched)) {
+        card->hide();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

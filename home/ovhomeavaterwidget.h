@@ -1,22 +1,29 @@
 #pragma once
 
-#include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
-class QMenu;
+class OvAvatarService;
+class OvEditUserHeadWidget;
+class OvImageView;
+class OvProfileWidget;
+class QPushButton;
 
-// The round avatar button of the home navigation bar: the user's text avatar, and on a click a small menu
-// with the personal account and the exit of the application, which it reports as signals. GUI thread only.
+// The round avatar button of the home navigation bar: the user's picture in a ring; a click toggles the
+// profile card beside the bar, a press elsewhere closes it. It applies every successful picture upload at
+// once, whether or not its editor is still open. A null service means the engine's. GUI thread only.
 class OvHomeAvaterWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit OvHomeAvaterWidget(QWidget *parent = nullptr);
+    explicit OvHomeAvaterWidget(QWidget *parent = nullptr, OvAvatarService *service = nullptr);
+    ~OvHomeAvaterWidget() override;
 
-    // Remembered for every later refresh.
+    // The shell reports name changes; the name itself is read from the account.
     void setDisplayName(const QString &name);
-    QString displayName() const { return m_displayName; }
-    QMenu *menu() const { return m_menu; }
+    OvProfileWidget *profileCard() const { return card; }
+    OvEditUserHeadWidget *editor() const { return editor_; }
+    OvImageView *pictureView() const { return picture; }
 
 public slots:
     void refreshAvatar();
@@ -28,11 +35,23 @@ signals:
     void onAccountClicked();
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QMenu *m_menu;
-    QString m_displayName;
-    QPixmap m_avatar;
+    void toggleCard();
+    void openEditor(const QString &path);
+    void onUpdateProfileResult(int code, int kind, const QString &value);
+
+    OvAvatarService *service;
+    OvImageView *picture;
+    OvProfileWidget *card;
+    QPointer<OvEditUserHeadWidget> editor_;
+    QPushButton *button;
+    QRectF ringRect;
+    int ringWidth = 1;
+    bool pictureLoaded = false;
 };

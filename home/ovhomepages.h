@@ -1,57 +1,50 @@
 #pragma once
 
-#include "ovhomewebpage.h"
+#include "basepagerwidget.h"
+#include "ovhomewidget_poph5window.h"
 
-#include <baseframelesswidget.h>
+#include <basewidget.h>
+#include <ovcloudconfiginterface.h>
+#include <ovwebviewinterfaces.h>
 
-// The web-hosted pages of the home window in their plainest form: each loads its server address into its
-// lazily made view and reports what the presenter acts on. GUI thread only.
+class MyLiveH5Window;
+class livePlayerWideget;
+class OvHomeWebPage;
+class OvHomeWebService;
+class OvWebView;
+class QGridLayout;
+struct OvHomeMeetingLink;
 
-class AddressBookPage : public OvHomeWebPage
+// The web-hosted pages of the home window. Each builds its address from the server configuration, the
+// language, the edition and the cloud switches, makes its view at the first show or load, and turns the
+// page's meeting links into signals the presenter acts on; they never start a meeting themselves. A
+// null service means the engine's. GUI thread only.
+
+// My meetings: scheduled meetings, the scheduling form, templates and live information.
+class OvMyMeetingsPage : public BasePagerWidget, public OvWebViewDynUpsModule, public OvCloudConfigInterface
 {
     Q_OBJECT
 public:
-    AddressBookPage(const QString &address, QWidget *parent = nullptr);
-    void reload();
+    explicit OvMyMeetingsPage(QWidget *parent = nullptr, OvHomeWebService *service = nullptr);
+    ~OvMyMeetingsPage() override;
 
-signals:
-    void sigMeetingStart(const QString &callNumber, const QString &scheduledMeetingId, const QString &pwd,
-                         const QString &startTime);
-    void sigCompereStart(const QString &scheduledMeetingId, const QString &meetingNum, const QString &name);
+    // "allMeeting", "scheduleMeeting", "template" or "live"; empty without a server address.
+    QString pageUrl(const QString &kind) const;
+    // All meetings, or one scheduled meeting's details.
+    void reload(const QString &subPath);
+    // Runs the page's callback with the text; false when the callback is no plain name.
+    bool postMessage(const QString &json, const QString &callback);
+    void closeLiveWindow();
+    OvWebView *webView() const;
+    QString lastLiveManagerUrl() const { return liveManagerUrl; }
+    livePlayerWideget *playbackWindow() const { return player; }
+    MyLiveH5Window *liveWindow();
 
-private:
-    QString m_address;
-};
-
-class FolderPage : public OvHomeWebPage
-{
-    Q_OBJECT
-public:
-    FolderPage(const QString &address, QWidget *parent, int kind);
-    void reload(bool force);
-
-signals:
-    void sigOpenSummary(const QString &jsonStr);
-
-private:
-    QString m_address;
-};
-
-class OvMyMeetingsPage : public OvHomeWebPage
-{
-    Q_OBJECT
-public:
-    OvMyMeetingsPage(const QString &address, QWidget *parent = nullptr);
-
-    // The page's address for a module word ("scheduleMeeting", "template", "live").
-    QString moduleUrl(const QString &module) const;
-    void loadScheduled(const QString &scheduledId);
-    // Hands a message to a page function; false when the function is no plain name.
-    bool postMessage(const QString &function, const QString &message);
-    void closeOwnedPopup();
-
-    // "window.<function>('<message>');" with the message as a quoted script text; empty for a bad name.
-    static QString messageScript(const QString &function, const QString &message);
+    void onPageCommand(int command) override;
+    RookSDK::OvDynUpsModuleType moduleType() override;
+    QString entry(const QMap<QString, QVariant> &entries) override;
+    QString extraQuery() override;
+    void onCloudConfigChanged(QMap<QString, QString> config) override;
 
 signals:
     void sigMeetingStart(const QString &callNumber, const QString &scheduledMeetingId,
@@ -62,31 +55,113 @@ signals:
                           const QString &height, const QString &url, const QString &closeMsg);
     void sigSetLiveManagerUrl(const QString &url);
     void sigLiveStart(const QString &callNumber, const QString &liveId, const QString &liveManagerUrl);
+    void sigSSetLiveEnd();
+    void sigMyLiveOpenMeetingControl(const QString &url);
     void sigOpenSummary(const QString &jsonStr);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
 private:
-    QString m_address;
+    void onOpenMyLiveH5Window(const QString &url);
+    void onLoadFinished(bool ok);
+    void connectView(OvWebView *view);
+    void load(const QString &address);
+    void onSetLiveManagerUrl(const QString &requestUrl);
+    void onEnterMyLiveMeeting(const QString &requestUrl);
+    void onSetLiveEnd();
+    void onMyLivePlayback(const QString &requestUrl);
+
+    OvHomeWebService *service;
+    QGridLayout *gridLayout;
+    OvHomeWebPage *lazyView;
+    QString url;
+    QString liveManagerUrl;
+    MyLiveH5Window *liveWindow_ = nullptr;
+    livePlayerWideget *player = nullptr; // deletes itself when closed
+    bool meetingRequested = false;
 };
 
-// The pop-up web window over the home window.
-class OvHomeWidget_PopH5Window : public BaseFramelessWidget
+// The enterprise address book.
+class AddressBookPage : public BasePagerWidget, public OvWebViewDynUpsModule
 {
     Q_OBJECT
 public:
-    explicit OvHomeWidget_PopH5Window(QWidget *parent = nullptr);
+    AddressBookPage(const QString &url, QWidget *parent = nullptr, OvHomeWebService *service = nullptr);
 
-    void setPopType(int kind);
-    int popType() const { return m_kind; }
-    void loadUrl(const QString &url);
-    QString currentAddress() const;
+    void reload();
+    QString pageUrl() const { return m_pageUrl; }
+    OvWebView *webView() const;
+
+    void onPageCommand(int command) override;
+    RookSDK::OvDynUpsModuleType moduleType() override;
+    QString entry(const QMap<QString, QVariant> &entries) override;
+    QString extraQuery() override;
 
 signals:
-    void sigPostMessage(const QString &jsonstr, const QString &type, const QString &callback);
-    void sigCloseRedirect(const QString &type, const QString &title, const QString &width,
-                          const QString &height, const QString &url, const QString &closeMsg);
-    void closePopH5Window();
+    void sigLoadFinished();
+    void sigMeetingStart(const QString &callNumber, const QString &scheduledMeetingId, const QString &pwd,
+                         const QString &startTime);
+    void sigCompereStart(const QString &scheduledMeetingId, const QString &meetingNum, const QString &name);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
-    OvHomeWebPage *m_page;
-    int m_kind = 0;
+    QString addressFrom(const QString &base) const;
+    void onOpenMyLiveH5Window(const QString &link);
+    void onLoadFinished(bool ok);
+
+    OvHomeWebService *service;
+    QGridLayout *gridLayout;
+    OvHomeWebPage *lazyView;
+    QString m_pageUrl;
+    bool linkHandled = false;
+};
+
+// The cloud folder, with its own window for file downloads.
+class FolderPage : public BaseWidget, public OvWebViewDynUpsModule, public OvCloudConfigInterface
+{
+    Q_OBJECT
+public:
+    FolderPage(const QString &url, QWidget *parent, bool newModule, OvHomeWebService *service = nullptr);
+    ~FolderPage() override;
+
+    void reload(bool sortByCleanTime);
+    // Opens a download address in the download window.
+    void loadUrl(const QString &url);
+    QString pageUrl() const { return m_pageUrl; }
+    QString loadedUrl() const { return m_loadedUrl; }
+    OvWebView *webView() const;
+    OvWebView *downloadView() const { return m_downloadView; }
+
+    RookSDK::OvDynUpsModuleType moduleType() override;
+    QString entry(const QMap<QString, QVariant> &entries) override;
+    QString extraQuery() override;
+    void onCloudConfigChanged(QMap<QString, QString> config) override;
+
+    // Failed loads are tried again after these delays, then the failure overlay stays.
+    static constexpr int retryDelaysMs[] = {1000, 2000, 4000};
+
+public slots:
+    void onNoticeParentCallback(const QString &url, const QString &callback, const QString &fromPage);
+    void onNetworkStateChanged(bool online);
+
+signals:
+    void sigLoadFinished();
+    void sigOpenSummary(const QString &jsonStr);
+
+private:
+    void onLoadFinished(bool ok);
+    void loadAgain();
+
+    OvHomeWebService *service;
+    QGridLayout *gridLayout;
+    OvHomeWebPage *lazyView;
+    OvWebView *m_downloadView;
+    QString m_pageUrl;
+    QString m_loadedUrl;
+    bool newModule;
+    int failedLoads = 0;
 };

@@ -1,47 +1,32 @@
 #include "ovhomewebpage.h"
 
-#include "mylivewebenginepage.h"
-
 #include <ovwebview.h>
 
-#include <QVBoxLayout>
+#include <QEvent>
+#include <QLayout>
 
-OvHomeWebPage::OvHomeWebPage(QWidget *parent)
-    : BasePagerWidget(parent)
+OvHomeWebPage::OvHomeWebPage(QWidget *host, QLayout *layout, Factory factory)
+    : QObject(host)
+    , m_layout(layout)
+    , m_factory(std::move(factory))
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    host->installEventFilter(this);
 }
 
-void OvHomeWebPage::onPageCommand(int) {}
-
-void OvHomeWebPage::ensureView()
+OvWebView *OvHomeWebPage::ensureView()
 {
     if (m_view)
-        return;
-    m_view = new OvWebView(this);
-    auto *page = new MyLiveWebEnginePage(m_view);
-    m_view->setPage(page);
-    connect(page, &MyLiveWebEnginePage::sigOpenMyLiveH5Window, this, &OvHomeWebPage::sigOpenMyLiveH5Window);
-    connect(page, &MyLiveWebEnginePage::sigDownloadInvitationCodes, this,
-            &OvHomeWebPage::sigDownloadInvitationCodes);
-    layout()->addWidget(m_view);
-    emit webViewCreated(m_view);
+        return m_view;
+    m_view = m_factory();
+    m_layout->addWidget(m_view);
+    parent()->removeEventFilter(this);
+    emit viewCreated(m_view);
+    return m_view;
 }
 
-void OvHomeWebPage::loadUrl(const QString &url)
+bool OvHomeWebPage::eventFilter(QObject *watched, QEvent *event)
 {
-    m_address = QUrl(url);
-    if (m_view)
-        m_view->load(m_address);
-}
-
-void OvHomeWebPage::showEvent(QShowEvent *event)
-{
-    BasePagerWidget::showEvent(event);
-    if (m_view)
-        return;
-    ensureView();
-    if (m_address.isValid() && !m_address.isEmpty())
-        m_view->load(m_address);
+    if (watched == parent() && event->type() == QEvent::Show)
+        ensureView();
+    return QObject::eventFilter(watched, event);
 }

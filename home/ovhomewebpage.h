@@ -1,39 +1,35 @@
 #pragma once
 
-#include "basepagerwidget.h"
+#include <QObject>
 
-#include <QUrl>
+#include <functional>
 
 class OvWebView;
-class MyLiveWebEnginePage;
+class QLayout;
+class QWidget;
 
-// A home page around one web view that exists only from the page's first show or load on: an idle home
-// window starts no web engine. Its page filters live and call links. GUI thread only.
-class OvHomeWebPage : public BasePagerWidget
+// The web view of a home page, made only at the page's first show or load, so that an idle home window
+// starts no web engine. The page's factory builds the view; it is added to the page's layout. GUI thread.
+class OvHomeWebPage : public QObject
 {
     Q_OBJECT
 public:
-    explicit OvHomeWebPage(QWidget *parent = nullptr);
+    using Factory = std::function<OvWebView *()>;
 
-    // Loads now when the view exists, else at the first show.
-    void loadUrl(const QString &url);
-    QString currentAddress() const { return m_address.toString(); }
-    bool hasWebView() const { return m_view != nullptr; }
-    OvWebView *webView() const { return m_view; }
-    void onPageCommand(int command) override;
+    OvHomeWebPage(QWidget *host, QLayout *layout, Factory factory);
+
+    OvWebView *view() const { return m_view; }
+    OvWebView *ensureView();
 
 signals:
-    void sigOpenMyLiveH5Window(const QString &url);
-    void sigDownloadInvitationCodes(const QString &url);
-    // The view exists now; pages connect its signals here.
-    void webViewCreated(OvWebView *view);
+    // The view exists now; the page connects its signals here.
+    void viewCreated(OvWebView *view);
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void ensureView();
-
+    QLayout *m_layout;
+    Factory m_factory;
     OvWebView *m_view = nullptr;
-    QUrl m_address;
 };

@@ -19,7 +19,12 @@ constexpr long maxParticipants = 10000;
 constexpr Meeting meetings[] = {
     {"100200300", "", "演示用户的会议室", "MTG-100200300", ""},
     {"100200301", "1234", "Velmora 加密会议", "MTG-100200301", "700001@SOFT"},
+    {"100200302", "", "共享演示", "MTG-100200302", "700001@SOFT"},
     {"100200306", "", "Alice 的短会", "MTG-100200306", "700001@SOFT"},
+    {"100200303", "", "Alice 的等候室会议", "MTG-100200303", "700001@SOFT"},
+    {"100200304", "", "冲突演示会议", "MTG-100200304", ""},
+    {"100200307", "", "分组讨论演示", "MTG-100200307", "700001@SOFT"},
+    {"100200305", "", "不稳定网络演示", "MTG-100200305", "700001@SOFT"},
 };
 
 constexpr Person people[] = {
@@ -171,20 +176,20 @@ RookSDK::OvServerConfig serverConfig()
 {
     const std::string base = server;
     RookSDK::OvServerConfig config;
-    config.myMeetingsUrl = text(base + "/meetings/mine");
+    config.myMeetingsUrl = text(webPageUrl("mymeetings.html", "&from=standin"));
     config.liveListUrl = text(base + "/live/list");
     config.meetingSchedulerUrl = text(schedulePageUrl());
     config.conferenceMembersUrl = text(base + "/meetings/members");
     config.callCenterUrl = text(base + "/callcenter");
-    config.contactsUrl = text(base + "/contacts");
+    config.contactsUrl = text(webPageUrl("contacts.html"));
     config.historySubtitleUrl = text(base + "/subtitles/history");
-    config.folderUrl = text(base + "/folder");
+    config.folderUrl = text(webPageUrl("myFolder/index.html"));
     config.noticeUrl = text(base + "/notices");
     config.scheduleDetailUrl = text(base + "/meetings/detail");
     config.imPageUrl = text(base + "/im");
     config.imServer = "standin.velmora.invalid";
     config.serverHost = "standin.velmora.invalid";
-    config.summaryUrl = text(base + "/meetings/summary");
+    config.summaryUrl = text(webPageUrl("summary.html"));
     config.managementPlatformUrl = text(base + "/manage");
     return config;
 }
@@ -203,6 +208,7 @@ RookSDK::OvClientConfigResult clientConfig()
     ui.showRecording = true;
     ui.initValue = true; // built-in virtual backgrounds
     result.enterpriseConfig.enableContentShare = true;
+    result.enterpriseConfig.requestListEnabled = true;
     result.enterpriseConfig.configMultiShare = true;
     result.enterpriseConfig.multiShareWindowCount = 2;
     result.enterpriseConfig.text = "Velmora 演示企业";

@@ -17,7 +17,7 @@ constexpr const char *verificationCode = "123456";
 // The demo enterprise's mail domain; its single sign-on is known.
 constexpr const char *ssoDomain = "velmora.invalid";
 // The characters display names may hold: letters, digits, CJK ideographs, blank, "_", "-", ".", "(" and ")".
-constexpr const char *nameCharacters = "a-z;A-Z;0-9;\\u4e00-\\u9fa5; ;_;\\u002d;.;(;)";
+constexpr const char *nameCharacters = "\\u4e00-\\u9fa5;a-zA-Z;0-9";
 
 struct Meeting
 {
@@ -81,4 +81,12 @@ RookSDK::OvArray<RookSDK::OvMediaDevInfo> microphones();
 RookSDK::OvArray<RookSDK::OvMediaDevInfo> speakers();
 RookSDK::OvArray<RookSDK::OvMediaDevInfo> cameras();
 
+// Web pages of the home window, installed in "rooksdk-web" beside the library: the file URL of a page
+// there, "?lang=zh-CN" and the extra query items.
+constexpr const char *webPagesFolder = "rooksdk-web";
+std::string webPageUrl(const std::string &relativePath, const std::string &extraQuery = std::string());
+constexpr const char *liveDomain = "https://live.standin.velmora.invalid";
+
+// Pictures uploaded as the profile picture: the content served for such an address, false for others.
+bool uploadedAvatar(const std::string &url, std::string &content);
 } // namespace StandIn::Demo

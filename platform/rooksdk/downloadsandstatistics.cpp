@@ -186,17 +186,21 @@ void StandInEngine::downloadFile(const char *url, const char *folder)
         const std::string name = md5Hex(address);
         const std::string target = gbkToUtf8(folderGbk) + "/" + name;
         bool written = false;
-        if (file) {
+        std::string uploaded;
+        const bool isUploaded = Demo::uploadedAvatar(address, uploaded);
+        if (file || isUploaded) {
             std::ofstream out(target, std::ios::binary | std::ios::trunc);
-            const std::string content =
-                file->colour ? avatarBitmap(file->colour) : std::string("会议投票导出\n选项,票数\n同意,3\n");
+            const std::string content = isUploaded     ? uploaded
+                                        : file->colour ? avatarBitmap(file->colour)
+                                                       : std::string("会议投票导出\n选项,票数\n同意,3\n");
             out.write(content.data(), std::streamsize(content.size()));
             written = bool(out);
         }
         if (written) {
             info.status = downloadFinished;
             info.filePath = ovText(folderGbk + "/" + name);
-            info.fileName = ovText(std::string("\"") + file->fileName + "\"");
+            info.fileName =
+                ovText(std::string("\"") + (file ? std::string(file->fileName) : name + ".png") + "\"");
             logFile.engine("download of " + address + " written as " + name);
         } else {
             info.status = downloadFailed;

@@ -200,6 +200,7 @@ void TestRookSdkState::loginSwitchesToTheUsersSettingsAndCachesTheAccount()
     OvAccountInfo info = stateAccount("Ärla", 4711);
     info.callUri = "4711@SOFT\xe9";
     info.securityKey = "key\xe9";
+    info.profileId = 815;
     m_engine->playOnWorkerThread(
         {[&info](IRookSDKCallbacks &c) { c.onLoginStateChanged(OvLoginState_LoggedIn, 0, info); }});
     deliver();
@@ -208,6 +209,7 @@ void TestRookSdkState::loginSwitchesToTheUsersSettingsAndCachesTheAccount()
     QCOMPARE(cache->getBool(cacheKeyUiConfig188(), true), false);
     QCOMPARE(m_adaptor->loginState(), OvLoginState_LoggedIn);
     QCOMPARE(m_adaptor->userId.load(), 4711);
+    QCOMPARE(m_adaptor->userProfileId.load(), 815);
     QCOMPARE(m_adaptor->displayName.get(), QStringLiteral("Ärla"));
     // The call URI and the security key arrive as Latin-1.
     QCOMPARE(m_adaptor->getLocalCalluri(), QStringLiteral("4711@SOFT\u00e9"));
@@ -316,8 +318,9 @@ void TestRookSdkState::loginStateBeforeSignInIsLoggedOut()
 
 void TestRookSdkState::getLoginStateAnswersTheAskerWithoutSignallingEveryone()
 {
-    m_engine->playOnWorkerThread(
-        {[](IRookSDKCallbacks &c) { c.onLoginStateChanged(OvLoginState_LoggedIn, 0, stateAccount("Bea", 3)); }});
+    m_engine->playOnWorkerThread({[](IRookSDKCallbacks &c) {
+        c.onLoginStateChanged(OvLoginState_LoggedIn, 0, stateAccount("Bea", 3));
+    }});
     deliver();
     m_signals->deliveries.clear();
 
@@ -624,8 +627,8 @@ void TestRookSdkState::callHistoryHidesTheHotlineWhenSwitchedOff()
     const QDateTime now = QDateTime::currentDateTime();
     const QByteArray hotline = defaultServiceCallNumber().toUtf8();
     const QByteArray video = defaultServiceVideoNumber().toUtf8();
-    const OvCallHistoryResult result =
-        history({historyEntry("Hotline", hotline.constData(), 0, now), historyEntry("Video", video.constData(), 0, now)});
+    const OvCallHistoryResult result = history({historyEntry("Hotline", hotline.constData(), 0, now),
+                                                historyEntry("Video", video.constData(), 0, now)});
     m_engine->playOnWorkerThread({[&result](IRookSDKCallbacks &c) { c.onGetCallHistoryResult(result); }});
 
     const QList<OvCallRecord> rows = m_adaptor->currentCallHestoryList();

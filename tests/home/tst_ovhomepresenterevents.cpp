@@ -6,6 +6,7 @@
 
 #include <adaptorfixture.h>
 #include <cachekeys.h>
+#include <dialogcontext.h>
 #include <edition.h>
 #include <imagebutton.h>
 #include <kickoutdialog.h>
@@ -14,11 +15,13 @@
 #include <ovhomeclock.h>
 #include <ovhomewidget.h>
 #include <ovhomewidgetpresenter.h>
+#include <ovsettingspage.h>
 #include <ovthemeconfig.h>
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -66,6 +69,7 @@ private slots:
     void upgradeMarks();
     void uploadResultNeedsTheRequest_data();
     void uploadResultNeedsTheRequest();
+    void settingsSignOutReturnsToTheStartWindow();
 
 private:
     OvHomeWidgetPresenter *makePresenter();
@@ -282,8 +286,12 @@ void TestOvHomePresenterEvents::kickOutTexts_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("text");
     QTest::newRow("network") << 4000 << "网络异常，请稍后重试";
-    QTest::newRow("elsewhere") << 4001 << "您的账号已在其他设备登录，如非本人操作，建议尽快修改密码";
-    QTest::newRow("elsewhere too") << 4006 << "您的账号已在其他设备登录，如非本人操作，建议尽快修改密码";
+    QTest::newRow("elsewhere") << 4001
+                               << "您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很"
+                                  "可能已经泄露，建议您修改密码。";
+    QTest::newRow("elsewhere too") << 4006
+                                   << "您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密"
+                                      "码很可能已经泄露，建议您修改密码。";
     QTest::newRow("unknown") << 17 << "您的登录认证已经失效，请重新登录";
 }
 
@@ -349,6 +357,35 @@ void TestOvHomePresenterEvents::uploadResultNeedsTheRequest()
     m_presenter->onUplogCallback(true);
     QVERIFY(QDir(dump).exists());
     QDir(dump).removeRecursively();
+}
+
+// Last: the start-up window it opens stays for the rest of the process.
+void TestOvHomePresenterEvents::settingsSignOutReturnsToTheStartWindow()
+{
+    makePresenter();
+    DialogContext::instance()->setDownloadActed(true);
+    m_presenter->onSetChange(3);
+    OvSettingsPage *settings = m_presenter->settingsWindow();
+    QVERIFY(settings);
+    QPointer<QWidget> home = m_presenter->homeWindow();
+    m_engine->clearCalls();
+    auto *logout = settings->accountPage()->findChild<QPushButton *>(QStringLiteral("bt_logout"));
+    QVERIFY(logout);
+    QCOMPARE(logout->text(), QStringLiteral("退出登录"));
+    logout->click();
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("logout")).size(), 1);
+    QVERIFY(!DialogContext::instance()->isDownloadActed());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_presenter);
+    // The presenter releases its windows in turn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!home);
+    QWidget *start = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits("OvTarnLoginWindow"))
+            start = window;
+    QVERIFY(start);
+    start->hide();
 }
 
 TAMARO_TEST_MAIN(TestOvHomePresenterEvents)

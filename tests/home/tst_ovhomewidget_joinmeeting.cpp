@@ -8,6 +8,7 @@
 #include <applanguage.h>
 #include <baselineedit.h>
 #include <cachekeys.h>
+#include <modalrun.h>
 #include <ovbubblewidget.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
@@ -488,15 +489,16 @@ void TestOvHomeWidgetJoinMeeting::deviceErrors()
         param.error = error;
         callbacks.onMediaDeviceError(param);
     }});
+    // The prompt runs modally: the runner notes it instead of blocking.
+    QPointer<QDialog> prompt;
+    ScopedModalRunner runner([&prompt](QDialog *dialog) {
+        prompt = dialog;
+        return 0;
+    });
     QTRY_VERIFY(window->isCameraOff());
     // The permission prompt opens from the next turn of the event loop.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
-    OvDialog *prompt = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (auto *dialog = qobject_cast<OvDialog *>(widget); dialog && dialog->isVisible())
-            prompt = dialog;
-    }
     QCOMPARE(prompt != nullptr, permissionPrompt);
     window->onDialogClicked(CameraPermission, 1);
     window->onDialogClicked(MicrophonePermission, 1);

@@ -100,7 +100,15 @@ public:
     void onKickOut(RookSDK::OvKickOutReason reason) override { add("onKickOut", reason); }
     void onServerConfigChanged(const RookSDK::OvServerConfig &config) override
     {
-        add("onServerConfigChanged", 0, 0, config.serverHost.c_str());
+        EngineEvent event = make("onServerConfigChanged", 0, 0);
+        event.text = config.serverHost.c_str();
+        event.items = {config.myMeetingsUrl.c_str(), config.contactsUrl.c_str(), config.folderUrl.c_str(),
+                       config.summaryUrl.c_str()};
+        push(event);
+    }
+    void onGetLiveDomainUrlResult(const RookSDK::OvLiveDomainUrlResult &result) override
+    {
+        add("onGetLiveDomainUrlResult", result.code, 0, result.url.c_str());
     }
     void onClientConfigResult(const RookSDK::OvClientConfigResult &result) override
     {
@@ -151,6 +159,7 @@ public:
         event.text = info.disconnectReason.c_str();
         event.text2 = info.number.c_str();
         event.items = {info.meetingId.c_str(), info.displayName.c_str()};
+        event.count = info.onHold ? 1 : 0;
         push(event);
     }
     void onCallInvited(bool invited, const RookSDK::OvCallInfo &) override { add("onCallInvited", invited); }
@@ -222,8 +231,11 @@ public:
     {
         EngineEvent event = make("onRosterChanged", info.rosterType, info.totalNum);
         event.count = info.entries.size();
-        for (const RookSDK::OvRosterEntry &entry : info.entries)
+        for (const RookSDK::OvRosterEntry &entry : info.entries) {
             event.items.push_back(entry.displayName.c_str());
+            // text: one mark pair per entry, microphone then camera ('m' muted, '-' on)
+            event.text += std::string(entry.audioMuted ? "m" : "-") + (entry.videoMuted ? "m" : "-") + " ";
+        }
         push(event);
     }
     void onVideoStreamChanged(const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> &streams) override
@@ -240,7 +252,10 @@ public:
     }
     void onConfInfoChanged(const RookSDK::OvConfInfo &info) override
     {
-        add("onConfInfoChanged", info.totalPeopleNum, info.totalEpCount, info.chairman.c_str());
+        EngineEvent event = make("onConfInfoChanged", info.totalPeopleNum, info.totalEpCount);
+        event.text = info.chairman.c_str();
+        event.count = info.holdCount;
+        push(event);
     }
     void onRecordResult(const RookSDK::OvCloudRecordState &state, int error, const char *,
                         const char *) override
@@ -249,7 +264,38 @@ public:
     }
     void onConfMgmtChanged(const RookSDK::OvConfMgmtInfo &info) override
     {
-        add("onConfMgmtChanged", 0, 0, info.chairmanUri.c_str());
+        EngineEvent event = make("onConfMgmtChanged", info.disableMute);
+        event.text = info.chairmanUri.c_str();
+        event.text2 = info.muteMic.c_str();
+        push(event);
+    }
+    // Host control.
+    void onCoChairAuthorityChanged(bool isCoChair) override { add("onCoChairAuthorityChanged", isCoChair); }
+    void onMeetingControlVideoMuteActionChange(const RookSDK::OvMeetingControlMuteChangeParam &param) override
+    {
+        add("onMeetingControlVideoMuteActionChange", param.forced, param.direct);
+    }
+    void onGetMeetingConlictInfoResult(const RookSDK::OvMeetingConlictInfo &info) override
+    {
+        EngineEvent event = make("onGetMeetingConlictInfoResult", info.code);
+        event.items = {info.meetingId.c_str(), info.number.c_str(), info.title.c_str()};
+        push(event);
+    }
+    void onEndMeetingConflictResult(const RookSDK::OvBaseResult &result) override
+    {
+        add("onEndMeetingConflictResult", result.code);
+    }
+    void onSetUserNameInMeetingResult(const RookSDK::OvBaseResult &result) override
+    {
+        add("onSetUserNameInMeetingResult", result.code);
+    }
+    void onMeetingInvitedPermisssion(bool permitted) override
+    {
+        add("onMeetingInvitedPermisssion", permitted);
+    }
+    void onMeetingControlMuteResult(const RookSDK::OvBaseResult &result) override
+    {
+        add("onMeetingControlMuteResult", result.code);
     }
     void onDynUpsDidFinishDownloadModule(RookSDK::OvDynUpsModuleType, const RookSDK::OvDynUpsInfo &) override
     {
@@ -278,6 +324,18 @@ public:
             event.items.push_back(std::to_string(detail.id) + "|" + detail.text1.c_str() + "|" +
                                   detail.text5.c_str());
         }
+        push(event);
+    }
+    // Home notices.
+    void onGetUnreadNotificationMsgsCountResult(int unreadNum, const char *json) override
+    {
+        add("onGetUnreadNotificationMsgsCountResult", unreadNum, 0, json);
+    }
+    void onNearExpiredVodNoticeInfo(RookSDK::OvNearExpiredVodNoticeInfo &info) override
+    {
+        EngineEvent event = make("onNearExpiredVodNoticeInfo", info.count, info.cleanDays);
+        event.text = info.name.c_str();
+        event.count = info.popupNotice;
         push(event);
     }
 

@@ -2,11 +2,14 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <atomic>
@@ -46,6 +49,8 @@ private slots:
     void instantRoomLinkCarriesTheRoomNumber();
     void speakerAndMicrophoneEnergyAreReported();
     void speakerVolumeIsSimulated();
+    void ownMuteComesBackInTheRosterAndTheStream();
+    void speakingRequestIsLoggedWithTheDecodedName();
     void logLinesReachTheLogFolder();
     void renderWindowsAreNotDrawnOffscreen();
     void shutdownStopsEveryCallback();
@@ -60,6 +65,10 @@ private slots:
     void faceRecognitionIsForTheDemoEnterpriseOnly();
     void faceRecognitionReportsTheFacesInTheVideos();
     void faceRecognitionStopsWithTheCall();
+    void demoUserHasTwoUnreadNotices();
+    void expiryReminderComesOncePerSession();
+
+    void webPagesLieBesideTheLibrary();
 
 private:
     void signIn();
@@ -532,6 +541,45 @@ void TestRookSdk::speakerVolumeIsSimulated()
     engine->setSpeakerVolume(60);
 }
 
+void TestRookSdk::ownMuteComesBackInTheRosterAndTheStream()
+{
+    signIn();
+    connectTo("100200300", "");
+    QTRY_VERIFY(recorder.has("onVideoStreamChanged"));
+    const std::size_t rosters = recorder.named("onRosterChanged").size();
+    engine->setMicMute(true);
+    engine->setVideoMute(true);
+    // The own entry comes first.
+    QTRY_VERIFY(
+        recorder.has("onRosterChanged", [](const EngineEvent &e) { return e.text.rfind("mm ", 0) == 0; }));
+    QVERIFY(recorder.named("onRosterChanged").size() > rosters);
+    const EngineEvent streams = recorder.last("onVideoStreamChanged");
+    bool ownStreamWithoutVideo = false;
+    for (const std::string &item : streams.items) {
+        const QStringList fields = QString::fromStdString(item).split(QLatin1Char('|'));
+        if (fields.value(0) == QStringLiteral("演示用户"))
+            ownStreamWithoutVideo = fields.value(5) == QStringLiteral("1"); // no video
+    }
+    QVERIFY(ownStreamWithoutVideo);
+}
+
+void TestRookSdk::speakingRequestIsLoggedWithTheDecodedName()
+{
+    const QByteArray name = QStringLiteral("演示用户").toUtf8().toBase64();
+    RookSDK::OvApplySpeaking request;
+    request.callUri = "600100@SOFT";
+    request.apply = true;
+    request.displayName = name.constData();
+    request.time = 1700000000000;
+    engine->applySpeaking(request);
+    request.displayName = nullptr;
+    request.apply = false;
+    engine->applySpeaking(request);
+    QTRY_VERIFY(logText().contains(
+        QStringLiteral("applySpeaking apply:1 name:演示用户 time:1700000000000 uri:600100@SOFT")));
+    QTRY_VERIFY(logText().contains(QStringLiteral("applySpeaking apply:0 name: time:1700000000000")));
+}
+
 void TestRookSdk::logLinesReachTheLogFolder()
 {
     engine->log("hello from the client");
@@ -756,6 +804,49 @@ void TestRookSdk::faceRecognitionStopsWithTheCall()
     engine->getServerConfig(); // answered after the requests before it
     QTRY_VERIFY(recorder.has("onServerConfigChanged"));
     QVERIFY(!recorder.has("onAIFaceInfoResult"));
+}
+
+void TestRookSdk::demoUserHasTwoUnreadNotices()
+{
+    signIn();
+    engine->getUnreadNotificationMsgsCount();
+    QTRY_VERIFY(recorder.has("onGetUnreadNotificationMsgsCountResult"));
+    const EngineEvent answer = recorder.last("onGetUnreadNotificationMsgsCountResult");
+    QCOMPARE(answer.a, 2);
+    QCOMPARE(answer.text, std::string());
+}
+
+void TestRookSdk::expiryReminderComesOncePerSession()
+{
+    signIn();
+    engine->nearExpireVodNoticeRequest(false, false, false);
+    QTRY_VERIFY(recorder.has("onNearExpiredVodNoticeInfo"));
+    const EngineEvent reminder = recorder.last("onNearExpiredVodNoticeInfo");
+    QCOMPARE(QString::fromStdString(reminder.text), QStringLiteral("演示会议录制.mp4"));
+    QCOMPARE(reminder.a, 3);
+    QCOMPARE(reminder.b, 7);
+    QCOMPARE(reminder.count, 1);
+    engine->nearExpireVodNoticeRequest(true, true, false);
+    QTRY_VERIFY(logText().contains(QStringLiteral("acknowledged=1 notThisWeek=1 viewDetails=0")));
+    QCOMPARE(recorder.named("onNearExpiredVodNoticeInfo").size(), std::size_t(1));
+}
+
+void TestRookSdk::webPagesLieBesideTheLibrary()
+{
+    signIn();
+    QTRY_VERIFY(recorder.has("onServerConfigChanged"));
+    const std::vector<std::string> pages = recorder.last("onServerConfigChanged").items;
+    QCOMPARE(pages.size(), std::size_t(4));
+    for (const std::string &page : pages) {
+        const QUrl url(QString::fromStdString(page));
+        QVERIFY2(url.isLocalFile() && QFileInfo::exists(url.toLocalFile()), page.c_str());
+        QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("lang")), QStringLiteral("zh-CN"));
+    }
+    QVERIFY(QUrl(QString::fromStdString(pages[2])).path().contains(QLatin1String("/myFolder")));
+    engine->getLiveDomainUrl();
+    QTRY_VERIFY(recorder.has("onGetLiveDomainUrlResult"));
+    QCOMPARE(recorder.last("onGetLiveDomainUrlResult").text,
+             std::string("https://live.standin.velmora.invalid"));
 }
 
 TAMARO_TEST_GUILESS_MAIN(TestRookSdk)

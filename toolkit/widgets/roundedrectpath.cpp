@@ -1,29 +1,37 @@
 #include "roundedrectpath.h"
 
-QPainterPath makeRoundedRectPath(const QRectF &rect, qreal radius, int corners)
+QPainterPath makeRoundedRectPath(const QRect &rect, int radius, int corners)
 {
-    const qreal r = qBound<qreal>(0, radius, qMin(rect.width(), rect.height()) / 2);
-    const auto rounded = [corners, r](int bit) { return (corners & bit) && r > 0; };
+    const qreal x = rect.x();
+    const qreal y = rect.y();
+    const qreal w = rect.width();
+    const qreal h = rect.height();
+    const qreal r = radius;
     const qreal d = 2 * r;
     QPainterPath path;
-    if (rounded(1)) {
-        path.moveTo(rect.left(), rect.top() + r);
-        path.arcTo(QRectF(rect.left(), rect.top(), d, d), 180, -90);
+    if (corners & 1) {
+        path.moveTo(x + r, y);
+        path.arcTo(QRectF(x, y, d, d), 90, 90);
     } else {
-        path.moveTo(rect.topLeft());
+        path.moveTo(x, y);
     }
-    if (rounded(2))
-        path.arcTo(QRectF(rect.right() - d, rect.top(), d, d), 90, -90);
-    else
-        path.lineTo(rect.topRight());
-    if (rounded(4))
-        path.arcTo(QRectF(rect.right() - d, rect.bottom() - d, d, d), 0, -90);
-    else
-        path.lineTo(rect.bottomRight());
-    if (rounded(8))
-        path.arcTo(QRectF(rect.left(), rect.bottom() - d, d, d), 270, -90);
-    else
-        path.lineTo(rect.bottomLeft());
-    path.closeSubpath();
+    if (corners & 8) {
+        path.lineTo(x, y + h - r);
+        path.arcTo(QRectF(x, y + h - d, d, d), 180, 90);
+    } else {
+        path.lineTo(x, y + h);
+    }
+    if (corners & 4) {
+        path.lineTo(x + w - r, y + h);
+        path.arcTo(QRectF(x + w - d, y + h - d, d, d), 270, 90);
+    } else {
+        path.lineTo(x + w, y + h);
+    }
+    if (corners & 2) {
+        path.lineTo(x + w, y + r);
+        path.arcTo(QRectF(x + w - d, y, d, d), 0, 90);
+    } else {
+        path.lineTo(x + w, y);
+    }
     return path;
 }

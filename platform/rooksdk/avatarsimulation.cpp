@@ -1,0 +1,95 @@
+#include "demodata.h"
+#include "standinengine.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <sstream>
+
+namespace StandIn {
+
+namespace {
+constexpr int avatarAnswerDelay = 300;
+constexpr std::size_t maxAvatarBytes = 5 * 1024 * 1024;
+constexpr int avatarRefused = 7003;
+constexpr const char *avatarHost = "https://standin.velmora.invalid/avatars/";
+
+std::mutex avatarMutex;
+std::map<std::string, std::string> avatarCopies; // address -> copy on disk
+int avatarUploads = 0;
+
+std::string avatarFolder()
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("rooksdk-standin-avatars-" + std::to_string(getpid()));
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return folder.string();
+}
+
+bool readWholeFile(const std::string &path, std::string &content, std::size_t limit)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    content = bytes.str();
+    return !content.empty() && content.size() <= limit;
+}
+} // namespace
+
+namespace Demo {
+bool uploadedAvatar(const std::string &url, std::string &content)
+{
+    std::string copy;
+    {
+        std::lock_guard<std::mutex> lock(avatarMutex);
+        const auto found = avatarCopies.find(url);
+        if (found == avatarCopies.end())
+            return false;
+        copy = found->second;
+    }
+    return readWholeFile(copy, content, maxAvatarBytes);
+}
+} // namespace Demo
+
+void StandInEngine::updateProfile(RookSDK::OvUserProfileType type, const char *value)
+{
+    calls.note("updateProfile");
+    RookSDK::OvUpdateProfileResult result;
+    result.kind = type;
+    if (type != RookSDK::OvUserProfileType_Picture) {
+        logFile.engine("updateProfile of kind " + std::to_string(int(type)) +
+                       " is not simulated; it answers neutrally");
+        answer(avatarAnswerDelay,
+               [result](RookSDK::IRookSDKCallbacks &client) { client.onUpdateProfileResult(result); });
+        return;
+    }
+    // The client deletes the handed file once the result is in, so it is copied right away.
+    std::string content;
+    const std::string source = value ? value : "";
+    if (!readWholeFile(source, content, maxAvatarBytes)) {
+        result.code = avatarRefused;
+        logFile.engine("profile picture " + source + " refused: unreadable, empty or over 5 MB");
+    } else {
+        std::string address;
+        {
+            std::lock_guard<std::mutex> lock(avatarMutex);
+            address = std::string(avatarHost) + "600100-" + std::to_string(++avatarUploads) + ".png";
+            const std::string copy = avatarFolder() + "/" + std::to_string(avatarUploads) + ".png";
+            std::ofstream out(copy, std::ios::binary | std::ios::trunc);
+            out.write(content.data(), std::streamsize(content.size()));
+            avatarCopies[address] = copy;
+        }
+        result.value = RookSDK::OvString(address.c_str(), address.size());
+        logFile.engine("profile picture stored as " + address);
+    }
+    answer(avatarAnswerDelay,
+           [result](RookSDK::IRookSDKCallbacks &client) { client.onUpdateProfileResult(result); });
+}
+
+} // namespace StandIn
