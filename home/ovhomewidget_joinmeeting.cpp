@@ -569,28 +569,30 @@ void OvHomeWidget_JoinMeeting::numberTextChanget(const QString &text)
             .arg(joinThemeB1()));
     m_join->setEnabled(true);
     logMessage("UI", 2, "%s %d", "OvHomeWidget_JoinMeeting::numberTextChanget", int(m_history.size()));
-    QVector<RecentMeetingInfo> rows;
-    for (const RecentMeetingInfo &info : qAsConst(m_history)) {
-        if (info.number.contains(text) || info.shownName.contains(text))
-            rows.append(info);
+    RecentMeetingRows rows;
+    rows.history = m_history;
+    for (int i = 0; i < m_history.size(); ++i) {
+        if (m_history.at(i).number.contains(text) || m_history.at(i).shownName.contains(text))
+            rows.picked.append(i);
     }
     if (rows.isEmpty())
         closeHistoryPopup();
     else
-        showHistoryPopup(rows);
+        showHistoryPopup(std::move(rows));
 }
 
 void OvHomeWidget_JoinMeeting::handleAllHistoryList()
 {
     logMessage("UI", 2, "%s %d", "OvHomeWidget_JoinMeeting::handleAllHistoryList", int(m_history.size()));
     const QString own = ownRoomNumber();
-    QVector<RecentMeetingInfo> rows{
-        RecentMeetingInfo::from(own, m_engine ? m_engine->ownRoomName() : QString())};
-    for (const RecentMeetingInfo &info : qAsConst(m_history)) {
-        if (info.number != own)
-            rows.append(info);
+    RecentMeetingRows rows;
+    rows.leading.append(RecentMeetingInfo::from(own, m_engine ? m_engine->ownRoomName() : QString()));
+    rows.history = m_history;
+    for (int i = 0; i < m_history.size(); ++i) {
+        if (m_history.at(i).number != own)
+            rows.picked.append(i);
     }
-    showHistoryPopup(rows);
+    showHistoryPopup(std::move(rows));
 }
 
 void OvHomeWidget_JoinMeeting::toggleHistoryPopup()
@@ -605,7 +607,7 @@ void OvHomeWidget_JoinMeeting::toggleHistoryPopup()
         numberTextChanget(m_number->text());
 }
 
-void OvHomeWidget_JoinMeeting::showHistoryPopup(const QVector<RecentMeetingInfo> &rows)
+void OvHomeWidget_JoinMeeting::showHistoryPopup(RecentMeetingRows rows)
 {
     if (!m_popup) {
         auto *delegate = new JoinMeeting::MuItemDelegate(
@@ -618,7 +620,7 @@ void OvHomeWidget_JoinMeeting::showHistoryPopup(const QVector<RecentMeetingInfo>
         });
         connect(m_popup, &QObject::destroyed, delegate, &QObject::deleteLater);
     }
-    m_popup->showUnder(m_numberFrame, rows);
+    m_popup->showUnder(m_numberFrame, std::move(rows));
 }
 
 void OvHomeWidget_JoinMeeting::closeHistoryPopup()

@@ -95,7 +95,7 @@ private:
     void nameTextChanged(const QString &text);
     void handleAllHistoryList();
     void toggleHistoryPopup();
-    void showHistoryPopup(const QVector<RecentMeetingInfo> &rows);
+    void showHistoryPopup(RecentMeetingRows rows);
     void closeHistoryPopup();
     void showNameError(const QString &text);
     void clearNameError();

@@ -232,12 +232,14 @@ void OvHomeWidget_ShareScreenOrHostMeeting::handleAllHistoryList()
     logMessage("UI", 2, "%s %d", "OvHomeWidget_ShareScreenOrHostMeeting::handleAllHistoryList",
                int(m_history.size()));
     const OwnRoom own = ownRoom();
-    QVector<RecentMeetingInfo> rows{RecentMeetingInfo::from(own.number, own.name)};
-    for (const RecentMeetingInfo &info : qAsConst(m_history)) {
-        if (info.number != own.number)
-            rows.append(info);
+    RecentMeetingRows rows;
+    rows.leading.append(RecentMeetingInfo::from(own.number, own.name));
+    rows.history = m_history;
+    for (int i = 0; i < m_history.size(); ++i) {
+        if (m_history.at(i).number != own.number)
+            rows.picked.append(i);
     }
-    showHistoryPopup(rows);
+    showHistoryPopup(std::move(rows));
 }
 
 void OvHomeWidget_ShareScreenOrHostMeeting::textChanged(const QString &text)
@@ -258,18 +260,19 @@ void OvHomeWidget_ShareScreenOrHostMeeting::textChanged(const QString &text)
         m_number->setStyleSheet(QString::fromLatin1(shareFilledFieldStyle));
     m_confirm->setEnabled(true);
     logMessage("UI", 2, "%s %d", "OvHomeWidget_ShareScreenOrHostMeeting::textChanged", int(m_history.size()));
-    QVector<RecentMeetingInfo> rows;
-    for (const RecentMeetingInfo &info : qAsConst(m_history)) {
-        if (info.number.contains(text) || info.shownName.contains(text))
-            rows.append(info);
+    RecentMeetingRows rows;
+    rows.history = m_history;
+    for (int i = 0; i < m_history.size(); ++i) {
+        if (m_history.at(i).number.contains(text) || m_history.at(i).shownName.contains(text))
+            rows.picked.append(i);
     }
     if (rows.isEmpty())
         releaseHistoryPopup();
     else
-        showHistoryPopup(rows);
+        showHistoryPopup(std::move(rows));
 }
 
-void OvHomeWidget_ShareScreenOrHostMeeting::showHistoryPopup(const QVector<RecentMeetingInfo> &rows)
+void OvHomeWidget_ShareScreenOrHostMeeting::showHistoryPopup(RecentMeetingRows rows)
 {
     if (!m_popup) {
         auto *delegate = new ShareScreenJoinMeeting::MuItemDelegate(
@@ -282,7 +285,7 @@ void OvHomeWidget_ShareScreenOrHostMeeting::showHistoryPopup(const QVector<Recen
             releaseHistoryPopup();
         });
     }
-    m_popup->showUnder(m_frame, rows);
+    m_popup->showUnder(m_frame, std::move(rows));
 }
 
 void OvHomeWidget_ShareScreenOrHostMeeting::onNumberClicked()

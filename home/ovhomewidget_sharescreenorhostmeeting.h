@@ -85,7 +85,7 @@ private:
     void setupUi();
     void retranslateUi();
     void applyModeTexts();
-    void showHistoryPopup(const QVector<RecentMeetingInfo> &rows);
+    void showHistoryPopup(RecentMeetingRows rows);
     void onNumberClicked();
     void setWarningText(const QString &text);
     void requestHostUrl(const QString &number);

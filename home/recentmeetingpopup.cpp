@@ -129,10 +129,10 @@ ShareScreenJoinMeeting::MuItemDelegate::MuItemDelegate(QObject *parent, Sources 
     : RecentMeetingItemDelegate(parent, std::move(sources), false, 10)
 {}
 
-void RecentMeetingModel::setRows(const QVector<RecentMeetingInfo> &rows)
+void RecentMeetingModel::setRows(RecentMeetingRows rows)
 {
     beginResetModel();
-    m_rows = rows;
+    m_rows = std::move(rows);
     endResetModel();
 }
 
@@ -197,11 +197,11 @@ int RecentMeetingPopup::heightFor(int rows)
     return rows <= recentMaxRows ? rows * RecentMeetingItemDelegate::rowHeight + 8 : recentMaxHeight;
 }
 
-void RecentMeetingPopup::showUnder(QWidget *frame, const QVector<RecentMeetingInfo> &rows)
+void RecentMeetingPopup::showUnder(QWidget *frame, RecentMeetingRows rows)
 {
     const QPoint p = frame->mapToGlobal(QPoint(0, 0));
     move(p.x() - 3, p.y() + frame->height());
     setFixedSize(frame->width() + 6, heightFor(rows.size()));
     show();
-    m_model->setRows(rows);
+    m_model->setRows(std::move(rows));
 }

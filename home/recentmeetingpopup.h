@@ -20,12 +20,12 @@ class RecentMeetingModel : public QAbstractListModel
 public:
     using QAbstractListModel::QAbstractListModel;
 
-    void setRows(const QVector<RecentMeetingInfo> &rows);
+    void setRows(RecentMeetingRows rows);
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    QVector<RecentMeetingInfo> m_rows;
+    RecentMeetingRows m_rows;
 };
 
 // Paints one drop-down row: the shortened name on the left (cut so 150 px stay for the number), the own
@@ -90,7 +90,7 @@ public:
     RecentMeetingPopup(QWidget *parent, BaseQStyleItemDelegate *delegate);
 
     // Places the drop-down under frame (3 px wider on each side), sized for the rows, and shows them.
-    void showUnder(QWidget *frame, const QVector<RecentMeetingInfo> &rows);
+    void showUnder(QWidget *frame, RecentMeetingRows rows);
     QListView *list() const { return m_list; }
 
     static int heightFor(int rows);
