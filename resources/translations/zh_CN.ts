@@ -613,6 +613,13 @@
     </message>
 </context>
 <context>
+    <name>NoticeCenterWeb</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>OvApplication</name>
     <message>
         <source>请在岚桥启动视频会议</source>

@@ -318,8 +318,9 @@ void TestRookSdkState::loginStateBeforeSignInIsLoggedOut()
 
 void TestRookSdkState::getLoginStateAnswersTheAskerWithoutSignallingEveryone()
 {
-    m_engine->playOnWorkerThread(
-        {[](IRookSDKCallbacks &c) { c.onLoginStateChanged(OvLoginState_LoggedIn, 0, stateAccount("Bea", 3)); }});
+    m_engine->playOnWorkerThread({[](IRookSDKCallbacks &c) {
+        c.onLoginStateChanged(OvLoginState_LoggedIn, 0, stateAccount("Bea", 3));
+    }});
     deliver();
     m_signals->deliveries.clear();
 
@@ -626,8 +627,8 @@ void TestRookSdkState::callHistoryHidesTheHotlineWhenSwitchedOff()
     const QDateTime now = QDateTime::currentDateTime();
     const QByteArray hotline = defaultServiceCallNumber().toUtf8();
     const QByteArray video = defaultServiceVideoNumber().toUtf8();
-    const OvCallHistoryResult result =
-        history({historyEntry("Hotline", hotline.constData(), 0, now), historyEntry("Video", video.constData(), 0, now)});
+    const OvCallHistoryResult result = history({historyEntry("Hotline", hotline.constData(), 0, now),
+                                                historyEntry("Video", video.constData(), 0, now)});
     m_engine->playOnWorkerThread({[&result](IRookSDKCallbacks &c) { c.onGetCallHistoryResult(result); }});
 
     const QList<OvCallRecord> rows = m_adaptor->currentCallHestoryList();
