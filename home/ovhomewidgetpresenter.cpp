@@ -270,6 +270,8 @@ void OvHomeWidgetPresenter::rebuildMyMeetingsPage()
             &OvHomeWidgetPresenter::onCloseRedirect);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigSetLiveManagerUrl, _homeWidget, &QWidget::hide);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigLiveStart, this,
+            [this](const QString &callNumber, const QString &, const QString &) { onStartMeeting(callNumber); });
     _homeWidget->insertPage(_myMeetingsPage, 3);
 }
 

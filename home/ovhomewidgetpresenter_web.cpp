@@ -1,4 +1,5 @@
 #include "kickoutdialog.h"
+#include "ovhomepages.h"
 #include "ovhomewebpagepresenter.h"
 #include "ovhomewidgetpresenter.h"
 
@@ -12,6 +13,11 @@ OvHomeWebService *OvHomeWidgetPresenter::makeWebPageService()
     KickoutDialog::setLogout([adaptor = QPointer<RookSdkAdaptor>(m_adaptor)] {
         if (adaptor)
             adaptor->logout();
+    });
+    // A live meeting being connected takes the place of the live-management window.
+    connect(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this, [this](const RookSDK::OvCallStateInfo &info) {
+        if (info.callState == 2 && _myMeetingsPage)
+            _myMeetingsPage->closeLiveWindow();
     });
     return new OvHomeWebPagePresenter(m_adaptor, this);
 }

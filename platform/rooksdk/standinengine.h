@@ -432,6 +432,8 @@ private:
     void signInWithToken(const char *operation, const char *token);
     void refuseCredentials(const char *operation);
     void refreshPictures();
+    // The demo account signed in elsewhere: a kick-out some time after the sign-in.
+    void kickOutLater();
     void drawTick();
 
     EngineThread thread;

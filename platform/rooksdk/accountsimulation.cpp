@@ -93,3 +93,24 @@ void StandInEngine::updateProfile(RookSDK::OvUserProfileType type, const char *v
 }
 
 } // namespace StandIn
+
+namespace StandIn {
+
+namespace {
+constexpr int kickOutDelayMs = 30000;
+constexpr int kickOutElsewhere = 4001;
+} // namespace
+
+void StandInEngine::kickOutLater()
+{
+    later(kickOutDelayMs, [this] {
+        if (!session.signedIn)
+            return;
+        logFile.engine("the demo account signed in elsewhere: kick-out " + std::to_string(kickOutElsewhere));
+        callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+            client.onKickOut(RookSDK::OvKickOutReason(kickOutElsewhere));
+        });
+    });
+}
+
+} // namespace StandIn
