@@ -207,6 +207,7 @@ void OvHomeWidgetPresenter::buildPages()
             &OvHomeWidgetPresenter::onStartJoinMeeting);
     rebuildMyMeetingsPage();
     connectNavigation();
+    connectNoticeCentre();
 }
 
 void OvHomeWidgetPresenter::connectNavigation()
@@ -270,8 +271,9 @@ void OvHomeWidgetPresenter::rebuildMyMeetingsPage()
             &OvHomeWidgetPresenter::onCloseRedirect);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigSetLiveManagerUrl, _homeWidget, &QWidget::hide);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigLiveStart, this,
-            [this](const QString &callNumber, const QString &, const QString &) { onStartMeeting(callNumber); });
+    connect(
+        _myMeetingsPage, &OvMyMeetingsPage::sigLiveStart, this,
+        [this](const QString &callNumber, const QString &, const QString &) { onStartMeeting(callNumber); });
     _homeWidget->insertPage(_myMeetingsPage, 3);
 }
 

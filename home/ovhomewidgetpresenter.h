@@ -15,6 +15,7 @@ class AddressBookPage;
 class FolderPage;
 class OvHomeWidget_PopH5Window;
 class OvHomeWebService;
+class NoticeCenterWeb;
 class OvMyMeetingsPage;
 class AVDefaultGuideDialog;
 class OvAwakeEvent;
@@ -184,4 +185,11 @@ private:
     // Web pages and windows: their engine service over this presenter's adaptor
     OvHomeWebService *makeWebPageService();
     OvHomeWebService *_webPageService = makeWebPageService();
+    // Notices: the message centre, the announcement pop-up and one window per opened message
+    void connectNoticeCentre();
+    void showNotice(const QString &jsonMsg);
+    void openNoticeDetail(const QString &jsonMsg);
+    QPointer<NoticeCenterWeb> _noticeCentre;
+    QPointer<NoticeCenterWeb> _noticePopup;
+    bool _noticePopupLoaded = false;
 };

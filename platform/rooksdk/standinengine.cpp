@@ -163,8 +163,10 @@ void StandInEngine::signIn(RookSDK::OvAccountInfo account, bool demoAccount)
         callbacks.send([](Client &client) { client.onNetworkStateChanged(true, "127.0.0.1"); });
         callbacks.send([](Client &client) { client.onWsConnectStateChanged(true, ""); });
         refreshPictures();
-        if (demoAccount)
+        if (demoAccount) {
             announceScheduleChange();
+            announceNoticeLater();
+        }
     });
 }
 

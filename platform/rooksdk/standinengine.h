@@ -434,6 +434,8 @@ private:
     void refreshPictures();
     // The demo account signed in elsewhere: a kick-out some time after the sign-in.
     void kickOutLater();
+    // One announcement for the demo account some time after the sign-in.
+    void announceNoticeLater();
     void drawTick();
 
     EngineThread thread;

@@ -949,6 +949,18 @@ You may invite others</translation>
         <source>上传日志失败</source>
         <translation>Log upload failed.</translation>
     </message>
+    <message>
+        <source>消息中心</source>
+        <translation>Message Center</translation>
+    </message>
+    <message>
+        <source>公告</source>
+        <translation>Announcement</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Message</translation>
+    </message>
 </context>
 <context>
     <name>OvHomeWidget_JoinMeeting</name>

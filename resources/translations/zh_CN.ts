@@ -948,6 +948,18 @@
         <source>上传日志失败</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>消息中心</source>
+        <translation>消息中心</translation>
+    </message>
+    <message>
+        <source>公告</source>
+        <translation>公告</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>消息</translation>
+    </message>
 </context>
 <context>
     <name>OvHomeWidget_JoinMeeting</name>

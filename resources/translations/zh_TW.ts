@@ -949,6 +949,18 @@
         <source>上传日志失败</source>
         <translation>上傳日誌失敗</translation>
     </message>
+    <message>
+        <source>消息中心</source>
+        <translation>訊息中心</translation>
+    </message>
+    <message>
+        <source>公告</source>
+        <translation>公告</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>訊息</translation>
+    </message>
 </context>
 <context>
     <name>OvHomeWidget_JoinMeeting</name>
