@@ -159,7 +159,7 @@ private:
     OvHomeWebService *service;
     QGridLayout *gridLayout;
     OvHomeWebPage *lazyView;
-    OvWebView *m_downloadView;
+    OvWebView *m_downloadView = nullptr;
     QString m_pageUrl;
     QString m_loadedUrl;
     bool newModule;

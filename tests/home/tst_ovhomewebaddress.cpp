@@ -691,6 +691,7 @@ void TestOvHomeWebAddress::pagesLoadNothingAtFirst()
     QVERIFY(!meetings.webView());
     QVERIFY(!contacts.webView());
     QVERIFY(!folder.webView());
+    QVERIFY(!folder.downloadView());
     const QString customer = customerCodeInAddress(customerCode())
                                  ? QStringLiteral("&customizedkey=") + customerCode()
                                  : QString();
