@@ -82,6 +82,7 @@ private slots:
     void uploadResults_data();
     void uploadResults();
     void emptyCropIsAnError();
+    void nameAvatarZoomShowsTheToast();
     void titleCloseRunsOnce();
     void cardPhone_data();
     void cardPhone();
@@ -454,6 +455,24 @@ void TestOvAvatar::emptyCropIsAnError()
     QCOMPARE(done.size(), 0);
     QCOMPARE(failed.size(), 1);
     QVERIFY(service.uploads.isEmpty());
+}
+
+void TestOvAvatar::nameAvatarZoomShowsTheToast()
+{
+    FakeAvatarService service;
+    OvEditUserHeadWidget editor(nullptr, &service);
+    editor.resetZoom();
+    QCOMPARE(editor.mode(), 1);
+    editor.show();
+    auto *zoomArea = editor.findChild<QWidget *>(QStringLiteral("widget_7"));
+    auto *zoomIn = editor.findChild<QWidget *>(QStringLiteral("btn_max"));
+    QTest::mousePress(zoomArea, Qt::LeftButton, Qt::NoModifier, zoomIn->geometry().center());
+    const QList<QLabel *> labels = editor.findChildren<QLabel *>();
+    const bool toastShown = std::any_of(labels.begin(), labels.end(), [](QLabel *label) {
+        return label->text() == QStringLiteral("默认头像不支持调整大小");
+    });
+    QVERIFY(toastShown);
+    QCOMPARE(editor.cropArea()->zoom(), 1.0);
 }
 
 void TestOvAvatar::titleCloseRunsOnce()
