@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -585,6 +586,9 @@ void TestOvAvatar::cardSwitches()
     QCOMPARE(card.findChild<QPushButton *>(QStringLiteral("btn_profile_guide"))->isHidden(), guide != "true");
     QCOMPARE(card.findChild<QPushButton *>(QStringLiteral("btn_profile_guide"))->text(),
              QStringLiteral("使用帮助"));
+    // The constraint follows the switches as the cloud presenter holds them, none of which is "true" here.
+    QCOMPARE(card.findChild<QVBoxLayout *>(QStringLiteral("verticalLayout_10"))->sizeConstraint(),
+             QLayout::SetFixedSize);
     card.onCloudConfigChanged({{"userGuideEntryTitle", ""}});
     QCOMPARE(card.findChild<QPushButton *>(QStringLiteral("btn_profile_guide"))->text(),
              QStringLiteral("使用帮助"));

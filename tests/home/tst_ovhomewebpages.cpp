@@ -84,6 +84,7 @@ private slots:
     void messagesReachThePage();
     void contactsHideOnFailureUntilALink();
     void folderShownForItsPagesAndHooks();
+    void failedFolderPageStillCountsAsShown();
     void popUpStandsOverItsAnchor();
     void invitationCodesAreSaved_data();
     void invitationCodesAreSaved();
@@ -243,6 +244,21 @@ void TestOvHomeWebPages::folderShownForItsPagesAndHooks()
     page.onNoticeParentCallback(QString(), QStringLiteral("onMessage()"), QStringLiteral("folder"));
     QCOMPARE(runScript(page.webView(), QStringLiteral("JSON.stringify(window.received)")),
              QStringLiteral(R"(["net0","net1",null])"));
+}
+
+void TestOvHomeWebPages::failedFolderPageStillCountsAsShown()
+{
+    FakeHomeWebService service;
+    service.servers.folderUrl = pageAddress(QStringLiteral("myFolder/missing.html"));
+    FolderPage page(QString(), nullptr, true, &service);
+    page.show();
+    page.reload(false);
+    QSignalSpy finished(page.webView(), &OvWebView::sigLoadFinished);
+    QSignalSpy shown(&page, &FolderPage::sigLoadFinished);
+    QVERIFY(finished.wait(15000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!page.webView()->isHidden());
 }
 
 void TestOvHomeWebPages::popUpStandsOverItsAnchor()
