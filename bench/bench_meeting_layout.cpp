@@ -1,17 +1,16 @@
-// The video grid of a meeting of 1,000 on native cells of the render pool, under X:
+// The video grid of a meeting of 1,000 on the stand-in engine (libRookSDK.so), native cells of the render
+// pool, under X:
 // - relayout of a 25-tile gallery page (MeetingLayout::setGeometry between two sizes, until the next
 //   event-loop pass) against moving the same 25 native windows with QWindow::setGeometry;
-// - the 1,000-member summary and a stream list taken in by the meeting controller (data model, grouping)
-//   and the grid up to sigVideoLayoutFinished, against the adaptor's conversion of the same callbacks.
-// Engine callbacks come from an engine thread of the in-process engine, as the stand-in library sends them.
-
-#include "fakerooksdk.h"
+// - the 1,000-member summary and the stream list that the stand-in sends after each own microphone change,
+//   taken in by the meeting controller (data model, grouping) and the grid up to sigVideoLayoutFinished,
+//   against the adaptor's conversion of the same callbacks on the engine thread.
 
 #include <ilayoutwindow.h>
 #include <meetinglayout.h>
+#include <ovcontainerwidget.h>
 #include <ovlayoutcontroller.h>
 #include <ovmeetingcontroller.h>
-#include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
 #include <ovrendermanager.h>
 #include <ovvideocell.h>
@@ -23,18 +22,18 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QResource>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -42,12 +41,10 @@ namespace {
 constexpr int kMembers = 1000;
 constexpr int kTiles = 25;
 constexpr int kRounds = 31;
-const char kWindowId[] = "4242";
+// After each round the layout answers and the repaints it causes settle before the next one.
+constexpr int kSettleMs = 400;
 
-RookSDK::OvString text(const QByteArray &value)
-{
-    return RookSDK::OvString(value.constData(), std::size_t(value.size()));
-}
+using Clock = std::chrono::steady_clock;
 
 double median(std::vector<double> values)
 {
@@ -55,74 +52,51 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// A 5 x 5 gallery page of pool cells. The next answer of the same page changes the records, not the places
-// (the active speaker and the microphones); moving native windows is what the relayout figure measures.
-RookSDK::OvArray<RookSDK::OvVideoStreamInfo> galleryPage(OvRenderManager &pool, bool nextAnswer)
+double msBetween(Clock::time_point from, Clock::time_point to)
 {
-    RookSDK::OvArray<RookSDK::OvVideoStreamInfo> streams(kTiles);
-    for (int i = 0; i < kTiles; ++i) {
-        const int member = i;
-        RookSDK::OvVideoStreamInfo &stream = streams[i];
-        stream.renderId = pool.remoteCell(member)->renderId();
-        stream.dataSourceId = kWindowId;
-        stream.renderTargetId = kWindowId;
-        stream.displayName = text("参会者 " + QByteArray::number(member + 4));
-        stream.callUri = text(QByteArray::number(800004 + member) + "@SOFT");
-        stream.videoState = member % 2 ? 1 : 5;
-        stream.videoWidth = 1280;
-        stream.videoHeight = 720;
-        stream.positionIndex = i;
-        stream.streamType = 1;
-        stream.x = float(i % 5) / 5;
-        stream.y = float(i / 5) / 5;
-        stream.width = stream.height = 0.2f;
-        stream.isActiveSpeaker = i == (nextAnswer ? 1 : 0);
-        stream.flags = stream.isActiveSpeaker ? 0x01 : 0;
-        stream.audioMuted = (i % 3 == 0) != nextAnswer;
-    }
-    return streams;
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-RookSDK::OvConfInfo memberSummary()
+// Runs the event loop until done() holds or the time is up; false on a timeout.
+bool waitFor(const std::function<bool()> &done, int timeoutMs)
 {
-    RookSDK::OvConfInfo info;
-    info.totalPeopleNum = kMembers;
-    info.totalEpCount = kMembers;
-    info.totalDisplayPeopleNum = kMembers;
-    info.joinedMembers.entries = RookSDK::OvArray<RookSDK::OvConfMemberEntry>(kMembers);
-    for (int i = 0; i < kMembers; ++i) {
-        info.joinedMembers.entries[i].callUri = text(QByteArray::number(800000 + i) + "@SOFT");
-        info.joinedMembers.entries[i].displayName = text("参会者 " + QByteArray::number(i));
-    }
-    return info;
-}
-
-// Plays the steps from an engine thread and returns the milliseconds until done() holds on the GUI thread.
-double playUntil(FakeRookSdk &engine, const std::vector<FakeRookSdk::Step> &steps,
-                 const std::function<bool()> &done)
-{
-    RookSDK::IRookSDKCallbacks *target = engine.callbacks();
     QElapsedTimer timer;
     timer.start();
-    std::unique_ptr<QThread> worker(QThread::create([&] {
-        for (const FakeRookSdk::Step &step : steps)
-            step(*target);
-    }));
-    worker->start();
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
-    worker->wait();
-    return elapsed;
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+void settle(int ms)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+RookSDK::IRookSDK *loadStandIn(QLibrary &library)
+{
+    library.setFileName(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/RookSDK"));
+    if (!library.load()) {
+        std::fprintf(stderr, "cannot load the stand-in engine: %s\n", qPrintable(library.errorString()));
+        return nullptr;
+    }
+    auto factory = reinterpret_cast<RookSDK::GetRookSdkInstanceFn>(library.resolve("getRookSdkInstance"));
+    return factory ? factory() : nullptr;
 }
 
 // The meeting window's part of the layout road, as the meeting window carries it.
 class BenchMeetingWindow : public ILayoutWindow
 {
 public:
-    explicit BenchMeetingWindow(OvLayoutController *layout, OvVideoContainerWidget *container)
+    BenchMeetingWindow(OvLayoutController *layout, OvVideoContainerWidget *container, QByteArray windowId)
         : layout(layout)
         , container(container)
+        , windowId(std::move(windowId))
     {}
     void onWindowEvent(int) override {}
     void onDataChanged(int event) override
@@ -143,7 +117,7 @@ public:
             layout->applyStreamList(response);
     }
     OvRenderGetOrigin renderOrigin() const override { return RenderOriginMeeting; }
-    bool ownsRenderTarget(const QString &id) const override { return id == QLatin1String(kWindowId); }
+    bool ownsRenderTarget(const QString &id) const override { return id == QString::fromLatin1(windowId); }
     void release() override {}
     void onVideoFrameReady(const QString &, const SDKVideoFrameWrapper &) override {}
     int windowKind() const override { return WindowKind_Meeting; }
@@ -151,13 +125,19 @@ public:
     IMeetingController *controller = nullptr;
     OvLayoutController *layout;
     OvVideoContainerWidget *container;
-    QByteArray windowId = kWindowId;
+    QByteArray windowId;
 };
 
 void printRatio(const char *format, double measured, double baseline)
 {
     std::printf(format, measured, baseline, measured / baseline);
     std::fflush(stdout);
+}
+
+int fail(const char *what)
+{
+    std::fprintf(stderr, "bench_meeting_layout: %s\n", what);
+    return 1;
 }
 
 } // namespace
@@ -168,6 +148,7 @@ int main(int argc, char *argv[])
     qputenv("HOME", QFile::encodeName(home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/.local/share")));
+    qputenv("ROOKSDK_STANDIN_PARTICIPANTS", QByteArray::number(kMembers));
     QStandardPaths::setTestModeEnabled(true);
     // The meeting controller builds web views.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -177,16 +158,20 @@ int main(int argc, char *argv[])
     QResource::registerResource(QCoreApplication::applicationDirPath() +
                                 QStringLiteral("/../bin/OvMeetingkit.rcc"));
 
-    FakeRookSdk engine;
+    QLibrary library;
+    RookSDK::IRookSDK *engine = loadStandIn(library);
+    if (!engine)
+        return fail("no stand-in engine");
     RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
-    adaptor->initWithEngine(&engine, OvMeetingKitConfigs());
-    // A large meeting: 25 videos a page.
-    RookSDK::OvDeviceConfigResult device;
-    device.maxVideoCount = kTiles;
-    std::atomic<bool> configured{false};
-    QObject::connect(adaptor, &RookSdkAdaptor::sigDeviceConfig, &app, [&configured] { configured = true; });
-    playUntil(engine, {[&device](RookSDK::IRookSDKCallbacks &c) { c.onDeviceConfigResult(device); }},
-              [&configured] { return configured.load(); });
+    adaptor->initWithEngine(engine, OvMeetingKitConfigs());
+    RookSDK::OvTokenLoginParam login;
+    login.loginPath = "/login";
+    login.token = "demo-token";
+    login.loginType = "login";
+    engine->login("demo", login);
+    // A meeting above 16 has 25 videos a page.
+    if (!waitFor([adaptor] { return adaptor->getDeviceConfig().maxVideoCount == kTiles; }, 10000))
+        return fail("no device configuration of 25 videos");
     OvRenderManager *pool = OvRenderManager::instance();
 
     QWidget window;
@@ -195,14 +180,33 @@ int main(int argc, char *argv[])
     auto *windowLayout = new QVBoxLayout(&window);
     windowLayout->setContentsMargins(0, 0, 0, 0);
     windowLayout->addWidget(container);
+    // The overlays above the video live in the window's overlay container, as in the meeting window.
+    OvContainerWidget::create(&window);
     window.show();
     QCoreApplication::processEvents();
 
+    auto *layoutController = new OvLayoutController(container);
+    BenchMeetingWindow meetingWindow(layoutController, container,
+                                     QByteArray::number(quint64(window.winId())));
+    OvLayoutWindowMakers makers;
+    makers.meetingWindow = [&meetingWindow](IMeetingController *) { return &meetingWindow; };
+    OvWindowController::setLayoutWindowMakers(makers);
+    auto controller = std::make_unique<OvMeetingController>(adaptor);
+    controller->setWindowMode(OvMK::OvMeetingMode_Normal);
+    meetingWindow.controller = controller.get();
+    layoutController->setController(controller.get());
+
+    engine->makeCall("100200300", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
+    if (!waitFor([container] { return container->cellCount() > 0; }, 20000))
+        return fail("the meeting's first answer put no cell into the grid");
+    // The next page is the first gallery page: 25 participants in pool cells.
+    layoutController->_updateNextPage();
+    if (!waitFor([container] { return container->layoutMode() == 1 && container->cellCount() == kTiles; },
+                 20000))
+        return fail("no gallery page of 25");
+    settle(kSettleMs);
+
     // --- Relayout of one gallery page ---
-    container->setLayoutMode(1, false);
-    const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> page = galleryPage(*pool, false);
-    container->setVideoStreamList(QVector<RookSDK::OvVideoStreamInfo>(page.begin(), page.end()));
-    QCoreApplication::processEvents();
     MeetingLayout *grid = container->gridLayout();
     const QRect sizes[] = {QRect(0, 0, 1600, 900), QRect(0, 0, 1280, 720)};
     std::vector<double> relayouts;
@@ -241,52 +245,65 @@ int main(int argc, char *argv[])
     printRatio(
         "relayout of 25 native tiles: %.2f ms, bare windows %.2f ms: %.1f× (target at most 16 ms and 4×)\n",
         median(relayouts), median(bare));
+    grid->setGeometry(container->rect());
+    settle(kSettleMs);
 
     // --- A roster of 1,000 ---
-    const RookSDK::OvConfInfo summary = memberSummary();
-    const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> pages[2] = {galleryPage(*pool, false),
-                                                                   galleryPage(*pool, true)};
-    auto steps = [&](int round) {
-        return std::vector<FakeRookSdk::Step>{
-            [&summary](RookSDK::IRookSDKCallbacks &c) { c.onConfInfoChanged(summary); },
-            [&pages, round](RookSDK::IRookSDKCallbacks &c) { c.onVideoStreamChanged(pages[round % 2]); }};
-    };
-
-    // The adaptor alone: both callbacks converted and received on the GUI thread.
-    std::atomic<int> converted{0};
-    QObject receiver;
-    QObject::connect(adaptor, &RookSdkAdaptor::sigConfMemberChanged, &receiver,
-                     [&converted] { ++converted; });
-    QObject::connect(adaptor, &RookSdkAdaptor::sigStreamChanged, &receiver, [&converted] { ++converted; });
+    // Each own microphone change comes back as a roster change, the member summary and the stream list.
+    // The round starts when the adaptor has handed on the roster change (engine thread); the conversion
+    // ends when it hands on the stream list, the intake when the grid has laid the answer out.
+    std::atomic<bool> armed{false};
+    std::atomic<bool> started{false};
+    std::atomic<bool> converted{false};
+    Clock::time_point start;
+    Clock::time_point conversionEnd;
+    QObject probe;
+    QObject::connect(
+        adaptor, &RookSdkAdaptor::sigRosterChanged, &probe,
+        [&] {
+            if (armed.exchange(false)) {
+                start = Clock::now();
+                started = true;
+            }
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        adaptor, &RookSdkAdaptor::sigStreamChanged, &probe,
+        [&] {
+            if (started && !converted) {
+                conversionEnd = Clock::now();
+                converted = true;
+            }
+        },
+        Qt::DirectConnection);
+    bool laidOut = false;
+    Clock::time_point layoutEnd;
+    QObject::connect(container, &OvVideoContainerWidget::sigVideoLayoutFinished, &probe, [&] {
+        if (converted && !laidOut) {
+            layoutEnd = Clock::now();
+            laidOut = true;
+        }
+    });
     std::vector<double> conversions;
-    for (int round = 0; round < kRounds; ++round) {
-        converted = 0;
-        conversions.push_back(
-            playUntil(engine, steps(round), [&converted] { return converted.load() == 2; }));
-    }
-    QObject::disconnect(adaptor, nullptr, &receiver, nullptr);
-
-    // The kit: the meeting controller's data model and grouping, the layout controller and the grid.
-    auto *layoutController = new OvLayoutController(container);
-    BenchMeetingWindow meetingWindow(layoutController, container);
-    OvLayoutWindowMakers makers;
-    makers.meetingWindow = [&meetingWindow](IMeetingController *) { return &meetingWindow; };
-    OvWindowController::setLayoutWindowMakers(makers);
-    auto controller = std::make_unique<OvMeetingController>(adaptor);
-    controller->setWindowMode(OvMK::OvMeetingMode_Normal);
-    meetingWindow.controller = controller.get();
-    layoutController->setController(controller.get());
-    int finished = 0;
-    QObject::connect(container, &OvVideoContainerWidget::sigVideoLayoutFinished, &app,
-                     [&finished] { ++finished; });
     std::vector<double> intake;
     for (int round = 0; round < kRounds; ++round) {
-        const int before = finished;
-        intake.push_back(playUntil(engine, steps(round), [&finished, before] { return finished > before; }));
+        started = false;
+        converted = false;
+        laidOut = false;
+        armed = true;
+        adaptor->setMicMute(round % 2 == 0, true);
+        if (!waitFor([&laidOut] { return laidOut; }, 5000))
+            return fail("a microphone change was not laid out");
+        conversions.push_back(msBetween(start, conversionEnd));
+        intake.push_back(msBetween(start, layoutEnd));
+        settle(kSettleMs);
     }
     printRatio("roster of 1000: %.2f ms, conversion %.2f ms: %.1f× (target at most 50 ms and 10×)\n",
                median(intake), median(conversions));
 
+    QObject::disconnect(adaptor, nullptr, &probe, nullptr);
+    engine->dropCall();
+    settle(kSettleMs);
     controller.reset();
     OvWindowController::setLayoutWindowMakers(OvLayoutWindowMakers());
     delete layoutController;

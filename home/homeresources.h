@@ -7,6 +7,9 @@ inline constexpr char leftMenuStyleSheet[] = ":/stylesheet/newHome/style_home_me
 inline constexpr char leftMenuItemStyleSheet[] = ":/stylesheet/newHome/style_home_meeting_left_menu_item.qss";
 inline constexpr char rejoinStyleSheet[] = ":/stylesheet/style_dialog_rejoinmeeting.qss";
 inline constexpr char avGuideStyleSheet[] = ":/stylesheet/style_avdefaultguidedialog.qss";
+inline constexpr char scheduleMeetingStyleSheet[] = ":/stylesheet/style_scheduleMeetingDialog.qss";
+// The notice's own background: ":/res/qt/icon_detail_upgrade_bg.svg" is the detail arrow of the buttons.
+inline constexpr char scheduleMeetingBackground[] = ":/res/qt/schedule_meeting_bg.svg";
 
 inline constexpr char warningIcon[] = ":/res/login/proxy_socks5_test_error.png";
 inline constexpr char loginCloseIcon[] = ":/res/login/login_close.png";

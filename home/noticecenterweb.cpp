@@ -77,6 +77,8 @@ NoticeCenterWeb::NoticeCenterWeb(QWidget *parent, OvHomeWebService *service)
     containerLayout->setSpacing(0);
     containerLayout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(container, 1);
+    // The pop-up is sized for each message, down to nothing for a message it does not show.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
 
     bt_close->setStyleSheet(QStringLiteral(
         "#bt_close {border-top-right-radius: 0px;border: none;qproperty-icon: "
@@ -113,6 +115,8 @@ OvWebView *NoticeCenterWeb::ensureView()
     connect(view, &OvWebView::sigLoadFinished, this, &NoticeCenterWeb::onLoadFinished);
     if (loadingHidden)
         view->hideLoadingView();
+    if (!pageUrl_.isEmpty())
+        loadPage();
     return view;
 }
 
@@ -168,11 +172,17 @@ void NoticeCenterWeb::loadUrl(const QString &title, int kind)
         logMessage("UI", 1, "%s no address for kind %d", "NoticeCenterWeb::loadUrl", kind);
         return;
     }
-    OvWebView *web = ensureView();
-    web->setLocale(QLocale(noticeLanguage()));
-    web->page()->profile()->setHttpAcceptLanguage(noticeLanguage());
     failedLoads = 0;
-    web->load(QUrl(pageUrl_));
+    // Without a view yet the address waits for the first show or message.
+    if (view)
+        loadPage();
+}
+
+void NoticeCenterWeb::loadPage()
+{
+    view->setLocale(QLocale(noticeLanguage()));
+    view->page()->profile()->setHttpAcceptLanguage(noticeLanguage());
+    view->load(QUrl(pageUrl_));
 }
 
 void NoticeCenterWeb::onLoadFinished(bool ok)

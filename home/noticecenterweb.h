@@ -57,6 +57,7 @@ private:
     OvWebView *ensureView();
     void onLoadFinished(bool ok);
     void postNow(const QString &jsonText);
+    void loadPage();
 
     OvHomeWebService *service;
     QWidget *container;

@@ -4,6 +4,7 @@
 #include "avdefaultguidedialog.h"
 #include "homeresources.h"
 #include "kickoutdialog.h"
+#include "noticecenterweb.h"
 #include "ovhomeappcontrol.h"
 #include "ovhomeclock.h"
 #include "ovhomedata.h"
@@ -12,29 +13,38 @@
 #include "ovhomewidget_joinmeeting.h"
 #include "ovhomewidget_meeting.h"
 #include "ovrejoinconfdialog.h"
+#include "schedulemeetingdialog.h"
 
 #include <applanguage.h>
 #include <cachekeys.h>
+#include <comperewindow.h>
 #include <dialogcontext.h>
 #include <edition.h>
 #include <guithread.h>
+#include <h5manager.h>
+#include <joinmeetingnotice.h>
 #include <logging.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovdebugwidget.h>
 #include <ovdialog.h>
 #include <oveventbus.h>
 #include <ovlogin.h>
 #include <ovmeetingwindow.h>
 #include <ovnetworkdetector.h>
 #include <ovoutlookservice.h>
+#include <ovsettingspage.h>
 #include <ovstatisticsmanager.h>
 #include <ovtoast.h>
+#include <recordmanager.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 #include <rooksdkmetatypes.h>
 #include <sharingdefaults.h>
+#include <winmsgfilter.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
@@ -79,8 +89,17 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::OvHomeWidgetPresenter");
     logMessage("UI", 2, "%s Enter", "OvHomeWidgetPresenter::OvHomeWidgetPresenter");
+    connect(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, this,
+            &OvHomeWidgetPresenter::scheduleMeetingNotification);
     connect(m_adaptor, &RookSdkAdaptor::sigMeetingRoomConfig, this,
             &OvHomeWidgetPresenter::onConfConfigCallback);
+    connect(m_adaptor, &RookSdkAdaptor::sigScheduledEvent, this, &OvHomeWidgetPresenter::onScheduleEvent);
+    connect(m_adaptor, &RookSdkAdaptor::sigReceiveNotificationMsg, this,
+            &OvHomeWidgetPresenter::onReceiveNotificationMsg);
+    connect(m_adaptor, &RookSdkAdaptor::sigGetUnreadNotificationMsgsCountResponse, this,
+            &OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse);
+    connect(m_adaptor, &RookSdkAdaptor::sigNearExpiredVodNotice, this,
+            &OvHomeWidgetPresenter::onNearExpiredVodNotice);
     connect(m_adaptor, &RookSdkAdaptor::sigCallInvited, this, &OvHomeWidgetPresenter::onCallInvited);
     connect(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this,
             &OvHomeWidgetPresenter::onConfStateChanged);
@@ -93,6 +112,8 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     connect(m_adaptor, &RookSdkAdaptor::sigUserNameChanged, this, &OvHomeWidgetPresenter::onUserInfoChanged);
     connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
             &OvHomeWidgetPresenter::onSigClientConfigResult);
+    connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+            &OvHomeWidgetPresenter::onRefreshUIFeatures);
     connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
             &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
     connect(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, this,
@@ -112,6 +133,13 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
             &OvHomeWidgetPresenter::onPopUpUpgradeDialog);
     connect(upgrades, &DialogContext::sigDownloadState, this, &OvHomeWidgetPresenter::onDownloadState);
     connect(upgrades, &DialogContext::sigLoadUpgradeState, this, &OvHomeWidgetPresenter::onLoadUpgradeState);
+    H5Manager *links = H5Manager::instance();
+    connect(links, &H5Manager::sigMeetingStart, this, &OvHomeWidgetPresenter::onStartScheduleMeeting);
+    connect(links, &H5Manager::sigCompereStart, this, &OvHomeWidgetPresenter::onCompereStart);
+    connect(links, &H5Manager::sigAnnouncementWebHeight, this,
+            &OvHomeWidgetPresenter::onAnnouncementWebHeight);
+    connect(links, &H5Manager::sigOpenNotificationCenter, this,
+            &OvHomeWidgetPresenter::onOpenNotificationCenter);
 
     buildPages();
     onConfConfigCallback(m_adaptor->meetingRoomConfig.get());
@@ -122,6 +150,8 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
         onAccountStatusDidUpdated(cachedConfig);
     }
     onUserInfoChanged();
+    _msgFilter = std::make_unique<WinMsgFilter>();
+    QCoreApplication::instance()->installNativeEventFilter(_msgFilter.get());
     QTimer::singleShot(3000, this, [] { DialogContext::instance()->requestUpgradeCheck(2); });
     QTimer::singleShot(1000, this, &OvHomeWidgetPresenter::meetingResume);
 
@@ -133,6 +163,8 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     OvOutLookService *outlook = OvOutLookService::instance();
     outlook->loadSchedulePage();
     m_adaptor->callHistory();
+    m_adaptor->getUnreadNotificationMsgsCount();
+    m_adaptor->nearExpireVodNoticeRequest(false, false, false);
     m_adaptor->getUserServerConfig();
     connect(outlook, &OvOutLookService::startMeeting, this, &OvHomeWidgetPresenter::onOutlookStartMeeting);
     _homeWidget->setNoticeHasMessage(false);
@@ -141,11 +173,19 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
 OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
 {
     logMessage("UI", 2, "line: %d, func: %s", __LINE__, "OvHomeWidgetPresenter::~OvHomeWidgetPresenter");
-    const QList<QPointer<QWidget>> windows = {_popH5Window.data(),         _removedByHostDialog.data(),
-                                              _homeWidget.data(),          _meetingPage.data(),
-                                              _addressBookPage.data(),     _folderPage.data(),
-                                              _joinMeetingWindow.data(),   _myMeetingsPage.data(),
-                                              _aceStatisticsDialog.data(), _avGuideDialog.data()};
+    disconnect(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged, this,
+               &OvHomeWidgetPresenter::onNetworkStateChanged);
+    H5Manager::instance()->closeVideoPreview();
+    if (QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(_msgFilter.get());
+    const QList<QPointer<QWidget>> windows = {
+        _passwordDialog.data(),      _homeWidget.data(),         _meetingPage.data(),
+        _compereWindow.data(),       _addressBookPage.data(),    _folderPage.data(),
+        _joinMeetingWindow.data(),   _myMeetingsPage.data(),     _scheduleMeetingDialog.data(),
+        _photoErrorNotice.data(),    _debugWidget.data(),        _aceStatisticsDialog.data(),
+        _avGuideDialog.data(),       _noticeCenterWindow.data(), _announcementWindow.data(),
+        _spareNoticeWindow.data(),   _settingsPage.data(),       _popH5Window.data(),
+        _removedByHostDialog.data(), _vodExpiryDialog.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
@@ -157,6 +197,8 @@ OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
 void OvHomeWidgetPresenter::buildPages()
 {
     _homeWidget = new OvHomeWidget;
+    connect(_homeWidget, &OvHomeWidget::onProfileCreateClicked, this, &OvHomeWidgetPresenter::onAdressChange);
+    connect(_homeWidget, &OvHomeWidget::onAccountClicked, this, [this] { onSetChange(3); });
     connect(_homeWidget, &OvHomeWidget::onShowEvent, this, &OvHomeWidgetPresenter::onShowEvent);
     connect(_homeWidget, &OvHomeWidget::onHideEvent, this, &OvHomeWidgetPresenter::onhideEvent);
     connect(_homeWidget, &OvHomeWidget::titleDoubleClicked, this,
@@ -169,8 +211,10 @@ void OvHomeWidgetPresenter::buildPages()
     _homeWidget->insertPage(_meetingPage, 0);
     _homeWidget->setCurrentPage(0);
     _meetingPage->setLeftMenuItems(defaultLeftMenuItems());
-    connect(_meetingPage, &OvHomeWidget_Meeting::languageChanged, this,
-            [this] { onSigClientConfigResult(m_adaptor->clientConfigResult()); });
+    connect(_meetingPage, &OvHomeWidget_Meeting::languageChanged, this, [this] {
+        onNoticeLanguageChanged();
+        onSigClientConfigResult(m_adaptor->clientConfigResult());
+    });
     connect(_homeWidget, &OvHomeWidget::sigLogout, this, &OvHomeWidgetPresenter::onLogout);
     connect(_homeWidget, &OvHomeWidget::sigToMax, _meetingPage, &OvHomeWidget_Meeting::setToMax);
     connect(_meetingPage, &OvHomeWidget_Meeting::sigMeetingStart, this,
@@ -179,8 +223,6 @@ void OvHomeWidgetPresenter::buildPages()
             });
     connect(_meetingPage, &OvHomeWidget_Meeting::sigRequestAllMeetings, m_adaptor,
             &RookSdkAdaptor::requestingAllMeetingInterFace);
-    connect(m_adaptor, &RookSdkAdaptor::sigScheduledEvent, _meetingPage,
-            &OvHomeWidget_Meeting::setAllMeetingRedPoint);
     connect(m_adaptor, &RookSdkAdaptor::sigAllMeeting, _meetingPage,
             [this](const std::vector<RookSDK::OvTheLatestMeetingResult> &results) {
                 QList<OvHomeScheduleEntry> entries;
@@ -198,6 +240,8 @@ void OvHomeWidgetPresenter::buildPages()
             [this](const QString &number, const QString &id, const QString &pwd, const QString &startTime) {
                 onAddressMeeting(number, id, pwd, startTime);
             });
+    connect(_addressBookPage, &AddressBookPage::sigCompereStart, this,
+            &OvHomeWidgetPresenter::onCompereStart);
     _folderPage = new FolderPage(fromUtf8(server.folderUrl), nullptr, true, _webPageService);
     connect(_folderPage, &FolderPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
     _homeWidget->insertPage(_folderPage, 2);
@@ -205,9 +249,20 @@ void OvHomeWidgetPresenter::buildPages()
     _joinMeetingWindow = new OvHomeWidget_JoinMeeting(nullptr, isCameraMuteDefault(), isMicMuteDefault());
     connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigMeetingStart, this,
             &OvHomeWidgetPresenter::onStartJoinMeeting);
+    connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigOpenAIVideoSetting, this,
+            [this] { onSetChange(2); });
+    buildEntryWindows();
     rebuildMyMeetingsPage();
+    buildNoticeWindows();
+    _photoErrorNotice = new JoinMeetingNotice(nullptr);
     connectNavigation();
-    connectNoticeCentre();
+    // The stored recording folder reaches the engine again for this session.
+    RecordManager *recordings = RecordManager::instance();
+    if (!recordings->setRecordingsFilePath(recordings->getRecordingsFilePath()))
+        logMessage("UI", 1, "%s recording folder not applied", "OvHomeWidgetPresenter::buildPages");
+    m_adaptor->setResourceRootPath(resourceDir());
+    m_adaptor->setDynUpsModuleFilePath(dynUpsDir());
+    m_adaptor->requestDynUpsModuleWithType(RookSDK::OvDynUpsModuleType(2), QString());
 }
 
 void OvHomeWidgetPresenter::connectNavigation()
@@ -219,6 +274,10 @@ void OvHomeWidgetPresenter::connectNavigation()
             onAdressChange();
         else if (type == OvHomeWidget_ClickFolder)
             onFolderChange();
+        else if (type == OvHomeWidget_ClickNotice)
+            onNoticeChange();
+        else if (type == OvHomeWidget_ClickSetting)
+            onSetChange(0);
         else
             logMessage("UI", 2, "%s page %d not in this build", "OvHomeWidgetPresenter::connectNavigation",
                        int(type));
@@ -244,6 +303,9 @@ void OvHomeWidgetPresenter::connectNavigation()
                 case OvHomeWidgetMeeting_QuickMeeting:
                     onQuickMeetingChange();
                     break;
+                case OvHomeWidgetMeeting_RoomSettings:
+                    onSetChange(1);
+                    break;
                 case OvHomeWidgetMeeting_CopyInvitation:
                     m_adaptor->getMeetingRoomInfoForInstant(_roomNumber, QString(), QString(), false);
                     break;
@@ -266,14 +328,15 @@ void OvHomeWidgetPresenter::rebuildMyMeetingsPage()
     _myMeetingsPage = new OvMyMeetingsPage(nullptr, _webPageService);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigMeetingStart, this,
             &OvHomeWidgetPresenter::onStartMyMeeting);
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigCompereStart, this,
+            &OvHomeWidgetPresenter::onCompereStart);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigRedirect, this, &OvHomeWidgetPresenter::onRedirect);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigCloseRedirect, this,
             &OvHomeWidgetPresenter::onCloseRedirect);
+    connect(_myMeetingsPage, &OvMyMeetingsPage::sigLiveStart, this,
+            &OvHomeWidgetPresenter::onStartMeetingFromMyLive);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigSetLiveManagerUrl, _homeWidget, &QWidget::hide);
     connect(_myMeetingsPage, &OvMyMeetingsPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
-    connect(
-        _myMeetingsPage, &OvMyMeetingsPage::sigLiveStart, this,
-        [this](const QString &callNumber, const QString &, const QString &) { onStartMeeting(callNumber); });
     _homeWidget->insertPage(_myMeetingsPage, 3);
 }
 
@@ -545,6 +608,7 @@ void OvHomeWidgetPresenter::prepareStart(bool hideHome)
 {
     if (hideHome && _homeWidget)
         _homeWidget->hide();
+    releaseCompereWindow();
     if (ensureMeetingWindow(false))
         DialogContext::instance()->setMeetingWindowShowState(true);
 }
@@ -569,6 +633,7 @@ void OvHomeWidgetPresenter::onStartJoinMeeting(const QString &callNumber, const 
         _joinMeetingWindow->closeJoinWindow();
     _lastJoinVideoMute = videoMute;
     _lastJoinAudioMute = audioMute;
+    closeScheduleMeetingDialog();
     prepareStart(true);
     _meetingWindow->makeCall(callNumber, name, passwordFor(callNumber, QString()), videoMute, audioMute,
                              QString(), sceduleEventId, 0, false);
@@ -589,6 +654,7 @@ void OvHomeWidgetPresenter::onStartMeeting(const QString &callNumber)
 void OvHomeWidgetPresenter::onStartScheduleMeeting(const QString &callNumber, const QString &sceduleEventId)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onStartScheduleMeeting");
+    closeScheduleMeetingDialog();
     QTimer::singleShot(200, this, [this] {
         if (_homeWidget)
             _homeWidget->hide();
@@ -656,12 +722,19 @@ void OvHomeWidgetPresenter::onInvitedToMeeting(const QString &first, const QStri
 void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onCallInvited");
+    if (_announcementWindow && _announcementWindow->isVisible())
+        _announcementWindow->hide();
+    if (_noticeCenterWindow && _noticeCenterWindow->isVisible())
+        _noticeCenterWindow->hide();
+    if (_settingsPage && _settingsPage->isVisible())
+        _settingsPage->hide();
     if (_removedByHostDialog) {
         _removedByHostDialog->close();
         _removedByHostDialog->deleteLater();
     }
     const RookSDK::OvDeviceConfigResult config = m_adaptor->getDeviceConfig();
-    const bool hosting = _meetingWindow && _meetingWindow->isCompereWindowVisible();
+    const bool hosting = (_compereWindow && _compereWindow->isVisible()) ||
+                         (_meetingWindow && _meetingWindow->isCompereWindowVisible());
     if (hosting && config.noDisturbInHosting) {
         m_adaptor->rejectCall();
         return;
@@ -679,6 +752,7 @@ void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
     }
     if (_homeWidget)
         _homeWidget->hide();
+    releaseCompereWindow();
     _meetingWindow->onMeetingInvited(m_adaptor->displayName.get(), info, isCameraMuteDefault(),
                                      isMicMuteDefault());
 }
@@ -687,6 +761,10 @@ void OvHomeWidgetPresenter::onConfStateChanged(const RookSDK::OvCallStateInfo &c
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onConfStateChanged");
     if (callStateInfo.callState == 2) {
+        if (_myMeetingsPage)
+            _myMeetingsPage->closeLiveWindow();
+        if (_settingsPage)
+            _settingsPage->hide();
         if (_removedByHostDialog) {
             _removedByHostDialog->close();
             _removedByHostDialog->deleteLater();
@@ -755,6 +833,10 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
         else
             _homeWidget->show();
     }
+    if (_scheduleNoticePending) {
+        _scheduleNoticePending = false;
+        showScheduleNotice(_pendingScheduleMeeting);
+    }
     if (reason != QLatin1String("kickout"))
         showAVDefaultGuide();
     if (isInvalidNumberReason(reason))
@@ -782,7 +864,19 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
         if (dump.exists())
             dump.removeRecursively();
     }
-    checkPendingLogout();
+    if (checkPendingLogout())
+        return;
+    if (_recheckNoticesAfterMeeting) {
+        _recheckNoticesAfterMeeting = false;
+        if (!_announcementWindow->isVisible() && !_noticeCenterWindow->isVisible()) {
+            _announcementPending = true;
+            m_adaptor->getUnreadNotificationMsgsCount();
+        }
+    }
+    if (_noticeBadgePending) {
+        setNoticeBadge(true);
+        _noticeBadgePending = false;
+    }
     if (_upgradeCheckPending) {
         _upgradeCheckPending = false;
         DialogContext::instance()->onUpgradeCheckClicked(3);
@@ -820,7 +914,9 @@ void OvHomeWidgetPresenter::meetingResume()
     } else if (reason.isEmpty()) {
         lastRecallTime.store(now);
         OvRejoinConfDialog dialog;
-        if (dialog.execAccepted())
+        // A sign-out while the prompt is open releases this presenter.
+        const QPointer<OvHomeWidgetPresenter> self(this);
+        if (dialog.execAccepted() && self)
             onStartScheduleMeeting(num, QString());
     }
 }
@@ -844,7 +940,7 @@ void OvHomeWidgetPresenter::showAVDefaultGuide()
 void OvHomeWidgetPresenter::onGoSetting(bool goSetting)
 {
     if (goSetting)
-        logMessage("UI", 2, "%s settings window not in this build", "OvHomeWidgetPresenter::onGoSetting");
+        onSetChange(4);
     if (_avGuideDialog) {
         _avGuideDialog->close();
         _avGuideDialog->deleteLater();
@@ -906,6 +1002,7 @@ void OvHomeWidgetPresenter::handleAwakeMeeting()
         DialogContext::instance()->setMeetingWindowShowState(true);
         if (_homeWidget)
             _homeWidget->hide();
+        releaseCompereWindow();
         const QString cached = m_adaptor->displayName.get();
         const QString name = cached.isEmpty() ? event->displayName() : cached;
         _meetingWindow->setSchemeTopic(event->topic());
@@ -932,8 +1029,12 @@ void OvHomeWidgetPresenter::autoUplodAudioLog()
 
 void OvHomeWidgetPresenter::onTitleDoubleClicked(bool leftClick)
 {
-    if (leftClick)
+    if (leftClick) {
+        if (!_debugWidget)
+            _debugWidget = new OvDebugWidget;
+        _debugWidget->show();
         return;
+    }
     if (!_aceStatisticsDialog) {
         _aceStatisticsDialog = new ACEStatisticsDialog(nullptr, appDataRoot());
         connect(_aceStatisticsDialog, &ACEStatisticsDialog::sigEnableAudioDump, m_adaptor,
@@ -945,12 +1046,24 @@ void OvHomeWidgetPresenter::onTitleDoubleClicked(bool leftClick)
 void OvHomeWidgetPresenter::onShowEvent()
 {
     _homeHidden = false;
+    if (_scheduleMeetingDialog) {
+        const QPointer<OvHomeWidgetPresenter> self(this);
+        _scheduleMeetingDialog->execOverWindow(_homeWidget->window());
+        if (!self)
+            return;
+    }
     if (_avGuideDialog) {
         _avGuideDialog->show();
         centerOnHome(_avGuideDialog);
     }
     if (_joinMeetingWindow)
         _joinMeetingWindow->setDefaultJoinPromptVisible(true);
+    if (_noticeBadgePending) {
+        _noticeBadgePending = false;
+        setNoticeBadge(true);
+    }
+    if (_scheduleMeetingDialog)
+        showScheduleNotice(_pendingScheduleMeeting);
 }
 
 void OvHomeWidgetPresenter::onhideEvent()
@@ -1128,8 +1241,7 @@ void OvHomeWidgetPresenter::showPasswordDialog(int accountStatus)
             dialog->close();
             dialog->deleteLater();
             if (sign == 1)
-                logMessage("UI", 2, "%s account page not in this build",
-                           "OvHomeWidgetPresenter::showPasswordDialog");
+                onSetChange(3);
         });
     } else {
         dialog->hideCloseButton();
@@ -1184,25 +1296,29 @@ void OvHomeWidgetPresenter::endMeetingForLogout()
 
 void OvHomeWidgetPresenter::releaseHome()
 {
+    if (_settingsPage)
+        _settingsPage->close();
     if (_homeWidget)
         _homeWidget->close();
     deleteLater();
 }
 
-void OvHomeWidgetPresenter::checkPendingLogout()
+bool OvHomeWidgetPresenter::checkPendingLogout()
 {
     if (!_logoutPending)
-        return;
+        return false;
     _logoutPending = false;
     endMeetingForLogout();
     releaseHome();
     m_adaptor->logout();
     m_adaptor->clearCallHestoryList();
     m_adaptor->reUserInfo();
+    // The modal loop may already delete this presenter: nothing below touches it.
     KickoutDialog dialog;
     dialog.setReason(true);
     dialog.exec();
     OvHomeAppControl::instance()->quit();
+    return true;
 }
 
 void OvHomeWidgetPresenter::onkicKout(int code)
@@ -1256,6 +1372,8 @@ void OvHomeWidgetPresenter::onUplogCallback(bool isSuccess)
 
 void OvHomeWidgetPresenter::setUpgradeMarks(bool on)
 {
+    if (_settingsPage)
+        _settingsPage->showNewVersion(on);
     if (_homeWidget)
         _homeWidget->setSettingHasMessage(on);
 }

@@ -2,10 +2,13 @@
 
 #include "ovhomemeetingleftmenudef.h"
 #include "ovhomewidgetmeetinghandler.h"
+#include "schedulemeetingnotice.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
+
+#include <cstdint>
 
 #include <functional>
 #include <memory>
@@ -15,15 +18,22 @@ class AddressBookPage;
 class FolderPage;
 class OvHomeWidget_PopH5Window;
 class OvHomeWebService;
-class NoticeCenterWeb;
 class OvMyMeetingsPage;
 class AVDefaultGuideDialog;
+class CompereWindow;
+class JoinMeetingNotice;
+class NoticeCenterWeb;
+class ScheduleMeetingDialog;
+class OvDebugWidget;
+class OvSettingsPage;
+class WinMsgFilter;
 class OvAwakeEvent;
 class OvDialog;
 class OvHomeData;
 class OvHomeWidget;
 class OvHomeWidget_JoinMeeting;
 class OvHomeWidget_Meeting;
+class OvHomeWidget_ShareScreenOrHostMeeting;
 class OvMeetingWindow;
 class QEvent;
 class RookSdkAdaptor;
@@ -32,6 +42,8 @@ struct OvClientConfigResult;
 struct OvCallInfo;
 struct OvCallStateInfo;
 struct OvCloudMeetingRoomResult;
+struct OvScheduleMeetingInfo;
+enum OvScheduleEvent : std::int32_t;
 } // namespace RookSDK
 
 // Owns the home screen of one signed-in session: the home window with its pages and satellite windows,
@@ -55,6 +67,9 @@ public:
     OvHomeWidget_JoinMeeting *joinWindow() const;
     OvMeetingWindow *meetingWindow() const;
     OvHomeWidget_PopH5Window *popH5Window() const;
+    // Number-entry windows: share screen and host meeting
+    OvHomeWidget_ShareScreenOrHostMeeting *shareScreenWindow() const;
+    OvHomeWidget_ShareScreenOrHostMeeting *hostMeetingWindow() const;
 
     bool isMuteDefault(const int &type, bool fromLastJoin) override;
     void setMuteDefault(const int &type, bool muted) override;
@@ -74,6 +89,19 @@ public:
     static bool isOwnRoomLink(const QString &callNumber, int userId);
     // The process-wide time of the last resume, for tests.
     static void resetLastRecallTime();
+    // The host-control address for the engine's answer: the scheduled meeting (or, from a live event, the
+    // live id) joins the query as one more encoded item.
+    static QString hostControlUrl(const QString &url, bool fromLive, const QString &scheduledMeetingId,
+                                  const QString &liveId);
+    CompereWindow *compereWindow() const;
+    OvSettingsPage *settingsWindow() const;
+    NoticeCenterWeb *noticeCenterWindow() const;
+    NoticeCenterWeb *announcementWindow() const;
+    ScheduleMeetingDialog *scheduleMeetingDialog() const;
+    OvDialog *vodExpiryDialog() const;
+    static ScheduleMeetingNotice scheduleNoticeFrom(const RookSDK::OvScheduleMeetingInfo &info);
+    // The reminder's text, put together from its translated pieces.
+    static QString vodExpiryMessage(const QString &name, int count, int cleanDays);
 
 public slots:
     void onStartMeeting(const QString &callNumber);
@@ -106,6 +134,24 @@ public slots:
     void onCloseRedirect(const QString &type, const QString &title, const QString &width,
                          const QString &height, const QString &url, const QString &closeMsg);
     void onOpenSummary(const QString &jsonStr);
+    void onStartMeetingFromMyLive(const QString &callNumber, const QString &liveId,
+                                  const QString &liveManagerUrl);
+    void onCompereStart(const QString &scheduledMeetingId, const QString &meetingNum, const QString &name);
+    void onMyLiveOpenMeetingControl(const QString &requestUrl);
+    void onHostMeetingUrl(const QString &url);
+    void onLiveEnd();
+    void onCloseLive();
+    // Opens the settings window: 0 on its last page, 1 meeting room, 2 AI video, 3 account, 4 video.
+    void onSetChange(int type = 0);
+    void onRefreshUIFeatures();
+    void onReceiveNotificationMsg(const QString &jsonStr);
+    void onUnreadNotificationMsgsCountResponse(int unreadNum, const QString &jsonStr);
+    void onAnnouncementWebHeight(int height);
+    void onOpenNotificationCenter();
+    void onNoticeChange();
+    void scheduleMeetingNotification(const RookSDK::OvScheduleMeetingInfo &meetingModel);
+    void onScheduleEvent(RookSDK::OvScheduleEvent event, bool live);
+    void onNearExpiredVodNotice(const QString &name, int count, int cleanDays);
 
     // Runs 1000 ms after construction; the network's return runs it again.
     void meetingResume();
@@ -130,6 +176,11 @@ private slots:
     void onUserInfoChanged();
     void onResumedFromDormancy();
     void onAwakeEvent(QEvent *event);
+    void showPhotoErrorNotice();
+    void openMessageWindow(const QString &msg);
+    void onAnnouncementClosed();
+    void closeScheduleMeetingDialog();
+    void closeVodExpiryDialog();
 
 private:
     void buildPages();
@@ -148,13 +199,32 @@ private:
     bool ensureMeetingWindow(bool windowMode);
     void connectMeetingWindow();
     void dropPendingAwakeEvent();
-    void checkPendingLogout();
+    void releaseCompereWindow();
+    void buildNoticeWindows();
+    void setNoticeBadge(bool on);
+    void postNoticeLater(NoticeCenterWeb *window, const QString &message);
+    void showNoticeWindow(NoticeCenterWeb *window);
+    void showNoticeWindowLater(NoticeCenterWeb *window);
+    void showScheduleNotice(const ScheduleMeetingNotice &notice);
+    void showVodExpiryDialog();
+    void createVodExpiryDialog();
+    void onNoticeLanguageChanged();
+    // True when the session ended: the presenter is released and must not be touched any more.
+    bool checkPendingLogout();
     // Ends the running meeting before the session goes: its window closes as at any other end.
     void endMeetingForLogout();
     void releaseHome();
     void showPasswordDialog(int accountStatus);
     void setUpgradeMarks(bool on);
     void watchUpgradeTips();
+
+    // Number-entry windows: the join window's engine side, the share-screen and host windows
+    void buildEntryWindows();
+    void showEntryWindow(QWidget *window);
+    void onStartShareScreenMeeting(const QString &callNUmber, int type);
+    QPointer<OvHomeWidget_ShareScreenOrHostMeeting> _shareScreenWindow;
+    QPointer<OvHomeWidget_ShareScreenOrHostMeeting> _hostMeetingWindow;
+    bool _shareStartFailed = false;
 
     RookSdkAdaptor *m_adaptor;
     MeetingWindowFactory m_meetingWindowFactory;
@@ -170,10 +240,37 @@ private:
     QPointer<AVDefaultGuideDialog> _avGuideDialog;
     QPointer<ACEStatisticsDialog> _aceStatisticsDialog;
     QPointer<OvDialog> _removedByHostDialog;
+    QPointer<CompereWindow> _compereWindow;
+    QPointer<OvSettingsPage> _settingsPage;
+    QPointer<OvDebugWidget> _debugWidget;
+    QPointer<JoinMeetingNotice> _photoErrorNotice;
+    std::unique_ptr<WinMsgFilter> _msgFilter;
+    QPointer<NoticeCenterWeb> _noticeCenterWindow;
+    QPointer<NoticeCenterWeb> _announcementWindow;
+    QPointer<NoticeCenterWeb> _spareNoticeWindow;
+    QPointer<ScheduleMeetingDialog> _scheduleMeetingDialog;
+    QPointer<OvDialog> _vodExpiryDialog;
+    ScheduleMeetingNotice _pendingScheduleMeeting;
+    QString _pendingPopupMessage;
+    int _queuedPopupCount = 0;
+    QString _vodFileName;
+    int _vodFileCount = 0;
+    int _vodCleanDays = 0;
+    bool _firstUnreadResponse = true;
+    bool _recheckNoticesAfterMeeting = false;
+    bool _announcementPending = false;
+    bool _noticeBadgePending = false;
+    bool _scheduleNoticePending = false;
+    bool _vodAcknowledged = false;
+    bool _vodNotThisWeek = false;
+    bool _vodViewDetails = false;
+    QString _liveId;
+    QString _hostScheduledMeetingId;
     std::unique_ptr<OvAwakeEvent> _pendingAwakeEvent;
     QString _roomNumber;
     QPointer<OvDialog> _passwordDialog;
     bool _uploadLogAfterMeeting = false;
+    bool _hostFromLive = false;
     bool _logoutPending = false;
     bool _accountStatusHandled = false;
     bool _needUpgrade = false;
@@ -185,11 +282,4 @@ private:
     // Web pages and windows: their engine service over this presenter's adaptor
     OvHomeWebService *makeWebPageService();
     OvHomeWebService *_webPageService = makeWebPageService();
-    // Notices: the message centre, the announcement pop-up and one window per opened message
-    void connectNoticeCentre();
-    void showNotice(const QString &jsonMsg);
-    void openNoticeDetail(const QString &jsonMsg);
-    QPointer<NoticeCenterWeb> _noticeCentre;
-    QPointer<NoticeCenterWeb> _noticePopup;
-    bool _noticePopupLoaded = false;
 };

@@ -1,18 +1,79 @@
 #include "meetingnotifywidget.h"
 
+#include <guithread.h>
+#include <imagebutton.h>
+#include <inoutreminderview.h>
+#include <ovcloudconfigpresenter.h>
 #include <ovresourcemanager.h>
 #include <ovthemeconfig.h>
+#include <ovwatermark.h>
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QResizeEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 const char kProxyProperty[] = "ov.video.proxy.widget";
+const char kChairmanModeKey[] = "showChairmanMode";
+const char kRedPoint[] = ":res/Common/redpoint.png";
 constexpr int kMaxNotices = 9;
 constexpr int kTextUnderIcon = 3;
+constexpr int kClockMs = 1000;
+
+struct NoticeDefaults
+{
+    QString labelTitle;
+    QString iconName;
+    QString buttonTitle;
+};
+
+NoticeDefaults noticeDefaults(int type)
+{
+    switch (type) {
+    case OvLayoutBanner::Notify_LocalRecording:
+        return {MeetingNotifyWidget::tr("本地录制 00:00:00"), QString::fromLatin1(kRedPoint), QString()};
+    case OvLayoutBanner::Notify_CloudRecording:
+        return {MeetingNotifyWidget::tr("云端录制 "), QString::fromLatin1(kRedPoint), QString()};
+    case OvLayoutBanner::Notify_MainVenue:
+        return {MeetingNotifyWidget::tr("主会场模式"), QString(), QString()};
+    case OvLayoutBanner::Notify_ListenForbidden:
+        return {MeetingNotifyWidget::tr("您已被主持人禁止收听"),
+                QStringLiteral(":res/meeting/volume_mute_speaker.png"), QString()};
+    case OvLayoutBanner::Notify_ScreenLocked:
+        return {MeetingNotifyWidget::tr("主屏已锁定"), QString(), MeetingNotifyWidget::tr(" 解锁 ")};
+    default:
+        return {};
+    }
+}
+
+// The style each kind is built in; -1 for values that build nothing.
+int noticeStyleOf(int type)
+{
+    switch (type) {
+    case OvLayoutBanner::Notify_LocalRecording:
+    case OvLayoutBanner::Notify_CloudRecording:
+    case OvLayoutBanner::Notify_ListenForbidden:
+        return MeetingNotifyWidget::IconStyle;
+    case OvLayoutBanner::Notify_Questionnaire:
+    case OvLayoutBanner::Notify_SpeakRequest:
+    case OvLayoutBanner::Notify_ScreenLocked:
+        return MeetingNotifyWidget::ButtonStyle;
+    case OvLayoutBanner::Notify_MainVenue:
+        return MeetingNotifyWidget::TextStyle;
+    default:
+        return -1;
+    }
+}
+
+QString themeColour(const char *tag)
+{
+    return OvThemeConfig::instance()->colorName(QString::fromLatin1(tag));
+}
 
 QString pageButtonSheet(int topPadding)
 {
@@ -20,7 +81,16 @@ QString pageButtonSheet(int topPadding)
                           "padding-top: %1px; color: rgba(255, 255, 255, 0.8); font-size: 12px; }"
                           "QToolButton:hover { background-color: %2; }")
         .arg(topPadding)
-        .arg(OvThemeConfig::instance()->colorName(QStringLiteral("B1")));
+        .arg(themeColour("B1"));
+}
+
+QString shareButtonSheet(const QString &normal, const QString &hover, const QString &pressed)
+{
+    const QString shape =
+        QStringLiteral("border-radius: 4px; font-size: 14px;color: #FFFFFF;line-height: 16px;");
+    return QStringLiteral("QPushButton{background: %1; %4}QPushButton:hover{background: %2;}"
+                          "QPushButton:pressed{background: %3;}")
+        .arg(normal, hover, pressed, shape);
 }
 
 QToolButton *pageButton(const QString &name, const QString &icon, QWidget *parent)
@@ -35,6 +105,11 @@ QToolButton *pageButton(const QString &name, const QString &icon, QWidget *paren
     button->hide();
     return button;
 }
+
+void applyNoticeIcon(QToolButton *button, const QString &icon)
+{
+    button->setIcon(icon.trimmed().isEmpty() ? QIcon() : QIcon(icon));
+}
 } // namespace
 
 MeetingNotifyWidget::MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed)
@@ -44,18 +119,39 @@ MeetingNotifyWidget::MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed)
     , m_pre(pageButton(QStringLiteral("bt_pre_page"), QStringLiteral(":/res/meeting/turning_page_pre.svg"),
                        this))
     , m_home(new QToolButton(this))
-    , m_next(pageButton(QStringLiteral("bt_next_page"), QStringLiteral(":/res/meeting/turning_page_next.svg"),
+    , m_next(pageButton(QStringLiteral("bt_next_page"), QStringLiteral(":/res/meeting/turning_page_next.png"),
                         this))
+    , m_shareWidget(new QWidget(this))
+    , m_statusIcon(new ImageButton(m_shareWidget))
+    , m_statusLabel(new QLabel(tr("已连接成功"), m_shareWidget))
+    , m_shareButton(new QPushButton(QStringLiteral("PushButton"), m_shareWidget))
+    , m_reminderArea(new QWidget(this))
+    , m_statusArea(new QWidget(this))
+    , m_background(new QLabel(this))
+    , m_localTimer(new QTimer(this))
+    , m_cloudTimer(new QTimer(this))
+    , m_localClock(0, 0, 0)
+    , m_cloudClock(0, 0, 0)
     , m_pagingSuppressed(pagingSuppressed)
 {
     setObjectName(QStringLiteral("MeetingNotifyWidget"));
+    resize(960, 540);
+    OvCloudConfigPresenter::instance()->registerInterface(this, {QString::fromLatin1(kChairmanModeKey)},
+                                                          this);
     OvResourceManager::registerResource(QStringLiteral("OvMeetingkit.rcc"));
+    setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_TranslucentBackground);
+    setStyleSheet(
+        QString::fromUtf8(loadStyleSheet(QStringLiteral(":/stylesheet/style_meeting_notification.qss"))));
+
     m_noticeArea->setObjectName(QStringLiteral("wgt_notice"));
     m_noticeLayout->setObjectName(QStringLiteral("noticeLayout"));
     m_noticeLayout->setSpacing(10);
     m_noticeLayout->setContentsMargins(0, 5, 0, 0);
     m_noticeLayout->addStretch();
+    m_reminderArea->setObjectName(QStringLiteral("widget_3"));
+    m_statusArea->setObjectName(QStringLiteral("widget_2"));
+    m_statusArea->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_home->setObjectName(QStringLiteral("bt_pre_home"));
     m_home->setText(tr("回首页"));
@@ -63,63 +159,279 @@ MeetingNotifyWidget::MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed)
     m_home->setFixedSize(52, 28);
     m_home->hide();
     m_next->setText(QStringLiteral("16/100"));
-
+    const qreal ratio = devicePixelRatioF();
+    const QSize pageIcon(qRound(12 * ratio), qRound(12 * ratio));
+    m_pre->setIconSize(pageIcon);
+    m_next->setIconSize(pageIcon);
     connect(m_next, &QToolButton::clicked, this, &OvLayoutBanner::sigNextPageClicked);
     connect(m_pre, &QToolButton::clicked, this, &OvLayoutBanner::sigPrePageClicked);
     connect(m_home, &QToolButton::clicked, this, &OvLayoutBanner::sigPreHomeClicked);
+
+    m_shareWidget->setObjectName(QStringLiteral("contentShare_widget"));
+    m_statusIcon->setObjectName(QStringLiteral("bt_finish"));
+    m_statusIcon->setFixedSize(24, 24);
+    m_statusLabel->setObjectName(QStringLiteral("status_label"));
+    m_shareButton->setObjectName(QStringLiteral("share_button"));
+    m_shareButton->setFixedSize(120, 36);
+    auto *shareLayout = new QVBoxLayout(m_shareWidget);
+    auto *statusRow = new QHBoxLayout;
+    statusRow->addStretch();
+    statusRow->addWidget(m_statusIcon);
+    statusRow->addWidget(m_statusLabel);
+    statusRow->addStretch();
+    shareLayout->addLayout(statusRow);
+    shareLayout->addWidget(m_shareButton, 0, Qt::AlignHCenter);
+    connect(m_shareButton, &QPushButton::clicked, this, &MeetingNotifyWidget::sigContentShareClicked);
+
+    m_background->setStyleSheet(QStringLiteral("QLabel { background-color: #2D2F32 ;}"));
+    m_background->setScaledContents(true);
+    m_background->lower();
+    m_background->hide();
+    m_shareButton->hide();
+    m_statusLabel->hide();
+    m_statusIcon->hide();
+    m_statusIcon->setIcon(QStringLiteral(":/res/Common/icon_success.svg"), false);
+    QSizePolicy keep = m_shareWidget->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    m_shareWidget->setSizePolicy(keep);
+
+    m_localTimer->setInterval(kClockMs);
+    m_cloudTimer->setInterval(kClockMs);
+    connect(m_localTimer, &QTimer::timeout, this, &MeetingNotifyWidget::onLocalRecordTimerEvent);
+    connect(m_cloudTimer, &QTimer::timeout, this, &MeetingNotifyWidget::onCloudRecordTimerEvent);
+    placeButtons();
 }
 
 MeetingNotifyWidget::~MeetingNotifyWidget()
 {
     if (QWidget *parent = parentWidget())
         parent->setProperty(kProxyProperty, QVariant());
+    OvCloudConfigPresenter::instance()->unregisterInterface(this);
 }
 
 void MeetingNotifyWidget::showNotify(int type)
 {
-    // The least banner builds the locked-layout notice; the other kinds come with the full banner.
-    if (type != Notify_ScreenLocked || m_notices.contains(type) || m_notices.size() >= kMaxNotices)
+    mustBeOnGuiThread("MeetingNotifyWidget::showNotify");
+    if (m_notices.contains(type))
         return;
-    auto *container = new QWidget(m_noticeArea);
-    container->setObjectName(QStringLiteral("notifyButtonItemContainer"));
-    auto *background = new QWidget(container);
-    background->setObjectName(QStringLiteral("notifyBackground"));
-    background->setAttribute(Qt::WA_StyledBackground);
-    background->setStyleSheet(QStringLiteral("QWidget{background:#99000000;border-radius: 3px;}"));
-    auto *label = new QLabel(tr("主屏已锁定"), background);
-    label->setObjectName(QStringLiteral("notifyTextLabel"));
-    label->setStyleSheet(QStringLiteral("QLabel{color: white;font-size: 14px;}"));
-    auto *button = new QToolButton(background);
-    button->setObjectName(QStringLiteral("notifyTextButton"));
-    button->setText(tr(" 解锁 "));
-    button->setMinimumSize(56, 20);
-    button->setStyleSheet(
-        QStringLiteral("QToolButton{background: %1;border-radius: 3px;color: white;font-size: 12px;}")
-            .arg(OvThemeConfig::instance()->colorName(QStringLiteral("B1"))));
-    connect(button, &QToolButton::clicked, this, [this, type] { emit sigNotifyBtnClicked(type); });
-    auto *inner = new QHBoxLayout(background);
-    inner->setContentsMargins(12, 6, 12, 6);
-    inner->setSpacing(12);
-    inner->addWidget(label);
-    inner->addWidget(button);
-    auto *outer = new QHBoxLayout(container);
-    outer->setContentsMargins(6, 0, 0, 0);
-    outer->setSpacing(0);
-    outer->addWidget(background);
-    outer->addStretch();
-    m_notices.insert(type, container);
-    m_noticeLayout->insertWidget(m_notices.keys().indexOf(type), container);
-    container->show();
-    m_noticeArea->adjustSize();
+    const NoticeDefaults defaults = noticeDefaults(type);
+    bool built = false;
+    switch (noticeStyleOf(type)) {
+    case ButtonStyle:
+        built = buildButtonNotice(type, defaults.labelTitle, defaults.buttonTitle);
+        break;
+    case IconStyle:
+        built = buildIconNotice(type, defaults.labelTitle, defaults.iconName);
+        break;
+    case TextStyle:
+        built = buildTextNotice(type, defaults.labelTitle);
+        break;
+    default:
+        break;
+    }
+    if (!built)
+        return;
+    if (type == Notify_LocalRecording)
+        m_localTimer->start();
+    else if (type == Notify_CloudRecording)
+        m_cloudTimer->start();
 }
 
 void MeetingNotifyWidget::hideNotify(int type)
 {
+    mustBeOnGuiThread("MeetingNotifyWidget::hideNotify");
     QWidget *container = m_notices.take(type);
     if (!container)
         return;
     m_noticeLayout->removeWidget(container);
+    container->hide();
     container->deleteLater();
+    if (type == Notify_LocalRecording) {
+        m_localTimer->stop();
+        m_localClock.setHMS(0, 0, 0);
+    } else if (type == Notify_CloudRecording) {
+        m_cloudTimer->stop();
+        m_cloudClock.setHMS(0, 0, 0);
+    }
+}
+
+void MeetingNotifyWidget::rebuildNotice(int type, int style)
+{
+    if (QWidget *container = m_notices.take(type)) {
+        m_noticeLayout->removeWidget(container);
+        container->hide();
+        container->deleteLater();
+    }
+    const NoticeDefaults defaults = noticeDefaults(type);
+    if (style == ButtonStyle)
+        buildButtonNotice(type, defaults.labelTitle, defaults.buttonTitle);
+    else if (style == IconStyle)
+        buildIconNotice(type, defaults.labelTitle, defaults.iconName);
+    else if (style == TextStyle)
+        buildTextNotice(type, defaults.labelTitle);
+}
+
+void MeetingNotifyWidget::updateNotice(int type, const QString &label, const QString &buttonText,
+                                       const QString &icon)
+{
+    QWidget *container = m_notices.value(type);
+    if (!container)
+        return;
+    if (!label.isEmpty()) {
+        if (auto *text = container->findChild<QLabel *>())
+            text->setText(label);
+    }
+    auto *button = container->findChild<QToolButton *>();
+    if (button && !buttonText.isEmpty()) {
+        button->setText(buttonText);
+        button->adjustSize();
+    }
+    if (button && !icon.isEmpty())
+        applyNoticeIcon(button, icon);
+}
+
+QString MeetingNotifyWidget::noticeText(int type) const
+{
+    const QWidget *container = m_notices.value(type);
+    const QLabel *label = container ? container->findChild<QLabel *>() : nullptr;
+    return label ? label->text() : QString();
+}
+
+QWidget *MeetingNotifyWidget::newContainer(const char *name)
+{
+    auto *container = new QWidget(m_noticeArea);
+    container->setObjectName(QString::fromLatin1(name));
+    container->setAttribute(Qt::WA_TranslucentBackground);
+    return container;
+}
+
+void MeetingNotifyWidget::storeNotice(int type, QWidget *container)
+{
+    auto *outer = qobject_cast<QHBoxLayout *>(container->layout());
+    outer->setContentsMargins(6, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addStretch();
+    m_notices.insert(type, container);
+    // Ordered by value; the trailing stretch stays last.
+    m_noticeLayout->insertWidget(m_notices.keys().indexOf(type), container);
+    container->show();
+    m_noticeArea->raise();
+}
+
+bool MeetingNotifyWidget::buildButtonNotice(int type, const QString &label, const QString &buttonText)
+{
+    if (m_notices.size() >= kMaxNotices)
+        return false;
+    QWidget *container = newContainer("notifyButtonItemContainer");
+    auto *background = new QWidget(container);
+    background->setObjectName(QStringLiteral("notifyBackground"));
+    background->setAttribute(Qt::WA_StyledBackground);
+    background->setStyleSheet(QStringLiteral("QWidget{background:#99000000;border-radius: 3px;}"));
+    auto *text = new QLabel(label, background);
+    text->setObjectName(QStringLiteral("notifyTextLabel"));
+    text->setAttribute(Qt::WA_TranslucentBackground);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    text->setStyleSheet(QStringLiteral("QLabel{color: white;font-size: 14px;}"));
+    auto *inner = new QHBoxLayout(background);
+    inner->setContentsMargins(12, 6, 12, 6);
+    inner->setSpacing(12);
+    inner->addWidget(text);
+    // Without a button text the notice is plain text (a quiz notice that offers no action).
+    if (!buttonText.isEmpty()) {
+        auto *button = new QToolButton(background);
+        button->setObjectName(QStringLiteral("notifyTextButton"));
+        button->setText(buttonText);
+        button->setFixedSize(56, 20);
+        button->setStyleSheet(
+            QStringLiteral("QToolButton{background: %1;border-radius: 3px;color: white;font-size: 12px;}")
+                .arg(themeColour("B1")));
+        const int wanted = button->fontMetrics().horizontalAdvance(buttonText) + 12;
+        if (wanted > 56)
+            button->setFixedWidth(wanted);
+        connect(button, &QToolButton::clicked, this, [this, type] { emit sigNotifyBtnClicked(type); });
+        inner->addWidget(button);
+    }
+    auto *outer = new QHBoxLayout(container);
+    outer->addWidget(background);
+    storeNotice(type, container);
+    return true;
+}
+
+bool MeetingNotifyWidget::buildIconNotice(int type, const QString &label, const QString &icon)
+{
+    if (m_notices.size() >= kMaxNotices)
+        return false;
+    QWidget *container = newContainer("notifyIconItemContainer");
+    auto *background = new QWidget(container);
+    background->setObjectName(QStringLiteral("notifyBackground"));
+    background->setAttribute(Qt::WA_StyledBackground);
+    background->setStyleSheet(QStringLiteral("#notifyBackground{background:#99000000;border-radius: 3px;}"));
+    auto *iconButton = new QToolButton(background);
+    iconButton->setObjectName(QStringLiteral("notifyIconButton"));
+    iconButton->setStyleSheet(QStringLiteral("QToolButton{border:0px;}"));
+    applyNoticeIcon(iconButton, icon);
+    if (type == Notify_LocalRecording || type == Notify_CloudRecording) {
+        iconButton->setFixedSize(8, 8);
+        iconButton->setIconSize(QSize(8, 8));
+    }
+    auto *text = new QLabel(label, background);
+    text->setObjectName(QStringLiteral("notifyTextLabel"));
+    text->setStyleSheet(QStringLiteral("QLabel{border-radius: 3px;color: white;font-size: 14px;}"));
+    QFont font = text->font();
+    font.setHintingPreference(QFont::PreferNoHinting);
+    text->setFont(font);
+    auto *inner = new QHBoxLayout(background);
+    inner->setContentsMargins(12, 6, 12, 6);
+    inner->setSpacing(5);
+    inner->addWidget(iconButton);
+    inner->addWidget(text);
+    auto *outer = new QHBoxLayout(container);
+    outer->addWidget(background);
+    storeNotice(type, container);
+    return true;
+}
+
+bool MeetingNotifyWidget::buildTextNotice(int type, const QString &label)
+{
+    if (m_notices.size() >= kMaxNotices)
+        return false;
+    QWidget *container = newContainer("notifyTextItemContainer");
+    auto *text = new QLabel(label, container);
+    text->setObjectName(QStringLiteral("notifyTextLabel"));
+    text->setStyleSheet(QStringLiteral("QLabel{ background:rgba(0, 0, 0, 0.6);border-radius: 3px; color: "
+                                       "white;font-size: 14px; padding: 9px;}"));
+    auto *outer = new QHBoxLayout(container);
+    outer->addWidget(text);
+    storeNotice(type, container);
+    return true;
+}
+
+void MeetingNotifyWidget::setElementVisible(int element, bool visible, const QString &)
+{
+    switch (element) {
+    case 2:
+        if (m_next->isVisibleTo(this) != visible)
+            m_next->setVisible(visible);
+        break;
+    case 3:
+        if (m_pre->isVisibleTo(this) != visible)
+            m_pre->setVisible(visible);
+        break;
+    case 4:
+        if (m_reminder && m_reminder->isVisibleTo(this))
+            m_reminder->hide();
+        break;
+    case 5:
+        if (!visible) {
+            hideNotify(Notify_MainVenue);
+        } else if (OvCloudConfigPresenter::instance()->value(QString::fromLatin1(kChairmanModeKey)) ==
+                   QLatin1String("true")) {
+            showNotify(Notify_MainVenue);
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void MeetingNotifyWidget::clearNotices()
@@ -127,6 +439,29 @@ void MeetingNotifyWidget::clearNotices()
     const QList<int> shown = m_notices.keys();
     for (int type : shown)
         hideNotify(type);
+    m_next->hide();
+    m_pre->hide();
+    m_home->hide();
+    if (m_reminder) {
+        m_reminder->hide();
+        m_reminder->deleteLater();
+        m_reminder = nullptr;
+    }
+}
+
+void MeetingNotifyWidget::showInOutReminder(const QStringList &names, const QString &kind)
+{
+    if (!m_reminder) {
+        m_reminder = new InoutReminderView(m_reminderArea);
+        auto *layout = new QHBoxLayout(m_reminderArea);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(m_reminder, 0, Qt::AlignLeft | Qt::AlignBottom);
+        m_reminder->hide();
+    }
+    for (const QString &name : names)
+        m_reminder->addReminder(name, kind);
+    m_reminder->show();
+    m_reminderArea->raise();
 }
 
 void MeetingNotifyWidget::setPageText(const QString &text)
@@ -140,6 +475,8 @@ void MeetingNotifyWidget::setPageButtonStyle(int style)
     m_next->setToolButtonStyle(textUnderIcon ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     m_next->setFixedSize(52, textUnderIcon ? 68 : 48);
     m_next->setStyleSheet(pageButtonSheet(textUnderIcon ? 14 : 5));
+    m_next->setIcon(QIcon(QStringLiteral(":/res/meeting/turning_page_next.png")));
+    m_next->setIconSize(QSize(24, 24));
     placeButtons();
 }
 
@@ -165,15 +502,215 @@ void MeetingNotifyWidget::onNextButton(bool enabled)
     m_next->setVisible(enabled && !m_pagingSuppressed);
 }
 
+void MeetingNotifyWidget::setShareForm(bool sharing)
+{
+    if (m_shareFormSuppressed)
+        return;
+    m_shareButton->show();
+    m_background->resize(size());
+    m_background->show();
+    m_background->lower();
+    if (sharing) {
+        m_statusLabel->hide();
+        m_statusIcon->hide();
+        m_shareButton->setText(tr("结束共享"));
+        m_shareButton->setStyleSheet(shareButtonSheet(QStringLiteral("#FF5252"), QStringLiteral("#F24E4E"),
+                                                      QStringLiteral("#E54A4A")));
+        return;
+    }
+    m_statusLabel->setStyleSheet(QStringLiteral("QLabel{font-size: 18px;color: #FFFFFF;line-height: 18px;}"));
+    m_statusLabel->show();
+    m_statusIcon->show();
+    m_shareButton->setText(tr("开始共享"));
+    m_shareButton->setStyleSheet(shareButtonSheet(themeColour("B1"), themeColour("B2"), themeColour("B3")));
+}
+
+void MeetingNotifyWidget::setShareButtonBlocked(bool first, bool second)
+{
+    m_shareBlockedFirst = first;
+    m_shareBlockedSecond = second;
+    if (first && second) {
+        m_shareButton->setStyleSheet(QStringLiteral(
+            "QPushButton{background-color: rgb(199, 218, 255); border-radius: 3px;color: #FFFFFF;}"));
+        m_shareButton->setEnabled(false);
+        return;
+    }
+    setShareForm(false);
+    m_shareButton->setEnabled(true);
+}
+
+void MeetingNotifyWidget::setShareBackgroundHidden(bool hidden)
+{
+    m_shareBackgroundHidden = hidden;
+    if (hidden) {
+        m_background->hide();
+        m_shareWidget->hide();
+        return;
+    }
+    m_background->show();
+    m_shareWidget->show();
+    if (m_watermark)
+        m_background->stackUnder(m_watermark);
+    m_statusArea->raise();
+    m_noticeArea->raise();
+}
+
+void MeetingNotifyWidget::setWatermarkText(const QString &text)
+{
+    if (text.isEmpty()) {
+        if (m_watermark)
+            m_watermark->hide();
+        return;
+    }
+    if (!m_watermark) {
+        m_watermark = new OvWatermark(this);
+        m_watermark->setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_watermark->setGeometry(rect());
+    }
+    m_watermark->setText(text);
+    m_watermark->show();
+    if (m_pagingSuppressed) {
+        m_background->stackUnder(m_watermark);
+        m_statusArea->raise();
+        m_noticeArea->raise();
+    } else {
+        m_watermark->lower();
+    }
+}
+
+bool MeetingNotifyWidget::isWatermarkShown() const
+{
+    return m_watermark && m_watermark->isVisibleTo(this);
+}
+
+bool MeetingNotifyWidget::isLocalTimerActive() const
+{
+    return m_localTimer->isActive();
+}
+
+bool MeetingNotifyWidget::isCloudTimerActive() const
+{
+    return m_cloudTimer->isActive();
+}
+
+void MeetingNotifyWidget::onRecordStateChanged(int state)
+{
+    mustBeOnGuiThread("MeetingNotifyWidget::onRecordStateChanged");
+    m_cloudState = state;
+    if (state == 1 || state == 2 || state == 4) {
+        showNotify(Notify_CloudRecording);
+        updateNotice(Notify_CloudRecording, cloudText(), QString(), QString());
+        return;
+    }
+    hideNotify(Notify_CloudRecording);
+    m_cloudTimer->stop();
+    m_cloudClock.setHMS(0, 0, 0);
+}
+
+// The recording model's meanings: 2 paused, 4 recording without a clock of its own.
+QString MeetingNotifyWidget::cloudText() const
+{
+    QString text = tr("云端录制 ");
+    if (m_cloudState == 1)
+        text += m_cloudClock.toString(QStringLiteral("hh:mm:ss"));
+    else if (m_cloudState == 2)
+        text += tr("暂停中");
+    else if (m_cloudState == 4)
+        text += tr("录制中");
+    return text;
+}
+
+void MeetingNotifyWidget::onLocalRecordTimerEvent()
+{
+    m_localClock = m_localClock.addSecs(1);
+    const QString label =
+        QStringLiteral("%1 %2").arg(tr("本地录制"), m_localClock.toString(QStringLiteral("hh:mm:ss")));
+    const QString icon =
+        m_localClock.second() % 2 == 0 ? QString::fromLatin1(kRedPoint) : QStringLiteral(" ");
+    updateNotice(Notify_LocalRecording, label, QString(), icon);
+}
+
+void MeetingNotifyWidget::onCloudRecordTimerEvent()
+{
+    m_cloudClock = m_cloudClock.addSecs(1);
+    const QString icon =
+        m_cloudClock.second() % 2 == 0 ? QString::fromLatin1(kRedPoint) : QStringLiteral(" ");
+    updateNotice(Notify_CloudRecording, cloudText(), QString(), icon);
+}
+
+void MeetingNotifyWidget::onCloudConfigChanged(QMap<QString, QString> config)
+{
+    const auto found = config.constFind(QString::fromLatin1(kChairmanModeKey));
+    if (found != config.constEnd() && found.value() != QLatin1String("true"))
+        hideNotify(Notify_MainVenue);
+}
+
 void MeetingNotifyWidget::resizeEvent(QResizeEvent *event)
 {
     OvLayoutBanner::resizeEvent(event);
+    m_background->resize(size());
+    if (m_watermark)
+        m_watermark->setGeometry(rect());
     placeButtons();
+}
+
+void MeetingNotifyWidget::mousePressEvent(QMouseEvent *event)
+{
+    QWidget *child = childAt(event->pos());
+    if (child && child->objectName() == QLatin1String("notifyBackground"))
+        child = child->parentWidget();
+    QToolButton *button = nullptr;
+    bool counts = false;
+    if (child && child->objectName() == QLatin1String("notifyButtonItemContainer")) {
+        button = child->findChild<QToolButton *>(QStringLiteral("notifyTextButton"));
+        if (button) {
+            // The small button answers a press slightly outside it as well.
+            const int grow = qRound(4 * devicePixelRatioF());
+            const QRect area(button->mapTo(this, QPoint(0, 0)), button->size());
+            counts = button->underMouse() || area.adjusted(-grow, -grow, grow, grow).contains(event->pos());
+        }
+    } else if (auto *direct = qobject_cast<QToolButton *>(child)) {
+        if (direct->objectName() == QLatin1String("notifyTextButton")) {
+            button = direct;
+            counts = true;
+        }
+    }
+    if (counts) {
+        event->accept();
+        emit button->clicked(false);
+    }
+    OvLayoutBanner::mousePressEvent(event);
+}
+
+void MeetingNotifyWidget::keyPressEvent(QKeyEvent *event)
+{
+    QWidget *parent = parentWidget();
+    if (event->key() == Qt::Key_Escape && parent &&
+        (isFullScreen() || (parent->window() && parent->window()->isFullScreen()))) {
+        QKeyEvent copy(event->type(), event->key(), event->modifiers());
+        QCoreApplication::sendEvent(parent, &copy);
+    }
+    OvLayoutBanner::keyPressEvent(event);
+}
+
+void MeetingNotifyWidget::closeEvent(QCloseEvent *event)
+{
+    m_closedByUser = true;
+    OvLayoutBanner::closeEvent(event);
+}
+
+void MeetingNotifyWidget::showEvent(QShowEvent *event)
+{
+    m_closedByUser = false;
+    OvLayoutBanner::showEvent(event);
 }
 
 void MeetingNotifyWidget::placeButtons()
 {
     m_noticeArea->setGeometry(0, 0, width() / 2, height() / 2);
+    m_statusArea->setGeometry(0, 0, width(), height());
+    m_reminderArea->setGeometry(12, height() / 2, width() / 2, height() / 2 - 70);
+    m_shareWidget->setGeometry(0, height() / 2 - 60, width(), 120);
     const int middle = height() / 2;
     m_pre->move(0, middle - m_pre->height() / 2);
     m_home->move(0, m_pre->geometry().bottom() + 8);

@@ -1,19 +1,31 @@
 #pragma once
 
+#include <ovcloudconfiginterface.h>
 #include <ovlayoutbanner.h>
 
 #include <QMap>
+#include <QTime>
 
-class QHBoxLayout;
+class ImageButton;
+class InoutReminderView;
+class OvWatermark;
+class QLabel;
+class QPushButton;
+class QTimer;
 class QToolButton;
 class QVBoxLayout;
 
-// The meeting window's notice banner over the video area: short notices stacked at its top left and the
-// video grid's paging buttons at its sides. Clicks go out as signals. GUI thread only.
-class MeetingNotifyWidget : public OvLayoutBanner
+// The meeting window's notice banner over the video area: up to nine short notices stacked at its top
+// left (recording clocks, requests, locked layout, main venue, listening ban, quizzes), the video grid's
+// paging buttons, the join/leave reminder, the watermark and, in the content-only mode, the share panel.
+// Clicks go out as signals. GUI thread only.
+class MeetingNotifyWidget : public OvLayoutBanner, public OvCloudConfigInterface
 {
     Q_OBJECT
 public:
+    // Form styles of rebuildNotice.
+    enum NoticeStyle { ButtonStyle = 0, IconStyle = 1, TextStyle = 2 };
+
     // pagingSuppressed keeps the paging buttons hidden (the content-only window mode).
     MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed);
     ~MeetingNotifyWidget() override;
@@ -21,38 +33,71 @@ public:
     void showNotify(int type) override;
     void hideNotify(int type) override;
     bool isNotifyShown(int type) const { return m_notices.contains(type); }
+    void rebuildNotice(int type, int style);
+    // Replaces each non-empty part of a shown notice.
+    void updateNotice(int type, const QString &label, const QString &buttonText, const QString &icon);
+    // The label text of a shown notice; empty when it is not shown.
+    QString noticeText(int type) const;
+    void setElementVisible(int element, bool visible, const QString &text);
+    void clearNotices();
+    void showInOutReminder(const QStringList &names, const QString &kind);
+
     void setPageText(const QString &text) override;
     void setPageButtonStyle(int style) override;
     void setHomeButtonVisible(bool visible) override;
     void setPagingSuppressed(bool suppressed);
     bool isPagingSuppressed() const { return m_pagingSuppressed; }
-    // Drops every notice, as a new meeting starts.
-    void clearNotices();
-    void setShareBackgroundHidden(bool hidden) { m_shareBackgroundHidden = hidden; }
+
+    void setShareForm(bool sharing);
+    void setShareFormSuppressed(bool suppressed) { m_shareFormSuppressed = suppressed; }
+    void setShareButtonBlocked(bool first, bool second);
+    void setShareBackgroundHidden(bool hidden);
     bool isShareBackgroundHidden() const { return m_shareBackgroundHidden; }
     // The watermark overlay shows while the text is not empty.
-    void setWatermarkText(const QString &text) { m_watermarkShown = !text.isEmpty(); }
-    bool isWatermarkShown() const { return m_watermarkShown; }
+    void setWatermarkText(const QString &text);
+    bool isWatermarkShown() const;
     bool isClosedByUser() const { return m_closedByUser; }
-    // The network notice; an empty text hides it.
+    void clearClosed() { m_closedByUser = false; }
+    // The network notice is kept for the share toolbar's tips; the banner itself has no place for it.
     void setNetworkNotice(const QString &text) { m_networkNotice = text; }
     QString networkNotice() const { return m_networkNotice; }
 
+    QWidget *noticeArea() const { return m_noticeArea; }
+    QWidget *statusArea() const { return m_statusArea; }
     QToolButton *nextPageButton() const { return m_next; }
     QToolButton *prePageButton() const { return m_pre; }
     QToolButton *homeButton() const { return m_home; }
+    QPushButton *shareButton() const { return m_shareButton; }
+    QLabel *statusLabel() const { return m_statusLabel; }
+    bool isLocalTimerActive() const;
+    bool isCloudTimerActive() const;
+
+    void onCloudConfigChanged(QMap<QString, QString> config) override;
 
 public slots:
     void onPreButton(bool enabled) override;
     void onNextButton(bool enabled) override;
+    void onRecordStateChanged(int state);
+    void onLocalRecordTimerEvent();
+    void onCloudRecordTimerEvent();
 
 signals:
     void sigContentShareClicked();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    bool buildButtonNotice(int type, const QString &label, const QString &buttonText);
+    bool buildIconNotice(int type, const QString &label, const QString &icon);
+    bool buildTextNotice(int type, const QString &label);
+    QWidget *newContainer(const char *name);
+    void storeNotice(int type, QWidget *container);
+    QString cloudText() const;
     void placeButtons();
 
     QWidget *m_noticeArea;
@@ -60,10 +105,26 @@ private:
     QToolButton *m_pre;
     QToolButton *m_home;
     QToolButton *m_next;
+    QWidget *m_shareWidget;
+    ImageButton *m_statusIcon;
+    QLabel *m_statusLabel;
+    QPushButton *m_shareButton;
+    QWidget *m_reminderArea;
+    QWidget *m_statusArea;
+    QLabel *m_background;
+    OvWatermark *m_watermark = nullptr;
+    InoutReminderView *m_reminder = nullptr;
+    QTimer *m_localTimer;
+    QTimer *m_cloudTimer;
+    QTime m_localClock;
+    QTime m_cloudClock;
     QMap<int, QWidget *> m_notices;
+    int m_cloudState = 0;
     bool m_pagingSuppressed;
+    bool m_shareFormSuppressed = false;
+    bool m_shareBlockedFirst = false;
+    bool m_shareBlockedSecond = false;
     bool m_shareBackgroundHidden = false;
-    bool m_watermarkShown = false;
     bool m_closedByUser = false;
     QString m_networkNotice;
 };

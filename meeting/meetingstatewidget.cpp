@@ -1,23 +1,32 @@
 #include "meetingstatewidget.h"
 
+#include <avatorrotataanimationwidget.h>
+#include <cachekeys.h>
 #include <callcenterwebviewdelegate.h>
 #include <errorcodehelper.h>
 #include <logging.h>
+#include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovimageview.h>
 #include <ovthemeconfig.h>
 #include <ovwebview.h>
 
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kCalleeNameWidth = 270;
+constexpr int kAvatarSize = 96;
+constexpr int kRingMargin = 7;
+constexpr int kLoadingSize = 50;
 
 template <typename T> T *statePageChild(QWidget *parent, const char *name)
 {
@@ -73,8 +82,14 @@ void MeetingStateWidget::buildOutgoingPage()
     auto *page = statePageChild<QWidget>(m_stack, "page_outgoing");
     page->setStyleSheet(QStringLiteral("#page_outgoing{background-color:#101114;}"));
     m_widgetOutgoing = statePageChild<QWidget>(page, "widget_outgoing");
-    auto *avatar = statePageChild<QLabel>(m_widgetOutgoing, "iv_outgoing_call");
-    avatar->setFixedSize(96, 96);
+    m_outgoingRing = new AvatorRotataAnimationWidget(page);
+    m_outgoingRing->hide();
+    m_outgoingAvatar = statePageChild<OvImageView>(m_widgetOutgoing, "iv_outgoing_call");
+    m_outgoingAvatar->setFixedSize(kAvatarSize, kAvatarSize);
+    m_outgoingAvatar->enableCircleCrop();
+    connect(m_outgoingAvatar, &OvImageView::sigImageLoadFinished, this, [this] { onAvatarLoaded(Outgoing); });
+    m_outgoingAvatar->installEventFilter(this);
+    auto *avatar = m_outgoingAvatar;
     m_outgoingName = statePageChild<QLabel>(m_widgetOutgoing, "tv_outgoing_name");
     m_outgoingName->setStyleSheet(labelStyle(18, 500, "rgba(255, 255, 255, 1)"));
     auto *tips = statePageChild<QLabel>(m_widgetOutgoing, "tv_outgoing_tips");
@@ -99,8 +114,14 @@ void MeetingStateWidget::buildIncomingPage()
 {
     auto *page = statePageChild<QWidget>(m_stack, "page_incoming");
     page->setStyleSheet(QStringLiteral("#page_incoming{background-color:#101114;}"));
-    auto *avatar = statePageChild<QLabel>(page, "incoming_avatar");
-    avatar->setFixedSize(96, 96);
+    m_incomingRing = new AvatorRotataAnimationWidget(page);
+    m_incomingRing->hide();
+    m_incomingAvatar = statePageChild<OvImageView>(page, "incoming_avatar");
+    m_incomingAvatar->setFixedSize(kAvatarSize, kAvatarSize);
+    m_incomingAvatar->enableCircleCrop();
+    connect(m_incomingAvatar, &OvImageView::sigImageLoadFinished, this, [this] { onAvatarLoaded(Incoming); });
+    m_incomingAvatar->installEventFilter(this);
+    auto *avatar = m_incomingAvatar;
     m_inviteName = statePageChild<QLabel>(page, "tv_invite_name");
     m_inviteName->setStyleSheet(labelStyle(18, 500, "rgba(255, 255, 255, 1)"));
     auto *tips = statePageChild<QLabel>(page, "tv_invite_tips");
@@ -216,15 +237,21 @@ void MeetingStateWidget::buildWaitingPage()
     timeRow->addWidget(m_waitTime, 1);
     auto *media = statePageChild<QWidget>(background, "wgt_avsetting");
     auto *mediaRow = new QHBoxLayout(media);
-    for (const char *name : {"audioMuteButton", "videoMuteButton"})
-        mediaRow->addWidget(statePageChild<QPushButton>(media, name));
+    m_audioMuteButton = statePageChild<QPushButton>(media, "audioMuteButton");
+    m_audioMuteButton->setAccessibleName(tr("麦克风"));
+    m_videoMuteButton = statePageChild<QPushButton>(media, "videoMuteButton");
+    m_videoMuteButton->setAccessibleName(tr("摄像头"));
+    connect(m_audioMuteButton, &QPushButton::clicked, this, &MeetingStateWidget::onAudioMuteButtonClicked);
+    connect(m_videoMuteButton, &QPushButton::clicked, this, &MeetingStateWidget::onVideoMuteButtonClicked);
+    mediaRow->addWidget(m_audioMuteButton);
+    mediaRow->addWidget(m_videoMuteButton);
     m_imButton = statePageChild<QPushButton>(media, "iMButton");
     m_imButton->hide();
     mediaRow->addWidget(m_imButton);
     auto *leaveBox = statePageChild<QWidget>(background, "wgt_leave_meeting");
     auto *leave = statePageChild<QPushButton>(leaveBox, "bt_leave_meeting");
     leave->setText(tr("离开会议"));
-    connect(leave, &QPushButton::clicked, this, &MeetingStateWidget::sigLeaveMeeting);
+    connect(leave, &QPushButton::clicked, this, &MeetingStateWidget::on_bt_leave_meeting_clicked);
     auto *leaveRow = new QHBoxLayout(leaveBox);
     leaveRow->addWidget(leave, 0, Qt::AlignHCenter);
     auto *column = new QVBoxLayout(background);
@@ -251,6 +278,7 @@ void MeetingStateWidget::setPage(int page)
     if (page != None)
         m_stack->setCurrentIndex(page == Locked ? int(Password) : page);
     m_page = page;
+    placeRings();
     if (page == Password || page == Locked) {
         m_password->clear();
         m_passwordConfirm->setEnabled(true);
@@ -266,6 +294,8 @@ void MeetingStateWidget::setPage(int page)
         activateWindow();
         QTimer::singleShot(0, m_password, [this] { m_password->setFocus(); });
     } else if (page == None) {
+        m_outgoingRing->stopAnimation();
+        m_outgoingRing->hide();
         m_widgetOutgoing->hide();
     } else if (page == Outgoing) {
         m_widgetOutgoing->show();
@@ -284,6 +314,80 @@ void MeetingStateWidget::setPage(int page)
 void MeetingStateWidget::setCallerName(const QString &name)
 {
     m_inviteName->setText(name);
+}
+
+void MeetingStateWidget::setCallerAvatar(const QString &url, const QString &name)
+{
+    m_incomingAvatar->setDisplayName(name);
+    m_incomingAvatar->setUrl(url);
+}
+
+void MeetingStateWidget::setCallerAvatarFallback(const QString &path)
+{
+    m_incomingAvatar->setFailedPixmap(path);
+}
+
+void MeetingStateWidget::setCalleeAvatar(const QString &url, const QString &name)
+{
+    m_outgoingAvatar->setDisplayName(name);
+    m_outgoingAvatar->setUrl(url);
+}
+
+void MeetingStateWidget::setCalleeAvatarFallback(const QString &path)
+{
+    m_outgoingAvatar->setFailedPixmap(path);
+}
+
+// Each ring circles its avatar 7 pixels out.
+void MeetingStateWidget::placeRings()
+{
+    const QMargins grow(kRingMargin, kRingMargin, kRingMargin, kRingMargin);
+    const auto place = [&grow](AvatorRotataAnimationWidget *ring, OvImageView *avatar) {
+        const QPoint topLeft = avatar->mapTo(ring->parentWidget(), QPoint(0, 0));
+        ring->setGeometry(QRect(topLeft, avatar->size()).marginsAdded(grow));
+    };
+    place(m_outgoingRing, m_outgoingAvatar);
+    place(m_incomingRing, m_incomingAvatar);
+}
+
+void MeetingStateWidget::onAvatarLoaded(int page)
+{
+    const bool incoming = page == Incoming;
+    AvatorRotataAnimationWidget *ring = incoming ? m_incomingRing : m_outgoingRing;
+    if (!incoming && m_widgetOutgoing->isHidden()) {
+        ring->hide();
+        return;
+    }
+    (incoming ? m_incomingRingShown : m_outgoingRingShown) = true;
+    placeRings();
+    ring->stackUnder(incoming ? static_cast<QWidget *>(m_incomingAvatar) : m_widgetOutgoing);
+    ring->show();
+    ring->startAnimation();
+}
+
+bool MeetingStateWidget::isRingShown(int page) const
+{
+    const AvatorRotataAnimationWidget *ring = page == Incoming ? m_incomingRing : m_outgoingRing;
+    return ring->isVisibleTo(const_cast<MeetingStateWidget *>(this)) && ring->isRunning();
+}
+
+void MeetingStateWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeRings();
+    if (!m_outgoingRingShown)
+        m_outgoingRing->hide();
+    if (!m_incomingRingShown)
+        m_incomingRing->hide();
+}
+
+// The layouts move an avatar when a name changes; its ring follows.
+bool MeetingStateWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_outgoingAvatar || watched == m_incomingAvatar) &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        placeRings();
+    return QWidget::eventFilter(watched, event);
 }
 
 void MeetingStateWidget::setCalleeName(const QString &name)
@@ -344,8 +448,8 @@ void MeetingStateWidget::setWaitingRoomInfo(const QVariantMap &info, bool window
     m_windowModeOne = windowModeOne;
     if (info.isEmpty())
         return;
-    for (const char *name : {"audioMuteButton", "videoMuteButton"})
-        findChild<QWidget *>(QLatin1String(name))->setVisible(!windowModeOne);
+    m_audioMuteButton->setVisible(!windowModeOne);
+    m_videoMuteButton->setVisible(!windowModeOne);
     m_waitTimeRow->setVisible(info.contains(QStringLiteral("Time")));
     const QString title = info.value(QStringLiteral("Title")).toString();
     if (!title.isEmpty())
@@ -354,9 +458,91 @@ void MeetingStateWidget::setWaitingRoomInfo(const QVariantMap &info, bool window
     if (!tip.isEmpty())
         m_waitTips->setText(
             tip.contains(QLatin1String("SIG")) ? ErrorCodeHelper::instance()->errorDescription(tip) : tip);
-    const QString time = info.value(QStringLiteral("Time")).toString();
-    if (!time.isEmpty())
-        m_waitTime->setText(time);
+    if (info.contains(QStringLiteral("Time"))) {
+        const QString time = info.value(QStringLiteral("Time")).toString();
+        if (!time.isEmpty())
+            m_waitTime->setText(time);
+        else if (!info.value(QStringLiteral("scheduledEventId")).toString().isEmpty())
+            emit sigLatestMeetingRequested();
+    }
+    if (info.contains(QStringLiteral("MeetingId")))
+        emit sigInstantRoomInfoRequested(info.value(QStringLiteral("MeetingNumber")).toString(),
+                                         info.value(QStringLiteral("MeetingId")).toString(),
+                                         info.value(QStringLiteral("scheduledEventId")).toString());
+}
+
+void MeetingStateWidget::onLatestMeeting(int code, qint64 startTimeMs)
+{
+    if (code != 0)
+        return;
+    m_waitTime->setText(
+        QDateTime::fromSecsSinceEpoch(startTimeMs / 1000).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
+}
+
+void MeetingStateWidget::onMeetingRoomInfoForInstant(int code, const QString &subjectBase64)
+{
+    if (code != 0) {
+        logMessage("UI", 2, "%s, error = %d", "MeetingStateWidget::onMeetingRoomInfoForInstant", code);
+        return;
+    }
+    m_waitTopic->setText(QString::fromUtf8(QByteArray::fromBase64(subjectBase64.toLatin1())));
+}
+
+namespace {
+
+void setMuteChecked(QPushButton *button, bool muted)
+{
+    button->setProperty("isMuteChecked", muted);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+}
+
+} // namespace
+
+void MeetingStateWidget::setWaitingMicMuted(bool muted)
+{
+    OvCache::instance()->set(muted, cacheKeyAudioMuteOfWaitingRoom());
+    setMuteChecked(m_audioMuteButton, muted);
+}
+
+void MeetingStateWidget::setWaitingCameraMuted(bool muted)
+{
+    OvCache::instance()->set(muted, cacheKeyVideoMuteOfWaitingRoom());
+    setMuteChecked(m_videoMuteButton, muted);
+}
+
+void MeetingStateWidget::refreshWaitingMediaButtons()
+{
+    OvCache *cache = OvCache::instance();
+    setWaitingMicMuted(cache->getBool(cacheKeyAudioMuteOfWaitingRoom(), false));
+    setWaitingCameraMuted(cache->getBool(cacheKeyVideoMuteOfWaitingRoom(), false));
+}
+
+void MeetingStateWidget::disableWaitingCamera(bool disable)
+{
+    if (!disable)
+        return;
+    m_videoMuteButton->setEnabled(false);
+    setWaitingCameraMuted(false);
+}
+
+void MeetingStateWidget::onAudioMuteButtonClicked()
+{
+    const bool muted = OvCache::instance()->getBool(cacheKeyAudioMuteOfWaitingRoom(), false);
+    emit sigWaitingMicMuteRequested(!muted);
+    setWaitingMicMuted(!muted);
+}
+
+void MeetingStateWidget::onVideoMuteButtonClicked()
+{
+    const bool muted = OvCache::instance()->getBool(cacheKeyVideoMuteOfWaitingRoom(), false);
+    emit sigWaitingVideoMuteRequested(!muted);
+    setWaitingCameraMuted(!muted);
+}
+
+void MeetingStateWidget::on_bt_leave_meeting_clicked()
+{
+    emit sigLeaveMeeting();
 }
 
 void MeetingStateWidget::setUnreadCount(int count)
@@ -395,18 +581,35 @@ MeetingStateWidgetBridge::MeetingStateWidgetBridge(MeetingStateWidget *pages)
     , m_pages(pages)
 {}
 
-void MeetingStateWidgetBridge::showLoading() {}
+void MeetingStateWidgetBridge::showLoading()
+{
+    if (!m_pages->m_loading)
+        m_pages->m_loading = new AvatorRotataAnimationWidget(m_pages);
+    AvatorRotataAnimationWidget *loading = m_pages->m_loading;
+    loading->setGeometry(QRect(QPoint(0, 0), QSize(kLoadingSize, kLoadingSize)));
+    loading->move(m_pages->rect().center() - loading->rect().center());
+    loading->show();
+    loading->raise();
+    loading->startAnimation();
+}
 
 void MeetingStateWidgetBridge::hideLoading()
 {
     logMessage("UI", 2, "MEthod is %s", "MeetingStateWidget::hideLoading");
-    m_pages->m_webView->show();
+    if (m_pages->m_loading) {
+        m_pages->m_loading->stopAnimation();
+        m_pages->m_loading->deleteLater();
+        m_pages->m_loading = nullptr;
+    }
+    if (m_pages->m_webView)
+        m_pages->m_webView->show();
 }
 
 void MeetingStateWidgetBridge::showWebview()
 {
     logMessage("UI", 2, "MEthod is %s", "MeetingStateWidget::showWebview");
-    m_pages->m_webView->show();
+    if (m_pages->m_webView)
+        m_pages->m_webView->show();
     if (m_pages->m_delegate)
         m_pages->m_delegate->callCenterPageShown();
 }
@@ -414,7 +617,8 @@ void MeetingStateWidgetBridge::showWebview()
 void MeetingStateWidgetBridge::hideWebview()
 {
     logMessage("UI", 2, "MEthod is %s", "MeetingStateWidget::hideWebview");
-    m_pages->m_webView->hide();
+    if (m_pages->m_webView)
+        m_pages->m_webView->hide();
     if (m_pages->m_delegate)
         m_pages->m_delegate->callCenterConnected();
 }

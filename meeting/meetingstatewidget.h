@@ -3,8 +3,10 @@
 #include <QVariantMap>
 #include <QWidget>
 
+class AvatorRotataAnimationWidget;
 class CallCenterWebViewDelegate;
 class MeetingStateWidgetBridge;
+class OvImageView;
 class OvWebView;
 class QLabel;
 class QLineEdit;
@@ -36,10 +38,22 @@ public:
     void setPage(int page);
     int page() const { return m_page; }
     void setCallerName(const QString &name);
+    void setCallerAvatar(const QString &url, const QString &name);
+    void setCallerAvatarFallback(const QString &path);
     void setCalleeName(const QString &name);
+    void setCalleeAvatar(const QString &url, const QString &name);
+    void setCalleeAvatarFallback(const QString &path);
     void setCallCenterUrl(const QString &url);
-    // Keys "Title", "Tip", "Time"; a tip naming an engine code ("SIG…") shows that code's error text.
+    // Keys "Title", "Tip", "Time"; a tip naming an engine code ("SIG…") shows that code's error text. An
+    // empty "Time" with a "scheduledEventId" asks for the next scheduled meeting, a "MeetingId" for the
+    // room's subject.
     void setWaitingRoomInfo(const QVariantMap &info, bool windowModeOne);
+    // The waiting room's own microphone and camera choices, kept per user across meetings.
+    void setWaitingMicMuted(bool muted);
+    void setWaitingCameraMuted(bool muted);
+    void refreshWaitingMediaButtons();
+    void disableWaitingCamera(bool disable);
+    bool isRingShown(int page) const;
     // Unread chat messages in the waiting room: hidden at 0, the number up to 99, an ellipsis from 100.
     void setUnreadCount(int count);
 
@@ -49,11 +63,28 @@ signals:
     void sigInviateRefuse();
     void sigPasswordConfirm(const QString &password);
     void sigLeaveMeeting();
+    // Requests the window's presenter carries to the engine.
+    void sigWaitingMicMuteRequested(bool mute);
+    void sigWaitingVideoMuteRequested(bool mute);
+    void sigLatestMeetingRequested();
+    void sigInstantRoomInfoRequested(const QString &number, const QString &meetingId,
+                                     const QString &scheduleId);
 
 public slots:
     void onEtPasswordChanged(const QString &text);
     void onPasswordConfim();
     void singleShotSlot();
+    void on_bt_leave_meeting_clicked();
+    // The engine's answers: the next scheduled meeting's start (ms since the epoch) and the instant room's
+    // subject (Base64 of UTF-8).
+    void onLatestMeeting(int code, qint64 startTimeMs);
+    void onMeetingRoomInfoForInstant(int code, const QString &subjectBase64);
+    void onVideoMuteButtonClicked();
+    void onAudioMuteButtonClicked();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class MeetingStateWidgetBridge;
@@ -63,6 +94,8 @@ private:
     void buildCallCenterPage();
     void buildWaitingPage();
     void ensureWebView();
+    void placeRings();
+    void onAvatarLoaded(int page);
 
     CallCenterWebViewDelegate *m_delegate = nullptr;
     QStackedWidget *m_stack;
@@ -71,6 +104,15 @@ private:
     bool m_webLoaded = false;
     QWidget *m_widgetOutgoing = nullptr;
     QLabel *m_outgoingName = nullptr;
+    OvImageView *m_outgoingAvatar = nullptr;
+    OvImageView *m_incomingAvatar = nullptr;
+    AvatorRotataAnimationWidget *m_outgoingRing = nullptr;
+    AvatorRotataAnimationWidget *m_incomingRing = nullptr;
+    bool m_outgoingRingShown = false;
+    bool m_incomingRingShown = false;
+    AvatorRotataAnimationWidget *m_loading = nullptr;
+    QPushButton *m_audioMuteButton = nullptr;
+    QPushButton *m_videoMuteButton = nullptr;
     QLabel *m_inviteName = nullptr;
     QLabel *m_passwordPrompt = nullptr;
     QLineEdit *m_password = nullptr;

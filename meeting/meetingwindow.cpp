@@ -13,10 +13,12 @@
 #include <closemeetingalert.h>
 #include <dialogfactory.h>
 #include <framelayout.h>
+#include <historysubtitlewidget.h>
 #include <imagebutton.h>
 #include <imeetingcontroller.h>
 #include <immanager.h>
 #include <infoshow.h>
+#include <invitelink.h>
 #include <logging.h>
 #include <meetingcontrolmanager.h>
 #include <meetingmuterequestdialog.h>
@@ -28,6 +30,7 @@
 #include <ovcloudconfigpresenter.h>
 #include <ovcontainerwidget.h>
 #include <ovcontentzoommanager.h>
+#include <ovdialog.h>
 #include <ovdualwindowgroup.h>
 #include <oveventbus.h>
 #include <ovhookmanager.h>
@@ -37,6 +40,7 @@
 #include <ovmeetingevents.h>
 #include <ovmeetingviewcontroller.h>
 #include <ovresourcemanager.h>
+#include <ovsettingspage.h>
 #include <ovspeakerbar.h>
 #include <ovstatisticsmanager.h>
 #include <ovsysteminfo.h>
@@ -160,15 +164,18 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, Ro
     connect(m_captionHandler, &OvAICaptionHandler::captionLanguageChanged, this,
             &MeetingWindow::onCaptionLanguageChanged);
     m_presenter->connectEngineSignals(dataProvider()->windowMode() != OvMK::OvMeetingMode_ShareJoinMeeting);
+    m_presenter->connectBarSignals();
 
     m_ui->bottom_bar_holder->installEventFilter(this);
     connect(m_captionHandler, &OvAICaptionHandler::sigAITransMeetingNoteChanged, this,
             &MeetingWindow::onMeetingNoteChanged);
     OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_presenter->virtualBackgroundUsable());
+    setupSharing();
 }
 
 MeetingWindow::~MeetingWindow()
 {
+    releaseSharing();
     QuickApplication::UnsubscribeEvent(this);
     logMessage("UI", 2, "MeetingWindow delloc");
     QuickApplication::publishEvent(QByteArrayLiteral("sigCloudReocordReset"), 0, true);
@@ -196,6 +203,15 @@ MeetingWindow::~MeetingWindow()
     releasePopup(m_invitedDialog);
     releasePopup(m_audioModeDialog);
     releasePopup(m_moreMenu);
+    // Bars, banner, captions, chat, live and recording hooks.
+    closeRecordFinishNotice();
+    releasePopup(m_inviteLink);
+    releasePopup(m_settingsPage);
+    releasePopup(m_historyCloseDialog);
+    if (m_historySubtitle) {
+        m_historySubtitle->forceClose();
+        delete m_historySubtitle;
+    }
 
     Translate::TransLateAdapator::instance()->reset();
     releasePopup(m_applyRequestDialog);
@@ -295,31 +311,11 @@ void MeetingWindow::setupVideoArea()
     connect(m_videoContainer, &OvVideoContainerWidget::sigVideoLayoutFinished, this,
             &MeetingWindow::onLayoutFinished);
     connect(m_videoContainer, &OvVideoContainerWidget::sigContentZoomEnable, this,
-            [this](bool enable, const QString &) { onContentZoomEnable(enable); });
+            &MeetingWindow::onContentZoomEnable);
 
     m_meetingTimer = new QTimer(this);
     m_meetingTimer->setInterval(1000);
     connect(m_meetingTimer, &QTimer::timeout, this, &MeetingWindow::onTimerEvent);
-}
-
-void MeetingWindow::setupBottomToolbar()
-{
-    m_toolBarController = new OvToolBarController(this);
-    m_toolBarController->setDelegate(this);
-    m_recordView = new RecordView(false, this);
-    m_recordView->setParent(this);
-    // The bottom bar's layout button until the toolbar offers its own.
-    m_layoutButton = new QPushButton(tr("窗口布局"), m_ui->bottom_bar);
-    m_layoutButton->setObjectName(QStringLiteral("bt_layout"));
-    m_layoutButton->setStyleSheet(QStringLiteral("QPushButton{color:white; background:#2B2C33; border:none;"
-                                                 "border-radius:4px; padding:6px 14px;}"));
-    auto *bar = new QHBoxLayout(m_ui->bottom_bar);
-    bar->setContentsMargins(12, 0, 12, 0);
-    bar->addStretch();
-    bar->addWidget(m_layoutButton);
-    bar->addStretch();
-    connect(m_layoutButton, &QPushButton::clicked, this,
-            [this] { m_viewController->showLayoutChooser(this, m_layoutButton); });
 }
 
 void MeetingWindow::connectTitleBarAndStatePages()
@@ -336,6 +332,7 @@ void MeetingWindow::connectTitleBarAndStatePages()
     connect(m_stateWidget, &MeetingStateWidget::sigInviateAccept, this,
             &MeetingWindow::acceptInvitationFromPage);
     connect(m_presenter, &MeetingWindowPresenter::participantInfo, this, &MeetingWindow::onParticipantInfo);
+    m_presenter->connectStatePages(m_stateWidget);
     connect(m_notifyWidget, &MeetingNotifyWidget::sigContentShareClicked, this, [] {});
 }
 
@@ -365,6 +362,7 @@ void MeetingWindow::connectSignals()
             &MeetingWindow::onAudioDeviceChanged);
     connect(VideoCaptureManager::instance(), &VideoCaptureManager::sigCameraListUpdated, this,
             &MeetingWindow::onCameraListChanged);
+    connectIndicators();
 }
 
 void MeetingWindow::setupAnnotation()
@@ -410,8 +408,8 @@ bool MeetingWindow::event(QEvent *event)
 void registerMeetingLayoutWindows(RookSdkAdaptor *adaptor)
 {
     OvLayoutWindowMakers makers;
-    makers.suspendedWindow = [](IMeetingController *c) {
-        return new ShareScreen_SuspendedWindow(c, nullptr);
+    makers.suspendedWindow = [adaptor](IMeetingController *c) {
+        return new ShareScreen_SuspendedWindow(c, nullptr, suspendedWindowEngine(adaptor));
     };
     makers.dualWindowGroup = [](IMeetingController *c) { return new OvDualWindowGroup(c, nullptr); };
     makers.meetingWindow = [adaptor](IMeetingController *c) {

@@ -13,14 +13,24 @@
 #include <systemwidgethookdelegate.h>
 
 #include <QByteArray>
+#include <QColor>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
+#include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <vector>
 
 class CloseMeetingAlert;
+class GroupHandler;
+class NetWorkDataShow;
+class OvBubbleWidget;
+class OvModifyNameDialog;
+class QFontMetrics;
+class WaitingRoomBubbleView;
 class DialogFactory;
 class FrameLayout;
 class InfoShow;
@@ -47,6 +57,30 @@ class QTimer;
 class RecordView;
 class RookSdkAdaptor;
 class SystemWidgetHook;
+// Bars, banner, captions, chat, live and recording hooks.
+class HistorySubtitleWidget;
+class InviteLink;
+class OvDialog;
+class OvMeetingBubbleView;
+class OvSettingsPage;
+class SideBarWindow;
+class SubtitleBar;
+class TranslationDialog;
+class recordFinishNotice;
+class ShareToolbar;
+class ShareItemFocusWidget;
+class OvShareSelectionWidget;
+class ShareConfidentialityTipsWidget;
+class ShareMediaPlayer;
+class ShareOtherSourceSelect;
+class ShareOtherSourceVideo;
+class whiteboard;
+class ContentToolWidget;
+class ContentToolMenu;
+class DtmfDialog;
+class GroupHandler;
+class OvBubbleWidget;
+struct shareOtherSourceMsg;
 struct MeetingWindowChangedParam;
 struct MeetingWindowForm;
 
@@ -67,6 +101,32 @@ enum class MeetingFailureRoad {
 };
 MeetingFailureRoad meetingFailureRoad(int sdkError, const QString &reason);
 
+// Host control texts: a host-action text for a participant the host acted on, the neutral one for the host.
+QString hostActionText(bool localIsHost, const QString &hostAction, const QString &neutral);
+// The host's unmute request; malformed text gives an empty map.
+QVariantMap unmuteRequestFromJson(const QString &json);
+
+// The title bar's meeting title: the breakout group, or the room or meeting name with its key in brackets.
+struct MeetingTitleInput
+{
+    QString name; // the key asked for; the number when empty
+    QString number;
+    QString meetingName;
+    QString roomName;
+    QString groupName; // inside a breakout group
+    bool withKey = false;
+};
+struct MeetingTitle
+{
+    QString label;
+    QString windowTitle;
+};
+MeetingTitle composeMeetingTitle(const MeetingTitleInput &input, const QFontMetrics &metrics);
+// The banner's request-to-speak notice: the newest requester (elided), the count when several, "申请发言".
+QString speakRequestNotice(const QString &newestName, int pending, const QString &language);
+// The network indicator shows levels 1 to 4; anything else counts as 4.
+int networkIndicatorLevel(int level);
+
 // The in-call window, one per meeting, built hidden by the window controller and wired completely by its
 // constructor: title bar, video area with the call-state pages and the notice banner, prompts and the
 // window-move guard's reports. The kit reaches it only through the layout-window operations; the engine
@@ -86,6 +146,8 @@ class MeetingWindow : public BaseFramelessWidget,
     Q_OBJECT
     friend class MeetingWindowPresenter;
     friend struct MeetingWindowTestAccess;
+    friend struct MeetingWindowBarsAccess;
+    friend struct MeetingWindowShareTestAccess;
 
 public:
     MeetingWindow(IMeetingController *controller, QWidget *parent, RookSdkAdaptor *adaptor);
@@ -113,7 +175,7 @@ public:
     // Share toolbar.
     QString lockTips() override;
     QString networkTips() override;
-    QString infoTips() override;
+    QString meetingNumber() override;
     bool isMeetingWindowMinimized() override;
 
     // Window hook.
@@ -152,6 +214,9 @@ public:
     QString getCallUri() const;
     // Tests record the privacy pages the window asks for; null restores the logging opener.
     static void setSystemSettingsOpener(ISystemSettingsOpener *opener);
+    // The monotonic milliseconds the network icon's double click is measured with; null restores it.
+    using Clock = qint64 (*)();
+    static void setClickClock(Clock clock);
 
     // Hoster overrides.
     bool onDormancyStateChanged(bool dormant) override;
@@ -209,7 +274,7 @@ public slots:
     void onIMLoadHost();
     void onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &infos);
     void onHostOrCochairResult(bool isHost, bool second);
-    void onSgUnmuteAction(bool agreed);
+    void onSgUnmuteAction(const QVariantMap &info);
     void onMeetingControlMuteResult(const RookSDK::OvBaseResult &result);
     void onMeetingControlNameChangable(const QString &meetingId, bool isChangable);
     void onModifyUserNameInMeetingResult(const RookSDK::OvBaseResult &result);
@@ -235,7 +300,7 @@ public slots:
     void _onRefreshAISubtitleView(bool support);
     void onMeetingNoteChanged();
     void onLeaveMeetingFromWaitingRoom();
-    void onContentZoomEnable(bool enable);
+    void onContentZoomEnable(bool enable, const QString &displayName);
     void onRecvAnnotationAction(int action, bool raised);
     void onTimerEvent();
     void singleShotSlot();
@@ -243,6 +308,12 @@ public slots:
     void onOutgoingHangup();
     void onParticipantInfo(const QString &callUri, const QString &displayName, const QString &pictureUrl,
                            const QString &deviceType);
+
+    // Bars, banner, captions, chat, live and recording hooks.
+    int getFeccOri();
+    void onDtmfDialogKeyChanged(const QString &key);
+    void onLocalRecordResult(bool isSuccess, RookSDK::OvLocalRecordErrorType code, const QString &filePath,
+                             const QString &bizId);
 
 protected:
     bool event(QEvent *event) override;
@@ -339,6 +410,74 @@ private:
     void sendLayoutEvent(int event);
     void refreshRecordButton();
 
+    // Local devices: follow-ups, errors, the howling guard and the title-bar indicators.
+    void _applyMicState(bool muted);
+    void _applyCameraState(bool cameraOff);
+    void updateCameraBtnState(bool isMute);
+    void turnCameraOff();
+    bool settingsWindowVisible() const;
+    void onSpeakerVolumeChanged(int audioType);
+    void unmuteAfterHowling();
+    void restartHowlingState();
+    void recoverFromHowling();
+    void onNetworkIconClicked();
+    void onCloseNetWorkDataShow();
+    void onLockHovered(bool hovered);
+    void _enhanceVoiceBtnVisible();
+    void applyVoiceEnhancement(bool on);
+    void onEnhanceVoiceClicked();
+    void showEnhanceVoiceBubble(bool show);
+    void connectIndicators();
+    static constexpr qint64 kDoubleClickMs = 1000;
+    int m_savedSpeakerVolume = 0;
+    bool m_micMutedByHowling = false;
+    bool m_howlingActive = false;
+    NetWorkDataShow *m_statistics = nullptr;
+    bool m_statisticsOpen = false;
+    int m_netClicks = 0;
+    qint64 m_firstClickMs = 0;
+    OvBubbleWidget *m_lockBubble = nullptr;
+    OvBubbleWidget *m_enhanceBubble = nullptr;
+    void fillCallingPage(const QString &avatarUrl, const QString &placeholder, const QString &displayName);
+
+    // Host control: waiting room, conflicts, host orders, requests to speak, roles, title and renaming.
+    QVariantMap waitingRoomInfo(const QString &tip, bool withSchedule) const;
+    void applyMediaHold(bool hold);
+    void _refreshWaitingRoomBubble(int count);
+    void placeWaitingBubble();
+    void releaseWaitingBubble();
+    void onWaitingRoomCheckBtnClicked();
+    void onWaitingRoomCloseBtnClicked();
+    void onWaitingRoomNeverPromptBtnClicked();
+    void _showConflictMeetingDialog(const QString &meetingId, const QString &number, const QString &title);
+    void endConflictingMeeting();
+    void _handleSpeakerMuteByHost(const QString &muteSpk);
+    void answerCameraRequest(bool accept);
+    void _setHostState(bool host);
+    void _refreshHostControls();
+    void _refreshMeetingTitle(bool fromConnect, const QString &name);
+    void _refreshInfoButton(int mode, bool force);
+    void _refreshTitleAndInfo();
+    void _showModifyNameDialog();
+    void changeLocalUserName(const QString &name);
+    void showLightToast(const QString &text, bool toolWindow);
+    void showHostToast(const QString &text);
+    WaitingRoomBubbleView *m_waitingBubble = nullptr;
+    QTimer *m_bubbleTimer = nullptr;
+    bool m_neverPrompt = false;
+    int m_waitingCount = 0;
+    QString m_conflictMeetingId;
+    QVariantMap m_unmuteRequest;
+    QString m_speakRequestNotice;
+    bool m_isHost = false;
+    bool m_nameChangeable = false;
+    bool m_sortingEnabled = false;
+    bool m_conferenceJoinRefreshDone = false;
+    QStringList m_sensitiveWords;
+    OvModifyNameDialog *m_renameDialog = nullptr;
+    QString m_requestedName;
+    bool m_renamePending = false;
+
     // Feature steps owned by their own windows and bars.
     void _handleInstantRoomInfo();
     void _handleConfMgmt();
@@ -365,7 +504,6 @@ private:
     OvContainerWidget *m_overlay = nullptr;
     OvLayoutController *m_layoutController = nullptr;
     OvMeetingViewController *m_viewController = nullptr;
-    QPushButton *m_layoutButton = nullptr;
     CloseMeetingAlert *m_closeAlert = nullptr;
     MeetingSettings *m_moreMenu = nullptr;
     InfoShow *m_infoShow = nullptr;
@@ -373,12 +511,8 @@ private:
     ApplyRequesetDetailDialog *m_applyRequestDialog = nullptr;
     MeetingControlManager *m_meetingControlManager = nullptr;
     QTimer *m_meetingTimer = nullptr;
-    int m_shareSource = 0;
-    bool m_appWindowSharePaused = false;
     bool m_appWindowOccluded = false;
     bool m_noExternalScreen = false;
-    bool m_secondPauseReason = false;
-    bool m_suppressPickerRefresh = false;
     quintptr m_foregroundWindow = 0;
     bool m_annotationStarted = false;
     SystemWidgetHook *m_systemWidgetHook = nullptr;
@@ -429,6 +563,156 @@ private:
     bool m_audioDumpsRequested = false;
     qint64 m_meetingSeconds = 0;
     QPointer<QScreen> m_watchedScreen;
+
+    // Bars, banner, captions, chat, live and recording hooks.
+    struct SubtitleState
+    {
+        bool shown = false;
+        QString text;
+        int position = 2;
+        bool scroll = false;
+        int size = 2;
+        QColor textColour = Qt::white;
+        QColor backgroundColour = QColor(0, 0, 0, 127);
+    };
+    void _createBottomToolbar();
+    void _setBottomBarFloating(bool floating);
+    void placeFloatingBottomBar();
+    void _placeAboveToolbarButton(QWidget *popup, int buttonType);
+    void _settingButtonClicked();
+    void _refreshMoreMenuItems();
+    void showAudioDialog();
+    void _showInviteLink();
+    void toggleFullScreenFromToolbar();
+    void leaveFromToolbar();
+    int shownToolbarHeight() const;
+    int floatingBarMargin() const;
+    int toolbarAnchorX(int buttonType) const;
+    QWidget *videoAreaOrWindow();
+    void afterBottomBarChange();
+    void setRecordVisilbe();
+    void showRecordFinishNotice(const QString &text);
+    void closeRecordFinishNotice();
+    void applyRecordButtonState(const QString &state);
+    void refreshToolBarPolicy(bool keepShown);
+    void refreshChatBadge();
+    void _publishBubblePos(QWidget *area, int buttonType, int bubbleType);
+    void _placeMeetingBubble(bool deferred);
+    void _setupLiveMode(const QString &liveUrl);
+    void ensureSubtitleBar();
+    void applySubtitle();
+    void _refreshAICaptionBtnState();
+    void _refreshAICaptionViewAnchor();
+    void _refreshAICaptionViewMargins();
+    void onCaptionToolbarButton(int type);
+    void _toggleTranscriptionPage();
+    void onSubHistorySubtitle();
+    void onCloseHistorySubtitle();
+    void closeTranscriptionPage();
+    void _showTranslationDialog();
+    void onCloseTranslationDialog();
+
+    bool m_toolBarVisible = true;
+    bool m_bottomBarFloating = false;
+    bool m_requestListEnabled = false;
+    OvSettingsPage *m_settingsPage = nullptr;
+    InviteLink *m_inviteLink = nullptr;
+    RookSDK::OvVideoStreamInfo m_dtmfTarget;
+    QPointer<recordFinishNotice> m_recordFinishNotice;
+    QTimer *m_recordNoticeTimer = nullptr;
+    QString m_recordButtonState;
+    QPushButton *m_liveExitButton = nullptr;
+    SideBarWindow *m_sidePanel = nullptr;
+    OvMeetingBubbleView *m_meetingBubble = nullptr;
+    SubtitleBar *m_subtitleBar = nullptr;
+    SubtitleState m_subtitle;
+    QString m_lastCaptionText;
+    HistorySubtitleWidget *m_historySubtitle = nullptr;
+    OvDialog *m_historyCloseDialog = nullptr;
+    bool m_pageSubscribed = false;
+    bool m_neverAskHistoryClose = false;
+    qint64 m_firstOpenTime = 0;
+    TranslationDialog *m_translationDialog = nullptr;
+    // Sharing: the picker, the local share, the share toolbar, media files, other sources, whiteboard,
+    // annotation and dual-screen placement.
+    void setupSharing();
+    void releaseSharing();
+    void shareButtonClicked();
+    void onCloseShareSelectionWidget();
+    void onSharePickerChoice(const ShareSource &source);
+    void onShareOptionsChanged(int options);
+    void onShareReminderConfirmed();
+    void startChosenKind();
+    void startShare();
+    void OpenShare();
+    void onRecvPauseFlag(bool flag);
+    void restoreAfterShare();
+    void showContentBroadcastPromptLater(bool started);
+    void updateShareFrameCaption();
+    ShareToolbar *_getShareToolbar();
+    void showShareToolbar(int mode);
+    void closeShareToolbar(const char *why);
+    void onShareToolbarAction(int value);
+    void showDtmfDialog();
+    void openMediaFileShare();
+    void shareMediaFiles(bool add);
+    void showShareMediaPlayer(const QStringList &files);
+    void onMediaPlayerAction(int action);
+    void closeMediaPlayer();
+    void openOtherSourceSelect();
+    void onOtherSourceChosen(const shareOtherSourceMsg &message);
+    QString sharedScreenName() const;
+    QScreen *shareTargetScreen() const;
+    void handleDualShareMainWindowPos();
+    void moveToShareTargetScreen();
+    void startWhiteboardShare(const RookSDK::OvWhiteBoardInfo &info, bool startedHere);
+    void onRecvCloseWhiteboardflag();
+    void closeWhiteboardFromWindow();
+    void onPushAnnotation();
+    void stopLocalAnnotation(bool keepPlacement);
+    void onSponsorAnnotationAction(int action);
+    void onAnnotationToolbarAction(int action);
+    void onAppArea(int x, int y, int width, int height);
+    void updateAnnotationCursor();
+    void openContentToolMenu();
+    void bindFrameAnnotation(bool screenFound);
+
+    ShareSource m_chosenSource;
+    QRect m_shareRegion;
+    QPointer<ShareItemFocusWidget> m_shareFocusWidget;
+    QPointer<OvShareSelectionWidget> m_sharePicker;
+    QPointer<ShareConfidentialityTipsWidget> m_shareReminder;
+    int m_reminderState = 0;
+    QPointer<ShareToolbar> m_shareToolbar;
+    QPointer<ShareMediaPlayer> m_mediaPlayer;
+    QPointer<ShareOtherSourceSelect> m_otherSourceSelect;
+    QPointer<ShareOtherSourceVideo> m_otherSourceVideo;
+    int m_otherSourceType = 0;
+    QString m_otherSourceName;
+    QPointer<whiteboard> m_whiteboard;
+    QPointer<ContentToolWidget> m_contentToolBar;
+    QPointer<ContentToolMenu> m_contentToolMenu;
+    QPointer<DtmfDialog> m_dtmfDialog;
+    GroupHandler *m_groupHandler = nullptr;
+    bool m_restartPending = false;
+    bool m_pausedByUser = false;
+    bool m_stopForNewShare = false;
+    bool m_choosingMedia = false;
+    bool m_closingFromShare = false;
+    bool m_skipRestoreOnce = false;
+    bool m_annotatingReceivedContent = false;
+    bool m_closingAnnotation = false;
+    bool m_overlayLowered = false;
+    bool m_bringToFrontPending = false;
+    bool m_bringToFrontRunning = false;
+    bool m_areaChanged = false;
+    int m_cellTool = 0;
+    int m_cursorMode = 2;
+    QPointer<QWidget> m_cursorWidget;
+    QRect m_appArea;
+    bool m_moveMark = false;
+    bool m_bannerWasVisible = false;
+    bool m_showZoomTip = true;
 };
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through adaptor.

@@ -38,6 +38,7 @@
 #include <systemsettingsopener.h>
 #include <translateadapator.h>
 #include <videocapturemanager.h>
+#include <waitingroombubbleview.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -147,6 +148,9 @@ void MeetingWindow::_handleCallStarted()
     resetForNewCall();
     m_hostButtonMark = false;
     m_stateWidget->setPage(MeetingStateWidget::Outgoing);
+    const OvMeetingCallInfo call = dataProvider()->callInfo();
+    fillCallingPage(QString(), OvAvatarCache::placeholderAvatarPath(call.callType),
+                    !call.title.isEmpty() ? call.title : call.name);
     show();
     startPlayAudioRing(ringSoundPath(), true);
     _setBottomBarVisible(false);
@@ -205,12 +209,58 @@ void MeetingWindow::onParticipantInfo(const QString &callUri, const QString &dis
     // Answers to other queries (avatars of the grid, the roster) are not the caller's.
     if (callUri != m_invitedCallUri)
         return;
-    const QString avatar =
-        !pictureUrl.isEmpty() ? pictureUrl : OvAvatarCache::placeholderAvatarPath(deviceType);
+    const QString placeholder = OvAvatarCache::placeholderAvatarPath(deviceType);
     if (m_invitedDialog) {
-        m_invitedDialog->setCallerAvatar(avatar);
-    } else if (m_stateWidget->page() == MeetingStateWidget::Incoming && !displayName.isEmpty()) {
-        m_stateWidget->setCallerName(displayName);
+        m_invitedDialog->setCallerAvatar(!pictureUrl.isEmpty() ? pictureUrl : placeholder);
+    } else if (m_stateWidget->page() == MeetingStateWidget::Incoming) {
+        const QString name = !displayName.isEmpty() ? displayName : dataProvider()->inviteInfo().displayName;
+        m_stateWidget->setCallerName(name);
+        m_stateWidget->setCallerAvatarFallback(placeholder);
+        m_stateWidget->setCallerAvatar(!pictureUrl.isEmpty() ? pictureUrl : placeholder, name);
+    }
+}
+
+void MeetingWindow::fillCallingPage(const QString &avatarUrl, const QString &placeholder,
+                                    const QString &displayName)
+{
+    const QString name = !displayName.isEmpty() ? displayName : dataProvider()->callInfo().number;
+    m_stateWidget->setCalleeAvatarFallback(placeholder);
+    m_stateWidget->setCalleeAvatar(!avatarUrl.isEmpty() ? avatarUrl : placeholder, name);
+    m_stateWidget->setCalleeName(name);
+}
+
+void MeetingWindow::onUserInfoByNumber(const RookSDK::OvCallUserInfo &result)
+{
+    mustBeOnGuiThread("MeetingWindow::onUserInfoByNumber");
+    const QString number = callText(result.number);
+    const QString name = callText(result.displayName);
+    const QString avatar = callText(result.avatarUrl);
+    const QString numberType = callText(result.numberType);
+    const QString placeholder = OvAvatarCache::placeholderAvatarPath(numberType);
+    const QByteArray numberText = number.toUtf8();
+    const QByteArray avatarText = avatar.toUtf8();
+    if (result.code != 0) {
+        logMessage("UI", 2, "Call: %s code:%d avatar:%s ", "MeetingWindow::onUserInfoByNumber", result.code,
+                   avatarText.constData());
+        if (result.usePlaceholder)
+            fillCallingPage(avatar, placeholder, name);
+        return;
+    }
+    const QByteArray nameText = name.toUtf8();
+    const QByteArray typeText = numberType.toUtf8();
+    logMessage("UI", 2, "Call: %s displayName:%s, avatar:%s, callNumber:%s, numberType:%s",
+               "MeetingWindow::onUserInfoByNumber", nameText.constData(), avatarText.constData(),
+               numberText.constData(), typeText.constData());
+    fillCallingPage(avatar, placeholder, name);
+    if (numberType == QLatin1String("CONFERENCE"))
+        return;
+    // A point-to-point call shows the local camera while it rings.
+    if (dataProvider()->localVideoInfo().vm) {
+        m_presenter->stopCamera();
+        m_toolBarController->setCameraState(true);
+    } else {
+        m_presenter->startCamera();
+        m_toolBarController->setCameraState(false);
     }
 }
 
@@ -295,6 +345,8 @@ void MeetingWindow::_handleCallStateConnected()
     m_schemeAccepted = false;
     m_stateWidget->setStyleSheet(QString());
     putStatePagesIntoVideoArea();
+    const QPair<QString, bool> rename = m_presenter->modifyNameInfo();
+    onMeetingControlNameChangable(rename.first, rename.second);
     const RookSDK::OvCallStateInfo state = record.state;
     QTimer::singleShot(kConnectedFollowUpMs, this, [this, onHold = state.onHold] {
         if (onHold)
@@ -320,6 +372,8 @@ void MeetingWindow::_handleCallStateConnected()
     m_inCall = true;
     m_joinSoundArmed = true;
     _refreshAudioDumper();
+    _refreshTitleAndInfo();
+    _enhanceVoiceBtnVisible();
 
     OvLocalVideoInfo local = dataProvider()->localVideoInfo();
     int microphoneToastDelay = 200;
@@ -329,6 +383,7 @@ void MeetingWindow::_handleCallStateConnected()
         local.vm = true;
         local.audioOnly = false;
         controller->videoOperation(local, 2);
+        _applyCameraState(true);
         microphoneToastDelay = 2000;
     }
     if (!local.audioMuted && !local.withAudioMute && AudioManager::instance()->deviceList(1).isEmpty()) {
@@ -336,18 +391,6 @@ void MeetingWindow::_handleCallStateConnected()
                            [this] { showToastOverBanner(tr("未检测到可用麦克风，请插入后重试")); });
         controller->audioOperation(true);
     }
-}
-
-void MeetingWindow::_handleOnholdState(bool onHold, const QString &tip)
-{
-    if (!onHold)
-        return;
-    QVariantMap info;
-    info.insert(QStringLiteral("Tip"), tip);
-    info.insert(QStringLiteral("Title"), dataProvider()->callInfo().title);
-    m_stateWidget->setWaitingRoomInfo(info,
-                                      dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting);
-    m_stateWidget->setPage(MeetingStateWidget::WaitingRoom);
 }
 
 void MeetingWindow::_setupChat(bool onHold)
@@ -515,9 +558,25 @@ void MeetingWindow::onDialogClicked(DialogStyle style, int sign)
             _endMeeting(QStringLiteral("STATE:200"));
         }
         break;
+    case HowlingDetected:
+        if (sign == 1)
+            recoverFromHowling();
+        break;
+    case HostBroadcastRequired:
+        onWaitingRoomCheckBtnClicked();
+        break;
+    case HostRequestsCamera:
+        answerCameraRequest(sign == 1);
+        break;
     case MeetingNotStarted:
-    case ConflictMeeting:
         _endMeeting(QStringLiteral("STATE:200"));
+        break;
+    case ConflictMeeting:
+        // The prompt's own button ends the other meeting; the answer re-dials this one.
+        if (sign == 1)
+            endConflictingMeeting();
+        else
+            _endMeeting(QStringLiteral("STATE:200"));
         break;
     case CameraPermission:
         if (sign == 1)
@@ -666,21 +725,6 @@ void MeetingWindow::onKickOut(RookSDK::OvKickOutReason)
     onCloseShare(2);
 }
 
-void MeetingWindow::onCloseShare(int num)
-{
-    if (num != 1 && num != 2)
-        return;
-    m_finishing = true;
-    if (num == 2) {
-        m_presenter->logout();
-        m_presenter->stopCamera();
-        _endMeeting(QStringLiteral("kickout"));
-        return;
-    }
-    m_presenter->stopCamera();
-    _endMeeting(QStringLiteral("STATE:200"));
-}
-
 void MeetingWindow::onLeaveMeetingFromWaitingRoom()
 {
     _leaveMeeting(false);
@@ -710,6 +754,8 @@ void MeetingWindow::_handleCallModeChanged()
     if (!m_audioModeDialog)
         m_audioModeDialog = new AudioModeDialog(nullptr);
     m_audioModeDialog->setMode(kind);
+    m_audioModeDialog->show();
+    m_audioModeDialog->raise();
 }
 
 void MeetingWindow::_handleMeetingConfig()
@@ -727,7 +773,11 @@ void MeetingWindow::_handleMeetingConfig()
 void MeetingWindow::_handleConfMember()
 {
     const OvMeetingCallInfo call = dataProvider()->callInfo();
-    m_ui->tv_meeting_number->setText(dataProvider()->meetingNumberForDisplay());
+    if (dataProvider()->isHostOrOwnRoom(true)) {
+        m_toolBarController->setHostButtonBadge(call.conf.info.holdCount);
+        if (m_waitingBubble)
+            m_waitingBubble->setWaitingInfo(m_waitingCount, tr("人正在等候室"));
+    }
     if (m_windowMinimized && dataProvider()->windowDisplayState().state != 2) {
         if (m_relayoutAfterAccept) {
             sendLayoutEvent(3);
@@ -738,6 +788,7 @@ void MeetingWindow::_handleConfMember()
     if (call.conf.info.totalDisplayPeopleNum != 1)
         m_videoContainer->setPageCount(call.conf.pageCount);
     m_layoutController->updatePageButtons();
+    _refreshWaitingRoomBubble(call.conf.info.holdCount);
     playJoinSoundIfDue(call.conf.info.joinedMembers.entries.size());
     const int participants = call.conf.info.totalEpCount;
     if (participants >= 1 && participants <= 10000)
@@ -763,9 +814,25 @@ void MeetingWindow::playJoinSoundIfDue(int entries)
     m_severalPresent = entries > 1;
 }
 
-void MeetingWindow::_handleMicEnergy() {}
+void MeetingWindow::_handleMicEnergy()
+{
+    m_toolBarController->setMicLevel(dataProvider()->localVideoInfo().micEnergy);
+}
 
-void MeetingWindow::_handleLocalMediaState() {}
+void MeetingWindow::_handleLocalMediaState()
+{
+    const OvMeetingDataProvider *data = dataProvider();
+    const OvLocalVideoInfo local = data->localVideoInfo();
+    const int side = data->lastVideoOperation();
+    if (side == 0 || side == 1 || side == 3 || side == 4) {
+        // While connected the engine's own microphone state is the truth; only a difference is news.
+        const bool connected = data->callStateInfo().state.callState == 0;
+        if (!connected || bool(local.audioMuted) != m_presenter->isMicMuted())
+            _applyMicState(local.audioMuted);
+    }
+    if (side == 0 || side == 2 || side == 3 || side == 5)
+        _applyCameraState(local.vm);
+}
 
 void MeetingWindow::onTimerEvent()
 {

@@ -18,6 +18,8 @@
 #include <ovtoolbarcontroller.h>
 #include <ovvideocontainerwidget.h>
 #include <quickapplication.h>
+#include <recordpresenter.h>
+#include <recordview.h>
 
 #include <QTimer>
 
@@ -90,6 +92,7 @@ void MeetingWindow::onDataChanged(int event)
     switch (event) {
     case DataEvent_ViewConfig:
         _handleViewConfig();
+        setRecordVisilbe();
         break;
     case DataEvent_MeetingConfig:
         _handleMeetingConfig();
@@ -228,8 +231,14 @@ void MeetingWindow::placeAnnotationToolbar(bool hide)
     }
 }
 
-// The record button's look follows the grid; the recording view recomputes it.
-void MeetingWindow::refreshRecordButton() {}
+// The record button's look and the local recording's layout follow the grid.
+void MeetingWindow::refreshRecordButton()
+{
+    if (!m_recordView)
+        return;
+    m_recordView->presenter()->refreshRecordButtonState();
+    m_recordView->refreshLocalRecordLayout();
+}
 
 void MeetingWindow::onWindowModeChanged()
 {

@@ -336,6 +336,8 @@ void MeetingWindow::resizeEvent(QResizeEvent *event)
         fitToScreenNow();
     m_captionHandler->updateCaptionView(false);
     m_notifyWidget->resize(m_ui->video_holder->size());
+    // The video area takes its new size when the layout runs.
+    QTimer::singleShot(0, this, &MeetingWindow::placeFloatingBottomBar);
 }
 
 void MeetingWindow::mousePressEvent(QMouseEvent *event)

@@ -1,5 +1,6 @@
 #include "meetingwindowpresenter.h"
 
+#include "meetingstatewidget.h"
 #include "meetingwindow.h"
 
 #include <guithread.h>
@@ -62,6 +63,9 @@ void MeetingWindowPresenter::connectEngineSignals(bool withCaptionLanguage)
     connect(a, &RookSdkAdaptor::sigAICaptionInfoChanged, w, &MeetingWindow::onAICaptionInfoChanged);
     connect(a, &RookSdkAdaptor::sigConfCaptionChanged, w, &MeetingWindow::onConfCaptionChanged);
     connect(a, &RookSdkAdaptor::sigDeviceError, w, &MeetingWindow::onDeviceError);
+    // One connection for the window's life: the howling guard reads the volume only while it is active.
+    connect(a, &RookSdkAdaptor::sigAudioVolumeChanged, this,
+            [this](RookSDK::OvAudioDataType type, bool) { emit speakerVolumeChanged(int(type)); });
     connect(a, &RookSdkAdaptor::sigGetParticipantInfo, this, [this](const RookSDK::OvCallableInfo &info) {
         emit participantInfo(
             RookSdkConvert::fromUtf8(info.callUri), RookSdkConvert::fromUtf8(info.displayName),
@@ -181,4 +185,37 @@ bool MeetingWindowPresenter::virtualBackgroundUsable() const
 bool MeetingWindowPresenter::isLocalUserHost(const QString &callNumber) const
 {
     return m_adaptor->isMyMeetingRoom(callNumber) || m_adaptor->isMeetingHost();
+}
+
+void MeetingWindowPresenter::connectStatePages(MeetingStateWidget *pages)
+{
+    RookSdkAdaptor *a = m_adaptor;
+    connect(pages, &MeetingStateWidget::sigWaitingMicMuteRequested, a,
+            [a](bool mute) { a->setMicMute(mute, true); });
+    connect(pages, &MeetingStateWidget::sigWaitingVideoMuteRequested, a,
+            [a](bool mute) { a->setVideoMute(mute); });
+    connect(pages, &MeetingStateWidget::sigLatestMeetingRequested, a,
+            [a] { a->requestingTheLatestMeetingInterFace(); });
+    connect(pages, &MeetingStateWidget::sigInstantRoomInfoRequested, a,
+            [a](const QString &number, const QString &meetingId, const QString &scheduleId) {
+                a->getMeetingRoomInfoForInstant(number, meetingId, scheduleId, true);
+            });
+    connect(a, &RookSdkAdaptor::sigLatestMeeting, pages,
+            [pages](const RookSDK::OvTheLatestMeetingResult &result) {
+                pages->onLatestMeeting(result.code, result.startTime);
+            });
+    connect(a, &RookSdkAdaptor::sigMeetingRoomInfoForInstant, pages,
+            [pages](const RookSDK::OvMeetingRoomInfoForInstant &info) {
+                pages->onMeetingRoomInfoForInstant(info.code, RookSdkConvert::fromUtf8(info.subject));
+            });
+}
+
+bool MeetingWindowPresenter::isMicMuted() const
+{
+    return m_adaptor->isMicMuted();
+}
+
+void MeetingWindowPresenter::startCamera()
+{
+    m_adaptor->startCamera(false, 1);
 }

@@ -1,22 +1,22 @@
 #pragma once
 
-#include <QWidget>
+#include <baseframelessdialog.h>
 
 class QLabel;
 
-// The notice that the meeting switched the call to audio only (kind 1) or lifted that again (kind 0).
-// GUI thread only.
-class AudioModeDialog : public QWidget
+// The notice that the meeting room went over its call-duration limit and fell back to audio only (kind 1)
+// or that this was lifted (any other kind). The caller shows and raises it. GUI thread only.
+class AudioModeDialog : public BaseFramelessDialog
 {
     Q_OBJECT
 public:
     explicit AudioModeDialog(QWidget *parent = nullptr);
 
-    // Shows and raises the notice of the kind.
     void setMode(int kind);
     int mode() const { return m_mode; }
 
 private:
-    QLabel *m_text;
+    QLabel *m_title;
+    QLabel *m_description;
     int m_mode = -1;
 };

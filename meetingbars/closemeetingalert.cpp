@@ -1,6 +1,10 @@
 #include "closemeetingalert.h"
 
+#include "modalrun.h"
+
 #include <logging.h>
+
+#include <QPointer>
 
 namespace {
 
@@ -65,7 +69,11 @@ void CloseMeetingAlert::showWithType(int type, const std::function<void(int)> &r
     for (const auto &button : form.buttons)
         addButton(tr(button.first), button.second);
     setWindowModality(Qt::ApplicationModal);
-    showCenter(parentWidget());
+    raise();
+    adjustSize();
+    moveToCenter(nullptr);
+    // The answer may release the alert; it is deleted only after the run ended.
+    ModalRun::exec(this);
     logMessage("UI", 2, "%s end", "CloseMeetingAlert::showWithType");
 }
 
@@ -74,7 +82,9 @@ void CloseMeetingAlert::btnClickAction(int index)
     close();
     const QVector<int> &results = alertForm(m_type).results;
     if (m_resultFunction && index >= 0 && index < results.size()) {
-        const auto function = m_resultFunction;
+        // One answer per form: a second press reaches nobody.
+        const auto function = std::move(m_resultFunction);
+        m_resultFunction = nullptr;
         function(results.at(index));
     }
 }

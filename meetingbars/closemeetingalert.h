@@ -6,8 +6,8 @@
 
 // The leave and end-meeting prompt in one of four forms (0 close the window, 1 host leaving, 2 leaving,
 // 3 joining another meeting). The pressed button's result goes once to the function handed over with the
-// form: 0 stay, 1 leave, 2 end for everyone. Shown application-modal without a nested event loop, so the
-// caller returns at once. GUI thread only.
+// form: 0 stay, 1 leave, 2 end for everyone. Runs modally through ModalRun; the title-bar close reports
+// nothing. GUI thread only.
 class CloseMeetingAlert : public OvDialog
 {
     Q_OBJECT

@@ -1,9 +1,14 @@
 #include "dialogfactory.h"
 
+#include "modalrun.h"
+
+#include <applanguage.h>
+#include <guithread.h>
+#include <logging.h>
 #include <ovdialog.h>
+#include <rooksdkadaptor.h>
 
 #include <QPointer>
-
 #include <QTimer>
 
 namespace {
@@ -23,6 +28,13 @@ struct PromptForm
 };
 
 constexpr int kHostRequestCountdownSeconds = 10;
+constexpr int kPromptKinds = 8;
+
+bool isEnglish()
+{
+    const QString language = currentAppLanguage();
+    return language == QLatin1String("en_US") || language == QLatin1String("en-US");
+}
 
 PromptForm promptForm(int kind, const QVariantMap &params)
 {
@@ -35,7 +47,7 @@ PromptForm promptForm(int kind, const QVariantMap &params)
             QT_TRANSLATE_NOOP("DialogFactory",
                               "可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。"),
             {{cancel, 0}, {QT_TRANSLATE_NOOP("DialogFactory", "开启声音"), 1}},
-            189};
+            isEnglish() ? 220 : 189};
     case CameraRequiredOnJoin:
         return {QT_TRANSLATE_NOOP("DialogFactory", "入会提醒"),
                 QT_TRANSLATE_NOOP("DialogFactory", "主持人已禁止关闭摄像头入会，请开启摄像头"),
@@ -84,7 +96,7 @@ PromptForm promptForm(int kind, const QVariantMap &params)
                     "当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中"
                     "的发言将无法被其他参会人听见"),
                 {{cancel, 0}, {toSettings, 1}},
-                216};
+                isEnglish() ? 236 : 216};
     }
 }
 
@@ -94,27 +106,22 @@ bool reportsClose(int kind)
     return kind == CameraRequiredOnJoin || kind == MeetingNotStarted || kind == ConflictMeeting;
 }
 
-// Kind 2 stays alive after a button; every other kind is disposed.
-bool disposedByButton(int kind)
-{
-    return kind != HostBroadcastRequired;
-}
-
 } // namespace
 
-DialogFactory::DialogFactory(IDialogCallback *callback)
+DialogFactory::DialogFactory(IDialogCallback *callback, RookSdkAdaptor *adaptor)
     : m_callback(callback)
+    , m_adaptor(adaptor ? adaptor : RookSdkAdaptor::getInstance())
 {}
 
 DialogFactory::~DialogFactory()
 {
-    for (int kind = 0; kind < 8; ++kind)
+    for (int kind = 0; kind < kPromptKinds; ++kind)
         dispose(kind);
 }
 
 OvDialog *DialogFactory::dialog(DialogStyle style) const
 {
-    return style >= 0 && style < 8 ? m_dialogs[style] : nullptr;
+    return style >= 0 && style < kPromptKinds ? m_dialogs[style] : nullptr;
 }
 
 void DialogFactory::showDialog(DialogStyle style, QWidget *parent)
@@ -124,60 +131,12 @@ void DialogFactory::showDialog(DialogStyle style, QWidget *parent)
 
 void DialogFactory::showDialogWithParams(DialogStyle style, QWidget *parent, const QVariantMap &params)
 {
+    mustBeOnGuiThread("DialogFactory::showDialogWithParams");
     const int kind = style;
-    if (kind < 0 || kind > 7)
+    if (kind < 0 || kind >= kPromptKinds)
         return;
-    if (!m_dialogs[kind]) {
-        const PromptForm form = promptForm(kind, params);
-        const bool hostForm = params.value(QStringLiteral("isHost")).toBool();
-        auto *prompt = new OvDialog(0, 0, nullptr);
-        prompt->setObjectName(QStringLiteral("DialogFactory_%1").arg(kind));
-        QString heading = form.heading ? tr(form.heading) : QString();
-        QString body = tr(form.body);
-        if (kind == ConflictMeeting) {
-            heading += params.value(QStringLiteral("number")).toString();
-            body += params.value(QStringLiteral("title")).toString();
-        }
-        prompt->setSubTitle(heading);
-        prompt->setMessage(body);
-        for (const PromptButton &button : form.buttons) {
-            // The host's camera request answers "keep off" by itself when its countdown runs out.
-            const bool countdown = kind == HostRequestsCamera && button.styleKind == 0;
-            prompt->addButton(countdown ? tr(button.text) + QStringLiteral("(%1s)") : tr(button.text),
-                              button.styleKind, countdown ? kHostRequestCountdownSeconds : 0,
-                              countdown ? 110 : 0);
-        }
-        if (form.height > 0)
-            prompt->setFixedHeight(form.height);
-        m_dialogs[kind] = prompt;
-
-        connect(prompt, &OvDialog::clickedButton, this, [this, kind, hostForm](int sign) {
-            OvDialog *dialog = m_dialogs[kind];
-            dialog->setProperty("answered", true);
-            if (kind == HostBroadcastRequired) {
-                dialog->hide();
-                if (hostForm && sign == 1)
-                    m_callback->onDialogClicked(HostBroadcastRequired, 1);
-                return;
-            }
-            dialog->hide();
-            m_callback->onDialogClicked(DialogStyle(kind), sign);
-            if (disposedByButton(kind))
-                dispose(kind);
-        });
-        connect(prompt, &QDialog::finished, this, [this, kind] {
-            OvDialog *dialog = m_dialogs[kind];
-            if (!dialog || dialog->property("answered").toBool()) {
-                if (dialog)
-                    dialog->setProperty("answered", false);
-                return;
-            }
-            if (reportsClose(kind)) {
-                m_callback->onDialogClose(DialogStyle(kind));
-                dispose(kind);
-            }
-        });
-    }
+    if (!m_dialogs[kind])
+        m_dialogs[kind] = buildPrompt(kind, params);
 
     OvDialog *prompt = m_dialogs[kind];
     if (kind == HowlingDetected && !parent)
@@ -188,16 +147,97 @@ void DialogFactory::showDialogWithParams(DialogStyle style, QWidget *parent, con
         prompt->raise();
         prompt->setFixedHeight(176);
     }
-    prompt->setWindowModality(Qt::ApplicationModal);
     if (kind == CameraPermission) {
         QPointer<QWidget> target(parent);
-        QTimer::singleShot(0, this, [this, target] {
-            if (m_dialogs[CameraPermission])
-                m_dialogs[CameraPermission]->showCenter(target);
-        });
+        QTimer::singleShot(0, this, [this, target] { runPrompt(CameraPermission, target); });
         return;
     }
-    prompt->showCenter(parent);
+    runPrompt(kind, parent);
+}
+
+OvDialog *DialogFactory::buildPrompt(int kind, const QVariantMap &params)
+{
+    const PromptForm form = promptForm(kind, params);
+    const bool hostForm = params.value(QStringLiteral("isHost")).toBool();
+    // The engine needs the id after the request returned: the prompt keeps its own copy.
+    const QByteArray meetingId = params.value(QStringLiteral("meetingid")).toString().toLocal8Bit();
+    auto *prompt = new OvDialog(kind == ConflictMeeting ? 2 : 0, 0, nullptr);
+    prompt->setObjectName(QStringLiteral("DialogFactory_%1").arg(kind));
+    QString heading = form.heading ? tr(form.heading) : QString();
+    QString body = tr(form.body);
+    if (kind == ConflictMeeting) {
+        heading += params.value(QStringLiteral("number")).toString();
+        body += params.value(QStringLiteral("title")).toString();
+    }
+    if (kind == CameraRequiredOnJoin)
+        prompt->setWindowTitle(tr("提示"));
+    prompt->setSubTitle(heading);
+    prompt->setMessage(body);
+    for (const PromptButton &button : form.buttons) {
+        // The host's camera request answers "keep off" by itself when its countdown runs out.
+        const bool countdown = kind == HostRequestsCamera && button.styleKind == 0;
+        prompt->addButton(countdown ? tr(button.text) + QStringLiteral("(%1s)") : tr(button.text),
+                          button.styleKind, countdown ? kHostRequestCountdownSeconds : 0,
+                          countdown ? 110 : 0);
+    }
+    if (form.height > 0)
+        prompt->setFixedHeight(form.height);
+    connect(prompt, &OvDialog::clickedButton, this, [this, kind, hostForm, meetingId](int sign) {
+        onPromptClicked(kind, hostForm, meetingId, sign);
+    });
+    connect(prompt, &OvDialog::sigCloseAction, this, [this, kind] { onPromptClosed(kind); });
+    return prompt;
+}
+
+void DialogFactory::runPrompt(int kind, QWidget *parent)
+{
+    OvDialog *prompt = m_dialogs[kind];
+    if (!prompt)
+        return;
+    logMessage("UI", 2, "%s enter", "OvDialog::showCenter");
+    prompt->raise();
+    prompt->adjustSize();
+    prompt->moveToCenter(parent);
+    prompt->setWindowModality(Qt::ApplicationModal);
+    // The answer arrives through the button and close signals; the prompt may be gone afterwards.
+    ModalRun::exec(prompt);
+    logMessage("UI", 2, "%s end", "OvDialog::showCenter");
+}
+
+void DialogFactory::onPromptClicked(int kind, bool hostForm, const QByteArray &meetingId, int sign)
+{
+    switch (kind) {
+    case HostBroadcastRequired:
+        m_dialogs[kind]->hide();
+        if (hostForm && sign == 1)
+            m_callback->onDialogClicked(HostBroadcastRequired, 1);
+        return;
+    case MeetingNotStarted:
+        m_dialogs[kind]->close();
+        m_callback->onDialogClicked(MeetingNotStarted, sign);
+        break;
+    case ConflictMeeting:
+        if (sign == 1)
+            m_adaptor->endConlictMeeting(meetingId.constData());
+        else
+            m_callback->onDialogClicked(ConflictMeeting, sign);
+        break;
+    default:
+        m_callback->onDialogClicked(DialogStyle(kind), sign);
+        break;
+    }
+    dispose(kind);
+}
+
+void DialogFactory::onPromptClosed(int kind)
+{
+    if (reportsClose(kind)) {
+        m_callback->onDialogClose(DialogStyle(kind));
+        dispose(kind);
+    } else if (kind == HowlingDetected) {
+        // A closed echo prompt must not count as open, or no later echo would be shown.
+        dispose(kind);
+    }
 }
 
 void DialogFactory::closeDialog(DialogStyle style)
@@ -214,7 +254,7 @@ void DialogFactory::hideDialog(DialogStyle style)
 
 bool DialogFactory::isDialogOpen(DialogStyle style) const
 {
-    return style == HowlingDetected && m_dialogs[HowlingDetected];
+    return dialog(style) != nullptr;
 }
 
 void DialogFactory::dispose(int kind)

@@ -3,24 +3,89 @@
 #include "ovabslayoutwindow.h"
 
 #include <baseframelesswidget.h>
+#include <rooksdkmediarecords.h>
 
-// The small window shown while the meeting window is minimised for sharing; asks to return to the meeting.
+#include <QByteArray>
+
+#include <memory>
+
+class ImageButton;
+class QGridLayout;
+class VideoCell;
+
+// What the floating window asks of the engine: the local preview in its own cell and the end of a
+// speaking turn. The meeting window's side hands in the adaptor behind it.
+class SuspendedWindowEngine
+{
+public:
+    virtual ~SuspendedWindowEngine() = default;
+    virtual void openLocalPreview(quint32 renderId) = 0;
+    // Clears and closes the preview of the cell.
+    virtual void closeLocalPreview(quint32 renderId) = 0;
+    virtual void sendSpeakingEnd() = 0;
+};
+
+// The small always-on-top window at the bottom right of the screen while the user shares with the meeting
+// window minimised: the local camera (or the waiting-room notice) and four buttons, hide, camera,
+// microphone and back to the meeting. A layout window of kind 8: it asks the engine for the streams of its
+// own native window (request kind 10) and shows the first one in a render-pool cell. The window is left out
+// of the shared picture unless the share options ask otherwise. Log lines carry "[SmallView]". GUI
+// thread only.
 class ShareScreen_SuspendedWindow : public BaseFramelessWidget, public OvAbsLayoutWindow
 {
     Q_OBJECT
 public:
-    ShareScreen_SuspendedWindow(IMeetingController *controller, QWidget *parent);
+    // The window owns the engine requests (none: the window asks the engine nothing).
+    ShareScreen_SuspendedWindow(IMeetingController *controller, QWidget *parent,
+                                std::unique_ptr<SuspendedWindowEngine> engine);
+    ~ShareScreen_SuspendedWindow() override;
 
     void onWindowEvent(int event) override;
-    void onDataChanged(int) override {}
-    void collectLayoutRequests(QVector<RookSDK::OvUnityLayoutRequest> &) override {}
-    void onLayoutResponse(const OvLayoutResponse &) override {}
+    void onDataChanged(int event) override;
+    void collectLayoutRequests(QVector<RookSDK::OvUnityLayoutRequest> &requests) override;
+    void onLayoutResponse(const OvLayoutResponse &response) override;
     OvRenderGetOrigin renderOrigin() const override { return RenderOriginShareFloat; }
-    bool ownsRenderTarget(const QString &) const override { return false; }
+    bool ownsRenderTarget(const QString &renderTargetId) const override;
     void release() override;
-    void onVideoFrameReady(const QString &, const SDKVideoFrameWrapper &) override {}
+    void onVideoFrameReady(const QString &dataSourceId, const SDKVideoFrameWrapper &frame) override;
     int windowKind() const override;
 
+    bool onScreenDisplayChanged(bool changed, QRect &nativeRect) override;
+
+    // The stream record shown; the same cell stays when the engine keeps naming it.
+    void refreshLayout(const RookSDK::OvVideoStreamInfo &stream);
+    void removeVideoCell();
+    VideoCell *cell() const { return m_cell; }
+    ImageButton *button(const char *name) const;
     // The user asks to return to the meeting.
     void requestRestore();
+
+public slots:
+    void _onRefreshCamera();
+    void _onRefreshVoice();
+    void _showSuspendWindow();
+    void _updateLocalVideoView();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void showAndUpdate();
+    void refreshLocalPreview(bool close);
+    void refreshCameraIcon();
+    void refreshVoiceIcon();
+    void refreshLevelIcon();
+    bool inWaitingRoom() const;
+    void placeCell(VideoCell *cell);
+    QByteArray renderTargetId();
+
+    std::unique_ptr<SuspendedWindowEngine> m_engine;
+    VideoCell *m_cell = nullptr;
+    QWidget *m_waitRoomWidget = nullptr;
+    bool m_firstShow = true;
+    QByteArray m_renderTargetId;
+    bool m_needUpdate = false;
+    QWidget *m_videoWidget;
+    QGridLayout *m_grid;
 };

@@ -10,6 +10,6 @@ public:
 
     virtual QString lockTips() = 0;
     virtual QString networkTips() = 0;
-    virtual QString infoTips() = 0;
+    virtual QString meetingNumber() = 0;
     virtual bool isMeetingWindowMinimized() = 0;
 };

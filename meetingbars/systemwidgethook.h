@@ -4,14 +4,16 @@
 
 class SystemWidgetHookDelegate;
 
-// Watches other programs' top-level windows while the share-source picker is open and reports changes to
-// its delegate. The desktop offers no shell hook here, so install only remembers the window; nothing is
-// reported yet. GUI thread only.
+// Tells the meeting window while the share-source picker is open that a top-level window of the desktop
+// appeared or went away, so the picker's window list stays current. It listens to the window system's
+// top-level watcher from install until uninstall; installing again, also for another window, keeps one
+// registration. A parentless widget that is never shown. GUI thread only.
 class SystemWidgetHook : public QWidget
 {
     Q_OBJECT
 public:
     explicit SystemWidgetHook(SystemWidgetHookDelegate *delegate);
+    ~SystemWidgetHook() override;
 
     void install(WId window);
     void uninstall();
@@ -20,4 +22,5 @@ public:
 private:
     SystemWidgetHookDelegate *m_delegate;
     WId m_window = 0;
+    QMetaObject::Connection m_connection;
 };

@@ -3,6 +3,7 @@
 #include "ovlayoutmodes.h"
 
 #include "ovvideocell.h"
+#include "ovvideorenderwidget.h"
 
 #include <aifacemanager.h>
 #include <guithread.h>
@@ -10,6 +11,7 @@
 #include <rooksdkconvert.h>
 
 #include <QTimer>
+#include <QWindow>
 
 #include <QWidgetItem>
 #include <cstring>
@@ -279,6 +281,7 @@ void MeetingLayout::setVideoCells(const QVector<VideoCell *> &newCells)
         if (m_layoutMode == OvLayoutMode::Floating) {
             if (info.isContent) {
                 cell->lower();
+                cell->renderWidget()->nativeWindow()->lower();
             } else {
                 cell->attachProxyAndRaise();
                 cell->setBorderVisible(true);

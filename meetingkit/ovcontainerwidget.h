@@ -1,10 +1,14 @@
 #pragma once
 
+#include <QEvent>
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
+
+class QImage;
 
 // A frameless, transparent tool window kept exactly over a host widget: native video covers every Qt
 // widget of its own window, so what must appear above video lives here. It follows the host window's
@@ -50,6 +54,8 @@ public:
     bool isShaped() const { return m_shaped; }
 
     static constexpr QEvent::Type ToastAboveEvent = QEvent::Type(2004);
+    // The pixels of a premultiplied ARGB image that are at least half opaque, as an alpha mask keeps them.
+    static QRegion opaqueRegion(const QImage &image);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

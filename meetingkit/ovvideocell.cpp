@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QWindow>
 #include <QtMath>
 
 namespace {
@@ -443,6 +444,8 @@ void VideoCell::attachProxyAndRaise()
         attachProxyWidget();
     m_layerAttached = true;
     raise();
+    // A cell without native ancestors stacks its picture only through its own window.
+    m_renderWidget->nativeWindow()->raise();
 }
 
 bool VideoCell::eventFilter(QObject *watched, QEvent *event)
@@ -478,8 +481,13 @@ void VideoCell::placeIn(const QRect &canvas)
     mustBeOnGuiThread("VideoCell::placeIn");
     if (canvas.width() == 0 || canvas.height() == 0)
         return;
+    const QSize before = size();
+    m_placing = true;
     setGeometry(placementFor(videoInfo(), canvas));
-    relayout();
+    m_placing = false;
+    // A new size is laid out by the resize event (at once, or when the cell is shown).
+    if (size() == before)
+        relayout();
 }
 
 void VideoCell::beginInfoUpdate()
@@ -514,14 +522,19 @@ bool VideoCell::contentChanged() const
     return m_pending.isContent != m_info.isContent;
 }
 
-void VideoCell::relayout()
+void VideoCell::placeLayer()
 {
-    m_renderWidget->setGeometry(0, 0, width(), height());
     if (m_layer->parentWidget() == this)
         m_layer->setGeometry(0, 0, width(), height());
     else if (parentWidget())
         m_layer->setGeometry(
             QRect(m_layer->parentWidget()->mapFromGlobal(mapToGlobal(QPoint(0, 0))), size()));
+}
+
+void VideoCell::relayout()
+{
+    m_renderWidget->setGeometry(0, 0, width(), height());
+    placeLayer();
     const QSize layerSize = m_layer->size();
     m_cellState->setFixedSize(layerSize);
     m_cellState->move(0, 0);
@@ -552,7 +565,10 @@ void VideoCell::hideEvent(QHideEvent *event)
 void VideoCell::moveEvent(QMoveEvent *event)
 {
     OvVideoCell::moveEvent(event);
-    relayout();
+    // Nothing inside the cell depends on where it stands; only a layer hosted on another window follows
+    // (while placing, the layout after the move places it).
+    if (!m_placing && m_layer->parentWidget() != this)
+        placeLayer();
 }
 
 void VideoCell::resizeEvent(QResizeEvent *event)

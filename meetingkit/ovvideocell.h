@@ -157,6 +157,7 @@ private:
     void _queryAndSetAvatar();
     void showStateMessage(const QString &text, const QString &picture);
     void relayout();
+    void placeLayer();
     void relayoutAnnotation();
     void resetOverlays();
     void annotation(QWidget *host, bool option);
@@ -190,6 +191,7 @@ private:
     bool m_frameAllowed = false;
     bool m_videoShown = false;
     bool m_layerAttached = false;
+    bool m_placing = false; // inside placeIn's setGeometry
     bool m_annotationFlag = false;
     bool m_avatarAllowed = true;
     bool m_live = true;

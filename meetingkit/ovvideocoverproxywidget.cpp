@@ -8,7 +8,8 @@ OvVideoCoverProxyWidget::OvVideoCoverProxyWidget(QWidget *parent)
 {
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground, false);
-    setAttribute(Qt::WA_StyledBackground);
+    // The sheet keeps the overlays' own backgrounds transparent; the layer itself paints nothing, so it
+    // needs no styled background of its own on every repaint of the grid.
     setStyleSheet(QStringLiteral("background-color:transparent;"));
     m_layout->setContentsMargins(0, 0, 0, 0);
 }

@@ -60,6 +60,9 @@ void OvVideoRenderWidget::init(bool zoomable)
         m_scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m_scrollArea->setStyleSheet(QStringLiteral("border:none"));
+        // Shown once it holds the native window (zoomable content); empty it would only paint under the
+        // video.
+        m_scrollArea->hide();
     }
 }
 
@@ -84,8 +87,13 @@ void OvVideoRenderWidget::setStreamInfo(const RookSDK::OvVideoStreamInfo &stream
     m_stream = stream;
     if (!m_scrollArea)
         return;
-    if (m_scrollArea->widget() != m_container)
+    // On X a native window inside a scroll area turns every ancestor into a native window too, and each of
+    // those costs the X server round trips whenever the grid moves it; only content that can be zoomed
+    // needs the scroll area's clipping.
+    if (m_scrollArea->widget() != m_container && (stream.flags & 0x10)) {
         m_scrollArea->setWidget(m_container);
+        m_scrollArea->setVisible(isVisible());
+    }
     if ((stream.flags & 0x10) && aspectChanged && m_zoomEnabled)
         _setZoomMulti(width(), height(), OvContentZoomManager::instance()->factor, true);
 }
@@ -109,7 +117,10 @@ void OvVideoRenderWidget::_setZoomMulti(int w, int h, float factor, bool reveal)
     if (!isZoomableContent(m_stream)) {
         if (m_container->size() != QSize(w, h)) {
             m_container->resize(w, h);
-            m_window->resize(w, h);
+            // A shown container has resized its window already; every resize of a child window waits
+            // for the X server.
+            if (m_window->size() != QSize(w, h))
+                m_window->resize(w, h);
             emitZoomRectLater();
         }
         return;
@@ -212,7 +223,7 @@ void OvVideoRenderWidget::showEvent(QShowEvent *event)
         reapplyPlacement();
     }
     QWidget::showEvent(event);
-    if (m_scrollArea)
+    if (m_scrollArea && m_scrollArea->widget())
         m_scrollArea->show();
     if (m_detachWhenHidden) {
         QPointer<QWidget> container = m_container;

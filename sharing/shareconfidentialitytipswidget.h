@@ -1,11 +1,21 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
-// The reminder that the shared content may be confidential. GUI thread only.
+// The reminder shown before a share when the meeting's texts hold a sensitive word; placed over its
+// anchor (the picker). GUI thread only.
 class ShareConfidentialityTipsWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit ShareConfidentialityTipsWidget(QWidget *parent = nullptr);
+    ShareConfidentialityTipsWidget(QWidget *parent, QWidget *anchor);
+
+    QWidget *anchor() const { return m_anchor; }
+
+signals:
+    void confirm();
+
+private:
+    QPointer<QWidget> m_anchor;
 };

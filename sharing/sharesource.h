@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
+#include <QUrl>
 
 // One thing the user can share: kind 1 screen, 2 region, 3 whiteboard, 4 media files, 5 application
 // window, 6 other video source.
@@ -10,7 +12,8 @@ struct ShareSource
     QString name;
     QString title;
     QString icon;
-    QString url;
+    QUrl url;
     qint64 processId = 0;
     quintptr windowHandle = 0;
 };
+Q_DECLARE_METATYPE(ShareSource)

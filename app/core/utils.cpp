@@ -27,6 +27,8 @@
 #include <QVersionNumber>
 #include <QWidget>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace {
@@ -172,15 +174,35 @@ bool matchesSupportedCharacters(const QString &text, const QString &allowed)
     if (list.endsWith(QLatin1Char(';')))
         list.chop(1);
 
-    // Every character between the separators is allowed as it stands, whatever it means in a pattern.
-    QSet<uint> allowedCodePoints;
-    for (const uint codePoint : list.toUcs4()) {
-        if (codePoint != ';')
-            allowedCodePoints.insert(codePoint);
-    }
-    const QVector<uint> codePoints = text.toUcs4();
+    // Each item is read as the body of a character class: "x-y" between two characters is a range, every
+    // other character stands for itself. No pattern is built from the server's text.
+    QVector<QPair<uint, uint>> ranges;
+    const QVector<uint> codePoints = list.toUcs4();
+    QVector<uint> item;
+    auto takeItem = [&ranges, &item] {
+        for (int i = 0; i < item.size(); ++i) {
+            if (i + 2 < item.size() && item.at(i + 1) == '-') {
+                ranges.append({item.at(i), item.at(i + 2)});
+                i += 2;
+            } else {
+                ranges.append({item.at(i), item.at(i)});
+            }
+        }
+        item.clear();
+    };
     for (const uint codePoint : codePoints) {
-        if (!allowedCodePoints.contains(codePoint))
+        if (codePoint == ';')
+            takeItem();
+        else
+            item.append(codePoint);
+    }
+    takeItem();
+    for (const uint codePoint : text.toUcs4()) {
+        const bool inSome =
+            std::any_of(ranges.cbegin(), ranges.cend(), [codePoint](const QPair<uint, uint> &r) {
+                return codePoint >= r.first && codePoint <= r.second;
+            });
+        if (!inSome)
             return false;
     }
     return true;

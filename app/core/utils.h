@@ -19,7 +19,8 @@ bool isValidEmail(const QString &text);
 bool isValidPhoneNumber(const QString &text);
 bool isDigitsOnly(const QString &text);
 bool isBlankText(const QString &text);
-// allowed: ';'-separated characters, each possibly written as "\uXXXX"; empty allows everything.
+// allowed: ';'-separated character-class bodies ("a-z", "\u4e00-\u9fa5", "_"), each character possibly
+// written as "\uXXXX"; a range is "x-y" between two characters. Empty allows everything.
 bool matchesSupportedCharacters(const QString &text, const QString &allowed);
 
 // Validator pattern of account and meeting-number inputs.

@@ -11,6 +11,7 @@ TransLateAdapator *TransLateAdapator::instance()
 void TransLateAdapator::reset()
 {
     m_localTranslator = false;
+    m_current = TranlationSource();
 }
 
 } // namespace Translate

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tranlationsource.h"
+
 #include <QObject>
 
 namespace Translate {
@@ -16,6 +18,9 @@ public:
     // Forgets the interpretation state at the end of a call.
     void reset();
 
+    // Interpretation state read by the "more" menu
+    TranlationSource currentTranslation() const { return m_current; }
+
 signals:
     void sigTranslationChanged();
     void sigTranslationConfig();
@@ -24,6 +29,9 @@ private:
     TransLateAdapator() = default;
 
     bool m_localTranslator = false;
+
+    // Interpretation state read by the "more" menu
+    TranlationSource m_current;
 };
 
 } // namespace Translate

@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-// The interpreter's choice of the languages to interpret. GUI thread only.
+// The interpreter's confirmation of the languages to interpret, a plain window in the notice banner.
+// GUI thread only.
 class TranslatorDialog : public QWidget
 {
     Q_OBJECT
@@ -10,5 +11,6 @@ public:
     explicit TranslatorDialog(QWidget *parent = nullptr);
 
 signals:
+    // The interpreter confirmed; the window then shows the switch bar.
     void sigSureTranslate();
 };

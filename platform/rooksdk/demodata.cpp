@@ -19,7 +19,12 @@ constexpr long maxParticipants = 10000;
 constexpr Meeting meetings[] = {
     {"100200300", "", "演示用户的会议室", "MTG-100200300", ""},
     {"100200301", "1234", "Velmora 加密会议", "MTG-100200301", "700001@SOFT"},
+    {"100200302", "", "共享演示", "MTG-100200302", "700001@SOFT"},
     {"100200306", "", "Alice 的短会", "MTG-100200306", "700001@SOFT"},
+    {"100200303", "", "Alice 的等候室会议", "MTG-100200303", "700001@SOFT"},
+    {"100200304", "", "冲突演示会议", "MTG-100200304", ""},
+    {"100200307", "", "分组讨论演示", "MTG-100200307", "700001@SOFT"},
+    {"100200305", "", "不稳定网络演示", "MTG-100200305", "700001@SOFT"},
 };
 
 constexpr Person people[] = {
@@ -67,13 +72,15 @@ bool keptInUrl(unsigned char c)
 
 } // namespace
 
-std::string schedulePageUrl()
+namespace {
+// A file URL of a page shipped beside the library.
+std::string pageBesideLibrary(const char *file)
 {
     Dl_info info{};
     if (!dladdr(reinterpret_cast<void *>(&schedulePageUrl), &info) || !info.dli_fname)
         return std::string();
     std::string path = info.dli_fname;
-    path = path.substr(0, path.rfind('/') + 1) + schedulePageFile;
+    path = path.substr(0, path.rfind('/') + 1) + file;
     static const char hex[] = "0123456789ABCDEF";
     std::string url = "file://";
     for (const unsigned char c : path) {
@@ -86,6 +93,20 @@ std::string schedulePageUrl()
         }
     }
     return url;
+}
+} // namespace
+
+std::string schedulePageUrl()
+{
+    return pageBesideLibrary(schedulePageFile);
+}
+
+std::string hostPageUrl(const std::string &number)
+{
+    if (number != meetings[0].number && number != meetings[1].number)
+        return std::string();
+    const std::string page = pageBesideLibrary(hostPageFile);
+    return page.empty() ? page : page + "?conferenceNo=" + number;
 }
 
 const Meeting *findMeeting(const std::string &number)
@@ -187,6 +208,7 @@ RookSDK::OvClientConfigResult clientConfig()
     ui.showRecording = true;
     ui.initValue = true; // built-in virtual backgrounds
     result.enterpriseConfig.enableContentShare = true;
+    result.enterpriseConfig.requestListEnabled = true;
     result.enterpriseConfig.configMultiShare = true;
     result.enterpriseConfig.multiShareWindowCount = 2;
     result.enterpriseConfig.text = "Velmora 演示企业";
@@ -228,11 +250,14 @@ RookSDK::OvCallHistoryResult callHistory()
 {
     // Start times in milliseconds since the epoch (2025-01-02 to 2025-01-06, UTC).
     RookSDK::OvCallHistoryResult result;
-    result.entries = RookSDK::OvArray<RookSDK::OvCallHistoryEntry>(4);
+    result.entries = RookSDK::OvArray<RookSDK::OvCallHistoryEntry>(6);
     result.entries[0] = historyEntry(meetings[0].title, meetings[0].number, 0, "CONFERENCE", "1736150400000");
     result.entries[1] = historyEntry(meetings[1].title, meetings[1].number, 0, "CONFERENCE", "1736064000000");
     result.entries[2] = historyEntry(people[0].displayName, "700001", 1, "SOFT", "1735977600000");
-    result.entries[3] = historyEntry(people[1].displayName, "700002", 2, "SOFT", "1735776000000");
+    // The own room again and the customer service: lists show the one once and the other by a switch.
+    result.entries[3] = historyEntry(meetings[0].title, meetings[0].number, 0, "CONFERENCE", "1735862400000");
+    result.entries[4] = historyEntry(people[1].displayName, "700002", 2, "SOFT", "1735776000000");
+    result.entries[5] = historyEntry("客服中心", serviceNumber, 0, "SERVICE", "1735689600000");
     return result;
 }
 

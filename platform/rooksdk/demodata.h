@@ -17,7 +17,7 @@ constexpr const char *verificationCode = "123456";
 // The demo enterprise's mail domain; its single sign-on is known.
 constexpr const char *ssoDomain = "velmora.invalid";
 // The characters display names may hold: letters, digits, CJK ideographs, blank, "_", "-", ".", "(" and ")".
-constexpr const char *nameCharacters = "a-z;A-Z;0-9;\\u4e00-\\u9fa5; ;_;\\u002d;.;(;)";
+constexpr const char *nameCharacters = "\\u4e00-\\u9fa5;a-zA-Z;0-9";
 
 struct Meeting
 {
@@ -55,6 +55,12 @@ RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName);
 // The stand-in's own scheduling page, shipped beside the library; answers the calendar bridge offline.
 constexpr const char *schedulePageFile = "rooksdk-schedule.html";
 std::string schedulePageUrl();
+
+// The stand-in's host-control page beside the library, for a demo meeting's number; empty for others.
+constexpr const char *hostPageFile = "rooksdk-host.html";
+std::string hostPageUrl(const std::string &number);
+// The customer-service call number of the client's default build.
+constexpr const char *serviceNumber = "950100";
 
 RookSDK::OvServerConfig serverConfig();
 RookSDK::OvClientConfigResult clientConfig();

@@ -118,6 +118,8 @@ void MeetingSimulation::reset()
     faceKinds.clear();
     wrongPasswords.clear();
     passwordLockedUntil.clear();
+    resetHostState();
+    networkDropped = false;
 }
 
 void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)())
@@ -149,12 +151,15 @@ void MeetingSimulation::reportConnecting()
 
 void MeetingSimulation::settle()
 {
-    if (!meeting) {
+    if (const int refusal = shareRefusal(call)) {
+        fail(refusal, "SIG:403", "content cannot be shared with this number", false);
+    } else if (!meeting) {
         fail(ErrorInvalidNumber, "SIG:404", "meeting not found", false);
     } else if (passwordLockedUntil.count(call.number) && Clock::now() < passwordLockedUntil[call.number]) {
         fail(ErrorPasswordLocked, "InvalidConfPasswd", "too many wrong passwords", true);
     } else if (*meeting->password && call.password != meeting->password) {
         failWrongPassword();
+    } else if (refuseForConflict()) {
     } else {
         connect();
     }
@@ -229,6 +234,7 @@ void MeetingSimulation::connect()
     }
     log.engine("call " + call.number + " connected, " + std::to_string(members.size()) + " members");
 
+    startHostScript();
     sendState(stateRecord(StateConnected));
     sendConference();
     std::vector<std::size_t> everyone;
@@ -243,6 +249,16 @@ void MeetingSimulation::connect()
     later(energyInterval, &MeetingSimulation::reportEnergy);
     if (call.number == "100200306")
         later(aliceEndsAfter, &MeetingSimulation::aliceEndsForEveryone);
+    if (call.number == "100200300")
+        startNoticeScript();
+    startGroupScript();
+    startContentScript();
+    if (call.number == "100200307") {
+        later(roomLimitAfter, &MeetingSimulation::roomLimitReached);
+        later(roomLimitAfter + roomLimitLiftedAfter, &MeetingSimulation::roomLimitLifted);
+    }
+    if (call.number == "100200305" && !networkDropped)
+        later(connectionLostAfter, &MeetingSimulation::connectionLost);
     const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
     const int abortSeconds = abortAfter ? std::atoi(abortAfter) : 0;
     if (abortSeconds > 0)
@@ -266,13 +282,21 @@ void MeetingSimulation::reportEnergy()
 {
     if (phase != Phase::Connected)
         return;
-    const std::size_t speaker = activeSpeaker();
-    if (speaker != 0) {
+    // The active speaker, then everyone who opened the microphone during the call, in member order.
+    const std::size_t active = activeSpeaker();
+    std::vector<RookSDK::OvSpeakersInfoPut> entries;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const Member &member = members[i];
+        if (member.local || member.audioMuted || (i != active && !member.unmutedInCall))
+            continue;
         RookSDK::OvSpeakersInfoPut entry;
         entry.energy = SpeakerEnergy;
-        entry.callUri = members[speaker].callUri.c_str();
-        entry.displayName = members[speaker].displayName.c_str();
-        RookSDK::OvArray<RookSDK::OvSpeakersInfoPut> speakers(&entry, 1);
+        entry.callUri = member.callUri.c_str();
+        entry.displayName = member.displayName.c_str();
+        entries.push_back(entry);
+    }
+    if (!entries.empty()) {
+        RookSDK::OvArray<RookSDK::OvSpeakersInfoPut> speakers(entries.data(), int(entries.size()));
         callbacks.send(
             [&speakers](RookSDK::IRookSDKCallbacks &target) { target.onSpeakersChanged(speakers); });
     }
@@ -287,10 +311,13 @@ RookSDK::OvMeetingRoomInfoForInstant MeetingSimulation::instantRoomInfo(const st
     RookSDK::OvMeetingRoomInfoForInstant info;
     info.code = 0;
     info.number = number.c_str();
+    info.meetingLink = ("https://standin.velmora.invalid/j/" + number + "?mt=1&from=pc").c_str();
     if (phase == Phase::Connected && meeting && call.number == number) {
         info.inMeeting = true;
         info.meetingId = meeting->meetingId;
         info.subject = base64(meeting->title).c_str();
+        info.meetingLink = ("tamaro://joinmeeting?number=" + number).c_str();
+        info.password = meeting->password;
     }
     return info;
 }
@@ -317,9 +344,27 @@ void MeetingSimulation::end(const char *reason)
     picturesChanged();
 }
 
+// The room's call-duration limit: audio only, then lifted again.
+void MeetingSimulation::roomLimitReached()
+{
+    callbacks.send([](RookSDK::IRookSDKCallbacks &target) {
+        target.onConfCallModeChanged(0, RookSDK::OvCallMode(1), "SIG::717");
+    });
+}
+
+void MeetingSimulation::roomLimitLifted()
+{
+    callbacks.send([](RookSDK::IRookSDKCallbacks &target) {
+        target.onConfCallModeChanged(0, RookSDK::OvCallMode(0), "SIG::718");
+    });
+}
+
 void MeetingSimulation::bobUnmutes()
 {
-    changeMember(2, [](Member &bob) { bob.audioMuted = false; });
+    changeMember(2, [](Member &bob) {
+        bob.audioMuted = false;
+        bob.unmutedInCall = true;
+    });
 }
 
 void MeetingSimulation::chenStartsVideo()
@@ -333,6 +378,8 @@ void MeetingSimulation::changeMember(std::size_t index, const std::function<void
         return;
     change(members[index]);
     sendRoster(RosterChanges, {index});
+    // The server refreshes the member summary with every change of a member.
+    sendMemberSummary();
     sendStreams();
     picturesChanged();
     sendFaces();
@@ -431,6 +478,8 @@ std::map<unsigned, TestPicture> MeetingSimulation::remotePictures() const
             pictures[placed.stream.renderId] =
                 TestPicture{member.displayName, member.callUri, static_cast<int>(placed.member)};
     }
+    if (isContentShared() && contentRenderId != 0)
+        pictures[contentRenderId] = TestPicture{members[contentSharer].displayName, "shared screen", 0, true};
     return pictures;
 }
 
@@ -441,6 +490,10 @@ void MeetingSimulation::assignRenderIds(std::vector<PlacedStream> &placed) const
 {
     std::size_t next = 0;
     for (PlacedStream &entry : placed) {
+        if (entry.stream.isContent) {
+            entry.stream.renderId = contentRenderId;
+            continue;
+        }
         if (members[entry.member].local) {
             entry.stream.renderId = 0;
             continue;
@@ -459,6 +512,8 @@ RookSDK::OvCallStateInfo MeetingSimulation::stateRecord(int callState) const
     state.displayName = meeting ? meeting->title : text(call.number);
     if (meeting && callState != StateConnecting)
         state.meetingId = meeting->meetingId;
+    if (callState == StateConnected)
+        markWaitingRoom(state);
     return state;
 }
 
@@ -473,22 +528,34 @@ void MeetingSimulation::sendConference() const
     RookSDK::OvConfMgmtInfo management;
     management.chairmanUri = meeting->chairmanUri;
     management.muteSpk = "off";
-    management.muteMic = "unmute";
+    management.muteMic = forcedMute && !handGranted ? "forcemute" : "unmute";
+    management.disableMute = forcedMute;
+    using Client = RookSDK::IRookSDKCallbacks;
+    callbacks.send([&property](Client &target) { target.onConfPropertyChanged(property); });
+    callbacks.send([&management](Client &target) { target.onConfMgmtChanged(management); });
+    sendMemberSummary();
+}
+
+void MeetingSimulation::sendMemberSummary() const
+{
     RookSDK::OvConfInfo info;
     info.chairman = meeting->chairmanUri;
     info.totalPeopleNum = static_cast<int>(members.size());
     info.totalEpCount = static_cast<int>(members.size());
     info.totalDisplayPeopleNum = static_cast<int>(members.size());
+    info.holdCount = waitingGuests;
+    if (isContentShared()) {
+        info.hasContent = 1;
+        info.text2 = members[contentSharer].callUri.c_str();
+        info.text4 = members[contentSharer].displayName.c_str();
+    }
     info.joinedMembers.entries =
         RookSDK::OvArray<RookSDK::OvConfMemberEntry>(static_cast<int>(members.size()));
     for (std::size_t i = 0; i < members.size(); ++i) {
         info.joinedMembers.entries[static_cast<int>(i)].callUri = members[i].callUri.c_str();
         info.joinedMembers.entries[static_cast<int>(i)].displayName = members[i].displayName.c_str();
     }
-    using Client = RookSDK::IRookSDKCallbacks;
-    callbacks.send([&property](Client &target) { target.onConfPropertyChanged(property); });
-    callbacks.send([&management](Client &target) { target.onConfMgmtChanged(management); });
-    callbacks.send([&info](Client &target) { target.onConfInfoChanged(info); });
+    callbacks.send([&info](RookSDK::IRookSDKCallbacks &target) { target.onConfInfoChanged(info); });
 }
 
 void MeetingSimulation::sendRoster(int rosterType, const std::vector<std::size_t> &changed) const
@@ -532,8 +599,12 @@ RookSDK::OvArray<RookSDK::OvVideoStreamInfo> MeetingSimulation::streams() const
 std::vector<MeetingSimulation::PlacedStream> MeetingSimulation::placedStreams() const
 {
     std::vector<PlacedStream> placed;
+    if (held)
+        return placed; // nothing of the meeting reaches the waiting room
     if (layout.empty()) {
         // Until the client asks for a layout the streams are reported unplaced.
+        if (isContentShared())
+            placed.push_back({contentStream(0), contentSharer});
         for (std::size_t i = 0; i < members.size(); ++i)
             placed.push_back({streamOf(i, 0, LayoutSpeaker), i});
     }
@@ -566,6 +637,12 @@ void MeetingSimulation::appendWindowStreams(std::size_t window, std::vector<Plac
         place(stream, locked);
         return;
     }
+    if ((request.mode == LayoutGallery || request.mode == LayoutGalleryPaged) && isContentShared()) {
+        RookSDK::OvVideoStreamInfo content = contentStream(window);
+        content.width = content.height = 1.0f;
+        place(content, contentSharer);
+        return;
+    }
     if (request.mode == LayoutGallery || request.mode == LayoutGalleryPaged) {
         const std::size_t perPage =
             request.cellsPerPage > 0 ? static_cast<std::size_t>(request.cellsPerPage) : count;
@@ -583,7 +660,25 @@ void MeetingSimulation::appendWindowStreams(std::size_t window, std::vector<Plac
         }
         return;
     }
-    // Every other mode shows the active speaker large above a row of the others, as many as a page holds.
+    // Every other mode shows the active speaker (or the shared content) large above a row of the others, as
+    // many as a page holds.
+    if (isContentShared()) {
+        const std::size_t thumbnails = std::min(
+            count, request.cellsPerPage > 0 ? static_cast<std::size_t>(request.cellsPerPage) : count);
+        RookSDK::OvVideoStreamInfo content = contentStream(window);
+        content.width = 1.0f;
+        content.height = thumbnails > 0 ? 0.8f : 1.0f;
+        place(content, contentSharer);
+        for (std::size_t i = 0; i < thumbnails; ++i) {
+            RookSDK::OvVideoStreamInfo thumbnail = streamOf(i, window, request.mode);
+            thumbnail.width = 1.0f / static_cast<float>(thumbnails);
+            thumbnail.height = 0.2f;
+            thumbnail.x = thumbnail.width * static_cast<float>(i);
+            thumbnail.y = 0.8f;
+            place(thumbnail, i);
+        }
+        return;
+    }
     const std::size_t speaker = activeSpeaker();
     const std::size_t thumbnails = std::min(
         count - 1, request.cellsPerPage > 0 ? static_cast<std::size_t>(request.cellsPerPage) : count);

@@ -31,6 +31,8 @@ struct DialRequest
     std::string localName;
     bool videoMuted = false;
     bool audioMuted = false;
+    // Share calls (mode 6) to a mobile or a service number are refused.
+    int callMode = 0;
 };
 
 // One layout window's request, copied out of the client's record.
@@ -55,6 +57,10 @@ public:
     static constexpr int aliceEndsAfter = 15000;
     static constexpr int chenStartsVideoAfter = 15000;
     static constexpr int energyInterval = 1000;
+    static constexpr int roomLimitAfter = 25000;
+    static constexpr int roomLimitLiftedAfter = 10000;
+    static constexpr int connectionLostAfter = 15000;
+    static constexpr int networkReturnsAfter = 5000;
 
     MeetingSimulation(EngineThread &thread, const CallbackGate &callbacks, EngineLog &log,
                       std::function<void()> picturesChanged);
@@ -73,7 +79,25 @@ public:
     // reported with one recognised face, at once and after each change; the call's end switches them off.
     void setFaceRecognition(int kind, bool on);
 
+    // Ends the running breakout group at once when the meeting id and the number name the call; the answer
+    // code is 0 then, 1 otherwise.
+    int endGroup(const std::string &meetingId, const std::string &number);
+
+    // The render window the engine draws shared content into.
+    void setContentRenderId(unsigned id) { contentRenderId = id; }
+
     bool isConnected() const { return phase == Phase::Connected; }
+
+    // Host control (hostsimulation.cpp): the waiting room of 100200303, the conflict of 100200304, raised
+    // hands, the host's unmute request, renaming, the invite permission and the call's encryption.
+    void raiseHand(bool raise);
+    void endSpeaking();
+    void acceptUnmuteRequest();
+    void rename(const std::string &meetingId, const std::string &name);
+    void queryConflict();
+    void endConflict(const std::string &meetingId);
+    bool isLocalHost() const;
+    std::string encryption() const;
     // The instant-room answer for a number: the running meeting's number, id and title when it is that one.
     RookSDK::OvMeetingRoomInfoForInstant instantRoomInfo(const std::string &number) const;
     // The pictures of the remote participants whose video is on, by the render window they are shown in.
@@ -91,11 +115,14 @@ private:
         bool audioMuted = false;
         bool videoMuted = false;
         bool local = false;
+        bool unmutedInCall = false; // opened the microphone during the call: reported as a speaker
     };
 
     void later(int delayMs, void (MeetingSimulation::*step)());
     void reportConnecting();
     void settle();
+    // The call error of a share call the engine refuses (1008 mobile number, 1009 service number), else 0.
+    static int shareRefusal(const DialRequest &request);
     void fail(int sdkError, const char *reason, const char *description, bool invalidPassword);
     void failWrongPassword();
     void connect();
@@ -103,14 +130,38 @@ private:
     void bobUnmutes();
     void aliceEndsForEveryone();
     void crashLikeAnEngine();
+    void connectionLost();
     void chenStartsVideo();
+    void roomLimitReached();
+    void roomLimitLifted();
     // Each second while connected: the active speaker's energy, and the own microphone's while it is on.
     void reportEnergy();
     void changeMember(std::size_t index, const std::function<void(Member &)> &change);
 
+    // The notice script of the demo room: host subtitle, AI captions, a visitor, a request to speak and a
+    // weak network.
+    static constexpr int subtitleAfter = 5000;
+    static constexpr int subtitleCancelledAfter = 40000;
+    static constexpr int captionInterval = 3000;
+    static constexpr int visitorJoinsAfter = 8000;
+    static constexpr int visitorLeavesAfter = 20000;
+    static constexpr int bobAsksToSpeakAfter = 10000;
+    static constexpr int networkDropsAfter = 25000;
+    static constexpr int networkDropLasts = 10000;
+    void startNoticeScript();
+    void showHostSubtitle();
+    void cancelHostSubtitle();
+    void reportCaption();
+    void visitorJoins();
+    void visitorLeaves();
+    void bobAsksToSpeak();
+    void networkDrops();
+    void networkRecovers();
+
     RookSDK::OvCallStateInfo stateRecord(int callState) const;
     void sendState(const RookSDK::OvCallStateInfo &state) const;
     void sendConference() const;
+    void sendMemberSummary() const;
     void sendRoster(int rosterType, const std::vector<std::size_t> &changed) const;
     void sendStreams() const;
     void sendFaces() const;
@@ -146,6 +197,56 @@ private:
     using Clock = std::chrono::steady_clock;
     std::map<std::string, std::vector<Clock::time_point>> wrongPasswords; // by meeting number
     std::map<std::string, Clock::time_point> passwordLockedUntil;
+
+    // Host control state and its scripted steps (hostsimulation.cpp).
+    bool refuseForConflict();
+    void startHostScript();
+    void resetHostState();
+    void admitFromWaitingRoom();
+    void forceMuteEveryone();
+    void askForCamera();
+    void makeCoHost();
+    void admitGuest();
+    void removeFromMeeting();
+    void grantRaisedHand();
+    void sendMicPolicy(const char *muteMic) const;
+    void sendWaitingCount() const;
+    void sendConflictEnded(int code) const;
+    void markWaitingRoom(RookSDK::OvCallStateInfo &state) const;
+    bool held = false;
+    bool handRaised = false;
+    bool handGranted = false;
+    bool forcedMute = false;
+    int waitingGuests = 0;
+    bool conflictEnded = false;
+
+    // Breakout groups: the script of 100200307 and the group it put the user into.
+    static constexpr int groupEnterAfter = 5000;
+    static constexpr int groupAdminAfter = 500;
+    static constexpr int groupEndAfter = 15000;
+    void startGroupScript();
+    void enterGroup();
+    void makeGroupAdmin();
+    void endGroupScript();
+    void sendGroup(int type, bool admin) const;
+    bool inGroup = false;
+
+    // Remote content: the script of 100200302, the participant sharing (none: members.size()) and the stream
+    // that carries the share.
+    static constexpr int shareStartsAfter = 5000;
+    static constexpr int shareStopsAfter = 15000;
+    static constexpr int whiteboardOpensAfter = 5000;
+    static constexpr int whiteboardClosesAfter = 10000;
+    void startContentScript();
+    void aliceStartsSharing();
+    void aliceStopsSharing();
+    void bobOpensWhiteboard();
+    void bobClosesWhiteboard();
+    bool isContentShared() const { return contentSharer < members.size(); }
+    RookSDK::OvVideoStreamInfo contentStream(std::size_t window) const;
+    std::size_t contentSharer = static_cast<std::size_t>(-1);
+    unsigned contentRenderId = 0;
+    bool networkDropped = false; // only the session's first call to the unstable meeting drops
 };
 
 } // namespace StandIn

@@ -25,6 +25,7 @@ constexpr int ErrorUnknownEmail = 600003;
 constexpr int loggingInDelay = 50;
 constexpr int signInDelay = 150;
 constexpr int answerDelay = 50;
+constexpr int muteEchoDelay = 200;
 constexpr int scheduleChangeDelay = 20000;
 constexpr int frameInterval = 100;
 
@@ -76,6 +77,8 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     frameScheduled = false;
 
     callbacks.open(client);
+    // As a real engine, it reports the connection it does not have yet before its first sign-in.
+    answer(0, [](RookSDK::IRookSDKCallbacks &target) { target.onNetworkStateChanged(false, ""); });
     logFile.engine("stand-in engine started; server " + textOf(config.serverAddress) + ", client " +
                    textOf(config.clientType) + " " + textOf(config.appVersion) + ", platform " +
                    textOf(config.platform));
@@ -163,10 +166,12 @@ void StandInEngine::signIn(RookSDK::OvAccountInfo account, bool demoAccount)
         callbacks.send([](Client &client) { client.onNetworkStateChanged(true, "127.0.0.1"); });
         callbacks.send([](Client &client) { client.onWsConnectStateChanged(true, ""); });
         refreshPictures();
-        if (demoAccount) {
+        if (demoAccount)
             announceScheduleChange();
+        if (demoAccount)
+            announceUpcomingMeeting();
+        if (demoAccount)
             announceNoticeLater();
-        }
     });
 }
 
@@ -499,11 +504,12 @@ void StandInEngine::announceScheduleChange()
 
 // --- Calls ---
 
-void StandInEngine::makeCall(const char *number, const char *password, RookSDK::OvCallMode, const char *name,
-                             const char *, const char *, bool videoMute, bool audioMute)
+void StandInEngine::makeCall(const char *number, const char *password, RookSDK::OvCallMode mode,
+                             const char *name, const char *, const char *, bool videoMute, bool audioMute)
 {
     calls.note("makeCall");
     DialRequest request;
+    request.callMode = int(mode);
     request.number = textOf(number);
     request.password = textOf(password);
     request.localName = textOf(name);
@@ -547,13 +553,13 @@ void StandInEngine::endMeeting(const char *, const char *)
 void StandInEngine::setMicMute(bool mute)
 {
     calls.note("setMicMute");
-    later(answerDelay, [this, mute] { meeting.setLocalAudioMuted(mute); });
+    later(muteEchoDelay, [this, mute] { meeting.setLocalAudioMuted(mute); });
 }
 
 void StandInEngine::setVideoMute(bool mute)
 {
     calls.note("setVideoMute");
-    later(answerDelay, [this, mute] { meeting.setLocalVideoMuted(mute); });
+    later(muteEchoDelay, [this, mute] { meeting.setLocalVideoMuted(mute); });
 }
 
 void StandInEngine::changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> *requests)
@@ -645,8 +651,9 @@ void StandInEngine::setVideoRenderConfig(bool, const RookSDK::OvArray<unsigned i
         ids.assign(windows->begin(), windows->end());
     logFile.engine("local render ids: " + idList(ids) +
                    "; content render id: " + std::to_string(contentWindow));
-    later(0, [this, ids = std::move(ids)]() mutable {
+    later(0, [this, ids = std::move(ids), contentWindow]() mutable {
         localRenderIds = std::move(ids);
+        meeting.setContentRenderId(contentWindow);
         refreshPictures();
     });
 }

@@ -73,6 +73,9 @@ public:
     const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &getDevList(RookSDK::OvMediaDevType type) override;
     void chooseDev(RookSDK::OvMediaDevType type, const char *devId, const char *devName, bool flag) override;
     void startAIFace(bool start, int kind) override;
+    // Notices of the demo user (homesimulation.cpp).
+    void getUnreadNotificationMsgsCount() override;
+    void nearExpireVodNoticeRequest(bool acknowledged, bool notThisWeek, bool viewDetails) override;
 
     // Operations answered neutrally.
     void reboot() override { neutral("reboot"); }
@@ -95,7 +98,6 @@ public:
     void changePassword(const char *, const char *, const char *, const char *) override;
     void updateProfile(RookSDK::OvUserProfileType type, const char *value) override;
     void getSSOInfoWithEmail(const char *email) override;
-    void getUnreadNotificationMsgsCount() override { neutral("getUnreadNotificationMsgsCount"); }
     void getThirdLoginCompanyInfo() override;
     void getUserServerConfig() override { neutral("getUserServerConfig"); }
     void getDefaultServerConfig() override;
@@ -115,8 +117,8 @@ public:
     void queryParticipantInfo(const char *) override { neutral("queryParticipantInfo"); }
     void requestingTheLatestMeetingInterFace() override { neutral("requestingTheLatestMeetingInterFace"); }
     void requestingAllMeetingInterFace() override;
-    void queryMeetingConlictInfo() override { neutral("queryMeetingConlictInfo"); }
-    void endConlictMeeting(const char *) override { neutral("endConlictMeeting"); }
+    void queryMeetingConlictInfo() override;
+    void endConlictMeeting(const char *meetingId) override;
     void setVideoProfile(RookSDK::OvVideoProfile) override { neutral("setVideoProfile"); }
     void setLocalPreviewFlip(bool) override { neutral("setLocalPreviewFlip"); }
     void clearLocalPreview() override { neutral("clearLocalPreview"); }
@@ -169,11 +171,7 @@ public:
         neutral("isCurSelectHeadSet");
         return false;
     }
-    const RookSDK::OvArray<RookSDK::OvMonitorInfo> &getMonitorList() override
-    {
-        neutral("getMonitorList");
-        return noMonitors;
-    }
+    const RookSDK::OvArray<RookSDK::OvMonitorInfo> &getMonitorList() override;
     const RookSDK::OvAudioPCMFormat &getAudioPCMFormat() override
     {
         neutral("getAudioPCMFormat");
@@ -185,18 +183,13 @@ public:
     void upgradeCheck(const char *, const char *, const char *) override { neutral("upgradeCheck"); }
     void upgradeDownload() override { neutral("upgradeDownload"); }
     void upgradeStopDownload() override { neutral("upgradeStopDownload"); }
-    void startContentSharing(RookSDK::OvDualStreamMode, bool, bool) override
-    {
-        neutral("startContentSharing");
-    }
-    void stopContentSharing() override { neutral("stopContentSharing"); }
-    void startContentCapture(RookSDK::OvContentCaptureType, const RookSDK::OvContentInfo &, bool) override
-    {
-        neutral("startContentCapture");
-    }
-    void pauseContentCapture() override { neutral("pauseContentCapture"); }
-    void resumeContentCapture() override { neutral("resumeContentCapture"); }
-    void stopContentCapture() override { neutral("stopContentCapture"); }
+    void startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third) override;
+    void stopContentSharing() override;
+    void startContentCapture(RookSDK::OvContentCaptureType type, const RookSDK::OvContentInfo &info,
+                             bool separateWindow) override;
+    void pauseContentCapture() override;
+    void resumeContentCapture() override;
+    void stopContentCapture() override;
     void setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle) override { neutral("setNotIgnoreCaptureWnd"); }
     void setNotExcludeWnd(RookSDK::OvWindowHandle) override { neutral("setNotExcludeWnd"); }
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> &getTopLevelAppList() override
@@ -218,38 +211,32 @@ public:
     {
         neutral("updateContentCaptureRegion");
     }
-    RookSDK::OvMediaFileInfo getMediaFileType(const wchar_t *) override
-    {
-        neutral("getMediaFileType");
-        return {};
-    }
+    RookSDK::OvMediaFileInfo getMediaFileType(const wchar_t *path) override;
     void seekContentCapture(std::int64_t) override { neutral("seekContentCapture"); }
     void adjustContentVolume(float) override { neutral("adjustContentVolume"); }
     void setEnableMutilContent(bool) override { neutral("setEnableMutilContent"); }
     void needSpeakerChanged(bool) override { neutral("needSpeakerChanged"); }
     void setEnableDualScreenMode(bool) override { neutral("setEnableDualScreenMode"); }
-    void startWhiteboard() override { neutral("startWhiteboard"); }
-    void stopWhiteboard() override { neutral("stopWhiteboard"); }
+    void startWhiteboard() override;
+    void stopWhiteboard() override;
     void cleanWhiteboard() override { neutral("cleanWhiteboard"); }
     void sendWhiteboardLine(const RookSDK::OvLine &) override { neutral("sendWhiteboardLine"); }
-    void startAnnotation() override { neutral("startAnnotation"); }
+    void startAnnotation() override;
     void stopAnnotation() override { neutral("stopAnnotation"); }
     void cleanAnnotation() override { neutral("cleanAnnotation"); }
     void sendAnnotationLine(const RookSDK::OvLine &) override { neutral("sendAnnotationLine"); }
     void notifyAnnotationState(bool) override { neutral("notifyAnnotationState"); }
-    void sendSpeakingRequest(bool) override { neutral("sendSpeakingRequest"); }
-    void sendSpeakingEnd() override { neutral("sendSpeakingEnd"); }
-    void applySpeaking(const RookSDK::OvApplySpeaking &) override { neutral("applySpeaking"); }
+    void sendSpeakingRequest(bool request) override;
+    void sendSpeakingEnd() override;
+    void applySpeaking(const RookSDK::OvApplySpeaking &apply) override; // speakingsimulation.cpp
     void submitSignatureInfos(const char *, const char *) override { neutral("submitSignatureInfos"); }
     void getMeetingRoomInfoForInstant(const char *number, const char *meetingId, const char *scheduleId,
                                       bool flag) override;
     void getSensitiveWords() override { neutral("getSensitiveWords"); }
     void getWatermarkInformation(const char *) override { neutral("getWatermarkInformation"); }
-    void setUserNameInMeeting(const char *, const char *, const char *, const char *, const char *) override
-    {
-        neutral("setUserNameInMeeting");
-    }
-    void dialDtmf(int, const char *, const char *) override { neutral("dialDtmf"); }
+    void setUserNameInMeeting(const char *meetingId, const char *number, const char *callUri,
+                              const char *name, const char *extra) override;
+    void dialDtmf(int callIndex, const char *callUri, const char *key) override;
     void farEndHardwareControlForUri(const char *, RookSDK::OvFECCCommand, int) override
     {
         neutral("farEndHardwareControlForUri");
@@ -257,12 +244,8 @@ public:
     void changeCallMode(int, RookSDK::OvCallMode, bool, bool) override { neutral("changeCallMode"); }
     void reservedSlot136() override { neutral("reservedSlot136"); }
     void reservedSlot137() override { neutral("reservedSlot137"); }
-    void endGroup(const char *, const char *) override { neutral("endGroup"); }
-    const RookSDK::OvStatistics &getStatistics() override
-    {
-        neutral("getStatistics");
-        return noStatistics;
-    }
+    void endGroup(const char *meetingId, const char *number) override;
+    const RookSDK::OvStatistics &getStatistics() override;
     const RookSDK::OvDetailStatistics &getDetailStatistics() override;
     void eventReport(const char *, const char *, const char *) override { neutral("eventReport"); }
     void logUpload(int, const char *) override { neutral("logUpload"); }
@@ -310,7 +293,6 @@ public:
     {
         neutral("setRecordingsFilePath");
     }
-    void nearExpireVodNoticeRequest(bool, bool, bool) override { neutral("nearExpireVodNoticeRequest"); }
     void sendTranslationLanguageConfig(const char *, const char *, const char *, const char *) override
     {
         neutral("sendTranslationLanguageConfig");
@@ -321,11 +303,9 @@ public:
     void openExtraMediaSession(const char *, unsigned int) override { neutral("openExtraMediaSession"); }
     void updataExtraMediaSession(const char *, unsigned int) override { neutral("updataExtraMediaSession"); }
     void setAudioCompressLimit(int, float) override { neutral("setAudioCompressLimit"); }
-    void getHostMeetingUrl(const char *) override { neutral("getHostMeetingUrl"); }
-    void meetingControlMuteRequest(const char *, const char *, const char *, const char *) override
-    {
-        neutral("meetingControlMuteRequest");
-    }
+    void getHostMeetingUrl(const char *number) override;
+    void meetingControlMuteRequest(const char *meetingId, const char *confUri, const char *uri,
+                                   const char *encryption) override;
     void getMeetingControlConfig(const char *, const char *) override { neutral("getMeetingControlConfig"); }
     void updateEnableUnmuteQuerySettings(bool) override { neutral("updateEnableUnmuteQuerySettings"); }
     void setAICaptionLanguage(RookSDK::OvAICaptionLanguage) override { neutral("setAICaptionLanguage"); }
@@ -407,7 +387,7 @@ public:
     }
     void destoryGLRender(unsigned int) override { neutral("destoryGLRender"); }
     void drawGLFrame(unsigned int, const RookSDK::OvVideoFrame &) override { neutral("drawGLFrame"); }
-    void getMeetingInvitedPermission() override { neutral("getMeetingInvitedPermission"); }
+    void getMeetingInvitedPermission() override;
     void setLowPerfMode(bool) override { neutral("setLowPerfMode"); }
     void reConnectWsRightNow() override { neutral("reConnectWsRightNow"); }
 
@@ -418,6 +398,7 @@ private:
         bool demoAccount = false;
         RookSDK::OvAccountInfo account;
         std::int64_t signedInAtMs = 0; // milliseconds since the epoch
+        bool vodReminderSent = false;
     };
 
     void neutral(const char *operation);
@@ -428,6 +409,7 @@ private:
 
     void signIn(RookSDK::OvAccountInfo account, bool demoAccount);
     void announceScheduleChange();
+    void announceUpcomingMeeting();
     void refuseSignIn(int error, const char *detail);
     void signInWithToken(const char *operation, const char *token);
     void refuseCredentials(const char *operation);
@@ -456,12 +438,20 @@ private:
     std::atomic<int> speakerVolume{60};
 
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
-    const RookSDK::OvArray<RookSDK::OvMonitorInfo> noMonitors;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;
     const RookSDK::OvAudioPCMFormat noPcmFormat;
-    const RookSDK::OvStatistics noStatistics;
+    // The last call statistics handed out; only the client's calling thread touches it.
+    RookSDK::OvStatistics statistics;
     // The last statistics handed out; only the client's calling thread touches it.
     RookSDK::OvDetailStatistics detailStatistics;
+
+    // Local content sharing (engine thread): whether the share and its capture were asked for.
+    void answerContentStarted();
+    bool contentSharingAsked = false;
+    bool contentCaptureAsked = false;
+    bool contentStarted = false;
+    // The X screens as the last getMonitorList found them; only the client's calling thread touches it.
+    RookSDK::OvArray<RookSDK::OvMonitorInfo> monitors;
 };
 
 } // namespace StandIn

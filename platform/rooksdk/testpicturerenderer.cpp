@@ -130,6 +130,36 @@ struct TestPictureRenderer::Connection
         contexts.erase(found);
     }
 
+    // A shared page: white, a thin grey grid every 40 pixels, the sharer's name at the top left.
+    void drawPage(Drawable canvas, GC context, const XWindowAttributes &attributes,
+                  const TestPicture &picture)
+    {
+        const int width = attributes.width;
+        const int height = attributes.height;
+        XSetForeground(display, context, pixelOf(attributes, {255, 255, 255}));
+        XFillRectangle(display, canvas, context, 0, 0, static_cast<unsigned>(width),
+                       static_cast<unsigned>(height));
+        XSetForeground(display, context, pixelOf(attributes, {215, 215, 215}));
+        for (int x = 0; x < width; x += 40)
+            XDrawLine(display, canvas, context, x, 0, x, height);
+        for (int y = 0; y < height; y += 40)
+            XDrawLine(display, canvas, context, 0, y, width, y);
+        XSetForeground(display, context, pixelOf(attributes, {60, 60, 60}));
+        drawText(canvas, context, 16, 28, picture.title);
+        drawText(canvas, context, 16, 48, picture.subtitle);
+    }
+
+    void blank(unsigned window, GC context)
+    {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display, window, &attributes))
+            return;
+        XSetForeground(display, context, BlackPixelOfScreen(attributes.screen));
+        XFillRectangle(display, window, context, 0, 0, static_cast<unsigned>(attributes.width),
+                       static_cast<unsigned>(attributes.height));
+        XFlush(display);
+    }
+
     void drawText(Drawable target, GC context, int x, int y, const std::string &text)
     {
         if (fontSet)
@@ -164,6 +194,9 @@ void TestPictureRenderer::setPictures(std::map<unsigned, TestPicture> newPicture
             if (newPictures.count(it->first)) {
                 ++it;
             } else {
+                // A window that no longer gets a picture (a stopped camera) goes black, as a real
+                // engine's renderer leaves it, instead of keeping its last frame.
+                connection->blank(it->first, it->second);
                 XFreeGC(connection->display, it->second);
                 it = connection->contexts.erase(it);
             }
@@ -252,6 +285,13 @@ void TestPictureRenderer::drawFrame()
         Pixmap canvas = XCreatePixmap(display, window, static_cast<unsigned>(width),
                                       static_cast<unsigned>(height), static_cast<unsigned>(attributes.depth));
 
+        if (picture.page) {
+            connection->drawPage(canvas, context, attributes, picture);
+            XCopyArea(display, canvas, window, context, 0, 0, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height), 0, 0);
+            XFreePixmap(display, canvas);
+            continue;
+        }
         const int barCount = static_cast<int>(sizeof bars / sizeof bars[0]);
         const int barsHeight = height * 3 / 4;
         for (int i = 0; i < barCount; ++i) {

@@ -71,14 +71,96 @@
     </message>
 </context>
 <context>
-    <name>AudioModeDialog</name>
+    <name>ApplyRequesetDetailDialog</name>
     <message>
-        <source>网络状况不佳，已为您切换为语音模式</source>
-        <translation>The network is poor; switched to audio only</translation>
+        <source>最小化</source>
+        <translation>Minimize</translation>
     </message>
     <message>
-        <source>网络已恢复，已为您恢复视频模式</source>
-        <translation>The network is back; video restored</translation>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation>Requests to Speak</translation>
+    </message>
+</context>
+<context>
+    <name>AudioModeDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</source>
+        <translation>The meeting room exceeded its call-duration limit and switched to audio only. Please contact your administrator.</translation>
+    </message>
+    <message>
+        <source>退出语音模式</source>
+        <translation>Audio Only Ended</translation>
+    </message>
+    <message>
+        <source>语音模式限制已解除，你可以开启摄像头</source>
+        <translation>The audio-only restriction was lifted; you can start your camera.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioPageDialog</name>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>Microphone volume</translation>
+    </message>
+    <message>
+        <source>扬声器</source>
+        <translation>Speaker</translation>
+    </message>
+    <message>
+        <source>扬声器音量</source>
+        <translation>Speaker volume</translation>
+    </message>
+    <message>
+        <source>共享时采集电脑声音</source>
+        <translation>Share computer sound</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>No camera detected. Please plug one in and try again.</translation>
+    </message>
+    <message>
+        <source>未检测到可用扬声器，请插入后重试</source>
+        <translation>No speaker detected. Please plug one in and try again.</translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>No microphone detected. Please plug one in and try again.</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请加插入后重试</source>
+        <translation>No camera detected. Please plug one in and try again.</translation>
     </message>
 </context>
 <context>
@@ -167,6 +249,40 @@
     <message>
         <source>文件保存失败</source>
         <translation>The file could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>ContentToolMenu</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ContentToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>您正在观看的共享</source>
+        <translation>Watching a share</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>Screen Zoom</translation>
+    </message>
+    <message>
+        <source>您正在观看</source>
+        <translation>You are watching </translation>
+    </message>
+    <message>
+        <source>的共享</source>
+        <translation> is sharing contents</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -267,6 +383,52 @@
         <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
         <translation>Turning on the microphone needs microphone access; without it the other participants cannot hear you</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+</context>
+<context>
+    <name>DtmfDialog</name>
+    <message>
+        <source>键盘</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>DualWindow</name>
+    <message>
+        <source>的共享</source>
+        <translation> is sharing contents</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>Screen Zoom</translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation>Window Adaptive</translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation>W/H Adaptive</translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
 </context>
 <context>
     <name>ErrorCodeHelper</name>
@@ -352,6 +514,77 @@
     </message>
 </context>
 <context>
+    <name>GroupHandler</name>
+    <message>
+        <source>分组讨论</source>
+        <translation>Breakout</translation>
+    </message>
+    <message>
+        <source>进入分组</source>
+        <translation>Joining breakout room</translation>
+    </message>
+    <message>
+        <source>您已加入“%1”，且拥有&lt;font color=&quot;%2&quot;&gt;分组管理员&lt;/font&gt;的权限</source>
+        <translation>You have entered breakout room “%1” as &lt;font color=&quot;%2&quot;&gt;room admin&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>您已加入“%1”</source>
+        <translation>You have entered breakout room “%1”</translation>
+    </message>
+    <message>
+        <source>知道了（%1s）</source>
+        <translation>Ignore(%1s)</translation>
+    </message>
+    <message>
+        <source>返回主会议</source>
+        <translation>Back to the main meeting</translation>
+    </message>
+    <message>
+        <source>分组讨论结束，您已返回主会议</source>
+        <translation>All breakout rooms are closed</translation>
+    </message>
+    <message>
+        <source>授予分组管理员</source>
+        <translation>Assign Room Admin</translation>
+    </message>
+    <message>
+        <source>您已被主持人授予“%1”分组管理员的权限</source>
+        <translation>The host made you the admin of breakout room “%1”</translation>
+    </message>
+    <message>
+        <source>取消分组管理员</source>
+        <translation>Remove Room Admin</translation>
+    </message>
+    <message>
+        <source>您已被主持人取消“%1”分组管理员的权限</source>
+        <translation>The host removed you as the admin of breakout room “%1”</translation>
+    </message>
+    <message>
+        <source>结束分组讨论</source>
+        <translation>Back to main meeting</translation>
+    </message>
+    <message>
+        <source>确定结束分组讨论返回主会议？</source>
+        <translation>End the breakout rooms and return to the main meeting?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>小组返回主会议</source>
+        <translation>Back to main meeting</translation>
+    </message>
+    <message>
+        <source>本人离开会议</source>
+        <translation>Hang Up</translation>
+    </message>
+</context>
+<context>
     <name>H5LoadWidget</name>
     <message>
         <source>Form</source>
@@ -363,28 +596,138 @@
     </message>
 </context>
 <context>
-    <name>InfoShow</name>
+    <name>HandupDialog</name>
     <message>
-        <source>会议主题</source>
-        <translation>Topic</translation>
+        <source>提示</source>
+        <translation>Tip</translation>
     </message>
     <message>
-        <source>会议号</source>
-        <translation>Meeting ID</translation>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
     <message>
-        <source>会议链接</source>
-        <translation>Meeting link</translation>
+        <source>主持人已将您静音，请切换到大窗口举手发言</source>
+        <translation>The host has muted you. Switch to the meeting window to raise your hand</translation>
     </message>
     <message>
-        <source>%1：%2</source>
-        <translation>%1: %2</translation>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySubtitleWidget</name>
+    <message>
+        <source>实时转写</source>
+        <translation>Live transcription</translation>
+    </message>
+</context>
+<context>
+    <name>IMManager</name>
+    <message>
+        <source>聊天</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>InoutReminderView</name>
+    <message>
+        <source>隐藏</source>
+        <translation>Hide</translation>
     </message>
     <message>
-        <source>%1
-可邀请他人入会</source>
-        <translation>%1
-You may invite others</translation>
+        <source> 离开了会议</source>
+        <translation> left the meeting</translation>
+    </message>
+    <message>
+        <source> 加入了会议</source>
+        <translation> joined the meeting</translation>
+    </message>
+</context>
+<context>
+    <name>InviteLink</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>邀请</source>
+        <translation>Invitation</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>邀请链接</source>
+        <translation>Invitation link</translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>客户端入会链接：</source>
+        <translation>Client inbound links:</translation>
+    </message>
+    <message>
+        <source>硬件终端入会：</source>
+        <translation>Using hardware terminal to join the meeting</translation>
+    </message>
+    <message>
+        <source>拨打终端会议号：</source>
+        <translation>Call Terminal ID:</translation>
+    </message>
+    <message>
+        <source>会议密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>电话语音入会：</source>
+        <translation>Join meeting by phone:</translation>
+    </message>
+    <message>
+        <source>点击拨打号码：</source>
+        <translation>Click the link to call the number:</translation>
+    </message>
+    <message>
+        <source>或拨打：</source>
+        <translation>Or call:</translation>
+    </message>
+    <message>
+        <source>按语音提示输入：</source>
+        <translation>Follow voice instructions:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>邀请您参加视频会议</source>
+        <translation>is inviting you to a video meeting</translation>
+    </message>
+    <message>
+        <source>拨打云会议室号：</source>
+        <translation>Call cloud meeting room ID:</translation>
+    </message>
+    <message>
+        <source>入会密码：</source>
+        <translation>Meeting password:</translation>
+    </message>
+    <message>
+        <source>的云会议室</source>
+        <translation>&apos;s cloud conference</translation>
+    </message>
+    <message>
+        <source>入会链接已复制到剪贴板中</source>
+        <translation>Join link copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>云会议室号已复制到剪贴板中</source>
+        <translation>Cloud meeting room ID copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪贴板中</source>
+        <translation>Invitation copied to the clipboard</translation>
     </message>
 </context>
 <context>
@@ -398,8 +741,20 @@ You may invite others</translation>
         <translation>Answer</translation>
     </message>
     <message>
-        <source>%1 邀请您视频通话</source>
-        <translation>%1 invites you to a video call</translation>
+        <source>这是一个很长的昵称</source>
+        <translation>A very long nickname</translation>
+    </message>
+    <message>
+        <source>邀请您视频通话...</source>
+        <translation>Invite you to a video call...</translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation>Qinghe Meeting</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -434,6 +789,29 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>MeetingMuteRequestDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>主持人希望您解除静音</source>
+        <translation>The host would like you to unmute</translation>
+    </message>
+    <message>
+        <source>保持静音</source>
+        <translation>Stay Muted</translation>
+    </message>
+    <message>
+        <source>解除静音</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>（%1s）</source>
+        <translation> (%1s)</translation>
+    </message>
+</context>
+<context>
     <name>MeetingNotifyWidget</name>
     <message>
         <source>回首页</source>
@@ -446,6 +824,97 @@ You may invite others</translation>
     <message>
         <source> 解锁 </source>
         <translation> Unlock </translation>
+    </message>
+    <message>
+        <source>本地录制 00:00:00</source>
+        <translation>Local recording 00:00:00</translation>
+    </message>
+    <message>
+        <source>云端录制 </source>
+        <translation>Cloud recording </translation>
+    </message>
+    <message>
+        <source>主会场模式</source>
+        <translation>Main venue mode</translation>
+    </message>
+    <message>
+        <source>您已被主持人禁止收听</source>
+        <translation>The host has stopped your audio</translation>
+    </message>
+    <message>
+        <source>已连接成功</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation>Stop sharing</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>Start sharing</translation>
+    </message>
+    <message>
+        <source>暂停中</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>录制中</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>Local recording</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingSettings</name>
+    <message>
+        <source>人脸识别</source>
+        <translation>Face Recognition</translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation>Apply Speaking</translation>
+    </message>
+    <message>
+        <source>虚拟背景和美颜</source>
+        <translation>Beauty Filter</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>遥控摄像头</source>
+        <translation>Control Camera</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>Interpretation</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>取消申请发言</source>
+        <translation>Cancel Apply</translation>
+    </message>
+    <message>
+        <source>退出遥控模式</source>
+        <translation>Exit Control Mode</translation>
+    </message>
+    <message>
+        <source>当前没有可以控制的摄像头</source>
+        <translation>No remote camera currently</translation>
     </message>
 </context>
 <context>
@@ -501,6 +970,14 @@ You may invite others</translation>
     <message>
         <source>密码输入错误次数过多，请1分钟后再试</source>
         <translation>Too many wrong passwords. Please try again in 1 minute</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
     </message>
 </context>
 <context>
@@ -586,8 +1063,291 @@ You may invite others</translation>
         <translation>Call failed (%1)</translation>
     </message>
     <message>
-        <source>窗口布局</source>
-        <translation>Layout</translation>
+        <source>是否关闭</source>
+        <translation>Close?</translation>
+    </message>
+    <message>
+        <source>如需保存文档，请在实时转写页面选择导出。</source>
+        <translation>To keep the document, export it on the live transcription page.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation>Don&apos;t ask again</translation>
+    </message>
+    <message>
+        <source>主持人已经关闭聊天权限</source>
+        <translation>The host has turned chat off</translation>
+    </message>
+    <message>
+        <source>退出直播</source>
+        <translation>Leave live</translation>
+    </message>
+    <message>
+        <source>结束直播</source>
+        <translation>End live</translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation>Recording finished; the video is saved in the cloud meeting room administrator&apos;s folder</translation>
+    </message>
+    <message>
+        <source>录制参数错误</source>
+        <translation>Wrong recording parameters</translation>
+    </message>
+    <message>
+        <source>没有录制权限</source>
+        <translation>No permission to record</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何企业，无法录制</source>
+        <translation>The cloud meeting room belongs to no enterprise and cannot record</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，您无法开始录制</source>
+        <translation>The recording storage is full; you cannot start recording</translation>
+    </message>
+    <message>
+        <source>云会议室存储空间已满，不能再发起录制</source>
+        <translation>The cloud meeting room storage is full; no more recordings can start</translation>
+    </message>
+    <message>
+        <source>所属部门的云会议室存储空间已满，不能再发起录制</source>
+        <translation>The department&apos;s cloud meeting room storage is full; no more recordings can start</translation>
+    </message>
+    <message>
+        <source>所属企业的云会议室存储空间已满，不能再发起录制</source>
+        <translation>The enterprise&apos;s cloud meeting room storage is full; no more recordings can start</translation>
+    </message>
+    <message>
+        <source>未知原因，无法发起录制</source>
+        <translation>Recording cannot start for an unknown reason</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何单位，无法录制</source>
+        <translation>The cloud meeting room belongs to no organisation and cannot record</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，录制服务暂时不可用</source>
+        <translation>The recording storage is full; recording is unavailable for now</translation>
+    </message>
+    <message>
+        <source>本地录制视频已保存指定文件夹</source>
+        <translation>The local recording is saved in the chosen folder</translation>
+    </message>
+    <message>
+        <source>当前网络已断开，请稍后重试</source>
+        <translation>The network is disconnected. Please try again later</translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation>Current screen</translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation>Screen %1</translation>
+    </message>
+    <message>
+        <source>当前网络状况差，共享屏幕质量不佳</source>
+        <translation>The network is poor; the shared screen may look poor</translation>
+    </message>
+    <message>
+        <source>共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试</source>
+        <translation>The number of shares has reached its limit. Please wait until another participant stops sharing and try again</translation>
+    </message>
+    <message>
+        <source>等待主持人指定内容共享</source>
+        <translation>Waiting for the host to choose the shared content</translation>
+    </message>
+    <message>
+        <source>你</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>的共享正在被远端查看</source>
+        <translation> share is being viewed remotely</translation>
+    </message>
+    <message>
+        <source>的共享正在被广播</source>
+        <translation>&apos;s share is being broadcast</translation>
+    </message>
+    <message>
+        <source>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</source>
+        <translation>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</translation>
+    </message>
+    <message>
+        <source>已经使用</source>
+        <translation>You are using</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>encryption</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>视频分辨率过高，目前不支持超过1080p的视频共享</source>
+        <translation>The video resolution is too high. The system currently does not support video sharing exceeding 1080p.</translation>
+    </message>
+    <message>
+        <source>无法识别该文件</source>
+        <translation>Failed to identify the file.</translation>
+    </message>
+    <message>
+        <source>人正在等候室</source>
+        <translation type="unfinished"> waiting in the waiting room</translation>
+    </message>
+    <message>
+        <source>设备已切换为:</source>
+        <translation type="unfinished">Device switched to: </translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个性化音频已开启</source>
+        <translation type="unfinished">Personal audio on</translation>
+    </message>
+    <message>
+        <source>个性化音频已关闭</source>
+        <translation type="unfinished">Personal audio off</translation>
+    </message>
+    <message>
+        <source>开启个性化音频增强来获得更好的声
+音体验</source>
+        <translation type="unfinished">Turn on personal audio enhancement
+for a better sound</translation>
+    </message>
+    <message>
+        <source>个性化音频增强已开启，将为您屏蔽
+周围人声干扰</source>
+        <translation type="unfinished">Personal audio enhancement is on and
+blocks the voices around you</translation>
+    </message>
+    <message>
+        <source>发言请求已发送，请等待主持人同意</source>
+        <translation type="unfinished">Request to speak sent; please wait for the host</translation>
+    </message>
+    <message>
+        <source>您已被主持人静音</source>
+        <translation type="unfinished">The host muted you</translation>
+    </message>
+    <message>
+        <source>麦克风已静音</source>
+        <translation type="unfinished">Microphone muted</translation>
+    </message>
+    <message>
+        <source>您已被主持人取消静音</source>
+        <translation type="unfinished">The host unmuted you</translation>
+    </message>
+    <message>
+        <source>麦克风已开启</source>
+        <translation type="unfinished">Microphone on</translation>
+    </message>
+    <message>
+        <source>主持人已强制静音，如需发言，请点击&quot;举手发言&quot;按钮请求主持人同意</source>
+        <translation type="unfinished">The host muted everyone. To speak, click &quot;Raise hand&quot; and wait for the host</translation>
+    </message>
+    <message>
+        <source>主持人已允许您发言</source>
+        <translation type="unfinished">The host lets you speak</translation>
+    </message>
+    <message>
+        <source>您已被主持人允许收听</source>
+        <translation type="unfinished">The host lets you listen</translation>
+    </message>
+    <message>
+        <source>主持人已强制关闭您的摄像头</source>
+        <translation type="unfinished">The host turned your camera off</translation>
+    </message>
+    <message>
+        <source>摄像头已关闭</source>
+        <translation type="unfinished">Camera off</translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation type="unfinished"> people</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation type="unfinished">Participants</translation>
+    </message>
+    <message>
+        <source>云视频演示体验</source>
+        <translation type="unfinished">Cloud video demo</translation>
+    </message>
+    <message>
+        <source>青禾支持中心</source>
+        <translation type="unfinished">Qinghe support centre</translation>
+    </message>
+    <message>
+        <source>本地不支持修改名称</source>
+        <translation type="unfinished">Renaming is not allowed in this meeting</translation>
+    </message>
+    <message>
+        <source>改名成功</source>
+        <translation type="unfinished">Renamed</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindowPresenter</name>
+    <message>
+        <source>往返时延</source>
+        <translation>Round trip</translation>
+    </message>
+    <message>
+        <source>接收带宽</source>
+        <translation>Receive bandwidth</translation>
+    </message>
+    <message>
+        <source>接收抖动</source>
+        <translation>Receive jitter</translation>
+    </message>
+    <message>
+        <source>接收丢包率</source>
+        <translation>Receive loss</translation>
+    </message>
+    <message>
+        <source>发送带宽</source>
+        <translation>Send bandwidth</translation>
+    </message>
+    <message>
+        <source>发送抖动</source>
+        <translation>Send jitter</translation>
+    </message>
+    <message>
+        <source>发送丢包率</source>
+        <translation>Send loss</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>未加密</source>
+        <translation>None</translation>
     </message>
 </context>
 <context>
@@ -614,10 +1374,32 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>NetWorkDataShow</name>
+    <message>
+        <source>通话统计</source>
+        <translation>Call statistics</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>NoticeCenterWeb</name>
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>OvAICaptionHandler</name>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>
@@ -792,6 +1574,25 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>OvFECCDialog</name>
+    <message>
+        <source>遥控摄像头</source>
+        <translation>Control Camera</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>正在遥控 %1（参会者 %2）</source>
+        <translation>Controlling %1 (participant %2)</translation>
+    </message>
+    <message>
+        <source>当前没有可以控制的摄像头</source>
+        <translation>No remote camera currently</translation>
+    </message>
+</context>
+<context>
     <name>OvHomeAvaterWidget</name>
     <message>
         <source>个人信息</source>
@@ -961,6 +1762,45 @@ You may invite others</translation>
         <source>消息</source>
         <translation>Message</translation>
     </message>
+    <message>
+        <source>等</source>
+        <translation>and other </translation>
+    </message>
+    <message>
+        <source>个文件将于</source>
+        <translation> recording files will expire in </translation>
+    </message>
+    <message>
+        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation> days and will be deleted upon expiration. If you need to keep these files, please download</translation>
+    </message>
+    <message>
+        <source>录制文件即将到期提醒</source>
+        <translation>Expiration Reminder</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+    <message>
+        <source>本周不再提醒</source>
+        <translation>Do not remind me again this week</translation>
+    </message>
+    <message>
+        <source>图片格式不正确，请重新选择</source>
+        <translation>The picture format is incorrect, please select again</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_CallRecordItem</name>
+    <message>
+        <source>进入</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation>Call</translation>
+    </message>
 </context>
 <context>
     <name>OvHomeWidget_JoinMeeting</name>
@@ -973,16 +1813,72 @@ You may invite others</translation>
         <translation>Enter meeting ID or terminal ID</translation>
     </message>
     <message>
-        <source>会议号</source>
-        <translation>Meeting ID</translation>
+        <source>  会议号</source>
+        <translation>  Meeting</translation>
     </message>
     <message>
-        <source>您的名称</source>
-        <translation>Your name</translation>
+        <source> 您的名称</source>
+        <translation> Name</translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
+        <source>请输入您的名字</source>
+        <translation>Enter your name</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>Stop Video</translation>
+    </message>
+    <message>
+        <source>虚拟背景</source>
+        <translation>Virtual Background</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
+    <message>
+        <source>名称必须大于1个字符</source>
+        <translation>The name must be greater than 1 character</translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation>Set the default joining method</translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation>Not set temporarily</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation>Enter name</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>Start Video</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>No camera detected, please check and try again</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation>The camera is used by another application; close its camera first</translation>
     </message>
 </context>
 <context>
@@ -997,19 +1893,27 @@ You may invite others</translation>
     </message>
     <message>
         <source>全部会议</source>
-        <translation type="unfinished">All meetings</translation>
-    </message>
-    <message>
-        <source>进入</source>
-        <translation type="unfinished"></translation>
+        <translation>All</translation>
     </message>
     <message>
         <source>最近通话</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent calls</translation>
     </message>
     <message>
         <source>待参加</source>
-        <translation type="unfinished"></translation>
+        <translation>Upcoming Calls</translation>
+    </message>
+    <message>
+        <source>会议详情</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>入会</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>邀请信息获取失败，请稍后重试</source>
+        <translation>Could not get the invitation, please try again later</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1933,37 @@ You may invite others</translation>
     <message>
         <source>Text file(*.txt);</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_ShareScreenOrHostMeeting</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>共享屏幕</source>
+        <translation>Share Screen</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>Enter meeting ID or terminal ID</translation>
+    </message>
+    <message>
+        <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+        <translation>Sharing content with phone user is not supported, please enter the meeting ID or Endpoint ID</translation>
+    </message>
+    <message>
+        <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+        <translation>Sharing desktop to special service ID is currently not supported. Please re-enter the meeting ID or terminal ID.</translation>
+    </message>
+    <message>
+        <source>云会议号输入有误，请核对后重新输入</source>
+        <translation>Wrong meeting ID, please check your input and retry</translation>
     </message>
 </context>
 <context>
@@ -1248,10 +2183,56 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>OvMeetingBubbleView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>人在等候室</source>
+        <translation>in the waiting room</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>Never prompt</translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation>View</translation>
+    </message>
+</context>
+<context>
     <name>OvMenuItem</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvModifyNameDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special characters are not supported</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1367,6 +2348,87 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>OvSettingsPage</name>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>会议室</source>
+        <translation>Meeting Room</translation>
+    </message>
+    <message>
+        <source>AI视频特效</source>
+        <translation>AI Video Effects</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>OvShareSelectionWidget</name>
+    <message>
+        <source>选择共享内容</source>
+        <translation>Choose what to share</translation>
+    </message>
+    <message>
+        <source>共享电脑声音</source>
+        <translation>Share computer sound</translation>
+    </message>
+    <message>
+        <source>视频流畅度优先</source>
+        <translation>Prefer smooth video</translation>
+    </message>
+    <message>
+        <source>禁止他人标注</source>
+        <translation>Forbid others to annotate</translation>
+    </message>
+    <message>
+        <source>隐藏小视频窗口</source>
+        <translation>Hide the small video window</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>他人正在共享，发起新共享将替换他人共享，确定继续共享？</source>
+        <translation>Someone else is sharing. A new share replaces theirs. Share anyway?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OvSpeakerBar</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>正在讲话：</source>
+        <translation>Speaking:</translation>
+    </message>
+    <message>
+        <source>开启自己的视频</source>
+        <translation>Start Video</translation>
+    </message>
+    <message>
+        <source>关闭自己的视频</source>
+        <translation>Stop Video</translation>
+    </message>
+    <message>
+        <source>将自己取消静音</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>将自己静音</source>
+        <translation>Mute</translation>
+    </message>
+</context>
+<context>
     <name>OvTarnLoginLoadingWidget</name>
     <message>
         <source>正在启动视频会议，请稍等</source>
@@ -1392,106 +2454,113 @@ You may invite others</translation>
     <name>OvToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>OvToolBarController</name>
     <message>
         <source>更多</source>
-        <translation type="unfinished">More</translation>
+        <translation>More</translation>
     </message>
     <message>
         <source>取消全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Restore</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>Full Screen</translation>
     </message>
     <message>
         <source>主持直播</source>
-        <translation type="unfinished"></translation>
+        <translation>Host Live</translation>
     </message>
     <message>
         <source>主持会议</source>
-        <translation type="unfinished">Host</translation>
+        <translation>Host Meeting</translation>
     </message>
     <message>
         <source>参会者</source>
-        <translation type="unfinished">Participants</translation>
+        <translation>Participants</translation>
     </message>
     <message>
         <source>共享</source>
-        <translation type="unfinished"></translation>
+        <translation>Share</translation>
     </message>
     <message>
         <source>窗口布局</source>
-        <translation type="unfinished">Layout</translation>
+        <translation>Switch Layout</translation>
     </message>
     <message>
         <source>开始录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
     <message>
         <source>停止录制</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>打开摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Video</translation>
     </message>
     <message>
         <source>关闭摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Video</translation>
     </message>
     <message>
         <source>静音</source>
-        <translation type="unfinished"></translation>
+        <translation>Mute</translation>
     </message>
     <message>
         <source>取消静音</source>
-        <translation type="unfinished"></translation>
+        <translation>Unmute</translation>
     </message>
     <message>
         <source>举手发言</source>
-        <translation type="unfinished"></translation>
+        <translation>Hands Up</translation>
     </message>
     <message>
         <source>取消举手</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel Hands up</translation>
     </message>
     <message>
         <source>离开</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave</translation>
     </message>
     <message>
         <source>挂断</source>
-        <translation type="unfinished">Hang Up</translation>
+        <translation>Hang Up</translation>
     </message>
     <message>
         <source>关闭字幕</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>开启字幕</source>
-        <translation type="unfinished"></translation>
+        <translation>Caption</translation>
     </message>
     <message>
         <source>邀请</source>
-        <translation type="unfinished"></translation>
+        <translation>Invitation</translation>
     </message>
     <message>
         <source>关闭转写</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source>实时转写</source>
-        <translation type="unfinished"></translation>
+        <translation>Transcribe</translation>
     </message>
     <message>
         <source>聊天</source>
-        <translation type="unfinished"></translation>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>OvUserAccountSettingsPage</name>
+    <message>
+        <source>退出登录</source>
+        <translation>Sign Out</translation>
     </message>
 </context>
 <context>
@@ -1511,6 +2580,17 @@ You may invite others</translation>
     <message>
         <source>Close Dev Tool</source>
         <translation>Close Dev Tool</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color = black&gt;%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -1614,6 +2694,291 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>ScheduleMeetingDialog</name>
+    <message>
+        <source>时间     </source>
+        <translation>Time     </translation>
+    </message>
+    <message>
+        <source>主题     </source>
+        <translation>Topic     </translation>
+    </message>
+    <message>
+        <source>发起人    </source>
+        <translation>Organizer    </translation>
+    </message>
+    <message>
+        <source>会议提醒</source>
+        <translation>Meeting Reminder</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>您有一个会议即将召开</source>
+        <translation>You have an upcoming meeting</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join a Meeting</translation>
+    </message>
+</context>
+<context>
+    <name>ShareConfidentialityTipsWidget</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMediaPlayer</name>
+    <message>
+        <source>音视频文件</source>
+        <translation>Audio and video files</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Add files</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMoreWidget</name>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation>Hang</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceSelect</name>
+    <message>
+        <source>其他视频源</source>
+        <translation>Other video source</translation>
+    </message>
+    <message>
+        <source>采集设备</source>
+        <translation>Capture device</translation>
+    </message>
+    <message>
+        <source>网络视频设备</source>
+        <translation>Network video device</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>Start sharing</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceVideo</name>
+    <message>
+        <source>其他视频源</source>
+        <translation>Other video source</translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreen_SuspendedWindow</name>
+    <message>
+        <source>隐藏</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>返回会议</source>
+        <translation>Back to the meeting</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSource</name>
+    <message>
+        <source>屏幕的部分区域</source>
+        <translation>Part of the screen</translation>
+    </message>
+    <message>
+        <source>白板</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>音视频文件</source>
+        <translation>Audio and video files</translation>
+    </message>
+    <message>
+        <source>其他视频源</source>
+        <translation>Other video source</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbar</name>
+    <message>
+        <source>收起</source>
+        <translation>Collapse</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarButton</name>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>新的共享</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>Stop Video</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>Start Video</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation>Hands Up</translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation>Cancel Hands up</translation>
+    </message>
+    <message>
+        <source>结束发言</source>
+        <translation>End Speech</translation>
+    </message>
+    <message>
+        <source>暂停共享</source>
+        <translation>Share Pause</translation>
+    </message>
+    <message>
+        <source>继续共享</source>
+        <translation>Share Resume</translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation>Share Stop</translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarInfoWidget</name>
+    <message>
+        <source>您的屏幕共享已暂停</source>
+        <translation>Share Paused</translation>
+    </message>
+</context>
+<context>
+    <name>SuspendWaitRoomWidget</name>
+    <message>
+        <source>等待入会</source>
+        <translation>Onhold</translation>
+    </message>
+    <message>
+        <source>主持人稍后邀请您入会</source>
+        <translation>The meeting host will let you in soon</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatePassView</name>
+    <message>
+        <source>语言 %1</source>
+        <translation>Language %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationDialog</name>
+    <message>
+        <source>原声</source>
+        <translation>Original audio</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>Interpretation</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorDialog</name>
+    <message>
+        <source>您已被指定为翻译员</source>
+        <translation>You have been made an interpreter</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>VideoCell</name>
     <message>
         <source>共享内容请求中...</source>
@@ -1637,6 +3002,29 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>WaitingRoomBubbleView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>人在等候室</source>
+        <translation>in the waiting room</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>Never prompt</translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation>View</translation>
+    </message>
+</context>
+<context>
     <name>WebLoadFailView</name>
     <message>
         <source>页面加载失败</source>
@@ -1656,6 +3044,41 @@ You may invite others</translation>
     </message>
 </context>
 <context>
+    <name>info_show</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>会议信息</source>
+        <translation>Meeting information</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>Meeting ID:</translation>
+    </message>
+    <message>
+        <source>复制会议号</source>
+        <translation>Copy meeting ID</translation>
+    </message>
+    <message>
+        <source>会议密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>会议链接：</source>
+        <translation>Meeting link:</translation>
+    </message>
+    <message>
+        <source>复制会议链接</source>
+        <translation>Copy meeting link</translation>
+    </message>
+    <message>
+        <source>云会议号已复制到剪贴板中</source>
+        <translation>Meeting ID copied to the clipboard</translation>
+    </message>
+</context>
+<context>
     <name>livePlayerWideget</name>
     <message>
         <source>最小化</source>
@@ -1668,6 +3091,24 @@ You may invite others</translation>
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>recordFinishNotice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation>Recording completed, recorded video has been saved to the folder of the meeting room administrator</translation>
+    </message>
+</context>
+<context>
+    <name>whiteboard</name>
+    <message>
+        <source>白板</source>
+        <translation>Whiteboard</translation>
     </message>
 </context>
 </TS>

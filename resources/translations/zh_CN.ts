@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>前往设置</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">前往设置</translation>
     </message>
     <message>
         <source>关闭</source>
@@ -71,14 +71,96 @@
     </message>
 </context>
 <context>
-    <name>AudioModeDialog</name>
+    <name>ApplyRequesetDetailDialog</name>
     <message>
-        <source>网络状况不佳，已为您切换为语音模式</source>
-        <translation type="unfinished"></translation>
+        <source>最小化</source>
+        <translation>最小化</translation>
     </message>
     <message>
-        <source>网络已恢复，已为您恢复视频模式</source>
-        <translation type="unfinished"></translation>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation>申请发言</translation>
+    </message>
+</context>
+<context>
+    <name>AudioModeDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</source>
+        <translation>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</translation>
+    </message>
+    <message>
+        <source>退出语音模式</source>
+        <translation>退出语音模式</translation>
+    </message>
+    <message>
+        <source>语音模式限制已解除，你可以开启摄像头</source>
+        <translation>语音模式限制已解除，你可以开启摄像头</translation>
+    </message>
+</context>
+<context>
+    <name>AudioPageDialog</name>
+    <message>
+        <source>系统默认</source>
+        <translation>系统默认</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>麦克风音量</translation>
+    </message>
+    <message>
+        <source>扬声器</source>
+        <translation>扬声器</translation>
+    </message>
+    <message>
+        <source>扬声器音量</source>
+        <translation>扬声器音量</translation>
+    </message>
+    <message>
+        <source>共享时采集电脑声音</source>
+        <translation>共享时采集电脑声音</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>未检测到可用摄像头，请插入后重试</translation>
+    </message>
+    <message>
+        <source>未检测到可用扬声器，请插入后重试</source>
+        <translation>未检测到可用扬声器，请插入后重试</translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>未检测到可用麦克风，请插入后重试</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请加插入后重试</source>
+        <translation>未检测到可用摄像头，请加插入后重试</translation>
     </message>
 </context>
 <context>
@@ -107,39 +189,39 @@
     <name>CloseMeetingAlert</name>
     <message>
         <source>退出会议</source>
-        <translation type="unfinished"></translation>
+        <translation>退出会议</translation>
     </message>
     <message>
         <source>是否确认关闭窗口退出会议？</source>
-        <translation type="unfinished"></translation>
+        <translation>是否确认关闭窗口退出会议？</translation>
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>离开会议</source>
-        <translation type="unfinished"></translation>
+        <translation>离开会议</translation>
     </message>
     <message>
         <source>离开会议前，您可以在会控中设置联席主持人继续主持会议</source>
-        <translation type="unfinished"></translation>
+        <translation>离开会议前，您可以在会控中设置联席主持人继续主持会议</translation>
     </message>
     <message>
         <source>结束全体会议</source>
-        <translation type="unfinished"></translation>
+        <translation>结束全体会议</translation>
     </message>
     <message>
         <source>加入会议</source>
-        <translation type="unfinished"></translation>
+        <translation>加入会议</translation>
     </message>
     <message>
         <source>您已经在会议中，是否离开当前会议，加入新会议</source>
-        <translation type="unfinished"></translation>
+        <translation>您已经在会议中，是否离开当前会议，加入新会议</translation>
     </message>
 </context>
 <context>
@@ -170,102 +252,182 @@
     </message>
 </context>
 <context>
+    <name>ContentToolMenu</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ContentToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>您正在观看的共享</source>
+        <translation>您正在观看的共享</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>共享缩放</translation>
+    </message>
+    <message>
+        <source>您正在观看</source>
+        <translation>您正在观看</translation>
+    </message>
+    <message>
+        <source>的共享</source>
+        <translation>的共享</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
     <name>DialogFactory</name>
     <message>
         <source>取消</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>前往设置</source>
-        <translation type="unfinished"></translation>
+        <translation>前往设置</translation>
     </message>
     <message>
         <source>检测到当前环境存在回声</source>
-        <translation type="unfinished"></translation>
+        <translation>检测到当前环境存在回声</translation>
     </message>
     <message>
         <source>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</source>
-        <translation type="unfinished"></translation>
+        <translation>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</translation>
     </message>
     <message>
         <source>开启声音</source>
-        <translation type="unfinished"></translation>
+        <translation>开启声音</translation>
     </message>
     <message>
         <source>入会提醒</source>
-        <translation type="unfinished"></translation>
+        <translation>入会提醒</translation>
     </message>
     <message>
         <source>主持人已禁止关闭摄像头入会，请开启摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>主持人已禁止关闭摄像头入会，请开启摄像头</translation>
     </message>
     <message>
         <source>开启摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>开启摄像头</translation>
     </message>
     <message>
         <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请打开会控进行设置</source>
-        <translation type="unfinished"></translation>
+        <translation>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请打开会控进行设置</translation>
     </message>
     <message>
         <source>去设置</source>
-        <translation type="unfinished"></translation>
+        <translation>去设置</translation>
     </message>
     <message>
         <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请等待主持人指定内容共享</source>
-        <translation type="unfinished"></translation>
+        <translation>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请等待主持人指定内容共享</translation>
     </message>
     <message>
         <source>知道了</source>
-        <translation type="unfinished"></translation>
+        <translation>知道了</translation>
     </message>
     <message>
         <source>主持人请求开启您的摄像头，是否马上开启?</source>
-        <translation type="unfinished"></translation>
+        <translation>主持人请求开启您的摄像头，是否马上开启?</translation>
     </message>
     <message>
         <source>保持关闭</source>
-        <translation type="unfinished"></translation>
+        <translation>保持关闭</translation>
     </message>
     <message>
         <source>同意开启</source>
-        <translation type="unfinished"></translation>
+        <translation>同意开启</translation>
     </message>
     <message>
         <source>会议未开始</source>
-        <translation type="unfinished"></translation>
+        <translation>会议未开始</translation>
     </message>
     <message>
         <source>主持人有另一场会议正在进行，请等待主持人开始会议后加入</source>
-        <translation type="unfinished"></translation>
+        <translation>主持人有另一场会议正在进行，请等待主持人开始会议后加入</translation>
     </message>
     <message>
         <source>会议号：</source>
-        <translation type="unfinished">会议号：</translation>
+        <translation>会议号：</translation>
     </message>
     <message>
         <source>会议主题：</source>
-        <translation type="unfinished">会议主题：</translation>
+        <translation>会议主题：</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished">确定</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>允许访问您的摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>允许访问您的摄像头</translation>
     </message>
     <message>
         <source>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</source>
-        <translation type="unfinished"></translation>
+        <translation>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</translation>
     </message>
     <message>
         <source>允许访问您的麦克风</source>
-        <translation type="unfinished"></translation>
+        <translation>允许访问您的麦克风</translation>
     </message>
     <message>
         <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
-        <translation type="unfinished"></translation>
+        <translation>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>DtmfDialog</name>
+    <message>
+        <source>键盘</source>
+        <translation type="unfinished">键盘</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>DualWindow</name>
+    <message>
+        <source>的共享</source>
+        <translation>的共享</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>标注</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>共享缩放</translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation>100%适应窗口</translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation>适应宽度/高度</translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
     </message>
 </context>
 <context>
@@ -352,6 +514,77 @@
     </message>
 </context>
 <context>
+    <name>GroupHandler</name>
+    <message>
+        <source>分组讨论</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进入分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已加入“%1”，且拥有&lt;font color=&quot;%2&quot;&gt;分组管理员&lt;/font&gt;的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation type="unfinished">知道了</translation>
+    </message>
+    <message>
+        <source>您已加入“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>知道了（%1s）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回主会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分组讨论结束，您已返回主会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>授予分组管理员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人授予“%1”分组管理员的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消分组管理员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人取消“%1”分组管理员的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束分组讨论</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定结束分组讨论返回主会议？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>小组返回主会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本人离开会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>H5LoadWidget</name>
     <message>
         <source>Form</source>
@@ -363,27 +596,138 @@
     </message>
 </context>
 <context>
-    <name>InfoShow</name>
+    <name>HandupDialog</name>
     <message>
-        <source>会议主题</source>
+        <source>提示</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>主持人已将您静音，请切换到大窗口举手发言</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>会议号</source>
-        <translation type="unfinished"></translation>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySubtitleWidget</name>
+    <message>
+        <source>实时转写</source>
+        <translation type="unfinished">实时转写</translation>
+    </message>
+</context>
+<context>
+    <name>IMManager</name>
+    <message>
+        <source>聊天</source>
+        <translation type="unfinished">聊天</translation>
+    </message>
+</context>
+<context>
+    <name>InoutReminderView</name>
+    <message>
+        <source>隐藏</source>
+        <translation>隐藏</translation>
     </message>
     <message>
-        <source>会议链接</source>
-        <translation type="unfinished"></translation>
+        <source> 离开了会议</source>
+        <translation> 离开了会议</translation>
     </message>
     <message>
-        <source>%1：%2</source>
-        <translation type="unfinished"></translation>
+        <source> 加入了会议</source>
+        <translation> 加入了会议</translation>
+    </message>
+</context>
+<context>
+    <name>InviteLink</name>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
     </message>
     <message>
-        <source>%1
-可邀请他人入会</source>
-        <translation type="unfinished"></translation>
+        <source>邀请</source>
+        <translation>邀请</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>邀请链接</source>
+        <translation>邀请链接</translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation>通讯录</translation>
+    </message>
+    <message>
+        <source>客户端入会链接：</source>
+        <translation>客户端入会链接：</translation>
+    </message>
+    <message>
+        <source>硬件终端入会：</source>
+        <translation>硬件终端入会：</translation>
+    </message>
+    <message>
+        <source>拨打终端会议号：</source>
+        <translation>拨打终端会议号：</translation>
+    </message>
+    <message>
+        <source>会议密码：</source>
+        <translation>会议密码：</translation>
+    </message>
+    <message>
+        <source>电话语音入会：</source>
+        <translation>电话语音入会：</translation>
+    </message>
+    <message>
+        <source>点击拨打号码：</source>
+        <translation>点击拨打号码：</translation>
+    </message>
+    <message>
+        <source>或拨打：</source>
+        <translation>或拨打：</translation>
+    </message>
+    <message>
+        <source>按语音提示输入：</source>
+        <translation>按语音提示输入：</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>邀请您参加视频会议</source>
+        <translation>邀请您参加视频会议</translation>
+    </message>
+    <message>
+        <source>拨打云会议室号：</source>
+        <translation>拨打云会议室号：</translation>
+    </message>
+    <message>
+        <source>入会密码：</source>
+        <translation>入会密码：</translation>
+    </message>
+    <message>
+        <source>的云会议室</source>
+        <translation>的云会议室</translation>
+    </message>
+    <message>
+        <source>入会链接已复制到剪贴板中</source>
+        <translation>入会链接已复制到剪贴板中</translation>
+    </message>
+    <message>
+        <source>云会议室号已复制到剪贴板中</source>
+        <translation>云会议室号已复制到剪贴板中</translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪贴板中</source>
+        <translation>邀请信息已复制到剪贴板中</translation>
     </message>
 </context>
 <context>
@@ -397,8 +741,20 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 邀请您视频通话</source>
+        <source>这是一个很长的昵称</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请您视频通话...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation type="unfinished">青禾云会</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
     </message>
 </context>
 <context>
@@ -433,6 +789,29 @@
     </message>
 </context>
 <context>
+    <name>MeetingMuteRequestDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>主持人希望您解除静音</source>
+        <translation>主持人希望您解除静音</translation>
+    </message>
+    <message>
+        <source>保持静音</source>
+        <translation>保持静音</translation>
+    </message>
+    <message>
+        <source>解除静音</source>
+        <translation>解除静音</translation>
+    </message>
+    <message>
+        <source>（%1s）</source>
+        <translation>（%1s）</translation>
+    </message>
+</context>
+<context>
     <name>MeetingNotifyWidget</name>
     <message>
         <source>回首页</source>
@@ -446,6 +825,97 @@
         <source> 解锁 </source>
         <translation> 解锁 </translation>
     </message>
+    <message>
+        <source>本地录制 00:00:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云端录制 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主会场模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人禁止收听</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已连接成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂停中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeetingSettings</name>
+    <message>
+        <source>人脸识别</source>
+        <translation>人脸识别</translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation>申请发言</translation>
+    </message>
+    <message>
+        <source>虚拟背景和美颜</source>
+        <translation>虚拟背景和美颜</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>遥控摄像头</source>
+        <translation>遥控摄像头</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>标注</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>同声传译</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>改名</translation>
+    </message>
+    <message>
+        <source>取消申请发言</source>
+        <translation>取消申请发言</translation>
+    </message>
+    <message>
+        <source>退出遥控模式</source>
+        <translation>退出遥控模式</translation>
+    </message>
+    <message>
+        <source>当前没有可以控制的摄像头</source>
+        <translation>当前没有可以控制的摄像头</translation>
+    </message>
 </context>
 <context>
     <name>MeetingStateWidget</name>
@@ -455,7 +925,7 @@
     </message>
     <message>
         <source>挂断</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">挂断</translation>
     </message>
     <message>
         <source>邀请您视频通话...</source>
@@ -491,7 +961,7 @@
     </message>
     <message>
         <source>离开会议</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">离开会议</translation>
     </message>
     <message>
         <source>密码输入有误，请重新输入</source>
@@ -500,6 +970,14 @@
     <message>
         <source>密码输入错误次数过多，请1分钟后再试</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation type="unfinished">麦克风</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation type="unfinished">摄像头</translation>
     </message>
 </context>
 <context>
@@ -542,19 +1020,19 @@
     </message>
     <message>
         <source>标注</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">标注</translation>
     </message>
     <message>
         <source>共享缩放</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">共享缩放</translation>
     </message>
     <message>
         <source>100%适应窗口</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">100%适应窗口</translation>
     </message>
     <message>
         <source>适应宽度/高度</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">适应宽度/高度</translation>
     </message>
     <message>
         <source>青禾云会</source>
@@ -562,11 +1040,11 @@
     </message>
     <message>
         <source>未检测到可用摄像头，请插入后重试</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">未检测到可用摄像头，请插入后重试</translation>
     </message>
     <message>
         <source>未检测到可用麦克风，请插入后重试</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">未检测到可用麦克风，请插入后重试</translation>
     </message>
     <message>
         <source>号码不正确</source>
@@ -585,7 +1063,288 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>窗口布局</source>
+        <source>是否关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如需保存文档，请在实时转写页面选择导出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished">确认</translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已经关闭聊天权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation type="unfinished">录制完成，录制视频已保存到云会议室管理员的文件夹中</translation>
+    </message>
+    <message>
+        <source>录制参数错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有录制权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何企业，无法录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，您无法开始录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室存储空间已满，不能再发起录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所属部门的云会议室存储空间已满，不能再发起录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所属企业的云会议室存储空间已满，不能再发起录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知原因，无法发起录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何单位，无法录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，录制服务暂时不可用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地录制视频已保存指定文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前网络已断开，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前网络状况差，共享屏幕质量不佳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等待主持人指定内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>的共享正在被远端查看</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>的共享正在被广播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已经使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频分辨率过高，目前不支持超过1080p的视频共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法识别该文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人正在等候室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备已切换为:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个性化音频已开启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个性化音频已关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启个性化音频增强来获得更好的声
+音体验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个性化音频增强已开启，将为您屏蔽
+周围人声干扰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发言请求已发送，请等待主持人同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦克风已静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人取消静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦克风已开启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已强制静音，如需发言，请点击&quot;举手发言&quot;按钮请求主持人同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已允许您发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人允许收听</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已强制关闭您的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>摄像头已关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation type="unfinished">申请发言</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">主持会议</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation type="unfinished">参会者</translation>
+    </message>
+    <message>
+        <source>云视频演示体验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青禾支持中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地不支持修改名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>改名成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindowPresenter</name>
+    <message>
+        <source>往返时延</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收带宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收抖动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收丢包率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送带宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送抖动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送丢包率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未加密</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -613,10 +1372,32 @@
     </message>
 </context>
 <context>
+    <name>NetWorkDataShow</name>
+    <message>
+        <source>通话统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
     <name>NoticeCenterWeb</name>
     <message>
         <source>关闭</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>OvAICaptionHandler</name>
+    <message>
+        <source>中文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -791,6 +1572,25 @@
     </message>
 </context>
 <context>
+    <name>OvFECCDialog</name>
+    <message>
+        <source>遥控摄像头</source>
+        <translation>遥控摄像头</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>正在遥控 %1（参会者 %2）</source>
+        <translation>正在遥控 %1（参会者 %2）</translation>
+    </message>
+    <message>
+        <source>当前没有可以控制的摄像头</source>
+        <translation>当前没有可以控制的摄像头</translation>
+    </message>
+</context>
+<context>
     <name>OvHomeAvaterWidget</name>
     <message>
         <source>个人信息</source>
@@ -808,7 +1608,7 @@
     <name>OvHomeMeetingLeftMenu</name>
     <message>
         <source>更多</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">更多</translation>
     </message>
     <message>
         <source>(个人)</source>
@@ -816,7 +1616,7 @@
     </message>
     <message>
         <source>复制会议号</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">复制会议号</translation>
     </message>
     <message>
         <source>云会议室设置</source>
@@ -835,7 +1635,7 @@
     </message>
     <message>
         <source>通讯录</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">通讯录</translation>
     </message>
     <message>
         <source>文件夹</source>
@@ -858,7 +1658,7 @@
     <name>OvHomeWidgetPresenter</name>
     <message>
         <source>加入会议</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">加入会议</translation>
     </message>
     <message>
         <source>快速会议</source>
@@ -890,7 +1690,7 @@
     </message>
     <message>
         <source>主持会议</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">主持会议</translation>
     </message>
     <message>
         <source>新建直播</source>
@@ -918,7 +1718,7 @@
     </message>
     <message>
         <source>不再提醒</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">不再提醒</translation>
     </message>
     <message>
         <source>重新登录</source>
@@ -960,28 +1760,123 @@
         <source>消息</source>
         <translation>消息</translation>
     </message>
+    <message>
+        <source>等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个文件将于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制文件即将到期提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本周不再提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片格式不正确，请重新选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_CallRecordItem</name>
+    <message>
+        <source>进入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OvHomeWidget_JoinMeeting</name>
     <message>
         <source>加入会议</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">加入会议</translation>
     </message>
     <message>
         <source>请输入云会议号或终端号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>会议号</source>
+        <source>  会议号</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>您的名称</source>
+        <source> 您的名称</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation type="unfinished">取消</translation>
+        <source>请输入您的名字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation type="unfinished">静音</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation type="unfinished">关闭摄像头</translation>
+    </message>
+    <message>
+        <source>虚拟背景</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation type="unfinished">不支持输入表情和特殊符号</translation>
+    </message>
+    <message>
+        <source>名称必须大于1个字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation type="unfinished">取消静音</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation type="unfinished">开启摄像头</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation type="unfinished">未检测到可用摄像头，请插入后重试</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -992,14 +1887,10 @@
     </message>
     <message>
         <source>邀请信息已复制到剪贴板中</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">邀请信息已复制到剪贴板中</translation>
     </message>
     <message>
         <source>全部会议</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>进入</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1008,6 +1899,18 @@
     </message>
     <message>
         <source>待参加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请信息获取失败，请稍后重试</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1028,6 +1931,37 @@
     <message>
         <source>Text file(*.txt);</source>
         <translation>Text file(*.txt);</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_ShareScreenOrHostMeeting</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">主持会议</translation>
+    </message>
+    <message>
+        <source>共享屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议号输入有误，请核对后重新输入</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1247,10 +2181,56 @@
     </message>
 </context>
 <context>
+    <name>OvMeetingBubbleView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>人在等候室</source>
+        <translation>人在等候室</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>不再提醒</translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation>查看等候室</translation>
+    </message>
+</context>
+<context>
     <name>OvMenuItem</name>
     <message>
         <source>Form</source>
         <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvModifyNameDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>改名</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支持输入表情和特殊符号</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
     </message>
 </context>
 <context>
@@ -1350,7 +2330,7 @@
     <name>OvRejoinConfDialog</name>
     <message>
         <source>提示</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">提示</translation>
     </message>
     <message>
         <source>检测到您上次异常退出，是否要恢复会议</source>
@@ -1363,6 +2343,87 @@
     <message>
         <source>立即入会</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvSettingsPage</name>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished">设置</translation>
+    </message>
+    <message>
+        <source>会议室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI视频特效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvShareSelectionWidget</name>
+    <message>
+        <source>选择共享内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享电脑声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频流畅度优先</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禁止他人标注</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏小视频窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>他人正在共享，发起新共享将替换他人共享，确定继续共享？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>OvSpeakerBar</name>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>正在讲话：</source>
+        <translation>正在讲话：</translation>
+    </message>
+    <message>
+        <source>开启自己的视频</source>
+        <translation>开启自己的视频</translation>
+    </message>
+    <message>
+        <source>关闭自己的视频</source>
+        <translation>关闭自己的视频</translation>
+    </message>
+    <message>
+        <source>将自己取消静音</source>
+        <translation>将自己取消静音</translation>
+    </message>
+    <message>
+        <source>将自己静音</source>
+        <translation>将自己静音</translation>
     </message>
 </context>
 <context>
@@ -1391,105 +2452,112 @@
     <name>OvToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>OvToolBarController</name>
     <message>
         <source>更多</source>
-        <translation type="unfinished"></translation>
+        <translation>更多</translation>
     </message>
     <message>
         <source>取消全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>取消全屏</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>主持直播</source>
-        <translation type="unfinished"></translation>
+        <translation>主持直播</translation>
     </message>
     <message>
         <source>主持会议</source>
-        <translation type="unfinished"></translation>
+        <translation>主持会议</translation>
     </message>
     <message>
         <source>参会者</source>
-        <translation type="unfinished">参会者</translation>
+        <translation>参会者</translation>
     </message>
     <message>
         <source>共享</source>
-        <translation type="unfinished"></translation>
+        <translation>共享</translation>
     </message>
     <message>
         <source>窗口布局</source>
-        <translation type="unfinished"></translation>
+        <translation>窗口布局</translation>
     </message>
     <message>
         <source>开始录制</source>
-        <translation type="unfinished"></translation>
+        <translation>开始录制</translation>
     </message>
     <message>
         <source>停止录制</source>
-        <translation type="unfinished"></translation>
+        <translation>停止录制</translation>
     </message>
     <message>
         <source>打开摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>打开摄像头</translation>
     </message>
     <message>
         <source>关闭摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭摄像头</translation>
     </message>
     <message>
         <source>静音</source>
-        <translation type="unfinished"></translation>
+        <translation>静音</translation>
     </message>
     <message>
         <source>取消静音</source>
-        <translation type="unfinished"></translation>
+        <translation>取消静音</translation>
     </message>
     <message>
         <source>举手发言</source>
-        <translation type="unfinished"></translation>
+        <translation>举手发言</translation>
     </message>
     <message>
         <source>取消举手</source>
-        <translation type="unfinished"></translation>
+        <translation>取消举手</translation>
     </message>
     <message>
         <source>离开</source>
-        <translation type="unfinished"></translation>
+        <translation>离开</translation>
     </message>
     <message>
         <source>挂断</source>
-        <translation type="unfinished"></translation>
+        <translation>挂断</translation>
     </message>
     <message>
         <source>关闭字幕</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭字幕</translation>
     </message>
     <message>
         <source>开启字幕</source>
-        <translation type="unfinished"></translation>
+        <translation>开启字幕</translation>
     </message>
     <message>
         <source>邀请</source>
-        <translation type="unfinished"></translation>
+        <translation>邀请</translation>
     </message>
     <message>
         <source>关闭转写</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭转写</translation>
     </message>
     <message>
         <source>实时转写</source>
-        <translation type="unfinished"></translation>
+        <translation>实时转写</translation>
     </message>
     <message>
         <source>聊天</source>
+        <translation>聊天</translation>
+    </message>
+</context>
+<context>
+    <name>OvUserAccountSettingsPage</name>
+    <message>
+        <source>退出登录</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1510,6 +2578,17 @@
     <message>
         <source>Close Dev Tool</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color = black&gt;%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +2692,291 @@
     </message>
 </context>
 <context>
+    <name>ScheduleMeetingDialog</name>
+    <message>
+        <source>时间     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主题     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发起人    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>您有一个会议即将召开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished">加入会议</translation>
+    </message>
+</context>
+<context>
+    <name>ShareConfidentialityTipsWidget</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMediaPlayer</name>
+    <message>
+        <source>音视频文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareMoreWidget</name>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished">设置</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation type="unfinished">键盘</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation type="unfinished">挂断</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceSelect</name>
+    <message>
+        <source>其他视频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>采集设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络视频设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceVideo</name>
+    <message>
+        <source>其他视频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreen_SuspendedWindow</name>
+    <message>
+        <source>隐藏</source>
+        <translation type="unfinished">隐藏</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation type="unfinished">摄像头</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation type="unfinished">麦克风</translation>
+    </message>
+    <message>
+        <source>返回会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareSource</name>
+    <message>
+        <source>屏幕的部分区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音视频文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他视频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbar</name>
+    <message>
+        <source>收起</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarButton</name>
+    <message>
+        <source>更多</source>
+        <translation type="unfinished">更多</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation type="unfinished">标注</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation type="unfinished">参会者</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">主持会议</translation>
+    </message>
+    <message>
+        <source>新的共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation type="unfinished">开始录制</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation type="unfinished">停止录制</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation type="unfinished">关闭摄像头</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation type="unfinished">开启摄像头</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation type="unfinished">静音</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation type="unfinished">取消静音</translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation type="unfinished">举手发言</translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation type="unfinished">取消举手</translation>
+    </message>
+    <message>
+        <source>结束发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂停共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>继续共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation type="unfinished">聊天</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarInfoWidget</name>
+    <message>
+        <source>您的屏幕共享已暂停</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuspendWaitRoomWidget</name>
+    <message>
+        <source>等待入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人稍后邀请您入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranslatePassView</name>
+    <message>
+        <source>语言 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranslationDialog</name>
+    <message>
+        <source>原声</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation type="unfinished">同声传译</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorDialog</name>
+    <message>
+        <source>您已被指定为翻译员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
     <name>VideoCell</name>
     <message>
         <source>共享内容请求中...</source>
@@ -1636,6 +3000,29 @@
     </message>
 </context>
 <context>
+    <name>WaitingRoomBubbleView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>人在等候室</source>
+        <translation>人在等候室</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>不再提醒</translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation>查看等候室</translation>
+    </message>
+</context>
+<context>
     <name>WebLoadFailView</name>
     <message>
         <source>页面加载失败</source>
@@ -1655,6 +3042,41 @@
     </message>
 </context>
 <context>
+    <name>info_show</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>会议信息</source>
+        <translation>会议信息</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>会议号：</translation>
+    </message>
+    <message>
+        <source>复制会议号</source>
+        <translation>复制会议号</translation>
+    </message>
+    <message>
+        <source>会议密码：</source>
+        <translation>会议密码：</translation>
+    </message>
+    <message>
+        <source>会议链接：</source>
+        <translation>会议链接：</translation>
+    </message>
+    <message>
+        <source>复制会议链接</source>
+        <translation>复制会议链接</translation>
+    </message>
+    <message>
+        <source>云会议号已复制到剪贴板中</source>
+        <translation>云会议号已复制到剪贴板中</translation>
+    </message>
+</context>
+<context>
     <name>livePlayerWideget</name>
     <message>
         <source>最小化</source>
@@ -1667,6 +3089,24 @@
     <message>
         <source>关闭</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>recordFinishNotice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation>录制完成，录制视频已保存到云会议室管理员的文件夹中</translation>
+    </message>
+</context>
+<context>
+    <name>whiteboard</name>
+    <message>
+        <source>白板</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -71,14 +71,96 @@
     </message>
 </context>
 <context>
-    <name>AudioModeDialog</name>
+    <name>ApplyRequesetDetailDialog</name>
     <message>
-        <source>网络状况不佳，已为您切换为语音模式</source>
-        <translation>網路狀況不佳，已為您切換為語音模式</translation>
+        <source>最小化</source>
+        <translation>最小化</translation>
     </message>
     <message>
-        <source>网络已恢复，已为您恢复视频模式</source>
-        <translation>網路已恢復，已為您恢復視訊模式</translation>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation>申請發言</translation>
+    </message>
+</context>
+<context>
+    <name>AudioModeDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</source>
+        <translation>會議室已超出透話時長上限，轉為語音模式，可聯絡管理員處理</translation>
+    </message>
+    <message>
+        <source>退出语音模式</source>
+        <translation>退出語音模式</translation>
+    </message>
+    <message>
+        <source>语音模式限制已解除，你可以开启摄像头</source>
+        <translation>語音模式限製已解除，你可以開啟攝影頭</translation>
+    </message>
+</context>
+<context>
+    <name>AudioPageDialog</name>
+    <message>
+        <source>系统默认</source>
+        <translation>絡統默認</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>攝影頭</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>麥克風音質</translation>
+    </message>
+    <message>
+        <source>扬声器</source>
+        <translation>揚音器</translation>
+    </message>
+    <message>
+        <source>扬声器音量</source>
+        <translation>揚音器音質</translation>
+    </message>
+    <message>
+        <source>共享时采集电脑声音</source>
+        <translation>共享時採集電腦音音</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>未偵測到可用攝影頭，請插入後重試</translation>
+    </message>
+    <message>
+        <source>未检测到可用扬声器，请插入后重试</source>
+        <translation>未偵測到可用揚音器，請插入後重試</translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>未偵測到可用麥克風，請插入後重試</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请加插入后重试</source>
+        <translation>未偵測到可用攝影頭，請加插入後重試</translation>
     </message>
 </context>
 <context>
@@ -167,6 +249,40 @@
     <message>
         <source>文件保存失败</source>
         <translation>文件保存失敗</translation>
+    </message>
+</context>
+<context>
+    <name>ContentToolMenu</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ContentToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>您正在观看的共享</source>
+        <translation>您正在觀看的共享</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>共享縮放</translation>
+    </message>
+    <message>
+        <source>您正在观看</source>
+        <translation>您正在觀看</translation>
+    </message>
+    <message>
+        <source>的共享</source>
+        <translation>的共享</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
     </message>
 </context>
 <context>
@@ -267,6 +383,52 @@
         <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
         <translation>當您在會議中開啟麥克風時，需要開啟麥克風權限；如果您未授權麥克風權限，您在會議中的發言將無法被其他參會人聽見</translation>
     </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>DtmfDialog</name>
+    <message>
+        <source>键盘</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>DualWindow</name>
+    <message>
+        <source>的共享</source>
+        <translation>的共享</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>標註</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>共享縮放</translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation>100%適應視窗</translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation>適應寬度/高度</translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
 </context>
 <context>
     <name>ErrorCodeHelper</name>
@@ -352,6 +514,77 @@
     </message>
 </context>
 <context>
+    <name>GroupHandler</name>
+    <message>
+        <source>分组讨论</source>
+        <translation>分組討論</translation>
+    </message>
+    <message>
+        <source>进入分组</source>
+        <translation>進入分組</translation>
+    </message>
+    <message>
+        <source>您已加入“%1”，且拥有&lt;font color=&quot;%2&quot;&gt;分组管理员&lt;/font&gt;的权限</source>
+        <translation>您已加入「%1」，且擁有&lt;font color=&quot;%2&quot;&gt;分組管理員&lt;/font&gt;的權限</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>您已加入“%1”</source>
+        <translation>您已加入「%1」</translation>
+    </message>
+    <message>
+        <source>知道了（%1s）</source>
+        <translation>知道了（%1s）</translation>
+    </message>
+    <message>
+        <source>返回主会议</source>
+        <translation>返回主會議</translation>
+    </message>
+    <message>
+        <source>分组讨论结束，您已返回主会议</source>
+        <translation>分組討論結束，您已返回主會議</translation>
+    </message>
+    <message>
+        <source>授予分组管理员</source>
+        <translation>授予分組管理員</translation>
+    </message>
+    <message>
+        <source>您已被主持人授予“%1”分组管理员的权限</source>
+        <translation>您已被主持人授予「%1」分組管理員的權限</translation>
+    </message>
+    <message>
+        <source>取消分组管理员</source>
+        <translation>取消分組管理員</translation>
+    </message>
+    <message>
+        <source>您已被主持人取消“%1”分组管理员的权限</source>
+        <translation>您已被主持人取消「%1」分組管理員的權限</translation>
+    </message>
+    <message>
+        <source>结束分组讨论</source>
+        <translation>結束分組討論</translation>
+    </message>
+    <message>
+        <source>确定结束分组讨论返回主会议？</source>
+        <translation>確定結束分組討論返回主會議？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>小组返回主会议</source>
+        <translation>小組返回主會議</translation>
+    </message>
+    <message>
+        <source>本人离开会议</source>
+        <translation>本人離開會議</translation>
+    </message>
+</context>
+<context>
     <name>H5LoadWidget</name>
     <message>
         <source>Form</source>
@@ -363,28 +596,138 @@
     </message>
 </context>
 <context>
-    <name>InfoShow</name>
+    <name>HandupDialog</name>
     <message>
-        <source>会议主题</source>
-        <translation>會議主題</translation>
+        <source>提示</source>
+        <translation>提示</translation>
     </message>
     <message>
-        <source>会议号</source>
-        <translation>會議號</translation>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
     <message>
-        <source>会议链接</source>
-        <translation>會議連結</translation>
+        <source>主持人已将您静音，请切换到大窗口举手发言</source>
+        <translation>主持人已將您靜音，請切換到大視窗舉手發言</translation>
     </message>
     <message>
-        <source>%1：%2</source>
-        <translation>%1：%2</translation>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySubtitleWidget</name>
+    <message>
+        <source>实时转写</source>
+        <translation>即時轉寫</translation>
+    </message>
+</context>
+<context>
+    <name>IMManager</name>
+    <message>
+        <source>聊天</source>
+        <translation>聊天</translation>
+    </message>
+</context>
+<context>
+    <name>InoutReminderView</name>
+    <message>
+        <source>隐藏</source>
+        <translation>隱藏</translation>
     </message>
     <message>
-        <source>%1
-可邀请他人入会</source>
-        <translation>%1
-可邀請他人入會</translation>
+        <source> 离开了会议</source>
+        <translation> 離開了會議</translation>
+    </message>
+    <message>
+        <source> 加入了会议</source>
+        <translation> 加入了會議</translation>
+    </message>
+</context>
+<context>
+    <name>InviteLink</name>
+    <message>
+        <source>复制</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>邀请</source>
+        <translation>邀請</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>邀请链接</source>
+        <translation>邀請連線</translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation>透訊錄</translation>
+    </message>
+    <message>
+        <source>客户端入会链接：</source>
+        <translation>客戶端入會連線：</translation>
+    </message>
+    <message>
+        <source>硬件终端入会：</source>
+        <translation>硬體終端入會：</translation>
+    </message>
+    <message>
+        <source>拨打终端会议号：</source>
+        <translation>撥打終端會議號：</translation>
+    </message>
+    <message>
+        <source>会议密码：</source>
+        <translation>會議密碼：</translation>
+    </message>
+    <message>
+        <source>电话语音入会：</source>
+        <translation>電話語音入會：</translation>
+    </message>
+    <message>
+        <source>点击拨打号码：</source>
+        <translation>點擊撥打號碼：</translation>
+    </message>
+    <message>
+        <source>或拨打：</source>
+        <translation>或撥打：</translation>
+    </message>
+    <message>
+        <source>按语音提示输入：</source>
+        <translation>按語音提示輸入：</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>邀请您参加视频会议</source>
+        <translation>邀請您參加視頻會議</translation>
+    </message>
+    <message>
+        <source>拨打云会议室号：</source>
+        <translation>撥打雲會議室號：</translation>
+    </message>
+    <message>
+        <source>入会密码：</source>
+        <translation>入會密碼：</translation>
+    </message>
+    <message>
+        <source>的云会议室</source>
+        <translation>的雲會議室</translation>
+    </message>
+    <message>
+        <source>入会链接已复制到剪贴板中</source>
+        <translation>入會連線已複製到剪貼板中</translation>
+    </message>
+    <message>
+        <source>云会议室号已复制到剪贴板中</source>
+        <translation>雲會議室號已複製到剪貼板中</translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪贴板中</source>
+        <translation>邀請信息已複製到剪貼板中</translation>
     </message>
 </context>
 <context>
@@ -398,8 +741,20 @@
         <translation>接聽</translation>
     </message>
     <message>
-        <source>%1 邀请您视频通话</source>
-        <translation>%1 邀請您視訊通話</translation>
+        <source>这是一个很长的昵称</source>
+        <translation>這是一個很長的暱稱</translation>
+    </message>
+    <message>
+        <source>邀请您视频通话...</source>
+        <translation>邀請您視訊通話...</translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation>青禾雲會</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -434,6 +789,29 @@
     </message>
 </context>
 <context>
+    <name>MeetingMuteRequestDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>主持人希望您解除静音</source>
+        <translation>主持人希望您解除靜音</translation>
+    </message>
+    <message>
+        <source>保持静音</source>
+        <translation>保持靜音</translation>
+    </message>
+    <message>
+        <source>解除静音</source>
+        <translation>解除靜音</translation>
+    </message>
+    <message>
+        <source>（%1s）</source>
+        <translation>（%1s）</translation>
+    </message>
+</context>
+<context>
     <name>MeetingNotifyWidget</name>
     <message>
         <source>回首页</source>
@@ -446,6 +824,97 @@
     <message>
         <source> 解锁 </source>
         <translation> 解鎖 </translation>
+    </message>
+    <message>
+        <source>本地录制 00:00:00</source>
+        <translation>本機錄製 00:00:00</translation>
+    </message>
+    <message>
+        <source>云端录制 </source>
+        <translation>雲端錄製 </translation>
+    </message>
+    <message>
+        <source>主会场模式</source>
+        <translation>主會場模式</translation>
+    </message>
+    <message>
+        <source>您已被主持人禁止收听</source>
+        <translation>您已被主持人禁止收聽</translation>
+    </message>
+    <message>
+        <source>已连接成功</source>
+        <translation>已連線成功</translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation>結束共享</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>開始共享</translation>
+    </message>
+    <message>
+        <source>暂停中</source>
+        <translation>暫停中</translation>
+    </message>
+    <message>
+        <source>录制中</source>
+        <translation>錄製中</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>本機錄製</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingSettings</name>
+    <message>
+        <source>人脸识别</source>
+        <translation>人臉識別</translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation>申請發言</translation>
+    </message>
+    <message>
+        <source>虚拟背景和美颜</source>
+        <translation>虛擬背景和美顏</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設置</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message>
+        <source>遥控摄像头</source>
+        <translation>遙控攝像頭</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>標註</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>同聲傳譯</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>改名</translation>
+    </message>
+    <message>
+        <source>取消申请发言</source>
+        <translation>取消申請發言</translation>
+    </message>
+    <message>
+        <source>退出遥控模式</source>
+        <translation>退出遙控模式</translation>
+    </message>
+    <message>
+        <source>当前没有可以控制的摄像头</source>
+        <translation>當前沒有可以控制的攝像頭</translation>
     </message>
 </context>
 <context>
@@ -501,6 +970,14 @@
     <message>
         <source>密码输入错误次数过多，请1分钟后再试</source>
         <translation>密碼輸入錯誤次數過多，請1分鐘後再試</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>攝影機</translation>
     </message>
 </context>
 <context>
@@ -586,8 +1063,291 @@
         <translation>呼叫失敗（%1）</translation>
     </message>
     <message>
-        <source>窗口布局</source>
-        <translation>視窗佈局</translation>
+        <source>是否关闭</source>
+        <translation>是否關閉</translation>
+    </message>
+    <message>
+        <source>如需保存文档，请在实时转写页面选择导出。</source>
+        <translation>如需儲存文件，請在即時轉寫頁面選擇匯出。</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation>不再提示</translation>
+    </message>
+    <message>
+        <source>主持人已经关闭聊天权限</source>
+        <translation>主持人已經關閉聊天權限</translation>
+    </message>
+    <message>
+        <source>退出直播</source>
+        <translation>退出直播</translation>
+    </message>
+    <message>
+        <source>结束直播</source>
+        <translation>結束直播</translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation>錄製完成，錄製影片已儲存到雲會議室管理員的資料夾中</translation>
+    </message>
+    <message>
+        <source>录制参数错误</source>
+        <translation>錄製參數錯誤</translation>
+    </message>
+    <message>
+        <source>没有录制权限</source>
+        <translation>沒有錄製權限</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何企业，无法录制</source>
+        <translation>雲會議室不屬於任何企業，無法錄製</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，您无法开始录制</source>
+        <translation>錄製的儲存空間已滿，您無法開始錄製</translation>
+    </message>
+    <message>
+        <source>云会议室存储空间已满，不能再发起录制</source>
+        <translation>雲會議室儲存空間已滿，不能再發起錄製</translation>
+    </message>
+    <message>
+        <source>所属部门的云会议室存储空间已满，不能再发起录制</source>
+        <translation>所屬部門的雲會議室儲存空間已滿，不能再發起錄製</translation>
+    </message>
+    <message>
+        <source>所属企业的云会议室存储空间已满，不能再发起录制</source>
+        <translation>所屬企業的雲會議室儲存空間已滿，不能再發起錄製</translation>
+    </message>
+    <message>
+        <source>未知原因，无法发起录制</source>
+        <translation>未知原因，無法發起錄製</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何单位，无法录制</source>
+        <translation>雲會議室不屬於任何單位，無法錄製</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，录制服务暂时不可用</source>
+        <translation>錄製的儲存空間已滿，錄製服務暫時無法使用</translation>
+    </message>
+    <message>
+        <source>本地录制视频已保存指定文件夹</source>
+        <translation>本機錄製影片已儲存至指定資料夾</translation>
+    </message>
+    <message>
+        <source>当前网络已断开，请稍后重试</source>
+        <translation>目前網路已中斷，請稍後重試</translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation>目前螢幕</translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation>共享螢幕%1</translation>
+    </message>
+    <message>
+        <source>当前网络状况差，共享屏幕质量不佳</source>
+        <translation>目前網路狀況差，共享螢幕品質不佳</translation>
+    </message>
+    <message>
+        <source>共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试</source>
+        <translation>共享內容路數已達上限，無法發起更多的共享。請等待其他參會者停止共享後再重試</translation>
+    </message>
+    <message>
+        <source>等待主持人指定内容共享</source>
+        <translation>等待主持人指定內容共享</translation>
+    </message>
+    <message>
+        <source>你</source>
+        <translation>你</translation>
+    </message>
+    <message>
+        <source>的共享正在被远端查看</source>
+        <translation>的共享正在被遠端查看</translation>
+    </message>
+    <message>
+        <source>的共享正在被广播</source>
+        <translation>的共享正在被廣播</translation>
+    </message>
+    <message>
+        <source>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</source>
+        <translation>媒體檔案(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</translation>
+    </message>
+    <message>
+        <source>已经使用</source>
+        <translation>已經使用</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>视频分辨率过高，目前不支持超过1080p的视频共享</source>
+        <translation>影片解析度過高，目前不支援超過1080p的影片共享</translation>
+    </message>
+    <message>
+        <source>无法识别该文件</source>
+        <translation>無法識別該檔案</translation>
+    </message>
+    <message>
+        <source>人正在等候室</source>
+        <translation type="unfinished">人正在等候室</translation>
+    </message>
+    <message>
+        <source>设备已切换为:</source>
+        <translation type="unfinished">裝置已切換為:</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个性化音频已开启</source>
+        <translation type="unfinished">個人化音訊已開啟</translation>
+    </message>
+    <message>
+        <source>个性化音频已关闭</source>
+        <translation type="unfinished">個人化音訊已關閉</translation>
+    </message>
+    <message>
+        <source>开启个性化音频增强来获得更好的声
+音体验</source>
+        <translation type="unfinished">開啟個人化音訊增強來獲得更好的聲
+音體驗</translation>
+    </message>
+    <message>
+        <source>个性化音频增强已开启，将为您屏蔽
+周围人声干扰</source>
+        <translation type="unfinished">個人化音訊增強已開啟，將為您遮蔽
+周圍人聲干擾</translation>
+    </message>
+    <message>
+        <source>发言请求已发送，请等待主持人同意</source>
+        <translation type="unfinished">發言請求已發送，請等待主持人同意</translation>
+    </message>
+    <message>
+        <source>您已被主持人静音</source>
+        <translation type="unfinished">您已被主持人靜音</translation>
+    </message>
+    <message>
+        <source>麦克风已静音</source>
+        <translation type="unfinished">麥克風已靜音</translation>
+    </message>
+    <message>
+        <source>您已被主持人取消静音</source>
+        <translation type="unfinished">您已被主持人取消靜音</translation>
+    </message>
+    <message>
+        <source>麦克风已开启</source>
+        <translation type="unfinished">麥克風已開啟</translation>
+    </message>
+    <message>
+        <source>主持人已强制静音，如需发言，请点击&quot;举手发言&quot;按钮请求主持人同意</source>
+        <translation type="unfinished">主持人已強制靜音，如需發言，請點擊&quot;舉手發言&quot;按鈕請求主持人同意</translation>
+    </message>
+    <message>
+        <source>主持人已允许您发言</source>
+        <translation type="unfinished">主持人已允許您發言</translation>
+    </message>
+    <message>
+        <source>您已被主持人允许收听</source>
+        <translation type="unfinished">您已被主持人允許收聽</translation>
+    </message>
+    <message>
+        <source>主持人已强制关闭您的摄像头</source>
+        <translation type="unfinished">主持人已強制關閉您的攝影機</translation>
+    </message>
+    <message>
+        <source>摄像头已关闭</source>
+        <translation type="unfinished">攝影機已關閉</translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation type="unfinished">人</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation type="unfinished">等</translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation type="unfinished">申請發言</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">主持會議</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation type="unfinished">參會者</translation>
+    </message>
+    <message>
+        <source>云视频演示体验</source>
+        <translation type="unfinished">雲視訊示範體驗</translation>
+    </message>
+    <message>
+        <source>青禾支持中心</source>
+        <translation type="unfinished">青禾支援中心</translation>
+    </message>
+    <message>
+        <source>本地不支持修改名称</source>
+        <translation type="unfinished">本地不支援修改名稱</translation>
+    </message>
+    <message>
+        <source>改名成功</source>
+        <translation type="unfinished">改名成功</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindowPresenter</name>
+    <message>
+        <source>往返时延</source>
+        <translation>往返時延</translation>
+    </message>
+    <message>
+        <source>接收带宽</source>
+        <translation>接收頻寬</translation>
+    </message>
+    <message>
+        <source>接收抖动</source>
+        <translation>接收抖動</translation>
+    </message>
+    <message>
+        <source>接收丢包率</source>
+        <translation>接收丟包率</translation>
+    </message>
+    <message>
+        <source>发送带宽</source>
+        <translation>傳送頻寬</translation>
+    </message>
+    <message>
+        <source>发送抖动</source>
+        <translation>傳送抖動</translation>
+    </message>
+    <message>
+        <source>发送丢包率</source>
+        <translation>傳送丟包率</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>加密</translation>
+    </message>
+    <message>
+        <source>未加密</source>
+        <translation>未加密</translation>
     </message>
 </context>
 <context>
@@ -614,10 +1374,32 @@
     </message>
 </context>
 <context>
+    <name>NetWorkDataShow</name>
+    <message>
+        <source>通话统计</source>
+        <translation>通話統計</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>NoticeCenterWeb</name>
     <message>
         <source>关闭</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>OvAICaptionHandler</name>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
     </message>
 </context>
 <context>
@@ -792,6 +1574,25 @@
     </message>
 </context>
 <context>
+    <name>OvFECCDialog</name>
+    <message>
+        <source>遥控摄像头</source>
+        <translation>遙控攝像頭</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>正在遥控 %1（参会者 %2）</source>
+        <translation>正在遙控 %1（參會者 %2）</translation>
+    </message>
+    <message>
+        <source>当前没有可以控制的摄像头</source>
+        <translation>當前沒有可以控制的攝像頭</translation>
+    </message>
+</context>
+<context>
     <name>OvHomeAvaterWidget</name>
     <message>
         <source>个人信息</source>
@@ -961,6 +1762,45 @@
         <source>消息</source>
         <translation>訊息</translation>
     </message>
+    <message>
+        <source>等</source>
+        <translation>等</translation>
+    </message>
+    <message>
+        <source>个文件将于</source>
+        <translation>個檔案將於</translation>
+    </message>
+    <message>
+        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation>天後到期，到期後檔案將被刪除，若需保留檔案請前往下載</translation>
+    </message>
+    <message>
+        <source>录制文件即将到期提醒</source>
+        <translation>錄製檔案即將到期提醒</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>查看詳情</translation>
+    </message>
+    <message>
+        <source>本周不再提醒</source>
+        <translation>本週不再提醒</translation>
+    </message>
+    <message>
+        <source>图片格式不正确，请重新选择</source>
+        <translation>圖片格式不正確，請重新選擇</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_CallRecordItem</name>
+    <message>
+        <source>进入</source>
+        <translation>進入</translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation>呼叫</translation>
+    </message>
 </context>
 <context>
     <name>OvHomeWidget_JoinMeeting</name>
@@ -973,16 +1813,72 @@
         <translation>請輸入雲會議號或終端號</translation>
     </message>
     <message>
-        <source>会议号</source>
-        <translation>會議號</translation>
+        <source>  会议号</source>
+        <translation>  會議號</translation>
     </message>
     <message>
-        <source>您的名称</source>
+        <source> 您的名称</source>
         <translation>您的名稱</translation>
     </message>
     <message>
-        <source>取消</source>
-        <translation>取消</translation>
+        <source>请输入您的名字</source>
+        <translation>請輸入您的名字</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>關閉攝像頭</translation>
+    </message>
+    <message>
+        <source>虚拟背景</source>
+        <translation>虛擬背景</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支援輸入表情和特殊符號</translation>
+    </message>
+    <message>
+        <source>名称必须大于1个字符</source>
+        <translation>名稱必須大於1個字元</translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation>設定預設入會方式</translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation>暫不設定</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation>請輸入名稱</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation>取消靜音</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>開啟攝像頭</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>未偵測到可用攝像頭，請插入後重試</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation>攝像頭已被其他應用佔用，請先關閉其他應用的攝像頭</translation>
     </message>
 </context>
 <context>
@@ -997,19 +1893,27 @@
     </message>
     <message>
         <source>全部会议</source>
-        <translation type="unfinished">全部會議</translation>
-    </message>
-    <message>
-        <source>进入</source>
-        <translation type="unfinished"></translation>
+        <translation>全部會議</translation>
     </message>
     <message>
         <source>最近通话</source>
-        <translation type="unfinished"></translation>
+        <translation>最近通話</translation>
     </message>
     <message>
         <source>待参加</source>
-        <translation type="unfinished"></translation>
+        <translation>待參加</translation>
+    </message>
+    <message>
+        <source>会议详情</source>
+        <translation>會議詳情</translation>
+    </message>
+    <message>
+        <source>入会</source>
+        <translation>入會</translation>
+    </message>
+    <message>
+        <source>邀请信息获取失败，请稍后重试</source>
+        <translation>邀請資訊獲取失敗，請稍後重試</translation>
     </message>
 </context>
 <context>
@@ -1029,6 +1933,37 @@
     <message>
         <source>Text file(*.txt);</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_ShareScreenOrHostMeeting</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>主持會議</translation>
+    </message>
+    <message>
+        <source>共享屏幕</source>
+        <translation>共享螢幕</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>請輸入雲會議號或終端號</translation>
+    </message>
+    <message>
+        <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+        <translation>暫不支援與手機號共享桌面,請重新輸入雲會議室號或終端號</translation>
+    </message>
+    <message>
+        <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+        <translation>暫不支援與特服號共享桌面，請重新輸入雲會議號或終端號</translation>
+    </message>
+    <message>
+        <source>云会议号输入有误，请核对后重新输入</source>
+        <translation>雲會議號輸入有誤，請核對後重新輸入</translation>
     </message>
 </context>
 <context>
@@ -1248,10 +2183,56 @@
     </message>
 </context>
 <context>
+    <name>OvMeetingBubbleView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>人在等候室</source>
+        <translation>人在等候室</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>不再提醒</translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation>查看等候室</translation>
+    </message>
+</context>
+<context>
     <name>OvMenuItem</name>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvModifyNameDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>改名</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支持輸入表情和特殊元號</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1367,6 +2348,87 @@
     </message>
 </context>
 <context>
+    <name>OvSettingsPage</name>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>会议室</source>
+        <translation>會議室</translation>
+    </message>
+    <message>
+        <source>AI视频特效</source>
+        <translation>AI視訊特效</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>視訊</translation>
+    </message>
+</context>
+<context>
+    <name>OvShareSelectionWidget</name>
+    <message>
+        <source>选择共享内容</source>
+        <translation>選擇共享內容</translation>
+    </message>
+    <message>
+        <source>共享电脑声音</source>
+        <translation>共享電腦聲音</translation>
+    </message>
+    <message>
+        <source>视频流畅度优先</source>
+        <translation>影片流暢度優先</translation>
+    </message>
+    <message>
+        <source>禁止他人标注</source>
+        <translation>禁止他人標註</translation>
+    </message>
+    <message>
+        <source>隐藏小视频窗口</source>
+        <translation>隱藏小影片視窗</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>他人正在共享，发起新共享将替换他人共享，确定继续共享？</source>
+        <translation>他人正在共享，發起新共享將取代他人共享，確定繼續共享？</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>OvSpeakerBar</name>
+    <message>
+        <source>无</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>正在讲话：</source>
+        <translation>正在講話：</translation>
+    </message>
+    <message>
+        <source>开启自己的视频</source>
+        <translation>開啟自己的視頻</translation>
+    </message>
+    <message>
+        <source>关闭自己的视频</source>
+        <translation>關閉自己的視頻</translation>
+    </message>
+    <message>
+        <source>将自己取消静音</source>
+        <translation>將自己取消靜音</translation>
+    </message>
+    <message>
+        <source>将自己静音</source>
+        <translation>將自己靜音</translation>
+    </message>
+</context>
+<context>
     <name>OvTarnLoginLoadingWidget</name>
     <message>
         <source>正在启动视频会议，请稍等</source>
@@ -1392,106 +2454,113 @@
     <name>OvToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished">Form</translation>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
     <name>OvToolBarController</name>
     <message>
         <source>更多</source>
-        <translation type="unfinished">更多</translation>
+        <translation>更多</translation>
     </message>
     <message>
         <source>取消全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>取消全屏</translation>
     </message>
     <message>
         <source>全屏</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
     <message>
         <source>主持直播</source>
-        <translation type="unfinished"></translation>
+        <translation>主持直播</translation>
     </message>
     <message>
         <source>主持会议</source>
-        <translation type="unfinished">主持會議</translation>
+        <translation>主持會議</translation>
     </message>
     <message>
         <source>参会者</source>
-        <translation type="unfinished">參會者</translation>
+        <translation>參會者</translation>
     </message>
     <message>
         <source>共享</source>
-        <translation type="unfinished"></translation>
+        <translation>共享</translation>
     </message>
     <message>
         <source>窗口布局</source>
-        <translation type="unfinished">視窗佈局</translation>
+        <translation>窗口佈局</translation>
     </message>
     <message>
         <source>开始录制</source>
-        <translation type="unfinished"></translation>
+        <translation>開始錄製</translation>
     </message>
     <message>
         <source>停止录制</source>
-        <translation type="unfinished"></translation>
+        <translation>停止錄製</translation>
     </message>
     <message>
         <source>打开摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>打開攝像頭</translation>
     </message>
     <message>
         <source>关闭摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉攝像頭</translation>
     </message>
     <message>
         <source>静音</source>
-        <translation type="unfinished"></translation>
+        <translation>靜音</translation>
     </message>
     <message>
         <source>取消静音</source>
-        <translation type="unfinished"></translation>
+        <translation>取消靜音</translation>
     </message>
     <message>
         <source>举手发言</source>
-        <translation type="unfinished"></translation>
+        <translation>舉手發言</translation>
     </message>
     <message>
         <source>取消举手</source>
-        <translation type="unfinished"></translation>
+        <translation>取消舉手</translation>
     </message>
     <message>
         <source>离开</source>
-        <translation type="unfinished"></translation>
+        <translation>離開</translation>
     </message>
     <message>
         <source>挂断</source>
-        <translation type="unfinished">掛斷</translation>
+        <translation>掛斷</translation>
     </message>
     <message>
         <source>关闭字幕</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉字幕</translation>
     </message>
     <message>
         <source>开启字幕</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟字幕</translation>
     </message>
     <message>
         <source>邀请</source>
-        <translation type="unfinished"></translation>
+        <translation>邀請</translation>
     </message>
     <message>
         <source>关闭转写</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉轉寫</translation>
     </message>
     <message>
         <source>实时转写</source>
-        <translation type="unfinished"></translation>
+        <translation>實時轉寫</translation>
     </message>
     <message>
         <source>聊天</source>
-        <translation type="unfinished"></translation>
+        <translation>聊天</translation>
+    </message>
+</context>
+<context>
+    <name>OvUserAccountSettingsPage</name>
+    <message>
+        <source>退出登录</source>
+        <translation>登出</translation>
     </message>
 </context>
 <context>
@@ -1511,6 +2580,17 @@
     <message>
         <source>Close Dev Tool</source>
         <translation>Close Dev Tool</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color = black&gt;%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -1614,6 +2694,291 @@
     </message>
 </context>
 <context>
+    <name>ScheduleMeetingDialog</name>
+    <message>
+        <source>时间     </source>
+        <translation>時間     </translation>
+    </message>
+    <message>
+        <source>主题     </source>
+        <translation>主題     </translation>
+    </message>
+    <message>
+        <source>发起人    </source>
+        <translation>發起人    </translation>
+    </message>
+    <message>
+        <source>会议提醒</source>
+        <translation>會議提醒</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>您有一个会议即将召开</source>
+        <translation>您有一個會議即將召開</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>我知道了</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>查看詳情</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>加入會議</translation>
+    </message>
+</context>
+<context>
+    <name>ShareConfidentialityTipsWidget</name>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMediaPlayer</name>
+    <message>
+        <source>音视频文件</source>
+        <translation>音視訊檔案</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>暫停</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMoreWidget</name>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>鍵盤</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation>掛斷</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceSelect</name>
+    <message>
+        <source>其他视频源</source>
+        <translation>其他視訊源</translation>
+    </message>
+    <message>
+        <source>采集设备</source>
+        <translation>擷取裝置</translation>
+    </message>
+    <message>
+        <source>网络视频设备</source>
+        <translation>網路視訊裝置</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>開始共享</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceVideo</name>
+    <message>
+        <source>其他视频源</source>
+        <translation>其他視訊源</translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreen_SuspendedWindow</name>
+    <message>
+        <source>隐藏</source>
+        <translation>隱藏</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>攝影機</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麥克風</translation>
+    </message>
+    <message>
+        <source>返回会议</source>
+        <translation>返回會議</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSource</name>
+    <message>
+        <source>屏幕的部分区域</source>
+        <translation>螢幕的部分區域</translation>
+    </message>
+    <message>
+        <source>白板</source>
+        <translation>白板</translation>
+    </message>
+    <message>
+        <source>音视频文件</source>
+        <translation>音視訊檔案</translation>
+    </message>
+    <message>
+        <source>其他视频源</source>
+        <translation>其他視訊源</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbar</name>
+    <message>
+        <source>收起</source>
+        <translation>收起</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarButton</name>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>標註</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation>參會者</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>主持會議</translation>
+    </message>
+    <message>
+        <source>新的共享</source>
+        <translation>新的共享</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>開始錄製</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>停止錄製</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>關閉攝影機</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>開啟攝影機</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation>取消靜音</translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation>舉手發言</translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation>取消舉手</translation>
+    </message>
+    <message>
+        <source>结束发言</source>
+        <translation>結束發言</translation>
+    </message>
+    <message>
+        <source>暂停共享</source>
+        <translation>暫停共享</translation>
+    </message>
+    <message>
+        <source>继续共享</source>
+        <translation>繼續共享</translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation>結束共享</translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation>聊天</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarInfoWidget</name>
+    <message>
+        <source>您的屏幕共享已暂停</source>
+        <translation>您的螢幕共享已暫停</translation>
+    </message>
+</context>
+<context>
+    <name>SuspendWaitRoomWidget</name>
+    <message>
+        <source>等待入会</source>
+        <translation>等待入會</translation>
+    </message>
+    <message>
+        <source>主持人稍后邀请您入会</source>
+        <translation>主持人稍後邀請您入會</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatePassView</name>
+    <message>
+        <source>语言 %1</source>
+        <translation>語言 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationDialog</name>
+    <message>
+        <source>原声</source>
+        <translation>原聲</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>同聲傳譯</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorDialog</name>
+    <message>
+        <source>您已被指定为翻译员</source>
+        <translation>您已被指定為翻譯員</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>VideoCell</name>
     <message>
         <source>共享内容请求中...</source>
@@ -1637,6 +3002,29 @@
     </message>
 </context>
 <context>
+    <name>WaitingRoomBubbleView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>人在等候室</source>
+        <translation>人在等候室</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>不再提醒</translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation>查看等候室</translation>
+    </message>
+</context>
+<context>
     <name>WebLoadFailView</name>
     <message>
         <source>页面加载失败</source>
@@ -1656,6 +3044,41 @@
     </message>
 </context>
 <context>
+    <name>info_show</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>会议信息</source>
+        <translation>會議信息</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>會議號：</translation>
+    </message>
+    <message>
+        <source>复制会议号</source>
+        <translation>複製會議號</translation>
+    </message>
+    <message>
+        <source>会议密码：</source>
+        <translation>會議密碼：</translation>
+    </message>
+    <message>
+        <source>会议链接：</source>
+        <translation>會議連線：</translation>
+    </message>
+    <message>
+        <source>复制会议链接</source>
+        <translation>複製會議連線</translation>
+    </message>
+    <message>
+        <source>云会议号已复制到剪贴板中</source>
+        <translation>雲會議號已複製到剪貼板中</translation>
+    </message>
+</context>
+<context>
     <name>livePlayerWideget</name>
     <message>
         <source>最小化</source>
@@ -1668,6 +3091,24 @@
     <message>
         <source>关闭</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>recordFinishNotice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation>錄製完成，錄製視頻已保存到雲會議室管理員的文體夾中</translation>
+    </message>
+</context>
+<context>
+    <name>whiteboard</name>
+    <message>
+        <source>白板</source>
+        <translation>白板</translation>
     </message>
 </context>
 </TS>

@@ -27,3 +27,8 @@ void AnnotationHandler::hideWindows()
 void AnnotationHandler::resetToolBar() {}
 
 void AnnotationHandler::hideSaveDialog() {}
+
+void AnnotationHandler::reportSaveFolder(const QString &path)
+{
+    emit saveFileFolderPath(path);
+}

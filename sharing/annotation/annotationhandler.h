@@ -18,6 +18,12 @@ public:
     void resetToolBar();
     void hideSaveDialog();
 
+    // Save folder of annotated pictures: the chooser reports the folder picked (empty when cancelled)
+    void reportSaveFolder(const QString &path);
+
+signals:
+    void saveFileFolderPath(const QString &path);
+
 private:
     AnnotationHandler() = default;
 

@@ -1,31 +1,51 @@
-// The home presenter's notice windows on the engine fake: an arriving announcement pops up at its height,
-// the notice button opens the message centre, and the forced-offline notice logs out through the adaptor.
+// The home presenter's notices on the engine fake: unread answers and the badge, announcements held during a
+// meeting, the scheduled-meeting notice and the recording-expiry reminder; and the notice dialog itself.
 
 #include "homefixture.h"
 #include "recordingmeetingwindow.h"
 
 #include <adaptorfixture.h>
-#include <kickoutdialog.h>
+#include <applanguage.h>
+#include <cachekeys.h>
+#include <homeresources.h>
+#include <imagebutton.h>
 #include <noticecenterweb.h>
 #include <ovcache.h>
+#include <ovcloudconfigpresenter.h>
+#include <ovdialog.h>
 #include <ovhomewidget.h>
 #include <ovhomewidgetpresenter.h>
+#include <ovthemeconfig.h>
+#include <schedulemeetingdialog.h>
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QUrlQuery>
 #include <QtTest>
 
+#include <ctime>
 #include <memory>
 
 namespace {
-const bool homeNoticesShareGl = (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts), true);
+constexpr int noticesUserId = 600100;
+// Long enough for the presenter's two-second posts.
+constexpr int noticeWait = 5000;
 
-NoticeCenterWeb *noticeWindowTitled(QWidget *home, const QString &title)
+const QString plainMessage = QStringLiteral("{\"msgType\":13,\"msgTitle\":\"t\"}");
+const QString announcement = QStringLiteral("{\"msgType\":13,\"extra\":\"{\\\"showType\\\":1}\"}");
+
+RookSDK::OvScheduleMeetingInfo weeklyMeeting()
 {
-    for (NoticeCenterWeb *window : home->findChildren<NoticeCenterWeb *>()) {
-        if (window->windowTitle() == title)
-            return window;
-    }
-    return nullptr;
+    RookSDK::OvScheduleMeetingInfo info;
+    info.startTime = 1700000000000;
+    info.endTime = 1700003600000;
+    info.title = "演示周会";
+    info.meetingNumber = "100200300";
+    info.scheduleId = "SCH-DEMO-1";
+    info.organizer = "演示用户";
+    return info;
 }
 } // namespace
 
@@ -33,90 +53,364 @@ class TestOvHomeNotices : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
-    void announcementPopsUp();
-    void unknownNoticeDoesNotPopUp();
-    void noticeButtonOpensTheCentre();
-    void kickoutLogsOutThroughTheAdaptor();
+    void firstUnreadAnswerAloneMayPopUp_data();
+    void firstUnreadAnswerAloneMayPopUp();
+    void announcementWhileHiddenAsksForTheCount();
+    void announcementsWhileOpenAreQueued();
+    void messageWhileHomeHiddenKeepsTheBadge();
+    void noticeButtonOpensTheMessageCentre();
+    void announcementDuringAMeetingWaitsForItsEnd();
+    void scheduledNoticeDuringAMeetingFollowsItsEnd();
+    void scheduledNoticeWhileHomeHiddenDoesNotBlock();
+    void scheduledNoticeJoinsItsMeeting();
+    void scheduleEventThreeClosesTheNotice();
+    void expiryText();
+    void expiryAnswers_data();
+    void expiryAnswers();
+    void noticeDialogTexts();
+    void noticeDialogDetailAddress();
+    void badNoticesAreHarmless();
 
 private:
-    void makePresenter();
+    OvHomeWidgetPresenter *makePresenter();
+    QString noticeIcon() const;
 
     RecordingAppControl m_control;
-    std::unique_ptr<OvHomeWidgetPresenter> m_presenter;
+    QPointer<OvHomeWidgetPresenter> m_presenter;
     std::unique_ptr<QObject> m_windowOwner;
+    QVector<RecordingMeetingWindow *> m_windows;
 };
+
+void TestOvHomeNotices::initTestCase()
+{
+    qputenv("TZ", "UTC");
+    tzset();
+    QVERIFY(OvThemeConfig::instance()->color(QStringLiteral("B1")).isValid());
+    QCOMPARE(OvCloudConfigPresenter::instance()->value(QStringLiteral("showNotificationBellIcon")),
+             QStringLiteral("true"));
+}
 
 void TestOvHomeNotices::init()
 {
     startAdaptor();
-    OvCache::instance()->setUser(4242);
     m_windowOwner = std::make_unique<QObject>();
+    m_windows.clear();
+    OvCache::instance()->setUser(noticesUserId);
+    OvCache::instance()->set(true, cacheKeyCameraMicGuideDisplayed());
 }
 
 void TestOvHomeNotices::cleanup()
 {
-    m_presenter.reset();
+    delete m_presenter.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_windowOwner.reset();
     stopAdaptor();
 }
 
-void TestOvHomeNotices::makePresenter()
+OvHomeWidgetPresenter *TestOvHomeNotices::makePresenter()
 {
-    m_presenter = std::make_unique<OvHomeWidgetPresenter>(m_adaptor.get(), [this](bool windowMode) {
+    m_presenter = new OvHomeWidgetPresenter(m_adaptor.get(), [this](bool windowMode) {
         auto *window = new RecordingMeetingWindow(windowMode);
         window->setParent(m_windowOwner.get());
+        m_windows.append(window);
         return window;
     });
-}
-
-void TestOvHomeNotices::announcementPopsUp()
-{
-    makePresenter();
-    QWidget *home = m_presenter->homeWindow();
-    QVERIFY(home->findChildren<NoticeCenterWeb *>().size() >= 2);
-    for (NoticeCenterWeb *window : home->findChildren<NoticeCenterWeb *>())
-        QVERIFY(!window->webView());
-    m_engine->callbacks()->onReceiveNotificationMsg(R"({"id":"N1","msgType":13,"extra":"{\"showType\":1}"})");
-    deliver();
-    NoticeCenterWeb *popup = noticeWindowTitled(home, QStringLiteral("公告"));
-    QVERIFY(popup);
-    QVERIFY(popup->isVisible());
-    QCOMPARE(popup->height(), 195);
-}
-
-void TestOvHomeNotices::unknownNoticeDoesNotPopUp()
-{
-    makePresenter();
-    m_engine->callbacks()->onReceiveNotificationMsg(R"({"id":"N2","msgType":7})");
-    deliver();
-    for (NoticeCenterWeb *window : m_presenter->homeWindow()->findChildren<NoticeCenterWeb *>())
-        QVERIFY(!window->isVisible());
-}
-
-void TestOvHomeNotices::noticeButtonOpensTheCentre()
-{
-    makePresenter();
-    emit m_presenter->homeWindow()->onclicktype(OvHomeWidget_ClickNotice);
-    NoticeCenterWeb *centre = noticeWindowTitled(m_presenter->homeWindow(), QStringLiteral("消息中心"));
-    QVERIFY(centre);
-    QVERIFY(centre->isVisible());
-    QVERIFY(centre->webView());
-}
-
-void TestOvHomeNotices::kickoutLogsOutThroughTheAdaptor()
-{
-    makePresenter();
+    m_presenter->showHomeWindow();
     m_engine->clearCalls();
-    KickoutDialog dialog;
-    QTimer::singleShot(0, &dialog, [&dialog] {
-        dialog.findChild<QPushButton *>(QStringLiteral("generalSnconflictOKButton"))->click();
+    return m_presenter;
+}
+
+QString TestOvHomeNotices::noticeIcon() const
+{
+    return m_presenter->homeWindow()->findChild<ImageButton *>(QStringLiteral("ckbt_notice"))->icon();
+}
+
+void TestOvHomeNotices::firstUnreadAnswerAloneMayPopUp_data()
+{
+    QTest::addColumn<QString>("firstMessage");
+    QTest::addColumn<int>("popUps");
+    QTest::newRow("first answer without message") << "" << 0;
+    QTest::newRow("first answer with message") << plainMessage << 1;
+}
+
+void TestOvHomeNotices::firstUnreadAnswerAloneMayPopUp()
+{
+    QFETCH(QString, firstMessage);
+    QFETCH(int, popUps);
+    makePresenter();
+    m_presenter->onUnreadNotificationMsgsCountResponse(3, firstMessage);
+    QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeHasMessageIcon));
+    // A later answer never opens the pop-up by itself.
+    m_presenter->onUnreadNotificationMsgsCountResponse(0, plainMessage);
+    QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeNoMessageIcon));
+    // The pop-up is sized for its message when the message is handed to it.
+    NoticeCenterWeb *popUp = m_presenter->announcementWindow();
+    QTest::qWait(2500);
+    QCOMPARE(popUp->height(), popUps ? 225 : 0);
+}
+
+void TestOvHomeNotices::announcementWhileHiddenAsksForTheCount()
+{
+    makePresenter();
+    m_presenter->onReceiveNotificationMsg(announcement);
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("getUnreadNotificationMsgsCount")).size(), 1);
+    m_presenter->onUnreadNotificationMsgsCountResponse(1, QString());
+    NoticeCenterWeb *popUp = m_presenter->announcementWindow();
+    // Count 0: no "more unread" line.
+    QTRY_COMPARE_WITH_TIMEOUT(popUp->height(), 195, noticeWait);
+}
+
+void TestOvHomeNotices::announcementsWhileOpenAreQueued()
+{
+    makePresenter();
+    NoticeCenterWeb *popUp = m_presenter->announcementWindow();
+    popUp->show();
+    m_presenter->onReceiveNotificationMsg(announcement);
+    m_presenter->onReceiveNotificationMsg(announcement);
+    QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeHasMessageIcon));
+    QVERIFY(m_engine->callsNamed(QStringLiteral("getUnreadNotificationMsgsCount")).isEmpty());
+    emit popUp->sigCloseAction();
+    QVERIFY(!popUp->isVisible());
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("getUnreadNotificationMsgsCount")).size(), 1);
+    // Two were queued: the badge stays.
+    QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeHasMessageIcon));
+}
+
+void TestOvHomeNotices::messageWhileHomeHiddenKeepsTheBadge()
+{
+    makePresenter();
+    m_presenter->homeWindow()->hide();
+    m_presenter->onReceiveNotificationMsg(plainMessage);
+    m_presenter->homeWindow()->setNoticeHasMessage(false);
+    m_presenter->showHomeWindow();
+    QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeHasMessageIcon));
+}
+
+void TestOvHomeNotices::noticeButtonOpensTheMessageCentre()
+{
+    makePresenter();
+    m_presenter->onUnreadNotificationMsgsCountResponse(2, QString());
+    QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeHasMessageIcon));
+    emit m_presenter->homeWindow()->onclicktype(OvHomeWidget_ClickNotice);
+    QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeNoMessageIcon));
+    NoticeCenterWeb *centre = m_presenter->noticeCenterWindow();
+    QTRY_VERIFY(centre->isVisible());
+    QCOMPARE(centre->windowTitle(), QStringLiteral("消息中心"));
+    // A page asking for the centre hides the announcement.
+    m_presenter->announcementWindow()->show();
+    m_presenter->onOpenNotificationCenter();
+    QVERIFY(!m_presenter->announcementWindow()->isVisible());
+    QVERIFY(centre->isVisible());
+}
+
+void TestOvHomeNotices::announcementDuringAMeetingWaitsForItsEnd()
+{
+    makePresenter();
+    m_presenter->onStartMeeting(QStringLiteral("100200300"));
+    m_presenter->onReceiveNotificationMsg(announcement);
+    QVERIFY(m_engine->callsNamed(QStringLiteral("getUnreadNotificationMsgsCount")).isEmpty());
+    emit m_windows.first()->sigMeetingFinished(QString());
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("getUnreadNotificationMsgsCount")).size(), 1);
+    m_presenter->onUnreadNotificationMsgsCountResponse(2, QString());
+    // One more waits: the pop-up has its "more unread" line.
+    QTRY_COMPARE_WITH_TIMEOUT(m_presenter->announcementWindow()->height(), 225, noticeWait);
+}
+
+void TestOvHomeNotices::scheduledNoticeDuringAMeetingFollowsItsEnd()
+{
+    makePresenter();
+    m_presenter->onStartMeeting(QStringLiteral("100200300"));
+    RookSDK::OvScheduleMeetingInfo first = weeklyMeeting();
+    first.title = "第一个";
+    m_presenter->scheduleMeetingNotification(first);
+    m_presenter->scheduleMeetingNotification(weeklyMeeting());
+    QVERIFY(!m_presenter->scheduleMeetingDialog());
+    QPointer<QDialog> shown;
+    answerNextModal([&shown](QDialog *dialog) {
+        shown = dialog;
+        dialog->hide();
     });
-    dialog.exec();
-    QCOMPARE(m_engine->callsNamed(QStringLiteral("logout")).size(), 1);
-    QCOMPARE(m_control.calls, QStringList{"quit"});
+    emit m_windows.first()->sigMeetingFinished(QString());
+    QPointer<ScheduleMeetingDialog> notice = m_presenter->scheduleMeetingDialog();
+    QVERIFY(notice);
+    QCOMPARE(notice->scheduleInfo().title, QStringLiteral("演示周会"));
+    // Modal over home.
+    QTRY_VERIFY_WITH_TIMEOUT(shown, noticeWait);
+    QCOMPARE(shown.data(), notice.data());
+    QCOMPARE(notice->parentWidget(), m_presenter->homeWindow()->window());
+}
+
+void TestOvHomeNotices::scheduledNoticeWhileHomeHiddenDoesNotBlock()
+{
+    makePresenter();
+    m_presenter->homeWindow()->hide();
+    m_presenter->scheduleMeetingNotification(weeklyMeeting());
+    ScheduleMeetingDialog *notice = m_presenter->scheduleMeetingDialog();
+    QVERIFY(notice);
+    QVERIFY(notice->isVisible());
+    QVERIFY(!notice->isModal());
+    QVERIFY(!notice->parentWidget());
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QCOMPARE(notice->pos(), QPoint(available.x() + available.width() - notice->width() - 1,
+                                   available.y() + available.height() - notice->height()));
+}
+
+void TestOvHomeNotices::scheduledNoticeJoinsItsMeeting()
+{
+    makePresenter();
+    answerNextModal(
+        [](QDialog *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("join_button"))->click(); });
+    m_presenter->scheduleMeetingNotification(weeklyMeeting());
+    QPointer<ScheduleMeetingDialog> notice = m_presenter->scheduleMeetingDialog();
+    QTRY_COMPARE_WITH_TIMEOUT(m_windows.size(), 1, noticeWait);
+    QCOMPARE(m_windows.first()->calls.value(0).number, QStringLiteral("100200300"));
+    QCOMPARE(m_windows.first()->calls.value(0).scheduleId, QStringLiteral("SCH-DEMO-1"));
+    QVERIFY(!m_presenter->scheduleMeetingDialog());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!notice);
+}
+
+void TestOvHomeNotices::scheduleEventThreeClosesTheNotice()
+{
+    makePresenter();
+    m_presenter->homeWindow()->hide();
+    m_presenter->scheduleMeetingNotification(weeklyMeeting());
+    m_presenter->onScheduleEvent(RookSDK::OvScheduleEvent(3), true);
+    QVERIFY(m_presenter->scheduleMeetingDialog());
+    m_presenter->onScheduleEvent(RookSDK::OvScheduleEvent(3), false);
+    QVERIFY(!m_presenter->scheduleMeetingDialog());
+}
+
+void TestOvHomeNotices::expiryText()
+{
+    QCOMPARE(OvHomeWidgetPresenter::vodExpiryMessage(QStringLiteral("a.mp4"), 3, 7),
+             QStringLiteral("“a.mp4”等3个文件将于7天后到期，到期后文件将被删除，若需保留文件请前往下载"));
+}
+
+void TestOvHomeNotices::expiryAnswers_data()
+{
+    QTest::addColumn<int>("sign");
+    QTest::addColumn<bool>("notThisWeek");
+    QTest::addColumn<QVariantList>("flags");
+    QTest::newRow("ignore") << 0 << false << QVariantList{true, false, false};
+    QTest::newRow("ignore this week") << 0 << true << QVariantList{true, true, false};
+    QTest::newRow("details") << 1 << false << QVariantList{false, false, true};
+    QTest::newRow("closed") << -1 << true << QVariantList{false, true, false};
+}
+
+void TestOvHomeNotices::expiryAnswers()
+{
+    QFETCH(int, sign);
+    QFETCH(bool, notThisWeek);
+    QFETCH(QVariantList, flags);
+    makePresenter();
+    // An earlier reminder's answers are not sent again.
+    for (int round = 0; round < 2; ++round) {
+        m_engine->clearCalls();
+        m_presenter->onNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
+        QTRY_VERIFY_WITH_TIMEOUT(m_presenter->vodExpiryDialog(), noticeWait);
+        OvDialog *dialog = m_presenter->vodExpiryDialog();
+        QCOMPARE(dialog->height(), 210);
+        if (round == 0) {
+            if (notThisWeek)
+                emit dialog->sigCheckBoxChange(OvDialog::CheckBox3, true);
+            if (sign < 0)
+                emit dialog->sigCloseAction();
+            else
+                emit dialog->clickedButton(sign);
+            const auto requests = m_engine->callsNamed(QStringLiteral("nearExpireVodNoticeRequest"));
+            QCOMPARE(requests.size(), 1);
+            QCOMPARE(requests.first().args, flags);
+        } else {
+            emit dialog->sigCloseAction();
+            const auto requests = m_engine->callsNamed(QStringLiteral("nearExpireVodNoticeRequest"));
+            QCOMPARE(requests.size(), 1);
+            QCOMPARE(requests.first().args, (QVariantList{false, false, false}));
+        }
+        QVERIFY(!m_presenter->vodExpiryDialog());
+    }
+}
+
+void TestOvHomeNotices::noticeDialogTexts()
+{
+    ScheduleMeetingNotice info;
+    // 09:05 to 10:30 UTC.
+    info.startTime = qint64(1700000000 - 1700000000 % 86400 + 9 * 3600 + 5 * 60) * 1000;
+    info.endTime = qint64(1700000000 - 1700000000 % 86400 + 10 * 3600 + 30 * 60) * 1000;
+    info.title = QStringLiteral("演示周会");
+    info.organizer = QStringLiteral("演示用户");
+    ScheduleMeetingDialog dialog(info, nullptr, true);
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("time_label"))->text(),
+             QStringLiteral("时间     09:05-10:30"));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("title_label"))->text(),
+             QStringLiteral("主题     演示周会"));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("host_label"))->text(),
+             QStringLiteral("发起人    演示用户"));
+    QCOMPARE(dialog.size(), QSize(451, 280));
+    QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("join_button"))->width(), 104);
+    // With the all-meetings page the dialog opens no page of its own.
+    QSignalSpy allMeetings(&dialog, &ScheduleMeetingDialog::sigOpenNewHomeAllMeeting);
+    dialog.findChild<QPushButton *>(QStringLiteral("detail_button"))->click();
+    QCOMPARE(allMeetings.size(), 1);
+    QVERIFY(!dialog.detailWindow());
+    QSignalSpy closing(&dialog, &ScheduleMeetingDialog::sigScheduleDialogClose);
+    dialog.findChild<QPushButton *>(QStringLiteral("ikonw_button"))->click();
+    QCOMPARE(closing.size(), 1);
+
+    // English needs the narrower join button.
+    const QString language = currentAppLanguage();
+    setCurrentAppLanguage(QStringLiteral("en_US"));
+    ScheduleMeetingDialog english(info, nullptr, true);
+    setCurrentAppLanguage(language);
+    QCOMPARE(english.findChild<QPushButton *>(QStringLiteral("join_button"))->width(), 100);
+}
+
+void TestOvHomeNotices::noticeDialogDetailAddress()
+{
+    ScheduleDetailPage page;
+    page.address = QStringLiteral("https://meet.example/detail");
+    page.userInEnterprise = true;
+    page.securityKey = QStringLiteral("k+&=y");
+    const QUrl url(
+        ScheduleMeetingDialog::detailUrl(page, 1234, QStringLiteral("zh_CN"), QStringLiteral("a&id=b")));
+    QCOMPARE(url.path(), QStringLiteral("/detail"));
+    const QUrlQuery query(url);
+    const QList<QPair<QString, QString>> items = query.queryItems(QUrl::FullyDecoded);
+    const QList<QPair<QString, QString>> expected = {{"userInEnterprise", "true"}, {"version", "3.3.0"},
+                                                     {"securityKey", "k+&=y"},     {"random", "1234"},
+                                                     {"locale", "zh_CN"},          {"id", "a&id=b"}};
+    QCOMPARE(items, expected);
+
+    ScheduleMeetingNotice info;
+    info.scheduleId = QStringLiteral("SCH-1");
+    ScheduleMeetingDialog dialog(info, nullptr, false, page);
+    dialog.show();
+    dialog.findChild<QPushButton *>(QStringLiteral("detail_button"))->click();
+    QVERIFY(dialog.detailWindow());
+    QVERIFY(dialog.isDetailOpen());
+    QVERIFY(!dialog.isVisible());
+    dialog.close();
+    QVERIFY(!dialog.isDetailOpen());
+    QVERIFY(dialog.detailWindow());
+}
+
+void TestOvHomeNotices::badNoticesAreHarmless()
+{
+    makePresenter();
+    // Text that is no JSON is an ordinary message: the badge, no pop-up.
+    m_presenter->onReceiveNotificationMsg(QStringLiteral("not json"));
+    QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeHasMessageIcon));
+    QVERIFY(m_engine->callsNamed(QStringLiteral("getUnreadNotificationMsgsCount")).isEmpty());
+    // A record with empty texts shows the prefixes only.
+    ScheduleMeetingDialog dialog(ScheduleMeetingNotice(), nullptr, true);
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("title_label"))->text(), QStringLiteral("主题     "));
+    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("host_label"))->text(), QStringLiteral("发起人    "));
+    QSignalSpy joins(&dialog, &ScheduleMeetingDialog::sigmeetingStart);
+    dialog.on_join_button_clicked();
+    QCOMPARE(joins.value(0), (QVariantList{QString(), QString()}));
 }
 
 TAMARO_TEST_MAIN(TestOvHomeNotices)

@@ -6,6 +6,7 @@
 
 #include <adaptorfixture.h>
 #include <cachekeys.h>
+#include <dialogcontext.h>
 #include <edition.h>
 #include <imagebutton.h>
 #include <kickoutdialog.h>
@@ -14,11 +15,13 @@
 #include <ovhomeclock.h>
 #include <ovhomewidget.h>
 #include <ovhomewidgetpresenter.h>
+#include <ovsettingspage.h>
 #include <ovthemeconfig.h>
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -66,6 +69,7 @@ private slots:
     void upgradeMarks();
     void uploadResultNeedsTheRequest_data();
     void uploadResultNeedsTheRequest();
+    void settingsSignOutReturnsToTheStartWindow();
 
 private:
     OvHomeWidgetPresenter *makePresenter();
@@ -353,6 +357,35 @@ void TestOvHomePresenterEvents::uploadResultNeedsTheRequest()
     m_presenter->onUplogCallback(true);
     QVERIFY(QDir(dump).exists());
     QDir(dump).removeRecursively();
+}
+
+// Last: the start-up window it opens stays for the rest of the process.
+void TestOvHomePresenterEvents::settingsSignOutReturnsToTheStartWindow()
+{
+    makePresenter();
+    DialogContext::instance()->setDownloadActed(true);
+    m_presenter->onSetChange(3);
+    OvSettingsPage *settings = m_presenter->settingsWindow();
+    QVERIFY(settings);
+    QPointer<QWidget> home = m_presenter->homeWindow();
+    m_engine->clearCalls();
+    auto *logout = settings->accountPage()->findChild<QPushButton *>(QStringLiteral("bt_logout"));
+    QVERIFY(logout);
+    QCOMPARE(logout->text(), QStringLiteral("退出登录"));
+    logout->click();
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("logout")).size(), 1);
+    QVERIFY(!DialogContext::instance()->isDownloadActed());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_presenter);
+    // The presenter releases its windows in turn.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!home);
+    QWidget *start = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->inherits("OvTarnLoginWindow"))
+            start = window;
+    QVERIFY(start);
+    start->hide();
 }
 
 TAMARO_TEST_MAIN(TestOvHomePresenterEvents)

@@ -1,16 +1,25 @@
-// The meetings page's scheduled rows: time spans, headings for zero to three meetings, the expiry check
-// and the title elision.
+// The meetings page: scheduled rows (time spans, headings for zero to three meetings, the expiry check, the
+// title elision, hover and the detail menu), the red point, the recent calls with the own room once on top
+// and the service number by its switch, and the invitation copy.
 
 #include "homefixture.h"
 
 #include <cachekeys.h>
+#include <edition.h>
 #include <ovcache.h>
+#include <ovhomewidget_callrecorditem.h>
 #include <ovhomewidget_meeting.h>
+#include <ovpopmenu.h>
 #include <ovpushbutton.h>
+#include <rooksdkmetatypes.h>
+#include <rooksdkqtrecords.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
@@ -35,6 +44,23 @@ QList<OvHomeScheduleEntry> scheduleEntries(int count)
     return list;
 }
 
+OvCallRecord historyRecord(const QString &name, const QString &number)
+{
+    OvCallRecord record;
+    record.displayName = name;
+    record.number = number;
+    return record;
+}
+
+QStringList listedNumbers(const OvHomeWidget_Meeting &page)
+{
+    QStringList numbers;
+    QStandardItemModel *model = page.callRecordModel();
+    for (int row = 0; row < model->rowCount(); ++row)
+        numbers << model->item(row)->data(Qt::UserRole + 1).value<OvCallRecord>().number;
+    return numbers;
+}
+
 template <typename T> T *pagePart(const QWidget &page, const char *name)
 {
     return page.findChild<T *>(QLatin1String(name));
@@ -55,6 +81,17 @@ private slots:
     void enterJoinsTheRow();
     void longTitleIsElidedUnlessMaximised();
     void redPointIsStoredShownLaterAndCleared();
+    void ownRoomListedOnceOnTop();
+    void serviceNumberFollowsItsSwitch_data();
+    void serviceNumberFollowsItsSwitch();
+    void callButtonJoinsWithTheName();
+    void hoverKeptWhileTheMenuIsOpen();
+    void detailMenuNamesTheRowsSchedule();
+    void invitationLinkIsCutAtMt_data();
+    void invitationLinkIsCutAtMt();
+    void invitationCopiedOnceForTwoAnswers();
+    void invitationWithoutAnswerGivesUp();
+    void emptyRoomNumberIsNotCopied();
 };
 
 void TestOvHomeWidgetMeeting::displayDuring_data()
@@ -208,6 +245,168 @@ void TestOvHomeWidgetMeeting::redPointIsStoredShownLaterAndCleared()
     QCOMPARE(clicked.first().at(0).value<OvHomeWidgetMeeting_ClickType>(), OvHomeWidgetMeeting_AllMeetings);
     QVERIFY(!button->icon().contains(QLatin1String("redPoint")));
     QVERIFY(!OvCache::instance()->getBool(cacheKeyScheduleMeetingRedPoint(), true));
+}
+
+void TestOvHomeWidgetMeeting::ownRoomListedOnceOnTop()
+{
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    page.setPersonalRoomNumber(QStringLiteral("100200300"));
+    const OvCallRecord own = historyRecord(QStringLiteral("演示用户的会议室"), QStringLiteral("100200300"));
+    page.onCallHistoryCallback({historyRecord(QStringLiteral("A"), QStringLiteral("1")), own,
+                                historyRecord(QStringLiteral("B"), QStringLiteral("2")), own, own});
+    QCOMPARE(listedNumbers(page), QStringList({"100200300", "1", "2"}));
+    QCOMPARE(page.callRecordModel()->item(0)->text(), QStringLiteral("演示用户的会议室100200300"));
+}
+
+void TestOvHomeWidgetMeeting::serviceNumberFollowsItsSwitch_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("missing") << QVariant() << false;
+    QTest::newRow("false") << QVariant(QStringLiteral("false")) << false;
+    QTest::newRow("true") << QVariant(QStringLiteral("true")) << true;
+}
+
+void TestOvHomeWidgetMeeting::serviceNumberFollowsItsSwitch()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, listed);
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    QSignalSpy asked(&page, &OvHomeWidget_Meeting::sigRequestCallHistory);
+    page.onCloudConfigChanged({{QStringLiteral("showService188"), value.toString()}});
+    // Without a history yet, the page asks for one.
+    QCOMPARE(asked.count(), 1);
+    const QString service = defaultServiceCallNumber();
+    page.onCallHistoryCallback({historyRecord(QStringLiteral("客服"), service),
+                                historyRecord(QStringLiteral("A"), QStringLiteral("1"))});
+    QCOMPARE(listedNumbers(page).contains(service), listed);
+    // Switched later, the list is rebuilt from the last history either way.
+    page.onCloudConfigChanged(
+        {{QStringLiteral("showService188"), listed ? QStringLiteral("false") : QStringLiteral("true")}});
+    QCOMPARE(listedNumbers(page).contains(service), !listed);
+    QCOMPARE(asked.count(), 1);
+}
+
+void TestOvHomeWidgetMeeting::callButtonJoinsWithTheName()
+{
+    OvCache::instance()->setUser(3802);
+    OvCache::instance()->set(true, cacheKeyUseMicCameraMuteDefault());
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    page.onCallHistoryCallback({historyRecord(QStringLiteral("Dana"), QStringLiteral("7788")),
+                                historyRecord(QStringLiteral("No number"), QString())});
+    QSignalSpy started(&page, &OvHomeWidget_Meeting::sigMeetingStart);
+    emit page.callRecordDelegate()->callButtonClicked(page.callRecordModel()->index(1, 0));
+    QCOMPARE(started.count(), 0);
+    emit page.callRecordDelegate()->callButtonClicked(page.callRecordModel()->index(0, 0));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.first(), QVariantList({"7788", QString(), "Dana"}));
+    QVERIFY(!OvCache::instance()->getBool(cacheKeyUseMicCameraMuteDefault(), true));
+}
+
+void TestOvHomeWidgetMeeting::hoverKeptWhileTheMenuIsOpen()
+{
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    page.show();
+    page.onScheduleMeeting(scheduleEntries(2));
+    auto *row = pagePart<QWidget>(page, "widget_schedule_1");
+    auto *enter = pagePart<QPushButton>(page, "button_enter_1");
+    QEvent in(QEvent::Enter);
+    QEvent out(QEvent::Leave);
+    QCoreApplication::sendEvent(row, &in);
+    QVERIFY(enter->isVisible());
+    auto *more = pagePart<QPushButton>(page, "button_more_1");
+    // The more buttons answer from 2000 ms after construction on.
+    QTRY_VERIFY_WITH_TIMEOUT((more->pressed(), page.scheduleMenu(1) != nullptr), 3000);
+    QCoreApplication::sendEvent(row, &in);
+    QCoreApplication::sendEvent(row, &out);
+    QVERIFY(enter->isVisible());
+    QCursor::setPos(QPoint(-100, -100));
+    emit page.scheduleMenu(1)->menuAboutToHide();
+    QVERIFY(!enter->isVisible());
+}
+
+void TestOvHomeWidgetMeeting::detailMenuNamesTheRowsSchedule()
+{
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    page.show();
+    page.onScheduleMeeting(scheduleEntries(2));
+    auto *more = pagePart<QPushButton>(page, "button_more_2");
+    QTRY_VERIFY_WITH_TIMEOUT((more->pressed(), page.scheduleMenu(2) != nullptr), 3000);
+    QSignalSpy detail(&page, &OvHomeWidget_Meeting::onClickScheduleDetail);
+    OvPopMenu *first = page.scheduleMenu(2);
+    emit first->buttonState(QStringLiteral("会议详情"));
+    QCOMPARE(detail.count(), 1);
+    QCOMPARE(detail.first().at(0).toString(), QStringLiteral("SCH-100200301"));
+    // Every opening builds the menu anew.
+    const QPointer<OvPopMenu> previous(first);
+    emit more->pressed();
+    QVERIFY(page.scheduleMenu(2) != previous);
+}
+
+void TestOvHomeWidgetMeeting::invitationLinkIsCutAtMt_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("copied");
+    QTest::newRow("cut") << "https://standin.velmora.invalid/j/100200300?mt=1&from=pc"
+                         << "https://standin.velmora.invalid/j/100200300";
+    QTest::newRow("first occurrence") << "https://x.invalid/j?mt=1?mt=2"
+                                      << "https://x.invalid/j";
+    QTest::newRow("whole") << "https://x.invalid/j/1?from=pc"
+                           << "https://x.invalid/j/1?from=pc";
+    QTest::newRow("case-sensitive") << "https://x.invalid/j?MT=1"
+                                    << "https://x.invalid/j?MT=1";
+}
+
+void TestOvHomeWidgetMeeting::invitationLinkIsCutAtMt()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, copied);
+    QCOMPARE(OvHomeWidget_Meeting::invitationLink(link), copied);
+}
+
+void TestOvHomeWidgetMeeting::invitationCopiedOnceForTwoAnswers()
+{
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    QSignalSpy clicks(&page, &OvHomeWidget_Meeting::onClicktype);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    page.onMeetingRoomInfoForInstant(QStringLiteral("https://x.invalid/early?mt=1"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    page._handleLeftMenuPopItemClick(OvLeftMenuPopMenuType(1));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.first().at(0).value<OvHomeWidgetMeeting_ClickType>(), OvHomeWidgetMeeting_CopyInvitation);
+    page.onMeetingRoomInfoForInstant(QStringLiteral("https://x.invalid/first?mt=1"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("https://x.invalid/first"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("user text"));
+    page.onMeetingRoomInfoForInstant(QStringLiteral("https://x.invalid/second?mt=1"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("user text"));
+}
+
+void TestOvHomeWidgetMeeting::invitationWithoutAnswerGivesUp()
+{
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    page._handleLeftMenuPopItemClick(OvLeftMenuPopMenuType(1));
+    QTimer *timer = nullptr;
+    for (QTimer *candidate : page.findChildren<QTimer *>()) {
+        if (candidate->isSingleShot() && candidate->interval() == 10000)
+            timer = candidate;
+    }
+    QVERIFY(timer && timer->isActive());
+    QMetaObject::invokeMethod(timer, "timeout");
+    QGuiApplication::clipboard()->setText(QStringLiteral("user text"));
+    // A late answer no longer overwrites the clipboard.
+    page.onMeetingRoomInfoForInstant(QStringLiteral("https://x.invalid/late"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("user text"));
+}
+
+void TestOvHomeWidgetMeeting::emptyRoomNumberIsNotCopied()
+{
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    QGuiApplication::clipboard()->setText(QStringLiteral("user text"));
+    page._handleLeftMenuPopItemClick(OvLeftMenuPopMenuCopyNumber);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("user text"));
+    page.setPersonalRoomNumber(QStringLiteral("100200300"));
+    page._handleLeftMenuPopItemClick(OvLeftMenuPopMenuCopyNumber);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("100200300"));
 }
 
 TAMARO_TEST_MAIN(TestOvHomeWidgetMeeting)

@@ -6,6 +6,7 @@
 
 #include <adaptorfixture.h>
 #include <cachekeys.h>
+#include <comperewindow.h>
 #include <dialogcontext.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
@@ -16,10 +17,12 @@
 #include <ovhomewidget_joinmeeting.h>
 #include <ovhomewidget_meeting.h>
 #include <ovhomewidgetpresenter.h>
+#include <ovsettingspage.h>
 #include <ovthemeconfig.h>
 #include <ovwebview.h>
 
 #include <QPushButton>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <ctime>
@@ -29,12 +32,11 @@ namespace {
 constexpr int presenterUserId = 12345;
 constexpr qint64 presenterNow = 1700000000;
 
-RookSDK::OvCloudMeetingRoomResult ownRoom()
+using QueryItems = QList<QPair<QString, QString>>;
+
+QueryItems queryItemsOf(const QString &url)
 {
-    RookSDK::OvCloudMeetingRoomResult room;
-    room.meetingNumber = "9001234";
-    room.password = "room-pw";
-    return room;
+    return QUrlQuery(QUrl(url)).queryItems(QUrl::FullyDecoded);
 }
 } // namespace
 
@@ -69,6 +71,13 @@ private slots:
     void navigationSelectsPages_data();
     void navigationSelectsPages();
     void pagesMakeNoWebViewUntilShown();
+    void hostControlAddress_data();
+    void hostControlAddress();
+    void hostControlWindowTakesOneAnswer();
+    void incomingCallWhileHostingIsRejected();
+    void liveStartCarriesTheLiveId();
+    void settingsWindowOpensOnItsPage_data();
+    void settingsWindowOpensOnItsPage();
 
 private:
     void makePresenter();
@@ -555,6 +564,129 @@ void TestOvHomeWidgetPresenter::pagesMakeNoWebViewUntilShown()
     for (const char *name : {"AddressBookPage", "FolderPage", "OvMyMeetingsPage"})
         QVERIFY(
             !m_presenter->homeWindow()->findChild<QWidget *>(QLatin1String(name))->findChild<OvWebView *>());
+}
+
+void TestOvHomeWidgetPresenter::hostControlAddress_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("fromLive");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QueryItems>("items");
+    const QString page = QStringLiteral("https://host.example/ctl?conferenceNo=100200300&token=t");
+    QTest::newRow("scheduled second")
+        << page << false << "SCH-1"
+        << QueryItems{{"conferenceNo", "100200300"}, {"scheduledMeetingId", "SCH-1"}, {"token", "t"}};
+    QTest::newRow("id cannot add items")
+        << page << false << "x&token=evil#f"
+        << QueryItems{
+               {"conferenceNo", "100200300"}, {"scheduledMeetingId", "x&token=evil#f"}, {"token", "t"}};
+    QTest::newRow("live id last") << page << true << "L1"
+                                  << QueryItems{{"conferenceNo", "100200300"},
+                                                {"token", "t"},
+                                                {"scheduledMeetingId", "L1"}};
+    QTest::newRow("live without id") << page << true << ""
+                                     << QueryItems{{"conferenceNo", "100200300"}, {"token", "t"}};
+    QTest::newRow("no second item") << "https://host.example/ctl?conferenceNo=1" << false << "SCH-1"
+                                    << QueryItems{{"conferenceNo", "1"}};
+}
+
+void TestOvHomeWidgetPresenter::hostControlAddress()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, fromLive);
+    QFETCH(QString, id);
+    QFETCH(QueryItems, items);
+    const QString address = OvHomeWidgetPresenter::hostControlUrl(url, fromLive, fromLive ? QString() : id,
+                                                                  fromLive ? id : QString());
+    QCOMPARE(queryItemsOf(address), items);
+    QVERIFY(address.startsWith(QLatin1String("https://host.example/ctl?")));
+}
+
+void TestOvHomeWidgetPresenter::hostControlWindowTakesOneAnswer()
+{
+    makePresenter();
+    m_engine->clearCalls();
+    m_presenter->onCompereStart(QStringLiteral("SCH-1"), QStringLiteral("100200300"), QStringLiteral("x"));
+    const auto requests = m_engine->callsNamed(QStringLiteral("getHostMeetingUrl"));
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().args.value(0).toString(), QStringLiteral("100200300"));
+    m_engine->callbacks()->onHostMeetingUrlResult("file:///nonexistent/ctl.html?conferenceNo=100200300&a=1",
+                                                  "");
+    deliver();
+    QPointer<CompereWindow> window = m_presenter->compereWindow();
+    QVERIFY(window);
+    QCOMPARE(queryItemsOf(window->hostControlUrl()).value(1),
+             qMakePair(QStringLiteral("scheduledMeetingId"), QStringLiteral("SCH-1")));
+    // An answer nobody asked for leaves the window alone.
+    m_engine->callbacks()->onHostMeetingUrlResult("file:///nonexistent/other.html?a=1&b=2", "");
+    deliver();
+    QCOMPARE(m_presenter->compereWindow(), window.data());
+    // A start drops the host-control window.
+    m_presenter->onStartMeeting(QStringLiteral("100200300"));
+    QVERIFY(!m_presenter->compereWindow());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+}
+
+void TestOvHomeWidgetPresenter::incomingCallWhileHostingIsRejected()
+{
+    RookSDK::OvDeviceConfigResult config;
+    config.noDisturbInHosting = true;
+    m_engine->callbacks()->onDeviceConfigResult(config);
+    deliver();
+    makePresenter();
+    m_presenter->onCompereStart(QStringLiteral("SCH-1"), QStringLiteral("100200300"), QString());
+    m_engine->callbacks()->onHostMeetingUrlResult("file:///nonexistent/ctl.html?conferenceNo=1&a=1", "");
+    deliver();
+    QVERIFY(m_presenter->compereWindow());
+    m_presenter->compereWindow()->show();
+    m_engine->clearCalls();
+    m_presenter->onCallInvited(RookSDK::OvCallInfo());
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("rejectCall")).size(), 1);
+    QVERIFY(m_windows.isEmpty());
+}
+
+void TestOvHomeWidgetPresenter::liveStartCarriesTheLiveId()
+{
+    makePresenter();
+    m_presenter->onStartMeetingFromMyLive(QStringLiteral("9001234"), QStringLiteral("L1"),
+                                          QStringLiteral("https://live.example/m"));
+    QCOMPARE(m_windows.size(), 1);
+    const RecordingMeetingWindow::Call call = lastWindow()->calls.value(0);
+    QCOMPARE(call.liveId, QStringLiteral("L1"));
+    QCOMPARE(call.scheduleId, QString());
+    QCOMPARE(call.password, QStringLiteral("room-pw"));
+    QVERIFY(!m_presenter->homeWindow()->isVisible());
+}
+
+void TestOvHomeWidgetPresenter::settingsWindowOpensOnItsPage_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("page");
+    QTest::newRow("button keeps the page") << 0 << 0;
+    QTest::newRow("meeting room") << 1 << 0;
+    QTest::newRow("ai video") << 2 << 1;
+    QTest::newRow("account") << 3 << 2;
+    QTest::newRow("video") << 4 << 3;
+}
+
+void TestOvHomeWidgetPresenter::settingsWindowOpensOnItsPage()
+{
+    QFETCH(int, type);
+    QFETCH(int, page);
+    makePresenter();
+    m_presenter->onUpgradeVersionCheckResult(true);
+    m_presenter->onSetChange(type);
+    OvSettingsPage *settings = m_presenter->settingsWindow();
+    QVERIFY(settings);
+    QVERIFY(settings->isVisible());
+    QCOMPARE(settings->mode(), 1);
+    QCOMPARE(settings->currentPageType(), page);
+    QVERIFY(settings->isNewVersionShown());
+    // One window for the session.
+    m_presenter->onSetChange(3);
+    QCOMPARE(m_presenter->settingsWindow(), settings);
+    QCOMPARE(settings->currentPageType(), 2);
 }
 
 TAMARO_TEST_MAIN(TestOvHomeWidgetPresenter)

@@ -6,6 +6,7 @@
 
 #include <logging.h>
 #include <meetingwindow.h>
+#include <modalrun.h>
 #include <ovcache.h>
 #include <ovmeetingwindowimpl.h>
 #include <ovwindowcontroller.h>
@@ -32,6 +33,11 @@ struct MeetingWindowKit
     {
         useTemporaryHome();
         OvCache::instance()->setUser(4242);
+        // Prompts show without a nested loop; the tests answer them afterwards.
+        ModalRun::setRunner([](QDialog *dialog) {
+            dialog->show();
+            return -1;
+        });
         // The window's sheet and pictures come from the kit's bundle, as in the client.
         QResource::registerResource(qEnvironmentVariable("TAMARO_BIN_DIR") +
                                     QStringLiteral("/OvMeetingkit.rcc"));
@@ -101,4 +107,22 @@ struct MeetingWindowTestAccess
     static void armJoinSound(MeetingWindow *w) { w->m_joinSoundArmed = true; }
     static void leaveByButton(MeetingWindow *w) { w->_leaveByButton(); }
     static void endMeeting(MeetingWindow *w, const QString &reason) { w->_endMeeting(reason); }
+    // Call road: the kit's memory of the call.
+    static OvMeetingDataProvider *data(MeetingWindow *w) { return w->dataProvider(); }
+    // Host control and devices.
+    static WaitingRoomBubbleView *bubble(MeetingWindow *w) { return w->m_waitingBubble; }
+    static QTimer *bubbleTimer(MeetingWindow *w) { return w->m_bubbleTimer; }
+    static void refreshBubble(MeetingWindow *w, int count) { w->_refreshWaitingRoomBubble(count); }
+    static void neverPrompt(MeetingWindow *w) { w->onWaitingRoomNeverPromptBtnClicked(); }
+    static int waitingCount(MeetingWindow *w) { return w->m_waitingCount; }
+    static DialogFactory *dialogs(MeetingWindow *w) { return w->m_dialogFactory; }
+    static void pressMicrophone(MeetingWindow *w) { w->controller->audioOperation(false); }
+    static void setNameChangeable(MeetingWindow *w, bool on) { w->m_nameChangeable = on; }
+    static void rename(MeetingWindow *w, const QString &name) { w->changeLocalUserName(name); }
+    static void clickNetworkIcon(MeetingWindow *w) { w->onNetworkIconClicked(); }
+    static NetWorkDataShow *statistics(MeetingWindow *w) { return w->m_statistics; }
+    static bool howlingActive(MeetingWindow *w) { return w->m_howlingActive; }
+    static void restartHowling(MeetingWindow *w) { w->restartHowlingState(); }
+    static void hoverLock(MeetingWindow *w, bool on) { w->onLockHovered(on); }
+    static OvBubbleWidget *lockBubble(MeetingWindow *w) { return w->m_lockBubble; }
 };

@@ -5,8 +5,11 @@
 #include <closemeetingalert.h>
 #include <edition.h>
 #include <meetingstatewidget.h>
+#include <ovavatarcache.h>
+#include <ovimageview.h>
 #include <ovmeetingdataprovider.h>
 #include <ovtoast.h>
+#include <ovtoolbarcontroller.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -78,6 +81,9 @@ private slots:
     void joinSound_data();
     void joinSound();
     void incomingInvitationAnswersOnlyItsOwnParticipantInfo();
+    void peerInformationFillsTheCallingPage_data();
+    void peerInformationFillsTheCallingPage();
+    void localMicrophoneChangeFollowsTheToolbarOnlyWhenNews();
 
 private:
     void play(const OvCallStateInfo &state)
@@ -473,14 +479,76 @@ void TestMeetingCallRoad::incomingInvitationAnswersOnlyItsOwnParticipantInfo()
     OvCallableInfo caller;
     caller.callUri = "alice@example";
     caller.displayName = "Alice Zhang";
+    caller.pictureUrl = "https://standin.velmora.invalid/avatars/alice.bmp";
+    caller.deviceType = "SOFT";
     m_kit->play({[caller](IRookSDKCallbacks &c) { c.onGetParticipantInfoResult(caller); }});
     QCOMPARE(name->text(), QStringLiteral("Alice Zhang"));
+    auto *avatar = window()->findChild<OvImageView *>(QStringLiteral("incoming_avatar"));
+    QCOMPARE(avatar->imageUrl(), QStringLiteral("https://standin.velmora.invalid/avatars/alice.bmp"));
+    QCOMPARE(avatar->fallbackPath(), OvAvatarCache::placeholderAvatarPath(QStringLiteral("SOFT")));
 
     // One accept press answers once, however many invitations came before.
     m_kit->kit->onMeetingInvited(QStringLiteral("Alice"), call, false, false);
     m_kit->engine->clearCalls();
     QTest::mouseClick(window()->findChild<QPushButton *>(QStringLiteral("bt_invite_accept")), Qt::LeftButton);
     QCOMPARE(m_kit->callCount("acceptCall"), 1);
+}
+
+void TestMeetingCallRoad::peerInformationFillsTheCallingPage_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("placeholder");
+    QTest::addColumn<QByteArray>("numberType");
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<int>("cameraCalls");
+    QTest::newRow("a meeting") << 0 << false << QByteArray("CONFERENCE") << "Demo room" << 0;
+    QTest::newRow("a person") << 0 << false << QByteArray("SOFT") << "Demo room" << 1;
+    QTest::newRow("unknown, placeholder asked") << 7 << true << QByteArray("SOFT") << "Demo room" << 0;
+    QTest::newRow("unknown") << 7 << false << QByteArray("SOFT") << "" << 0;
+}
+
+void TestMeetingCallRoad::peerInformationFillsTheCallingPage()
+{
+    QFETCH(int, code);
+    QFETCH(bool, placeholder);
+    QFETCH(QByteArray, numberType);
+    QFETCH(QString, shownName);
+    QFETCH(int, cameraCalls);
+    dial();
+    auto *name = window()->findChild<QLabel *>(QStringLiteral("tv_outgoing_name"));
+    name->clear();
+    m_kit->engine->clearCalls();
+    OvCallUserInfo info;
+    info.code = code;
+    info.usePlaceholder = placeholder;
+    info.number = "100200300";
+    info.displayName = "Demo room";
+    info.numberType = numberType.constData();
+    m_kit->play({[info](IRookSDKCallbacks &c) { c.onUserInfoByNumberResult(info); }});
+    QCOMPARE(name->text(), shownName);
+    auto *avatar = window()->findChild<OvImageView *>(QStringLiteral("iv_outgoing_call"));
+    if (!shownName.isEmpty())
+        QCOMPARE(avatar->imageUrl(), OvAvatarCache::placeholderAvatarPath(QString::fromLatin1(numberType)));
+    // The local camera follows the camera choice while a person is rung.
+    const bool cameraOff = MeetingWindowTestAccess::data(window())->localVideoInfo().vm;
+    QCOMPARE(m_kit->callCount(cameraOff ? "stopCamera" : "startCamera"), cameraCalls);
+    QCOMPARE(m_kit->callCount(cameraOff ? "startCamera" : "stopCamera"), 0);
+}
+
+void TestMeetingCallRoad::localMicrophoneChangeFollowsTheToolbarOnlyWhenNews()
+{
+    dial();
+    OvToolBarController *bar = MeetingWindowTestAccess::toolBar(window());
+    bar->setAudioState(1);
+    // Before the connection the local record decides.
+    window()->onDataChanged(DataEvent_LocalMediaState);
+    const bool muted = MeetingWindowTestAccess::data(window())->localVideoInfo().audioMuted;
+    QCOMPARE(bar->audioState(), muted ? 2 : 1);
+    play(roadState(0));
+    // Connected, the engine already agrees with the record: nothing to follow.
+    bar->setAudioState(3);
+    window()->onDataChanged(DataEvent_LocalMediaState);
+    QCOMPARE(bar->audioState(), 3);
 }
 
 TAMARO_TEST_MAIN(TestMeetingCallRoad)

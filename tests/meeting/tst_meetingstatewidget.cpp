@@ -1,9 +1,13 @@
 #include "testenvironment.h"
 
 #include <applanguage.h>
+#include <avatorrotataanimationwidget.h>
+#include <cachekeys.h>
 #include <errorcodehelper.h>
 #include <meetingstatewidget.h>
+#include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovimageview.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +25,7 @@ private slots:
     void initTestCase()
     {
         useTemporaryHome();
+        OvCache::instance()->setUser(4242);
         setCurrentAppLanguage(QStringLiteral("zh_CN"));
         ErrorCodeHelper::instance()->loadErrorCodes(QString());
         // The pages' pictures come from the meeting kit's bundle, as in the client.
@@ -48,6 +53,11 @@ private slots:
     void waitingRoomInformation_data();
     void waitingRoomInformation();
     void bridgeOffersOnlyItsSixOperations();
+    void ringCirclesTheAvatarOnceItLoads_data();
+    void ringCirclesTheAvatarOnceItLoads();
+    void waitingRoomAsksForTimeAndSubject();
+    void waitingRoomAnswersFillTheRows();
+    void waitingMediaButtonsToggleAndRemember();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -183,7 +193,7 @@ void TestMeetingStateWidget::unreadBadgeFollowsTheCount()
         return;
     QCOMPARE(badge->text(), text);
     if (count >= 100) {
-        QVERIFY(badge->pixmap() && !badge->pixmap()->isNull());
+        QVERIFY(!badge->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(badge->size(), QSize(24, 16));
         return;
     }
@@ -236,6 +246,102 @@ void TestMeetingStateWidget::bridgeOffersOnlyItsSixOperations()
     QCOMPARE(own,
              (QStringList{"destroy", "hideLoading", "hideWebview", "showLoading", "showWebview", "webLog"}));
     QCOMPARE(meta.propertyCount(), meta.propertyOffset());
+}
+
+void TestMeetingStateWidget::ringCirclesTheAvatarOnceItLoads_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("avatarName");
+    QTest::newRow("outgoing") << int(MeetingStateWidget::Outgoing) << QStringLiteral("iv_outgoing_call");
+    QTest::newRow("incoming") << int(MeetingStateWidget::Incoming) << QStringLiteral("incoming_avatar");
+}
+
+void TestMeetingStateWidget::ringCirclesTheAvatarOnceItLoads()
+{
+    QFETCH(int, page);
+    QFETCH(QString, avatarName);
+    m_pages->setPage(page);
+    QVERIFY(!m_pages->isRingShown(page));
+    auto *avatar = m_pages->findChild<OvImageView *>(avatarName);
+    QSignalSpy loaded(avatar, &OvImageView::sigImageLoadFinished);
+    const QString picture = QStringLiteral(":/res/meeting/CCC_background.png");
+    if (page == MeetingStateWidget::Outgoing)
+        m_pages->setCalleeAvatar(picture, QStringLiteral("Alice"));
+    else
+        m_pages->setCallerAvatar(picture, QStringLiteral("Alice"));
+    QVERIFY(loaded.count() == 1 || loaded.wait());
+    QVERIFY(m_pages->isRingShown(page));
+    // A longer name moves the avatar; the ring goes with it.
+    m_pages->setCalleeName(QStringLiteral("Alice Zhang, Product Department"));
+    m_pages->setCallerName(QStringLiteral("Alice Zhang, Product Department"));
+    QTest::qWait(50);
+    AvatorRotataAnimationWidget *ring = nullptr;
+    for (auto *candidate : m_pages->findChildren<AvatorRotataAnimationWidget *>()) {
+        if (candidate->isVisibleTo(m_pages.get()))
+            ring = candidate;
+    }
+    QVERIFY(ring);
+    const QRect around(avatar->mapTo(ring->parentWidget(), QPoint(0, 0)), avatar->size());
+    QCOMPARE(ring->geometry(), around.marginsAdded(QMargins(7, 7, 7, 7)));
+    if (page == MeetingStateWidget::Outgoing) {
+        m_pages->setPage(MeetingStateWidget::None);
+        QVERIFY(!ring->isRunning());
+        QVERIFY(!m_pages->isRingShown(page));
+    }
+}
+
+void TestMeetingStateWidget::waitingRoomAsksForTimeAndSubject()
+{
+    QSignalSpy latest(m_pages.get(), &MeetingStateWidget::sigLatestMeetingRequested);
+    QSignalSpy instant(m_pages.get(), &MeetingStateWidget::sigInstantRoomInfoRequested);
+    m_pages->setWaitingRoomInfo({{"Tip", "稍候"}, {"Time", ""}, {"scheduledEventId", "S-1"}}, false);
+    QCOMPARE(latest.count(), 1);
+    QCOMPARE(instant.count(), 0);
+    m_pages->setWaitingRoomInfo({{"Time", "2026-12-17 09:00"}, {"scheduledEventId", "S-1"}}, false);
+    QCOMPARE(latest.count(), 1);
+    m_pages->setWaitingRoomInfo({{"MeetingId", "M-7"}, {"MeetingNumber", "100200303"}}, false);
+    QCOMPARE(latest.count(), 1);
+    QCOMPARE(instant.count(), 1);
+    QCOMPARE(instant.at(0), (QVariantList{"100200303", "M-7", QString()}));
+}
+
+void TestMeetingStateWidget::waitingRoomAnswersFillTheRows()
+{
+    auto *time = child<QLabel>("lb_meeting_time");
+    auto *topic = child<QLabel>("lb_meeting_topic");
+    const qint64 start = QDateTime(QDate(2026, 12, 17), QTime(9, 30)).toMSecsSinceEpoch();
+    m_pages->onLatestMeeting(3, start);
+    QVERIFY(time->text().isEmpty());
+    m_pages->onLatestMeeting(0, start);
+    QCOMPARE(time->text(), QStringLiteral("2026-12-17 09:30"));
+    m_pages->onMeetingRoomInfoForInstant(5, QString::fromLatin1(QStringLiteral("x").toUtf8().toBase64()));
+    QVERIFY(topic->text().isEmpty());
+    m_pages->onMeetingRoomInfoForInstant(0, QString::fromLatin1(QStringLiteral("周会").toUtf8().toBase64()));
+    QCOMPARE(topic->text(), QStringLiteral("周会"));
+}
+
+void TestMeetingStateWidget::waitingMediaButtonsToggleAndRemember()
+{
+    OvCache::instance()->set(false, cacheKeyAudioMuteOfWaitingRoom());
+    OvCache::instance()->set(true, cacheKeyVideoMuteOfWaitingRoom());
+    m_pages->setPage(MeetingStateWidget::WaitingRoom);
+    m_pages->refreshWaitingMediaButtons();
+    auto *mic = child<QPushButton>("audioMuteButton");
+    auto *camera = child<QPushButton>("videoMuteButton");
+    QCOMPARE(camera->property("isMuteChecked").toBool(), true);
+    QSignalSpy micAsked(m_pages.get(), &MeetingStateWidget::sigWaitingMicMuteRequested);
+    QSignalSpy cameraAsked(m_pages.get(), &MeetingStateWidget::sigWaitingVideoMuteRequested);
+    mic->click();
+    camera->click();
+    QCOMPARE(micAsked.value(0).value(0).toBool(), true);
+    QCOMPARE(cameraAsked.value(0).value(0).toBool(), false);
+    QCOMPARE(mic->property("isMuteChecked").toBool(), true);
+    QVERIFY(OvCache::instance()->getBool(cacheKeyAudioMuteOfWaitingRoom(), false));
+    QVERIFY(!OvCache::instance()->getBool(cacheKeyVideoMuteOfWaitingRoom(), true));
+    m_pages->setWaitingCameraMuted(true);
+    m_pages->disableWaitingCamera(true);
+    QVERIFY(!camera->isEnabled());
+    QCOMPARE(camera->property("isMuteChecked").toBool(), false);
 }
 
 TAMARO_TEST_MAIN(TestMeetingStateWidget)

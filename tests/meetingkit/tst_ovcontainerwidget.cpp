@@ -6,7 +6,9 @@
 #include <ovframelessdefs.h>
 #include <ovtoast.h>
 
+#include <QBitmap>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QtTest>
 
@@ -76,6 +78,8 @@ private slots:
     void carriedWidgetsWithoutFollowTakeTheContainersRect();
     void toastOverTheHostTellsItsWindow();
     void shapedContainerLeavesTheVideoVisible();
+    void shapeKeepsWhatAnAlphaMaskKeeps_data();
+    void shapeKeepsWhatAnAlphaMaskKeeps();
 
 private:
     std::unique_ptr<FakeWindowSystem> windowSystem;
@@ -254,6 +258,37 @@ void TestOvContainerWidget::shapedContainerLeavesTheVideoVisible()
     // A grown badge is cut out again once the next frame came.
     badge->resize(300, 200);
     QTRY_VERIFY(container->mask().contains(QPoint(200, 150)));
+}
+
+void TestOvContainerWidget::shapeKeepsWhatAnAlphaMaskKeeps_data()
+{
+    QTest::addColumn<QImage>("image");
+    QImage empty(40, 30, QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::transparent);
+    QTest::newRow("nothing painted") << empty;
+    QImage overlays = empty.copy();
+    {
+        QPainter painter(&overlays);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(0, 0, 0, 200));
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(QRectF(2.5, 20.5, 30, 8), 4, 4); // a name strip
+        painter.setBrush(Qt::white);
+        painter.drawEllipse(QRectF(12, 3, 14, 14));                       // an avatar
+        painter.fillRect(QRect(0, 0, 40, 1), QColor(255, 255, 255, 127)); // just below half
+        painter.fillRect(QRect(0, 1, 40, 1), QColor(255, 255, 255, 128)); // just half
+    }
+    QTest::newRow("strip, avatar and edges") << overlays;
+    QImage full = empty.copy();
+    full.fill(QColor(10, 20, 30, 255));
+    QTest::newRow("everything") << full;
+}
+
+void TestOvContainerWidget::shapeKeepsWhatAnAlphaMaskKeeps()
+{
+    QFETCH(QImage, image);
+    const QRegion expected(QBitmap::fromImage(image.createAlphaMask()));
+    QCOMPARE(OvContainerWidget::opaqueRegion(image), expected);
 }
 
 TAMARO_TEST_MAIN(TestOvContainerWidget)

@@ -44,6 +44,7 @@ private slots:
     void dragStopsAtTheRangeEnds_data();
     void dragStopsAtTheRangeEnds();
     void pressOnTheVideoReachesTheTopLevelWindow();
+    void onlyZoomableContentMakesTheAncestorsNative();
 
 private:
     OvVideoRenderWidget *makeSurface(const QSize &size, bool zoomable);
@@ -195,6 +196,32 @@ void TestOvVideoRenderWidget::pressOnTheVideoReachesTheTopLevelWindow()
     m_host->installEventFilter(&counter);
     sendToNative(widget->nativeWindow(), QEvent::MouseButtonPress, QPoint(10, 10));
     QCOMPARE(counter.presses, 1);
+}
+
+void TestOvVideoRenderWidget::onlyZoomableContentMakesTheAncestorsNative()
+{
+    OvVideoRenderWidget *surface = makeSurface(QSize(320, 180), true);
+    m_host->show();
+    RookSDK::OvVideoStreamInfo camera;
+    camera.callUri = "alice@SOFT";
+    camera.videoWidth = 1280;
+    camera.videoHeight = 720;
+    surface->setStreamInfo(camera);
+    auto *scrollArea = surface->findChild<QScrollArea *>();
+    QVERIFY(scrollArea);
+    QVERIFY(scrollArea->isHidden());
+    QVERIFY(!scrollArea->widget());
+    QVERIFY(!surface->internalWinId());
+    QVERIFY(!m_host->findChildren<QWidget *>().isEmpty());
+    for (QWidget *widget : m_host->findChildren<QWidget *>())
+        QVERIFY2(!widget->internalWinId(), widget->metaObject()->className());
+    // The native window is resized once with its container.
+    surface->resize(400, 300);
+    QCOMPARE(surface->nativeWindow()->size(), QSize(400, 300));
+
+    surface->setStreamInfo(zoomableContent(1920, 1080));
+    QVERIFY(scrollArea->widget());
+    QVERIFY(scrollArea->isVisible());
 }
 
 TAMARO_TEST_MAIN(TestOvVideoRenderWidget)

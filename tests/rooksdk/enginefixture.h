@@ -159,6 +159,7 @@ public:
         event.text = info.disconnectReason.c_str();
         event.text2 = info.number.c_str();
         event.items = {info.meetingId.c_str(), info.displayName.c_str()};
+        event.count = info.onHold ? 1 : 0;
         push(event);
     }
     void onCallInvited(bool invited, const RookSDK::OvCallInfo &) override { add("onCallInvited", invited); }
@@ -192,6 +193,14 @@ public:
         EngineEvent event = make("onMeetingRoomInfoForInstant", info.inMeeting, info.code);
         event.text = info.subject.c_str();
         event.text2 = info.number.c_str();
+        event.items.push_back(info.meetingLink.c_str());
+        push(event);
+    }
+    void onHostMeetingUrlResult(const char *url, const char *displayName) override
+    {
+        EngineEvent event = make("onHostMeetingUrlResult");
+        event.text = url ? url : "";
+        event.text2 = displayName ? displayName : "";
         push(event);
     }
     void onAudioVolumeChanged(RookSDK::OvAudioDataType type, bool bySelf) override
@@ -222,8 +231,11 @@ public:
     {
         EngineEvent event = make("onRosterChanged", info.rosterType, info.totalNum);
         event.count = info.entries.size();
-        for (const RookSDK::OvRosterEntry &entry : info.entries)
+        for (const RookSDK::OvRosterEntry &entry : info.entries) {
             event.items.push_back(entry.displayName.c_str());
+            // text: one mark pair per entry, microphone then camera ('m' muted, '-' on)
+            event.text += std::string(entry.audioMuted ? "m" : "-") + (entry.videoMuted ? "m" : "-") + " ";
+        }
         push(event);
     }
     void onVideoStreamChanged(const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> &streams) override
@@ -240,7 +252,10 @@ public:
     }
     void onConfInfoChanged(const RookSDK::OvConfInfo &info) override
     {
-        add("onConfInfoChanged", info.totalPeopleNum, info.totalEpCount, info.chairman.c_str());
+        EngineEvent event = make("onConfInfoChanged", info.totalPeopleNum, info.totalEpCount);
+        event.text = info.chairman.c_str();
+        event.count = info.holdCount;
+        push(event);
     }
     void onRecordResult(const RookSDK::OvCloudRecordState &state, int error, const char *,
                         const char *) override
@@ -249,7 +264,38 @@ public:
     }
     void onConfMgmtChanged(const RookSDK::OvConfMgmtInfo &info) override
     {
-        add("onConfMgmtChanged", 0, 0, info.chairmanUri.c_str());
+        EngineEvent event = make("onConfMgmtChanged", info.disableMute);
+        event.text = info.chairmanUri.c_str();
+        event.text2 = info.muteMic.c_str();
+        push(event);
+    }
+    // Host control.
+    void onCoChairAuthorityChanged(bool isCoChair) override { add("onCoChairAuthorityChanged", isCoChair); }
+    void onMeetingControlVideoMuteActionChange(const RookSDK::OvMeetingControlMuteChangeParam &param) override
+    {
+        add("onMeetingControlVideoMuteActionChange", param.forced, param.direct);
+    }
+    void onGetMeetingConlictInfoResult(const RookSDK::OvMeetingConlictInfo &info) override
+    {
+        EngineEvent event = make("onGetMeetingConlictInfoResult", info.code);
+        event.items = {info.meetingId.c_str(), info.number.c_str(), info.title.c_str()};
+        push(event);
+    }
+    void onEndMeetingConflictResult(const RookSDK::OvBaseResult &result) override
+    {
+        add("onEndMeetingConflictResult", result.code);
+    }
+    void onSetUserNameInMeetingResult(const RookSDK::OvBaseResult &result) override
+    {
+        add("onSetUserNameInMeetingResult", result.code);
+    }
+    void onMeetingInvitedPermisssion(bool permitted) override
+    {
+        add("onMeetingInvitedPermisssion", permitted);
+    }
+    void onMeetingControlMuteResult(const RookSDK::OvBaseResult &result) override
+    {
+        add("onMeetingControlMuteResult", result.code);
     }
     void onDynUpsDidFinishDownloadModule(RookSDK::OvDynUpsModuleType, const RookSDK::OvDynUpsInfo &) override
     {
@@ -278,6 +324,18 @@ public:
             event.items.push_back(std::to_string(detail.id) + "|" + detail.text1.c_str() + "|" +
                                   detail.text5.c_str());
         }
+        push(event);
+    }
+    // Home notices.
+    void onGetUnreadNotificationMsgsCountResult(int unreadNum, const char *json) override
+    {
+        add("onGetUnreadNotificationMsgsCountResult", unreadNum, 0, json);
+    }
+    void onNearExpiredVodNoticeInfo(RookSDK::OvNearExpiredVodNoticeInfo &info) override
+    {
+        EngineEvent event = make("onNearExpiredVodNoticeInfo", info.count, info.cleanDays);
+        event.text = info.name.c_str();
+        event.count = info.popupNotice;
         push(event);
     }
 

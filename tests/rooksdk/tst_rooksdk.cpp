@@ -35,6 +35,10 @@ private slots:
     void dialling_data();
     void dialling();
     void thirdWrongPasswordLocksTheMeetingForAMinute();
+    void shareCallsToMobileAndServiceNumbersAreRefused_data();
+    void shareCallsToMobileAndServiceNumbersAreRefused();
+    void hostMeetingUrlOnlyForTheDemoMeetings_data();
+    void hostMeetingUrlOnlyForTheDemoMeetings();
     void openMeetingHasRosterAndStreams();
     void layoutRequestPlacesStreamsInTheWindow();
     void eachLayoutWindowGetsItsOwnCells();
@@ -42,8 +46,11 @@ private slots:
     void unreadableParticipantCountKeepsTheNamedThree();
     void hangUpEndsTheCallNormally();
     void instantRoomInfoNamesTheRunningMeetingOnly();
+    void instantRoomLinkCarriesTheRoomNumber();
     void speakerAndMicrophoneEnergyAreReported();
     void speakerVolumeIsSimulated();
+    void ownMuteComesBackInTheRosterAndTheStream();
+    void speakingRequestIsLoggedWithTheDecodedName();
     void logLinesReachTheLogFolder();
     void renderWindowsAreNotDrawnOffscreen();
     void shutdownStopsEveryCallback();
@@ -58,6 +65,8 @@ private slots:
     void faceRecognitionIsForTheDemoEnterpriseOnly();
     void faceRecognitionReportsTheFacesInTheVideos();
     void faceRecognitionStopsWithTheCall();
+    void demoUserHasTwoUnreadNotices();
+    void expiryReminderComesOncePerSession();
 
     void webPagesLieBesideTheLibrary();
 
@@ -202,8 +211,11 @@ void TestRookSdk::signedInRequestsAreAnswered()
     QCOMPARE(recorder.last("onClientConfigResult").a, 0);
     const EngineEvent history = recorder.last("onGetCallHistoryResult");
     QCOMPARE(history.a, 0);
-    QCOMPARE(history.count, 4);
+    QCOMPARE(history.count, 6);
     QCOMPARE(history.items[0], std::string("100200300"));
+    // The own room once more further down, and the customer service last.
+    QCOMPARE(history.items[3], std::string("100200300"));
+    QCOMPARE(history.items[5], std::string("950100"));
     QCOMPARE(recorder.last("onMeetingRoomConfigResult").text, std::string("100200300"));
     QCOMPARE(recorder.last("onGetEnterpriseConfigResult").a, 1);
 
@@ -275,6 +287,59 @@ void TestRookSdk::dialling()
         QCOMPARE(recorder.last("onCallError").a, sdkError);
     else
         QVERIFY(!recorder.has("onCallError"));
+}
+
+void TestRookSdk::shareCallsToMobileAndServiceNumbersAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("sdkError");
+    QTest::newRow("share to a mobile number") << QByteArray("13800138000") << 6 << 1008;
+    QTest::newRow("share to the service number") << QByteArray("950100") << 6 << 1009;
+    QTest::newRow("share to a demo room") << QByteArray("100200300") << 6 << 0;
+    QTest::newRow("ten digits are no mobile number") << QByteArray("1380013800") << 6 << 1006;
+    QTest::newRow("normal call to a mobile number") << QByteArray("13800138000") << 0 << 1006;
+}
+
+void TestRookSdk::shareCallsToMobileAndServiceNumbersAreRefused()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(int, mode);
+    QFETCH(int, sdkError);
+    signIn();
+    engine->makeCall(number.constData(), "", RookSDK::OvCallMode(mode), "", "", "", false, true);
+    QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a != 2; }));
+    if (sdkError != 0)
+        QCOMPARE(recorder.last("onCallError").a, sdkError);
+    else
+        QVERIFY(!recorder.has("onCallError"));
+}
+
+void TestRookSdk::hostMeetingUrlOnlyForTheDemoMeetings_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("own room") << QByteArray("100200300") << true;
+    QTest::newRow("second demo meeting") << QByteArray("100200301") << true;
+    QTest::newRow("other") << QByteArray("100200306") << false;
+}
+
+void TestRookSdk::hostMeetingUrlOnlyForTheDemoMeetings()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(bool, answered);
+    signIn();
+    engine->getHostMeetingUrl(number.constData());
+    QTRY_VERIFY(recorder.has("onHostMeetingUrlResult"));
+    const EngineEvent answer = recorder.last("onHostMeetingUrlResult");
+    if (!answered) {
+        QVERIFY(answer.text.empty());
+        return;
+    }
+    QVERIFY(QString::fromStdString(answer.text).startsWith(QLatin1String("file://")));
+    QVERIFY(QString::fromStdString(answer.text)
+                .endsWith(QStringLiteral("rooksdk-host.html?conferenceNo=") + QString::fromLatin1(number)));
+    QVERIFY(!answer.text2.empty());
 }
 
 void TestRookSdk::thirdWrongPasswordLocksTheMeetingForAMinute()
@@ -432,6 +497,15 @@ void TestRookSdk::hangUpEndsTheCallNormally()
     QCOMPARE(ended.text2, std::string("100200300"));
 }
 
+void TestRookSdk::instantRoomLinkCarriesTheRoomNumber()
+{
+    signIn();
+    engine->getMeetingRoomInfoForInstant("100200300", "", "", false);
+    QTRY_VERIFY(recorder.has("onMeetingRoomInfoForInstant"));
+    QCOMPARE(recorder.last("onMeetingRoomInfoForInstant").items.at(0),
+             std::string("https://standin.velmora.invalid/j/100200300?mt=1&from=pc"));
+}
+
 void TestRookSdk::instantRoomInfoNamesTheRunningMeetingOnly()
 {
     signIn();
@@ -465,6 +539,45 @@ void TestRookSdk::speakerVolumeIsSimulated()
     engine->setSpeakerVolume(0);
     QCOMPARE(engine->getSpeakerVolume(), 0);
     engine->setSpeakerVolume(60);
+}
+
+void TestRookSdk::ownMuteComesBackInTheRosterAndTheStream()
+{
+    signIn();
+    connectTo("100200300", "");
+    QTRY_VERIFY(recorder.has("onVideoStreamChanged"));
+    const std::size_t rosters = recorder.named("onRosterChanged").size();
+    engine->setMicMute(true);
+    engine->setVideoMute(true);
+    // The own entry comes first.
+    QTRY_VERIFY(
+        recorder.has("onRosterChanged", [](const EngineEvent &e) { return e.text.rfind("mm ", 0) == 0; }));
+    QVERIFY(recorder.named("onRosterChanged").size() > rosters);
+    const EngineEvent streams = recorder.last("onVideoStreamChanged");
+    bool ownStreamWithoutVideo = false;
+    for (const std::string &item : streams.items) {
+        const QStringList fields = QString::fromStdString(item).split(QLatin1Char('|'));
+        if (fields.value(0) == QStringLiteral("演示用户"))
+            ownStreamWithoutVideo = fields.value(5) == QStringLiteral("1"); // no video
+    }
+    QVERIFY(ownStreamWithoutVideo);
+}
+
+void TestRookSdk::speakingRequestIsLoggedWithTheDecodedName()
+{
+    const QByteArray name = QStringLiteral("演示用户").toUtf8().toBase64();
+    RookSDK::OvApplySpeaking request;
+    request.callUri = "600100@SOFT";
+    request.apply = true;
+    request.displayName = name.constData();
+    request.time = 1700000000000;
+    engine->applySpeaking(request);
+    request.displayName = nullptr;
+    request.apply = false;
+    engine->applySpeaking(request);
+    QTRY_VERIFY(logText().contains(
+        QStringLiteral("applySpeaking apply:1 name:演示用户 time:1700000000000 uri:600100@SOFT")));
+    QTRY_VERIFY(logText().contains(QStringLiteral("applySpeaking apply:0 name: time:1700000000000")));
 }
 
 void TestRookSdk::logLinesReachTheLogFolder()
@@ -691,6 +804,31 @@ void TestRookSdk::faceRecognitionStopsWithTheCall()
     engine->getServerConfig(); // answered after the requests before it
     QTRY_VERIFY(recorder.has("onServerConfigChanged"));
     QVERIFY(!recorder.has("onAIFaceInfoResult"));
+}
+
+void TestRookSdk::demoUserHasTwoUnreadNotices()
+{
+    signIn();
+    engine->getUnreadNotificationMsgsCount();
+    QTRY_VERIFY(recorder.has("onGetUnreadNotificationMsgsCountResult"));
+    const EngineEvent answer = recorder.last("onGetUnreadNotificationMsgsCountResult");
+    QCOMPARE(answer.a, 2);
+    QCOMPARE(answer.text, std::string());
+}
+
+void TestRookSdk::expiryReminderComesOncePerSession()
+{
+    signIn();
+    engine->nearExpireVodNoticeRequest(false, false, false);
+    QTRY_VERIFY(recorder.has("onNearExpiredVodNoticeInfo"));
+    const EngineEvent reminder = recorder.last("onNearExpiredVodNoticeInfo");
+    QCOMPARE(QString::fromStdString(reminder.text), QStringLiteral("演示会议录制.mp4"));
+    QCOMPARE(reminder.a, 3);
+    QCOMPARE(reminder.b, 7);
+    QCOMPARE(reminder.count, 1);
+    engine->nearExpireVodNoticeRequest(true, true, false);
+    QTRY_VERIFY(logText().contains(QStringLiteral("acknowledged=1 notThisWeek=1 viewDetails=0")));
+    QCOMPARE(recorder.named("onNearExpiredVodNoticeInfo").size(), std::size_t(1));
 }
 
 void TestRookSdk::webPagesLieBesideTheLibrary()

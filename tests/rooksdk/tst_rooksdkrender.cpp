@@ -88,6 +88,9 @@ void TestRookSdkRender::localWindowsShowTheCameraPicture()
     engine->startCamera();
     QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), 5000);
     QTRY_VERIFY(logText().contains(QStringLiteral("names no window")));
+    // Stopping the camera ends the picture (the window falls back to its own background).
+    engine->stopCamera();
+    QTRY_VERIFY_WITH_TIMEOUT(!showsColourBars(window.get()), 5000);
 }
 
 void TestRookSdkRender::remoteWindowsShowTheParticipants()

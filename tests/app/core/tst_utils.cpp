@@ -86,8 +86,8 @@ private slots:
     void validatorsAcceptOnlyWhatTheirRuleAllows_data();
     void validatorsAcceptOnlyWhatTheirRuleAllows();
     void accountPatternAllowsSurroundingBlanks();
-    void supportedCharactersAreTakenLiterally_data();
-    void supportedCharactersAreTakenLiterally();
+    void supportedCharactersAreClassBodies_data();
+    void supportedCharactersAreClassBodies();
 
     void fittingTextIsLeftAsOneLine();
     void chineseTextBreaksBetweenAnyCharacters();
@@ -266,7 +266,7 @@ void TestUtils::accountPatternAllowsSurroundingBlanks()
     QVERIFY(!pattern.match(QStringLiteral("user name")).hasMatch());
 }
 
-void TestUtils::supportedCharactersAreTakenLiterally_data()
+void TestUtils::supportedCharactersAreClassBodies_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("allowed");
@@ -290,10 +290,20 @@ void TestUtils::supportedCharactersAreTakenLiterally_data()
                                        << "\\u005d;\\u005e;a;" << true;
     QTest::newRow("bracket and caret, other one") << "b"
                                                   << "\\u005d;\\u005e;a;" << false;
-    QTest::newRow("hyphen is no range") << "m"
-                                        << "a-z;" << false;
-    QTest::newRow("hyphen itself") << "-"
-                                   << "a-z;" << true;
+    QTest::newRow("hyphen makes a range") << "m"
+                                          << "a-z;" << true;
+    QTest::newRow("hyphen inside a range is not allowed") << "-"
+                                                          << "a-z;" << false;
+    QTest::newRow("hyphen alone") << "-"
+                                  << "\\u002d;" << true;
+    QTest::newRow("trailing hyphen") << "a-"
+                                     << "a-;" << true;
+    QTest::newRow("reversed range holds nothing") << "m"
+                                                  << "z-a;" << false;
+    const QString server = QStringLiteral("\\u4e00-\\u9fa5;a-zA-Z;0-9");
+    QTest::newRow("server classes") << QString::fromUtf8("王五Wang5") << server << true;
+    QTest::newRow("server classes, blank") << QStringLiteral("a b") << server << false;
+    QTest::newRow("server classes, emoji") << QString::fromUtf8("王\xF0\x9F\x98\x80") << server << false;
     QTest::newRow("backslash") << "\\"
                                << "\\u005c;" << true;
     QTest::newRow("backslash, other one") << "n"
@@ -303,7 +313,7 @@ void TestUtils::supportedCharactersAreTakenLiterally_data()
         << QString::fromUtf8("\xF0\x9F\x98\x81") << "\\ud83d\\ude00;" << false;
 }
 
-void TestUtils::supportedCharactersAreTakenLiterally()
+void TestUtils::supportedCharactersAreClassBodies()
 {
     QFETCH(QString, text);
     QFETCH(QString, allowed);

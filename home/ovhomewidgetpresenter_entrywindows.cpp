@@ -1,0 +1,140 @@
+#include "ovhomewidget.h"
+#include "ovhomewidget_callrecorditem.h"
+#include "ovhomewidget_joinmeeting.h"
+#include "ovhomewidget_joinmeetingpresenter.h"
+#include "ovhomewidget_meeting.h"
+#include "ovhomewidget_sharescreenorhostmeeting.h"
+#include "ovhomewidgetpresenter.h"
+
+#include <guithread.h>
+#include <logging.h>
+#include <ovmeetingwindow.h>
+#include <rooksdkadaptor.h>
+#include <rooksdkconvert.h>
+
+#include <QTimer>
+
+namespace {
+constexpr int shareCallMode = 6;
+constexpr int shareShowDelayMs = 1000;
+} // namespace
+
+void OvHomeWidgetPresenter::buildEntryWindows()
+{
+    new OvHomeWidget_JoinMeetingPresenter(m_adaptor, nullptr, _joinMeetingWindow);
+
+    // The meetings page's recent calls and invitation link.
+    _meetingPage->callRecordDelegate()->setUserAvatarModeSource(
+        [this] { return int(m_adaptor->enterpriseConfig().userAvatarMode); });
+    connect(m_adaptor, &RookSdkAdaptor::sigCallHistory, _meetingPage,
+            [this](const QList<OvCallRecord> &records) {
+                _meetingPage->setPersonalRoomNumber(m_adaptor->meetingRoomNumber.get());
+                _meetingPage->onCallHistoryCallback(records);
+            });
+    connect(_meetingPage, &OvHomeWidget_Meeting::sigRequestCallHistory, m_adaptor,
+            &RookSdkAdaptor::callHistory);
+    connect(m_adaptor, &RookSdkAdaptor::sigMeetingRoomInfoForInstant, _meetingPage,
+            [this](const RookSDK::OvMeetingRoomInfoForInstant &info) {
+                _meetingPage->onMeetingRoomInfoForInstant(
+                    m_adaptor->convertUrlToCustomWithCK(RookSdkConvert::fromUtf8(info.meetingLink), false));
+            });
+    _meetingPage->setPersonalRoomNumber(m_adaptor->meetingRoomNumber.get());
+    _meetingPage->onCallHistoryCallback(m_adaptor->currentCallHestoryList());
+
+    // The share-screen and host windows; only the share window's start reaches the presenter.
+    const auto ownRoom = [this] {
+        return OvHomeWidget_ShareScreenOrHostMeeting::OwnRoom{m_adaptor->meetingRoomNumber.get(),
+                                                              m_adaptor->meetingRoomDisplayName.get()};
+    };
+    _shareScreenWindow = new OvHomeWidget_ShareScreenOrHostMeeting(nullptr, false);
+    _hostMeetingWindow = new OvHomeWidget_ShareScreenOrHostMeeting(nullptr, true);
+    for (OvHomeWidget_ShareScreenOrHostMeeting *window :
+         {_shareScreenWindow.data(), _hostMeetingWindow.data()}) {
+        window->setOwnRoomSource(ownRoom);
+        connect(m_adaptor, &RookSdkAdaptor::sigCallHistory, window,
+                &OvHomeWidget_ShareScreenOrHostMeeting::onCallHistoryCallback);
+        window->onCallHistoryCallback(m_adaptor->currentCallHestoryList());
+        connect(this, &QObject::destroyed, window, [window] {
+            window->close();
+            window->deleteLater();
+        });
+    }
+    connect(m_adaptor, &RookSdkAdaptor::sigCallError, _shareScreenWindow,
+            &OvHomeWidget_ShareScreenOrHostMeeting::onCallError);
+    connect(_shareScreenWindow, &OvHomeWidget_ShareScreenOrHostMeeting::sigMeetingStart, this,
+            [this](const QString &number, ShareScreenParam::OvMeetingStartType type) {
+                onStartShareScreenMeeting(number, type);
+            });
+    connect(m_adaptor, &RookSdkAdaptor::sigHostMeetingUrl, _hostMeetingWindow,
+            &OvHomeWidget_ShareScreenOrHostMeeting::onHostMeetingUrl);
+    connect(_hostMeetingWindow, &OvHomeWidget_ShareScreenOrHostMeeting::sigRequestHostMeetingUrl, m_adaptor,
+            &RookSdkAdaptor::getHostMeetingUrl);
+    connect(_homeWidget, &OvHomeWidget::onHideEvent, this, [this] {
+        for (OvHomeWidget_ShareScreenOrHostMeeting *window :
+             {_shareScreenWindow.data(), _hostMeetingWindow.data()}) {
+            if (!window)
+                continue;
+            window->hide();
+            window->releaseHistoryPopup();
+        }
+    });
+    connect(_meetingPage, &OvHomeWidget_Meeting::onClicktype, this,
+            [this](OvHomeWidgetMeeting_ClickType type) {
+                if (type == OvHomeWidgetMeeting_ShareScreen)
+                    showEntryWindow(_shareScreenWindow);
+                else if (type == OvHomeWidgetMeeting_HostMeeting)
+                    showEntryWindow(_hostMeetingWindow);
+            });
+}
+
+OvHomeWidget_ShareScreenOrHostMeeting *OvHomeWidgetPresenter::shareScreenWindow() const
+{
+    return _shareScreenWindow;
+}
+
+OvHomeWidget_ShareScreenOrHostMeeting *OvHomeWidgetPresenter::hostMeetingWindow() const
+{
+    return _hostMeetingWindow;
+}
+
+void OvHomeWidgetPresenter::showEntryWindow(QWidget *window)
+{
+    if (!window)
+        return;
+    centerOnHome(window);
+    window->show();
+    window->activateWindow();
+    window->raise();
+}
+
+void OvHomeWidgetPresenter::onStartShareScreenMeeting(const QString &callNUmber, int type)
+{
+    mustBeOnGuiThread("OvHomeWidgetPresenter::onStartShareScreenMeeting");
+    if (type == ShareScreenParam::ShareRefused) {
+        _shareStartFailed = true;
+        return;
+    }
+    if (type != ShareScreenParam::StartShare)
+        return;
+    _shareStartFailed = false;
+    if (_hostMeetingWindow)
+        _hostMeetingWindow->closeOwnedPopup();
+    if (!ensureMeetingWindow(true))
+        _meetingWindow->setWindowMode(true);
+    _meetingWindow->makeCall(callNUmber, m_adaptor->displayName.get(), passwordFor(callNUmber, QString()),
+                             false, true, QString(), QString(), shareCallMode, false);
+    _meetingWindow->hideWindow();
+    connectMeetingWindow();
+    QTimer::singleShot(shareShowDelayMs, this, [this] {
+        if (_shareStartFailed) {
+            onMeetingEnd(QString());
+            return;
+        }
+        if (_homeWidget)
+            _homeWidget->hide();
+        if (_shareScreenWindow)
+            _shareScreenWindow->hide();
+        if (_meetingWindow)
+            _meetingWindow->showWindow();
+    });
+}

@@ -1,0 +1,289 @@
+// AI captions and the host's subtitle over the video of the meeting window.
+#include "meetingnotifywidget.h"
+#include "meetingwindow.h"
+#include "meetingwindowform.h"
+#include "meetingwindowpresenter.h"
+#include "subtitlebar.h"
+
+#include <cachekeys.h>
+#include <guithread.h>
+#include <historysubtitlewidget.h>
+#include <logging.h>
+#include <ovaicaptionhandler.h>
+#include <ovcache.h>
+#include <ovdialog.h>
+#include <ovmeetingdataprovider.h>
+#include <ovstatisticsmanager.h>
+#include <ovtoast.h>
+#include <ovtoolbarbuttontype.h>
+#include <ovtoolbarcontroller.h>
+#include <ovvideocontainerwidget.h>
+#include <translateadapator.h>
+#include <translationdialog.h>
+
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+QString utf8Text(const RookSDK::OvString &text)
+{
+    return QString::fromUtf8(text.c_str(), int(text.size()));
+}
+
+} // namespace
+
+void MeetingWindow::_onRefreshAISubtitleView(bool visible)
+{
+    mustBeOnGuiThread("MeetingWindow::_onRefreshAISubtitleView");
+    m_toolBarController->setAICaptionAvailable(visible);
+    _refreshAICaptionBtnState();
+}
+
+void MeetingWindow::_refreshAICaptionBtnState()
+{
+    const bool visible = m_toolBarController->isAICaptionAvailable();
+    bool enable = false;
+    if (visible) {
+        const bool trans = Translate::TransLateAdapator::instance()->isLocalTranslator();
+        const bool inGroup = false;
+        enable = !trans && !inGroup;
+        const bool supportEn = m_captionHandler->supportsEnglish();
+        m_toolBarController->setAICaptionIndicator(supportEn);
+        m_toolBarController->setAICaptionEnabled(enable);
+        m_toolBarController->setTranscriptionEnabled(enable);
+        logMessage("UI", 2, "[UAICap] %s trans:%d,inGroup:%d,enable:%d,supportEn:%d",
+                   "MeetingWindow::_refreshAICaptionBtnState", trans, inGroup, enable, supportEn);
+    }
+    const bool opened = m_toolBarController->isAICaptionOn();
+    logMessage("UI", 2, "[UAICap] %s enable:%d, visible:%d, opend:%d",
+               "MeetingWindow::_refreshAICaptionBtnState", enable, visible, opened);
+    if (enable)
+        m_captionHandler->setCaptionVisible(opened, false);
+    else
+        m_captionHandler->setCaptionVisible(false, !visible);
+}
+
+void MeetingWindow::onCaptionToolbarButton(int type)
+{
+    if (type == OvToolBarButtonTypeAICaption) {
+        const bool host = m_presenter->isLocalUserHost(dataProvider()->callInfo().number);
+        if (m_captionHandler->isMeetingNoteForLocalUser(host)) {
+            OvToast::instance()->showStyledToast(m_captionHandler->meetingNoteNoticeText(), m_notifyWidget, 0,
+                                                 QStringLiteral("#CC393946"), QStringLiteral("white"), true,
+                                                 QString(), false, QPoint());
+            return;
+        }
+        m_toolBarController->toggleAICaption();
+        if (m_firstOpenTime == 0)
+            m_firstOpenTime = QDateTime::currentMSecsSinceEpoch();
+        m_captionHandler->attachCaptionView(videoAreaOrWindow(), m_ui->bottom_bar_holder,
+                                            m_toolBarController->isAICaptionOn());
+        m_captionHandler->stackCaptionUnder(m_notifyWidget);
+        _refreshAICaptionViewMargins();
+        _refreshAICaptionViewAnchor();
+    } else if (type == OvToolBarButtonTypeAICaptionIndicator) {
+        m_captionHandler->showCaptionMenu(m_toolBarController->button(OvToolBarButtonTypeAICaptionIndicator),
+                                          videoAreaOrWindow());
+    }
+}
+
+void MeetingWindow::_refreshAICaptionViewAnchor()
+{
+    if (!m_captionHandler || !m_captionHandler->isCaptionOn())
+        return;
+    if (m_subtitleBar && m_subtitleBar->isVisible() && m_subtitle.position == 2)
+        m_captionHandler->setCaptionContainer(m_subtitleBar);
+    else if (m_ui->bottom_bar_holder->isVisible() || m_ui->bottom_bar->isVisible())
+        m_captionHandler->setCaptionContainer(m_ui->bottom_bar_holder);
+    else
+        m_captionHandler->setCaptionContainer(videoAreaOrWindow());
+}
+
+void MeetingWindow::_refreshAICaptionViewMargins()
+{
+    QRect area = contentsRect();
+    if (m_sidePanelShown)
+        area.setWidth(area.width() + m_ui->wgt_sidebar->width());
+    m_captionHandler->setCaptionGeometry(area.x(), area.y(), area.width(), area.height());
+}
+
+void MeetingWindow::onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &captionInfo)
+{
+    mustBeOnGuiThread("MeetingWindow::onAICaptionInfoChanged");
+    m_lastCaptionText = utf8Text(captionInfo.text);
+    m_captionHandler->setCaptionText(utf8Text(captionInfo.speakerName), m_lastCaptionText);
+    if (m_pageSubscribed && m_historySubtitle)
+        m_historySubtitle->sendMessage(m_lastCaptionText);
+}
+
+void MeetingWindow::onCaptionLanguageChanged()
+{
+    if (m_historySubtitle)
+        m_historySubtitle->sendHistorySubtitleLangType(m_captionHandler->captionLanguage());
+}
+
+void MeetingWindow::_toggleTranscriptionPage()
+{
+    if (m_firstOpenTime == 0)
+        m_firstOpenTime = QDateTime::currentMSecsSinceEpoch();
+    if (m_toolBarController->isTranscriptionOn()) {
+        onCloseHistorySubtitle();
+        return;
+    }
+    const bool created = !m_historySubtitle;
+    if (created) {
+        m_historySubtitle = new HistorySubtitleWidget(nullptr);
+        connect(m_historySubtitle, &HistorySubtitleWidget::sigSubscribeHistorySubtitle, this,
+                &MeetingWindow::onSubHistorySubtitle);
+        connect(m_historySubtitle, &HistorySubtitleWidget::closeWindow, this,
+                &MeetingWindow::onCloseHistorySubtitle);
+        m_presenter->setEnableHistorySubtitle(true);
+    }
+    m_historySubtitle->setSecurityKey(m_presenter->securityKey());
+    m_historySubtitle->loadUrl(m_presenter->transcriptionPageUrl(dataProvider()->callInfo().meetingId));
+    m_historySubtitle->show();
+    if (created) {
+        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect area = screen->geometry();
+            m_historySubtitle->move(area.left() + area.width() - m_historySubtitle->width(),
+                                    area.top() + (area.height() - m_historySubtitle->height()) / 2);
+        }
+    }
+    m_toolBarController->toggleTranscription();
+}
+
+void MeetingWindow::onSubHistorySubtitle()
+{
+    m_pageSubscribed = true;
+    m_historySubtitle->sendHistorySubtitleJoinTime(m_firstOpenTime);
+    m_historySubtitle->sendHistorySubtitleLangType(m_captionHandler->captionLanguage());
+    m_historySubtitle->sendMessage(m_lastCaptionText);
+}
+
+void MeetingWindow::closeTranscriptionPage()
+{
+    if (m_historySubtitle) {
+        m_historySubtitle->forceClose();
+        m_historySubtitle->deleteLater();
+        m_historySubtitle = nullptr;
+    }
+    if (m_toolBarController->isTranscriptionOn())
+        m_toolBarController->toggleTranscription();
+}
+
+void MeetingWindow::onCloseHistorySubtitle()
+{
+    if (OvCache::instance()->getBool(cacheKeyNotShowSaveHistorySubtitle(), false)) {
+        closeTranscriptionPage();
+        return;
+    }
+    m_neverAskHistoryClose = false;
+    if (!m_historyCloseDialog) {
+        m_historyCloseDialog = new OvDialog(0, 0, this);
+        m_historyCloseDialog->setTitle(tr("是否关闭"));
+        m_historyCloseDialog->setMessage(tr("如需保存文档，请在实时转写页面选择导出。"));
+        m_historyCloseDialog->addButton(tr("取消"), 0);
+        m_historyCloseDialog->addButton(tr("确认"), 1);
+        m_historyCloseDialog->addCheckBox(tr("不再提示"), OvDialog::CameraCheckBox);
+        connect(m_historyCloseDialog, &OvDialog::sigCheckBoxChange, this,
+                [this](OvDialog::CheckBoxType, bool checked) { m_neverAskHistoryClose = checked; });
+        connect(m_historyCloseDialog, &OvDialog::clickedButton, this, [this](int sign) {
+            if (sign != 1) {
+                m_historyCloseDialog->hide();
+                return;
+            }
+            closeTranscriptionPage();
+            OvCache::instance()->set(m_neverAskHistoryClose, cacheKeyNotShowSaveHistorySubtitle());
+            releasePopup(m_historyCloseDialog);
+            m_presenter->setEnableHistorySubtitle(false);
+            m_pageSubscribed = false;
+        });
+    }
+    // Modal to the window without a nested event loop.
+    m_historyCloseDialog->setWindowModality(Qt::WindowModal);
+    m_historyCloseDialog->showCenter(this, false);
+}
+
+void MeetingWindow::onConfCaptionChanged(const RookSDK::OvConfCaption &notify)
+{
+    mustBeOnGuiThread("MeetingWindow::onConfCaptionChanged");
+    OvStatisticsManager::instance()->reportEvent(4, QStringLiteral("subtitle"), {});
+    const QString action = utf8Text(notify.action);
+    const QString content = utf8Text(notify.content);
+    const QString fontColour = utf8Text(notify.fontColor);
+    const QString location = utf8Text(notify.location);
+    logMessage("UI", 2, "%s actionstr=%s scroll=%d content=%s %s %s", "MeetingWindow::onConfCaptionChanged",
+               action.toUtf8().constData(), notify.scroll, content.toUtf8().constData(),
+               fontColour.toUtf8().constData(), location.toUtf8().constData());
+    if (action == QLatin1String("cancel")) {
+        m_subtitle.shown = false;
+        if (m_subtitleBar)
+            m_subtitleBar->hide();
+        m_subtitle.text.clear();
+        return;
+    }
+    m_subtitle.shown = true;
+    ensureSubtitleBar();
+    const SubtitleColours colours =
+        subtitleColoursFrom(utf8Text(notify.transparency), utf8Text(notify.backgroundColor), fontColour);
+    m_subtitle.backgroundColour = colours.background;
+    m_subtitle.textColour = colours.text;
+    m_subtitle.position = subtitlePositionFrom(location);
+    m_subtitle.scroll = notify.scroll;
+    m_subtitle.size = subtitleSizeFrom(utf8Text(notify.fontSize));
+    m_subtitle.text = content;
+    applySubtitle();
+}
+
+void MeetingWindow::ensureSubtitleBar()
+{
+    if (m_subtitleBar)
+        return;
+    m_subtitleBar = new SubtitleBar(m_notifyWidget);
+    m_subtitleBar->stackUnder(m_notifyWidget->noticeArea());
+    m_subtitleBar->move(0, 0);
+    m_subtitleBar->hide();
+    connect(m_subtitleBar, &SubtitleBar::visibleChanged, this, [this] { _refreshAICaptionViewAnchor(); });
+    connect(m_subtitleBar, &SubtitleBar::positionChanged, this, [this] {
+        _refreshAICaptionViewAnchor();
+        if (m_subtitle.position == 1)
+            m_notifyWidget->statusArea()->raise();
+    });
+}
+
+void MeetingWindow::applySubtitle()
+{
+    if (!m_subtitleBar)
+        return;
+    QWidget *video = m_ui->video_holder;
+    int height = video->height();
+    if (m_ui->bottom_bar_holder->isVisible() &&
+        !OvCache::instance()->getBool(cacheKeyAlwaysShowToolbar(), true))
+        height -= m_ui->bottom_bar_holder->height();
+    if (!m_subtitle.text.isEmpty())
+        m_subtitleBar->showSubtitle(m_subtitle.position, m_subtitle.scroll, m_subtitle.size, video->width(),
+                                    height, m_subtitle.textColour, m_subtitle.backgroundColour,
+                                    m_subtitle.text);
+    _refreshAICaptionViewAnchor();
+}
+
+void MeetingWindow::_showTranslationDialog()
+{
+    releasePopup(m_translationDialog);
+    m_translationDialog = new TranslationDialog(videoAreaOrWindow());
+    connect(m_translationDialog, &TranslationDialog::sigTranslateDialogClose, this,
+            &MeetingWindow::onCloseTranslationDialog);
+    QWidget *over = m_translationDialog->parentWidget();
+    m_translationDialog->move((over->width() - m_translationDialog->width()) / 2,
+                              (over->height() - m_translationDialog->height()) / 2);
+    m_translationDialog->show();
+    m_translationDialog->raise();
+}
+
+void MeetingWindow::onCloseTranslationDialog()
+{
+    releasePopup(m_translationDialog);
+}

@@ -1,0 +1,158 @@
+// Chat permission and badge, the bubbles over the bottom toolbar, and the live-stream set-up.
+#include "meetingnotifywidget.h"
+#include "meetingwindow.h"
+#include "meetingwindowform.h"
+#include "meetingwindowpresenter.h"
+#include "sidebarwindow.h"
+
+#include <cachekeys.h>
+#include <guithread.h>
+#include <immanager.h>
+#include <logging.h>
+#include <ovcache.h>
+#include <ovcontainerwidget.h>
+#include <ovmeetingbubbleview.h>
+#include <ovmeetingdataprovider.h>
+#include <ovtoast.h>
+#include <ovtoolbarbuttontype.h>
+#include <ovtoolbarcontroller.h>
+#include <quickapplication.h>
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr int kMeetingBubbleDelayMs = 10;
+
+} // namespace
+
+void MeetingWindow::on_sigIMPermissionResult(bool enabled)
+{
+    if (IMManager::instance()->chatPermissionState() != IMManager::OtherMeeting)
+        return;
+    logMessage("UI", 2, "%s enableChatSettingMenu: %d", "MeetingWindow::on_sigIMPermissionResult", enabled);
+    m_toolBarController->setChatButtonActive(enabled);
+}
+
+void MeetingWindow::on_sigIMPermissionDidChanged(const QVariantMap &permission)
+{
+    const int state = IMManager::instance()->chatPermissionState();
+    if (state == IMManager::ChatOff &&
+        permission.value(QStringLiteral("flag")).toString() == QLatin1String("show"))
+        showToastOverBanner(tr("主持人已经关闭聊天权限"));
+    m_toolBarController->setChatButtonActive(state != IMManager::ChatOff);
+}
+
+void MeetingWindow::on_sigIMUnreadCountDidChanged(int)
+{
+    refreshChatBadge();
+}
+
+void MeetingWindow::refreshChatBadge()
+{
+    const int count = IMManager::instance()->unreadCount();
+    m_toolBarController->setChatBadgeEnabled(count != 0 && dataProvider()->windowMode() !=
+                                                               OvMK::OvMeetingMode_ShareJoinMeeting);
+}
+
+void MeetingWindow::on_sigHandleShowIMBubbleView(bool)
+{
+    QWidget *over = OvContainerWidget::containerOf(this);
+    QWidget *area = over ? over : this;
+    const QWidget *chatButton = m_toolBarController->button(OvToolBarButtonTypeIM);
+    const int half = chatButton ? chatButton->width() / 2 : 0;
+    const QRect holder = m_ui->bottom_bar_holder->geometry();
+    int y = m_toolBarVisible ? holder.top() : holder.bottom();
+    if (isFullScreen() || isMaximized())
+        y -= 4;
+    IMManager::instance()->showBubble(area, QPoint(toolbarAnchorX(OvToolBarButtonTypeIM) + half, y));
+}
+
+void MeetingWindow::_publishBubblePos(QWidget *area, int buttonType, int bubbleType)
+{
+    if (!area)
+        return;
+    const QWidget *button = m_toolBarController->button(OvToolBarButtonType(buttonType));
+    const int half = button ? button->width() / 2 : 0;
+    int y = area->height() - shownToolbarHeight();
+    if (!isMaximized() && !isFullScreen())
+        y -= 4;
+    QuickApplication::publishEvent(QByteArrayLiteral("sigHandleMeetingWindowBubblePos"), 0,
+                                   QPoint(toolbarAnchorX(buttonType) + half, y), bubbleType);
+}
+
+void MeetingWindow::_placeMeetingBubble(bool deferred)
+{
+    if (!m_meetingBubble)
+        return;
+    if (deferred) {
+        QTimer::singleShot(kMeetingBubbleDelayMs, this, [this] { _placeMeetingBubble(false); });
+        return;
+    }
+    const int toolbar = m_ui->bottom_bar_holder->height();
+    int y = m_notifyWidget->height() - m_meetingBubble->height();
+    if (m_toolBarVisible)
+        y -= toolbar;
+    if (OvCache::instance()->getBool(cacheKeyAlwaysShowToolbar(), false))
+        y += toolbar;
+    m_meetingBubble->move(toolbarAnchorX(OvToolBarButtonTypeHost), y);
+}
+
+void MeetingWindow::onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &infos)
+{
+    mustBeOnGuiThread("MeetingWindow::onInOutReminder");
+    for (const RookSDK::OvInOutInfo &info : infos) {
+        m_notifyWidget->showInOutReminder({QString::fromUtf8(info.displayName.c_str())},
+                                          QString::fromUtf8(info.kind.c_str()));
+    }
+}
+
+void MeetingWindow::_setupLiveMode(const QString &liveUrl)
+{
+    m_liveMode = true;
+    setFramelessAttribute(OvFL::WMFullScreenHasBorder, true);
+    m_toolBarController->setLiveMode(true);
+    if (!m_liveExitButton) {
+        m_liveExitButton = new QPushButton(tr("退出直播"), this);
+        m_liveExitButton->setObjectName(QStringLiteral("bt_live_exit"));
+        m_liveExitButton->setFixedSize(70, 26);
+        QFont font = m_liveExitButton->font();
+        font.setPointSize(10);
+        m_liveExitButton->setFont(font);
+        m_liveExitButton->setStyleSheet(
+            QStringLiteral("QPushButton{color:white;background-color:rgb(207, 85, "
+                           "88);border-radius:3px;padding: 6px 5px 6px 5px;}"));
+        // Leaving from the live stream asks about a running recording like every other leave.
+        connect(m_liveExitButton, &QPushButton::clicked, this, [this] { confirmLeaveWhileRecording(false); });
+        if (QLayout *bar = m_ui->bottom_bar->layout()) {
+            bar->setContentsMargins(0, 0, 10, 0);
+            bar->addWidget(m_liveExitButton);
+        }
+    }
+    resize(1320, 628);
+    moveToScreenCenter(screen());
+    m_ui->wgt_sidebar->setFixedWidth(360);
+    if (!m_sidePanel) {
+        m_sidePanel = new SideBarWindow(m_ui->wgt_sidebar);
+        m_ui->wgt_sidebar->layout()->addWidget(m_sidePanel);
+    }
+    m_sidePanel->loadUrl(liveUrl);
+    m_sidePanel->show();
+    m_ui->wgt_sidebar->show();
+    m_sidePanelShown = true;
+    if (OvContainerWidget *over = OvContainerWidget::containerOf(this))
+        over->setHideFlag(4, true);
+}
+
+void MeetingWindow::onLiveStateChanged(int, bool, const QString &, const QString &callUri)
+{
+    mustBeOnGuiThread("MeetingWindow::onLiveStateChanged");
+    if (!m_liveMode || !m_liveExitButton)
+        return;
+    m_liveExitButton->setText(callUri == m_presenter->localCallUri() ? tr("结束直播") : tr("退出直播"));
+}

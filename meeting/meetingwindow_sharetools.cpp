@@ -1,0 +1,816 @@
+// The tools around a local share: the share toolbar and its actions, media files, other video sources,
+// the window's placement on two screens, the whiteboard, annotation and the content tool bar.
+#include "meetingnotifywidget.h"
+#include "meetingstatewidget.h"
+#include "meetingwindow.h"
+#include "meetingwindowform.h"
+#include "meetingwindowpresenter.h"
+
+#include <annotationdelegate.h>
+#include <annotationhandler.h>
+#include <cachekeys.h>
+#include <contenttoolmenu.h>
+#include <contenttoolwidget.h>
+#include <dialogfactory.h>
+#include <dtmfdialog.h>
+#include <filechooser.h>
+#include <guithread.h>
+#include <imeetingcontroller.h>
+#include <logging.h>
+#include <mediafileadmission.h>
+#include <ovcache.h>
+#include <ovcontainerwidget.h>
+#include <ovcontentzoommanager.h>
+#include <ovlayoutcontroller.h>
+#include <ovmeetingdataprovider.h>
+#include <ovmeetingevents.h>
+#include <ovshareselectionwidget.h>
+#include <ovstatisticsmanager.h>
+#include <ovtoast.h>
+#include <ovtoolbarcontroller.h>
+#include <ovvideocontainerwidget.h>
+#include <quickapplication.h>
+#include <recordmanager.h>
+#include <recordmodel.h>
+#include <recordpresenter.h>
+#include <recordview.h>
+#include <shareconfidentialitytipswidget.h>
+#include <sharegeometry.h>
+#include <shareitemfocuswidget.h>
+#include <sharemediaplayer.h>
+#include <shareothersourceselect.h>
+#include <shareothersourcevideo.h>
+#include <sharesources.h>
+#include <sharetoolbar.h>
+#include <systemwidgethook.h>
+#include <whiteboard.h>
+#include <windowsystem.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+const QString kZoomTipMeetingKey = QStringLiteral("tamaro://qt.app.service/meetingResume/meetingid");
+const char kMediaFilter[] =
+    QT_TRANSLATE_NOOP("MeetingWindow", "Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 "
+                                       "*.wav *.wma)");
+
+// The native rectangle lies mostly on the screen: more than half its area, compared in single precision.
+bool holdsMostOfRect(const QRect &screen, const QRect &rect)
+{
+    const QRect part = screen.intersected(rect);
+    const float area = float(rect.width()) * float(rect.height());
+    return float(part.width()) * float(part.height()) > area / 2.0f;
+}
+
+void reportWhiteboardEvent()
+{
+    OvStatisticsManager::instance()->reportEvent(
+        2, QStringLiteral("content"), {{QStringLiteral("contentType"), QStringLiteral("whiteboard")}});
+}
+
+} // namespace
+
+// --- The share toolbar ---
+
+ShareToolbar *MeetingWindow::_getShareToolbar()
+{
+    if (!m_shareToolbar) {
+        const bool restricted = dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting;
+        const int kind = m_chosenSource.kind;
+        const bool contentLive = dataProvider()->layoutState().contentLive != 0;
+        const int mode = dataProvider()->shareState().shareKind == 1 ? 3
+                         : (kind == 4 || kind == 6)                  ? (contentLive ? 1 : 3)
+                                                                     : 0;
+        m_shareToolbar = new ShareToolbar(nullptr, sharedScreenName(), restricted, mode, false);
+        m_shareToolbar->setMeetingInfoProvider(this);
+        m_shareToolbar->setMicMuted(!m_presenter->isMicMuted());
+        connect(m_shareToolbar, &ShareToolbar::eventReport, this, &MeetingWindow::onShareToolbarAction);
+        // The recording marks move to the share toolbar: its record button shows a running recording.
+        RecordPresenter *recording = m_recordView->presenter();
+        const bool running = recording->recordFlag(RecordModel::CloudRecordStartByMySelf) ||
+                             recording->recordFlag(RecordModel::CloudRecordStartByOthers) ||
+                             recording->manager()->isLocalRecordRunning();
+        m_shareToolbar->setButtonEnabled(16, true);
+        m_shareToolbar->setRecording(running);
+    }
+    return m_shareToolbar;
+}
+
+void MeetingWindow::showShareToolbar(int mode)
+{
+    ShareToolbar *bar = _getShareToolbar();
+    if (!bar)
+        return;
+    const OvWindowDisplayState &display = dataProvider()->windowDisplayState();
+    QScreen *primary = QGuiApplication::primaryScreen();
+    const QString shared = sharedScreenName();
+    if (display.state == 1 && primary && !primary->name().contains(shared))
+        bar->setMeetingTitle(primary->name());
+    const OvMeetingCallInfo call = dataProvider()->callInfo();
+    const OvMK::OvConfMicMuteFlag hand = call.confMgmt.muteFlag;
+    if (hand == OvMK::CMF_Mute)
+        bar->setHandUpState(0);
+    else if (hand == OvMK::CMF_RequestUnMute)
+        bar->setHandUpState(2);
+    const bool host = m_presenter->isLocalUserHost(call.number);
+    bar->setParticipantCount(call.conf.info.totalEpCount, host);
+    bar->setParticipantsBadge(call.conf.info.holdCount);
+    bar->setButtonEnabled(4, true);
+    bar->setButtonEnabled(2, !(dataProvider()->shareState().disableAnnotation));
+    bar->setCameraButtonEnabled(true);
+    QuickApplication::publishEvent(QByteArrayLiteral("sigShareToolbarIsShowed"), 0, true);
+    bar->setInfoText(call.number);
+    const OvLocalVideoInfo local = dataProvider()->localVideoInfo();
+    bar->setCameraMuted(!(local.vm || m_presenter->isCameraClosed()));
+    bar->setNetworkLevel(m_networkLevel);
+    bar->setShareKind(mode);
+    bar->show();
+}
+
+void MeetingWindow::closeShareToolbar(const char *why)
+{
+    if (!m_shareToolbar)
+        return;
+    logMessage("UI", 2, "%s", why);
+    m_shareToolbar->close();
+    m_shareToolbar->deleteLater();
+    m_shareToolbar = nullptr;
+    QuickApplication::publishEvent(QByteArrayLiteral("sigShareToolbarIsShowed"), 0, false);
+}
+
+QString MeetingWindow::networkTips()
+{
+    return m_networkLevel == 1 || m_networkLevel == 2 ? tr("网络质量不佳") : tr("网络连接正常");
+}
+
+QString MeetingWindow::meetingNumber()
+{
+    return dataProvider()->callInfo().number;
+}
+
+bool MeetingWindow::isMeetingWindowMinimized()
+{
+    return WindowSystem::instance()->isIconic(winId()) || isMinimized();
+}
+
+void MeetingWindow::onShareToolbarAction(int value)
+{
+    mustBeOnGuiThread("MeetingWindow::onShareToolbarAction");
+    switch (value) {
+    case 2:
+        onPushAnnotation();
+        break;
+    case 4:
+    case 5:
+        controller->loadCompereWindow(false);
+        break;
+    case 8:
+        shareButtonClicked();
+        break;
+    case 10:
+        showDtmfDialog();
+        break;
+    case 11:
+        m_closingFromShare = true;
+        _leaveByButton();
+        break;
+    case 16:
+    case 17:
+        QuickApplication::publishEvent(QByteArrayLiteral("sigRecordingAction"), 0, value == 16 ? 2 : 3);
+        break;
+    case 1024:
+    case 1025:
+        QuickApplication::publishEvent(QByteArrayLiteral("sigRecordingAction"), 0, value == 1024 ? 0 : 1);
+        break;
+    case 32:
+    case 33: {
+        OvLocalVideoInfo local = dataProvider()->localVideoInfo();
+        local.vm = !local.vm;
+        controller->videoOperation(local, 2);
+        controller->updateConfProperty(dataProvider()->confProperty());
+        break;
+    }
+    case 64:
+    case 65:
+    case 128:
+    case 130:
+    case 131:
+        controller->audioOperation(false);
+        break;
+    case 256:
+        m_pausedByUser = true;
+        logMessage("UI", 2, "%s pauseContentCapture", "MeetingWindow::onShareToolbarAction");
+        m_presenter->pauseContentCapture();
+        if (m_chosenSource.kind == 6) {
+            logMessage("UI", 2, "%s pauseContentCapture other source", "MeetingWindow::onShareToolbarAction");
+            m_presenter->pauseContentCapture();
+        } else if (m_chosenSource.kind == 4) {
+            if (m_mediaPlayer)
+                m_mediaPlayer->pause();
+        } else if (m_shareFocusWidget) {
+            m_shareFocusWidget->setShareState(true);
+        }
+        break;
+    case 257:
+        m_pausedByUser = false;
+        logMessage("UI", 2, "%s pauseContentCapture 2", "MeetingWindow::onShareToolbarAction");
+        m_presenter->resumeContentCapture();
+        if (m_chosenSource.kind == 6) {
+            m_presenter->resumeContentCapture();
+        } else if (m_chosenSource.kind == 4) {
+            if (m_mediaPlayer)
+                m_mediaPlayer->play();
+        } else if (m_shareFocusWidget) {
+            m_shareFocusWidget->setShareState(false);
+        }
+        break;
+    case 512:
+        logMessage("UI", 2, "%s shareToolBar stop", "MeetingWindow::onShareToolbarAction");
+        if (dataProvider()->shareState().shareKind == 1) {
+            logMessage("UI", 2, "%s shareToolBar stop whitebard", "MeetingWindow::onShareToolbarAction");
+            closeWhiteboardFromWindow();
+        } else {
+            logMessage("UI", 2, "%s shareToolBar share", "MeetingWindow::onShareToolbarAction");
+            onCloseShare(0);
+            closeMediaPlayer();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void MeetingWindow::showDtmfDialog()
+{
+    if (!m_dtmfDialog) {
+        m_dtmfDialog = new DtmfDialog(nullptr);
+        connect(m_dtmfDialog, &DtmfDialog::sigDtmfDialogKeyChanged, this,
+                [this](const QString &key) { m_presenter->dialDtmf(getCallUri(), key); });
+    }
+    m_dtmfDialog->clearKeys();
+    m_dtmfDialog->show();
+    m_dtmfDialog->raise();
+}
+
+// --- Media files ---
+
+void MeetingWindow::openMediaFileShare()
+{
+    m_choosingMedia = true;
+    if (!QFileInfo(m_mediaFolder.toLocalFile()).isDir())
+        m_mediaFolder =
+            QUrl::fromLocalFile(QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0));
+    shareMediaFiles(false);
+    m_choosingMedia = false;
+}
+
+void MeetingWindow::shareMediaFiles(bool add)
+{
+    const QStringList chosen =
+        IFileChooser::instance()->chooseFiles(m_sharePicker, tr("打开"), m_mediaFolder.toLocalFile(),
+                                              QCoreApplication::translate("MeetingWindow", kMediaFilter));
+    if (chosen.isEmpty())
+        return;
+    int reason = 0;
+    const QStringList kept = filterUnsupportedMediaFiles(chosen, &reason);
+    if (kept.size() < chosen.size()) {
+        const QString text =
+            reason == 1 ? tr("视频分辨率过高，目前不支持超过1080p的视频共享") : tr("无法识别该文件");
+        OvToast::instance()->showStyledToast(text, m_notifyWidget, 1, QStringLiteral("#4A4A4A"),
+                                             QStringLiteral("white"), false, QString(), false, QPoint());
+    }
+    if (kept.isEmpty())
+        return;
+    if (add && m_mediaPlayer) {
+        m_mediaPlayer->openMediaFiles(kept);
+        return;
+    }
+    startShare();
+    showShareMediaPlayer(kept);
+}
+
+void MeetingWindow::showShareMediaPlayer(const QStringList &files)
+{
+    m_mediaFolder = QUrl::fromLocalFile(QFileInfo(files.first()).absolutePath());
+    if (m_mediaPlayer) {
+        m_mediaPlayer->appendMediaFiles(files);
+    } else {
+        m_mediaPlayer = new ShareMediaPlayer(m_presenter->isContentSharing(), nullptr);
+        connect(m_mediaPlayer, &ShareMediaPlayer::mediaAction, this, &MeetingWindow::onMediaPlayerAction);
+        m_mediaPlayer->openMediaFiles(files);
+        QScreen *under = QGuiApplication::screenAt(geometry().center());
+        const QRect area = (under ? under : QGuiApplication::primaryScreen())->availableGeometry();
+        m_mediaPlayer->move(area.center() - QPoint(m_mediaPlayer->width() / 2, m_mediaPlayer->height() / 2));
+    }
+    m_mediaPlayer->show();
+}
+
+void MeetingWindow::onMediaPlayerAction(int action)
+{
+    switch (action) {
+    case 0:
+        shareMediaFiles(true);
+        break;
+    case 2:
+        if (m_shareToolbar)
+            m_shareToolbar->showSharePaused(false);
+        break;
+    case 3:
+        if (m_shareToolbar)
+            m_shareToolbar->showShareResumed(false);
+        break;
+    case 4:
+        onCloseShare(0);
+        break;
+    case 5:
+        m_restartPending = true;
+        onCloseShare(0);
+        break;
+    case 6:
+        m_stopForNewShare = true;
+        m_presenter->stopContentSharing();
+        QTimer::singleShot(1000, this, [this] { m_stopForNewShare = false; });
+        break;
+    default:
+        break;
+    }
+}
+
+void MeetingWindow::closeMediaPlayer()
+{
+    if (!m_mediaPlayer)
+        return;
+    m_mediaPlayer->close();
+    m_mediaPlayer->deleteLater();
+    m_mediaPlayer = nullptr;
+}
+
+// --- Other video sources ---
+
+void MeetingWindow::openOtherSourceSelect()
+{
+    if (m_otherSourceSelect && m_otherSourceSelect->isVisible())
+        return;
+    if (m_otherSourceSelect) {
+        m_otherSourceSelect->close();
+        m_otherSourceSelect->deleteLater();
+    }
+    m_otherSourceSelect = new ShareOtherSourceSelect(
+        dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting, nullptr);
+    QScreen *under = QGuiApplication::screenAt(geometry().center());
+    const QRect area = (under ? under : QGuiApplication::primaryScreen())->availableGeometry();
+    m_otherSourceSelect->move(area.center() -
+                              QPoint(m_otherSourceSelect->width() / 2, m_otherSourceSelect->height() / 2));
+    m_otherSourceSelect->show();
+    qRegisterMetaType<shareOtherSourceMsg>("shareOtherSourceMsg");
+    connect(m_otherSourceSelect, &ShareOtherSourceSelect::sendSiginal, this,
+            &MeetingWindow::onOtherSourceChosen);
+}
+
+void MeetingWindow::onOtherSourceChosen(const shareOtherSourceMsg &message)
+{
+    onCloseShareSelectionWidget();
+    m_otherSourceType = message.type;
+    m_otherSourceName = message.name;
+    if (!message.name.isEmpty())
+        startShare();
+    if (m_otherSourceSelect) {
+        m_otherSourceSelect->close();
+        m_otherSourceSelect->deleteLater();
+        m_otherSourceSelect = nullptr;
+    }
+}
+
+// --- Screens while sharing ---
+
+QString MeetingWindow::sharedScreenName() const
+{
+    const QList<ScreenInfo> screens = WindowSystem::instance()->screens();
+    switch (m_chosenSource.kind) {
+    case 1:
+        return m_chosenSource.name;
+    case 4: {
+        const int index = WindowSystem::instance()->screenAt(geometry().center());
+        return index >= 0 ? screens.at(index).name : QString();
+    }
+    case 3:
+    case 5: {
+        const QRect rect =
+            m_chosenSource.kind == 3
+                ? (m_whiteboard ? WindowSystem::instance()->windowRect(m_whiteboard->winId()) : QRect())
+                : WindowSystem::instance()->windowRect(WId(m_chosenSource.windowHandle));
+        if (rect.isEmpty())
+            return QString();
+        for (const ScreenInfo &screen : screens) {
+            if (holdsMostOfRect(screen.nativeGeometry.isNull() ? screen.geometry : screen.nativeGeometry,
+                                rect))
+                return screen.name;
+        }
+        return QString();
+    }
+    default:
+        return QString();
+    }
+}
+
+QScreen *MeetingWindow::shareTargetScreen() const
+{
+    QScreen *primary = QGuiApplication::primaryScreen();
+    if (dataProvider()->windowDisplayState().state != 3)
+        return primary;
+    if (primary && primary->name().contains(sharedScreenName())) {
+        for (QScreen *screen : QGuiApplication::screens()) {
+            if (screen != primary)
+                return screen;
+        }
+    }
+    return screen();
+}
+
+void MeetingWindow::handleDualShareMainWindowPos()
+{
+    logMessage("UI", 2, "line: %d, func: %s", 3380, "MeetingWindow::handleDualShareMainWindowPos");
+    if (!m_whiteboard)
+        activateWindow();
+    BaseFramelessWidget::showNormal();
+    setWindowState(Qt::WindowNoState);
+    if (m_chosenSource.kind == 5 && m_shareFocusWidget) {
+        m_shareFocusWidget->annotationDelegate()->setOverlayStaysOnTop(false);
+        WindowSystem::instance()->raiseTopMost(winId(), true);
+        WindowSystem::instance()->raiseTopMost(winId(), false);
+        WindowSystem::instance()->setForeground(winId());
+    }
+    const int state = dataProvider()->windowDisplayState().state;
+    if (state == 4 || state == 2)
+        return;
+    if (shareTargetScreen() != screen()) {
+        m_bannerWasVisible = m_notifyWidget->isVisible();
+        m_notifyWidget->hide();
+        m_moveMark = true;
+    }
+    QTimer::singleShot(100, this, &MeetingWindow::moveToShareTargetScreen);
+}
+
+void MeetingWindow::moveToShareTargetScreen()
+{
+    QScreen *target = shareTargetScreen();
+    if (!m_moveMark) {
+        moveToScreenCenter(target);
+        return;
+    }
+    hide();
+    m_videoContainer->hide();
+    moveToScreenCenter(target);
+    show();
+    m_videoContainer->show();
+    m_moveMark = false;
+    if (m_bannerWasVisible)
+        m_notifyWidget->show();
+    m_bannerWasVisible = false;
+}
+
+void MeetingWindow::onDualDisplayChanged()
+{
+    if (dataProvider()->layoutState().shown)
+        QTimer::singleShot(400, this, [this] { placeAnnotationToolbar(false); });
+    const int state = dataProvider()->windowDisplayState().state;
+    if (state == 3 || state == 1)
+        handleDualShareMainWindowPos();
+}
+
+void MeetingWindow::onDualWindowMinimized()
+{
+    if (isMinimized())
+        handleMinimized(true);
+}
+
+void MeetingWindow::onDualWindowClosed()
+{
+    if (dataProvider()->windowDisplayState().userInitiated)
+        onCloseAction();
+    else
+        handlePassiveClose();
+}
+
+void MeetingWindow::on_sigDualWindowDisplayChanged(bool)
+{
+    notifyData(DataEvent_DualDisplaySetting, WindowKind_DualWindow);
+}
+
+// --- Whiteboard ---
+
+void MeetingWindow::onWhiteboardStart(const RookSDK::OvWhiteBoardInfo &info)
+{
+    startWhiteboardShare(info, false);
+}
+
+void MeetingWindow::startWhiteboardShare(const RookSDK::OvWhiteBoardInfo &info, bool startedHere)
+{
+    OvShareState &share = dataProvider()->shareState();
+    if (share.shareKind != 1) {
+        m_presenter->stopContentSharing();
+        share.shareKind = 1;
+    }
+    if (!m_whiteboard) {
+        m_whiteboard = new whiteboard(nullptr);
+        m_whiteboard->setConfirmOnClose(!share.disableWhiteboard);
+        m_whiteboard->setSavePicturePath(dataProvider()->meetingConfig().whiteboardSavePath);
+        connect(m_whiteboard, &whiteboard::closewhiteboard, this, &MeetingWindow::onRecvCloseWhiteboardflag);
+        m_whiteboard->showBoard(true);
+        showShareToolbar(3);
+        if (startedHere) {
+            m_presenter->startWhiteboard();
+            reportWhiteboardEvent();
+        }
+        notifyWindows(WindowEvent_ShareStateChanged, WindowKind_Meeting | WindowKind_DualWindow);
+    }
+    m_whiteboard->setTitleText(QString::fromUtf8(info.title.c_str()));
+    share.further = QString::fromUtf8(info.ownerUri.c_str()) == m_presenter->localCallUri();
+    share.localShareKind = 1;
+}
+
+void MeetingWindow::onWhiteboardStop()
+{
+    if (m_whiteboard) {
+        whiteboard *board = m_whiteboard;
+        m_whiteboard = nullptr;
+        board->disconnect(this);
+        board->close();
+        board->deleteLater();
+    }
+    if (dataProvider()->shareState().shareKind == 1)
+        onRecvCloseWhiteboardflag();
+}
+
+void MeetingWindow::onRecvCloseWhiteboardflag()
+{
+    restoreAfterShare();
+    closeShareToolbar("sharetool hide 7");
+    OvShareState &share = dataProvider()->shareState();
+    share.shareKind = 0;
+    share.further = false;
+    notifyWindows(WindowEvent_ShareStateChanged, WindowKind_Meeting | WindowKind_DualWindow);
+}
+
+void MeetingWindow::closeWhiteboardFromWindow()
+{
+    if (m_whiteboard)
+        connect(this, &MeetingWindow::closeWhiteboard, m_whiteboard, &whiteboard::onCloseWhiteboard,
+                Qt::UniqueConnection);
+    emit closeWhiteboard();
+}
+
+// --- Annotation ---
+
+void MeetingWindow::onAnnotationStart()
+{
+    m_annotationStarted = true;
+    m_annotatingReceivedContent = true;
+}
+
+void MeetingWindow::onAnnotationStop()
+{
+    stopLocalAnnotation(false);
+}
+
+void MeetingWindow::stopLocalAnnotation(bool keepPlacement)
+{
+    const int display = dataProvider()->windowDisplayState().state;
+    if (keepPlacement && display != 4)
+        return;
+    m_overlayLowered = true;
+    OvLayoutState &annotation = dataProvider()->layoutState();
+    annotation.shown = 0;
+    m_videoContainer->setFocusCellOption(false);
+    m_stateWidget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    AnnotationHandler::instance()->toolBar()->setVisible(false);
+    if (!keepPlacement) {
+        if (display == 4)
+            m_videoContainer->placeCell(AnnotationHandler::instance()->toolBar(), annotation.shown,
+                                        annotation.contentLive);
+        else
+            notifyWindows(WindowEvent_DualLayoutChanged, WindowKind_DualWindow);
+    }
+    m_layoutController->updatePageButtons();
+    if (m_shareFocusWidget && dataProvider()->shareState().shareKind == 2)
+        m_shareFocusWidget->annotationDelegate()->onAnnotationSwitch(false);
+}
+
+void MeetingWindow::onPushAnnotation()
+{
+    const OvConfPart conf = dataProvider()->callInfo().conf;
+    if (!conf.contentPresent && !conf.thirdFlag && dataProvider()->shareState().shareKind != 2)
+        return;
+    OvLayoutState &annotation = dataProvider()->layoutState();
+    annotation.shown = annotation.shown ? 0 : 1;
+    const bool active = annotation.shown != 0;
+    m_videoContainer->setFocusCellOption(active);
+    if (m_shareToolbar)
+        m_shareToolbar->setKeepVisible(active);
+    if (active) {
+        m_presenter->startAnnotation();
+        m_layoutController->updatePageButtons();
+    } else {
+        stopLocalAnnotation(false);
+    }
+    if (dataProvider()->windowDisplayState().state == 4)
+        m_videoContainer->placeCell(AnnotationHandler::instance()->toolBar(), annotation.shown,
+                                    annotation.contentLive);
+    else
+        notifyWindows(WindowEvent_DualLayoutChanged, WindowKind_DualWindow);
+    if (m_shareFocusWidget)
+        m_shareFocusWidget->annotationDelegate()->onAnnotationSwitch(active);
+    AnnotationHandler::instance()->toolBar()->setVisible(active);
+}
+
+void MeetingWindow::onDualWindowAnnotationButtonClicked()
+{
+    if (dataProvider()->shareState().disableAnnotation)
+        return;
+    onPushAnnotation();
+}
+
+void MeetingWindow::onSponsorAnnotationAction(int action)
+{
+    if (action >= 1 && action <= 3 && m_chosenSource.kind == 5 && !isMinimized()) {
+        const WId shared = WId(m_chosenSource.windowHandle);
+        WindowSystem::instance()->raiseTopMost(shared, true);
+        WindowSystem::instance()->raiseTopMost(shared, false);
+        WindowSystem::instance()->setForeground(shared);
+    }
+    if (action >= 0 && action <= 3)
+        m_cellTool = action;
+    if (m_shareToolbar)
+        m_shareToolbar->setKeepVisible(action >= 1 && action <= 4);
+    if (action == AnnotationClose) {
+        stopLocalAnnotation(false);
+    }
+}
+
+void MeetingWindow::onRecvAnnotationAction(int action, bool raised)
+{
+    if (raised) {
+        QTimer::singleShot(0, this, [this] { m_ui->titlebar->raise(); });
+        return;
+    }
+    OvWindowDisplayState &display = dataProvider()->windowDisplayState();
+    switch (action) {
+    case 0:
+        display.annotationState = false;
+        notifyWindows(WindowEvent_AnnotationAction, WindowKind_DualWindow);
+        m_stateWidget->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+        m_annotatingReceivedContent = false;
+        break;
+    case 1:
+    case 2:
+    case 3:
+        display.annotationState = true;
+        m_cellTool = action;
+        m_annotatingReceivedContent = true;
+        notifyWindows(WindowEvent_AnnotationAction, WindowKind_DualWindow);
+        break;
+    case 5:
+        if (m_closingAnnotation)
+            break;
+        m_closingAnnotation = true;
+        stopLocalAnnotation(false);
+        if (m_shareToolbar)
+            m_shareToolbar->setKeepVisible(false);
+        QTimer::singleShot(1000, this, [this] { m_closingAnnotation = false; });
+        break;
+    case 6:
+        onSponsorAnnotationAction(AnnotationSave);
+        break;
+    default:
+        break;
+    }
+}
+
+void MeetingWindow::onAnnotationToolbarAction(int action)
+{
+    const int kind = m_chosenSource.kind;
+    if (action == AnnotationClose && (kind == 4 || kind == 6) && !dataProvider()->callInfo().conf.thirdFlag)
+        stopLocalAnnotation(false);
+}
+
+void MeetingWindow::onAppArea(int x, int y, int width, int height)
+{
+    if (!m_shareFocusWidget)
+        return;
+    bool found = false;
+    const QRect area = appWindowOverlayArea(WindowSystem::instance()->screens(), x, y, width, height, &found);
+    if (!found)
+        return;
+    annotationdelegate *overlay = m_shareFocusWidget->annotationDelegate();
+    if (m_pausedByUser)
+        return;
+    if (m_appWindowOccluded) {
+        if (!m_overlayLowered) {
+            overlay->setOverlayStaysOnTop(false);
+            if (m_noExternalScreen) {
+                WindowSystem::instance()->raiseTopMost(winId(), true);
+                WindowSystem::instance()->raiseTopMost(winId(), false);
+                WindowSystem::instance()->setForeground(winId());
+            }
+            m_overlayLowered = true;
+        }
+        return;
+    }
+    if (m_overlayLowered && overlay->setOverlayStaysOnTop(true))
+        m_overlayLowered = false;
+    if (area != m_appArea) {
+        m_appArea = area;
+        m_areaChanged = true;
+        overlay->setOverlayGeometry(area.x(), area.y(), area.width(), area.height());
+    } else if (m_areaChanged) {
+        m_areaChanged = false;
+        overlay->setOverlayStaysOnTop(true);
+    }
+}
+
+void MeetingWindow::updateAnnotationCursor()
+{
+    if (dataProvider()->shareState().shareKind == 2 && m_chosenSource.kind == 5)
+        m_presenter->queryAppWindowVisibleArea(m_chosenSource.windowHandle);
+}
+
+// --- The content tool bar and its menu ---
+
+void MeetingWindow::onContentZoomEnable(bool enable, const QString &displayName)
+{
+    if (enable) {
+        if (!m_contentToolBar) {
+            m_contentToolBar = new ContentToolWidget(m_ui->titlebar);
+            m_contentToolBar->setSharerName(displayName);
+            m_contentToolBar->show();
+            connect(m_contentToolBar, &ContentToolWidget::sigtoolButtonClicked, this,
+                    &MeetingWindow::openContentToolMenu);
+            const QString meetingId = dataProvider()->callInfo().meetingId;
+            if (OvCache::instance()->getString(kZoomTipMeetingKey) == meetingId)
+                m_showZoomTip = false;
+            OvCache::instance()->set(meetingId, kZoomTipMeetingKey);
+            logMessage("UI", 2, "%s 1", "MeetingWindow::onContentZoomEnable");
+        } else {
+            m_contentToolBar->setSharerName(displayName);
+        }
+        m_contentToolBar->move((m_ui->titlebar->width() - m_contentToolBar->width()) / 2,
+                               (m_ui->titlebar->height() - m_contentToolBar->height()) / 2);
+        return;
+    }
+    if (m_contentToolBar) {
+        m_contentToolBar->close();
+        m_contentToolBar->deleteLater();
+        m_contentToolBar = nullptr;
+    }
+    if (m_contentToolMenu) {
+        m_contentToolMenu->close();
+        m_contentToolMenu->deleteLater();
+        m_contentToolMenu = nullptr;
+    }
+}
+
+void MeetingWindow::openContentToolMenu()
+{
+    if (m_contentToolMenu) {
+        m_contentToolMenu->close();
+        m_contentToolMenu->deleteLater();
+        m_contentToolMenu = nullptr;
+        return;
+    }
+    QWidget *container = OvContainerWidget::containerOf(this);
+    m_contentToolMenu = new ContentToolMenu(container ? container : this);
+    m_contentToolMenu->setMenuItems(this);
+    int y = m_ui->titlebar->height();
+    if (!isFullScreen() && !isMaximized())
+        y += contentsMargins().top();
+    const int x = m_contentToolBar ? m_contentToolBar->x() + m_contentToolBar->width() / 2 + 44 : 0;
+    m_contentToolMenu->move(x, y);
+    m_contentToolMenu->setCursor(Qt::ArrowCursor);
+    m_contentToolMenu->show();
+    const int zoom = OvContentZoomManager::instance()->mode;
+    if (zoom >= 0 && zoom <= 3)
+        m_contentToolMenu->setItemChecked(1, zoom);
+}
+
+void MeetingWindow::contentToolMenuIndexPathClicked(int section, int index)
+{
+    if (section == 0) {
+        if (!dataProvider()->shareState().disableAnnotation)
+            onPushAnnotation();
+    } else if (section == 1) {
+        m_videoContainer->setFullScreenCellZoomMode(index >= 0 && index <= 3 ? index : 0);
+    }
+    if (m_contentToolMenu) {
+        m_contentToolMenu->close();
+        m_contentToolMenu->deleteLater();
+        m_contentToolMenu = nullptr;
+    }
+}

@@ -1,0 +1,85 @@
+// The engine reports the bottom toolbar and the notice banner follow.
+#include "meetingnotifywidget.h"
+#include "meetingwindow.h"
+#include "meetingwindowpresenter.h"
+
+#include <applanguage.h>
+#include <guithread.h>
+#include <ovtoolbarcontroller.h>
+#include <rooksdkadaptor.h>
+#include <rooksdkconvert.h>
+#include <uiconfig.h>
+
+#include <QUrlQuery>
+
+void MeetingWindowPresenter::connectBarSignals()
+{
+    mustBeOnGuiThread("MeetingWindowPresenter::connectBarSignals");
+    OvToolBarController *toolBar = m_window->m_toolBarController;
+    connect(m_adaptor, &RookSdkAdaptor::sigConfMgmtChanged, toolBar,
+            [toolBar](const RookSDK::OvConfMgmtInfo &info) {
+                toolBar->onConfMgmtChanged(info.disableContent, info.disableWhiteboard);
+            });
+    MeetingNotifyWidget *banner = m_window->m_notifyWidget;
+    connect(m_adaptor, &RookSdkAdaptor::sigRecvCloudRecordResponse, banner,
+            [banner](RookSDK::OvCloudRecordState state, int, const QString &) {
+                banner->onRecordStateChanged(int(state));
+            });
+}
+
+void MeetingWindowPresenter::dialDtmf(const QString &callUri, const QString &key)
+{
+    m_adaptor->dialDtmf(0, callUri.toUtf8().constData(), key.toUtf8().constData());
+}
+
+namespace {
+
+QString cloudHost(QString host)
+{
+    return host.replace(QLatin1String("zone."), QLatin1String("cloud."));
+}
+
+} // namespace
+
+QUrl historySubtitlePageUrl(const QString &configuredBase, const QString &restHost, const QString &restPort,
+                            const QString &meetingId, const QString &enterpriseId, const QString &locale)
+{
+    QUrl url(configuredBase.trimmed());
+    if (configuredBase.trimmed().isEmpty() || !url.isValid()) {
+        url = QUrl();
+        url.setHost(restHost);
+        url.setPath(QStringLiteral("/static_source/localcdn/front-vod/historySubtitle.html"));
+    }
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(cloudHost(url.host()));
+    QUrl rest;
+    rest.setScheme(QStringLiteral("https"));
+    rest.setHost(cloudHost(restHost));
+    rest.setPort(restPort.toInt());
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("meetingId"), meetingId);
+    query.addQueryItem(QStringLiteral("enterpriseId"), enterpriseId);
+    query.addQueryItem(QStringLiteral("locale"), locale);
+    query.addQueryItem(QStringLiteral("h"), rest.toString());
+    url.setQuery(query);
+    return url;
+}
+
+QUrl MeetingWindowPresenter::transcriptionPageUrl(const QString &meetingId) const
+{
+    const UIConfig *server = UIConfig::instance();
+    const RookSDK::OvServerConfig config = m_adaptor->serverConfig();
+    return historySubtitlePageUrl(
+        RookSdkConvert::fromUtf8(config.historySubtitleUrl), server->serverName, server->httpsPort, meetingId,
+        RookSdkConvert::fromUtf8(m_adaptor->getEnterpriseInfo().enterpriseId), currentAppLanguage());
+}
+
+QString MeetingWindowPresenter::securityKey() const
+{
+    return m_adaptor->getSecurityKey();
+}
+
+void MeetingWindowPresenter::setEnableHistorySubtitle(bool enable)
+{
+    m_adaptor->setEnableHistorySubtitle(enable);
+}

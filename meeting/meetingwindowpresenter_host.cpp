@@ -1,0 +1,129 @@
+// What host control, the roles and the local devices of the meeting window ask of the engine.
+#include "meetingwindowpresenter.h"
+
+#include <rooksdkadaptor.h>
+#include <rooksdkconvert.h>
+
+void MeetingWindowPresenter::changeCallMode(int callMode)
+{
+    m_adaptor->changeCallMode(0, RookSDK::OvCallMode(callMode), false, false);
+}
+
+void MeetingWindowPresenter::endConflictMeeting(const QString &meetingId)
+{
+    m_adaptor->endConlictMeeting(meetingId.toUtf8().constData());
+}
+
+bool MeetingWindowPresenter::isMeetingHost() const
+{
+    return m_adaptor->isMeetingHost();
+}
+
+void MeetingWindowPresenter::setMicMute(bool mute)
+{
+    m_adaptor->setMicMute(mute, true);
+}
+
+void MeetingWindowPresenter::sendSpeakingEnd()
+{
+    m_adaptor->sendSpeakingEnd();
+}
+
+void MeetingWindowPresenter::answerUnmuteRequest(const QString &meetingId, const QString &confUri,
+                                                 const QString &uri, const QString &encryption)
+{
+    m_adaptor->meetingControlMuteRequest(meetingId, confUri, uri, encryption);
+}
+
+void MeetingWindowPresenter::replyCameraOrder(bool accept, const QString &reason)
+{
+    m_adaptor->replyMeetingControlMuteAction(accept, reason);
+}
+
+bool MeetingWindowPresenter::isCameraClosed() const
+{
+    return m_adaptor->isCameraClosed();
+}
+
+bool MeetingWindowPresenter::requestListEnabled() const
+{
+    return m_adaptor->enterpriseConfig().requestListEnabled;
+}
+
+QString MeetingWindowPresenter::ownIdentity() const
+{
+    return m_adaptor->getLocalCalluri();
+}
+
+void MeetingWindowPresenter::askInvitePermission()
+{
+    m_adaptor->getMeetingInvitedPermission();
+}
+
+// Without an enterprise every participant may open the participants list.
+bool MeetingWindowPresenter::hostButtonSwitchedOn() const
+{
+    return m_adaptor->uiCustomization().showHostMeeting || !m_adaptor->inEnterprise.load();
+}
+
+void MeetingWindowPresenter::renameInMeeting(const QString &meetingId, const QString &number,
+                                             const QString &name, const QString &extra)
+{
+    m_adaptor->setUserNameInMeeting(meetingId, number, m_adaptor->getLocalCalluri(), name, extra);
+}
+
+QPair<QString, bool> MeetingWindowPresenter::modifyNameInfo() const
+{
+    return m_adaptor->getOnModifyNameInfo();
+}
+
+int MeetingWindowPresenter::speakerVolume() const
+{
+    return m_adaptor->getSpeakerVolume();
+}
+
+void MeetingWindowPresenter::setSpeakerVolume(int volume)
+{
+    m_adaptor->setSpeakerVolume(volume);
+}
+
+void MeetingWindowPresenter::startAudioCapture()
+{
+    m_adaptor->startAudioCapture();
+}
+
+bool MeetingWindowPresenter::voiceEnhancementOffered() const
+{
+    return m_adaptor->uiCustomization().voiceEnhancement;
+}
+
+bool MeetingWindowPresenter::isHeadsetSelected() const
+{
+    return m_adaptor->isCurSelectHeadSet();
+}
+
+void MeetingWindowPresenter::pauseVoiceEnhancement(bool pause)
+{
+    m_adaptor->pausePSE(pause);
+}
+
+QString MeetingWindowPresenter::encryptionName() const
+{
+    return RookSdkConvert::fromUtf8(m_adaptor->getStatistics().encryption);
+}
+
+QVector<QPair<QString, QString>> MeetingWindowPresenter::callFigures() const
+{
+    const RookSDK::OvStatistics &figures = m_adaptor->getStatistics();
+    const QString encryption = RookSdkConvert::fromUtf8(figures.encryption);
+    return {
+        {tr("往返时延"), QStringLiteral("%1 ms").arg(figures.roundTripDelay)},
+        {tr("接收带宽"), QStringLiteral("%1 kbps").arg(figures.receiveBandwidth)},
+        {tr("接收抖动"), QStringLiteral("%1 ms").arg(figures.receiveJitter)},
+        {tr("接收丢包率"), QStringLiteral("%1%").arg(figures.receivePacketLoss)},
+        {tr("发送带宽"), QStringLiteral("%1 kbps").arg(figures.sendBandwidth)},
+        {tr("发送抖动"), QStringLiteral("%1 ms").arg(figures.sendJitter)},
+        {tr("发送丢包率"), QStringLiteral("%1%").arg(figures.sendPacketLoss)},
+        {tr("加密"), encryption.isEmpty() ? tr("未加密") : encryption},
+    };
+}

@@ -1,0 +1,191 @@
+// The stand-in's local content sharing, whiteboard and annotation answers, the end of a breakout group,
+// the X screens as monitors and the media-file check by the file name's extension.
+#include "standinengine.h"
+
+#include <irooksdkcallbacks.h>
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace StandIn {
+
+namespace {
+
+constexpr int contentStartedDelay = 100;
+constexpr int whiteboardDelay = 50;
+
+// The file name's extension in lower case, from a wide path.
+std::string extensionOf(const wchar_t *path)
+{
+    std::string ascii;
+    for (const wchar_t *c = path; c && *c; ++c)
+        ascii += *c < 128 ? char(std::tolower(int(*c))) : '?';
+    const std::size_t dot = ascii.rfind('.');
+    const std::size_t slash = ascii.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return std::string();
+    return ascii.substr(dot + 1);
+}
+
+} // namespace
+
+void StandInEngine::startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third)
+{
+    calls.note("startContentSharing");
+    logFile.engine("startContentSharing mode:" + std::to_string(int(mode)) +
+                   " second:" + std::to_string(second) + " annotate:" + std::to_string(third));
+    later(0, [this] {
+        contentSharingAsked = true;
+        answerContentStarted();
+    });
+}
+
+void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
+                                        const RookSDK::OvContentInfo &info, bool separateWindow)
+{
+    calls.note("startContentCapture");
+    logFile.engine("startContentCapture type:" + std::to_string(int(type)) +
+                   " source:" + std::string(info.sourceName ? info.sourceName : "") +
+                   " separate:" + std::to_string(separateWindow));
+    later(0, [this] {
+        contentCaptureAsked = true;
+        answerContentStarted();
+    });
+}
+
+// A share is running once both the share and its capture were asked for.
+void StandInEngine::answerContentStarted()
+{
+    if (!contentSharingAsked || !contentCaptureAsked || contentStarted)
+        return;
+    contentStarted = true;
+    answer(contentStartedDelay, [](RookSDK::IRookSDKCallbacks &client) {
+        client.onContentStateChanged(RookSDK::OvContentState_Started);
+    });
+}
+
+void StandInEngine::stopContentSharing()
+{
+    calls.note("stopContentSharing");
+    logFile.engine("stopContentSharing");
+    later(0, [this] {
+        const bool wasRunning = contentStarted || contentSharingAsked;
+        contentSharingAsked = contentCaptureAsked = contentStarted = false;
+        if (wasRunning)
+            callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+                client.onContentStateChanged(RookSDK::OvContentState_Stopped);
+            });
+    });
+}
+
+void StandInEngine::stopContentCapture()
+{
+    calls.note("stopContentCapture");
+    logFile.engine("stopContentCapture");
+    later(0, [this] { contentCaptureAsked = false; });
+}
+
+void StandInEngine::pauseContentCapture()
+{
+    calls.note("pauseContentCapture");
+    logFile.engine("pauseContentCapture");
+}
+
+void StandInEngine::resumeContentCapture()
+{
+    calls.note("resumeContentCapture");
+    logFile.engine("resumeContentCapture");
+}
+
+void StandInEngine::startWhiteboard()
+{
+    calls.note("startWhiteboard");
+    logFile.engine("startWhiteboard");
+    // The session belongs to the engine thread: the owner is read there.
+    later(whiteboardDelay, [this] {
+        RookSDK::OvWhiteBoardInfo info;
+        info.title = session.account.displayName;
+        info.ownerUri = session.account.callUri;
+        callbacks.send([&info](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStart(info); });
+    });
+}
+
+void StandInEngine::stopWhiteboard()
+{
+    calls.note("stopWhiteboard");
+    logFile.engine("stopWhiteboard");
+    answer(whiteboardDelay, [](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStop(); });
+}
+
+void StandInEngine::startAnnotation()
+{
+    calls.note("startAnnotation");
+    logFile.engine("startAnnotation");
+    answer(whiteboardDelay, [](RookSDK::IRookSDKCallbacks &client) { client.onAnnotationStart(); });
+}
+
+void StandInEngine::dialDtmf(int, const char *, const char *key)
+{
+    calls.note("dialDtmf");
+    logFile.engine(std::string("dialDtmf key:") + (key ? key : ""));
+}
+
+void StandInEngine::endGroup(const char *meetingId, const char *number)
+{
+    calls.note("endGroup");
+    const std::string id = meetingId ? meetingId : "";
+    const std::string conference = number ? number : "";
+    later(0, [this, id, conference] {
+        RookSDK::OvBaseResult result;
+        result.code = meeting.endGroup(id, conference);
+        callbacks.send(
+            [&result](RookSDK::IRookSDKCallbacks &client) { client.onEndDynamicGroupResult(result); });
+    });
+}
+
+// One monitor per screen of the X display, named as the display names it.
+const RookSDK::OvArray<RookSDK::OvMonitorInfo> &StandInEngine::getMonitorList()
+{
+    calls.note("getMonitorList");
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        monitors = RookSDK::OvArray<RookSDK::OvMonitorInfo>();
+        return monitors;
+    }
+    const int count = ScreenCount(display);
+    monitors = RookSDK::OvArray<RookSDK::OvMonitorInfo>(count);
+    for (int i = 0; i < count; ++i) {
+        const std::string name = std::string(DisplayString(display)) + "." + std::to_string(i);
+        RookSDK::OvMonitorInfo &monitor = monitors[i];
+        monitor.monitorId = name.c_str();
+        monitor.name = name.c_str();
+        monitor.width = DisplayWidth(display, i);
+        monitor.height = DisplayHeight(display, i);
+        monitor.primary = i == DefaultScreen(display);
+    }
+    XCloseDisplay(display);
+    return monitors;
+}
+
+// Audio files have no picture; the video types report a 720p picture; anything else is not media.
+RookSDK::OvMediaFileInfo StandInEngine::getMediaFileType(const wchar_t *path)
+{
+    calls.note("getMediaFileType");
+    static const char *const audio[] = {"mp3", "wav", "wma"};
+    static const char *const video[] = {"wmv", "mp4", "mpeg", "avi", "mov", "rmvb", "mkv", "3gp"};
+    const std::string extension = extensionOf(path);
+    RookSDK::OvMediaFileInfo info;
+    if (std::find(std::begin(audio), std::end(audio), extension) != std::end(audio)) {
+        info.mediaType = RookSDK::OvMediaFileType_Audio;
+    } else if (std::find(std::begin(video), std::end(video), extension) != std::end(video)) {
+        info.mediaType = RookSDK::OvMediaFileType_Video;
+        info.width = 1280;
+        info.height = 720;
+    }
+    return info;
+}
+
+} // namespace StandIn

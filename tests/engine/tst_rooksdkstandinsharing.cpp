@@ -1,0 +1,222 @@
+// Local sharing, the whiteboard, the keypad and the media check on the stand-in engine library of the
+// build, through the client's adaptor.
+
+#include "rooksdkadaptortestaccess.h"
+#include "rooksdkmetatypes.h"
+#include "signalrecorder.h"
+#include "testenvironment.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <optional>
+
+using namespace RookSDK;
+
+namespace {
+
+constexpr int kShareAnswerTimeoutMs = 5000;
+
+} // namespace
+
+class TestRookSdkStandInSharing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void screenShareStartsAndStops();
+    void whiteboardIsOwnedByTheUser();
+    void keypadKeysAreLogged();
+    void mediaFilesAreKnownByTheirExtension_data();
+    void mediaFilesAreKnownByTheirExtension();
+    void aliceSharesThenBobOpensAWhiteboard();
+
+private:
+    std::optional<Delivery> waitFor(const QByteArray &name, int from,
+                                    const std::function<bool(const Delivery &)> &test = {});
+
+    QTemporaryDir m_logDir;
+    std::unique_ptr<RookSdkAdaptor> m_adaptor;
+    std::unique_ptr<SignalRecorder> m_signals;
+};
+
+void TestRookSdkStandInSharing::initTestCase()
+{
+    useTemporaryHome();
+    QVERIFY(m_logDir.isValid());
+    m_adaptor = RookSdkAdaptorTestAccess::create();
+    m_adaptor->setEngineLibraryPath(qEnvironmentVariable("TAMARO_BIN_DIR") + QStringLiteral("/RookSDK"));
+    m_signals = std::make_unique<SignalRecorder>(m_adaptor.get());
+    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
+    configs.logDir = m_logDir.path();
+    QCOMPARE(m_adaptor->init(configs), 0);
+    OvTokenLoginParam param;
+    param.token = "demo-token";
+    m_adaptor->login("", param);
+    QVERIFY(waitFor("sigLoginResult", 0, [](const Delivery &d) {
+        return qvariant_cast<OvLoginState>(d.args.value(0)) == OvLoginState_LoggedIn;
+    }));
+    m_adaptor->makeCall("100200300", "1234", OvCallMode_Normal, "", "", "", true, true);
+    QVERIFY(waitFor("sigConfStateChanged", 0, [](const Delivery &d) {
+        return qvariant_cast<OvCallStateInfo>(d.args.value(0)).callState == 0;
+    }));
+}
+
+void TestRookSdkStandInSharing::cleanupTestCase()
+{
+    if (m_adaptor)
+        m_adaptor->shutdown();
+    m_signals.reset();
+}
+
+std::optional<Delivery> TestRookSdkStandInSharing::waitFor(const QByteArray &name, int from,
+                                                           const std::function<bool(const Delivery &)> &test)
+{
+    std::optional<Delivery> found;
+    const auto find = [&] {
+        const Deliveries &all = m_signals->deliveries;
+        for (int i = from; i < all.size(); ++i) {
+            if (all[i].name == name && (!test || test(all[i]))) {
+                found = all[i];
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!QTest::qWaitFor(find, kShareAnswerTimeoutMs))
+        return std::nullopt;
+    return found;
+}
+
+void TestRookSdkStandInSharing::screenShareStartsAndStops()
+{
+    const auto state = [](int wanted) {
+        return [wanted](const Delivery &d) {
+            return int(qvariant_cast<OvContentState>(d.args.value(0))) == wanted;
+        };
+    };
+    const int from = m_signals->deliveries.size();
+    m_adaptor->startContentSharing(OvDualStreamMode(2), false, true);
+    OvContentInfo info;
+    info.sourceName = ":99.0";
+    m_adaptor->startContentCapture(OvContentCaptureType_Screen, info, false);
+    QVERIFY(waitFor("sigContentStateChanged", from, state(1)));
+    QVERIFY(m_adaptor->isContentSharing());
+
+    const int running = m_signals->deliveries.size();
+    m_adaptor->stopContentCapture();
+    m_adaptor->stopContentSharing();
+    QVERIFY(waitFor("sigContentStateChanged", running, state(0)));
+    QVERIFY(!m_adaptor->isContentSharing());
+}
+
+void TestRookSdkStandInSharing::whiteboardIsOwnedByTheUser()
+{
+    const int from = m_signals->deliveries.size();
+    m_adaptor->startWhiteboard();
+    const std::optional<Delivery> started = waitFor("sigWhiteboardStart", from);
+    QVERIFY(started);
+    const OvWhiteBoardInfo board = qvariant_cast<OvWhiteBoardInfo>(started->args.value(0));
+    QCOMPARE(QString::fromUtf8(board.ownerUri.c_str()), m_adaptor->getLocalCalluri());
+    m_adaptor->stopWhiteboard();
+    QVERIFY(waitFor("sigWhiteboardStop", from));
+}
+
+void TestRookSdkStandInSharing::keypadKeysAreLogged()
+{
+    m_adaptor->dialDtmf(0, "100200300@pc", "5");
+    QFile log(m_logDir.filePath(QStringLiteral("rooksdk-standin.log")));
+    QVERIFY(QTest::qWaitFor(
+        [&log] {
+            if (!log.open(QIODevice::ReadOnly))
+                return false;
+            const bool found = log.readAll().contains("dialDtmf key:5");
+            log.close();
+            return found;
+        },
+        kShareAnswerTimeoutMs));
+}
+
+void TestRookSdkStandInSharing::mediaFilesAreKnownByTheirExtension_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("width");
+    QTest::newRow("video") << "/home/demo/talk.MP4" << 3 << 1280;
+    QTest::newRow("audio") << "/home/demo/song.mp3" << 1 << 0;
+    QTest::newRow("text") << "/home/demo/notes.txt" << 0 << 0;
+    QTest::newRow("dot in folder only") << "/home/demo.mp4/notes" << 0 << 0;
+}
+
+void TestRookSdkStandInSharing::mediaFilesAreKnownByTheirExtension()
+{
+    QFETCH(QString, path);
+    QFETCH(int, type);
+    QFETCH(int, width);
+    const std::wstring wide = path.toStdWString();
+    const OvMediaFileInfo info = m_adaptor->getMediaFileType(wide.c_str());
+    QCOMPARE(int(info.mediaType), type);
+    QCOMPARE(int(info.width), width);
+}
+
+void TestRookSdkStandInSharing::aliceSharesThenBobOpensAWhiteboard()
+{
+    const int from = m_signals->deliveries.size();
+    m_adaptor->makeCall("100200302", "", OvCallMode_Normal, "", "", "", true, true);
+    const std::optional<Delivery> joined = waitFor("sigConfStateChanged", from, [](const Delivery &d) {
+        const OvCallStateInfo state = qvariant_cast<OvCallStateInfo>(d.args.value(0));
+        return state.callState == 0 && QByteArray(state.number.c_str()) == "100200302";
+    });
+    QVERIFY(joined);
+    const int inCall = m_signals->deliveries.size();
+    constexpr int scriptStepMs = 20000;
+    const auto waitLong = [this](const QByteArray &name, int after,
+                                 const std::function<bool(const Delivery &)> &test) {
+        std::optional<Delivery> found;
+        QTest::qWaitFor(
+            [&] {
+                const Deliveries &all = m_signals->deliveries;
+                for (int i = after; i < all.size(); ++i) {
+                    if (all[i].name == name && test(all[i])) {
+                        found = all[i];
+                        return true;
+                    }
+                }
+                return false;
+            },
+            scriptStepMs);
+        return found;
+    };
+    const std::optional<Delivery> shared = waitLong("sigConfMemberChanged", inCall, [](const Delivery &d) {
+        return qvariant_cast<OvConfInfo>(d.args.value(0)).hasContent != 0;
+    });
+    QVERIFY(shared);
+    const OvConfInfo summary = qvariant_cast<OvConfInfo>(shared->args.value(0));
+    QCOMPARE(QString::fromUtf8(summary.text4.c_str()), QStringLiteral("Alice Zhang"));
+    const std::optional<Delivery> contentStream = waitLong("sigStreamChanged", inCall, [](const Delivery &d) {
+        for (const OvVideoStreamInfo &stream :
+             qvariant_cast<std::vector<OvVideoStreamInfo>>(d.args.value(0))) {
+            if (stream.isContent && (stream.flags & 0x10))
+                return true;
+        }
+        return false;
+    });
+    QVERIFY(contentStream);
+    const int sharing = m_signals->deliveries.size();
+    QVERIFY(waitLong("sigConfMemberChanged", sharing, [](const Delivery &d) {
+        return qvariant_cast<OvConfInfo>(d.args.value(0)).hasContent == 0;
+    }));
+    const int stopped = m_signals->deliveries.size();
+    const std::optional<Delivery> board =
+        waitLong("sigWhiteboardStart", stopped, [](const Delivery &) { return true; });
+    QVERIFY(board);
+    QCOMPARE(QString::fromUtf8(qvariant_cast<OvWhiteBoardInfo>(board->args.value(0)).title.c_str()),
+             QStringLiteral("Bob Li"));
+    QVERIFY(waitLong("sigWhiteboardStop", stopped, [](const Delivery &) { return true; }));
+}
+
+TAMARO_TEST_MAIN(TestRookSdkStandInSharing)
+#include "tst_rooksdkstandinsharing.moc"

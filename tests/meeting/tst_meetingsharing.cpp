@@ -1,0 +1,495 @@
+#include "meetingwindowfixture.h"
+
+#include <fakewindowsystem.h>
+#include <filechooser.h>
+#include <meetingnotifywidget.h>
+#include <ovmeetingdataprovider.h>
+#include <ovnetworkdetector.h>
+#include <ovshareselectionwidget.h>
+#include <ovtoast.h>
+#include <rooksdkadaptor.h>
+#include <shareconfidentialitytipswidget.h>
+#include <sharemediaplayer.h>
+#include <shareothersourceselect.h>
+#include <sharetoolbar.h>
+#include <whiteboard.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace RookSDK;
+
+#include "meetingsharefixture.h"
+
+using Access = MeetingWindowShareTestAccess;
+
+namespace {
+
+ScreenInfo sharingScreen(const QString &name, const QRect &geometry, qreal ratio, bool primary)
+{
+    ScreenInfo screen;
+    screen.name = name;
+    screen.geometry = geometry;
+    screen.availableGeometry = geometry;
+    screen.nativeGeometry = QRect(geometry.topLeft(), geometry.size() * ratio);
+    screen.devicePixelRatio = ratio;
+    screen.primary = primary;
+    return screen;
+}
+
+ShareSource shareSourceOf(int kind, const QString &name = QString(), quintptr handle = 0)
+{
+    ShareSource s;
+    s.kind = kind;
+    s.name = name;
+    s.windowHandle = handle;
+    return s;
+}
+
+QString sharingToastText()
+{
+    OvToastDialog *toast = OvToast::instance()->currentToast();
+    return toast ? toast->label()->text().remove(QLatin1Char('\n')) : QString();
+}
+
+} // namespace
+
+class TestMeetingSharing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void screensListThePrimaryAsCurrent();
+    void restrictionsEmptyTheDataSource_data();
+    void restrictionsEmptyTheDataSource();
+    void localKindsReachTheEngine_data();
+    void localKindsReachTheEngine();
+    void regionIsRoundedUpAtOneAndAHalf();
+    void noNetworkOnlyToasts();
+    void reminderShowsOncePerMeeting();
+    void shareOverARunningOneWaitsForTheStop();
+    void contentStates_data();
+    void contentStates();
+    void remoteWhiteboardStopsTheShareWithoutStartingAnother();
+    void toolbarStopClosesTheWhiteboardOrTheShare();
+    void toolbarButtons_data();
+    void toolbarButtons();
+    void secondCloseWithinASecondIsIgnored();
+    void sharedWindowNamesTheScreenHoldingMostOfIt();
+    void mediaFilesDropTheUnknownOnes();
+    void emptyOtherSourceStartsNothing();
+
+private:
+    MeetingWindow *window() const { return m_kit->window; }
+    OvShareState &share() const { return Access::data(window())->shareState(); }
+    void playContentState(int state)
+    {
+        m_kit->play({[state](IRookSDKCallbacks &c) { c.onContentStateChanged(OvContentState(state)); }});
+    }
+
+    std::unique_ptr<MeetingWindowKit> m_kit;
+    std::unique_ptr<FakeWindowSystem> m_windows;
+};
+
+void TestMeetingSharing::initTestCase()
+{
+    MeetingWindowKit::prepareProcess();
+    // The detector publishes the engine's connection one second after the report.
+    QSignalSpy online(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged);
+    emit RookSdkAdaptor::getInstance()->sigConnectionChanged(true, QStringLiteral("10.0.0.2"));
+    QVERIFY(online.wait(3000));
+}
+
+void TestMeetingSharing::init()
+{
+    m_windows = std::make_unique<FakeWindowSystem>();
+    m_windows->setScreens({sharingScreen(QStringLiteral("HDMI-1"), QRect(0, 0, 1920, 1080), 1.0, false),
+                           sharingScreen(QStringLiteral("eDP-1"), QRect(1920, 0, 1920, 1080), 1.0, true),
+                           sharingScreen(QStringLiteral("DP-2"), QRect(3840, 0, 1920, 1080), 1.0, false)});
+    m_kit = std::make_unique<MeetingWindowKit>();
+}
+
+void TestMeetingSharing::cleanup()
+{
+    OvToast::instance()->hideToast();
+    m_kit.reset();
+    m_windows.reset();
+}
+
+void TestMeetingSharing::screensListThePrimaryAsCurrent()
+{
+    const QList<ShareSource> screens = window()->shareScreens();
+    QCOMPARE(screens.size(), 3);
+    QCOMPARE(screens.at(0).title, QStringLiteral("共享屏幕1"));
+    QCOMPARE(screens.at(1).title, QStringLiteral("当前屏幕"));
+    QCOMPARE(screens.at(2).title, QStringLiteral("共享屏幕3"));
+    QCOMPARE(screens.at(1).name, QStringLiteral("eDP-1"));
+    QCOMPARE(screens.at(0).kind, 1);
+    QCOMPARE(screens.at(0).icon, QStringLiteral(":/res/meeting/share_monitor.png"));
+}
+
+void TestMeetingSharing::restrictionsEmptyTheDataSource_data()
+{
+    QTest::addColumn<bool>("restricted");
+    QTest::addColumn<bool>("noWhiteboard");
+    QTest::addColumn<bool>("composition");
+    QTest::addColumn<bool>("choosingMedia");
+    QTest::addColumn<int>("screens");
+    QTest::addColumn<QList<int>>("kinds");
+    QTest::addColumn<int>("windows");
+    QTest::newRow("free") << false << false << true << false << 3 << QList<int>{2, 3, 4, 6} << 1;
+    QTest::newRow("restricted") << true << false << true << false << 0 << QList<int>{3} << 0;
+    QTest::newRow("no whiteboard") << false << true << true << false << 3 << QList<int>{2, 4, 6} << 1;
+    QTest::newRow("composition off") << false << false << false << false << 3 << QList<int>{3, 4, 6} << 1;
+    QTest::newRow("media dialog open") << false << false << true << true << 3 << QList<int>{2, 3, 4, 6} << 0;
+}
+
+void TestMeetingSharing::restrictionsEmptyTheDataSource()
+{
+    QFETCH(bool, restricted);
+    QFETCH(bool, noWhiteboard);
+    QFETCH(bool, composition);
+    QFETCH(bool, choosingMedia);
+    QFETCH(int, screens);
+    QFETCH(QList<int>, kinds);
+    QFETCH(int, windows);
+    FakeWindowSystem::NativeWindow editor;
+    editor.info = {QStringLiteral("report.odt - Writer"), 4711, WId(0x3a00007), QStringLiteral("soffice")};
+    m_windows->addWindow(editor);
+    m_windows->setCompositing(composition);
+    share().disableContent = restricted;
+    share().disableWhiteboard = noWhiteboard;
+    Access::setChoosingMedia(window(), choosingMedia);
+
+    QCOMPARE(window()->shareScreens().size(), screens);
+    QList<int> offered;
+    for (const ShareSource &entry : window()->shareKinds())
+        offered.append(entry.kind);
+    QCOMPARE(offered, kinds);
+    const QList<ShareSource> listed = window()->shareWindows();
+    QCOMPARE(listed.size(), windows);
+    if (windows) {
+        QCOMPARE(listed.first().kind, 5);
+        QCOMPARE(listed.first().title, QStringLiteral("report.odt - Writer"));
+        QCOMPARE(listed.first().processId, qint64(4711));
+    }
+}
+
+void TestMeetingSharing::localKindsReachTheEngine_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("allowAnnotate");
+    QTest::addColumn<int>("captureKind");
+    QTest::addColumn<QByteArray>("sourceName");
+    QTest::addColumn<bool>("withSound");
+    QTest::addColumn<bool>("smoothFirst");
+    QTest::newRow("screen, sound and forbid")
+        << 1 << 5 << 3 << false << 0 << QByteArray("eDP-1") << true << false;
+    QTest::newRow("screen, smooth") << 1 << 2 << 2 << true << 0 << QByteArray("eDP-1") << false << true;
+    QTest::newRow("screen, nothing") << 1 << 0 << 2 << true << 0 << QByteArray("eDP-1") << false << false;
+    QTest::newRow("region") << 2 << 3 << 3 << true << 0 << QByteArray() << true << true;
+    QTest::newRow("window") << 5 << 4 << 2 << false << 1 << QByteArray() << false << false;
+}
+
+void TestMeetingSharing::localKindsReachTheEngine()
+{
+    QFETCH(int, kind);
+    QFETCH(int, options);
+    QFETCH(int, mode);
+    QFETCH(bool, allowAnnotate);
+    QFETCH(int, captureKind);
+    QFETCH(QByteArray, sourceName);
+    QFETCH(bool, withSound);
+    QFETCH(bool, smoothFirst);
+    FakeWindowSystem::NativeWindow shared;
+    shared.info = {QStringLiteral("Editor"), 4711, WId(0x3a00007), QStringLiteral("editor")};
+    shared.iconic = true;
+    m_windows->addWindow(shared);
+    share().shareOptions = options;
+
+    Access::choose(window(), shareSourceOf(kind, kind == 1 ? QStringLiteral("eDP-1") : QString(), 0x3a00007));
+
+    QCOMPARE(share().shareKind, 2);
+    const QVector<FakeCall> sharing = m_kit->engine->callsNamed(QStringLiteral("startContentSharing"));
+    QCOMPARE(sharing.size(), 1);
+    QCOMPARE(sharing.first().args.value(0).toInt(), mode);
+    QCOMPARE(sharing.first().args.value(1).toBool(), false);
+    QCOMPARE(sharing.first().args.value(2).toBool(), allowAnnotate);
+    const QVector<FakeCall> capture = m_kit->engine->callsNamed(QStringLiteral("startContentCapture"));
+    QCOMPARE(capture.size(), 1);
+    QCOMPARE(capture.first().args.value(0).toInt(), captureKind);
+    const QVariantMap info = capture.first().args.value(1).toMap();
+    QCOMPARE(info.value(QStringLiteral("sourceName")).toByteArray(), sourceName);
+    QCOMPARE(info.value(QStringLiteral("withSound")).toBool(), withSound);
+    QCOMPARE(info.value(QStringLiteral("smoothFirst")).toBool(), smoothFirst);
+    QCOMPARE(capture.first().args.value(2).toBool(), false);
+    if (kind == 5) {
+        QCOMPARE(info.value(QStringLiteral("window")).toULongLong(), qulonglong(0x3a00007));
+        // An iconic window is brought back maximised and to the front.
+        QVERIFY(m_windows->calls().contains({QStringLiteral("showWindow"), WId(0x3a00007), 1}));
+        QVERIFY(m_windows->window(WId(0x3a00007)).maximized);
+    }
+}
+
+void TestMeetingSharing::regionIsRoundedUpAtOneAndAHalf()
+{
+    m_windows->setScreens({sharingScreen(QStringLiteral("eDP-1"), QRect(0, 0, 2560, 1440), 1.5, true)});
+    Access::choose(window(), shareSourceOf(2));
+    const QVariantMap info =
+        m_kit->engine->callsNamed(QStringLiteral("startContentCapture")).value(0).args.value(1).toMap();
+    QCOMPARE(info.value(QStringLiteral("x")).toInt(), 15);
+    QCOMPARE(info.value(QStringLiteral("y")).toInt(), 15);
+    QCOMPARE(info.value(QStringLiteral("width")).toInt(), 1232);
+    QCOMPARE(info.value(QStringLiteral("height")).toInt(), 692);
+}
+
+void TestMeetingSharing::noNetworkOnlyToasts()
+{
+    QSignalSpy offline(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged);
+    emit RookSdkAdaptor::getInstance()->sigConnectionChanged(false, QString());
+    QVERIFY(offline.wait(3000));
+    Access::pressShare(window());
+    QCOMPARE(sharingToastText(), QStringLiteral("当前网络已断开，请稍后重试"));
+    QVERIFY(!Access::picker(window()));
+    QSignalSpy online(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged);
+    emit RookSdkAdaptor::getInstance()->sigConnectionChanged(true, QString());
+    QVERIFY(online.wait(3000));
+    Access::pressShare(window());
+    QVERIFY(Access::picker(window()));
+}
+
+void TestMeetingSharing::reminderShowsOncePerMeeting()
+{
+    Access::setWords(window(), {QStringLiteral("绝密"), QStringLiteral("机密")});
+    // The summary text gathers the participants' names from the stream list.
+    m_kit->play({[](IRookSDKCallbacks &c) {
+        static OvVideoStreamInfo stream;
+        stream.displayName = "机密项目组";
+        stream.dataSourceId = "remote-1";
+        c.onVideoStreamChanged(OvArray<OvVideoStreamInfo>(&stream, 1));
+    }});
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(Access::data(window())->callInfo().participantSummary.contains(QStringLiteral("机密")));
+
+    // The whiteboard never needs the reminder.
+    Access::pressShare(window());
+    Access::choose(window(), shareSourceOf(3));
+    QVERIFY(!Access::reminder(window()));
+    QCOMPARE(m_kit->callCount("startWhiteboard"), 1);
+    Access::toolbarAction(window(), 512);
+
+    Access::pressShare(window());
+    Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
+    QVERIFY(Access::reminder(window()));
+    QCOMPARE(m_kit->callCount("startContentSharing"), 0);
+    emit Access::reminder(window())->confirm();
+    QCOMPARE(m_kit->callCount("startContentSharing"), 1);
+    QVERIFY(!Access::reminder(window()));
+    QVERIFY(!MeetingWindowKit::logLines().filter(QStringLiteral("sw => contains 机密")).isEmpty());
+
+    // Once per meeting.
+    playContentState(0);
+    Access::pressShare(window());
+    Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
+    QVERIFY(!Access::reminder(window()));
+    QCOMPARE(m_kit->callCount("startContentSharing"), 2);
+}
+
+void TestMeetingSharing::shareOverARunningOneWaitsForTheStop()
+{
+    Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
+    playContentState(1);
+    QVERIFY(m_kit->adaptor->isContentSharing());
+    m_kit->engine->clearCalls();
+
+    Access::choose(window(), shareSourceOf(1, QStringLiteral("HDMI-1")));
+    QCOMPARE(m_kit->callCount("stopContentSharing"), 1);
+    QCOMPARE(m_kit->callCount("startContentSharing"), 0);
+    playContentState(0);
+    const QVector<FakeCall> capture = m_kit->engine->callsNamed(QStringLiteral("startContentCapture"));
+    QCOMPARE(capture.size(), 1);
+    QCOMPARE(capture.first().args.value(1).toMap().value(QStringLiteral("sourceName")).toByteArray(),
+             QByteArray("HDMI-1"));
+}
+
+void TestMeetingSharing::contentStates_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("shareKind");
+    QTest::addColumn<QString>("toast");
+    QTest::addColumn<bool>("toolbar");
+    QTest::newRow("0 stopped") << 0 << 0 << "" << false;
+    QTest::newRow("1 started") << 1 << 2 << "" << true;
+    QTest::newRow("2 nothing") << 2 << 2 << "" << true;
+    QTest::newRow("3 poor network") << 3 << 2 << "当前网络状况差，共享屏幕质量不佳" << true;
+    QTest::newRow("4 nothing") << 4 << 2 << "" << true;
+    QTest::newRow("5 limit") << 5 << 2
+                             << "共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试"
+                             << true;
+}
+
+void TestMeetingSharing::contentStates()
+{
+    QFETCH(int, state);
+    QFETCH(int, shareKind);
+    QFETCH(QString, toast);
+    QFETCH(bool, toolbar);
+    Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
+    playContentState(1);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(Access::toolbar(window()));
+    OvToast::instance()->hideToast();
+    playContentState(state);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(share().shareKind, shareKind);
+    QCOMPARE(sharingToastText(), toast);
+    QCOMPARE(bool(Access::toolbar(window())), toolbar);
+}
+
+void TestMeetingSharing::remoteWhiteboardStopsTheShareWithoutStartingAnother()
+{
+    Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
+    m_kit->engine->clearCalls();
+    OvWhiteBoardInfo info;
+    info.title = "Bob";
+    info.ownerUri = "1002@pc";
+    m_kit->play({[info](IRookSDKCallbacks &c) { c.onWhiteboardStart(info); }});
+    QCOMPARE(share().shareKind, 1);
+    QCOMPARE(m_kit->callCount("stopContentSharing"), 1);
+    QCOMPARE(m_kit->callCount("startWhiteboard"), 0);
+    QVERIFY(Access::board(window()));
+    QCOMPARE(Access::board(window())->titleText(), QStringLiteral("Bob"));
+    QVERIFY(!share().further);
+
+    m_kit->play({[](IRookSDKCallbacks &c) { c.onWhiteboardStop(); }});
+    QCOMPARE(share().shareKind, 0);
+    QVERIFY(!Access::board(window()));
+    QVERIFY(!Access::toolbar(window()));
+}
+
+void TestMeetingSharing::toolbarStopClosesTheWhiteboardOrTheShare()
+{
+    Access::choose(window(), shareSourceOf(3));
+    QCOMPARE(m_kit->callCount("startWhiteboard"), 1);
+    QCOMPARE(share().shareKind, 1);
+    QVERIFY(Access::toolbar(window()));
+    Access::toolbarAction(window(), 512);
+    QCOMPARE(share().shareKind, 0);
+    QVERIFY(!Access::toolbar(window()));
+
+    Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
+    playContentState(1);
+    m_kit->engine->clearCalls();
+    Access::toolbarAction(window(), 512);
+    QCOMPARE(m_kit->callCount("stopContentCapture"), 1);
+    QCOMPARE(m_kit->callCount("stopContentSharing"), 1);
+    QCOMPARE(share().shareKind, 0);
+}
+
+void TestMeetingSharing::toolbarButtons_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("pausedByUser");
+    QTest::newRow("pause") << 256 << "pauseContentCapture" << true;
+    QTest::newRow("resume") << 257 << "resumeContentCapture" << false;
+}
+
+void TestMeetingSharing::toolbarButtons()
+{
+    QFETCH(int, value);
+    QFETCH(QString, request);
+    Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
+    m_kit->engine->clearCalls();
+    Access::toolbarAction(window(), value);
+    QCOMPARE(m_kit->callCount(request.toLatin1().constData()), 1);
+}
+
+void TestMeetingSharing::secondCloseWithinASecondIsIgnored()
+{
+    OvLayoutState &annotation = Access::data(window())->layoutState();
+    annotation.shown = 1;
+    Access::cellAction(window(), 5);
+    QCOMPARE(annotation.shown, 0);
+    annotation.shown = 1;
+    Access::cellAction(window(), 5);
+    QCOMPARE(annotation.shown, 1);
+}
+
+void TestMeetingSharing::sharedWindowNamesTheScreenHoldingMostOfIt()
+{
+    FakeWindowSystem::NativeWindow shared;
+    shared.info = {QStringLiteral("Editor"), 4711, WId(0x3a00007), QStringLiteral("editor")};
+    // 60 % on the second screen.
+    shared.rect = QRect(1920 - 400, 100, 1000, 600);
+    m_windows->addWindow(shared);
+    Access::setChosen(window(), shareSourceOf(5, QString(), 0x3a00007));
+    QCOMPARE(Access::sharedScreen(window()), QStringLiteral("eDP-1"));
+    // Exactly half on each side: no screen holds more than half.
+    shared.rect = QRect(1920 - 500, 100, 1000, 600);
+    m_windows->addWindow(shared);
+    QCOMPARE(Access::sharedScreen(window()), QString());
+}
+
+void TestMeetingSharing::mediaFilesDropTheUnknownOnes()
+{
+    FakeFileChooser chooser;
+    chooser.files = QStringList{QStringLiteral("/tmp/notes.txt")};
+    Access::choose(window(), shareSourceOf(4));
+    QCOMPARE(sharingToastText(), QStringLiteral("无法识别该文件"));
+    QCOMPARE(m_kit->callCount("startContentSharing"), 0);
+    QVERIFY(!Access::player(window()));
+    QCOMPARE(chooser.requests.value(0).title, QStringLiteral("打开"));
+    QVERIFY(chooser.requests.value(0).filter.startsWith(QLatin1String("Media Files(*.wmv")));
+
+    OvToast::instance()->hideToast();
+    chooser.files = QStringList{QStringLiteral("/tmp/talk.mp4"), QStringLiteral("/tmp/notes.txt")};
+    Access::choose(window(), shareSourceOf(4));
+    QCOMPARE(sharingToastText(), QStringLiteral("无法识别该文件"));
+    QCOMPARE(share().shareKind, 2);
+    QVERIFY(Access::player(window()));
+    QCOMPARE(Access::player(window())->playlist(), QStringList{QStringLiteral("/tmp/talk.mp4")});
+}
+
+void TestMeetingSharing::emptyOtherSourceStartsNothing()
+{
+    Access::choose(window(), shareSourceOf(6));
+    ShareOtherSourceSelect *chooser = nullptr;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<ShareOtherSourceSelect *>(widget))
+            chooser = found;
+    }
+    QVERIFY(chooser);
+    shareOtherSourceMsg message;
+    message.type = 1;
+    emit chooser->sendSiginal(message);
+    QCOMPARE(m_kit->callCount("startContentSharing"), 0);
+
+    Access::choose(window(), shareSourceOf(6));
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *found = qobject_cast<ShareOtherSourceSelect *>(widget); found && found->isVisible())
+            chooser = found;
+    }
+    message.name = QStringLiteral("rtsp://10.0.0.9/stream");
+    emit chooser->sendSiginal(message);
+    const QVector<FakeCall> sharing = m_kit->engine->callsNamed(QStringLiteral("startContentSharing"));
+    QCOMPARE(sharing.size(), 1);
+    QCOMPARE(sharing.first().args.value(0).toInt(), 3);
+    QCOMPARE(sharing.first().args.value(1).toBool(), true);
+    QCOMPARE(sharing.first().args.value(2).toBool(), false);
+    const FakeCall capture = m_kit->engine->callsNamed(QStringLiteral("startContentCapture")).value(0);
+    QCOMPARE(capture.args.value(0).toInt(), 2);
+    QCOMPARE(capture.args.value(1).toMap().value(QStringLiteral("sourceName")).toByteArray(),
+             QByteArray("rtsp://10.0.0.9/stream"));
+    QCOMPARE(capture.args.value(2).toBool(), true);
+}
+
+TAMARO_TEST_MAIN(TestMeetingSharing)
+#include "tst_meetingsharing.moc"

@@ -1,0 +1,555 @@
+#include "meetingwindowfixture.h"
+
+#include <cachekeys.h>
+#include <historysubtitlewidget.h>
+#include <immanager.h>
+#include <meetingnotifywidget.h>
+#include <meetingsettings.h>
+#include <meetingwindowpresenter.h>
+#include <ovaicaptionhandler.h>
+#include <ovcontainerwidget.h>
+#include <ovdialog.h>
+#include <ovtoast.h>
+#include <ovtoolbar.h>
+#include <ovtoolbarbuttontype.h>
+#include <ovtoolbarcontroller.h>
+#include <recordfinishnotice.h>
+#include <subtitlebar.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QUrlQuery>
+#include <QtTest>
+
+using namespace RookSDK;
+
+// The window's bar, banner and recording state the tests read and drive.
+struct MeetingWindowBarsAccess
+{
+    static OvToolBarController *toolBar(MeetingWindow *w) { return w->m_toolBarController; }
+    static MeetingSettings *moreMenu(MeetingWindow *w) { return w->m_moreMenu; }
+    static QWidget *bottomHolder(MeetingWindow *w);
+    static recordFinishNotice *finishNotice(MeetingWindow *w) { return w->m_recordFinishNotice; }
+    static void closeFinishNotice(MeetingWindow *w) { w->closeRecordFinishNotice(); }
+    static bool floating(MeetingWindow *w) { return w->m_bottomBarFloating; }
+    static SubtitleBar *subtitleBar(MeetingWindow *w) { return w->m_subtitleBar; }
+    static QPushButton *liveExit(MeetingWindow *w) { return w->m_liveExitButton; }
+    static void setupLive(MeetingWindow *w) { w->_setupLiveMode(QStringLiteral("about:blank")); }
+    static void setDtmfTarget(MeetingWindow *w, const OvVideoStreamInfo &s) { w->m_dtmfTarget = s; }
+    static void setToolBarVisible(MeetingWindow *w, bool visible) { w->m_toolBarVisible = visible; }
+    static bool toolBarVisible(MeetingWindow *w) { return w->m_toolBarVisible; }
+    static void setEnteringFullScreen(MeetingWindow *w, bool on) { w->m_enteringFullScreen = on; }
+    static OvAICaptionHandler *captions(MeetingWindow *w) { return w->m_captionHandler; }
+    static HistorySubtitleWidget *transcription(MeetingWindow *w) { return w->m_historySubtitle; }
+    static OvDialog *transcriptionConfirmation(MeetingWindow *w) { return w->m_historyCloseDialog; }
+};
+
+QWidget *MeetingWindowBarsAccess::bottomHolder(MeetingWindow *w)
+{
+    return w->findChild<QWidget *>(QStringLiteral("bottom_bar_holder"));
+}
+
+namespace {
+
+QString barsToastText()
+{
+    QWidget *toast = reinterpret_cast<QWidget *>(OvToast::instance()->currentToast());
+    if (!toast)
+        return QString();
+    QStringList texts;
+    for (QLabel *label : toast->findChildren<QLabel *>())
+        texts << label->text();
+    return texts.join(QString());
+}
+
+} // namespace
+
+class TestMeetingWindowBars : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { MeetingWindowKit::prepareProcess(); }
+    void init() { m_kit = std::make_unique<MeetingWindowKit>(); }
+    void cleanup()
+    {
+        OvCache::instance()->remove(cacheKeyAlwaysShowToolbar());
+        if (m_kit->window)
+            MeetingWindowBarsAccess::closeFinishNotice(m_kit->window);
+        OvToast::instance()->hideToast();
+        m_kit.reset();
+    }
+
+    void toolbarSitsInTheBottomBar();
+    void recordActionsDriveTheRecordButton_data();
+    void recordActionsDriveTheRecordButton();
+    void toolBarPolicyKeepsTheBarShown_data();
+    void toolBarPolicyKeepsTheBarShown();
+    void localRecordingShowsItsBannerNotice();
+    void cloudIdleStatesName_data();
+    void cloudIdleStatesName();
+    void localRecordResultsNotifyOnlyOnSuccess();
+    void recordErrorsToast_data();
+    void recordErrorsToast();
+    void leaveButtonDropsTheCall();
+    void clicksCloseTheMoreMenuExceptSetting();
+    void barFloatsWhenAlwaysShowIsOff();
+    void fullScreenFollowsTheButtonAfterADelay();
+    void autoHideChangesNothingWhileEnteringFullScreen();
+    void farEndCameraOrigin_data();
+    void farEndCameraOrigin();
+    void hostSubtitleTakesItsColours();
+    void chatBadgeNeverInContentOnlyMode_data();
+    void chatBadgeNeverInContentOnlyMode();
+    void liveExitButtonNamesWhoseLiveItIs();
+    void chatPermissionResultCountsOnlyForAnotherMeeting_data();
+    void chatPermissionResultCountsOnlyForAnotherMeeting();
+    void withdrawnChatIsAnnouncedWithTheShowFlag();
+    void viewConfigHidesTheRecordButton();
+    void transcriptionAddressIsSafe_data();
+    void transcriptionAddressIsSafe();
+    void transcriptionPageAsksBeforeClosing();
+    void transcriptionPageClosesAtOnceWhenNeverAsked();
+    void captionLineSitsAboveTheBottomBar();
+
+private:
+    MeetingWindow *window() const { return m_kit->window; }
+    OvToolBarController *toolBar() const { return MeetingWindowBarsAccess::toolBar(window()); }
+
+    std::unique_ptr<MeetingWindowKit> m_kit;
+};
+
+void TestMeetingWindowBars::toolbarSitsInTheBottomBar()
+{
+    OvToolBar *bar = toolBar()->bar();
+    QVERIFY(bar);
+    QCOMPARE(bar->parentWidget()->objectName(), QStringLiteral("bottom_bar"));
+    QCOMPARE(bar->displayMode(), 1);
+    QVERIFY(bar->parentWidget()->styleSheet().contains(QStringLiteral("background:rgb(32,33,35)")));
+    QVERIFY(bar->parentWidget()->styleSheet().contains(QStringLiteral("border-bottom-left-radius")));
+}
+
+void TestMeetingWindowBars::recordActionsDriveTheRecordButton_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("normal disabled") << "resetRecordButtonStateToNormalDisabled"
+                                     << "开始录制" << false;
+    QTest::newRow("selected") << "resetRecordButtonStateToSelected"
+                              << "停止录制" << true;
+    QTest::newRow("normal") << "resetRecordButtonStateToNormal"
+                            << "开始录制" << true;
+    QTest::newRow("unknown") << "somethingElse"
+                             << "开始录制" << true;
+}
+
+void TestMeetingWindowBars::recordActionsDriveTheRecordButton()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, title);
+    QFETCH(bool, enabled);
+    window()->on_sigSetMeetingwindowRecordAction(action, false);
+    QCOMPARE(toolBar()->buttonTitle(0, 0, OvToolBarButtonTypeRecord), title);
+    QCOMPARE(toolBar()->isButtonEnabled(0, 0, OvToolBarButtonTypeRecord), enabled);
+}
+
+void TestMeetingWindowBars::toolBarPolicyKeepsTheBarShown_data()
+{
+    QTest::addColumn<bool>("alwaysShow");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<int>("stateBits");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("flag keeps it whatever the setting") << false << true << 0 << 1;
+    QTest::newRow("auto-hide setting") << false << false << 0 << 0;
+    QTest::newRow("always-show setting") << true << false << 0 << 1;
+    QTest::newRow("a menu is open") << false << false << 2 << 1;
+}
+
+void TestMeetingWindowBars::toolBarPolicyKeepsTheBarShown()
+{
+    QFETCH(bool, alwaysShow);
+    QFETCH(bool, flag);
+    QFETCH(int, stateBits);
+    QFETCH(int, mode);
+    OvCache::instance()->set(alwaysShow, cacheKeyAlwaysShowToolbar());
+    if (stateBits)
+        toolBar()->setStateFlag(stateBits, true);
+    window()->on_sigSetMeetingwindowRecordAction(QStringLiteral("refreshToolBarPolicy"), flag);
+    QCOMPARE(toolBar()->bar()->displayMode(), mode);
+}
+
+void TestMeetingWindowBars::localRecordingShowsItsBannerNotice()
+{
+    auto *banner = MeetingWindowTestAccess::banner(window());
+    window()->on_sigSetMeetingwindowRecordAction(QStringLiteral("LocalRecordStatusChanged"), true);
+    QVERIFY(banner->isNotifyShown(MeetingNotifyWidget::Notify_LocalRecording));
+    QCOMPARE(banner->noticeText(MeetingNotifyWidget::Notify_LocalRecording),
+             QStringLiteral("本地录制 00:00:00"));
+    window()->on_sigSetMeetingwindowRecordAction(QStringLiteral("LocalRecordStatusChanged"), false);
+    QVERIFY(!banner->isNotifyShown(MeetingNotifyWidget::Notify_LocalRecording));
+}
+
+void TestMeetingWindowBars::cloudIdleStatesName_data()
+{
+    QTest::addColumn<int>("err");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0 << ""
+                       << "录制完成，录制视频已保存到云会议室管理员的文件夹中";
+    QTest::newRow("3901") << 3901 << ""
+                          << "录制参数错误";
+    QTest::newRow("3902") << 3902 << ""
+                          << "没有录制权限";
+    QTest::newRow("3903") << 3903 << ""
+                          << "云会议室不属于任何企业，无法录制";
+    QTest::newRow("3904") << 3904 << ""
+                          << "录制的存储空间已满，您无法开始录制";
+    QTest::newRow("3905") << 3905 << ""
+                          << "云会议室存储空间已满，不能再发起录制";
+    QTest::newRow("3906") << 3906 << ""
+                          << "所属部门的云会议室存储空间已满，不能再发起录制";
+    QTest::newRow("3907") << 3907 << ""
+                          << "所属企业的云会议室存储空间已满，不能再发起录制";
+    QTest::newRow("other") << 12 << ""
+                           << "未知原因，无法发起录制";
+    QTest::newRow("a given reason wins") << 0 << "服务器说明"
+                                         << "服务器说明";
+}
+
+void TestMeetingWindowBars::cloudIdleStatesName()
+{
+    QFETCH(int, err);
+    QFETCH(QString, reason);
+    QFETCH(QString, text);
+    window()->on_sigHandleCloudRecordIdleState(err, reason);
+    recordFinishNotice *notice = MeetingWindowBarsAccess::finishNotice(window());
+    QVERIFY(notice && notice->isVisible());
+    QCOMPARE(notice->text(), text);
+    // A second notice replaces the first, which is closed.
+    QPointer<recordFinishNotice> first = notice;
+    window()->on_sigHandleCloudRecordIdleState(0, QString());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first || !first->isVisible());
+}
+
+void TestMeetingWindowBars::localRecordResultsNotifyOnlyOnSuccess()
+{
+    window()->onLocalRecordResult(false, OvLocalRecordErrorType(3), QString(), QString());
+    QVERIFY(!MeetingWindowBarsAccess::finishNotice(window()));
+    window()->onLocalRecordResult(true, OvLocalRecordErrorType(0), QStringLiteral("/tmp/a.wav"),
+                                  QStringLiteral("b"));
+    QCOMPARE(MeetingWindowBarsAccess::finishNotice(window())->text(),
+             QStringLiteral("本地录制视频已保存指定文件夹"));
+}
+
+void TestMeetingWindowBars::recordErrorsToast_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("639") << 639 << "云会议室存储空间已满，不能再发起录制";
+    QTest::newRow("640") << 640 << "所属部门的云会议室存储空间已满，不能再发起录制";
+    QTest::newRow("641") << 641 << "所属企业的云会议室存储空间已满，不能再发起录制";
+    QTest::newRow("3903") << 3903 << "云会议室不属于任何单位，无法录制";
+    QTest::newRow("3904") << 3904 << "录制的存储空间已满，录制服务暂时不可用";
+    QTest::newRow("other") << 7 << "";
+}
+
+void TestMeetingWindowBars::recordErrorsToast()
+{
+    QFETCH(int, code);
+    QFETCH(QString, text);
+    window()->show();
+    OvBaseResult result;
+    result.code = code;
+    window()->onSRecordErrorRecvdata(result);
+    QCOMPARE(barsToastText().contains(text) && (text.isEmpty() == !OvToast::instance()->currentToast()),
+             true);
+}
+
+void TestMeetingWindowBars::leaveButtonDropsTheCall()
+{
+    window()->on_sigHandleCloudRecordIdleState(0, QString());
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeQuitMeeting);
+    // Alone in the meeting the leave completes at once: the call is dropped and the notice goes.
+    QCOMPARE(m_kit->callCount("dropCall"), 1);
+    QVERIFY(!MeetingWindowBarsAccess::finishNotice(window()));
+}
+
+void TestMeetingWindowBars::clicksCloseTheMoreMenuExceptSetting()
+{
+    window()->show();
+    MeetingSettings *menu = MeetingWindowBarsAccess::moreMenu(window());
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeSetting);
+    QVERIFY(menu->isVisible());
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeInvited);
+    QVERIFY(!menu->isVisible());
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeSetting);
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeSetting);
+    QVERIFY(!menu->isVisible());
+}
+
+void TestMeetingWindowBars::barFloatsWhenAlwaysShowIsOff()
+{
+    window()->resize(1000, 700);
+    window()->show();
+    QWidget *holder = MeetingWindowBarsAccess::bottomHolder(window());
+    QCOMPARE(holder->parentWidget()->objectName(), QStringLiteral("wgt_call"));
+    window()->on_sigToolBarAlwaysShow(false);
+    QCOMPARE(toolBar()->bar()->displayMode(), 0);
+    QVERIFY(!MeetingWindowBarsAccess::floating(window()));
+    QTRY_VERIFY(MeetingWindowBarsAccess::floating(window()));
+    QVERIFY(holder->parentWidget()->objectName() != QLatin1String("wgt_call"));
+    QCOMPARE(holder->height(), 56);
+    QTRY_COMPARE(holder->geometry().bottom() + 1, holder->parentWidget()->height() - holder->x());
+    window()->on_sigToolBarAlwaysShow(true);
+    QVERIFY(!MeetingWindowBarsAccess::floating(window()));
+    QCOMPARE(holder->parentWidget()->objectName(), QStringLiteral("wgt_call"));
+    QVERIFY(OvCache::instance()->getBool(cacheKeyAlwaysShowToolbar(), false));
+}
+
+void TestMeetingWindowBars::fullScreenFollowsTheButtonAfterADelay()
+{
+    window()->show();
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeFullScreen);
+    QVERIFY(!window()->isFullScreen());
+    // The bar's own report while the window goes full screen changes nothing.
+    window()->onToolBarVisibilityChanged(false);
+    QVERIFY(MeetingWindowBarsAccess::toolBarVisible(window()));
+    QTRY_VERIFY(window()->isFullScreen());
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeFullScreen);
+    QTRY_VERIFY(!window()->isFullScreen());
+}
+
+void TestMeetingWindowBars::autoHideChangesNothingWhileEnteringFullScreen()
+{
+    MeetingWindowBarsAccess::setEnteringFullScreen(window(), true);
+    window()->onToolBarVisibilityChanged(false);
+    QVERIFY(MeetingWindowBarsAccess::toolBarVisible(window()));
+    MeetingWindowBarsAccess::setEnteringFullScreen(window(), false);
+    window()->onToolBarVisibilityChanged(false);
+    QVERIFY(!MeetingWindowBarsAccess::toolBarVisible(window()));
+}
+
+void TestMeetingWindowBars::farEndCameraOrigin_data()
+{
+    QTest::addColumn<int>("participant");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("callUri");
+    QTest::addColumn<int>("origin");
+    QTest::newRow("negative id") << -3 << 0 << "" << -3;
+    QTest::newRow("remote") << 7 << 0 << "sip:bob@x" << 7;
+    QTest::newRow("local even with an id") << 7 << 0x08 << "sip:me@x" << 0;
+    QTest::newRow("no call uri") << 7 << 0 << "" << 0;
+}
+
+void TestMeetingWindowBars::farEndCameraOrigin()
+{
+    QFETCH(int, participant);
+    QFETCH(int, flags);
+    QFETCH(QString, callUri);
+    QFETCH(int, origin);
+    OvVideoStreamInfo target;
+    target.value68 = participant;
+    target.flags = flags;
+    target.callUri = callUri.toUtf8().constData();
+    MeetingWindowBarsAccess::setDtmfTarget(window(), target);
+    QCOMPARE(window()->getFeccOri(), origin);
+}
+
+void TestMeetingWindowBars::hostSubtitleTakesItsColours()
+{
+    window()->show();
+    OvConfCaption caption;
+    caption.action = "show";
+    caption.content = "欢迎参加会议";
+    caption.location = "bottom";
+    caption.scroll = true;
+    caption.fontSize = "large";
+    caption.transparency = "50";
+    caption.backgroundColor = "#102030";
+    caption.fontColor = "#FFFFFF";
+    m_kit->play({[&caption](IRookSDKCallbacks &c) { c.onConfCaptionChanged(caption); }});
+    SubtitleBar *bar = MeetingWindowBarsAccess::subtitleBar(window());
+    QVERIFY(bar && bar->isVisibleTo(window()));
+    QCOMPARE(bar->styleSheet(), QStringLiteral("background-color:#7f102030;"));
+    QVERIFY(bar->isScrolling());
+    QCOMPARE(bar->parentWidget(), static_cast<QWidget *>(MeetingWindowTestAccess::banner(window())));
+    caption.action = "cancel";
+    window()->onConfCaptionChanged(caption);
+    QVERIFY(!bar->isVisibleTo(window()));
+}
+
+void TestMeetingWindowBars::chatBadgeNeverInContentOnlyMode_data()
+{
+    QTest::addColumn<bool>("contentOnly");
+    QTest::addColumn<int>("badge");
+    QTest::newRow("normal") << false << 1;
+    QTest::newRow("content only") << true << 0;
+}
+
+void TestMeetingWindowBars::chatBadgeNeverInContentOnlyMode()
+{
+    QFETCH(bool, contentOnly);
+    QFETCH(int, badge);
+    if (contentOnly)
+        m_kit->kit->setWindowMode(true);
+    IMManager::instance()->setUnreadCount(3);
+    QCoreApplication::sendPostedEvents();
+    window()->on_sigIMUnreadCountDidChanged(3);
+    QCOMPARE(toolBar()->badgeNumber(0, 0, OvToolBarButtonTypeIM) != 0, bool(badge));
+    IMManager::instance()->reset();
+}
+
+void TestMeetingWindowBars::liveExitButtonNamesWhoseLiveItIs()
+{
+    MeetingWindowBarsAccess::setupLive(window());
+    QPushButton *exit = MeetingWindowBarsAccess::liveExit(window());
+    QVERIFY(exit);
+    QCOMPARE(exit->size(), QSize(70, 26));
+    QCOMPARE(exit->text(), QStringLiteral("退出直播"));
+    QCOMPARE(window()->size(), QSize(1320, 628));
+    QCOMPARE(window()->findChild<QWidget *>(QStringLiteral("wgt_sidebar"))->width(), 360);
+    QVERIFY(window()->findChild<QWidget *>(QStringLiteral("SideBarWindow")));
+    const QString own = m_kit->adaptor->getLocalCalluri();
+    window()->onLiveStateChanged(0, true, QString(), own);
+    QCOMPARE(exit->text(), QStringLiteral("结束直播"));
+    window()->onLiveStateChanged(0, true, QString(), QStringLiteral("sip:someone-else@x"));
+    QCOMPARE(exit->text(), QStringLiteral("退出直播"));
+}
+
+void TestMeetingWindowBars::chatPermissionResultCountsOnlyForAnotherMeeting_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("enabledAfter");
+    QTest::newRow("chat off") << 0 << true;
+    QTest::newRow("chat on") << 1 << true;
+    QTest::newRow("another meeting's permission") << 2 << false;
+}
+
+void TestMeetingWindowBars::chatPermissionResultCountsOnlyForAnotherMeeting()
+{
+    QFETCH(int, state);
+    QFETCH(bool, enabledAfter);
+    IMManager::instance()->setChatPermissionState(state);
+    QCoreApplication::sendPostedEvents();
+    toolBar()->setChatButtonActive(true);
+    window()->on_sigIMPermissionResult(false);
+    QCOMPARE(toolBar()->isButtonEnabled(0, 0, OvToolBarButtonTypeIM), enabledAfter);
+    IMManager::instance()->reset();
+}
+
+void TestMeetingWindowBars::withdrawnChatIsAnnouncedWithTheShowFlag()
+{
+    window()->show();
+    IMManager::instance()->setChatPermissionState(IMManager::ChatOff, QStringLiteral("show"));
+    QCoreApplication::sendPostedEvents();
+    window()->on_sigIMPermissionDidChanged({{QStringLiteral("flag"), QStringLiteral("show")}});
+    QVERIFY(barsToastText().contains(QStringLiteral("主持人已经关闭聊天权限")));
+    QVERIFY(!toolBar()->isButtonEnabled(0, 0, OvToolBarButtonTypeIM));
+    IMManager::instance()->setChatPermissionState(IMManager::ChatOn);
+    window()->on_sigIMPermissionDidChanged({});
+    QVERIFY(toolBar()->isButtonEnabled(0, 0, OvToolBarButtonTypeIM));
+    IMManager::instance()->reset();
+}
+
+void TestMeetingWindowBars::viewConfigHidesTheRecordButton()
+{
+    m_kit->kit->setRecordBtnVisible(false);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(toolBar()->isButtonHidden(0, 0, OvToolBarButtonTypeRecord));
+}
+
+void TestMeetingWindowBars::transcriptionAddressIsSafe_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("rest server page")
+        << ""
+        << "zone.meet.example"
+        << "https://cloud.meet.example/static_source/localcdn/front-vod/historySubtitle.html";
+    QTest::newRow("configured http base") << "http://zone.pages.example/h.html?x=1"
+                                          << "meet.example"
+                                          << "https://cloud.pages.example/h.html";
+    QTest::newRow("zone. outside the host stays") << "https://pages.example/zone.html"
+                                                  << "meet.example"
+                                                  << "https://pages.example/zone.html";
+}
+
+void TestMeetingWindowBars::transcriptionAddressIsSafe()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, host);
+    QFETCH(QString, page);
+    const QUrl url = historySubtitlePageUrl(base, host, QStringLiteral("443"), QStringLiteral("m&1=2"),
+                                            QStringLiteral("ent 9"), QStringLiteral("zh_CN"));
+    QCOMPARE(url.toString(QUrl::RemoveQuery), page);
+    const QUrlQuery query(url);
+    QCOMPARE(query.queryItemValue(QStringLiteral("meetingId"), QUrl::FullyDecoded), QStringLiteral("m&1=2"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("enterpriseId"), QUrl::FullyDecoded),
+             QStringLiteral("ent 9"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("locale")), QStringLiteral("zh_CN"));
+    QString rest = host;
+    QCOMPARE(
+        query.queryItemValue(QStringLiteral("h"), QUrl::FullyDecoded),
+        QStringLiteral("https://%1:443").arg(rest.replace(QLatin1String("zone."), QLatin1String("cloud."))));
+    QVERIFY(!query.hasQueryItem(QStringLiteral("securityKey")));
+}
+
+void TestMeetingWindowBars::transcriptionPageAsksBeforeClosing()
+{
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeHistorySubtitle);
+    HistorySubtitleWidget *page = MeetingWindowBarsAccess::transcription(window());
+    QVERIFY(page && page->isVisible());
+    QVERIFY(toolBar()->isTranscriptionOn());
+    QCOMPARE(m_kit->callCount("setEnableHistorySubtitle"), 1);
+    QVERIFY(!page->url().toString().contains(QStringLiteral("securityKey")));
+    emit page->sigSubscribeHistorySubtitle();
+    QVERIFY(page->joinTime() > 0);
+
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeHistorySubtitle);
+    OvDialog *confirmation = MeetingWindowBarsAccess::transcriptionConfirmation(window());
+    QVERIFY(confirmation && confirmation->isVisible());
+    emit confirmation->sigCheckBoxChange(OvDialog::CameraCheckBox, true);
+    emit confirmation->clickedButton(1);
+    QVERIFY(!MeetingWindowBarsAccess::transcription(window()));
+    QVERIFY(!toolBar()->isTranscriptionOn());
+    QCOMPARE(m_kit->callCount("setEnableHistorySubtitle"), 2);
+    QVERIFY(OvCache::instance()->getBool(cacheKeyNotShowSaveHistorySubtitle(), false));
+    OvCache::instance()->remove(cacheKeyNotShowSaveHistorySubtitle());
+}
+
+void TestMeetingWindowBars::transcriptionPageClosesAtOnceWhenNeverAsked()
+{
+    OvCache::instance()->set(true, cacheKeyNotShowSaveHistorySubtitle());
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeHistorySubtitle);
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeHistorySubtitle);
+    QVERIFY(!MeetingWindowBarsAccess::transcriptionConfirmation(window()));
+    QVERIFY(!MeetingWindowBarsAccess::transcription(window()));
+    QVERIFY(!toolBar()->isTranscriptionOn());
+    OvCache::instance()->remove(cacheKeyNotShowSaveHistorySubtitle());
+}
+
+void TestMeetingWindowBars::captionLineSitsAboveTheBottomBar()
+{
+    window()->resize(1000, 700);
+    window()->show();
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeAICaption);
+    OvAICaptionHandler *captions = MeetingWindowBarsAccess::captions(window());
+    QVERIFY(captions->isCaptionOn());
+    OvAICaptionInfo info;
+    info.speakerName = "Alice Zhang";
+    info.text = "正在发言";
+    m_kit->play({[&info](IRookSDKCallbacks &c) { c.onAICaptionInfoChanged(info); }});
+    QLabel *line = captions->captionLabel();
+    QVERIFY(line && line->isVisible());
+    QCOMPARE(line->text(), QStringLiteral("Alice Zhang: 正在发言"));
+    QWidget *holder = MeetingWindowBarsAccess::bottomHolder(window());
+    QVERIFY(line->mapToGlobal(QPoint(0, line->height())).y() < holder->mapToGlobal(QPoint(0, 0)).y());
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeAICaption);
+    QVERIFY(!line->isVisible());
+}
+
+TAMARO_TEST_MAIN(TestMeetingWindowBars)
+#include "tst_meetingwindowbars.moc"

@@ -1,0 +1,209 @@
+#include "enginefixture.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The host's side of the stand-in engine: the scripted waiting room, the conflicting meeting, raised hands,
+// renaming, the invite permission and the call's encryption.
+class TestRookSdkHostControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup() { engine->shutdown(); }
+
+    void waitingRoomTimelineRunsInOrder();
+    void conflictingMeetingEndsAndTheRedialConnects();
+    void raisedHandIsGrantedAndEndingTheTurnMutesAgain();
+    void renamingNeedsTheRunningMeetingAndAName_data();
+    void renamingNeedsTheRunningMeetingAndAName();
+    void invitePermissionAndEncryptionFollowTheMeeting_data();
+    void invitePermissionAndEncryptionFollowTheMeeting();
+
+private:
+    void signIn();
+    void connectTo(const char *number);
+    std::size_t indexOf(const std::string &name, const std::function<bool(const EngineEvent &)> &test) const;
+
+    QLibrary library;
+    RookSDK::IRookSDK *engine = nullptr;
+    CallbackRecorder recorder;
+    std::unique_ptr<QTemporaryDir> logFolder;
+    QByteArray logDir;
+};
+
+void TestRookSdkHostControl::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QString error;
+    engine = loadStandInEngine(library, &error);
+    QVERIFY2(engine, qPrintable(error));
+}
+
+void TestRookSdkHostControl::init()
+{
+    logFolder = std::make_unique<QTemporaryDir>();
+    QVERIFY(logFolder->isValid());
+    logDir = QFile::encodeName(logFolder->filePath(QStringLiteral("log")));
+    RookSDK::OvStartupConfig config;
+    config.logDir = logDir.constData();
+    config.serverAddress = "standin.velmora.invalid:443";
+    config.clientType = "windows_qt";
+    recorder.clear();
+    QCOMPARE(engine->init(&recorder, config), 0);
+    signIn();
+}
+
+void TestRookSdkHostControl::signIn()
+{
+    RookSDK::OvTokenLoginParam param;
+    param.loginPath = "/login";
+    param.token = "demo-token";
+    param.loginType = "login";
+    engine->login("demo", param);
+    QTRY_VERIFY(recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+}
+
+void TestRookSdkHostControl::connectTo(const char *number)
+{
+    engine->makeCall(number, "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
+    QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+}
+
+std::size_t TestRookSdkHostControl::indexOf(const std::string &name,
+                                            const std::function<bool(const EngineEvent &)> &test) const
+{
+    const std::vector<EngineEvent> all = recorder.events();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (all[i].name == name && test(all[i]))
+            return i;
+    }
+    return all.size();
+}
+
+void TestRookSdkHostControl::waitingRoomTimelineRunsInOrder()
+{
+    connectTo("100200303");
+    const EngineEvent joined = recorder.last("onCallStateChanged");
+    QCOMPARE(joined.count, 1); // held in the waiting room
+    QTRY_VERIFY_WITH_TIMEOUT(
+        recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 1; }), 45000);
+    const std::size_t admitted =
+        indexOf("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0 && e.count == 0; });
+    const std::size_t muted =
+        indexOf("onConfMgmtChanged", [](const EngineEvent &e) { return e.text2 == "forcemute" && e.a == 1; });
+    const std::size_t camera = indexOf("onMeetingControlVideoMuteActionChange",
+                                       [](const EngineEvent &e) { return e.a == 0 && e.b == 0; });
+    const std::size_t coHost =
+        indexOf("onCoChairAuthorityChanged", [](const EngineEvent &e) { return e.a == 1; });
+    const std::size_t guestWaits =
+        indexOf("onConfInfoChanged", [](const EngineEvent &e) { return e.count == 1; });
+    const std::size_t removed =
+        indexOf("onCallStateChanged", [](const EngineEvent &e) { return e.a == 1 && e.text == "SIG:422"; });
+    const std::size_t end = recorder.size();
+    QVERIFY(admitted < muted && muted < camera && camera < coHost && coHost < guestWaits &&
+            guestWaits < removed);
+    QVERIFY(removed < end);
+    // The guest was admitted before the removal: the waiting count went back to 0.
+    const std::vector<EngineEvent> all = recorder.events();
+    bool guestAdmitted = false;
+    for (std::size_t i = guestWaits + 1; i < removed; ++i)
+        guestAdmitted = guestAdmitted || (all[i].name == "onConfInfoChanged" && all[i].count == 0);
+    QVERIFY(guestAdmitted);
+    // Nothing of the meeting reaches the waiting room.
+    for (std::size_t i = 0; i < admitted; ++i)
+        QVERIFY(all[i].name != "onVideoStreamChanged" || all[i].count == 0);
+}
+
+void TestRookSdkHostControl::conflictingMeetingEndsAndTheRedialConnects()
+{
+    engine->makeCall("100200304", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
+    QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 1; }));
+    QCOMPARE(recorder.last("onCallStateChanged").text, std::string("CHARGE:670"));
+    engine->queryMeetingConlictInfo();
+    QTRY_VERIFY(recorder.has("onGetMeetingConlictInfoResult"));
+    const EngineEvent conflict = recorder.last("onGetMeetingConlictInfoResult");
+    QCOMPARE(conflict.a, 0);
+    QCOMPARE(conflict.items, (std::vector<std::string>{"MTG-100200300", "100200300", "演示用户的会议室"}));
+    engine->endConlictMeeting("MTG-999");
+    QTRY_VERIFY(recorder.has("onEndMeetingConflictResult"));
+    QVERIFY(recorder.last("onEndMeetingConflictResult").a != 0);
+    recorder.clear();
+    engine->endConlictMeeting("MTG-100200300");
+    QTRY_VERIFY(recorder.has("onEndMeetingConflictResult"));
+    QCOMPARE(recorder.last("onEndMeetingConflictResult").a, 0);
+    connectTo("100200304");
+}
+
+void TestRookSdkHostControl::raisedHandIsGrantedAndEndingTheTurnMutesAgain()
+{
+    connectTo("100200300");
+    recorder.clear();
+    engine->sendSpeakingRequest(true);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.has("onConfMgmtChanged"), 6000);
+    QCOMPARE(recorder.last("onConfMgmtChanged").text2, std::string("unmute"));
+    recorder.clear();
+    engine->sendSpeakingEnd();
+    QTRY_VERIFY(recorder.has("onConfMgmtChanged"));
+    const EngineEvent ended = recorder.last("onConfMgmtChanged");
+    QCOMPARE(ended.text2, std::string("forcemute"));
+    QCOMPARE(ended.a, 1);
+}
+
+void TestRookSdkHostControl::renamingNeedsTheRunningMeetingAndAName_data()
+{
+    QTest::addColumn<QByteArray>("meetingId");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<int>("code");
+    QTest::newRow("renamed") << QByteArray("MTG-100200300") << QByteArray("新名字") << 0;
+    QTest::newRow("empty name") << QByteArray("MTG-100200300") << QByteArray() << 1;
+    QTest::newRow("another meeting") << QByteArray("MTG-100200301") << QByteArray("新名字") << 1;
+}
+
+void TestRookSdkHostControl::renamingNeedsTheRunningMeetingAndAName()
+{
+    QFETCH(QByteArray, meetingId);
+    QFETCH(QByteArray, name);
+    QFETCH(int, code);
+    connectTo("100200300");
+    recorder.clear();
+    engine->setUserNameInMeeting(meetingId.constData(), "100200300", "600100@SOFT", name.constData(), "");
+    QTRY_VERIFY(recorder.has("onSetUserNameInMeetingResult"));
+    QCOMPARE(recorder.last("onSetUserNameInMeetingResult").a, code);
+    QCOMPARE(recorder.has("onRosterChanged"), code == 0);
+}
+
+void TestRookSdkHostControl::invitePermissionAndEncryptionFollowTheMeeting_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<QByteArray>("encryption");
+    QTest::newRow("own room") << QByteArray("100200300") << QByteArray() << true << QByteArray();
+    QTest::newRow("Alice's meeting") << QByteArray("100200301") << QByteArray("1234") << false
+                                     << QByteArray("AES-256");
+}
+
+void TestRookSdkHostControl::invitePermissionAndEncryptionFollowTheMeeting()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(QByteArray, password);
+    QFETCH(bool, host);
+    QFETCH(QByteArray, encryption);
+    engine->makeCall(number.constData(), password.constData(), RookSDK::OvCallMode_Normal, "", "", "", false,
+                     false);
+    QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    engine->getMeetingInvitedPermission();
+    QTRY_VERIFY(recorder.has("onMeetingInvitedPermisssion"));
+    QCOMPARE(recorder.last("onMeetingInvitedPermisssion").a != 0, host);
+    QCOMPARE(QByteArray(engine->getStatistics().encryption.c_str()), encryption);
+}
+
+TAMARO_TEST_APPLESS_MAIN(TestRookSdkHostControl)
+#include "tst_rooksdkhostcontrol.moc"
