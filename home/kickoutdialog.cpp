@@ -20,7 +20,7 @@ std::function<void()> &kickoutLogout()
     return logout;
 }
 
-void resetHinting(QWidget *widget)
+void kickoutResetHinting(QWidget *widget)
 {
     QFont font = widget->font();
     font.setHintingPreference(QFont::PreferDefaultHinting);
@@ -165,6 +165,6 @@ void KickoutDialog::_onQuit()
 void KickoutDialog::showEvent(QShowEvent *event)
 {
     BaseFramelessDialog::showEvent(event);
-    resetHinting(form->label);
-    resetHinting(form->generalReLoginButton);
+    kickoutResetHinting(form->label);
+    kickoutResetHinting(form->generalReLoginButton);
 }

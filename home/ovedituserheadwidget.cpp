@@ -38,12 +38,12 @@ constexpr char editUserInfoStyleSheet[] = ":/stylesheet/newSettings/style_new_ed
 constexpr char profileAddIcon[] = ":/res/newSettings/ic_profile_add_default.svg";
 constexpr char contactIcon[] = ":/res/meeting/contact_big.svg";
 
-QString md5Hex(const QString &text)
+QString avatarMd5Hex(const QString &text)
 {
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
 }
 
-QWidget *namedWidget(QWidget *parent, const char *name)
+QWidget *editorNamedWidget(QWidget *parent, const char *name)
 {
     auto *widget = new QWidget(parent);
     widget->setObjectName(QLatin1String(name));
@@ -51,7 +51,7 @@ QWidget *namedWidget(QWidget *parent, const char *name)
 }
 
 template <typename Layout>
-Layout *namedLayout(QWidget *owner, const char *name, int spacing, QMargins margins)
+Layout *editorNamedLayout(QWidget *owner, const char *name, int spacing, QMargins margins)
 {
     auto *layout = new Layout(owner);
     layout->setObjectName(QLatin1String(name));
@@ -87,14 +87,14 @@ struct OvEditUserHeadWidget::Form
         dialog->setObjectName(QStringLiteral("OvEditUserHeadWidget"));
         dialog->resize(540, 524);
         dialog->setMinimumSize(540, 524);
-        auto *horizontalLayout_4 = namedLayout<QHBoxLayout>(dialog, "horizontalLayout_4", 0, {});
-        truewidget = namedWidget(dialog, "truewidget");
+        auto *horizontalLayout_4 = editorNamedLayout<QHBoxLayout>(dialog, "horizontalLayout_4", 0, {});
+        truewidget = editorNamedWidget(dialog, "truewidget");
         horizontalLayout_4->addWidget(truewidget);
-        auto *verticalLayout = namedLayout<QVBoxLayout>(truewidget, "verticalLayout", 0, {});
+        auto *verticalLayout = editorNamedLayout<QVBoxLayout>(truewidget, "verticalLayout", 0, {});
 
-        widget = namedWidget(truewidget, "widget");
+        widget = editorNamedWidget(truewidget, "widget");
         widget->setFixedHeight(32);
-        auto *horizontalLayout_2 = namedLayout<QHBoxLayout>(widget, "horizontalLayout_2", 0, {});
+        auto *horizontalLayout_2 = editorNamedLayout<QHBoxLayout>(widget, "horizontalLayout_2", 0, {});
         horizontalLayout_2->addStretch();
         btn_close = new ImageButton(widget);
         btn_close->setObjectName(QStringLiteral("btn_close"));
@@ -103,33 +103,34 @@ struct OvEditUserHeadWidget::Form
         horizontalLayout_2->addWidget(btn_close);
         verticalLayout->addWidget(widget);
 
-        auto *widget_8 = namedWidget(truewidget, "widget_8");
+        auto *widget_8 = editorNamedWidget(truewidget, "widget_8");
         auto *horizontalLayout_5 =
-            namedLayout<QHBoxLayout>(widget_8, "horizontalLayout_5", 0, {32, 0, 32, 0});
+            editorNamedLayout<QHBoxLayout>(widget_8, "horizontalLayout_5", 0, {32, 0, 32, 0});
         label_title = new QLabel(widget_8);
         label_title->setObjectName(QStringLiteral("label_title"));
         horizontalLayout_5->addWidget(label_title);
         verticalLayout->addWidget(widget_8);
 
-        auto *widget_2 = namedWidget(truewidget, "widget_2");
+        auto *widget_2 = editorNamedWidget(truewidget, "widget_2");
         widget_2->setMaximumHeight(372);
-        auto *horizontalLayout = namedLayout<QHBoxLayout>(widget_2, "horizontalLayout", 50, {32, 20, 32, 0});
+        auto *horizontalLayout =
+            editorNamedLayout<QHBoxLayout>(widget_2, "horizontalLayout", 50, {32, 20, 32, 0});
         widget_stack = new QStackedWidget(widget_2);
         widget_stack->setObjectName(QStringLiteral("widget_stack"));
         widget_stack->setFixedSize(310, 310);
         widget_add = new OvHomeEditProfileAddWidget(widget_stack);
         widget_add->setObjectName(QStringLiteral("widget_add"));
         widget_stack->addWidget(widget_add);
-        widget_edit_container = namedWidget(widget_stack, "widget_edit_container");
-        gridLayout = namedLayout<QGridLayout>(widget_edit_container, "gridLayout", 0, {});
+        widget_edit_container = editorNamedWidget(widget_stack, "widget_edit_container");
+        gridLayout = editorNamedLayout<QGridLayout>(widget_edit_container, "gridLayout", 0, {});
         widget_stack->addWidget(widget_edit_container);
         horizontalLayout->addWidget(widget_stack);
 
-        auto *widget_5 = namedWidget(widget_2, "widget_5");
+        auto *widget_5 = editorNamedWidget(widget_2, "widget_5");
         widget_5->setFixedHeight(310);
-        auto *verticalLayout_2 = namedLayout<QVBoxLayout>(widget_5, "verticalLayout_2", 12, {});
-        auto *widget_6 = namedWidget(widget_5, "widget_6");
-        auto *verticalLayout_3 = namedLayout<QVBoxLayout>(widget_6, "verticalLayout_3", 12, {});
+        auto *verticalLayout_2 = editorNamedLayout<QVBoxLayout>(widget_5, "verticalLayout_2", 12, {});
+        auto *widget_6 = editorNamedWidget(widget_5, "widget_6");
+        auto *verticalLayout_3 = editorNamedLayout<QVBoxLayout>(widget_6, "verticalLayout_3", 12, {});
         profileEditShow = new OvImageView(widget_6);
         profileEditShow->setObjectName(QStringLiteral("profileEditShow"));
         profileEditShow->setFixedSize(90, 90);
@@ -140,9 +141,9 @@ struct OvEditUserHeadWidget::Form
         lb_preview->setAlignment(Qt::AlignCenter);
         verticalLayout_3->addWidget(lb_preview, 0, Qt::AlignHCenter);
         verticalLayout_2->addWidget(widget_6, 0, Qt::AlignLeft);
-        widget_7 = namedWidget(widget_5, "widget_7");
+        widget_7 = editorNamedWidget(widget_5, "widget_7");
         widget_7->setFixedWidth(90);
-        auto *verticalLayout_4 = namedLayout<QVBoxLayout>(widget_7, "verticalLayout_4", 2, {});
+        auto *verticalLayout_4 = editorNamedLayout<QVBoxLayout>(widget_7, "verticalLayout_4", 2, {});
         btn_max = makeZoomButton(widget_7, "btn_max");
         zoomSlider = new QSlider(Qt::Vertical, widget_7);
         zoomSlider->setObjectName(QStringLiteral("zoomSlider"));
@@ -156,17 +157,18 @@ struct OvEditUserHeadWidget::Form
         horizontalLayout->addWidget(widget_5);
         verticalLayout->addWidget(widget_2);
 
-        auto *widget_4 = namedWidget(truewidget, "widget_4");
-        auto *verticalLayout_5 = namedLayout<QVBoxLayout>(widget_4, "verticalLayout_5", 0, {32, 12, 32, 0});
+        auto *widget_4 = editorNamedWidget(truewidget, "widget_4");
+        auto *verticalLayout_5 =
+            editorNamedLayout<QVBoxLayout>(widget_4, "verticalLayout_5", 0, {32, 12, 32, 0});
         label_tips = new QLabel(widget_4);
         label_tips->setObjectName(QStringLiteral("label_tips"));
         label_tips->setFixedHeight(20);
         verticalLayout_5->addWidget(label_tips);
         verticalLayout->addWidget(widget_4);
 
-        auto *widget_3 = namedWidget(truewidget, "widget_3");
+        auto *widget_3 = editorNamedWidget(truewidget, "widget_3");
         auto *horizontalLayout_3 =
-            namedLayout<QHBoxLayout>(widget_3, "horizontalLayout_3", 12, {32, 46, 32, 22});
+            editorNamedLayout<QHBoxLayout>(widget_3, "horizontalLayout_3", 12, {32, 46, 32, 22});
         btn_upload = makeButton(widget_3, "btn_upload");
         btn_cancel = makeButton(widget_3, "btn_cancel");
         btn_save = makeButton(widget_3, "btn_save");
@@ -280,7 +282,7 @@ void OvEditUserHeadWidget::_initDefaultPage()
 void OvEditUserHeadWidget::getCachePath()
 {
     const QString cached =
-        QDir::toNativeSeparators(QDir(imagesDir()).filePath(md5Hex(service->profilePicture())));
+        QDir::toNativeSeparators(QDir(imagesDir()).filePath(avatarMd5Hex(service->profilePicture())));
     if (!service->profilePicture().isEmpty() && !QPixmap(cached).isNull()) {
         mode_ = 2;
         cropArea_->setAvatarPath(cached);
@@ -394,7 +396,7 @@ QString OvEditUserHeadWidget::getProfilePath()
 {
     profileFolder = profileDir();
     QDir().mkpath(profileFolder);
-    const QString name = md5Hex(service->accountText() + QString::number(service->userId()));
+    const QString name = avatarMd5Hex(service->accountText() + QString::number(service->userId()));
     return profileFolder + QDir::separator() + name;
 }
 

@@ -16,7 +16,7 @@
 namespace {
 constexpr char avatarContactIcon[] = ":/res/meeting/contact_big.svg";
 
-QWidget *cardHost(QWidget *button)
+QWidget *avatarCardHost(QWidget *button)
 {
     QWidget *bar = button->parentWidget();
     QWidget *host = bar && bar->parentWidget() ? bar->parentWidget()->parentWidget() : nullptr;
@@ -49,7 +49,7 @@ OvHomeAvaterWidget::OvHomeAvaterWidget(QWidget *parent, OvAvatarService *service
     button->setStyleSheet(QStringLiteral("QPushButton{border:none;background:transparent;}"));
     layout->addWidget(button);
     connect(button, &QPushButton::clicked, this, &OvHomeAvaterWidget::toggleCard);
-    card = new OvProfileWidget(cardHost(this), this->service);
+    card = new OvProfileWidget(avatarCardHost(this), this->service);
     card->hide();
     connect(card, &OvProfileWidget::on_edit_user_info_clicked, this, &OvHomeAvaterWidget::openEditor);
     connect(card, &OvProfileWidget::on_profile_create_clicked, this,

@@ -22,7 +22,6 @@ public:
     // The shell reports name changes; the name itself is read from the account.
     void setDisplayName(const QString &name);
     OvProfileWidget *profileCard() const { return card; }
-    OvEditUserHeadWidget *editor() const { return editor_; }
     OvImageView *pictureView() const { return picture; }
 
 public slots:

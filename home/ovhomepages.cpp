@@ -417,7 +417,6 @@ constexpr int FolderPage::retryDelaysMs[];
 FolderPage::FolderPage(const QString &url, QWidget *parent, bool newModule, OvHomeWebService *service)
     : BaseWidget(parent, false, false)
     , service(serviceOrEngine(service))
-    , m_downloadView(new OvWebView(nullptr))
     , newModule(newModule)
 {
     setObjectName(QStringLiteral("FolderPage"));
@@ -500,6 +499,9 @@ void FolderPage::loadUrl(const QString &url)
         logMessage("UI", 1, "%s refused %s", "FolderPage::loadUrl", loggableLink(url).constData());
         return;
     }
+    // Made only when a download comes, so that an idle home window starts no web engine.
+    if (!m_downloadView)
+        m_downloadView = new OvWebView(nullptr);
     m_downloadView->load(address);
     m_downloadView->show();
 }

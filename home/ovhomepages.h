@@ -36,8 +36,6 @@ public:
     bool postMessage(const QString &json, const QString &callback);
     void closeLiveWindow();
     OvWebView *webView() const;
-    QString lastLiveManagerUrl() const { return liveManagerUrl; }
-    livePlayerWideget *playbackWindow() const { return player; }
     MyLiveH5Window *liveWindow();
 
     void onPageCommand(int command) override;
@@ -132,7 +130,6 @@ public:
     // Opens a download address in the download window.
     void loadUrl(const QString &url);
     QString pageUrl() const { return m_pageUrl; }
-    QString loadedUrl() const { return m_loadedUrl; }
     OvWebView *webView() const;
     OvWebView *downloadView() const { return m_downloadView; }
 
@@ -159,7 +156,7 @@ private:
     OvHomeWebService *service;
     QGridLayout *gridLayout;
     OvHomeWebPage *lazyView;
-    OvWebView *m_downloadView;
+    OvWebView *m_downloadView = nullptr;
     QString m_pageUrl;
     QString m_loadedUrl;
     bool newModule;

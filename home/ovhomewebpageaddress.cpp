@@ -9,12 +9,12 @@
 #include <cstring>
 
 namespace {
-QString customerItem(const QString &customerCode)
+QString addressCustomerItem(const QString &customerCode)
 {
     return customerCodeInAddress(customerCode) ? QStringLiteral("&customizedkey=") + customerCode : QString();
 }
 
-QString firstItem(const QUrlQuery &query, const char *name)
+QString linkFirstItem(const QUrlQuery &query, const char *name)
 {
     return query.queryItemValue(QLatin1String(name), QUrl::FullyDecoded);
 }
@@ -34,7 +34,7 @@ QString myMeetingsAddress(const OvMyMeetingsAddressInput &input, const QString &
     address += QLatin1String("&hideScheduleShare=true");
     if (input.createRestricted)
         address += QLatin1String("&hideScheduleCreate=true");
-    address += customerItem(input.customerCode);
+    address += addressCustomerItem(input.customerCode);
     if (!input.showCreateMeeting)
         address += QLatin1String("&hideCreateMeeting=true");
     if (!input.enableMeetingShare)
@@ -58,7 +58,7 @@ QString contactsAddress(const QString &base, const QString &language, const QStr
 {
     QString address = base;
     address.replace(QLatin1String("zh-CN"), language);
-    return address + customerItem(customerCode);
+    return address + addressCustomerItem(customerCode);
 }
 
 QString folderAddress(const QString &base, const QString &language, const QString &customerCode,
@@ -66,7 +66,7 @@ QString folderAddress(const QString &base, const QString &language, const QStrin
 {
     QString address = base;
     address.replace(QLatin1String("zh-CN"), language);
-    address += customerItem(customerCode);
+    address += addressCustomerItem(customerCode);
     if (!showContact)
         address += QLatin1String("&hideContact=true");
     if (sortByCleanTime)
@@ -108,23 +108,23 @@ OvHomeMeetingLink parseMeetingLink(const QString &link)
         return result;
     const QUrlQuery query(url);
     const QString host = url.host();
-    result.scheduledMeetingId = firstItem(query, "scheduledMeetingId");
-    result.password = firstItem(query, "password");
+    result.scheduledMeetingId = linkFirstItem(query, "scheduledMeetingId");
+    result.password = linkFirstItem(query, "password");
     if (host == QLatin1String("call") || host == QLatin1String("calluserroom")) {
         result.kind = OvHomeMeetingLink::Call;
-        const QString number = firstItem(query, "number");
-        const QString uid = firstItem(query, "uid");
+        const QString number = linkFirstItem(query, "number");
+        const QString uid = linkFirstItem(query, "uid");
         if (host == QLatin1String("call") && !number.isEmpty()) {
-            const QString countryCode = firstItem(query, "cCode");
+            const QString countryCode = linkFirstItem(query, "cCode");
             result.callNumber = countryCode == QLatin1String("null") ? number : countryCode + number;
         } else if (!uid.isEmpty()) {
             result.callNumber = QStringLiteral("uid=%1").arg(uid);
         }
-        result.startTime = firstItem(query, "startTime");
+        result.startTime = linkFirstItem(query, "startTime");
     } else if (host == QLatin1String("hostmeeting")) {
         result.kind = OvHomeMeetingLink::HostMeeting;
-        result.meetingNumber = firstItem(query, "number");
-        result.title = firstItem(query, "title");
+        result.meetingNumber = linkFirstItem(query, "number");
+        result.title = linkFirstItem(query, "title");
     } else {
         result.scheduledMeetingId.clear();
         result.password.clear();

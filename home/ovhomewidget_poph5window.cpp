@@ -30,7 +30,7 @@
 namespace {
 // Writes the file at the target through a temporary file beside it: an existing target is only replaced
 // once the whole copy is there.
-bool replaceWithCopy(const QString &source, const QString &target)
+bool popUpReplaceWithCopy(const QString &source, const QString &target)
 {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
@@ -48,7 +48,7 @@ bool replaceWithCopy(const QString &source, const QString &target)
     return !in.error() && out.commit();
 }
 
-bool isInsideFolder(const QString &path, const QString &folder)
+bool popUpIsInsideFolder(const QString &path, const QString &folder)
 {
     const QString parent = QFileInfo(path).absoluteDir().canonicalPath();
     return !parent.isEmpty() && parent == QDir(folder).canonicalPath();
@@ -226,7 +226,7 @@ void OvHomeWidget_PopH5Window::onDownloadResult(int status, const QString &local
         return;
     }
     // Only a file the engine put into the client's own download folder is moved.
-    if (!QFileInfo(localPath).isFile() || !isInsideFolder(localPath, downloadFolder())) {
+    if (!QFileInfo(localPath).isFile() || !popUpIsInsideFolder(localPath, downloadFolder())) {
         logMessage("UI", 1, "%s refused a file outside the download folder: %s",
                    "OvHomeWidget_PopH5Window::onDownloadResult", localPath.toUtf8().constData());
         return;
@@ -242,7 +242,7 @@ void OvHomeWidget_PopH5Window::onDownloadResult(int status, const QString &local
     }
     if (QFileInfo(target).absoluteFilePath() == QFileInfo(localPath).absoluteFilePath())
         return;
-    if (!replaceWithCopy(localPath, target)) {
+    if (!popUpReplaceWithCopy(localPath, target)) {
         logMessage("UI", 1, "%s rename failed, cachePath=%s, filePath=%s",
                    "OvHomeWidget_PopH5Window::onDownloadResult", localPath.toUtf8().constData(),
                    target.toUtf8().constData());

@@ -39,7 +39,7 @@ bool profileSwitchOn(const char *key)
     return OvCloudConfigPresenter::instance()->value(QLatin1String(key)) == QLatin1String("true");
 }
 
-bool elidedText(const QString &text)
+bool profileElided(const QString &text)
 {
     return text.indexOf(QChar(0x2026)) > 0;
 }
@@ -317,7 +317,7 @@ void OvProfileWidget::updateUserInfo()
     if (!name.isEmpty()) {
         shownName = form->lb_name->fontMetrics().elidedText(name, Qt::ElideRight, form->lb_name->width());
         form->lb_name->setText(shownName);
-        if (!elidedText(shownName))
+        if (!profileElided(shownName))
             closeBubble();
     }
     form->lb_phone->setText(phoneWithoutCountryCode(service->phoneText()));
@@ -328,7 +328,7 @@ void OvProfileWidget::updateUserInfo()
         enterprise, Qt::ElideRight, form->lb_companyname->maximumWidth());
     form->lb_companyname->setText(elided);
     logMessage("UI", 2, "(hoverBubble) enterpriseName: %s", elided.toUtf8().constData());
-    const bool wanted = elidedText(elided);
+    const bool wanted = profileElided(elided);
     logMessage("UI", 2, "(hoverBubble) enterpriseName  need show : %d",
                int(wanted || enterpriseBubbleWanted));
     enterpriseBubbleWanted = wanted;
@@ -347,7 +347,7 @@ void OvProfileWidget::closeBubble()
 void OvProfileWidget::showNameBubble()
 {
     closeBubble();
-    if (!elidedText(shownName))
+    if (!profileElided(shownName))
         return;
     bubble = new OvBubbleWidget(QString(), this, 3, true);
     bubble->setText(service->displayName(), false);

@@ -184,7 +184,7 @@ RookSDK::OvServerConfig serverConfig()
     config.contactsUrl = text(webPageUrl("contacts.html"));
     config.historySubtitleUrl = text(base + "/subtitles/history");
     config.folderUrl = text(webPageUrl("myFolder/index.html"));
-    config.noticeUrl = text(base + "/notices");
+    config.noticeUrl = text(webPageUrl("notice/index.html"));
     config.scheduleDetailUrl = text(base + "/meetings/detail");
     config.imPageUrl = text(base + "/im");
     config.imServer = "standin.velmora.invalid";

@@ -87,6 +87,9 @@ constexpr const char *webPagesFolder = "rooksdk-web";
 std::string webPageUrl(const std::string &relativePath, const std::string &extraQuery = std::string());
 constexpr const char *liveDomain = "https://live.standin.velmora.invalid";
 
+// Signs in as the demo user, who is then signed in elsewhere.
+constexpr const char *elsewhereToken = "demo-token-elsewhere";
+
 // Pictures uploaded as the profile picture: the content served for such an address, false for others.
 bool uploadedAvatar(const std::string &url, std::string &content);
 } // namespace StandIn::Demo

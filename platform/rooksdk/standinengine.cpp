@@ -170,6 +170,8 @@ void StandInEngine::signIn(RookSDK::OvAccountInfo account, bool demoAccount)
             announceScheduleChange();
         if (demoAccount)
             announceUpcomingMeeting();
+        if (demoAccount)
+            announceNoticeLater();
     });
 }
 
@@ -193,9 +195,12 @@ void StandInEngine::signInWithToken(const char *operation, const char *token)
 {
     calls.note(operation);
     // The token is a credential: it is compared, never logged.
-    if (textOf(token) == Demo::token)
+    if (textOf(token) == Demo::token) {
         signIn(Demo::demoAccount(), true);
-    else
+    } else if (textOf(token) == Demo::elsewhereToken) {
+        signIn(Demo::demoAccount(), true);
+        kickOutLater();
+    } else
         refuseSignIn(ErrorTokenRejected, "登录凭证无效，请重新登录");
 }
 

@@ -414,6 +414,10 @@ private:
     void signInWithToken(const char *operation, const char *token);
     void refuseCredentials(const char *operation);
     void refreshPictures();
+    // The demo account signed in elsewhere: a kick-out some time after the sign-in.
+    void kickOutLater();
+    // One announcement for the demo account some time after the sign-in.
+    void announceNoticeLater();
     void drawTick();
 
     EngineThread thread;

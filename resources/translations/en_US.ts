@@ -1,3227 +1,3114 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
-    <context>
-        <name>ACEStatisticsDialog</name>
-        <message>
-            <source>Aec 调试开关窗口</source>
-            <translation>AEC debug switch window</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>调试开关</source>
-            <translation>Debug switch</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>调试AEC用户须知:</source>
-            <translation>Notes for AEC debugging:</translation>
-        </message>
-        <message>
-            <source>1.本窗口作为音频调试使用;</source>
-            <translation>1. This window is for audio debugging;</translation>
-        </message>
-        <message>
-            <source>2.打开调试开关之后，将会在通话过程中生成调试文件（保存路径：%1）</source>
-            <translation>2. With the debug switch on, debug files are written during calls (folder: %1)</translation>
-        </message>
-        <message>
-            <source>3.本文件不会自动上传；如果用户有音频方面问题，可以打开调试开关进行通话，通话结束之后把调试文件发送给青禾科技的研发人员；</source>
-            <translation>3. These files are not uploaded automatically; if you have audio problems, turn the debug switch on, make a call, and after the call send the debug files to the developers at Qinghe Technology;</translation>
-        </message>
-        <message>
-            <source>4.APP关闭之后，调试开关自动关闭，无需用户再次打开调试窗口关闭调试。</source>
-            <translation>4. The debug switch turns off when the app closes; there is no need to open this window again to turn it off.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AVDefaultGuideDialog</name>
-        <message>
-            <source>入会时关闭摄像头/麦克风</source>
-            <translation>Turn off video / audio mute</translation>
-        </message>
-        <message>
-            <source>您可以进入设置 &gt; 视频/音频，配置入会时默认关闭摄像头和麦克风</source>
-            <translation>Go to Settings &gt; Video / Audio, and configure turn off video or audio mute when joining the conference.</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>前往设置</source>
-            <translation>Setting</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>AddressBookPage</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-    </context>
-    <context>
-        <name>ApplyRequesetDetailDialog</name>
-        <message>
-            <source>最小化</source>
-            <translation>Minimize</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>申请发言</source>
-            <translation>Requests to Speak</translation>
-        </message>
-    </context>
-    <context>
-        <name>AudioModeDialog</name>
-        <message>
-            <source>网络状况不佳，已为您切换为语音模式</source>
-            <translation>The network is poor; switched to audio only</translation>
-        </message>
-        <message>
-            <source>网络已恢复，已为您恢复视频模式</source>
-            <translation>The network is back; video restored</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>知道了</source>
-            <translation>Got it</translation>
-        </message>
-        <message>
-            <source>提示</source>
-            <translation>Tip</translation>
-        </message>
-        <message>
-            <source>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</source>
-            <translation>The meeting room exceeded its call-duration limit and switched to audio only. Please contact your administrator.</translation>
-        </message>
-        <message>
-            <source>退出语音模式</source>
-            <translation>Audio Only Ended</translation>
-        </message>
-        <message>
-            <source>语音模式限制已解除，你可以开启摄像头</source>
-            <translation>The audio-only restriction was lifted; you can start your camera.</translation>
-        </message>
-    </context>
-    <context>
-        <name>AudioPageDialog</name>
-        <message>
-            <source>系统默认</source>
-            <translation>System Default</translation>
-        </message>
-        <message>
-            <source>摄像头</source>
-            <translation>Camera</translation>
-        </message>
-        <message>
-            <source>麦克风</source>
-            <translation>Microphone</translation>
-        </message>
-        <message>
-            <source>麦克风音量</source>
-            <translation>Microphone volume</translation>
-        </message>
-        <message>
-            <source>扬声器</source>
-            <translation>Speaker</translation>
-        </message>
-        <message>
-            <source>扬声器音量</source>
-            <translation>Speaker volume</translation>
-        </message>
-        <message>
-            <source>共享时采集电脑声音</source>
-            <translation>Share computer sound</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>未检测到可用摄像头，请插入后重试</source>
-            <translation>No camera detected. Please plug one in and try again.</translation>
-        </message>
-        <message>
-            <source>未检测到可用扬声器，请插入后重试</source>
-            <translation>No speaker detected. Please plug one in and try again.</translation>
-        </message>
-        <message>
-            <source>未检测到可用麦克风，请插入后重试</source>
-            <translation>No microphone detected. Please plug one in and try again.</translation>
-        </message>
-        <message>
-            <source>未检测到可用摄像头，请加插入后重试</source>
-            <translation>No camera detected. Please plug one in and try again.</translation>
-        </message>
-    </context>
-    <context>
-        <name>BaseTitleBar</name>
-        <message>
-            <source>最小化</source>
-            <translation>Minimize</translation>
-        </message>
-        <message>
-            <source>最大化</source>
-            <translation>Maximize</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>CellState</name>
-        <message>
-            <source>正在接听手机电话</source>
-            <translation>Answering a mobile phone call</translation>
-        </message>
-    </context>
-    <context>
-        <name>CloseMeetingAlert</name>
-        <message>
-            <source>退出会议</source>
-            <translation>Leave Meeting</translation>
-        </message>
-        <message>
-            <source>是否确认关闭窗口退出会议？</source>
-            <translation>Close the window and leave the meeting?</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>离开会议</source>
-            <translation>Leave Meeting</translation>
-        </message>
-        <message>
-            <source>离开会议前，您可以在会控中设置联席主持人继续主持会议</source>
-            <translation>Before you leave, you can make a co-host in meeting control to continue hosting the meeting</translation>
-        </message>
-        <message>
-            <source>结束全体会议</source>
-            <translation>End Meeting for All</translation>
-        </message>
-        <message>
-            <source>加入会议</source>
-            <translation>Join Meeting</translation>
-        </message>
-        <message>
-            <source>您已经在会议中，是否离开当前会议，加入新会议</source>
-            <translation>You are already in a meeting. Leave it and join the new meeting?</translation>
-        </message>
-    </context>
-    <context>
-        <name>CompereWindow</name>
-        <message>
-            <source>参会者</source>
-            <translation>Participants</translation>
-        </message>
-        <message>
-            <source>最小化</source>
-            <translation>Minimize</translation>
-        </message>
-        <message>
-            <source>最大化</source>
-            <translation>Maximize</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>保存文件</source>
-            <translation>Save File</translation>
-        </message>
-        <message>
-            <source>文件保存失败</source>
-            <translation>The file could not be saved</translation>
-        </message>
-    </context>
-    <context>
-        <name>ContentToolMenu</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-    </context>
-    <context>
-        <name>ContentToolWidget</name>
-        <message>
-            <source>查看选项</source>
-            <translation>View options</translation>
-        </message>
-        <message>
-            <source>%1的共享</source>
-            <translation>%1's share</translation>
-        </message>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>您正在观看的共享</source>
-            <translation>Watching a share</translation>
-        </message>
-        <message>
-            <source>共享缩放</source>
-            <translation>Screen Zoom</translation>
-        </message>
-        <message>
-            <source>您正在观看</source>
-            <translation>You are watching </translation>
-        </message>
-        <message>
-            <source>的共享</source>
-            <translation> is sharing contents</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogFactory</name>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>前往设置</source>
-            <translation>Go to Settings</translation>
-        </message>
-        <message>
-            <source>检测到当前环境存在回声</source>
-            <translation>Echo detected</translation>
-        </message>
-        <message>
-            <source>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</source>
-            <translation>You may be too close to a meeting terminal. The microphone and speaker were turned off; adjust the volume or turn the sound back on.</translation>
-        </message>
-        <message>
-            <source>开启声音</source>
-            <translation>Turn On Sound</translation>
-        </message>
-        <message>
-            <source>入会提醒</source>
-            <translation>Joining</translation>
-        </message>
-        <message>
-            <source>主持人已禁止关闭摄像头入会，请开启摄像头</source>
-            <translation>The host does not allow joining with the camera off. Please turn on your camera</translation>
-        </message>
-        <message>
-            <source>开启摄像头</source>
-            <translation>Turn On Camera</translation>
-        </message>
-        <message>
-            <source>会议室已设置"需要主持人广播才能收看内容共享"，请打开会控进行设置</source>
-            <translation>The meeting room is set to "Content is shown only when the host broadcasts it". Open meeting control to change it</translation>
-        </message>
-        <message>
-            <source>去设置</source>
-            <translation>Settings</translation>
-        </message>
-        <message>
-            <source>会议室已设置"需要主持人广播才能收看内容共享"，请等待主持人指定内容共享</source>
-            <translation>The meeting room is set to "Content is shown only when the host broadcasts it". Please wait for the host</translation>
-        </message>
-        <message>
-            <source>知道了</source>
-            <translation>Got It</translation>
-        </message>
-        <message>
-            <source>主持人请求开启您的摄像头，是否马上开启?</source>
-            <translation>The host asks you to turn on your camera. Turn it on now?</translation>
-        </message>
-        <message>
-            <source>保持关闭</source>
-            <translation>Keep Off</translation>
-        </message>
-        <message>
-            <source>同意开启</source>
-            <translation>Turn On</translation>
-        </message>
-        <message>
-            <source>会议未开始</source>
-            <translation>Meeting not started</translation>
-        </message>
-        <message>
-            <source>主持人有另一场会议正在进行，请等待主持人开始会议后加入</source>
-            <translation>The host has another meeting in progress. Please join after the host starts this meeting</translation>
-        </message>
-        <message>
-            <source>会议号：</source>
-            <translation>Meeting ID: </translation>
-        </message>
-        <message>
-            <source>会议主题：</source>
-            <translation>Topic: </translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>允许访问您的摄像头</source>
-            <translation>Allow access to your camera</translation>
-        </message>
-        <message>
-            <source>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</source>
-            <translation>Previewing yourself, turning on the camera, virtual backgrounds and beauty need camera access; without it these features are unavailable</translation>
-        </message>
-        <message>
-            <source>允许访问您的麦克风</source>
-            <translation>Allow access to your microphone</translation>
-        </message>
-        <message>
-            <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
-            <translation>Turning on the microphone needs microphone access; without it the other participants cannot hear you</translation>
-        </message>
-        <message>
-            <source>提示</source>
-            <translation>Tip</translation>
-        </message>
-    </context>
-    <context>
-        <name>DtmfDialog</name>
-        <message>
-            <source>键盘</source>
-            <translation>Keyboard</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>DualWindow</name>
-        <message>
-            <source>的共享</source>
-            <translation> is sharing contents</translation>
-        </message>
-        <message>
-            <source>标注</source>
-            <translation>Annotation</translation>
-        </message>
-        <message>
-            <source>共享缩放</source>
-            <translation>Screen Zoom</translation>
-        </message>
-        <message>
-            <source>100%适应窗口</source>
-            <translation>Window Adaptive</translation>
-        </message>
-        <message>
-            <source>适应宽度/高度</source>
-            <translation>W/H Adaptive</translation>
-        </message>
-        <message>
-            <source>150%</source>
-            <translation>150%</translation>
-        </message>
-        <message>
-            <source>200%</source>
-            <translation>200%</translation>
-        </message>
-    </context>
-    <context>
-        <name>ErrorCodeHelper</name>
-        <message>
-            <source>无效的号码，请重新输入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>手机号尚未注册</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户名或密码不正确</source>
-            <translation type="unfinished">Incorrect username or password</translation>
-        </message>
-        <message>
-            <source>手机号码格式错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>手机号已注册</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>验证码不正确，请重新输入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>申请验证码过于频繁，请稍后再申请</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法使用该用户名，请重新输入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您的操作过于频繁，请24小时后再试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您登录失败过于频繁，请30分钟后再试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>注册不成功，不支持使用该号段或用户名包含敏感信息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>邮箱不存在</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>登录失败，请使用指定的客户端登录！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您的操作过于频繁，请30分钟后再试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码输入错误次数过多，请30分钟后再试</source>
-            <translation type="unfinished">Too many wrong passwords. Please try again in 1 minute {30分?}</translation>
-        </message>
-        <message>
-            <source>账号已停用，如需恢复请联系管理员！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已在其他终端处理</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法连接服务器，请稍后重试</source>
-            <translation type="unfinished">Unable to connect to server, please try again later!</translation>
-        </message>
-        <message>
-            <source>账号异常被限制登录，可拨打售后电话</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>协助处理</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>GroupHandler</name>
-        <message>
-            <source>分组讨论</source>
-            <translation>Breakout</translation>
-        </message>
-        <message>
-            <source>进入分组</source>
-            <translation>Joining breakout room</translation>
-        </message>
-        <message>
-            <source>您已加入“%1”，且拥有&lt;font color="%2"&gt;分组管理员&lt;/font&gt;的权限</source>
-            <translation>You have entered breakout room “%1” as &lt;font color="%2"&gt;room admin&lt;/font&gt;</translation>
-        </message>
-        <message>
-            <source>知道了</source>
-            <translation>Ignore</translation>
-        </message>
-        <message>
-            <source>您已加入“%1”</source>
-            <translation>You have entered breakout room “%1”</translation>
-        </message>
-        <message>
-            <source>知道了（%1s）</source>
-            <translation>Ignore(%1s)</translation>
-        </message>
-        <message>
-            <source>返回主会议</source>
-            <translation>Back to the main meeting</translation>
-        </message>
-        <message>
-            <source>分组讨论结束，您已返回主会议</source>
-            <translation>All breakout rooms are closed</translation>
-        </message>
-        <message>
-            <source>授予分组管理员</source>
-            <translation>Assign Room Admin</translation>
-        </message>
-        <message>
-            <source>您已被主持人授予“%1”分组管理员的权限</source>
-            <translation>The host made you the admin of breakout room “%1”</translation>
-        </message>
-        <message>
-            <source>取消分组管理员</source>
-            <translation>Remove Room Admin</translation>
-        </message>
-        <message>
-            <source>您已被主持人取消“%1”分组管理员的权限</source>
-            <translation>The host removed you as the admin of breakout room “%1”</translation>
-        </message>
-        <message>
-            <source>结束分组讨论</source>
-            <translation>Back to main meeting</translation>
-        </message>
-        <message>
-            <source>确定结束分组讨论返回主会议？</source>
-            <translation>End the breakout rooms and return to the main meeting?</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>小组返回主会议</source>
-            <translation>Back to main meeting</translation>
-        </message>
-        <message>
-            <source>本人离开会议</source>
-            <translation>Hang Up</translation>
-        </message>
-    </context>
-    <context>
-        <name>H5LoadWidget</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>HandupDialog</name>
-        <message>
-            <source>提示</source>
-            <translation>Tip</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>主持人已将您静音，请切换到大窗口举手发言</source>
-            <translation>The host has muted you. Switch to the meeting window to raise your hand</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>HistorySubtitleWidget</name>
-        <message>
-            <source>实时转写</source>
-            <translation>Live transcription</translation>
-        </message>
-    </context>
-    <context>
-        <name>IMManager</name>
-        <message>
-            <source>聊天</source>
-            <translation>Chat</translation>
-        </message>
-    </context>
-    <context>
-        <name>InfoShow</name>
-        <message>
-            <source>会议主题</source>
-            <translation>Topic</translation>
-        </message>
-        <message>
-            <source>会议号</source>
-            <translation>Meeting ID</translation>
-        </message>
-        <message>
-            <source>会议链接</source>
-            <translation>Meeting link</translation>
-        </message>
-        <message>
-            <source>%1：%2</source>
-            <translation>%1: %2</translation>
-        </message>
-        <message>
-            <source>%1
-可邀请他人入会</source>
-            <translation>%1
-You may invite others</translation>
-        </message>
-    </context>
-    <context>
-        <name>InoutReminderView</name>
-        <message>
-            <source>隐藏</source>
-            <translation>Hide</translation>
-        </message>
-        <message>
-            <source> 离开了会议</source>
-            <translation> left the meeting</translation>
-        </message>
-        <message>
-            <source> 加入了会议</source>
-            <translation> joined the meeting</translation>
-        </message>
-    </context>
-    <context>
-        <name>InviteLink</name>
-        <message>
-            <source>复制</source>
-            <translation>Copy</translation>
-        </message>
-        <message>
-            <source>邀请</source>
-            <translation>Invitation</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>邀请链接</source>
-            <translation>Invitation link</translation>
-        </message>
-        <message>
-            <source>通讯录</source>
-            <translation>Contacts</translation>
-        </message>
-        <message>
-            <source>客户端入会链接：</source>
-            <translation>Client inbound links:</translation>
-        </message>
-        <message>
-            <source>硬件终端入会：</source>
-            <translation>Using hardware terminal to join the meeting</translation>
-        </message>
-        <message>
-            <source>拨打终端会议号：</source>
-            <translation>Call Terminal ID:</translation>
-        </message>
-        <message>
-            <source>会议密码：</source>
-            <translation>Password:</translation>
-        </message>
-        <message>
-            <source>电话语音入会：</source>
-            <translation>Join meeting by phone:</translation>
-        </message>
-        <message>
-            <source>点击拨打号码：</source>
-            <translation>Click the link to call the number:</translation>
-        </message>
-        <message>
-            <source>或拨打：</source>
-            <translation>Or call:</translation>
-        </message>
-        <message>
-            <source>按语音提示输入：</source>
-            <translation>Follow voice instructions:</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>邀请您参加视频会议</source>
-            <translation>is inviting you to a video meeting</translation>
-        </message>
-        <message>
-            <source>拨打云会议室号：</source>
-            <translation>Call cloud meeting room ID:</translation>
-        </message>
-        <message>
-            <source>入会密码：</source>
-            <translation>Meeting password:</translation>
-        </message>
-        <message>
-            <source>的云会议室</source>
-            <translation>'s cloud conference</translation>
-        </message>
-        <message>
-            <source>入会链接已复制到剪贴板中</source>
-            <translation>Join link copied to the clipboard</translation>
-        </message>
-        <message>
-            <source>云会议室号已复制到剪贴板中</source>
-            <translation>Cloud meeting room ID copied to the clipboard</translation>
-        </message>
-        <message>
-            <source>邀请信息已复制到剪贴板中</source>
-            <translation>Invitation copied to the clipboard</translation>
-        </message>
-    </context>
-    <context>
-        <name>InvitedCallingDialog</name>
-        <message>
-            <source>拒绝</source>
-            <translation>Decline</translation>
-        </message>
-        <message>
-            <source>接听</source>
-            <translation>Answer</translation>
-        </message>
-        <message>
-            <source>这是一个很长的昵称</source>
-            <translation>A very long nickname</translation>
-        </message>
-        <message>
-            <source>邀请您视频通话...</source>
-            <translation>Invite you to a video call...</translation>
-        </message>
-        <message>
-            <source>青禾云会</source>
-            <translation>Qinghe Meeting</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>%1 邀请您视频通话</source>
-            <translation>%1 invites you to a video call</translation>
-        </message>
-    </context>
-    <context>
-        <name>KickoutDialog</name>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>您的登录认证已经失效，请重新登录</source>
-            <translation>Your login authentication has expired. Please login again</translation>
-        </message>
-        <message>
-            <source>您的账号已在其他设备登录，如非本人操作，建议尽快修改密码</source>
-            <translation>Your account has signed in on another device. If this was not you, change your password soon</translation>
-        </message>
-        <message>
-            <source>网络异常，请稍后重试</source>
-            <translation>Network exception, please try again later</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>下线通知</source>
-            <translation>Logout notification</translation>
-        </message>
-        <message>
-            <source>重新登录</source>
-            <translation>Re-login</translation>
-        </message>
-        <message>
-            <source>确认</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
-            <translation>Your account is logged in from another device, and you are forced to logout. If this is not your own operation, your password may have been leaked. It is suggested that you change your password.</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeetingMuteRequestDialog</name>
-        <message>
-            <source>取消静音</source>
-            <translation>Unmute</translation>
-        </message>
-        <message>
-            <source>主持人请求您取消静音</source>
-            <translation>The host asks you to unmute</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>主持人希望您解除静音</source>
-            <translation>The host would like you to unmute</translation>
-        </message>
-        <message>
-            <source>保持静音</source>
-            <translation>Stay Muted</translation>
-        </message>
-        <message>
-            <source>解除静音</source>
-            <translation>Unmute</translation>
-        </message>
-        <message>
-            <source>（%1s）</source>
-            <translation> (%1s)</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeetingNotifyWidget</name>
-        <message>
-            <source>回首页</source>
-            <translation>Home</translation>
-        </message>
-        <message>
-            <source>主屏已锁定</source>
-            <translation>Main screen locked</translation>
-        </message>
-        <message>
-            <source> 解锁 </source>
-            <translation> Unlock </translation>
-        </message>
-        <message>
-            <source>本地录制 00:00:00</source>
-            <translation>Local recording 00:00:00</translation>
-        </message>
-        <message>
-            <source>云端录制 </source>
-            <translation>Cloud recording </translation>
-        </message>
-        <message>
-            <source>主会场模式</source>
-            <translation>Main venue mode</translation>
-        </message>
-        <message>
-            <source>您已被主持人禁止收听</source>
-            <translation>The host has stopped your audio</translation>
-        </message>
-        <message>
-            <source>已连接成功</source>
-            <translation>Connected</translation>
-        </message>
-        <message>
-            <source>结束共享</source>
-            <translation>Stop sharing</translation>
-        </message>
-        <message>
-            <source>开始共享</source>
-            <translation>Start sharing</translation>
-        </message>
-        <message>
-            <source>暂停中</source>
-            <translation>Paused</translation>
-        </message>
-        <message>
-            <source>录制中</source>
-            <translation>Recording</translation>
-        </message>
-        <message>
-            <source>本地录制</source>
-            <translation>Local recording</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeetingSettings</name>
-        <message>
-            <source>人脸识别</source>
-            <translation>Face Recognition</translation>
-        </message>
-        <message>
-            <source>申请发言</source>
-            <translation>Apply Speaking</translation>
-        </message>
-        <message>
-            <source>虚拟背景和美颜</source>
-            <translation>Beauty Filter</translation>
-        </message>
-        <message>
-            <source>设置</source>
-            <translation>Setting</translation>
-        </message>
-        <message>
-            <source>键盘</source>
-            <translation>Keyboard</translation>
-        </message>
-        <message>
-            <source>遥控摄像头</source>
-            <translation>Control Camera</translation>
-        </message>
-        <message>
-            <source>标注</source>
-            <translation>Annotation</translation>
-        </message>
-        <message>
-            <source>同声传译</source>
-            <translation>Interpretation</translation>
-        </message>
-        <message>
-            <source>改名</source>
-            <translation>Rename</translation>
-        </message>
-        <message>
-            <source>取消申请发言</source>
-            <translation>Cancel Apply</translation>
-        </message>
-        <message>
-            <source>退出遥控模式</source>
-            <translation>Exit Control Mode</translation>
-        </message>
-        <message>
-            <source>当前没有可以控制的摄像头</source>
-            <translation>No remote camera currently</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeetingStateWidget</name>
-        <message>
-            <source>正在呼叫...</source>
-            <translation>Calling...</translation>
-        </message>
-        <message>
-            <source>挂断</source>
-            <translation>Hang Up</translation>
-        </message>
-        <message>
-            <source>邀请您视频通话...</source>
-            <translation>invites you to a video call...</translation>
-        </message>
-        <message>
-            <source>接听</source>
-            <translation>Answer</translation>
-        </message>
-        <message>
-            <source>请输入会议密码</source>
-            <translation>Enter the meeting password</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>密码输入有误, 请重新输入</source>
-            <translation>Wrong password, please try again</translation>
-        </message>
-        <message>
-            <source>请稍等，主持人稍后邀请您入会</source>
-            <translation>Please wait, the host will let you in soon</translation>
-        </message>
-        <message>
-            <source>会议主题</source>
-            <translation>Topic</translation>
-        </message>
-        <message>
-            <source>会议时间</source>
-            <translation>Time</translation>
-        </message>
-        <message>
-            <source>离开会议</source>
-            <translation>Leave Meeting</translation>
-        </message>
-        <message>
-            <source>密码输入有误，请重新输入</source>
-            <translation>Wrong password, please try again</translation>
-        </message>
-        <message>
-            <source>密码输入错误次数过多，请1分钟后再试</source>
-            <translation>Too many wrong passwords. Please try again in 1 minute</translation>
-        </message>
-        <message>
-            <source>麦克风</source>
-            <translation>Microphone</translation>
-        </message>
-        <message>
-            <source>摄像头</source>
-            <translation>Camera</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeetingWindow</name>
-        <message>
-            <source>最小化</source>
-            <translation>Minimize</translation>
-        </message>
-        <message>
-            <source>最大化</source>
-            <translation>Maximize</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
-            <translation>The system is muted, so you may not hear the others. Please adjust the volume</translation>
-        </message>
-        <message>
-            <source>系统cpu占用过高，请检查其他应用使用情况</source>
-            <translation>The CPU load is high. Please check your other applications</translation>
-        </message>
-        <message>
-            <source>共享过程中不能最小化窗口</source>
-            <translation>The window cannot be minimized while sharing</translation>
-        </message>
-        <message>
-            <source>回声数据已收集 将在通话结束后自动上传</source>
-            <translation>Echo data collected; it is uploaded when the call ends</translation>
-        </message>
-        <message>
-            <source>网络质量不佳</source>
-            <translation>Poor network</translation>
-        </message>
-        <message>
-            <source>网络连接正常</source>
-            <translation>Network connected</translation>
-        </message>
-        <message>
-            <source>标注</source>
-            <translation>Annotate</translation>
-        </message>
-        <message>
-            <source>共享缩放</source>
-            <translation>Share zoom</translation>
-        </message>
-        <message>
-            <source>100%适应窗口</source>
-            <translation>100% fit window</translation>
-        </message>
-        <message>
-            <source>适应宽度/高度</source>
-            <translation>Fit width/height</translation>
-        </message>
-        <message>
-            <source>青禾云会</source>
-            <translation>Qinghe Meeting</translation>
-        </message>
-        <message>
-            <source>未检测到可用摄像头，请插入后重试</source>
-            <translation>No camera found. Please connect one and try again</translation>
-        </message>
-        <message>
-            <source>未检测到可用麦克风，请插入后重试</source>
-            <translation>No microphone found. Please connect one and try again</translation>
-        </message>
-        <message>
-            <source>号码不正确</source>
-            <translation>Incorrect number</translation>
-        </message>
-        <message>
-            <source>本地网络不佳</source>
-            <translation>Your network is poor</translation>
-        </message>
-        <message>
-            <source>网络状况不佳</source>
-            <translation>The network is poor</translation>
-        </message>
-        <message>
-            <source>呼叫失败（%1）</source>
-            <translation>Call failed (%1)</translation>
-        </message>
-        <message>
-            <source>是否关闭</source>
-            <translation>Close?</translation>
-        </message>
-        <message>
-            <source>如需保存文档，请在实时转写页面选择导出。</source>
-            <translation>To keep the document, export it on the live transcription page.</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>确认</source>
-            <translation>Confirm</translation>
-        </message>
-        <message>
-            <source>不再提示</source>
-            <translation>Don't ask again</translation>
-        </message>
-        <message>
-            <source>主持人已经关闭聊天权限</source>
-            <translation>The host has turned chat off</translation>
-        </message>
-        <message>
-            <source> 离开了会议</source>
-            <translation> left the meeting</translation>
-        </message>
-        <message>
-            <source> 加入了会议</source>
-            <translation> joined the meeting</translation>
-        </message>
-        <message>
-            <source>退出直播</source>
-            <translation>Leave live</translation>
-        </message>
-        <message>
-            <source>结束直播</source>
-            <translation>End live</translation>
-        </message>
-        <message>
-            <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
-            <translation>Recording finished; the video is saved in the cloud meeting room administrator's folder</translation>
-        </message>
-        <message>
-            <source>录制参数错误</source>
-            <translation>Wrong recording parameters</translation>
-        </message>
-        <message>
-            <source>没有录制权限</source>
-            <translation>No permission to record</translation>
-        </message>
-        <message>
-            <source>云会议室不属于任何企业，无法录制</source>
-            <translation>The cloud meeting room belongs to no enterprise and cannot record</translation>
-        </message>
-        <message>
-            <source>录制的存储空间已满，您无法开始录制</source>
-            <translation>The recording storage is full; you cannot start recording</translation>
-        </message>
-        <message>
-            <source>云会议室存储空间已满，不能再发起录制</source>
-            <translation>The cloud meeting room storage is full; no more recordings can start</translation>
-        </message>
-        <message>
-            <source>所属部门的云会议室存储空间已满，不能再发起录制</source>
-            <translation>The department's cloud meeting room storage is full; no more recordings can start</translation>
-        </message>
-        <message>
-            <source>所属企业的云会议室存储空间已满，不能再发起录制</source>
-            <translation>The enterprise's cloud meeting room storage is full; no more recordings can start</translation>
-        </message>
-        <message>
-            <source>未知原因，无法发起录制</source>
-            <translation>Recording cannot start for an unknown reason</translation>
-        </message>
-        <message>
-            <source>云会议室不属于任何单位，无法录制</source>
-            <translation>The cloud meeting room belongs to no organisation and cannot record</translation>
-        </message>
-        <message>
-            <source>录制的存储空间已满，录制服务暂时不可用</source>
-            <translation>The recording storage is full; recording is unavailable for now</translation>
-        </message>
-        <message>
-            <source>本地录制视频已保存指定文件夹</source>
-            <translation>The local recording is saved in the chosen folder</translation>
-        </message>
-        <message>
-            <source>窗口布局</source>
-            <translation>Layout</translation>
-        </message>
-        <message>
-            <source>当前网络已断开，请稍后重试</source>
-            <translation>The network is disconnected. Please try again later</translation>
-        </message>
-        <message>
-            <source>当前屏幕</source>
-            <translation>Current screen</translation>
-        </message>
-        <message>
-            <source>共享屏幕%1</source>
-            <translation>Screen %1</translation>
-        </message>
-        <message>
-            <source>当前网络状况差，共享屏幕质量不佳</source>
-            <translation>The network is poor; the shared screen may look poor</translation>
-        </message>
-        <message>
-            <source>共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试</source>
-            <translation>The number of shares has reached its limit. Please wait until another participant stops sharing and try again</translation>
-        </message>
-        <message>
-            <source>等待主持人指定内容共享</source>
-            <translation>Waiting for the host to choose the shared content</translation>
-        </message>
-        <message>
-            <source>你</source>
-            <translation>You</translation>
-        </message>
-        <message>
-            <source>的共享正在被远端查看</source>
-            <translation> share is being viewed remotely</translation>
-        </message>
-        <message>
-            <source>的共享正在被广播</source>
-            <translation>'s share is being broadcast</translation>
-        </message>
-        <message>
-            <source>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</source>
-            <translation>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</translation>
-        </message>
-        <message>
-            <source>已经使用</source>
-            <translation>You are using</translation>
-        </message>
-        <message>
-            <source>加密</source>
-            <translation>encryption</translation>
-        </message>
-        <message>
-            <source>打开</source>
-            <translation>Open</translation>
-        </message>
-        <message>
-            <source>视频分辨率过高，目前不支持超过1080p的视频共享</source>
-            <translation>The video resolution is too high. The system currently does not support video sharing exceeding 1080p.</translation>
-        </message>
-        <message>
-            <source>无法识别该文件</source>
-            <translation>Failed to identify the file.</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeetingWindowPresenter</name>
-        <message>
-            <source>往返时延</source>
-            <translation>Round trip</translation>
-        </message>
-        <message>
-            <source>接收带宽</source>
-            <translation>Receive bandwidth</translation>
-        </message>
-        <message>
-            <source>接收抖动</source>
-            <translation>Receive jitter</translation>
-        </message>
-        <message>
-            <source>接收丢包率</source>
-            <translation>Receive loss</translation>
-        </message>
-        <message>
-            <source>发送带宽</source>
-            <translation>Send bandwidth</translation>
-        </message>
-        <message>
-            <source>发送抖动</source>
-            <translation>Send jitter</translation>
-        </message>
-        <message>
-            <source>发送丢包率</source>
-            <translation>Send loss</translation>
-        </message>
-        <message>
-            <source>加密</source>
-            <translation>Encryption</translation>
-        </message>
-        <message>
-            <source>未加密</source>
-            <translation>None</translation>
-        </message>
-    </context>
-    <context>
-        <name>MyLiveH5Window</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>直播</source>
-            <translation>Live</translation>
-        </message>
-        <message>
-            <source>最小化</source>
-            <translation>Minimize</translation>
-        </message>
-        <message>
-            <source>最大化</source>
-            <translation>Maximize</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>NetWorkDataShow</name>
-        <message>
-            <source>通话统计</source>
-            <translation>Call statistics</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>NoticeCenterWeb</name>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvAICaptionHandler</name>
-        <message>
-            <source>中文</source>
-            <translation>Chinese</translation>
-        </message>
-        <message>
-            <source>English</source>
-            <translation>English</translation>
-        </message>
-        <message>
-            <source>人正在等候室</source>
-            <translation> waiting in the waiting room</translation>
-        </message>
-        <message>
-            <source>设备已切换为:</source>
-            <translation>Device switched to: </translation>
-        </message>
-        <message>
-            <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
-            <translation>The camera is used by another application; close it there first</translation>
-        </message>
-        <message>
-            <source>已经使用</source>
-            <translation>Using</translation>
-        </message>
-        <message>
-            <source>加密</source>
-            <translation>encryption</translation>
-        </message>
-        <message>
-            <source>个性化音频已开启</source>
-            <translation>Personal audio on</translation>
-        </message>
-        <message>
-            <source>个性化音频已关闭</source>
-            <translation>Personal audio off</translation>
-        </message>
-        <message>
-            <source>开启个性化音频增强来获得更好的声
+<context>
+    <name>ACEStatisticsDialog</name>
+    <message>
+        <source>Aec 调试开关窗口</source>
+        <translation>AEC debug switch window</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>调试开关</source>
+        <translation>Debug switch</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>调试AEC用户须知:</source>
+        <translation>Notes for AEC debugging:</translation>
+    </message>
+    <message>
+        <source>1.本窗口作为音频调试使用;</source>
+        <translation>1. This window is for audio debugging;</translation>
+    </message>
+    <message>
+        <source>2.打开调试开关之后，将会在通话过程中生成调试文件（保存路径：%1）</source>
+        <translation>2. With the debug switch on, debug files are written during calls (folder: %1)</translation>
+    </message>
+    <message>
+        <source>3.本文件不会自动上传；如果用户有音频方面问题，可以打开调试开关进行通话，通话结束之后把调试文件发送给青禾科技的研发人员；</source>
+        <translation>3. These files are not uploaded automatically; if you have audio problems, turn the debug switch on, make a call, and after the call send the debug files to the developers at Qinghe Technology;</translation>
+    </message>
+    <message>
+        <source>4.APP关闭之后，调试开关自动关闭，无需用户再次打开调试窗口关闭调试。</source>
+        <translation>4. The debug switch turns off when the app closes; there is no need to open this window again to turn it off.</translation>
+    </message>
+</context>
+<context>
+    <name>AVDefaultGuideDialog</name>
+    <message>
+        <source>入会时关闭摄像头/麦克风</source>
+        <translation>Turn off video / audio mute</translation>
+    </message>
+    <message>
+        <source>您可以进入设置 &gt; 视频/音频，配置入会时默认关闭摄像头和麦克风</source>
+        <translation>Go to Settings &gt; Video / Audio, and configure turn off video or audio mute when joining the conference.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyRequesetDetailDialog</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation>Requests to Speak</translation>
+    </message>
+</context>
+<context>
+    <name>AudioModeDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</source>
+        <translation>The meeting room exceeded its call-duration limit and switched to audio only. Please contact your administrator.</translation>
+    </message>
+    <message>
+        <source>退出语音模式</source>
+        <translation>Audio Only Ended</translation>
+    </message>
+    <message>
+        <source>语音模式限制已解除，你可以开启摄像头</source>
+        <translation>The audio-only restriction was lifted; you can start your camera.</translation>
+    </message>
+</context>
+<context>
+    <name>AudioPageDialog</name>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>Microphone volume</translation>
+    </message>
+    <message>
+        <source>扬声器</source>
+        <translation>Speaker</translation>
+    </message>
+    <message>
+        <source>扬声器音量</source>
+        <translation>Speaker volume</translation>
+    </message>
+    <message>
+        <source>共享时采集电脑声音</source>
+        <translation>Share computer sound</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>No camera detected. Please plug one in and try again.</translation>
+    </message>
+    <message>
+        <source>未检测到可用扬声器，请插入后重试</source>
+        <translation>No speaker detected. Please plug one in and try again.</translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>No microphone detected. Please plug one in and try again.</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请加插入后重试</source>
+        <translation>No camera detected. Please plug one in and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>BaseTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>CellState</name>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation>Answering a mobile phone call</translation>
+    </message>
+</context>
+<context>
+    <name>CloseMeetingAlert</name>
+    <message>
+        <source>退出会议</source>
+        <translation>Leave Meeting</translation>
+    </message>
+    <message>
+        <source>是否确认关闭窗口退出会议？</source>
+        <translation>Close the window and leave the meeting?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation>Leave Meeting</translation>
+    </message>
+    <message>
+        <source>离开会议前，您可以在会控中设置联席主持人继续主持会议</source>
+        <translation>Before you leave, you can make a co-host in meeting control to continue hosting the meeting</translation>
+    </message>
+    <message>
+        <source>结束全体会议</source>
+        <translation>End Meeting for All</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join Meeting</translation>
+    </message>
+    <message>
+        <source>您已经在会议中，是否离开当前会议，加入新会议</source>
+        <translation>You are already in a meeting. Leave it and join the new meeting?</translation>
+    </message>
+</context>
+<context>
+    <name>CompereWindow</name>
+    <message>
+        <source>参会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>The file could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>ContentToolMenu</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ContentToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>您正在观看的共享</source>
+        <translation>Watching a share</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>Screen Zoom</translation>
+    </message>
+    <message>
+        <source>您正在观看</source>
+        <translation>You are watching </translation>
+    </message>
+    <message>
+        <source>的共享</source>
+        <translation> is sharing contents</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFactory</name>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>Go to Settings</translation>
+    </message>
+    <message>
+        <source>检测到当前环境存在回声</source>
+        <translation>Echo detected</translation>
+    </message>
+    <message>
+        <source>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</source>
+        <translation>You may be too close to a meeting terminal. The microphone and speaker were turned off; adjust the volume or turn the sound back on.</translation>
+    </message>
+    <message>
+        <source>开启声音</source>
+        <translation>Turn On Sound</translation>
+    </message>
+    <message>
+        <source>入会提醒</source>
+        <translation>Joining</translation>
+    </message>
+    <message>
+        <source>主持人已禁止关闭摄像头入会，请开启摄像头</source>
+        <translation>The host does not allow joining with the camera off. Please turn on your camera</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>Turn On Camera</translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请打开会控进行设置</source>
+        <translation>The meeting room is set to &quot;Content is shown only when the host broadcasts it&quot;. Open meeting control to change it</translation>
+    </message>
+    <message>
+        <source>去设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请等待主持人指定内容共享</source>
+        <translation>The meeting room is set to &quot;Content is shown only when the host broadcasts it&quot;. Please wait for the host</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Got It</translation>
+    </message>
+    <message>
+        <source>主持人请求开启您的摄像头，是否马上开启?</source>
+        <translation>The host asks you to turn on your camera. Turn it on now?</translation>
+    </message>
+    <message>
+        <source>保持关闭</source>
+        <translation>Keep Off</translation>
+    </message>
+    <message>
+        <source>同意开启</source>
+        <translation>Turn On</translation>
+    </message>
+    <message>
+        <source>会议未开始</source>
+        <translation>Meeting not started</translation>
+    </message>
+    <message>
+        <source>主持人有另一场会议正在进行，请等待主持人开始会议后加入</source>
+        <translation>The host has another meeting in progress. Please join after the host starts this meeting</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>Meeting ID: </translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Topic: </translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>允许访问您的摄像头</source>
+        <translation>Allow access to your camera</translation>
+    </message>
+    <message>
+        <source>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</source>
+        <translation>Previewing yourself, turning on the camera, virtual backgrounds and beauty need camera access; without it these features are unavailable</translation>
+    </message>
+    <message>
+        <source>允许访问您的麦克风</source>
+        <translation>Allow access to your microphone</translation>
+    </message>
+    <message>
+        <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
+        <translation>Turning on the microphone needs microphone access; without it the other participants cannot hear you</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+</context>
+<context>
+    <name>DtmfDialog</name>
+    <message>
+        <source>键盘</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>DualWindow</name>
+    <message>
+        <source>的共享</source>
+        <translation> is sharing contents</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>Screen Zoom</translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation>Window Adaptive</translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation>W/H Adaptive</translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorCodeHelper</name>
+    <message>
+        <source>无效的号码，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号尚未注册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation type="unfinished">Incorrect username or password</translation>
+    </message>
+    <message>
+        <source>手机号码格式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号已注册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码不正确，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>申请验证码过于频繁，请稍后再申请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法使用该用户名，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请24小时后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您登录失败过于频繁，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册不成功，不支持使用该号段或用户名包含敏感信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录失败，请使用指定的客户端登录！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请30分钟后再试</source>
+        <translation type="unfinished">Too many wrong passwords. Please try again in 1 minute {30分?}</translation>
+    </message>
+    <message>
+        <source>账号已停用，如需恢复请联系管理员！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已在其他终端处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请稍后重试</source>
+        <translation type="unfinished">Unable to connect to server, please try again later!</translation>
+    </message>
+    <message>
+        <source>账号异常被限制登录，可拨打售后电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>协助处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupHandler</name>
+    <message>
+        <source>分组讨论</source>
+        <translation>Breakout</translation>
+    </message>
+    <message>
+        <source>进入分组</source>
+        <translation>Joining breakout room</translation>
+    </message>
+    <message>
+        <source>您已加入“%1”，且拥有&lt;font color=&quot;%2&quot;&gt;分组管理员&lt;/font&gt;的权限</source>
+        <translation>You have entered breakout room “%1” as &lt;font color=&quot;%2&quot;&gt;room admin&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>您已加入“%1”</source>
+        <translation>You have entered breakout room “%1”</translation>
+    </message>
+    <message>
+        <source>知道了（%1s）</source>
+        <translation>Ignore(%1s)</translation>
+    </message>
+    <message>
+        <source>返回主会议</source>
+        <translation>Back to the main meeting</translation>
+    </message>
+    <message>
+        <source>分组讨论结束，您已返回主会议</source>
+        <translation>All breakout rooms are closed</translation>
+    </message>
+    <message>
+        <source>授予分组管理员</source>
+        <translation>Assign Room Admin</translation>
+    </message>
+    <message>
+        <source>您已被主持人授予“%1”分组管理员的权限</source>
+        <translation>The host made you the admin of breakout room “%1”</translation>
+    </message>
+    <message>
+        <source>取消分组管理员</source>
+        <translation>Remove Room Admin</translation>
+    </message>
+    <message>
+        <source>您已被主持人取消“%1”分组管理员的权限</source>
+        <translation>The host removed you as the admin of breakout room “%1”</translation>
+    </message>
+    <message>
+        <source>结束分组讨论</source>
+        <translation>Back to main meeting</translation>
+    </message>
+    <message>
+        <source>确定结束分组讨论返回主会议？</source>
+        <translation>End the breakout rooms and return to the main meeting?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>小组返回主会议</source>
+        <translation>Back to main meeting</translation>
+    </message>
+    <message>
+        <source>本人离开会议</source>
+        <translation>Hang Up</translation>
+    </message>
+</context>
+<context>
+    <name>H5LoadWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>HandupDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>主持人已将您静音，请切换到大窗口举手发言</source>
+        <translation>The host has muted you. Switch to the meeting window to raise your hand</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySubtitleWidget</name>
+    <message>
+        <source>实时转写</source>
+        <translation>Live transcription</translation>
+    </message>
+</context>
+<context>
+    <name>IMManager</name>
+    <message>
+        <source>聊天</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>InoutReminderView</name>
+    <message>
+        <source>隐藏</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source> 离开了会议</source>
+        <translation> left the meeting</translation>
+    </message>
+    <message>
+        <source> 加入了会议</source>
+        <translation> joined the meeting</translation>
+    </message>
+</context>
+<context>
+    <name>InviteLink</name>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>邀请</source>
+        <translation>Invitation</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>邀请链接</source>
+        <translation>Invitation link</translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>客户端入会链接：</source>
+        <translation>Client inbound links:</translation>
+    </message>
+    <message>
+        <source>硬件终端入会：</source>
+        <translation>Using hardware terminal to join the meeting</translation>
+    </message>
+    <message>
+        <source>拨打终端会议号：</source>
+        <translation>Call Terminal ID:</translation>
+    </message>
+    <message>
+        <source>会议密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>电话语音入会：</source>
+        <translation>Join meeting by phone:</translation>
+    </message>
+    <message>
+        <source>点击拨打号码：</source>
+        <translation>Click the link to call the number:</translation>
+    </message>
+    <message>
+        <source>或拨打：</source>
+        <translation>Or call:</translation>
+    </message>
+    <message>
+        <source>按语音提示输入：</source>
+        <translation>Follow voice instructions:</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>邀请您参加视频会议</source>
+        <translation>is inviting you to a video meeting</translation>
+    </message>
+    <message>
+        <source>拨打云会议室号：</source>
+        <translation>Call cloud meeting room ID:</translation>
+    </message>
+    <message>
+        <source>入会密码：</source>
+        <translation>Meeting password:</translation>
+    </message>
+    <message>
+        <source>的云会议室</source>
+        <translation>&apos;s cloud conference</translation>
+    </message>
+    <message>
+        <source>入会链接已复制到剪贴板中</source>
+        <translation>Join link copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>云会议室号已复制到剪贴板中</source>
+        <translation>Cloud meeting room ID copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪贴板中</source>
+        <translation>Invitation copied to the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>InvitedCallingDialog</name>
+    <message>
+        <source>拒绝</source>
+        <translation>Decline</translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>这是一个很长的昵称</source>
+        <translation>A very long nickname</translation>
+    </message>
+    <message>
+        <source>邀请您视频通话...</source>
+        <translation>Invite you to a video call...</translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation>Qinghe Meeting</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>KickoutDialog</name>
+    <message>
+        <source>您的登录认证已经失效，请重新登录</source>
+        <translation>Your login authentication has expired. Please login again</translation>
+    </message>
+    <message>
+        <source>网络异常，请稍后重试</source>
+        <translation>Network exception, please try again later</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>下线通知</source>
+        <translation>Logout notification</translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation>Re-login</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
+        <translation>Your account is logged in from another device, and you are forced to logout. If this is not your own operation, your password may have been leaked. It is suggested that you change your password.</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingMuteRequestDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>主持人希望您解除静音</source>
+        <translation>The host would like you to unmute</translation>
+    </message>
+    <message>
+        <source>保持静音</source>
+        <translation>Stay Muted</translation>
+    </message>
+    <message>
+        <source>解除静音</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>（%1s）</source>
+        <translation> (%1s)</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingNotifyWidget</name>
+    <message>
+        <source>回首页</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>主屏已锁定</source>
+        <translation>Main screen locked</translation>
+    </message>
+    <message>
+        <source> 解锁 </source>
+        <translation> Unlock </translation>
+    </message>
+    <message>
+        <source>本地录制 00:00:00</source>
+        <translation>Local recording 00:00:00</translation>
+    </message>
+    <message>
+        <source>云端录制 </source>
+        <translation>Cloud recording </translation>
+    </message>
+    <message>
+        <source>主会场模式</source>
+        <translation>Main venue mode</translation>
+    </message>
+    <message>
+        <source>您已被主持人禁止收听</source>
+        <translation>The host has stopped your audio</translation>
+    </message>
+    <message>
+        <source>已连接成功</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation>Stop sharing</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>Start sharing</translation>
+    </message>
+    <message>
+        <source>暂停中</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <source>录制中</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>Local recording</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingSettings</name>
+    <message>
+        <source>人脸识别</source>
+        <translation>Face Recognition</translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation>Apply Speaking</translation>
+    </message>
+    <message>
+        <source>虚拟背景和美颜</source>
+        <translation>Beauty Filter</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>遥控摄像头</source>
+        <translation>Control Camera</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>Interpretation</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>取消申请发言</source>
+        <translation>Cancel Apply</translation>
+    </message>
+    <message>
+        <source>退出遥控模式</source>
+        <translation>Exit Control Mode</translation>
+    </message>
+    <message>
+        <source>当前没有可以控制的摄像头</source>
+        <translation>No remote camera currently</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingStateWidget</name>
+    <message>
+        <source>正在呼叫...</source>
+        <translation>Calling...</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation>Hang Up</translation>
+    </message>
+    <message>
+        <source>邀请您视频通话...</source>
+        <translation>invites you to a video call...</translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>请输入会议密码</source>
+        <translation>Enter the meeting password</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>密码输入有误, 请重新输入</source>
+        <translation>Wrong password, please try again</translation>
+    </message>
+    <message>
+        <source>请稍等，主持人稍后邀请您入会</source>
+        <translation>Please wait, the host will let you in soon</translation>
+    </message>
+    <message>
+        <source>会议主题</source>
+        <translation>Topic</translation>
+    </message>
+    <message>
+        <source>会议时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation>Leave Meeting</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Wrong password, please try again</translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请1分钟后再试</source>
+        <translation>Too many wrong passwords. Please try again in 1 minute</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindow</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
+        <translation>The system is muted, so you may not hear the others. Please adjust the volume</translation>
+    </message>
+    <message>
+        <source>系统cpu占用过高，请检查其他应用使用情况</source>
+        <translation>The CPU load is high. Please check your other applications</translation>
+    </message>
+    <message>
+        <source>共享过程中不能最小化窗口</source>
+        <translation>The window cannot be minimized while sharing</translation>
+    </message>
+    <message>
+        <source>回声数据已收集 将在通话结束后自动上传</source>
+        <translation>Echo data collected; it is uploaded when the call ends</translation>
+    </message>
+    <message>
+        <source>网络质量不佳</source>
+        <translation>Poor network</translation>
+    </message>
+    <message>
+        <source>网络连接正常</source>
+        <translation>Network connected</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annotate</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>Share zoom</translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation>100% fit window</translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation>Fit width/height</translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation>Qinghe Meeting</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>No camera found. Please connect one and try again</translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>No microphone found. Please connect one and try again</translation>
+    </message>
+    <message>
+        <source>号码不正确</source>
+        <translation>Incorrect number</translation>
+    </message>
+    <message>
+        <source>本地网络不佳</source>
+        <translation>Your network is poor</translation>
+    </message>
+    <message>
+        <source>网络状况不佳</source>
+        <translation>The network is poor</translation>
+    </message>
+    <message>
+        <source>呼叫失败（%1）</source>
+        <translation>Call failed (%1)</translation>
+    </message>
+    <message>
+        <source>是否关闭</source>
+        <translation>Close?</translation>
+    </message>
+    <message>
+        <source>如需保存文档，请在实时转写页面选择导出。</source>
+        <translation>To keep the document, export it on the live transcription page.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation>Don&apos;t ask again</translation>
+    </message>
+    <message>
+        <source>主持人已经关闭聊天权限</source>
+        <translation>The host has turned chat off</translation>
+    </message>
+    <message>
+        <source>退出直播</source>
+        <translation>Leave live</translation>
+    </message>
+    <message>
+        <source>结束直播</source>
+        <translation>End live</translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation>Recording finished; the video is saved in the cloud meeting room administrator&apos;s folder</translation>
+    </message>
+    <message>
+        <source>录制参数错误</source>
+        <translation>Wrong recording parameters</translation>
+    </message>
+    <message>
+        <source>没有录制权限</source>
+        <translation>No permission to record</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何企业，无法录制</source>
+        <translation>The cloud meeting room belongs to no enterprise and cannot record</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，您无法开始录制</source>
+        <translation>The recording storage is full; you cannot start recording</translation>
+    </message>
+    <message>
+        <source>云会议室存储空间已满，不能再发起录制</source>
+        <translation>The cloud meeting room storage is full; no more recordings can start</translation>
+    </message>
+    <message>
+        <source>所属部门的云会议室存储空间已满，不能再发起录制</source>
+        <translation>The department&apos;s cloud meeting room storage is full; no more recordings can start</translation>
+    </message>
+    <message>
+        <source>所属企业的云会议室存储空间已满，不能再发起录制</source>
+        <translation>The enterprise&apos;s cloud meeting room storage is full; no more recordings can start</translation>
+    </message>
+    <message>
+        <source>未知原因，无法发起录制</source>
+        <translation>Recording cannot start for an unknown reason</translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何单位，无法录制</source>
+        <translation>The cloud meeting room belongs to no organisation and cannot record</translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，录制服务暂时不可用</source>
+        <translation>The recording storage is full; recording is unavailable for now</translation>
+    </message>
+    <message>
+        <source>本地录制视频已保存指定文件夹</source>
+        <translation>The local recording is saved in the chosen folder</translation>
+    </message>
+    <message>
+        <source>当前网络已断开，请稍后重试</source>
+        <translation>The network is disconnected. Please try again later</translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation>Current screen</translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation>Screen %1</translation>
+    </message>
+    <message>
+        <source>当前网络状况差，共享屏幕质量不佳</source>
+        <translation>The network is poor; the shared screen may look poor</translation>
+    </message>
+    <message>
+        <source>共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试</source>
+        <translation>The number of shares has reached its limit. Please wait until another participant stops sharing and try again</translation>
+    </message>
+    <message>
+        <source>等待主持人指定内容共享</source>
+        <translation>Waiting for the host to choose the shared content</translation>
+    </message>
+    <message>
+        <source>你</source>
+        <translation>You</translation>
+    </message>
+    <message>
+        <source>的共享正在被远端查看</source>
+        <translation> share is being viewed remotely</translation>
+    </message>
+    <message>
+        <source>的共享正在被广播</source>
+        <translation>&apos;s share is being broadcast</translation>
+    </message>
+    <message>
+        <source>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</source>
+        <translation>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</translation>
+    </message>
+    <message>
+        <source>已经使用</source>
+        <translation>You are using</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>encryption</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>视频分辨率过高，目前不支持超过1080p的视频共享</source>
+        <translation>The video resolution is too high. The system currently does not support video sharing exceeding 1080p.</translation>
+    </message>
+    <message>
+        <source>无法识别该文件</source>
+        <translation>Failed to identify the file.</translation>
+    </message>
+    <message>
+        <source>人正在等候室</source>
+        <translation type="unfinished"> waiting in the waiting room</translation>
+    </message>
+    <message>
+        <source>设备已切换为:</source>
+        <translation type="unfinished">Device switched to: </translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个性化音频已开启</source>
+        <translation type="unfinished">Personal audio on</translation>
+    </message>
+    <message>
+        <source>个性化音频已关闭</source>
+        <translation type="unfinished">Personal audio off</translation>
+    </message>
+    <message>
+        <source>开启个性化音频增强来获得更好的声
 音体验</source>
-            <translation>Turn on personal audio enhancement
+        <translation type="unfinished">Turn on personal audio enhancement
 for a better sound</translation>
-        </message>
-        <message>
-            <source>个性化音频增强已开启，将为您屏蔽
+    </message>
+    <message>
+        <source>个性化音频增强已开启，将为您屏蔽
 周围人声干扰</source>
-            <translation>Personal audio enhancement is on and
+        <translation type="unfinished">Personal audio enhancement is on and
 blocks the voices around you</translation>
-        </message>
-        <message>
-            <source>发言请求已发送，请等待主持人同意</source>
-            <translation>Request to speak sent; please wait for the host</translation>
-        </message>
-        <message>
-            <source>您已被主持人静音</source>
-            <translation>The host muted you</translation>
-        </message>
-        <message>
-            <source>麦克风已静音</source>
-            <translation>Microphone muted</translation>
-        </message>
-        <message>
-            <source>您已被主持人取消静音</source>
-            <translation>The host unmuted you</translation>
-        </message>
-        <message>
-            <source>麦克风已开启</source>
-            <translation>Microphone on</translation>
-        </message>
-        <message>
-            <source>主持人已强制静音，如需发言，请点击"举手发言"按钮请求主持人同意</source>
-            <translation>The host muted everyone. To speak, click "Raise hand" and wait for the host</translation>
-        </message>
-        <message>
-            <source>主持人已允许您发言</source>
-            <translation>The host lets you speak</translation>
-        </message>
-        <message>
-            <source>您已被主持人允许收听</source>
-            <translation>The host lets you listen</translation>
-        </message>
-        <message>
-            <source>主持人已强制关闭您的摄像头</source>
-            <translation>The host turned your camera off</translation>
-        </message>
-        <message>
-            <source>摄像头已关闭</source>
-            <translation>Camera off</translation>
-        </message>
-        <message>
-            <source>人</source>
-            <translation> people</translation>
-        </message>
-        <message>
-            <source>等</source>
-            <translation> and </translation>
-        </message>
-        <message>
-            <source>申请发言</source>
-            <translation> ask to speak</translation>
-        </message>
-        <message>
-            <source>主持会议</source>
-            <translation>Host meeting</translation>
-        </message>
-        <message>
-            <source>参会者</source>
-            <translation>Participants</translation>
-        </message>
-        <message>
-            <source>云视频演示体验</source>
-            <translation>Cloud video demo</translation>
-        </message>
-        <message>
-            <source>青禾支持中心</source>
-            <translation>Qinghe support centre</translation>
-        </message>
-        <message>
-            <source>本地不支持修改名称</source>
-            <translation>Renaming is not allowed in this meeting</translation>
-        </message>
-        <message>
-            <source>改名成功</source>
-            <translation>Renamed</translation>
-        </message>
-        <message>
-            <source> 离开了会议</source>
-            <translation> left the meeting</translation>
-        </message>
-        <message>
-            <source> 加入了会议</source>
-            <translation> joined the meeting</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvApplication</name>
-        <message>
-            <source>请在岚桥启动视频会议</source>
-            <translation>Please start the video conference from Lanqiao</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvApplicationObserver</name>
-        <message>
-            <source>English</source>
-            <translation>English</translation>
-        </message>
-        <message>
-            <source>中文（简体）</source>
-            <translation>中文（简体）</translation>
-        </message>
-        <message>
-            <source>中文（繁體）</source>
-            <translation>中文（繁體）</translation>
-        </message>
-        <message>
-            <source>关闭硬件加速</source>
-            <translation>Turn off hardware acceleration</translation>
-        </message>
-        <message>
-            <source>开启硬件加速</source>
-            <translation>Turn on hardware acceleration</translation>
-        </message>
-        <message>
-            <source>最小化</source>
-            <translation>Min</translation>
-        </message>
-        <message>
-            <source>退出</source>
-            <translation>Exit</translation>
-        </message>
-        <message>
-            <source>使用GPU硬件加速，将节省CPU使用率，但部分机型可能存在适配问题。确认是否 关闭 该功能？确认后程序将自动关闭，需手动重启。</source>
-            <translation>GPU hardware acceleration saves CPU time, but some machines may have compatibility problems. Turn this feature off? After you confirm, the program closes and must be started again by hand.</translation>
-        </message>
-        <message>
-            <source>使用GPU硬件加速，将节省CPU使用率，但部分机型可能存在适配问题。确认是否 开启 该功能？确认后程序将自动关闭，需手动重启。</source>
-            <translation>GPU hardware acceleration saves CPU time, but some machines may have compatibility problems. Turn this feature on? After you confirm, the program closes and must be started again by hand.</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvDebugWidget</name>
-        <message>
-            <source>最小化</source>
-            <translation>Minimize</translation>
-        </message>
-        <message>
-            <source>最大化</source>
-            <translation>Maximize</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>视频码流分析</source>
-            <translation>Video Stream Analysis</translation>
-        </message>
-        <message>
-            <source>音频码流分析</source>
-            <translation>Audio Stream Analysis</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvDialog</name>
-        <message>
-            <source>青禾云会</source>
-            <translation>Qinghe Cloud Meeting</translation>
-        </message>
-        <message>
-            <source>TextLabel</source>
-            <translation>TextLabel</translation>
-        </message>
-        <message>
-            <source>这是一个大标题</source>
-            <translation>This is a heading</translation>
-        </message>
-        <message>
-            <source>这是说明文字-可以换行-也可以单独显示</source>
-            <translation>This is a description - it may wrap or stand alone</translation>
-        </message>
-        <message>
-            <source>您有一场会议正在进行</source>
-            <translation>You have a meeting in progress</translation>
-        </message>
-        <message>
-            <source>会议号：</source>
-            <translation>Meeting ID: </translation>
-        </message>
-        <message>
-            <source>会议主题：</source>
-            <translation>Topic: </translation>
-        </message>
-        <message>
-            <source>结束会议，进入新会议？</source>
-            <translation>End the meeting and join the new one?</translation>
-        </message>
-        <message>
-            <source>入会时关闭摄像头</source>
-            <translation>Turn off camera when joining</translation>
-        </message>
-        <message>
-            <source>入会时静音</source>
-            <translation>Mute when joining</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvEditUserHeadWidget</name>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>放大</source>
-            <translation>Zoom in</translation>
-        </message>
-        <message>
-            <source>缩小</source>
-            <translation>Zoom out</translation>
-        </message>
-        <message>
-            <source>编辑头像</source>
-            <translation>Edit Avater</translation>
-        </message>
-        <message>
-            <source>预览头像</source>
-            <translation>Preview Avater</translation>
-        </message>
-        <message>
-            <source>仅支持jpg/jpeg/png格式的图片</source>
-            <translation>Support images in jpg/jpeg/png format only.</translation>
-        </message>
-        <message>
-            <source>重新上传</source>
-            <translation>Re-upload</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>保存</source>
-            <translation>Save</translation>
-        </message>
-        <message>
-            <source>默认头像不支持调整大小</source>
-            <translation>The default avatar does not support resizing</translation>
-        </message>
-        <message>
-            <source>Images (*.png *.jpg *.jpeg)</source>
-            <translation>Images (*.png *.jpg *.jpeg)</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvFECCDialog</name>
-        <message>
-            <source>遥控摄像头</source>
-            <translation>Control Camera</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>正在遥控 %1（参会者 %2）</source>
-            <translation>Controlling %1 (participant %2)</translation>
-        </message>
-        <message>
-            <source>当前没有可以控制的摄像头</source>
-            <translation>No remote camera currently</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvHomeAvaterWidget</name>
-        <message>
-            <source>个人账号</source>
-            <translation>Personal Account</translation>
-        </message>
-        <message>
-            <source>退出应用</source>
-            <translation>Exit App</translation>
-        </message>
-        <message>
-            <source>个人信息</source>
-            <translation>Profile</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvHomeEditProfileAddWidget</name>
-        <message>
-            <source>点击上传头像</source>
-            <translation>Click to upload an avatar</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvHomeMeetingLeftMenu</name>
-        <message>
-            <source>更多</source>
-            <translation>More</translation>
-        </message>
-        <message>
-            <source>(个人)</source>
-            <translation>(personal)</translation>
-        </message>
-        <message>
-            <source>复制会议号</source>
-            <translation>Copy Number</translation>
-        </message>
-        <message>
-            <source>云会议室设置</source>
-            <translation>Cloud Meeting Room</translation>
-        </message>
-        <message>
-            <source>会议模板</source>
-            <translation>Meeting Template</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvHomeWidget</name>
-        <message>
-            <source>会议</source>
-            <translation>Meeting</translation>
-        </message>
-        <message>
-            <source>通讯录</source>
-            <translation>Contacts</translation>
-        </message>
-        <message>
-            <source>文件夹</source>
-            <translation>Folders</translation>
-        </message>
-        <message>
-            <source>退出应用</source>
-            <translation>Exit App</translation>
-        </message>
-        <message>
-            <source>您确定要退出应用吗？</source>
-            <translation>Are you sure you want to exit app?</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvHomeWidgetPresenter</name>
-        <message>
-            <source>加入会议</source>
-            <translation>Join Meeting</translation>
-        </message>
-        <message>
-            <source>快速会议</source>
-            <translation>Start</translation>
-        </message>
-        <message>
-            <source>预约会议</source>
-            <translation>Schedule</translation>
-        </message>
-        <message>
-            <source>共享屏幕</source>
-            <translation>Share Screen</translation>
-        </message>
-        <message>
-            <source>连接号码无效，请核对后重新输入</source>
-            <translation>The connection number is invalid. Please check and re-enter</translation>
-        </message>
-        <message>
-            <source>您已被主持人移出会议</source>
-            <translation>You have been kicked out of the meeting by the administrator</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>正在打包上传日志...</source>
-            <translation>Packing and uploading logs</translation>
-        </message>
-        <message>
-            <source>主持会议</source>
-            <translation>Host</translation>
-        </message>
-        <message>
-            <source>新建直播</source>
-            <translation>New Live</translation>
-        </message>
-        <message>
-            <source>我的培训</source>
-            <translation>My Training</translation>
-        </message>
-        <message>
-            <source>密码即将到期</source>
-            <translation>Password will be expired</translation>
-        </message>
-        <message>
-            <source>管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码</source>
-            <translation>Your organization has raised its password security; your password will expire soon, please change it as soon as possible</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>修改密码</source>
-            <translation>Modify Password</translation>
-        </message>
-        <message>
-            <source>不再提醒</source>
-            <translation>Never prompt</translation>
-        </message>
-        <message>
-            <source>重新登录</source>
-            <translation>Re-login</translation>
-        </message>
-        <message>
-            <source>企业管理员重置您的密码，请重新登录</source>
-            <translation>Your administrator reset your password, you need re-log in</translation>
-        </message>
-        <message>
-            <source>管理员提高了密码的安全性，重置密码后，才能登录</source>
-            <translation>Your organization password policy has been changed, you can only login after resetting the password</translation>
-        </message>
-        <message>
-            <source>我知道了</source>
-            <translation>Ignore</translation>
-        </message>
-        <message>
-            <source>无法连接服务器，请检查网络设置</source>
-            <translation>Unable to connect to server, please check network settings</translation>
-        </message>
-        <message>
-            <source>上传日志成功</source>
-            <translation>Log upload succeeded.</translation>
-        </message>
-        <message>
-            <source>上传日志失败</source>
-            <translation>Log upload failed.</translation>
-        </message>
-        <message>
-            <source>等</source>
-            <translation>and other </translation>
-        </message>
-        <message>
-            <source>个文件将于</source>
-            <translation> recording files will expire in </translation>
-        </message>
-        <message>
-            <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
-            <translation> days and will be deleted upon expiration. If you need to keep these files, please download</translation>
-        </message>
-        <message>
-            <source>公告</source>
-            <translation>Announcement</translation>
-        </message>
-        <message>
-            <source>消息中心</source>
-            <translation>Message Center</translation>
-        </message>
-        <message>
-            <source>消息</source>
-            <translation>Message</translation>
-        </message>
-        <message>
-            <source>录制文件即将到期提醒</source>
-            <translation>Expiration Reminder</translation>
-        </message>
-        <message>
-            <source>查看详情</source>
-            <translation>See Detail</translation>
-        </message>
-        <message>
-            <source>本周不再提醒</source>
-            <translation>Do not remind me again this week</translation>
-        </message>
-        <message>
-            <source>图片格式不正确，请重新选择</source>
-            <translation>The picture format is incorrect, please select again</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvHomeWidget_CallRecordItem</name>
-        <message>
-            <source>进入</source>
-            <translation>Start</translation>
-        </message>
-        <message>
-            <source>呼叫</source>
-            <translation>Call</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvHomeWidget_JoinMeeting</name>
-        <message>
-            <source>加入会议</source>
-            <translation>Join Meeting</translation>
-        </message>
-        <message>
-            <source>请输入云会议号或终端号</source>
-            <translation>Enter meeting ID or terminal ID</translation>
-        </message>
-        <message>
-            <source>会议号</source>
-            <translation>Meeting ID</translation>
-        </message>
-        <message>
-            <source>您的名称</source>
-            <translation>Your name</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>  会议号</source>
-            <translation>  Meeting</translation>
-        </message>
-        <message>
-            <source> 您的名称</source>
-            <translation> Name</translation>
-        </message>
-        <message>
-            <source>请输入您的名字</source>
-            <translation>Enter your name</translation>
-        </message>
-        <message>
-            <source>静音</source>
-            <translation>Mute</translation>
-        </message>
-        <message>
-            <source>关闭摄像头</source>
-            <translation>Stop Video</translation>
-        </message>
-        <message>
-            <source>虚拟背景</source>
-            <translation>Virtual Background</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>不支持输入表情和特殊符号</source>
-            <translation>Emoji and special symbols are not supported</translation>
-        </message>
-        <message>
-            <source>名称必须大于1个字符</source>
-            <translation>The name must be greater than 1 character</translation>
-        </message>
-        <message>
-            <source>设置默认入会方式</source>
-            <translation>Set the default joining method</translation>
-        </message>
-        <message>
-            <source>暂不设置</source>
-            <translation>Not set temporarily</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>Confirm</translation>
-        </message>
-        <message>
-            <source>请输入名称</source>
-            <translation>Enter name</translation>
-        </message>
-        <message>
-            <source>取消静音</source>
-            <translation>Unmute</translation>
-        </message>
-        <message>
-            <source>开启摄像头</source>
-            <translation>Start Video</translation>
-        </message>
-        <message>
-            <source>未检测到可用摄像头，请插入后重试</source>
-            <translation>No camera detected, please check and try again</translation>
-        </message>
-        <message>
-            <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
-            <translation>The camera is used by another application; close its camera first</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvHomeWidget_Meeting</name>
-        <message>
-            <source>会议号已复制到剪贴板中</source>
-            <translation>Meeting ID has been copied to clipboard.</translation>
-        </message>
-        <message>
-            <source>邀请信息已复制到剪贴板中</source>
-            <translation>Has copied to the clipboard</translation>
-        </message>
-        <message>
-            <source>进入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>全部会议</source>
-            <translation>All</translation>
-        </message>
-        <message>
-            <source>最近通话</source>
-            <translation>Recent calls</translation>
-        </message>
-        <message>
-            <source>待参加</source>
-            <translation>Upcoming Calls</translation>
-        </message>
-        <message>
-            <source>会议详情</source>
-            <translation>Details</translation>
-        </message>
-        <message>
-            <source>入会</source>
-            <translation>Join</translation>
-        </message>
-        <message>
-            <source>邀请信息获取失败，请稍后重试</source>
-            <translation>Could not get the invitation, please try again later</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvHomeWidget_PopH5Window</name>
-        <message>
-            <source>最小化</source>
-            <translation>Minimize</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>保存文件</source>
-            <translation type="unfinished">Save File</translation>
-        </message>
-        <message>
-            <source>Text file(*.txt);</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvHomeWidget_ShareScreenOrHostMeeting</name>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>主持会议</source>
-            <translation>Host</translation>
-        </message>
-        <message>
-            <source>共享屏幕</source>
-            <translation>Share Screen</translation>
-        </message>
-        <message>
-            <source>请输入云会议号或终端号</source>
-            <translation>Enter meeting ID or terminal ID</translation>
-        </message>
-        <message>
-            <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
-            <translation>Sharing content with phone user is not supported, please enter the meeting ID or Endpoint ID</translation>
-        </message>
-        <message>
-            <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
-            <translation>Sharing desktop to special service ID is currently not supported. Please re-enter the meeting ID or terminal ID.</translation>
-        </message>
-        <message>
-            <source>云会议号输入有误，请核对后重新输入</source>
-            <translation>Wrong meeting ID, please check your input and retry</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLayoutChooserWidget</name>
-        <message>
-            <source>缩略视图</source>
-            <translation>Default</translation>
-        </message>
-        <message>
-            <source>缩略共享</source>
-            <translation>Thumbnail</translation>
-        </message>
-        <message>
-            <source>共享视图</source>
-            <translation>Floating</translation>
-        </message>
-        <message>
-            <source>共享全视图</source>
-            <translation>Full View</translation>
-        </message>
-        <message>
-            <source>共享+演讲</source>
-            <translation>Share+SPK</translation>
-        </message>
-        <message>
-            <source>宫格视图</source>
-            <translation>Grid view</translation>
-        </message>
-        <message>
-            <source>布局</source>
-            <translation>Layout</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLeftCircualButton</name>
-        <message>
-            <source>全部会议</source>
-            <translation>All meetings</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLineEdit</name>
-        <message>
-            <source>密码由8-16位数字、大小写字母和字符组成</source>
-            <translation>The password consists of 8-16 digits, uppercase and lowercase letters and characters</translation>
-        </message>
-        <message>
-            <source>密码由8-16位数字、大小写字母组成</source>
-            <translation>The password consists of 8-16 digits, uppercase and lowercase letters</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLoginBackTitleBar</name>
-        <message>
-            <source>返回</source>
-            <translation>Back</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLoginCountrySearchWidget</name>
-        <message>
-            <source>搜索</source>
-            <translation>Search</translation>
-        </message>
-        <message>
-            <source>无搜索结果</source>
-            <translation>No search results.</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLoginFindCompanyDialog</name>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>查找企业域名</source>
-            <translation>Search for domain</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>请输入您的企业邮箱</source>
-            <translation>Please enter your corporate email address</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLoginLoadingDialog</name>
-        <message>
-            <source>登录中</source>
-            <translation>Logging in</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLoginModel</name>
-        <message>
-            <source>【启动异常，请确认以下内容】</source>
-            <translation>[Start-up error, please check the following]</translation>
-        </message>
-        <message>
-            <source>1、岚桥网络是否正常。</source>
-            <translation>1. Whether the Lanqiao network is working.</translation>
-        </message>
-        <message>
-            <source>2、岚桥和视频会议插件是否最新版本。</source>
-            <translation>2. Whether Lanqiao and the video conference plug-in are the latest versions.</translation>
-        </message>
-        <message>
-            <source>如以上都正常，请通过汀讯联系管理员：视频会议运维1 </source>
-            <translation>If all of the above are fine, please contact the administrator through Tingxun: Video Conference Operations 1 </translation>
-        </message>
-        <message>
-            <source>用户名或密码不正确</source>
-            <translation>Incorrect username or password</translation>
-        </message>
-        <message>
-            <source>如果忘记密码，请点击“忘记密码”找回密码</source>
-            <translation>If you forget the password, please click "Forgot Password" to retrieve your password.</translation>
-        </message>
-        <message>
-            <source>登录超时，请检查您的网络或者本机防火墙配置</source>
-            <translation>Login timeout, please check your network or local firewall configuration</translation>
-        </message>
-        <message>
-            <source>无法连接服务器，请稍后重试</source>
-            <translation>Unable to connect to server, please try again later!</translation>
-        </message>
-        <message>
-            <source>您的登录认证已经失效，请重新登录</source>
-            <translation>Your login authentication has expired. Please login again</translation>
-        </message>
-        <message>
-            <source>已向</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>发送验证码信息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请先同意</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>我已阅读并同意</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>《服务协议》</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>和</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>《隐私政策》</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvLoginPasswordInput</name>
-        <message>
-            <source>密码由8~16位数字、大小写字母组成</source>
-            <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
-        </message>
-        <message>
-            <source>忘记密码？</source>
-            <translation>Forget?</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLoginPhoneCodeInput</name>
-        <message>
-            <source>验证码</source>
-            <translation>Verify</translation>
-        </message>
-        <message>
-            <source>请输入验证码</source>
-            <translation>Input</translation>
-        </message>
-        <message>
-            <source>发送验证码</source>
-            <translation>Send</translation>
-        </message>
-        <message>
-            <source>选择国家或地区</source>
-            <translation>Choose a country or region</translation>
-        </message>
-        <message>
-            <source>请输入手机号</source>
-            <translation>Enter mobile number</translation>
-        </message>
-        <message>
-            <source>s后重新发送</source>
-            <translation>s Resend</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLoginPresenter</name>
-        <message>
-            <source>无法识别的登录链接</source>
-            <translation>Unrecognized login link</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLoginTitleInput</name>
-        <message>
-            <source>密码由8~16位数字、大小写字母组成</source>
-            <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvMeetingBubbleView</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>人在等候室</source>
-            <translation>in the waiting room</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>不再提醒</source>
-            <translation>Never prompt</translation>
-        </message>
-        <message>
-            <source>查看等候室</source>
-            <translation>View</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvMenuItem</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvModifyNameDialog</name>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>改名</source>
-            <translation>Rename</translation>
-        </message>
-        <message>
-            <source>不支持输入表情和特殊符号</source>
-            <translation>Emoji and special characters are not supported</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvMyMeetingsPage</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>直播</source>
-            <translation>Live</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvProfileWidget</name>
-        <message>
-            <source>编辑头像</source>
-            <translation>Edit Avater</translation>
-        </message>
-        <message>
-            <source>无企业归属</source>
-            <translation>No company ownership</translation>
-        </message>
-        <message>
-            <source>个人账号</source>
-            <translation>Personal Account</translation>
-        </message>
-        <message>
-            <source>创建企业</source>
-            <translation>Create company</translation>
-        </message>
-        <message>
-            <source>下载手机版</source>
-            <translation>Download Mobile App</translation>
-        </message>
-        <message>
-            <source>操作指南</source>
-            <translation>User Guide</translation>
-        </message>
-        <message>
-            <source>退出应用</source>
-            <translation>Exit App</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvRePasswordDialog</name>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>重置密码</source>
-            <translation>Reset Password</translation>
-        </message>
-        <message>
-            <source>密码必须由8~16位数字、大小写字母组成</source>
-            <translation>Password must consist of 8-16 digits, uppercase and lowercase letters.</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-        <message>
-            <source>请输入密码</source>
-            <translation>Please enter the password</translation>
-        </message>
-        <message>
-            <source>确认密码</source>
-            <translation>Confirm password</translation>
-        </message>
-        <message>
-            <source>请修改初始密码</source>
-            <translation>Please change your initial password.</translation>
-        </message>
-        <message>
-            <source>密码必须由8~16位数字、大小写字母和字符组成</source>
-            <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters, and special symbols.</translation>
-        </message>
-        <message>
-            <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
-            <translation>Your organization password policy has been changed, you can only login after resetting the password</translation>
-        </message>
-        <message>
-            <source>新密码不能与旧密码相同</source>
-            <translation>The new password cannot be the same as the old password</translation>
-        </message>
-        <message>
-            <source>两次密码输入不一致</source>
-            <translation>The two passwords do not match.</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvRejoinConfDialog</name>
-        <message>
-            <source>提示</source>
-            <translation>Tip</translation>
-        </message>
-        <message>
-            <source>检测到您上次异常退出，是否要恢复会议</source>
-            <translation>Your last abnormal exit has been detected. Do you want to resume the meeting</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>立即入会</source>
-            <translation>Join now</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvSettingsPage</name>
-        <message>
-            <source>设置</source>
-            <translation>Settings</translation>
-        </message>
-        <message>
-            <source>会议室</source>
-            <translation>Meeting Room</translation>
-        </message>
-        <message>
-            <source>AI视频特效</source>
-            <translation>AI Video Effects</translation>
-        </message>
-        <message>
-            <source>视频</source>
-            <translation>Video</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvShareSelectionWidget</name>
-        <message>
-            <source>选择共享内容</source>
-            <translation>Choose what to share</translation>
-        </message>
-        <message>
-            <source>共享电脑声音</source>
-            <translation>Share computer sound</translation>
-        </message>
-        <message>
-            <source>视频流畅度优先</source>
-            <translation>Prefer smooth video</translation>
-        </message>
-        <message>
-            <source>禁止他人标注</source>
-            <translation>Forbid others to annotate</translation>
-        </message>
-        <message>
-            <source>隐藏小视频窗口</source>
-            <translation>Hide the small video window</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>Cancel</translation>
-        </message>
-        <message>
-            <source>他人正在共享，发起新共享将替换他人共享，确定继续共享？</source>
-            <translation>Someone else is sharing. A new share replaces theirs. Share anyway?</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvSpeakerBar</name>
-        <message>
-            <source>无</source>
-            <translation>None</translation>
-        </message>
-        <message>
-            <source>正在讲话：</source>
-            <translation>Speaking:</translation>
-        </message>
-        <message>
-            <source>开启自己的视频</source>
-            <translation>Start Video</translation>
-        </message>
-        <message>
-            <source>关闭自己的视频</source>
-            <translation>Stop Video</translation>
-        </message>
-        <message>
-            <source>将自己取消静音</source>
-            <translation>Unmute</translation>
-        </message>
-        <message>
-            <source>将自己静音</source>
-            <translation>Mute</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvTarnLoginLoadingWidget</name>
-        <message>
-            <source>正在启动视频会议，请稍等</source>
-            <translation>Starting the video conference, please wait</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvTarnLoginWindow</name>
-        <message>
-            <source>无法识别的登录链接</source>
-            <translation>Unrecognized login link</translation>
-        </message>
-        <message>
-            <source>登录失败，错误码：%1</source>
-            <translation>Login failed, error code: %1</translation>
-        </message>
-        <message>
-            <source>账号需要修改密码，请修改密码后重新登录</source>
-            <translation>The account must change its password; please change it and log in again</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvToolBar</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvToolBarController</name>
-        <message>
-            <source>更多</source>
-            <translation>More</translation>
-        </message>
-        <message>
-            <source>取消全屏</source>
-            <translation>Restore</translation>
-        </message>
-        <message>
-            <source>全屏</source>
-            <translation>Full Screen</translation>
-        </message>
-        <message>
-            <source>主持直播</source>
-            <translation>Host Live</translation>
-        </message>
-        <message>
-            <source>主持会议</source>
-            <translation>Host Meeting</translation>
-        </message>
-        <message>
-            <source>参会者</source>
-            <translation>Participants</translation>
-        </message>
-        <message>
-            <source>共享</source>
-            <translation>Share</translation>
-        </message>
-        <message>
-            <source>窗口布局</source>
-            <translation>Switch Layout</translation>
-        </message>
-        <message>
-            <source>开始录制</source>
-            <translation>Record</translation>
-        </message>
-        <message>
-            <source>停止录制</source>
-            <translation>Stop</translation>
-        </message>
-        <message>
-            <source>打开摄像头</source>
-            <translation>Start Video</translation>
-        </message>
-        <message>
-            <source>关闭摄像头</source>
-            <translation>Stop Video</translation>
-        </message>
-        <message>
-            <source>静音</source>
-            <translation>Mute</translation>
-        </message>
-        <message>
-            <source>取消静音</source>
-            <translation>Unmute</translation>
-        </message>
-        <message>
-            <source>举手发言</source>
-            <translation>Hands Up</translation>
-        </message>
-        <message>
-            <source>取消举手</source>
-            <translation>Cancel Hands up</translation>
-        </message>
-        <message>
-            <source>离开</source>
-            <translation>Leave</translation>
-        </message>
-        <message>
-            <source>挂断</source>
-            <translation>Hang Up</translation>
-        </message>
-        <message>
-            <source>关闭字幕</source>
-            <translation>End</translation>
-        </message>
-        <message>
-            <source>开启字幕</source>
-            <translation>Caption</translation>
-        </message>
-        <message>
-            <source>邀请</source>
-            <translation>Invitation</translation>
-        </message>
-        <message>
-            <source>关闭转写</source>
-            <translation>End</translation>
-        </message>
-        <message>
-            <source>实时转写</source>
-            <translation>Transcribe</translation>
-        </message>
-        <message>
-            <source>聊天</source>
-            <translation>Chat</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvUserAccountSettingsPage</name>
-        <message>
-            <source>退出登录</source>
-            <translation>Sign Out</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvWebView</name>
-        <message>
-            <source>浏览器打开</source>
-            <translation>Open in Browser</translation>
-        </message>
-        <message>
-            <source>刷新</source>
-            <translation>Refresh</translation>
-        </message>
-        <message>
-            <source>Open Dev Tool</source>
-            <translation>Open Dev Tool</translation>
-        </message>
-        <message>
-            <source>Close Dev Tool</source>
-            <translation>Close Dev Tool</translation>
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
-            <translation>&lt;font color = black&gt;%1&lt;/font&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
-            <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordPresenter</name>
-        <message>
-            <source>MM月dd日_HH:mm</source>
-            <translation>MM-dd_HH:mm</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordView</name>
-        <message>
-            <source>会议录制中，离开会议后是否停止录制</source>
-            <translation>The meeting is recording. Do you want to stop recording when you leave the meeting? </translation>
-        </message>
-        <message>
-            <source>暂不退会</source>
-            <translation>Not Leave</translation>
-        </message>
-        <message>
-            <source>停止录制并退会</source>
-            <translation>Stop Recording</translation>
-        </message>
-        <message>
-            <source>继续录制并退会</source>
-            <translation>Continue Recording</translation>
-        </message>
-        <message>
-            <source>该会议室已开启仅音频录制</source>
-            <translation>The meeting room has enabled the audio recording only</translation>
-        </message>
-        <message>
-            <source>功能</source>
-            <translation>function</translation>
-        </message>
-        <message>
-            <source>，如需同时录制视频，请前往客户端"设置 - 录制"修改。</source>
-            <translation>,if you need to record a video at the same time, please select Settings -&gt; Record on the client to modify it.</translation>
-        </message>
-        <message>
-            <source>我知道了</source>
-            <translation>Ignore</translation>
-        </message>
-        <message>
-            <source>仅音频录制中</source>
-            <translation>Recording audio only </translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordingSelectionMenu</name>
-        <message>
-            <source>本地录制</source>
-            <translation>Local Recording</translation>
-        </message>
-        <message>
-            <source>云端录制</source>
-            <translation>Cloud Recording</translation>
-        </message>
-        <message>
-            <source>停止本地录制</source>
-            <translation>Stop Local Recording</translation>
-        </message>
-        <message>
-            <source>停止云端录制</source>
-            <translation>Stop Cloud Recording</translation>
-        </message>
-        <message>
-            <source>远端云录制中</source>
-            <translation>In Cloud Recording</translation>
-        </message>
-    </context>
-    <context>
-        <name>RookSdkAdaptor</name>
-        <message>
-            <source>错误提示</source>
-            <translation>Error </translation>
-        </message>
-        <message>
-            <source>视频会议内部文件异常。请先卸载客户端，然后重新下载并安装</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>錯誤提示</source>
-            <translation>Error </translation>
-        </message>
-        <message>
-            <source>視頻會議內部文件異常。請先卸載客戶端，然後重新下載並安裝</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Prompt Error</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The internal file of Video Conference is abnormal.Please uninstall the client first, then download and install it again</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>昨天</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ScheduleMeetingDialog</name>
-        <message>
-            <source>时间     </source>
-            <translation>Time     </translation>
-        </message>
-        <message>
-            <source>主题     </source>
-            <translation>Topic     </translation>
-        </message>
-        <message>
-            <source>发起人    </source>
-            <translation>Organizer    </translation>
-        </message>
-        <message>
-            <source>会议提醒</source>
-            <translation>Meeting Reminder</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>您有一个会议即将召开</source>
-            <translation>You have an upcoming meeting</translation>
-        </message>
-        <message>
-            <source>我知道了</source>
-            <translation>Ignore</translation>
-        </message>
-        <message>
-            <source>查看详情</source>
-            <translation>See Detail</translation>
-        </message>
-        <message>
-            <source>加入会议</source>
-            <translation>Join a Meeting</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShareConfidentialityTipsWidget</name>
-        <message>
-            <source>提示</source>
-            <translation>Tip</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShareMediaPlayer</name>
-        <message>
-            <source>音视频文件</source>
-            <translation>Audio and video files</translation>
-        </message>
-        <message>
-            <source>添加文件</source>
-            <translation>Add files</translation>
-        </message>
-        <message>
-            <source>暂停</source>
-            <translation>Pause</translation>
-        </message>
-        <message>
-            <source>播放</source>
-            <translation>Play</translation>
-        </message>
-        <message>
-            <source>停止</source>
-            <translation>Stop</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShareMoreWidget</name>
-        <message>
-            <source>设置</source>
-            <translation>Setting</translation>
-        </message>
-        <message>
-            <source>键盘</source>
-            <translation>Keyboard</translation>
-        </message>
-        <message>
-            <source>挂断</source>
-            <translation>Hang</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShareOtherSourceSelect</name>
-        <message>
-            <source>其他视频源</source>
-            <translation>Other video source</translation>
-        </message>
-        <message>
-            <source>采集设备</source>
-            <translation>Capture device</translation>
-        </message>
-        <message>
-            <source>网络视频设备</source>
-            <translation>Network video device</translation>
-        </message>
-        <message>
-            <source>开始共享</source>
-            <translation>Start sharing</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShareOtherSourceVideo</name>
-        <message>
-            <source>其他视频源</source>
-            <translation>Other video source</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShareScreen_SuspendedWindow</name>
-        <message>
-            <source>隐藏</source>
-            <translation>Hide</translation>
-        </message>
-        <message>
-            <source>摄像头</source>
-            <translation>Camera</translation>
-        </message>
-        <message>
-            <source>麦克风</source>
-            <translation>Microphone</translation>
-        </message>
-        <message>
-            <source>返回会议</source>
-            <translation>Back to the meeting</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShareSource</name>
-        <message>
-            <source>屏幕的部分区域</source>
-            <translation>Part of the screen</translation>
-        </message>
-        <message>
-            <source>白板</source>
-            <translation>Whiteboard</translation>
-        </message>
-        <message>
-            <source>音视频文件</source>
-            <translation>Audio and video files</translation>
-        </message>
-        <message>
-            <source>其他视频源</source>
-            <translation>Other video source</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShareToolbar</name>
-        <message>
-            <source>收起</source>
-            <translation>Collapse</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShareToolbarButton</name>
-        <message>
-            <source>更多</source>
-            <translation>More</translation>
-        </message>
-        <message>
-            <source>标注</source>
-            <translation>Annotation</translation>
-        </message>
-        <message>
-            <source>参会者</source>
-            <translation>Participants</translation>
-        </message>
-        <message>
-            <source>主持会议</source>
-            <translation>Meeting</translation>
-        </message>
-        <message>
-            <source>新的共享</source>
-            <translation>New</translation>
-        </message>
-        <message>
-            <source>开始录制</source>
-            <translation>Record</translation>
-        </message>
-        <message>
-            <source>停止录制</source>
-            <translation>Stop</translation>
-        </message>
-        <message>
-            <source>关闭摄像头</source>
-            <translation>Stop Video</translation>
-        </message>
-        <message>
-            <source>开启摄像头</source>
-            <translation>Start Video</translation>
-        </message>
-        <message>
-            <source>静音</source>
-            <translation>Mute</translation>
-        </message>
-        <message>
-            <source>取消静音</source>
-            <translation>Unmute</translation>
-        </message>
-        <message>
-            <source>举手发言</source>
-            <translation>Hands Up</translation>
-        </message>
-        <message>
-            <source>取消举手</source>
-            <translation>Cancel Hands up</translation>
-        </message>
-        <message>
-            <source>结束发言</source>
-            <translation>End Speech</translation>
-        </message>
-        <message>
-            <source>暂停共享</source>
-            <translation>Share Pause</translation>
-        </message>
-        <message>
-            <source>继续共享</source>
-            <translation>Share Resume</translation>
-        </message>
-        <message>
-            <source>结束共享</source>
-            <translation>Share Stop</translation>
-        </message>
-        <message>
-            <source>聊天</source>
-            <translation>Chat</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShareToolbarInfoWidget</name>
-        <message>
-            <source>您的屏幕共享已暂停</source>
-            <translation>Share Paused</translation>
-        </message>
-    </context>
-    <context>
-        <name>SuspendWaitRoomWidget</name>
-        <message>
-            <source>等待入会</source>
-            <translation>Onhold</translation>
-        </message>
-        <message>
-            <source>主持人稍后邀请您入会</source>
-            <translation>The meeting host will let you in soon</translation>
-        </message>
-    </context>
-    <context>
-        <name>TranslatePassView</name>
-        <message>
-            <source>语言 %1</source>
-            <translation>Language %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>TranslationDialog</name>
-        <message>
-            <source>原声</source>
-            <translation>Original audio</translation>
-        </message>
-        <message>
-            <source>同声传译</source>
-            <translation>Interpretation</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>TranslatorDialog</name>
-        <message>
-            <source>您已被指定为翻译员</source>
-            <translation>You have been made an interpreter</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>OK</translation>
-        </message>
-    </context>
-    <context>
-        <name>VideoCell</name>
-        <message>
-            <source>共享内容请求中...</source>
-            <translation>Shared content request in progress</translation>
-        </message>
-        <message>
-            <source>视频请求中...</source>
-            <translation>Video is requesting...</translation>
-        </message>
-        <message>
-            <source>正在共享音频文件</source>
-            <translation>Sharing audio file</translation>
-        </message>
-        <message>
-            <source>正在接听手机电话</source>
-            <translation>Answering a mobile phone call</translation>
-        </message>
-        <message>
-            <source>另存为</source>
-            <translation>Save As</translation>
-        </message>
-    </context>
-    <context>
-        <name>WaitingRoomBubbleView</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>人在等候室</source>
-            <translation>in the waiting room</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-        <message>
-            <source>不再提醒</source>
-            <translation>Never prompt</translation>
-        </message>
-        <message>
-            <source>查看等候室</source>
-            <translation>View</translation>
-        </message>
-    </context>
-    <context>
-        <name>WebLoadFailView</name>
-        <message>
-            <source>页面加载失败</source>
-            <translation>Page failed to load</translation>
-        </message>
-        <message>
-            <source>别紧张，请刷新或退出重试</source>
-            <translation>Don't worry, please refresh or exit and try again</translation>
-        </message>
-        <message>
-            <source>刷新中...</source>
-            <translation>Refreshing...</translation>
-        </message>
-        <message>
-            <source>刷新</source>
-            <translation>Refresh</translation>
-        </message>
-    </context>
-    <context>
-        <name>info_show</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>会议信息</source>
-            <translation>Meeting information</translation>
-        </message>
-        <message>
-            <source>会议号：</source>
-            <translation>Meeting ID:</translation>
-        </message>
-        <message>
-            <source>复制会议号</source>
-            <translation>Copy meeting ID</translation>
-        </message>
-        <message>
-            <source>会议密码：</source>
-            <translation>Password:</translation>
-        </message>
-        <message>
-            <source>会议链接：</source>
-            <translation>Meeting link:</translation>
-        </message>
-        <message>
-            <source>复制会议链接</source>
-            <translation>Copy meeting link</translation>
-        </message>
-        <message>
-            <source>云会议号已复制到剪贴板中</source>
-            <translation>Meeting ID copied to the clipboard</translation>
-        </message>
-    </context>
-    <context>
-        <name>livePlayerWideget</name>
-        <message>
-            <source>最小化</source>
-            <translation>Minimize</translation>
-        </message>
-        <message>
-            <source>最大化</source>
-            <translation>Maximize</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>Close</translation>
-        </message>
-    </context>
-    <context>
-        <name>recordFinishNotice</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
-            <translation>Recording completed, recorded video has been saved to the folder of the meeting room administrator</translation>
-        </message>
-    </context>
-    <context>
-        <name>whiteboard</name>
-        <message>
-            <source>白板</source>
-            <translation>Whiteboard</translation>
-        </message>
-    </context>
+    </message>
+    <message>
+        <source>发言请求已发送，请等待主持人同意</source>
+        <translation type="unfinished">Request to speak sent; please wait for the host</translation>
+    </message>
+    <message>
+        <source>您已被主持人静音</source>
+        <translation type="unfinished">The host muted you</translation>
+    </message>
+    <message>
+        <source>麦克风已静音</source>
+        <translation type="unfinished">Microphone muted</translation>
+    </message>
+    <message>
+        <source>您已被主持人取消静音</source>
+        <translation type="unfinished">The host unmuted you</translation>
+    </message>
+    <message>
+        <source>麦克风已开启</source>
+        <translation type="unfinished">Microphone on</translation>
+    </message>
+    <message>
+        <source>主持人已强制静音，如需发言，请点击&quot;举手发言&quot;按钮请求主持人同意</source>
+        <translation type="unfinished">The host muted everyone. To speak, click &quot;Raise hand&quot; and wait for the host</translation>
+    </message>
+    <message>
+        <source>主持人已允许您发言</source>
+        <translation type="unfinished">The host lets you speak</translation>
+    </message>
+    <message>
+        <source>您已被主持人允许收听</source>
+        <translation type="unfinished">The host lets you listen</translation>
+    </message>
+    <message>
+        <source>主持人已强制关闭您的摄像头</source>
+        <translation type="unfinished">The host turned your camera off</translation>
+    </message>
+    <message>
+        <source>摄像头已关闭</source>
+        <translation type="unfinished">Camera off</translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation type="unfinished"> people</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation type="unfinished">Participants</translation>
+    </message>
+    <message>
+        <source>云视频演示体验</source>
+        <translation type="unfinished">Cloud video demo</translation>
+    </message>
+    <message>
+        <source>青禾支持中心</source>
+        <translation type="unfinished">Qinghe support centre</translation>
+    </message>
+    <message>
+        <source>本地不支持修改名称</source>
+        <translation type="unfinished">Renaming is not allowed in this meeting</translation>
+    </message>
+    <message>
+        <source>改名成功</source>
+        <translation type="unfinished">Renamed</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindowPresenter</name>
+    <message>
+        <source>往返时延</source>
+        <translation>Round trip</translation>
+    </message>
+    <message>
+        <source>接收带宽</source>
+        <translation>Receive bandwidth</translation>
+    </message>
+    <message>
+        <source>接收抖动</source>
+        <translation>Receive jitter</translation>
+    </message>
+    <message>
+        <source>接收丢包率</source>
+        <translation>Receive loss</translation>
+    </message>
+    <message>
+        <source>发送带宽</source>
+        <translation>Send bandwidth</translation>
+    </message>
+    <message>
+        <source>发送抖动</source>
+        <translation>Send jitter</translation>
+    </message>
+    <message>
+        <source>发送丢包率</source>
+        <translation>Send loss</translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>未加密</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>MyLiveH5Window</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorkDataShow</name>
+    <message>
+        <source>通话统计</source>
+        <translation>Call statistics</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeCenterWeb</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>OvAICaptionHandler</name>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>OvApplication</name>
+    <message>
+        <source>请在岚桥启动视频会议</source>
+        <translation>Please start the video conference from Lanqiao</translation>
+    </message>
+</context>
+<context>
+    <name>OvApplicationObserver</name>
+    <message>
+        <source>English</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文（简体）</source>
+        <translation>中文（简体）</translation>
+    </message>
+    <message>
+        <source>中文（繁體）</source>
+        <translation>中文（繁體）</translation>
+    </message>
+    <message>
+        <source>关闭硬件加速</source>
+        <translation>Turn off hardware acceleration</translation>
+    </message>
+    <message>
+        <source>开启硬件加速</source>
+        <translation>Turn on hardware acceleration</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>使用GPU硬件加速，将节省CPU使用率，但部分机型可能存在适配问题。确认是否 关闭 该功能？确认后程序将自动关闭，需手动重启。</source>
+        <translation>GPU hardware acceleration saves CPU time, but some machines may have compatibility problems. Turn this feature off? After you confirm, the program closes and must be started again by hand.</translation>
+    </message>
+    <message>
+        <source>使用GPU硬件加速，将节省CPU使用率，但部分机型可能存在适配问题。确认是否 开启 该功能？确认后程序将自动关闭，需手动重启。</source>
+        <translation>GPU hardware acceleration saves CPU time, but some machines may have compatibility problems. Turn this feature on? After you confirm, the program closes and must be started again by hand.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OvDebugWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>视频码流分析</source>
+        <translation>Video Stream Analysis</translation>
+    </message>
+    <message>
+        <source>音频码流分析</source>
+        <translation>Audio Stream Analysis</translation>
+    </message>
+</context>
+<context>
+    <name>OvDialog</name>
+    <message>
+        <source>青禾云会</source>
+        <translation>Qinghe Cloud Meeting</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>这是一个大标题</source>
+        <translation>This is a heading</translation>
+    </message>
+    <message>
+        <source>这是说明文字-可以换行-也可以单独显示</source>
+        <translation>This is a description - it may wrap or stand alone</translation>
+    </message>
+    <message>
+        <source>您有一场会议正在进行</source>
+        <translation>You have a meeting in progress</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>Meeting ID: </translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>Topic: </translation>
+    </message>
+    <message>
+        <source>结束会议，进入新会议？</source>
+        <translation>End the meeting and join the new one?</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off camera when joining</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>Mute when joining</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>OvEditUserHeadWidget</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>编辑头像</source>
+        <translation>Edit Avater</translation>
+    </message>
+    <message>
+        <source>预览头像</source>
+        <translation>Preview Avater</translation>
+    </message>
+    <message>
+        <source>仅支持jpg/jpeg/png格式的图片</source>
+        <translation>Support images in jpg/jpeg/png format only.</translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation>Re-upload</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>默认头像不支持调整大小</source>
+        <translation>The default avatar does not support resizing</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>OvFECCDialog</name>
+    <message>
+        <source>遥控摄像头</source>
+        <translation>Control Camera</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>正在遥控 %1（参会者 %2）</source>
+        <translation>Controlling %1 (participant %2)</translation>
+    </message>
+    <message>
+        <source>当前没有可以控制的摄像头</source>
+        <translation>No remote camera currently</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeAvaterWidget</name>
+    <message>
+        <source>个人信息</source>
+        <translation>Profile</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeEditProfileAddWidget</name>
+    <message>
+        <source>点击上传头像</source>
+        <translation>Click to upload an avatar</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeMeetingLeftMenu</name>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>(个人)</source>
+        <translation>(personal)</translation>
+    </message>
+    <message>
+        <source>复制会议号</source>
+        <translation>Copy Number</translation>
+    </message>
+    <message>
+        <source>云会议室设置</source>
+        <translation>Cloud Meeting Room</translation>
+    </message>
+    <message>
+        <source>会议模板</source>
+        <translation>Meeting Template</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget</name>
+    <message>
+        <source>会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>Exit App</translation>
+    </message>
+    <message>
+        <source>您确定要退出应用吗？</source>
+        <translation>Are you sure you want to exit app?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidgetPresenter</name>
+    <message>
+        <source>加入会议</source>
+        <translation>Join Meeting</translation>
+    </message>
+    <message>
+        <source>快速会议</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>预约会议</source>
+        <translation>Schedule</translation>
+    </message>
+    <message>
+        <source>共享屏幕</source>
+        <translation>Share Screen</translation>
+    </message>
+    <message>
+        <source>连接号码无效，请核对后重新输入</source>
+        <translation>The connection number is invalid. Please check and re-enter</translation>
+    </message>
+    <message>
+        <source>您已被主持人移出会议</source>
+        <translation>You have been kicked out of the meeting by the administrator</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>正在打包上传日志...</source>
+        <translation>Packing and uploading logs</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>新建直播</source>
+        <translation>New Live</translation>
+    </message>
+    <message>
+        <source>我的培训</source>
+        <translation>My Training</translation>
+    </message>
+    <message>
+        <source>密码即将到期</source>
+        <translation>Password will be expired</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码</source>
+        <translation>Your organization has raised its password security; your password will expire soon, please change it as soon as possible</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>Never prompt</translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation>Re-login</translation>
+    </message>
+    <message>
+        <source>企业管理员重置您的密码，请重新登录</source>
+        <translation>Your administrator reset your password, you need re-log in</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，重置密码后，才能登录</source>
+        <translation>Your organization password policy has been changed, you can only login after resetting the password</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请检查网络设置</source>
+        <translation>Unable to connect to server, please check network settings</translation>
+    </message>
+    <message>
+        <source>上传日志成功</source>
+        <translation>Log upload succeeded.</translation>
+    </message>
+    <message>
+        <source>上传日志失败</source>
+        <translation>Log upload failed.</translation>
+    </message>
+    <message>
+        <source>消息中心</source>
+        <translation>Message Center</translation>
+    </message>
+    <message>
+        <source>公告</source>
+        <translation>Announcement</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation>and other </translation>
+    </message>
+    <message>
+        <source>个文件将于</source>
+        <translation> recording files will expire in </translation>
+    </message>
+    <message>
+        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation> days and will be deleted upon expiration. If you need to keep these files, please download</translation>
+    </message>
+    <message>
+        <source>录制文件即将到期提醒</source>
+        <translation>Expiration Reminder</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+    <message>
+        <source>本周不再提醒</source>
+        <translation>Do not remind me again this week</translation>
+    </message>
+    <message>
+        <source>图片格式不正确，请重新选择</source>
+        <translation>The picture format is incorrect, please select again</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_CallRecordItem</name>
+    <message>
+        <source>进入</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation>Call</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_JoinMeeting</name>
+    <message>
+        <source>加入会议</source>
+        <translation>Join Meeting</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>Enter meeting ID or terminal ID</translation>
+    </message>
+    <message>
+        <source>  会议号</source>
+        <translation>  Meeting</translation>
+    </message>
+    <message>
+        <source> 您的名称</source>
+        <translation> Name</translation>
+    </message>
+    <message>
+        <source>请输入您的名字</source>
+        <translation>Enter your name</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>Stop Video</translation>
+    </message>
+    <message>
+        <source>虚拟背景</source>
+        <translation>Virtual Background</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
+    <message>
+        <source>名称必须大于1个字符</source>
+        <translation>The name must be greater than 1 character</translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation>Set the default joining method</translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation>Not set temporarily</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation>Enter name</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>Start Video</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>No camera detected, please check and try again</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation>The camera is used by another application; close its camera first</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_Meeting</name>
+    <message>
+        <source>会议号已复制到剪贴板中</source>
+        <translation>Meeting ID has been copied to clipboard.</translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪贴板中</source>
+        <translation>Has copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>全部会议</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>最近通话</source>
+        <translation>Recent calls</translation>
+    </message>
+    <message>
+        <source>待参加</source>
+        <translation>Upcoming Calls</translation>
+    </message>
+    <message>
+        <source>会议详情</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>入会</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>邀请信息获取失败，请稍后重试</source>
+        <translation>Could not get the invitation, please try again later</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_PopH5Window</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation type="unfinished">Save File</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt);</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_ShareScreenOrHostMeeting</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>共享屏幕</source>
+        <translation>Share Screen</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>Enter meeting ID or terminal ID</translation>
+    </message>
+    <message>
+        <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+        <translation>Sharing content with phone user is not supported, please enter the meeting ID or Endpoint ID</translation>
+    </message>
+    <message>
+        <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+        <translation>Sharing desktop to special service ID is currently not supported. Please re-enter the meeting ID or terminal ID.</translation>
+    </message>
+    <message>
+        <source>云会议号输入有误，请核对后重新输入</source>
+        <translation>Wrong meeting ID, please check your input and retry</translation>
+    </message>
+</context>
+<context>
+    <name>OvLayoutChooserWidget</name>
+    <message>
+        <source>缩略视图</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>缩略共享</source>
+        <translation>Thumbnail</translation>
+    </message>
+    <message>
+        <source>共享视图</source>
+        <translation>Floating</translation>
+    </message>
+    <message>
+        <source>共享全视图</source>
+        <translation>Full View</translation>
+    </message>
+    <message>
+        <source>共享+演讲</source>
+        <translation>Share+SPK</translation>
+    </message>
+    <message>
+        <source>宫格视图</source>
+        <translation>Grid view</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>Layout</translation>
+    </message>
+</context>
+<context>
+    <name>OvLeftCircualButton</name>
+    <message>
+        <source>全部会议</source>
+        <translation>All meetings</translation>
+    </message>
+</context>
+<context>
+    <name>OvLineEdit</name>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation>The password consists of 8-16 digits, uppercase and lowercase letters and characters</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>The password consists of 8-16 digits, uppercase and lowercase letters</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginBackTitleBar</name>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginCountrySearchWidget</name>
+    <message>
+        <source>搜索</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>无搜索结果</source>
+        <translation>No search results.</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginFindCompanyDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>查找企业域名</source>
+        <translation>Search for domain</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请输入您的企业邮箱</source>
+        <translation>Please enter your corporate email address</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginLoadingDialog</name>
+    <message>
+        <source>登录中</source>
+        <translation>Logging in</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginModel</name>
+    <message>
+        <source>【启动异常，请确认以下内容】</source>
+        <translation>[Start-up error, please check the following]</translation>
+    </message>
+    <message>
+        <source>1、岚桥网络是否正常。</source>
+        <translation>1. Whether the Lanqiao network is working.</translation>
+    </message>
+    <message>
+        <source>2、岚桥和视频会议插件是否最新版本。</source>
+        <translation>2. Whether Lanqiao and the video conference plug-in are the latest versions.</translation>
+    </message>
+    <message>
+        <source>如以上都正常，请通过汀讯联系管理员：视频会议运维1 </source>
+        <translation>If all of the above are fine, please contact the administrator through Tingxun: Video Conference Operations 1 </translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation>Incorrect username or password</translation>
+    </message>
+    <message>
+        <source>如果忘记密码，请点击“忘记密码”找回密码</source>
+        <translation>If you forget the password, please click &quot;Forgot Password&quot; to retrieve your password.</translation>
+    </message>
+    <message>
+        <source>登录超时，请检查您的网络或者本机防火墙配置</source>
+        <translation>Login timeout, please check your network or local firewall configuration</translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请稍后重试</source>
+        <translation>Unable to connect to server, please try again later!</translation>
+    </message>
+    <message>
+        <source>您的登录认证已经失效，请重新登录</source>
+        <translation>Your login authentication has expired. Please login again</translation>
+    </message>
+    <message>
+        <source>已向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送验证码信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我已阅读并同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPasswordInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>忘记密码？</source>
+        <translation>Forget?</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPhoneCodeInput</name>
+    <message>
+        <source>验证码</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>发送验证码</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>选择国家或地区</source>
+        <translation>Choose a country or region</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Enter mobile number</translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation>s Resend</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPresenter</name>
+    <message>
+        <source>无法识别的登录链接</source>
+        <translation>Unrecognized login link</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginTitleInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+</context>
+<context>
+    <name>OvMeetingBubbleView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>人在等候室</source>
+        <translation>in the waiting room</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>Never prompt</translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation>View</translation>
+    </message>
+</context>
+<context>
+    <name>OvMenuItem</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvModifyNameDialog</name>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special characters are not supported</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>OvMyMeetingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation>Live</translation>
+    </message>
+</context>
+<context>
+    <name>OvProfileWidget</name>
+    <message>
+        <source>编辑头像</source>
+        <translation>Edit Avater</translation>
+    </message>
+    <message>
+        <source>无企业归属</source>
+        <translation>No company ownership</translation>
+    </message>
+    <message>
+        <source>个人账号</source>
+        <translation>Personal Account</translation>
+    </message>
+    <message>
+        <source>创建企业</source>
+        <translation>Create company</translation>
+    </message>
+    <message>
+        <source>下载手机版</source>
+        <translation>Download Mobile App</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>User Guide</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>Exit App</translation>
+    </message>
+</context>
+<context>
+    <name>OvRePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>重置密码</source>
+        <translation>Reset Password</translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母组成</source>
+        <translation>Password must consist of 8-16 digits, uppercase and lowercase letters.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Please enter the password</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>请修改初始密码</source>
+        <translation>Please change your initial password.</translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母和字符组成</source>
+        <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters, and special symbols.</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
+        <translation>Your organization password policy has been changed, you can only login after resetting the password</translation>
+    </message>
+    <message>
+        <source>新密码不能与旧密码相同</source>
+        <translation>The new password cannot be the same as the old password</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>The two passwords do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>OvRejoinConfDialog</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>检测到您上次异常退出，是否要恢复会议</source>
+        <translation>Your last abnormal exit has been detected. Do you want to resume the meeting</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>立即入会</source>
+        <translation>Join now</translation>
+    </message>
+</context>
+<context>
+    <name>OvSettingsPage</name>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>会议室</source>
+        <translation>Meeting Room</translation>
+    </message>
+    <message>
+        <source>AI视频特效</source>
+        <translation>AI Video Effects</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Video</translation>
+    </message>
+</context>
+<context>
+    <name>OvShareSelectionWidget</name>
+    <message>
+        <source>选择共享内容</source>
+        <translation>Choose what to share</translation>
+    </message>
+    <message>
+        <source>共享电脑声音</source>
+        <translation>Share computer sound</translation>
+    </message>
+    <message>
+        <source>视频流畅度优先</source>
+        <translation>Prefer smooth video</translation>
+    </message>
+    <message>
+        <source>禁止他人标注</source>
+        <translation>Forbid others to annotate</translation>
+    </message>
+    <message>
+        <source>隐藏小视频窗口</source>
+        <translation>Hide the small video window</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>他人正在共享，发起新共享将替换他人共享，确定继续共享？</source>
+        <translation>Someone else is sharing. A new share replaces theirs. Share anyway?</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OvSpeakerBar</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>正在讲话：</source>
+        <translation>Speaking:</translation>
+    </message>
+    <message>
+        <source>开启自己的视频</source>
+        <translation>Start Video</translation>
+    </message>
+    <message>
+        <source>关闭自己的视频</source>
+        <translation>Stop Video</translation>
+    </message>
+    <message>
+        <source>将自己取消静音</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>将自己静音</source>
+        <translation>Mute</translation>
+    </message>
+</context>
+<context>
+    <name>OvTarnLoginLoadingWidget</name>
+    <message>
+        <source>正在启动视频会议，请稍等</source>
+        <translation>Starting the video conference, please wait</translation>
+    </message>
+</context>
+<context>
+    <name>OvTarnLoginWindow</name>
+    <message>
+        <source>无法识别的登录链接</source>
+        <translation>Unrecognized login link</translation>
+    </message>
+    <message>
+        <source>登录失败，错误码：%1</source>
+        <translation>Login failed, error code: %1</translation>
+    </message>
+    <message>
+        <source>账号需要修改密码，请修改密码后重新登录</source>
+        <translation>The account must change its password; please change it and log in again</translation>
+    </message>
+</context>
+<context>
+    <name>OvToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvToolBarController</name>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>取消全屏</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>Full Screen</translation>
+    </message>
+    <message>
+        <source>主持直播</source>
+        <translation>Host Live</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Host Meeting</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>窗口布局</source>
+        <translation>Switch Layout</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>打开摄像头</source>
+        <translation>Start Video</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>Stop Video</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation>Hands Up</translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation>Cancel Hands up</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>Leave</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation>Hang Up</translation>
+    </message>
+    <message>
+        <source>关闭字幕</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>开启字幕</source>
+        <translation>Caption</translation>
+    </message>
+    <message>
+        <source>邀请</source>
+        <translation>Invitation</translation>
+    </message>
+    <message>
+        <source>关闭转写</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>实时转写</source>
+        <translation>Transcribe</translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>OvUserAccountSettingsPage</name>
+    <message>
+        <source>退出登录</source>
+        <translation>Sign Out</translation>
+    </message>
+</context>
+<context>
+    <name>OvWebView</name>
+    <message>
+        <source>浏览器打开</source>
+        <translation>Open in Browser</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Open Dev Tool</source>
+        <translation>Open Dev Tool</translation>
+    </message>
+    <message>
+        <source>Close Dev Tool</source>
+        <translation>Close Dev Tool</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color = black&gt;%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPresenter</name>
+    <message>
+        <source>MM月dd日_HH:mm</source>
+        <translation>MM-dd_HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>RecordView</name>
+    <message>
+        <source>会议录制中，离开会议后是否停止录制</source>
+        <translation>The meeting is recording. Do you want to stop recording when you leave the meeting? </translation>
+    </message>
+    <message>
+        <source>暂不退会</source>
+        <translation>Not Leave</translation>
+    </message>
+    <message>
+        <source>停止录制并退会</source>
+        <translation>Stop Recording</translation>
+    </message>
+    <message>
+        <source>继续录制并退会</source>
+        <translation>Continue Recording</translation>
+    </message>
+    <message>
+        <source>该会议室已开启仅音频录制</source>
+        <translation>The meeting room has enabled the audio recording only</translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation>function</translation>
+    </message>
+    <message>
+        <source>，如需同时录制视频，请前往客户端&quot;设置 - 录制&quot;修改。</source>
+        <translation>,if you need to record a video at the same time, please select Settings -&gt; Record on the client to modify it.</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>仅音频录制中</source>
+        <translation>Recording audio only </translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSelectionMenu</name>
+    <message>
+        <source>本地录制</source>
+        <translation>Local Recording</translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation>Cloud Recording</translation>
+    </message>
+    <message>
+        <source>停止本地录制</source>
+        <translation>Stop Local Recording</translation>
+    </message>
+    <message>
+        <source>停止云端录制</source>
+        <translation>Stop Cloud Recording</translation>
+    </message>
+    <message>
+        <source>远端云录制中</source>
+        <translation>In Cloud Recording</translation>
+    </message>
+</context>
+<context>
+    <name>RookSdkAdaptor</name>
+    <message>
+        <source>错误提示</source>
+        <translation>Error </translation>
+    </message>
+    <message>
+        <source>视频会议内部文件异常。请先卸载客户端，然后重新下载并安装</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>錯誤提示</source>
+        <translation>Error </translation>
+    </message>
+    <message>
+        <source>視頻會議內部文件異常。請先卸載客戶端，然後重新下載並安裝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The internal file of Video Conference is abnormal.Please uninstall the client first, then download and install it again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>昨天</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleMeetingDialog</name>
+    <message>
+        <source>时间     </source>
+        <translation>Time     </translation>
+    </message>
+    <message>
+        <source>主题     </source>
+        <translation>Topic     </translation>
+    </message>
+    <message>
+        <source>发起人    </source>
+        <translation>Organizer    </translation>
+    </message>
+    <message>
+        <source>会议提醒</source>
+        <translation>Meeting Reminder</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>您有一个会议即将召开</source>
+        <translation>You have an upcoming meeting</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join a Meeting</translation>
+    </message>
+</context>
+<context>
+    <name>ShareConfidentialityTipsWidget</name>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMediaPlayer</name>
+    <message>
+        <source>音视频文件</source>
+        <translation>Audio and video files</translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation>Add files</translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMoreWidget</name>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation>Hang</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceSelect</name>
+    <message>
+        <source>其他视频源</source>
+        <translation>Other video source</translation>
+    </message>
+    <message>
+        <source>采集设备</source>
+        <translation>Capture device</translation>
+    </message>
+    <message>
+        <source>网络视频设备</source>
+        <translation>Network video device</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>Start sharing</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceVideo</name>
+    <message>
+        <source>其他视频源</source>
+        <translation>Other video source</translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreen_SuspendedWindow</name>
+    <message>
+        <source>隐藏</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>Microphone</translation>
+    </message>
+    <message>
+        <source>返回会议</source>
+        <translation>Back to the meeting</translation>
+    </message>
+</context>
+<context>
+    <name>ShareSource</name>
+    <message>
+        <source>屏幕的部分区域</source>
+        <translation>Part of the screen</translation>
+    </message>
+    <message>
+        <source>白板</source>
+        <translation>Whiteboard</translation>
+    </message>
+    <message>
+        <source>音视频文件</source>
+        <translation>Audio and video files</translation>
+    </message>
+    <message>
+        <source>其他视频源</source>
+        <translation>Other video source</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbar</name>
+    <message>
+        <source>收起</source>
+        <translation>Collapse</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarButton</name>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>Annotation</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>新的共享</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>Stop Video</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>Start Video</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation>Unmute</translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation>Hands Up</translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation>Cancel Hands up</translation>
+    </message>
+    <message>
+        <source>结束发言</source>
+        <translation>End Speech</translation>
+    </message>
+    <message>
+        <source>暂停共享</source>
+        <translation>Share Pause</translation>
+    </message>
+    <message>
+        <source>继续共享</source>
+        <translation>Share Resume</translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation>Share Stop</translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation>Chat</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarInfoWidget</name>
+    <message>
+        <source>您的屏幕共享已暂停</source>
+        <translation>Share Paused</translation>
+    </message>
+</context>
+<context>
+    <name>SuspendWaitRoomWidget</name>
+    <message>
+        <source>等待入会</source>
+        <translation>Onhold</translation>
+    </message>
+    <message>
+        <source>主持人稍后邀请您入会</source>
+        <translation>The meeting host will let you in soon</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatePassView</name>
+    <message>
+        <source>语言 %1</source>
+        <translation>Language %1</translation>
+    </message>
+</context>
+<context>
+    <name>TranslationDialog</name>
+    <message>
+        <source>原声</source>
+        <translation>Original audio</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>Interpretation</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorDialog</name>
+    <message>
+        <source>您已被指定为翻译员</source>
+        <translation>You have been made an interpreter</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCell</name>
+    <message>
+        <source>共享内容请求中...</source>
+        <translation>Shared content request in progress</translation>
+    </message>
+    <message>
+        <source>视频请求中...</source>
+        <translation>Video is requesting...</translation>
+    </message>
+    <message>
+        <source>正在共享音频文件</source>
+        <translation>Sharing audio file</translation>
+    </message>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation>Answering a mobile phone call</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save As</translation>
+    </message>
+</context>
+<context>
+    <name>WaitingRoomBubbleView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>人在等候室</source>
+        <translation>in the waiting room</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>Never prompt</translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation>View</translation>
+    </message>
+</context>
+<context>
+    <name>WebLoadFailView</name>
+    <message>
+        <source>页面加载失败</source>
+        <translation>Page failed to load</translation>
+    </message>
+    <message>
+        <source>别紧张，请刷新或退出重试</source>
+        <translation>Don&apos;t worry, please refresh or exit and try again</translation>
+    </message>
+    <message>
+        <source>刷新中...</source>
+        <translation>Refreshing...</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>info_show</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>会议信息</source>
+        <translation>Meeting information</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>Meeting ID:</translation>
+    </message>
+    <message>
+        <source>复制会议号</source>
+        <translation>Copy meeting ID</translation>
+    </message>
+    <message>
+        <source>会议密码：</source>
+        <translation>Password:</translation>
+    </message>
+    <message>
+        <source>会议链接：</source>
+        <translation>Meeting link:</translation>
+    </message>
+    <message>
+        <source>复制会议链接</source>
+        <translation>Copy meeting link</translation>
+    </message>
+    <message>
+        <source>云会议号已复制到剪贴板中</source>
+        <translation>Meeting ID copied to the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>livePlayerWideget</name>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>recordFinishNotice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation>Recording completed, recorded video has been saved to the folder of the meeting room administrator</translation>
+    </message>
+</context>
+<context>
+    <name>whiteboard</name>
+    <message>
+        <source>白板</source>
+        <translation>Whiteboard</translation>
+    </message>
+</context>
 </TS>

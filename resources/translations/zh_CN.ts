@@ -1,3224 +1,3112 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
-    <context>
-        <name>ACEStatisticsDialog</name>
-        <message>
-            <source>Aec 调试开关窗口</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation type="unfinished">关闭</translation>
-        </message>
-        <message>
-            <source>调试开关</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished">确定</translation>
-        </message>
-        <message>
-            <source>调试AEC用户须知:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>1.本窗口作为音频调试使用;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2.打开调试开关之后，将会在通话过程中生成调试文件（保存路径：%1）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>3.本文件不会自动上传；如果用户有音频方面问题，可以打开调试开关进行通话，通话结束之后把调试文件发送给青禾科技的研发人员；</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>4.APP关闭之后，调试开关自动关闭，无需用户再次打开调试窗口关闭调试。</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>AVDefaultGuideDialog</name>
-        <message>
-            <source>入会时关闭摄像头/麦克风</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您可以进入设置 &gt; 视频/音频，配置入会时默认关闭摄像头和麦克风</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished">取消</translation>
-        </message>
-        <message>
-            <source>前往设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation type="unfinished">关闭</translation>
-        </message>
-    </context>
-    <context>
-        <name>AddressBookPage</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-    </context>
-    <context>
-        <name>ApplyRequesetDetailDialog</name>
-        <message>
-            <source>最小化</source>
-            <translation>最小化</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>申请发言</source>
-            <translation>申请发言</translation>
-        </message>
-    </context>
-    <context>
-        <name>AudioModeDialog</name>
-        <message>
-            <source>网络状况不佳，已为您切换为语音模式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>网络已恢复，已为您恢复视频模式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>知道了</source>
-            <translation>知道了</translation>
-        </message>
-        <message>
-            <source>提示</source>
-            <translation>提示</translation>
-        </message>
-        <message>
-            <source>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</source>
-            <translation>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</translation>
-        </message>
-        <message>
-            <source>退出语音模式</source>
-            <translation>退出语音模式</translation>
-        </message>
-        <message>
-            <source>语音模式限制已解除，你可以开启摄像头</source>
-            <translation>语音模式限制已解除，你可以开启摄像头</translation>
-        </message>
-    </context>
-    <context>
-        <name>AudioPageDialog</name>
-        <message>
-            <source>系统默认</source>
-            <translation>系统默认</translation>
-        </message>
-        <message>
-            <source>摄像头</source>
-            <translation>摄像头</translation>
-        </message>
-        <message>
-            <source>麦克风</source>
-            <translation>麦克风</translation>
-        </message>
-        <message>
-            <source>麦克风音量</source>
-            <translation>麦克风音量</translation>
-        </message>
-        <message>
-            <source>扬声器</source>
-            <translation>扬声器</translation>
-        </message>
-        <message>
-            <source>扬声器音量</source>
-            <translation>扬声器音量</translation>
-        </message>
-        <message>
-            <source>共享时采集电脑声音</source>
-            <translation>共享时采集电脑声音</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>未检测到可用摄像头，请插入后重试</source>
-            <translation>未检测到可用摄像头，请插入后重试</translation>
-        </message>
-        <message>
-            <source>未检测到可用扬声器，请插入后重试</source>
-            <translation>未检测到可用扬声器，请插入后重试</translation>
-        </message>
-        <message>
-            <source>未检测到可用麦克风，请插入后重试</source>
-            <translation>未检测到可用麦克风，请插入后重试</translation>
-        </message>
-        <message>
-            <source>未检测到可用摄像头，请加插入后重试</source>
-            <translation>未检测到可用摄像头，请加插入后重试</translation>
-        </message>
-    </context>
-    <context>
-        <name>BaseTitleBar</name>
-        <message>
-            <source>最小化</source>
-            <translation>最小化</translation>
-        </message>
-        <message>
-            <source>最大化</source>
-            <translation>最大化</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-    </context>
-    <context>
-        <name>CellState</name>
-        <message>
-            <source>正在接听手机电话</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>CloseMeetingAlert</name>
-        <message>
-            <source>退出会议</source>
-            <translation>退出会议</translation>
-        </message>
-        <message>
-            <source>是否确认关闭窗口退出会议？</source>
-            <translation>是否确认关闭窗口退出会议？</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>确定</translation>
-        </message>
-        <message>
-            <source>离开会议</source>
-            <translation>离开会议</translation>
-        </message>
-        <message>
-            <source>离开会议前，您可以在会控中设置联席主持人继续主持会议</source>
-            <translation>离开会议前，您可以在会控中设置联席主持人继续主持会议</translation>
-        </message>
-        <message>
-            <source>结束全体会议</source>
-            <translation>结束全体会议</translation>
-        </message>
-        <message>
-            <source>加入会议</source>
-            <translation>加入会议</translation>
-        </message>
-        <message>
-            <source>您已经在会议中，是否离开当前会议，加入新会议</source>
-            <translation>您已经在会议中，是否离开当前会议，加入新会议</translation>
-        </message>
-    </context>
-    <context>
-        <name>CompereWindow</name>
-        <message>
-            <source>参会者</source>
-            <translation>参会者</translation>
-        </message>
-        <message>
-            <source>最小化</source>
-            <translation>最小化</translation>
-        </message>
-        <message>
-            <source>最大化</source>
-            <translation>最大化</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>保存文件</source>
-            <translation>保存文件</translation>
-        </message>
-        <message>
-            <source>文件保存失败</source>
-            <translation>文件保存失败</translation>
-        </message>
-    </context>
-    <context>
-        <name>ContentToolMenu</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-    </context>
-    <context>
-        <name>ContentToolWidget</name>
-        <message>
-            <source>查看选项</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1的共享</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>您正在观看的共享</source>
-            <translation>您正在观看的共享</translation>
-        </message>
-        <message>
-            <source>共享缩放</source>
-            <translation>共享缩放</translation>
-        </message>
-        <message>
-            <source>您正在观看</source>
-            <translation>您正在观看</translation>
-        </message>
-        <message>
-            <source>的共享</source>
-            <translation>的共享</translation>
-        </message>
-        <message>
-            <source>...</source>
-            <translation>...</translation>
-        </message>
-    </context>
-    <context>
-        <name>DialogFactory</name>
-        <message>
-            <source>取消</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>前往设置</source>
-            <translation>前往设置</translation>
-        </message>
-        <message>
-            <source>检测到当前环境存在回声</source>
-            <translation>检测到当前环境存在回声</translation>
-        </message>
-        <message>
-            <source>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</source>
-            <translation>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</translation>
-        </message>
-        <message>
-            <source>开启声音</source>
-            <translation>开启声音</translation>
-        </message>
-        <message>
-            <source>入会提醒</source>
-            <translation>入会提醒</translation>
-        </message>
-        <message>
-            <source>主持人已禁止关闭摄像头入会，请开启摄像头</source>
-            <translation>主持人已禁止关闭摄像头入会，请开启摄像头</translation>
-        </message>
-        <message>
-            <source>开启摄像头</source>
-            <translation>开启摄像头</translation>
-        </message>
-        <message>
-            <source>会议室已设置"需要主持人广播才能收看内容共享"，请打开会控进行设置</source>
-            <translation>会议室已设置"需要主持人广播才能收看内容共享"，请打开会控进行设置</translation>
-        </message>
-        <message>
-            <source>去设置</source>
-            <translation>去设置</translation>
-        </message>
-        <message>
-            <source>会议室已设置"需要主持人广播才能收看内容共享"，请等待主持人指定内容共享</source>
-            <translation>会议室已设置"需要主持人广播才能收看内容共享"，请等待主持人指定内容共享</translation>
-        </message>
-        <message>
-            <source>知道了</source>
-            <translation>知道了</translation>
-        </message>
-        <message>
-            <source>主持人请求开启您的摄像头，是否马上开启?</source>
-            <translation>主持人请求开启您的摄像头，是否马上开启?</translation>
-        </message>
-        <message>
-            <source>保持关闭</source>
-            <translation>保持关闭</translation>
-        </message>
-        <message>
-            <source>同意开启</source>
-            <translation>同意开启</translation>
-        </message>
-        <message>
-            <source>会议未开始</source>
-            <translation>会议未开始</translation>
-        </message>
-        <message>
-            <source>主持人有另一场会议正在进行，请等待主持人开始会议后加入</source>
-            <translation>主持人有另一场会议正在进行，请等待主持人开始会议后加入</translation>
-        </message>
-        <message>
-            <source>会议号：</source>
-            <translation>会议号：</translation>
-        </message>
-        <message>
-            <source>会议主题：</source>
-            <translation>会议主题：</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>确定</translation>
-        </message>
-        <message>
-            <source>允许访问您的摄像头</source>
-            <translation>允许访问您的摄像头</translation>
-        </message>
-        <message>
-            <source>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</source>
-            <translation>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</translation>
-        </message>
-        <message>
-            <source>允许访问您的麦克风</source>
-            <translation>允许访问您的麦克风</translation>
-        </message>
-        <message>
-            <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
-            <translation>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</translation>
-        </message>
-        <message>
-            <source>提示</source>
-            <translation>提示</translation>
-        </message>
-    </context>
-    <context>
-        <name>DtmfDialog</name>
-        <message>
-            <source>键盘</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation type="unfinished">关闭</translation>
-        </message>
-    </context>
-    <context>
-        <name>DualWindow</name>
-        <message>
-            <source>的共享</source>
-            <translation>的共享</translation>
-        </message>
-        <message>
-            <source>标注</source>
-            <translation>标注</translation>
-        </message>
-        <message>
-            <source>共享缩放</source>
-            <translation>共享缩放</translation>
-        </message>
-        <message>
-            <source>100%适应窗口</source>
-            <translation>100%适应窗口</translation>
-        </message>
-        <message>
-            <source>适应宽度/高度</source>
-            <translation>适应宽度/高度</translation>
-        </message>
-        <message>
-            <source>150%</source>
-            <translation>150%</translation>
-        </message>
-        <message>
-            <source>200%</source>
-            <translation>200%</translation>
-        </message>
-    </context>
-    <context>
-        <name>ErrorCodeHelper</name>
-        <message>
-            <source>无效的号码，请重新输入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>手机号尚未注册</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户名或密码不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>手机号码格式错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>手机号已注册</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>验证码不正确，请重新输入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>申请验证码过于频繁，请稍后再申请</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法使用该用户名，请重新输入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您的操作过于频繁，请24小时后再试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您登录失败过于频繁，请30分钟后再试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>注册不成功，不支持使用该号段或用户名包含敏感信息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>邮箱不存在</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>登录失败，请使用指定的客户端登录！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您的操作过于频繁，请30分钟后再试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码输入错误次数过多，请30分钟后再试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>账号已停用，如需恢复请联系管理员！</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已在其他终端处理</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法连接服务器，请稍后重试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>账号异常被限制登录，可拨打售后电话</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>协助处理</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>GroupHandler</name>
-        <message>
-            <source>分组讨论</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>进入分组</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您已加入“%1”，且拥有&lt;font color="%2"&gt;分组管理员&lt;/font&gt;的权限</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>知道了</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您已加入“%1”</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>知道了（%1s）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回主会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>分组讨论结束，您已返回主会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>授予分组管理员</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您已被主持人授予“%1”分组管理员的权限</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消分组管理员</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您已被主持人取消“%1”分组管理员的权限</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束分组讨论</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定结束分组讨论返回主会议？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished">取消</translation>
-        </message>
-        <message>
-            <source>小组返回主会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>本人离开会议</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>H5LoadWidget</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-    </context>
-    <context>
-        <name>HandupDialog</name>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation type="unfinished">关闭</translation>
-        </message>
-        <message>
-            <source>主持人已将您静音，请切换到大窗口举手发言</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished">确定</translation>
-        </message>
-    </context>
-    <context>
-        <name>HistorySubtitleWidget</name>
-        <message>
-            <source>实时转写</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>IMManager</name>
-        <message>
-            <source>聊天</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>InfoShow</name>
-        <message>
-            <source>会议主题</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>会议号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>会议链接</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1：%2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>%1
-可邀请他人入会</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>InoutReminderView</name>
-        <message>
-            <source>隐藏</source>
-            <translation>隐藏</translation>
-        </message>
-        <message>
-            <source> 离开了会议</source>
-            <translation> 离开了会议</translation>
-        </message>
-        <message>
-            <source> 加入了会议</source>
-            <translation> 加入了会议</translation>
-        </message>
-    </context>
-    <context>
-        <name>InviteLink</name>
-        <message>
-            <source>复制</source>
-            <translation>复制</translation>
-        </message>
-        <message>
-            <source>邀请</source>
-            <translation>邀请</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>邀请链接</source>
-            <translation>邀请链接</translation>
-        </message>
-        <message>
-            <source>通讯录</source>
-            <translation>通讯录</translation>
-        </message>
-        <message>
-            <source>客户端入会链接：</source>
-            <translation>客户端入会链接：</translation>
-        </message>
-        <message>
-            <source>硬件终端入会：</source>
-            <translation>硬件终端入会：</translation>
-        </message>
-        <message>
-            <source>拨打终端会议号：</source>
-            <translation>拨打终端会议号：</translation>
-        </message>
-        <message>
-            <source>会议密码：</source>
-            <translation>会议密码：</translation>
-        </message>
-        <message>
-            <source>电话语音入会：</source>
-            <translation>电话语音入会：</translation>
-        </message>
-        <message>
-            <source>点击拨打号码：</source>
-            <translation>点击拨打号码：</translation>
-        </message>
-        <message>
-            <source>或拨打：</source>
-            <translation>或拨打：</translation>
-        </message>
-        <message>
-            <source>按语音提示输入：</source>
-            <translation>按语音提示输入：</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>邀请您参加视频会议</source>
-            <translation>邀请您参加视频会议</translation>
-        </message>
-        <message>
-            <source>拨打云会议室号：</source>
-            <translation>拨打云会议室号：</translation>
-        </message>
-        <message>
-            <source>入会密码：</source>
-            <translation>入会密码：</translation>
-        </message>
-        <message>
-            <source>的云会议室</source>
-            <translation>的云会议室</translation>
-        </message>
-        <message>
-            <source>入会链接已复制到剪贴板中</source>
-            <translation>入会链接已复制到剪贴板中</translation>
-        </message>
-        <message>
-            <source>云会议室号已复制到剪贴板中</source>
-            <translation>云会议室号已复制到剪贴板中</translation>
-        </message>
-        <message>
-            <source>邀请信息已复制到剪贴板中</source>
-            <translation>邀请信息已复制到剪贴板中</translation>
-        </message>
-    </context>
-    <context>
-        <name>InvitedCallingDialog</name>
-        <message>
-            <source>拒绝</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>接听</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>这是一个很长的昵称</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>邀请您视频通话...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>青禾云会</source>
-            <translation type="unfinished">青禾云会</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation type="unfinished">关闭</translation>
-        </message>
-        <message>
-            <source>%1 邀请您视频通话</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>KickoutDialog</name>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished">确定</translation>
-        </message>
-        <message>
-            <source>您的账号已在其他设备登录，如非本人操作，建议尽快修改密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您的登录认证已经失效，请重新登录</source>
-            <translation>您的登录认证已经失效，请重新登录</translation>
-        </message>
-        <message>
-            <source>网络异常，请稍后重试</source>
-            <translation>网络异常，请稍后重试</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>下线通知</source>
-            <translation>下线通知</translation>
-        </message>
-        <message>
-            <source>重新登录</source>
-            <translation>重新登录</translation>
-        </message>
-        <message>
-            <source>确认</source>
-            <translation>确认</translation>
-        </message>
-        <message>
-            <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
-            <translation>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeetingMuteRequestDialog</name>
-        <message>
-            <source>取消静音</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主持人请求您取消静音</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>主持人希望您解除静音</source>
-            <translation>主持人希望您解除静音</translation>
-        </message>
-        <message>
-            <source>保持静音</source>
-            <translation>保持静音</translation>
-        </message>
-        <message>
-            <source>解除静音</source>
-            <translation>解除静音</translation>
-        </message>
-        <message>
-            <source>（%1s）</source>
-            <translation>（%1s）</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeetingNotifyWidget</name>
-        <message>
-            <source>回首页</source>
-            <translation>回首页</translation>
-        </message>
-        <message>
-            <source>主屏已锁定</source>
-            <translation>主屏已锁定</translation>
-        </message>
-        <message>
-            <source> 解锁 </source>
-            <translation> 解锁 </translation>
-        </message>
-        <message>
-            <source>本地录制 00:00:00</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>云端录制 </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主会场模式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您已被主持人禁止收听</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已连接成功</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束共享</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开始共享</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>暂停中</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制中</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>本地录制</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>MeetingSettings</name>
-        <message>
-            <source>人脸识别</source>
-            <translation>人脸识别</translation>
-        </message>
-        <message>
-            <source>申请发言</source>
-            <translation>申请发言</translation>
-        </message>
-        <message>
-            <source>虚拟背景和美颜</source>
-            <translation>虚拟背景和美颜</translation>
-        </message>
-        <message>
-            <source>设置</source>
-            <translation>设置</translation>
-        </message>
-        <message>
-            <source>键盘</source>
-            <translation>键盘</translation>
-        </message>
-        <message>
-            <source>遥控摄像头</source>
-            <translation>遥控摄像头</translation>
-        </message>
-        <message>
-            <source>标注</source>
-            <translation>标注</translation>
-        </message>
-        <message>
-            <source>同声传译</source>
-            <translation>同声传译</translation>
-        </message>
-        <message>
-            <source>改名</source>
-            <translation>改名</translation>
-        </message>
-        <message>
-            <source>取消申请发言</source>
-            <translation>取消申请发言</translation>
-        </message>
-        <message>
-            <source>退出遥控模式</source>
-            <translation>退出遥控模式</translation>
-        </message>
-        <message>
-            <source>当前没有可以控制的摄像头</source>
-            <translation>当前没有可以控制的摄像头</translation>
-        </message>
-    </context>
-    <context>
-        <name>MeetingStateWidget</name>
-        <message>
-            <source>正在呼叫...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>挂断</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>邀请您视频通话...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>接听</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请输入会议密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished">确定</translation>
-        </message>
-        <message>
-            <source>密码输入有误, 请重新输入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请稍等，主持人稍后邀请您入会</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>会议主题</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>会议时间</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>离开会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码输入有误，请重新输入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码输入错误次数过多，请1分钟后再试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>麦克风</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>摄像头</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>MeetingWindow</name>
-        <message>
-            <source>最小化</source>
-            <translation type="unfinished">最小化</translation>
-        </message>
-        <message>
-            <source>最大化</source>
-            <translation type="unfinished">最大化</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation type="unfinished">关闭</translation>
-        </message>
-        <message>
-            <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>系统cpu占用过高，请检查其他应用使用情况</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>共享过程中不能最小化窗口</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>回声数据已收集 将在通话结束后自动上传</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>网络质量不佳</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>网络连接正常</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>标注</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>共享缩放</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>100%适应窗口</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>适应宽度/高度</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>青禾云会</source>
-            <translation type="unfinished">青禾云会</translation>
-        </message>
-        <message>
-            <source>未检测到可用摄像头，请插入后重试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未检测到可用麦克风，请插入后重试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>号码不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>本地网络不佳</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>网络状况不佳</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>呼叫失败（%1）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>是否关闭</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>如需保存文档，请在实时转写页面选择导出。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished">取消</translation>
-        </message>
-        <message>
-            <source>确认</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不再提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主持人已经关闭聊天权限</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> 离开了会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> 加入了会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>退出直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制参数错误</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>没有录制权限</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>云会议室不属于任何企业，无法录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制的存储空间已满，您无法开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>云会议室存储空间已满，不能再发起录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>所属部门的云会议室存储空间已满，不能再发起录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>所属企业的云会议室存储空间已满，不能再发起录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未知原因，无法发起录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>云会议室不属于任何单位，无法录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制的存储空间已满，录制服务暂时不可用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>本地录制视频已保存指定文件夹</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>窗口布局</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前网络已断开，请稍后重试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前屏幕</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>共享屏幕%1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>当前网络状况差，共享屏幕质量不佳</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>等待主持人指定内容共享</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>你</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>的共享正在被远端查看</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>的共享正在被广播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已经使用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>加密</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>打开</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>视频分辨率过高，目前不支持超过1080p的视频共享</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法识别该文件</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>MeetingWindowPresenter</name>
-        <message>
-            <source>往返时延</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>接收带宽</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>接收抖动</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>接收丢包率</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>发送带宽</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>发送抖动</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>发送丢包率</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>加密</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未加密</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>MyLiveH5Window</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>直播</source>
-            <translation>直播</translation>
-        </message>
-        <message>
-            <source>最小化</source>
-            <translation>最小化</translation>
-        </message>
-        <message>
-            <source>最大化</source>
-            <translation>最大化</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-    </context>
-    <context>
-        <name>NetWorkDataShow</name>
-        <message>
-            <source>通话统计</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation type="unfinished">关闭</translation>
-        </message>
-    </context>
-    <context>
-        <name>NoticeCenterWeb</name>
-        <message>
-            <source>关闭</source>
-            <translation type="unfinished">关闭</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvAICaptionHandler</name>
-        <message>
-            <source>中文</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>English</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>人正在等候室</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设备已切换为:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已经使用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>加密</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>个性化音频已开启</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>个性化音频已关闭</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开启个性化音频增强来获得更好的声
+<context>
+    <name>ACEStatisticsDialog</name>
+    <message>
+        <source>Aec 调试开关窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>调试开关</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>调试AEC用户须知:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1.本窗口作为音频调试使用;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2.打开调试开关之后，将会在通话过程中生成调试文件（保存路径：%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3.本文件不会自动上传；如果用户有音频方面问题，可以打开调试开关进行通话，通话结束之后把调试文件发送给青禾科技的研发人员；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4.APP关闭之后，调试开关自动关闭，无需用户再次打开调试窗口关闭调试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AVDefaultGuideDialog</name>
+    <message>
+        <source>入会时关闭摄像头/麦克风</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您可以进入设置 &gt; 视频/音频，配置入会时默认关闭摄像头和麦克风</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation type="unfinished">前往设置</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>AddressBookPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ApplyRequesetDetailDialog</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation>申请发言</translation>
+    </message>
+</context>
+<context>
+    <name>AudioModeDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</source>
+        <translation>会议室已超出通话时长上限，转为语音模式，可联系管理员处理</translation>
+    </message>
+    <message>
+        <source>退出语音模式</source>
+        <translation>退出语音模式</translation>
+    </message>
+    <message>
+        <source>语音模式限制已解除，你可以开启摄像头</source>
+        <translation>语音模式限制已解除，你可以开启摄像头</translation>
+    </message>
+</context>
+<context>
+    <name>AudioPageDialog</name>
+    <message>
+        <source>系统默认</source>
+        <translation>系统默认</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation>摄像头</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation>麦克风</translation>
+    </message>
+    <message>
+        <source>麦克风音量</source>
+        <translation>麦克风音量</translation>
+    </message>
+    <message>
+        <source>扬声器</source>
+        <translation>扬声器</translation>
+    </message>
+    <message>
+        <source>扬声器音量</source>
+        <translation>扬声器音量</translation>
+    </message>
+    <message>
+        <source>共享时采集电脑声音</source>
+        <translation>共享时采集电脑声音</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>未检测到可用摄像头，请插入后重试</translation>
+    </message>
+    <message>
+        <source>未检测到可用扬声器，请插入后重试</source>
+        <translation>未检测到可用扬声器，请插入后重试</translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>未检测到可用麦克风，请插入后重试</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请加插入后重试</source>
+        <translation>未检测到可用摄像头，请加插入后重试</translation>
+    </message>
+</context>
+<context>
+    <name>BaseTitleBar</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>CellState</name>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CloseMeetingAlert</name>
+    <message>
+        <source>退出会议</source>
+        <translation>退出会议</translation>
+    </message>
+    <message>
+        <source>是否确认关闭窗口退出会议？</source>
+        <translation>是否确认关闭窗口退出会议？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation>离开会议</translation>
+    </message>
+    <message>
+        <source>离开会议前，您可以在会控中设置联席主持人继续主持会议</source>
+        <translation>离开会议前，您可以在会控中设置联席主持人继续主持会议</translation>
+    </message>
+    <message>
+        <source>结束全体会议</source>
+        <translation>结束全体会议</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>您已经在会议中，是否离开当前会议，加入新会议</source>
+        <translation>您已经在会议中，是否离开当前会议，加入新会议</translation>
+    </message>
+</context>
+<context>
+    <name>CompereWindow</name>
+    <message>
+        <source>参会者</source>
+        <translation>参会者</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>文件保存失败</source>
+        <translation>文件保存失败</translation>
+    </message>
+</context>
+<context>
+    <name>ContentToolMenu</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ContentToolWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>您正在观看的共享</source>
+        <translation>您正在观看的共享</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>共享缩放</translation>
+    </message>
+    <message>
+        <source>您正在观看</source>
+        <translation>您正在观看</translation>
+    </message>
+    <message>
+        <source>的共享</source>
+        <translation>的共享</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
+    <name>DialogFactory</name>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>前往设置</translation>
+    </message>
+    <message>
+        <source>检测到当前环境存在回声</source>
+        <translation>检测到当前环境存在回声</translation>
+    </message>
+    <message>
+        <source>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</source>
+        <translation>可能您离终端太近，麦克风和扬声器已自动关闭，请调整音量键或点击按钮开启声音。</translation>
+    </message>
+    <message>
+        <source>开启声音</source>
+        <translation>开启声音</translation>
+    </message>
+    <message>
+        <source>入会提醒</source>
+        <translation>入会提醒</translation>
+    </message>
+    <message>
+        <source>主持人已禁止关闭摄像头入会，请开启摄像头</source>
+        <translation>主持人已禁止关闭摄像头入会，请开启摄像头</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation>开启摄像头</translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请打开会控进行设置</source>
+        <translation>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请打开会控进行设置</translation>
+    </message>
+    <message>
+        <source>去设置</source>
+        <translation>去设置</translation>
+    </message>
+    <message>
+        <source>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请等待主持人指定内容共享</source>
+        <translation>会议室已设置&quot;需要主持人广播才能收看内容共享&quot;，请等待主持人指定内容共享</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>主持人请求开启您的摄像头，是否马上开启?</source>
+        <translation>主持人请求开启您的摄像头，是否马上开启?</translation>
+    </message>
+    <message>
+        <source>保持关闭</source>
+        <translation>保持关闭</translation>
+    </message>
+    <message>
+        <source>同意开启</source>
+        <translation>同意开启</translation>
+    </message>
+    <message>
+        <source>会议未开始</source>
+        <translation>会议未开始</translation>
+    </message>
+    <message>
+        <source>主持人有另一场会议正在进行，请等待主持人开始会议后加入</source>
+        <translation>主持人有另一场会议正在进行，请等待主持人开始会议后加入</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>会议号：</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>会议主题：</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>允许访问您的摄像头</source>
+        <translation>允许访问您的摄像头</translation>
+    </message>
+    <message>
+        <source>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</source>
+        <translation>当您入会前预览本地画面，在会议中开启摄像头，使用虚拟背景、美颜时，需要开启视频权限；如果您未授权视频权限，则无法使用上述功能</translation>
+    </message>
+    <message>
+        <source>允许访问您的麦克风</source>
+        <translation>允许访问您的麦克风</translation>
+    </message>
+    <message>
+        <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
+        <translation>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+</context>
+<context>
+    <name>DtmfDialog</name>
+    <message>
+        <source>键盘</source>
+        <translation type="unfinished">键盘</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>DualWindow</name>
+    <message>
+        <source>的共享</source>
+        <translation>的共享</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>标注</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>共享缩放</translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation>100%适应窗口</translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation>适应宽度/高度</translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation>200%</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorCodeHelper</name>
+    <message>
+        <source>无效的号码，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号尚未注册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号码格式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号已注册</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码不正确，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>申请验证码过于频繁，请稍后再申请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法使用该用户名，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请24小时后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您登录失败过于频繁，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>注册不成功，不支持使用该号段或用户名包含敏感信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录失败，请使用指定的客户端登录！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的操作过于频繁，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请30分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号已停用，如需恢复请联系管理员！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已在其他终端处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号异常被限制登录，可拨打售后电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>协助处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GroupHandler</name>
+    <message>
+        <source>分组讨论</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>进入分组</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已加入“%1”，且拥有&lt;font color=&quot;%2&quot;&gt;分组管理员&lt;/font&gt;的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation type="unfinished">知道了</translation>
+    </message>
+    <message>
+        <source>您已加入“%1”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>知道了（%1s）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回主会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分组讨论结束，您已返回主会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>授予分组管理员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人授予“%1”分组管理员的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消分组管理员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人取消“%1”分组管理员的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束分组讨论</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定结束分组讨论返回主会议？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>小组返回主会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本人离开会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>H5LoadWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>HandupDialog</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>主持人已将您静音，请切换到大窗口举手发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySubtitleWidget</name>
+    <message>
+        <source>实时转写</source>
+        <translation type="unfinished">实时转写</translation>
+    </message>
+</context>
+<context>
+    <name>IMManager</name>
+    <message>
+        <source>聊天</source>
+        <translation type="unfinished">聊天</translation>
+    </message>
+</context>
+<context>
+    <name>InoutReminderView</name>
+    <message>
+        <source>隐藏</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source> 离开了会议</source>
+        <translation> 离开了会议</translation>
+    </message>
+    <message>
+        <source> 加入了会议</source>
+        <translation> 加入了会议</translation>
+    </message>
+</context>
+<context>
+    <name>InviteLink</name>
+    <message>
+        <source>复制</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>邀请</source>
+        <translation>邀请</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>邀请链接</source>
+        <translation>邀请链接</translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation>通讯录</translation>
+    </message>
+    <message>
+        <source>客户端入会链接：</source>
+        <translation>客户端入会链接：</translation>
+    </message>
+    <message>
+        <source>硬件终端入会：</source>
+        <translation>硬件终端入会：</translation>
+    </message>
+    <message>
+        <source>拨打终端会议号：</source>
+        <translation>拨打终端会议号：</translation>
+    </message>
+    <message>
+        <source>会议密码：</source>
+        <translation>会议密码：</translation>
+    </message>
+    <message>
+        <source>电话语音入会：</source>
+        <translation>电话语音入会：</translation>
+    </message>
+    <message>
+        <source>点击拨打号码：</source>
+        <translation>点击拨打号码：</translation>
+    </message>
+    <message>
+        <source>或拨打：</source>
+        <translation>或拨打：</translation>
+    </message>
+    <message>
+        <source>按语音提示输入：</source>
+        <translation>按语音提示输入：</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>邀请您参加视频会议</source>
+        <translation>邀请您参加视频会议</translation>
+    </message>
+    <message>
+        <source>拨打云会议室号：</source>
+        <translation>拨打云会议室号：</translation>
+    </message>
+    <message>
+        <source>入会密码：</source>
+        <translation>入会密码：</translation>
+    </message>
+    <message>
+        <source>的云会议室</source>
+        <translation>的云会议室</translation>
+    </message>
+    <message>
+        <source>入会链接已复制到剪贴板中</source>
+        <translation>入会链接已复制到剪贴板中</translation>
+    </message>
+    <message>
+        <source>云会议室号已复制到剪贴板中</source>
+        <translation>云会议室号已复制到剪贴板中</translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪贴板中</source>
+        <translation>邀请信息已复制到剪贴板中</translation>
+    </message>
+</context>
+<context>
+    <name>InvitedCallingDialog</name>
+    <message>
+        <source>拒绝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这是一个很长的昵称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请您视频通话...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation type="unfinished">青禾云会</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>KickoutDialog</name>
+    <message>
+        <source>您的登录认证已经失效，请重新登录</source>
+        <translation>您的登录认证已经失效，请重新登录</translation>
+    </message>
+    <message>
+        <source>网络异常，请稍后重试</source>
+        <translation>网络异常，请稍后重试</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>下线通知</source>
+        <translation>下线通知</translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation>重新登录</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
+        <translation>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingMuteRequestDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>主持人希望您解除静音</source>
+        <translation>主持人希望您解除静音</translation>
+    </message>
+    <message>
+        <source>保持静音</source>
+        <translation>保持静音</translation>
+    </message>
+    <message>
+        <source>解除静音</source>
+        <translation>解除静音</translation>
+    </message>
+    <message>
+        <source>（%1s）</source>
+        <translation>（%1s）</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingNotifyWidget</name>
+    <message>
+        <source>回首页</source>
+        <translation>回首页</translation>
+    </message>
+    <message>
+        <source>主屏已锁定</source>
+        <translation>主屏已锁定</translation>
+    </message>
+    <message>
+        <source> 解锁 </source>
+        <translation> 解锁 </translation>
+    </message>
+    <message>
+        <source>本地录制 00:00:00</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云端录制 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主会场模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人禁止收听</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已连接成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂停中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeetingSettings</name>
+    <message>
+        <source>人脸识别</source>
+        <translation>人脸识别</translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation>申请发言</translation>
+    </message>
+    <message>
+        <source>虚拟背景和美颜</source>
+        <translation>虚拟背景和美颜</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation>键盘</translation>
+    </message>
+    <message>
+        <source>遥控摄像头</source>
+        <translation>遥控摄像头</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation>标注</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>同声传译</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>改名</translation>
+    </message>
+    <message>
+        <source>取消申请发言</source>
+        <translation>取消申请发言</translation>
+    </message>
+    <message>
+        <source>退出遥控模式</source>
+        <translation>退出遥控模式</translation>
+    </message>
+    <message>
+        <source>当前没有可以控制的摄像头</source>
+        <translation>当前没有可以控制的摄像头</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingStateWidget</name>
+    <message>
+        <source>正在呼叫...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation type="unfinished">挂断</translation>
+    </message>
+    <message>
+        <source>邀请您视频通话...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接听</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入会议密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>密码输入有误, 请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请稍等，主持人稍后邀请您入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议主题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>离开会议</source>
+        <translation type="unfinished">离开会议</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入错误次数过多，请1分钟后再试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation type="unfinished">麦克风</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation type="unfinished">摄像头</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindow</name>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished">最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished">最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>检测到系统已静音,您可能无法听到其他人的声音，建议调整音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统cpu占用过高，请检查其他应用使用情况</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享过程中不能最小化窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回声数据已收集 将在通话结束后自动上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络质量不佳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络连接正常</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation type="unfinished">标注</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation type="unfinished">共享缩放</translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation type="unfinished">100%适应窗口</translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation type="unfinished">适应宽度/高度</translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation type="unfinished">青禾云会</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation type="unfinished">未检测到可用摄像头，请插入后重试</translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation type="unfinished">未检测到可用麦克风，请插入后重试</translation>
+    </message>
+    <message>
+        <source>号码不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地网络不佳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络状况不佳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>呼叫失败（%1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>是否关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如需保存文档，请在实时转写页面选择导出。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished">确认</translation>
+    </message>
+    <message>
+        <source>不再提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已经关闭聊天权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation type="unfinished">录制完成，录制视频已保存到云会议室管理员的文件夹中</translation>
+    </message>
+    <message>
+        <source>录制参数错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有录制权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何企业，无法录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，您无法开始录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室存储空间已满，不能再发起录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所属部门的云会议室存储空间已满，不能再发起录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所属企业的云会议室存储空间已满，不能再发起录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知原因，无法发起录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室不属于任何单位，无法录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制的存储空间已满，录制服务暂时不可用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地录制视频已保存指定文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前网络已断开，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前网络状况差，共享屏幕质量不佳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享内容路数已达上限，无法发起更多的共享。请等待其他参会者停止共享后再重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等待主持人指定内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>你</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>的共享正在被远端查看</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>的共享正在被广播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 *.wav *.wma)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已经使用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频分辨率过高，目前不支持超过1080p的视频共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法识别该文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人正在等候室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设备已切换为:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个性化音频已开启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个性化音频已关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启个性化音频增强来获得更好的声
 音体验</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>个性化音频增强已开启，将为您屏蔽
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个性化音频增强已开启，将为您屏蔽
 周围人声干扰</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>发言请求已发送，请等待主持人同意</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您已被主持人静音</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>麦克风已静音</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您已被主持人取消静音</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>麦克风已开启</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主持人已强制静音，如需发言，请点击"举手发言"按钮请求主持人同意</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主持人已允许您发言</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您已被主持人允许收听</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主持人已强制关闭您的摄像头</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>摄像头已关闭</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>人</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>等</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>申请发言</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主持会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>参会者</source>
-            <translation type="unfinished">参会者</translation>
-        </message>
-        <message>
-            <source>云视频演示体验</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>青禾支持中心</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>本地不支持修改名称</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>改名成功</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> 离开了会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> 加入了会议</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvApplication</name>
-        <message>
-            <source>请在岚桥启动视频会议</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvApplicationObserver</name>
-        <message>
-            <source>English</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>中文（简体）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>中文（繁體）</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭硬件加速</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开启硬件加速</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>最小化</source>
-            <translation type="unfinished">最小化</translation>
-        </message>
-        <message>
-            <source>退出</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>使用GPU硬件加速，将节省CPU使用率，但部分机型可能存在适配问题。确认是否 关闭 该功能？确认后程序将自动关闭，需手动重启。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>使用GPU硬件加速，将节省CPU使用率，但部分机型可能存在适配问题。确认是否 开启 该功能？确认后程序将自动关闭，需手动重启。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished">取消</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished">确定</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvDebugWidget</name>
-        <message>
-            <source>最小化</source>
-            <translation>最小化</translation>
-        </message>
-        <message>
-            <source>最大化</source>
-            <translation>最大化</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>视频码流分析</source>
-            <translation>视频码流分析</translation>
-        </message>
-        <message>
-            <source>音频码流分析</source>
-            <translation>音频码流分析</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvDialog</name>
-        <message>
-            <source>青禾云会</source>
-            <translation>青禾云会</translation>
-        </message>
-        <message>
-            <source>TextLabel</source>
-            <translation>TextLabel</translation>
-        </message>
-        <message>
-            <source>这是一个大标题</source>
-            <translation>这是一个大标题</translation>
-        </message>
-        <message>
-            <source>这是说明文字-可以换行-也可以单独显示</source>
-            <translation>这是说明文字-可以换行-也可以单独显示</translation>
-        </message>
-        <message>
-            <source>您有一场会议正在进行</source>
-            <translation>您有一场会议正在进行</translation>
-        </message>
-        <message>
-            <source>会议号：</source>
-            <translation>会议号：</translation>
-        </message>
-        <message>
-            <source>会议主题：</source>
-            <translation>会议主题：</translation>
-        </message>
-        <message>
-            <source>结束会议，进入新会议？</source>
-            <translation>结束会议，进入新会议？</translation>
-        </message>
-        <message>
-            <source>入会时关闭摄像头</source>
-            <translation>入会时关闭摄像头</translation>
-        </message>
-        <message>
-            <source>入会时静音</source>
-            <translation>入会时静音</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvEditUserHeadWidget</name>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>放大</source>
-            <translation>放大</translation>
-        </message>
-        <message>
-            <source>缩小</source>
-            <translation>缩小</translation>
-        </message>
-        <message>
-            <source>编辑头像</source>
-            <translation>编辑头像</translation>
-        </message>
-        <message>
-            <source>预览头像</source>
-            <translation>预览头像</translation>
-        </message>
-        <message>
-            <source>仅支持jpg/jpeg/png格式的图片</source>
-            <translation>仅支持jpg/jpeg/png格式的图片</translation>
-        </message>
-        <message>
-            <source>重新上传</source>
-            <translation>重新上传</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>保存</source>
-            <translation>保存</translation>
-        </message>
-        <message>
-            <source>默认头像不支持调整大小</source>
-            <translation>默认头像不支持调整大小</translation>
-        </message>
-        <message>
-            <source>Images (*.png *.jpg *.jpeg)</source>
-            <translation>Images (*.png *.jpg *.jpeg)</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvFECCDialog</name>
-        <message>
-            <source>遥控摄像头</source>
-            <translation>遥控摄像头</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>正在遥控 %1（参会者 %2）</source>
-            <translation>正在遥控 %1（参会者 %2）</translation>
-        </message>
-        <message>
-            <source>当前没有可以控制的摄像头</source>
-            <translation>当前没有可以控制的摄像头</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvHomeAvaterWidget</name>
-        <message>
-            <source>个人账号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>退出应用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>个人信息</source>
-            <translation>个人信息</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvHomeEditProfileAddWidget</name>
-        <message>
-            <source>点击上传头像</source>
-            <translation>点击上传头像</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvHomeMeetingLeftMenu</name>
-        <message>
-            <source>更多</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>(个人)</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>复制会议号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>云会议室设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>会议模板</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvHomeWidget</name>
-        <message>
-            <source>会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>通讯录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>文件夹</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>退出应用</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您确定要退出应用吗？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished">取消</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvHomeWidgetPresenter</name>
-        <message>
-            <source>加入会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>快速会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>预约会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>共享屏幕</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>连接号码无效，请核对后重新输入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您已被主持人移出会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished">确定</translation>
-        </message>
-        <message>
-            <source>正在打包上传日志...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主持会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>新建直播</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>我的培训</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码即将到期</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished">取消</translation>
-        </message>
-        <message>
-            <source>修改密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>不再提醒</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>重新登录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>企业管理员重置您的密码，请重新登录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>管理员提高了密码的安全性，重置密码后，才能登录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>我知道了</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法连接服务器，请检查网络设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>上传日志成功</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>上传日志失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>等</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>个文件将于</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>公告</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>消息中心</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>消息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>录制文件即将到期提醒</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>查看详情</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>本周不再提醒</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>图片格式不正确，请重新选择</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvHomeWidget_CallRecordItem</name>
-        <message>
-            <source>进入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>呼叫</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvHomeWidget_JoinMeeting</name>
-        <message>
-            <source>加入会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请输入云会议号或终端号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>会议号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您的名称</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished">取消</translation>
-        </message>
-        <message>
-            <source>  会议号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source> 您的名称</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请输入您的名字</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>静音</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭摄像头</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>虚拟背景</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation type="unfinished">关闭</translation>
-        </message>
-        <message>
-            <source>不支持输入表情和特殊符号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>名称必须大于1个字符</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>设置默认入会方式</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>暂不设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished">确定</translation>
-        </message>
-        <message>
-            <source>请输入名称</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消静音</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开启摄像头</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>未检测到可用摄像头，请插入后重试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvHomeWidget_Meeting</name>
-        <message>
-            <source>会议号已复制到剪贴板中</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>邀请信息已复制到剪贴板中</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>全部会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>进入</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>最近通话</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>待参加</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>会议详情</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>入会</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>邀请信息获取失败，请稍后重试</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvHomeWidget_PopH5Window</name>
-        <message>
-            <source>最小化</source>
-            <translation>最小化</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>保存文件</source>
-            <translation>保存文件</translation>
-        </message>
-        <message>
-            <source>Text file(*.txt);</source>
-            <translation>Text file(*.txt);</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvHomeWidget_ShareScreenOrHostMeeting</name>
-        <message>
-            <source>关闭</source>
-            <translation type="unfinished">关闭</translation>
-        </message>
-        <message>
-            <source>主持会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>共享屏幕</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请输入云会议号或终端号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>云会议号输入有误，请核对后重新输入</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvLayoutChooserWidget</name>
-        <message>
-            <source>缩略视图</source>
-            <translation>缩略视图</translation>
-        </message>
-        <message>
-            <source>缩略共享</source>
-            <translation>缩略共享</translation>
-        </message>
-        <message>
-            <source>共享视图</source>
-            <translation>共享视图</translation>
-        </message>
-        <message>
-            <source>共享全视图</source>
-            <translation>共享全视图</translation>
-        </message>
-        <message>
-            <source>共享+演讲</source>
-            <translation>共享+演讲</translation>
-        </message>
-        <message>
-            <source>宫格视图</source>
-            <translation>宫格视图</translation>
-        </message>
-        <message>
-            <source>布局</source>
-            <translation>布局</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLeftCircualButton</name>
-        <message>
-            <source>全部会议</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvLineEdit</name>
-        <message>
-            <source>密码由8-16位数字、大小写字母和字符组成</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>密码由8-16位数字、大小写字母组成</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvLoginBackTitleBar</name>
-        <message>
-            <source>返回</source>
-            <translation>返回</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLoginCountrySearchWidget</name>
-        <message>
-            <source>搜索</source>
-            <translation>搜索</translation>
-        </message>
-        <message>
-            <source>无搜索结果</source>
-            <translation>无搜索结果</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLoginFindCompanyDialog</name>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>查找企业域名</source>
-            <translation>查找企业域名</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>确定</translation>
-        </message>
-        <message>
-            <source>请输入您的企业邮箱</source>
-            <translation>请输入您的企业邮箱</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLoginLoadingDialog</name>
-        <message>
-            <source>登录中</source>
-            <translation>登录中</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLoginModel</name>
-        <message>
-            <source>【启动异常，请确认以下内容】</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>1、岚桥网络是否正常。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>2、岚桥和视频会议插件是否最新版本。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>如以上都正常，请通过汀讯联系管理员：视频会议运维1 </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>用户名或密码不正确</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>如果忘记密码，请点击“忘记密码”找回密码</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>登录超时，请检查您的网络或者本机防火墙配置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>无法连接服务器，请稍后重试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>您的登录认证已经失效，请重新登录</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>已向</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>发送验证码信息</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>请先同意</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>我已阅读并同意</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>《服务协议》</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>和</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>《隐私政策》</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvLoginPasswordInput</name>
-        <message>
-            <source>密码由8~16位数字、大小写字母组成</source>
-            <translation>密码由8~16位数字、大小写字母组成</translation>
-        </message>
-        <message>
-            <source>忘记密码？</source>
-            <translation>忘记密码？</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLoginPhoneCodeInput</name>
-        <message>
-            <source>验证码</source>
-            <translation>验证码</translation>
-        </message>
-        <message>
-            <source>请输入验证码</source>
-            <translation>请输入验证码</translation>
-        </message>
-        <message>
-            <source>发送验证码</source>
-            <translation>发送验证码</translation>
-        </message>
-        <message>
-            <source>选择国家或地区</source>
-            <translation>选择国家或地区</translation>
-        </message>
-        <message>
-            <source>请输入手机号</source>
-            <translation>请输入手机号</translation>
-        </message>
-        <message>
-            <source>s后重新发送</source>
-            <translation>s后重新发送</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvLoginPresenter</name>
-        <message>
-            <source>无法识别的登录链接</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvLoginTitleInput</name>
-        <message>
-            <source>密码由8~16位数字、大小写字母组成</source>
-            <translation>密码由8~16位数字、大小写字母组成</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvMeetingBubbleView</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>人在等候室</source>
-            <translation>人在等候室</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>不再提醒</source>
-            <translation>不再提醒</translation>
-        </message>
-        <message>
-            <source>查看等候室</source>
-            <translation>查看等候室</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvMenuItem</name>
-        <message>
-            <source>Form</source>
-            <translation type="unfinished">Form</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvModifyNameDialog</name>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>改名</source>
-            <translation>改名</translation>
-        </message>
-        <message>
-            <source>不支持输入表情和特殊符号</source>
-            <translation>不支持输入表情和特殊符号</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>确定</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvMyMeetingsPage</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>直播</source>
-            <translation>直播</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvProfileWidget</name>
-        <message>
-            <source>编辑头像</source>
-            <translation>编辑头像</translation>
-        </message>
-        <message>
-            <source>无企业归属</source>
-            <translation>无企业归属</translation>
-        </message>
-        <message>
-            <source>个人账号</source>
-            <translation>个人账号</translation>
-        </message>
-        <message>
-            <source>创建企业</source>
-            <translation>创建企业</translation>
-        </message>
-        <message>
-            <source>下载手机版</source>
-            <translation>下载手机版</translation>
-        </message>
-        <message>
-            <source>操作指南</source>
-            <translation>操作指南</translation>
-        </message>
-        <message>
-            <source>退出应用</source>
-            <translation>退出应用</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvRePasswordDialog</name>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>重置密码</source>
-            <translation>重置密码</translation>
-        </message>
-        <message>
-            <source>密码必须由8~16位数字、大小写字母组成</source>
-            <translation>密码必须由8~16位数字、大小写字母组成</translation>
-        </message>
-        <message>
-            <source>取消</source>
-            <translation>取消</translation>
-        </message>
-        <message>
-            <source>确定</source>
-            <translation>确定</translation>
-        </message>
-        <message>
-            <source>请输入密码</source>
-            <translation>请输入密码</translation>
-        </message>
-        <message>
-            <source>确认密码</source>
-            <translation>确认密码</translation>
-        </message>
-        <message>
-            <source>请修改初始密码</source>
-            <translation>请修改初始密码</translation>
-        </message>
-        <message>
-            <source>密码必须由8~16位数字、大小写字母和字符组成</source>
-            <translation>密码必须由8~16位数字、大小写字母和字符组成</translation>
-        </message>
-        <message>
-            <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
-            <translation>管理员提高了密码的安全强度，重置密码后，才能登录</translation>
-        </message>
-        <message>
-            <source>新密码不能与旧密码相同</source>
-            <translation>新密码不能与旧密码相同</translation>
-        </message>
-        <message>
-            <source>两次密码输入不一致</source>
-            <translation>两次密码输入不一致</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvRejoinConfDialog</name>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>检测到您上次异常退出，是否要恢复会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished">取消</translation>
-        </message>
-        <message>
-            <source>立即入会</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvSettingsPage</name>
-        <message>
-            <source>设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>会议室</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>AI视频特效</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>视频</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvShareSelectionWidget</name>
-        <message>
-            <source>选择共享内容</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>共享电脑声音</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>视频流畅度优先</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>禁止他人标注</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>隐藏小视频窗口</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消</source>
-            <translation type="unfinished">取消</translation>
-        </message>
-        <message>
-            <source>他人正在共享，发起新共享将替换他人共享，确定继续共享？</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished">确定</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvSpeakerBar</name>
-        <message>
-            <source>无</source>
-            <translation>无</translation>
-        </message>
-        <message>
-            <source>正在讲话：</source>
-            <translation>正在讲话：</translation>
-        </message>
-        <message>
-            <source>开启自己的视频</source>
-            <translation>开启自己的视频</translation>
-        </message>
-        <message>
-            <source>关闭自己的视频</source>
-            <translation>关闭自己的视频</translation>
-        </message>
-        <message>
-            <source>将自己取消静音</source>
-            <translation>将自己取消静音</translation>
-        </message>
-        <message>
-            <source>将自己静音</source>
-            <translation>将自己静音</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvTarnLoginLoadingWidget</name>
-        <message>
-            <source>正在启动视频会议，请稍等</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvTarnLoginWindow</name>
-        <message>
-            <source>无法识别的登录链接</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>登录失败，错误码：%1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>账号需要修改密码，请修改密码后重新登录</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvToolBar</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvToolBarController</name>
-        <message>
-            <source>更多</source>
-            <translation>更多</translation>
-        </message>
-        <message>
-            <source>取消全屏</source>
-            <translation>取消全屏</translation>
-        </message>
-        <message>
-            <source>全屏</source>
-            <translation>全屏</translation>
-        </message>
-        <message>
-            <source>主持直播</source>
-            <translation>主持直播</translation>
-        </message>
-        <message>
-            <source>主持会议</source>
-            <translation>主持会议</translation>
-        </message>
-        <message>
-            <source>参会者</source>
-            <translation>参会者</translation>
-        </message>
-        <message>
-            <source>共享</source>
-            <translation>共享</translation>
-        </message>
-        <message>
-            <source>窗口布局</source>
-            <translation>窗口布局</translation>
-        </message>
-        <message>
-            <source>开始录制</source>
-            <translation>开始录制</translation>
-        </message>
-        <message>
-            <source>停止录制</source>
-            <translation>停止录制</translation>
-        </message>
-        <message>
-            <source>打开摄像头</source>
-            <translation>打开摄像头</translation>
-        </message>
-        <message>
-            <source>关闭摄像头</source>
-            <translation>关闭摄像头</translation>
-        </message>
-        <message>
-            <source>静音</source>
-            <translation>静音</translation>
-        </message>
-        <message>
-            <source>取消静音</source>
-            <translation>取消静音</translation>
-        </message>
-        <message>
-            <source>举手发言</source>
-            <translation>举手发言</translation>
-        </message>
-        <message>
-            <source>取消举手</source>
-            <translation>取消举手</translation>
-        </message>
-        <message>
-            <source>离开</source>
-            <translation>离开</translation>
-        </message>
-        <message>
-            <source>挂断</source>
-            <translation>挂断</translation>
-        </message>
-        <message>
-            <source>关闭字幕</source>
-            <translation>关闭字幕</translation>
-        </message>
-        <message>
-            <source>开启字幕</source>
-            <translation>开启字幕</translation>
-        </message>
-        <message>
-            <source>邀请</source>
-            <translation>邀请</translation>
-        </message>
-        <message>
-            <source>关闭转写</source>
-            <translation>关闭转写</translation>
-        </message>
-        <message>
-            <source>实时转写</source>
-            <translation>实时转写</translation>
-        </message>
-        <message>
-            <source>聊天</source>
-            <translation>聊天</translation>
-        </message>
-    </context>
-    <context>
-        <name>OvUserAccountSettingsPage</name>
-        <message>
-            <source>退出登录</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>OvWebView</name>
-        <message>
-            <source>浏览器打开</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>刷新</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Open Dev Tool</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Close Dev Tool</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>QObject</name>
-        <message>
-            <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
-            <translation>&lt;font color = black&gt;%1&lt;/font&gt;</translation>
-        </message>
-        <message>
-            <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
-            <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
-        </message>
-    </context>
-    <context>
-        <name>RecordPresenter</name>
-        <message>
-            <source>MM月dd日_HH:mm</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RecordView</name>
-        <message>
-            <source>会议录制中，离开会议后是否停止录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>暂不退会</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>停止录制并退会</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>继续录制并退会</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>该会议室已开启仅音频录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>功能</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>，如需同时录制视频，请前往客户端"设置 - 录制"修改。</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>我知道了</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>仅音频录制中</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RecordingSelectionMenu</name>
-        <message>
-            <source>本地录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>云端录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>停止本地录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>停止云端录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>远端云录制中</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>RookSdkAdaptor</name>
-        <message>
-            <source>错误提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>视频会议内部文件异常。请先卸载客户端，然后重新下载并安装</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>錯誤提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>視頻會議內部文件異常。請先卸載客戶端，然後重新下載並安裝</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Prompt Error</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The internal file of Video Conference is abnormal.Please uninstall the client first, then download and install it again</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>昨天</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ScheduleMeetingDialog</name>
-        <message>
-            <source>时间     </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主题     </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>发起人    </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>会议提醒</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation type="unfinished">关闭</translation>
-        </message>
-        <message>
-            <source>您有一个会议即将召开</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>我知道了</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>查看详情</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>加入会议</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ShareConfidentialityTipsWidget</name>
-        <message>
-            <source>提示</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished">确定</translation>
-        </message>
-    </context>
-    <context>
-        <name>ShareMediaPlayer</name>
-        <message>
-            <source>音视频文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>添加文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>暂停</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>播放</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>停止</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ShareMoreWidget</name>
-        <message>
-            <source>设置</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>键盘</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>挂断</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ShareOtherSourceSelect</name>
-        <message>
-            <source>其他视频源</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>采集设备</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>网络视频设备</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开始共享</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ShareOtherSourceVideo</name>
-        <message>
-            <source>其他视频源</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ShareScreen_SuspendedWindow</name>
-        <message>
-            <source>隐藏</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>摄像头</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>麦克风</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>返回会议</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ShareSource</name>
-        <message>
-            <source>屏幕的部分区域</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>白板</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>音视频文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>其他视频源</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ShareToolbar</name>
-        <message>
-            <source>收起</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ShareToolbarButton</name>
-        <message>
-            <source>更多</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>标注</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>参会者</source>
-            <translation type="unfinished">参会者</translation>
-        </message>
-        <message>
-            <source>主持会议</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>新的共享</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开始录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>停止录制</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭摄像头</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>开启摄像头</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>静音</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消静音</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>举手发言</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>取消举手</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束发言</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>暂停共享</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>继续共享</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>结束共享</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>聊天</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>ShareToolbarInfoWidget</name>
-        <message>
-            <source>您的屏幕共享已暂停</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>SuspendWaitRoomWidget</name>
-        <message>
-            <source>等待入会</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>主持人稍后邀请您入会</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TranslatePassView</name>
-        <message>
-            <source>语言 %1</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>TranslationDialog</name>
-        <message>
-            <source>原声</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>同声传译</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation type="unfinished">关闭</translation>
-        </message>
-    </context>
-    <context>
-        <name>TranslatorDialog</name>
-        <message>
-            <source>您已被指定为翻译员</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>确定</source>
-            <translation type="unfinished">确定</translation>
-        </message>
-    </context>
-    <context>
-        <name>VideoCell</name>
-        <message>
-            <source>共享内容请求中...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>视频请求中...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在共享音频文件</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>正在接听手机电话</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>另存为</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>WaitingRoomBubbleView</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>人在等候室</source>
-            <translation>人在等候室</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-        <message>
-            <source>不再提醒</source>
-            <translation>不再提醒</translation>
-        </message>
-        <message>
-            <source>查看等候室</source>
-            <translation>查看等候室</translation>
-        </message>
-    </context>
-    <context>
-        <name>WebLoadFailView</name>
-        <message>
-            <source>页面加载失败</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>别紧张，请刷新或退出重试</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>刷新中...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>刷新</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
-        <name>info_show</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>会议信息</source>
-            <translation>会议信息</translation>
-        </message>
-        <message>
-            <source>会议号：</source>
-            <translation>会议号：</translation>
-        </message>
-        <message>
-            <source>复制会议号</source>
-            <translation>复制会议号</translation>
-        </message>
-        <message>
-            <source>会议密码：</source>
-            <translation>会议密码：</translation>
-        </message>
-        <message>
-            <source>会议链接：</source>
-            <translation>会议链接：</translation>
-        </message>
-        <message>
-            <source>复制会议链接</source>
-            <translation>复制会议链接</translation>
-        </message>
-        <message>
-            <source>云会议号已复制到剪贴板中</source>
-            <translation>云会议号已复制到剪贴板中</translation>
-        </message>
-    </context>
-    <context>
-        <name>livePlayerWideget</name>
-        <message>
-            <source>最小化</source>
-            <translation>最小化</translation>
-        </message>
-        <message>
-            <source>最大化</source>
-            <translation>最大化</translation>
-        </message>
-        <message>
-            <source>关闭</source>
-            <translation>关闭</translation>
-        </message>
-    </context>
-    <context>
-        <name>recordFinishNotice</name>
-        <message>
-            <source>Form</source>
-            <translation>Form</translation>
-        </message>
-        <message>
-            <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
-            <translation>录制完成，录制视频已保存到云会议室管理员的文件夹中</translation>
-        </message>
-    </context>
-    <context>
-        <name>whiteboard</name>
-        <message>
-            <source>白板</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发言请求已发送，请等待主持人同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦克风已静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人取消静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>麦克风已开启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已强制静音，如需发言，请点击&quot;举手发言&quot;按钮请求主持人同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已允许您发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人允许收听</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已强制关闭您的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>摄像头已关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>申请发言</source>
+        <translation type="unfinished">申请发言</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">主持会议</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation type="unfinished">参会者</translation>
+    </message>
+    <message>
+        <source>云视频演示体验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青禾支持中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地不支持修改名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>改名成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MeetingWindowPresenter</name>
+    <message>
+        <source>往返时延</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收带宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收抖动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收丢包率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送带宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送抖动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送丢包率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MyLiveH5Window</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>NetWorkDataShow</name>
+    <message>
+        <source>通话统计</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeCenterWeb</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>OvAICaptionHandler</name>
+    <message>
+        <source>中文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvApplication</name>
+    <message>
+        <source>请在岚桥启动视频会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvApplicationObserver</name>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文（简体）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文（繁體）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭硬件加速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启硬件加速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished">最小化</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用GPU硬件加速，将节省CPU使用率，但部分机型可能存在适配问题。确认是否 关闭 该功能？确认后程序将自动关闭，需手动重启。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用GPU硬件加速，将节省CPU使用率，但部分机型可能存在适配问题。确认是否 开启 该功能？确认后程序将自动关闭，需手动重启。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>OvDebugWidget</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>视频码流分析</source>
+        <translation>视频码流分析</translation>
+    </message>
+    <message>
+        <source>音频码流分析</source>
+        <translation>音频码流分析</translation>
+    </message>
+</context>
+<context>
+    <name>OvDialog</name>
+    <message>
+        <source>青禾云会</source>
+        <translation>青禾云会</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>这是一个大标题</source>
+        <translation>这是一个大标题</translation>
+    </message>
+    <message>
+        <source>这是说明文字-可以换行-也可以单独显示</source>
+        <translation>这是说明文字-可以换行-也可以单独显示</translation>
+    </message>
+    <message>
+        <source>您有一场会议正在进行</source>
+        <translation>您有一场会议正在进行</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>会议号：</translation>
+    </message>
+    <message>
+        <source>会议主题：</source>
+        <translation>会议主题：</translation>
+    </message>
+    <message>
+        <source>结束会议，进入新会议？</source>
+        <translation>结束会议，进入新会议？</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入会时关闭摄像头</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>入会时静音</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>OvEditUserHeadWidget</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>放大</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>编辑头像</source>
+        <translation>编辑头像</translation>
+    </message>
+    <message>
+        <source>预览头像</source>
+        <translation>预览头像</translation>
+    </message>
+    <message>
+        <source>仅支持jpg/jpeg/png格式的图片</source>
+        <translation>仅支持jpg/jpeg/png格式的图片</translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation>重新上传</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>默认头像不支持调整大小</source>
+        <translation>默认头像不支持调整大小</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
+    <name>OvFECCDialog</name>
+    <message>
+        <source>遥控摄像头</source>
+        <translation>遥控摄像头</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>正在遥控 %1（参会者 %2）</source>
+        <translation>正在遥控 %1（参会者 %2）</translation>
+    </message>
+    <message>
+        <source>当前没有可以控制的摄像头</source>
+        <translation>当前没有可以控制的摄像头</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeAvaterWidget</name>
+    <message>
+        <source>个人信息</source>
+        <translation>个人信息</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeEditProfileAddWidget</name>
+    <message>
+        <source>点击上传头像</source>
+        <translation>点击上传头像</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeMeetingLeftMenu</name>
+    <message>
+        <source>更多</source>
+        <translation type="unfinished">更多</translation>
+    </message>
+    <message>
+        <source>(个人)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制会议号</source>
+        <translation type="unfinished">复制会议号</translation>
+    </message>
+    <message>
+        <source>云会议室设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议模板</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget</name>
+    <message>
+        <source>会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation type="unfinished">通讯录</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation type="unfinished">退出应用</translation>
+    </message>
+    <message>
+        <source>您确定要退出应用吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidgetPresenter</name>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished">加入会议</translation>
+    </message>
+    <message>
+        <source>快速会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预约会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接号码无效，请核对后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人移出会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>正在打包上传日志...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">主持会议</translation>
+    </message>
+    <message>
+        <source>新建直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的培训</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码即将到期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation type="unfinished">不再提醒</translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation type="unfinished">重新登录</translation>
+    </message>
+    <message>
+        <source>企业管理员重置您的密码，请重新登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，重置密码后，才能登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请检查网络设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传日志成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传日志失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>消息中心</source>
+        <translation>消息中心</translation>
+    </message>
+    <message>
+        <source>公告</source>
+        <translation>公告</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个文件将于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制文件即将到期提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本周不再提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片格式不正确，请重新选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_CallRecordItem</name>
+    <message>
+        <source>进入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_JoinMeeting</name>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished">加入会议</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 您的名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入您的名字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation type="unfinished">静音</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation type="unfinished">关闭摄像头</translation>
+    </message>
+    <message>
+        <source>虚拟背景</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation type="unfinished">不支持输入表情和特殊符号</translation>
+    </message>
+    <message>
+        <source>名称必须大于1个字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation type="unfinished">取消静音</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation type="unfinished">开启摄像头</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation type="unfinished">未检测到可用摄像头，请插入后重试</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_Meeting</name>
+    <message>
+        <source>会议号已复制到剪贴板中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪贴板中</source>
+        <translation type="unfinished">邀请信息已复制到剪贴板中</translation>
+    </message>
+    <message>
+        <source>全部会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近通话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>待参加</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请信息获取失败，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_PopH5Window</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt);</source>
+        <translation>Text file(*.txt);</translation>
+    </message>
+</context>
+<context>
+    <name>OvHomeWidget_ShareScreenOrHostMeeting</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">主持会议</translation>
+    </message>
+    <message>
+        <source>共享屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议号输入有误，请核对后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLayoutChooserWidget</name>
+    <message>
+        <source>缩略视图</source>
+        <translation>缩略视图</translation>
+    </message>
+    <message>
+        <source>缩略共享</source>
+        <translation>缩略共享</translation>
+    </message>
+    <message>
+        <source>共享视图</source>
+        <translation>共享视图</translation>
+    </message>
+    <message>
+        <source>共享全视图</source>
+        <translation>共享全视图</translation>
+    </message>
+    <message>
+        <source>共享+演讲</source>
+        <translation>共享+演讲</translation>
+    </message>
+    <message>
+        <source>宫格视图</source>
+        <translation>宫格视图</translation>
+    </message>
+    <message>
+        <source>布局</source>
+        <translation>布局</translation>
+    </message>
+</context>
+<context>
+    <name>OvLeftCircualButton</name>
+    <message>
+        <source>全部会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLineEdit</name>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginBackTitleBar</name>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginCountrySearchWidget</name>
+    <message>
+        <source>搜索</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>无搜索结果</source>
+        <translation>无搜索结果</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginFindCompanyDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>查找企业域名</source>
+        <translation>查找企业域名</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>请输入您的企业邮箱</source>
+        <translation>请输入您的企业邮箱</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginLoadingDialog</name>
+    <message>
+        <source>登录中</source>
+        <translation>登录中</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginModel</name>
+    <message>
+        <source>【启动异常，请确认以下内容】</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1、岚桥网络是否正常。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2、岚桥和视频会议插件是否最新版本。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如以上都正常，请通过汀讯联系管理员：视频会议运维1 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如果忘记密码，请点击“忘记密码”找回密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录超时，请检查您的网络或者本机防火墙配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的登录认证已经失效，请重新登录</source>
+        <translation type="unfinished">您的登录认证已经失效，请重新登录</translation>
+    </message>
+    <message>
+        <source>已向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送验证码信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请先同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我已阅读并同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPasswordInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>密码由8~16位数字、大小写字母组成</translation>
+    </message>
+    <message>
+        <source>忘记密码？</source>
+        <translation>忘记密码？</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPhoneCodeInput</name>
+    <message>
+        <source>验证码</source>
+        <translation>验证码</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>请输入验证码</translation>
+    </message>
+    <message>
+        <source>发送验证码</source>
+        <translation>发送验证码</translation>
+    </message>
+    <message>
+        <source>选择国家或地区</source>
+        <translation>选择国家或地区</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>请输入手机号</translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation>s后重新发送</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginPresenter</name>
+    <message>
+        <source>无法识别的登录链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginTitleInput</name>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>密码由8~16位数字、大小写字母组成</translation>
+    </message>
+</context>
+<context>
+    <name>OvMeetingBubbleView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>人在等候室</source>
+        <translation>人在等候室</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>不再提醒</translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation>查看等候室</translation>
+    </message>
+</context>
+<context>
+    <name>OvMenuItem</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvModifyNameDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>改名</source>
+        <translation>改名</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支持输入表情和特殊符号</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>OvMyMeetingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation>直播</translation>
+    </message>
+</context>
+<context>
+    <name>OvProfileWidget</name>
+    <message>
+        <source>编辑头像</source>
+        <translation>编辑头像</translation>
+    </message>
+    <message>
+        <source>无企业归属</source>
+        <translation>无企业归属</translation>
+    </message>
+    <message>
+        <source>个人账号</source>
+        <translation>个人账号</translation>
+    </message>
+    <message>
+        <source>创建企业</source>
+        <translation>创建企业</translation>
+    </message>
+    <message>
+        <source>下载手机版</source>
+        <translation>下载手机版</translation>
+    </message>
+    <message>
+        <source>操作指南</source>
+        <translation>操作指南</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>退出应用</translation>
+    </message>
+</context>
+<context>
+    <name>OvRePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>重置密码</source>
+        <translation>重置密码</translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母组成</source>
+        <translation>密码必须由8~16位数字、大小写字母组成</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>请修改初始密码</source>
+        <translation>请修改初始密码</translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母和字符组成</source>
+        <translation>密码必须由8~16位数字、大小写字母和字符组成</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
+        <translation>管理员提高了密码的安全强度，重置密码后，才能登录</translation>
+    </message>
+    <message>
+        <source>新密码不能与旧密码相同</source>
+        <translation>新密码不能与旧密码相同</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>两次密码输入不一致</translation>
+    </message>
+</context>
+<context>
+    <name>OvRejoinConfDialog</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>检测到您上次异常退出，是否要恢复会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>立即入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvSettingsPage</name>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished">设置</translation>
+    </message>
+    <message>
+        <source>会议室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI视频特效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvShareSelectionWidget</name>
+    <message>
+        <source>选择共享内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享电脑声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频流畅度优先</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禁止他人标注</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏小视频窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>他人正在共享，发起新共享将替换他人共享，确定继续共享？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>OvSpeakerBar</name>
+    <message>
+        <source>无</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>正在讲话：</source>
+        <translation>正在讲话：</translation>
+    </message>
+    <message>
+        <source>开启自己的视频</source>
+        <translation>开启自己的视频</translation>
+    </message>
+    <message>
+        <source>关闭自己的视频</source>
+        <translation>关闭自己的视频</translation>
+    </message>
+    <message>
+        <source>将自己取消静音</source>
+        <translation>将自己取消静音</translation>
+    </message>
+    <message>
+        <source>将自己静音</source>
+        <translation>将自己静音</translation>
+    </message>
+</context>
+<context>
+    <name>OvTarnLoginLoadingWidget</name>
+    <message>
+        <source>正在启动视频会议，请稍等</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvTarnLoginWindow</name>
+    <message>
+        <source>无法识别的登录链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录失败，错误码：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号需要修改密码，请修改密码后重新登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvToolBar</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>OvToolBarController</name>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>取消全屏</source>
+        <translation>取消全屏</translation>
+    </message>
+    <message>
+        <source>全屏</source>
+        <translation>全屏</translation>
+    </message>
+    <message>
+        <source>主持直播</source>
+        <translation>主持直播</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>主持会议</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation>参会者</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation>共享</translation>
+    </message>
+    <message>
+        <source>窗口布局</source>
+        <translation>窗口布局</translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation>开始录制</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation>停止录制</translation>
+    </message>
+    <message>
+        <source>打开摄像头</source>
+        <translation>打开摄像头</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation>关闭摄像头</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation>取消静音</translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation>举手发言</translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation>取消举手</translation>
+    </message>
+    <message>
+        <source>离开</source>
+        <translation>离开</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation>挂断</translation>
+    </message>
+    <message>
+        <source>关闭字幕</source>
+        <translation>关闭字幕</translation>
+    </message>
+    <message>
+        <source>开启字幕</source>
+        <translation>开启字幕</translation>
+    </message>
+    <message>
+        <source>邀请</source>
+        <translation>邀请</translation>
+    </message>
+    <message>
+        <source>关闭转写</source>
+        <translation>关闭转写</translation>
+    </message>
+    <message>
+        <source>实时转写</source>
+        <translation>实时转写</translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation>聊天</translation>
+    </message>
+</context>
+<context>
+    <name>OvUserAccountSettingsPage</name>
+    <message>
+        <source>退出登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvWebView</name>
+    <message>
+        <source>浏览器打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Dev Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Dev Tool</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color = black&gt;%1&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
+        <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RecordPresenter</name>
+    <message>
+        <source>MM月dd日_HH:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordView</name>
+    <message>
+        <source>会议录制中，离开会议后是否停止录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不退会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止录制并退会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>继续录制并退会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该会议室已开启仅音频录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，如需同时录制视频，请前往客户端&quot;设置 - 录制&quot;修改。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅音频录制中</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordingSelectionMenu</name>
+    <message>
+        <source>本地录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止本地录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止云端录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>远端云录制中</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RookSdkAdaptor</name>
+    <message>
+        <source>错误提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频会议内部文件异常。请先卸载客户端，然后重新下载并安装</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>錯誤提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>視頻會議內部文件異常。請先卸載客戶端，然後重新下載並安裝</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prompt Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The internal file of Video Conference is abnormal.Please uninstall the client first, then download and install it again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>昨天</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ScheduleMeetingDialog</name>
+    <message>
+        <source>时间     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主题     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发起人    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>您有一个会议即将召开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished">加入会议</translation>
+    </message>
+</context>
+<context>
+    <name>ShareConfidentialityTipsWidget</name>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>ShareMediaPlayer</name>
+    <message>
+        <source>音视频文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂停</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>播放</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareMoreWidget</name>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished">设置</translation>
+    </message>
+    <message>
+        <source>键盘</source>
+        <translation type="unfinished">键盘</translation>
+    </message>
+    <message>
+        <source>挂断</source>
+        <translation type="unfinished">挂断</translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceSelect</name>
+    <message>
+        <source>其他视频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>采集设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络视频设备</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareOtherSourceVideo</name>
+    <message>
+        <source>其他视频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreen_SuspendedWindow</name>
+    <message>
+        <source>隐藏</source>
+        <translation type="unfinished">隐藏</translation>
+    </message>
+    <message>
+        <source>摄像头</source>
+        <translation type="unfinished">摄像头</translation>
+    </message>
+    <message>
+        <source>麦克风</source>
+        <translation type="unfinished">麦克风</translation>
+    </message>
+    <message>
+        <source>返回会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareSource</name>
+    <message>
+        <source>屏幕的部分区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>白板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音视频文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他视频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbar</name>
+    <message>
+        <source>收起</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarButton</name>
+    <message>
+        <source>更多</source>
+        <translation type="unfinished">更多</translation>
+    </message>
+    <message>
+        <source>标注</source>
+        <translation type="unfinished">标注</translation>
+    </message>
+    <message>
+        <source>参会者</source>
+        <translation type="unfinished">参会者</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">主持会议</translation>
+    </message>
+    <message>
+        <source>新的共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始录制</source>
+        <translation type="unfinished">开始录制</translation>
+    </message>
+    <message>
+        <source>停止录制</source>
+        <translation type="unfinished">停止录制</translation>
+    </message>
+    <message>
+        <source>关闭摄像头</source>
+        <translation type="unfinished">关闭摄像头</translation>
+    </message>
+    <message>
+        <source>开启摄像头</source>
+        <translation type="unfinished">开启摄像头</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation type="unfinished">静音</translation>
+    </message>
+    <message>
+        <source>取消静音</source>
+        <translation type="unfinished">取消静音</translation>
+    </message>
+    <message>
+        <source>举手发言</source>
+        <translation type="unfinished">举手发言</translation>
+    </message>
+    <message>
+        <source>取消举手</source>
+        <translation type="unfinished">取消举手</translation>
+    </message>
+    <message>
+        <source>结束发言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂停共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>继续共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>结束共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation type="unfinished">聊天</translation>
+    </message>
+</context>
+<context>
+    <name>ShareToolbarInfoWidget</name>
+    <message>
+        <source>您的屏幕共享已暂停</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SuspendWaitRoomWidget</name>
+    <message>
+        <source>等待入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人稍后邀请您入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranslatePassView</name>
+    <message>
+        <source>语言 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TranslationDialog</name>
+    <message>
+        <source>原声</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation type="unfinished">同声传译</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorDialog</name>
+    <message>
+        <source>您已被指定为翻译员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>VideoCell</name>
+    <message>
+        <source>共享内容请求中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频请求中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在共享音频文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在接听手机电话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WaitingRoomBubbleView</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>人在等候室</source>
+        <translation>人在等候室</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>不再提醒</translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation>查看等候室</translation>
+    </message>
+</context>
+<context>
+    <name>WebLoadFailView</name>
+    <message>
+        <source>页面加载失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>别紧张，请刷新或退出重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>info_show</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>会议信息</source>
+        <translation>会议信息</translation>
+    </message>
+    <message>
+        <source>会议号：</source>
+        <translation>会议号：</translation>
+    </message>
+    <message>
+        <source>复制会议号</source>
+        <translation>复制会议号</translation>
+    </message>
+    <message>
+        <source>会议密码：</source>
+        <translation>会议密码：</translation>
+    </message>
+    <message>
+        <source>会议链接：</source>
+        <translation>会议链接：</translation>
+    </message>
+    <message>
+        <source>复制会议链接</source>
+        <translation>复制会议链接</translation>
+    </message>
+    <message>
+        <source>云会议号已复制到剪贴板中</source>
+        <translation>云会议号已复制到剪贴板中</translation>
+    </message>
+</context>
+<context>
+    <name>livePlayerWideget</name>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>recordFinishNotice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
+        <translation>录制完成，录制视频已保存到云会议室管理员的文件夹中</translation>
+    </message>
+</context>
+<context>
+    <name>whiteboard</name>
+    <message>
+        <source>白板</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

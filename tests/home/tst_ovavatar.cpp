@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -82,6 +83,7 @@ private slots:
     void uploadResults_data();
     void uploadResults();
     void emptyCropIsAnError();
+    void nameAvatarZoomShowsTheToast();
     void titleCloseRunsOnce();
     void cardPhone_data();
     void cardPhone();
@@ -456,6 +458,24 @@ void TestOvAvatar::emptyCropIsAnError()
     QVERIFY(service.uploads.isEmpty());
 }
 
+void TestOvAvatar::nameAvatarZoomShowsTheToast()
+{
+    FakeAvatarService service;
+    OvEditUserHeadWidget editor(nullptr, &service);
+    editor.resetZoom();
+    QCOMPARE(editor.mode(), 1);
+    editor.show();
+    auto *zoomArea = editor.findChild<QWidget *>(QStringLiteral("widget_7"));
+    auto *zoomIn = editor.findChild<QWidget *>(QStringLiteral("btn_max"));
+    QTest::mousePress(zoomArea, Qt::LeftButton, Qt::NoModifier, zoomIn->geometry().center());
+    const QList<QLabel *> labels = editor.findChildren<QLabel *>();
+    const bool toastShown = std::any_of(labels.begin(), labels.end(), [](QLabel *label) {
+        return label->text() == QStringLiteral("默认头像不支持调整大小");
+    });
+    QVERIFY(toastShown);
+    QCOMPARE(editor.cropArea()->zoom(), 1.0);
+}
+
 void TestOvAvatar::titleCloseRunsOnce()
 {
     FakeAvatarService service;
@@ -566,6 +586,9 @@ void TestOvAvatar::cardSwitches()
     QCOMPARE(card.findChild<QPushButton *>(QStringLiteral("btn_profile_guide"))->isHidden(), guide != "true");
     QCOMPARE(card.findChild<QPushButton *>(QStringLiteral("btn_profile_guide"))->text(),
              QStringLiteral("使用帮助"));
+    // The constraint follows the switches as the cloud presenter holds them, none of which is "true" here.
+    QCOMPARE(card.findChild<QVBoxLayout *>(QStringLiteral("verticalLayout_10"))->sizeConstraint(),
+             QLayout::SetFixedSize);
     card.onCloudConfigChanged({{"userGuideEntryTitle", ""}});
     QCOMPARE(card.findChild<QPushButton *>(QStringLiteral("btn_profile_guide"))->text(),
              QStringLiteral("使用帮助"));

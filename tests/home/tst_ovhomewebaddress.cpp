@@ -5,8 +5,11 @@
 
 #include <applanguage.h>
 #include <edition.h>
+#include <jsoncodec.h>
+#include <noticecenterweb.h>
 #include <ovhomepages.h>
 #include <ovhomewebpageaddress.h>
+#include <utils.h>
 
 #include <QUrlQuery>
 #include <QtTest>
@@ -53,6 +56,12 @@ private slots:
     void liveMeetingLinks_data();
     void liveMeetingLinks();
     void playbackMarker();
+    void noticeAddresses_data();
+    void noticeAddresses();
+    void noticeHeights_data();
+    void noticeHeights();
+    void noticeConversions_data();
+    void noticeConversions();
     void myMeetingsPageUrl();
     void pagesLoadNothingAtFirst();
     void emptyServerAddressGivesNothing();
@@ -560,6 +569,102 @@ void TestOvHomeWebAddress::playbackMarker()
     QCOMPARE(livePlaybackAddress(QStringLiteral("ameral-playback://other/?m=x")), QString());
 }
 
+void TestOvHomeWebAddress::noticeAddresses_data()
+{
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("fragment");
+    QTest::newRow("centre") << "https://n.example/notice"
+                            << "zh-CN" << 0 << "";
+    QTest::newRow("announcement") << "https://n.example/notice"
+                                  << "en-US" << 1 << "/announcement";
+    QTest::newRow("detail, base with query") << "https://n.example/notice?a=1"
+                                             << "zh-TW" << 2 << "/detail";
+}
+
+void TestOvHomeWebAddress::noticeAddresses()
+{
+    QFETCH(QString, base);
+    QFETCH(QString, language);
+    QFETCH(int, kind);
+    QFETCH(QString, fragment);
+    const QString address =
+        NoticeCenterWeb::noticeUrl(base, 600100, QStringLiteral("k+&=1"), language, 4242, kind);
+    const QUrl url(address);
+    QCOMPARE(url.fragment(), fragment);
+    QCOMPARE(address.count(QLatin1Char('?')), 1);
+    const QUrlQuery query(url);
+    QCOMPARE(query.queryItemValue(QStringLiteral("userProfileId")), QStringLiteral("600100"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("securityKey"), QUrl::FullyDecoded),
+             QStringLiteral("k+&=1"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("locale")), language);
+    QCOMPARE(query.queryItemValue(QStringLiteral("r")), QStringLiteral("4242"));
+    if (base.contains(QLatin1Char('?')))
+        QCOMPARE(query.queryItemValue(QStringLiteral("a")), QStringLiteral("1"));
+    QVERIFY(NoticeCenterWeb::noticeUrl(base, 1, QString(), language, 1, 3).isEmpty());
+    QVERIFY(NoticeCenterWeb::noticeUrl(QString(), 1, QString(), language, 1, 0).isEmpty());
+}
+
+void TestOvHomeWebAddress::noticeHeights_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("unread");
+    QTest::addColumn<int>("height");
+    QString description = QString(200, QLatin1Char('x'));
+    QFont font;
+    font.setPixelSize(12);
+    QString wrapped = description;
+    const int lines = wrapTextToWidth(wrapped, QFontMetrics(font), 246, true, QStringLiteral("\n"));
+    const QString five = QStringLiteral(R"({"msgType":5,"msgDesc":"%1"})").arg(description);
+    QTest::newRow("5, none unread") << five << 0 << 20 * lines + 155;
+    QTest::newRow("5, some unread") << five << 2 << 20 * lines + 185;
+    QTest::newRow("5 without text") << R"({"msgType":5})" << 1 << 0;
+    QTest::newRow("13") << R"({"msgType":13})" << 0 << 195;
+    QTest::newRow("15 unread") << R"({"msgType":15})" << 2 << 300;
+    QTest::newRow("unknown") << R"({"msgType":7})" << 1 << 0;
+    QTest::newRow("not json") << "hello" << 1 << 0;
+}
+
+void TestOvHomeWebAddress::noticeHeights()
+{
+    QFETCH(QString, json);
+    QFETCH(int, unread);
+    QFETCH(int, height);
+    FakeHomeWebService service;
+    NoticeCenterWeb window(nullptr, &service);
+    QCOMPARE(window.popupHeightForMessage(json, unread), height);
+    QVERIFY(!window.webView());
+}
+
+void TestOvHomeWebAddress::noticeConversions_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("converted");
+    QTest::addColumn<bool>("popup");
+    QTest::newRow("pictures") << R"({"id":1,"extra":"{\"imgUrls\":[\"a\",\"b\"],\"showType\":false}"})"
+                              << R"({"id":1,"imgUrls":"a,b","unreadNum":3})" << true;
+    QTest::newRow("no extra") << R"({"id":2})"
+                              << R"({"id":2,"unreadNum":3})" << false;
+    QTest::newRow("extra not json") << R"({"id":3,"extra":"oops"})"
+                                    << R"({"id":3,"unreadNum":3})" << false;
+    QTest::newRow("not an object") << "[1,2]"
+                                   << "[1,2]" << false;
+    QTest::newRow("quote") << R"({"t":"it's"})"
+                           << R"({"t":"it's","unreadNum":3})" << false;
+}
+
+void TestOvHomeWebAddress::noticeConversions()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, converted);
+    QFETCH(bool, popup);
+    QCOMPARE(parseJson(NoticeCenterWeb::convertMessage(json, 3)), parseJson(converted));
+    FakeHomeWebService service;
+    NoticeCenterWeb window(nullptr, &service);
+    QCOMPARE(window.isPopupMessage(json), popup);
+}
+
 void TestOvHomeWebAddress::myMeetingsPageUrl()
 {
     FakeHomeWebService service;
@@ -586,6 +691,7 @@ void TestOvHomeWebAddress::pagesLoadNothingAtFirst()
     QVERIFY(!meetings.webView());
     QVERIFY(!contacts.webView());
     QVERIFY(!folder.webView());
+    QVERIFY(!folder.downloadView());
     const QString customer = customerCodeInAddress(customerCode())
                                  ? QStringLiteral("&customizedkey=") + customerCode()
                                  : QString();

@@ -9,6 +9,7 @@
 #include <liveplayerwideget.h>
 #include <myliveh5window.h>
 #include <mylivewebenginepage.h>
+#include <noticecenterweb.h>
 #include <ovhomepages.h>
 #include <ovwebview.h>
 
@@ -83,6 +84,7 @@ private slots:
     void messagesReachThePage();
     void contactsHideOnFailureUntilALink();
     void folderShownForItsPagesAndHooks();
+    void failedFolderPageStillCountsAsShown();
     void popUpStandsOverItsAnchor();
     void invitationCodesAreSaved_data();
     void invitationCodesAreSaved();
@@ -91,6 +93,7 @@ private slots:
     void liveWindowCloseAndMaximise();
     void liveOperationsOfTheMyMeetingsPage();
     void playerBoundsCloseAndBrowserLinks();
+    void pendingNoticesReachThePageInOrder();
 
 private:
     QString pageAddress(const QString &name) const;
@@ -105,6 +108,7 @@ void TestOvHomeWebPages::initTestCase()
         window.received = [];
         window.onMessage = function(text) { window.received.push(text); };
         window.NetworkStateChanged = function(state) { window.received.push('net' + state); };
+        window.recvMessage = function(text) { window.received.push(JSON.parse(text).id); };
         </script>page</body></html>)";
     QVERIFY(writeFile(m_pages.filePath(QStringLiteral("my.html")), page));
     QDir(m_pages.path()).mkpath(QStringLiteral("myFolder"));
@@ -240,6 +244,21 @@ void TestOvHomeWebPages::folderShownForItsPagesAndHooks()
     page.onNoticeParentCallback(QString(), QStringLiteral("onMessage()"), QStringLiteral("folder"));
     QCOMPARE(runScript(page.webView(), QStringLiteral("JSON.stringify(window.received)")),
              QStringLiteral(R"(["net0","net1",null])"));
+}
+
+void TestOvHomeWebPages::failedFolderPageStillCountsAsShown()
+{
+    FakeHomeWebService service;
+    service.servers.folderUrl = pageAddress(QStringLiteral("myFolder/missing.html"));
+    FolderPage page(QString(), nullptr, true, &service);
+    page.show();
+    page.reload(false);
+    QSignalSpy finished(page.webView(), &OvWebView::sigLoadFinished);
+    QSignalSpy shown(&page, &FolderPage::sigLoadFinished);
+    QVERIFY(finished.wait(15000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    QCOMPARE(shown.size(), 1);
+    QVERIFY(!page.webView()->isHidden());
 }
 
 void TestOvHomeWebPages::popUpStandsOverItsAnchor()
@@ -428,6 +447,22 @@ void TestOvHomeWebPages::playerBoundsCloseAndBrowserLinks()
     player->close();
     QVERIFY(destroyed.wait(5000) || destroyed.size() == 1);
     QCOMPARE(closed, 1);
+}
+
+void TestOvHomeWebPages::pendingNoticesReachThePageInOrder()
+{
+    FakeHomeWebService service;
+    service.servers.noticeUrl = QUrl::fromLocalFile(m_pages.filePath(QStringLiteral("my.html"))).toString();
+    NoticeCenterWeb window(nullptr, &service);
+    window.postMessage(QStringLiteral(R"({"id":"first"})"));
+    window.postMessage(QStringLiteral(R"({"id":"second's"})"));
+    window.loadUrl(QStringLiteral("消息中心"), 0);
+    QCOMPARE(window.windowTitle(), QStringLiteral("消息中心"));
+    QVERIFY(window.pageUrl().contains(QLatin1String("locale=zh-CN")));
+    QTRY_COMPARE_WITH_TIMEOUT(runScript(window.webView(), QStringLiteral("JSON.stringify(window.received)")),
+                              QStringLiteral(R"(["first","second's"])"), 15000);
+    window.postMessage(QStringLiteral(R"({"id":"third"})"));
+    QTRY_COMPARE(runScript(window.webView(), QStringLiteral("window.received.length")), QStringLiteral("3"));
 }
 
 TAMARO_TEST_MAIN(TestOvHomeWebPages)

@@ -14,7 +14,7 @@ function showGiven() {
     list.innerHTML = "";
     new URLSearchParams(location.search).forEach(function (value, name) {
         var item = document.createElement("li");
-        item.textContent = name + " = " + value;
+        item.textContent = name + " = " + (name === "securityKey" ? "(hidden)" : value);
         list.appendChild(item);
     });
 }

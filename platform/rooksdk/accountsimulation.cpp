@@ -93,3 +93,50 @@ void StandInEngine::updateProfile(RookSDK::OvUserProfileType type, const char *v
 }
 
 } // namespace StandIn
+
+namespace StandIn {
+
+namespace {
+constexpr int kickOutDelayMs = 30000;
+constexpr int kickOutElsewhere = 4001;
+} // namespace
+
+void StandInEngine::kickOutLater()
+{
+    later(kickOutDelayMs, [this] {
+        if (!session.signedIn)
+            return;
+        logFile.engine("the demo account signed in elsewhere: kick-out " + std::to_string(kickOutElsewhere));
+        callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+            client.onKickOut(RookSDK::OvKickOutReason(kickOutElsewhere));
+        });
+    });
+}
+
+} // namespace StandIn
+
+namespace StandIn {
+
+namespace {
+constexpr int noticeDelayMs = 30000;
+} // namespace
+
+void StandInEngine::announceNoticeLater()
+{
+    later(noticeDelayMs, [this] {
+        if (!session.signedIn)
+            return;
+        const std::string folder = Demo::webPageUrl("notice/");
+        const std::string base = folder.substr(0, folder.find('?'));
+        const std::string extra = "{\\\"showType\\\":1,\\\"imgUrls\\\":[\\\"" + base +
+                                  "notice-a.png\\\",\\\"" + base + "notice-b.png\\\"]}";
+        const std::string json = "{\"id\":\"N-0001\",\"msgType\":13,\"title\":\"演示公告\",\"msgDesc\":"
+                                 "\"演示引擎的公告：新版本已上线。\",\"extra\":\"" +
+                                 extra + "\"}";
+        logFile.engine("notice N-0001 announced");
+        callbacks.send(
+            [json](RookSDK::IRookSDKCallbacks &client) { client.onReceiveNotificationMsg(json.c_str()); });
+    });
+}
+
+} // namespace StandIn
