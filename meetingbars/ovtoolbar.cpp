@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QTimer>
 
 namespace {
@@ -186,12 +187,21 @@ float OvToolBar::buttonAnchorX(OvToolBarButtonType type) const
     return target->parentWidget()->x() + target->x() + target->width() * 0.5f - 15 - 6;
 }
 
+// Painted here rather than through the palette: the bar's style sheet resets the palette to the
+// application's when it is polished.
 void OvToolBar::setBackgroundColor(const QColor &colour)
 {
-    setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setBrush(QPalette::All, QPalette::Window, QBrush(colour));
-    setPalette(palette);
+    m_background = colour;
+    update();
+}
+
+void OvToolBar::paintEvent(QPaintEvent *event)
+{
+    if (m_background.isValid()) {
+        QPainter painter(this);
+        painter.fillRect(rect(), m_background);
+    }
+    QWidget::paintEvent(event);
 }
 
 void OvToolBar::setSpacing(int spacing)

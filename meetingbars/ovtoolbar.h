@@ -2,6 +2,7 @@
 
 #include "ovtoolbarbuttontype.h"
 
+#include <QColor>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -41,6 +42,9 @@ public slots:
     void mouseMoveTimeOut();
     void autoHiddenTimerTimeOut();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     OvToolBarButton *createButton(int index, int group);
     void configureButton(OvToolBarButton *button);
@@ -61,4 +65,5 @@ private:
     bool m_held = false;
     bool m_reportedHidden = false;
     QHBoxLayout *m_mainLayout;
+    QColor m_background;
 };
