@@ -117,6 +117,7 @@ void OvHomeWidgetPresenter::onStartShareScreenMeeting(const QString &callNUmber,
     if (type != ShareScreenParam::StartShare)
         return;
     _shareStartFailed = false;
+    releaseCompereWindow();
     if (_hostMeetingWindow)
         _hostMeetingWindow->closeOwnedPopup();
     if (!ensureMeetingWindow(true))

@@ -75,6 +75,7 @@ private slots:
     void pagesMakeNoWebViewUntilShown();
     void hostControlAddress_data();
     void hostControlAddress();
+    void hostControlWindowTakesOneAnswer_data();
     void hostControlWindowTakesOneAnswer();
     void incomingCallWhileHostingIsRejected();
     void liveStartCarriesTheLiveId();
@@ -605,8 +606,16 @@ void TestOvHomeWidgetPresenter::hostControlAddress()
     QVERIFY(address.startsWith(QLatin1String("https://host.example/ctl?")));
 }
 
+void TestOvHomeWidgetPresenter::hostControlWindowTakesOneAnswer_data()
+{
+    QTest::addColumn<bool>("shareScreen");
+    QTest::newRow("meeting start") << false;
+    QTest::newRow("share-screen start") << true;
+}
+
 void TestOvHomeWidgetPresenter::hostControlWindowTakesOneAnswer()
 {
+    QFETCH(bool, shareScreen);
     makePresenter();
     m_engine->clearCalls();
     m_presenter->onCompereStart(QStringLiteral("SCH-1"), QStringLiteral("100200300"), QStringLiteral("x"));
@@ -625,7 +634,11 @@ void TestOvHomeWidgetPresenter::hostControlWindowTakesOneAnswer()
     deliver();
     QCOMPARE(m_presenter->compereWindow(), window.data());
     // A start drops the host-control window.
-    m_presenter->onStartMeeting(QStringLiteral("100200300"));
+    if (shareScreen)
+        emit m_presenter->shareScreenWindow()->sigMeetingStart(QStringLiteral("100200300"),
+                                                               ShareScreenParam::StartShare);
+    else
+        m_presenter->onStartMeeting(QStringLiteral("100200300"));
     QVERIFY(!m_presenter->compereWindow());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
