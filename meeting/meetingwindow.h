@@ -486,7 +486,6 @@ private:
     void _handleConfMgmt();
     void _handleConfProperty();
     void _handleAudioState(bool sync);
-    void _handleViewConfig();
     void _handleShareStateChanged();
     void _setBottomBarVisible(bool visible);
     void _updateFloatingBottomBar(bool floating, int width, int height, bool inset);

@@ -91,7 +91,6 @@ void MeetingWindow::onDataChanged(int event)
     mustBeOnGuiThread("MeetingWindow::onDataChanged");
     switch (event) {
     case DataEvent_ViewConfig:
-        _handleViewConfig();
         setRecordVisilbe();
         break;
     case DataEvent_MeetingConfig: {

@@ -68,8 +68,6 @@ void MeetingWindow::_showMeetingInfo(bool show)
 
 // --- Feature steps ---
 
-void MeetingWindow::_handleViewConfig() {}
-
 // --- Bus slots ---
 
 void MeetingWindow::on_sigSetCloudRecordState(int state)

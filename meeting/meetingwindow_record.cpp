@@ -118,6 +118,7 @@ void MeetingWindow::refreshToolBarPolicy(bool keepShown)
 
 void MeetingWindow::setRecordVisilbe()
 {
+    m_moreMenu->applyViewConfig(dataProvider()->viewConfig());
     const bool visible = dataProvider()->viewConfig().recordBtnVisible;
     if (visible == dataProvider()->previousViewConfig().recordBtnVisible)
         return;

@@ -474,6 +474,12 @@ void TestMeetingWindowBars::viewConfigHidesTheRecordButton()
     m_kit->kit->setRecordBtnVisible(false);
     QCoreApplication::sendPostedEvents();
     QVERIFY(toolBar()->isButtonHidden(0, 0, OvToolBarButtonTypeRecord));
+    // The same event hands the "more" menu its keypad switch.
+    MeetingSettings *menu = MeetingWindowBarsAccess::moreMenu(window());
+    QVERIFY(!menu->entry(MeetingSettings::EntryKeyboard)->isHidden());
+    m_kit->kit->setKeyBoardBtnVisible(false);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(menu->entry(MeetingSettings::EntryKeyboard)->isHidden());
 }
 
 void TestMeetingWindowBars::transcriptionAddressIsSafe_data()
