@@ -286,7 +286,8 @@ void MeetingWindow::showDtmfDialog()
 {
     if (!m_dtmfDialog) {
         m_dtmfDialog = new DtmfDialog(nullptr);
-connect(m_dtmfDialog, &DtmfDialog::sigDtmfDialogKeyChanged, this, &MeetingWindow::onDtmfDialogKeyChanged);
+        connect(m_dtmfDialog, &DtmfDialog::sigDtmfDialogKeyChanged, this,
+                &MeetingWindow::onDtmfDialogKeyChanged);
     }
     m_dtmfDialog->clearKeys();
     m_dtmfDialog->show();
