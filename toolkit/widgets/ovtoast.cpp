@@ -1,6 +1,7 @@
 #include "ovtoast.h"
 
 #include <ovframelesshelper.h>
+#include <ovsysteminfo.h>
 #include <ovuicompat.h>
 
 #include <logging.h>
@@ -13,12 +14,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
 #include <QStyleOption>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int toastMaximumWidth = 420;
 constexpr int toastDuration = 2000;
+// The corner radius every toast style sheet uses.
+constexpr int toastCornerRadius = 3;
 
 QString defaultToastLabelStyle(bool withFamily)
 {
@@ -185,8 +190,24 @@ void OvToastDialog::showStyledMessage(const QString &text, int position, const Q
     watchWindowAndShow();
 }
 
+void OvToastDialog::matchWindowSystem()
+{
+    if (!isWindow() || OvHDPIScaling::isCompositionEnabled())
+        return;
+    // Without a compositing manager the X server shows an ARGB window's transparent pixels black, and a
+    // window that fills no background of its own shows whatever lay in its buffer: the toast window
+    // paints opaque on a plain visual and takes its rounded corners from a shape mask.
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    setAttribute(Qt::WA_NoSystemBackground, false);
+    QPainterPath outline;
+    outline.addRoundedRect(QRectF(rect()), toastCornerRadius, toastCornerRadius);
+    setMask(QRegion(outline.toFillPolygon().toPolygon()));
+}
+
 void OvToastDialog::watchWindowAndShow()
 {
+    // The window's visual is chosen when it is created, which the first show does.
+    matchWindowSystem();
     QWidget *window = QApplication::activeWindow();
     watched = window ? window : parentWidget();
     if (watched)

@@ -9,7 +9,9 @@
 class QLabel;
 
 // A short message shown over a window that sizes itself to its text and follows the watched window
-// (the active window, or its parent when none is active) when that window moves. GUI thread only.
+// (the active window, or its parent when none is active) when that window moves. A toast that is a window
+// of its own stays translucent only while a compositing manager runs; else it is opaque with rounded
+// corners cut by a mask. GUI thread only.
 class OvToastDialog : public QWidget
 {
     Q_OBJECT
@@ -38,6 +40,7 @@ protected:
 
 private:
     void watchWindowAndShow();
+    void matchWindowSystem();
     void applyDefaultHinting();
 
     QLabel *textLabel = nullptr;
