@@ -97,6 +97,7 @@ public:
     void roundCorner(QWidget *widget, OvFL::RoundCornerDirects corners) const;
     static QString roundCornerStyleSheet(const QWidget *widget, const QString &styleSheet, int radius,
                                          OvFL::RoundCornerDirects corners);
+    // Where the corner rules go: the "}" closing the rule at the key's first occurrence; -1 without one.
     static int findStyleInsertIndex(const QString &styleSheet, const QString &key);
 
     // Placement.

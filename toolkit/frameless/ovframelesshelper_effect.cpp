@@ -174,11 +174,8 @@ int OvFramelessHelper::findStyleInsertIndex(const QString &styleSheet, const QSt
 {
     const int keyAt = styleSheet.indexOf(key);
     if (keyAt < 0)
-        return 0;
-    const int brace = styleSheet.indexOf(QLatin1Char('}'), keyAt);
-    if (brace < 0)
-        return 0;
-    return brace - 1;
+        return -1;
+    return styleSheet.indexOf(QLatin1Char('}'), keyAt);
 }
 
 QString OvFramelessHelper::roundCornerStyleSheet(const QWidget *widget, const QString &styleSheet, int radius,
@@ -206,11 +203,14 @@ QString OvFramelessHelper::roundCornerStyleSheet(const QWidget *widget, const QS
     else if (styleSheet.contains(QLatin1String(widget->metaObject()->className())))
         key = QLatin1String(widget->metaObject()->className());
     if (!key.isEmpty()) {
-        QString result = styleSheet;
         const int at = findStyleInsertIndex(styleSheet, key);
-        if (at > 0)
-            result.insert(at, block);
-        return result;
+        if (at < 0)
+            return styleSheet;
+        // A last declaration without its semicolon would take the first corner rule into its value.
+        const QStringRef before = styleSheet.leftRef(at).trimmed();
+        if (!before.endsWith(QLatin1Char(';')) && !before.endsWith(QLatin1Char('{')))
+            block.prepend(QLatin1Char(';'));
+        return QString(styleSheet).insert(at, block);
     }
     if (widget->objectName().isEmpty())
         return styleSheet;

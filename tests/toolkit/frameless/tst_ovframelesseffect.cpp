@@ -182,9 +182,32 @@ void TestOvFramelessEffect::cornerStyleSheets_data()
     QTest::addColumn<int>("corners");
     QTest::addColumn<QString>("expected");
     const QString tops = QStringLiteral("\nborder-top-left-radius:4px;\nborder-top-right-radius:4px;\n");
-    QTest::newRow("rule of the object name") << "bar"
-                                             << "#bar { color: red;\n}" << int(OvFL::LeftTop | OvFL::RightTop)
-                                             << QStringLiteral("#bar { color: red;") + tops + "\n}";
+    const QString bottoms =
+        QStringLiteral("\nborder-bottom-left-radius:4px;\nborder-bottom-right-radius:4px;\n");
+    // The corner rules go right before the brace closing the key's rule, whatever stands before it.
+    QTest::newRow("line break before the brace")
+        << "bar"
+        << "#bar { color: red;\n}" << int(OvFL::LeftTop | OvFL::RightTop)
+        << QStringLiteral("#bar { color: red;\n") + tops + "}";
+    QTest::newRow("semicolon right before the brace")
+        << "bar"
+        << "#bar{color:red;}" << int(OvFL::LeftTop | OvFL::RightTop)
+        << QStringLiteral("#bar{color:red;") + tops + "}";
+    QTest::newRow("blank before the brace")
+        << "bottom_bar"
+        << "#bottom_bar{background:rgb(32,33,35); }" << int(OvFL::LeftBottom | OvFL::RightBottom)
+        << QStringLiteral("#bottom_bar{background:rgb(32,33,35); ") + bottoms + "}";
+    QTest::newRow("last declaration without semicolon")
+        << "bar"
+        << "#bar{color:red}" << int(OvFL::LeftTop | OvFL::RightTop)
+        << QStringLiteral("#bar{color:red;") + tops + "}";
+    QTest::newRow("empty rule") << "bar"
+                                << "#bar{}" << int(OvFL::LeftTop | OvFL::RightTop)
+                                << QStringLiteral("#bar{") + tops + "}";
+    QTest::newRow("later rules untouched")
+        << "bar"
+        << "#bar{a:1;}\nQLabel{b:2;}" << int(OvFL::LeftTop | OvFL::RightTop)
+        << QStringLiteral("#bar{a:1;") + tops + "}\nQLabel{b:2;}";
     QTest::newRow("bare declarations") << "content"
                                        << "color: red;" << int(OvFL::LeftTop | OvFL::RightTop)
                                        << QStringLiteral("#content {") + tops + "color: red;\n}";
@@ -194,13 +217,13 @@ void TestOvFramelessEffect::cornerStyleSheets_data()
     QTest::newRow("all four in order")
         << "bar"
         << "#bar{x:1;\n}" << int(OvFL::All)
-        << QStringLiteral("#bar{x:1;\nborder-top-left-radius:4px;\nborder-bottom-left-"
+        << QStringLiteral("#bar{x:1;\n\nborder-top-left-radius:4px;\nborder-bottom-left-"
                           "radius:4px;\nborder-top-right-radius:4px;\nborder-bottom-"
-                          "right-radius:4px;\n\n}");
+                          "right-radius:4px;\n}");
     QTest::newRow("class name as key")
         << ""
         << "QLabel { color: red;\n}" << int(OvFL::LeftBottom)
-        << QStringLiteral("QLabel { color: red;\nborder-bottom-left-radius:4px;\n\n}");
+        << QStringLiteral("QLabel { color: red;\n\nborder-bottom-left-radius:4px;\n}");
     QTest::newRow("unnamed, empty") << ""
                                     << "" << int(OvFL::All) << "";
     QTest::newRow("no closing brace") << "bar"
