@@ -7,6 +7,21 @@
 #include <QProcess>
 #include <QtTest>
 
+namespace {
+// The visible windows of a process, none while it shows none. A failed search counts as none and is tried
+// again: Debian's xdotool ends with BadWindow when any window of the display goes away while it walks the
+// window tree, as other tests' windows on the shared display and the client's start-up windows do.
+QStringList visibleWindowsOf(qint64 pid)
+{
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--pid"), QString::number(pid)});
+    if (!search.waitForFinished(10000) || search.exitStatus() != QProcess::NormalExit)
+        return {};
+    return QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+} // namespace
+
 class TestEntryWithoutLink : public QObject
 {
     Q_OBJECT
@@ -32,14 +47,18 @@ private slots:
         QVERIFY(client.waitForStarted(5000));
 
         // The message box is the only window; answer it with the keyboard.
-        QProcess search;
-        search.start(QStringLiteral("xdotool"),
-                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                      QStringLiteral("--pid"), QString::number(client.processId())});
-        QVERIFY(search.waitForFinished(15000));
-        const QStringList windows =
-            QString::fromLatin1(search.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // The wait asks again after it saw the answer: windows once found are kept.
+        const qint64 pid = client.processId();
+        QStringList windows;
+        const auto messageShownOrClientEnded = [&] {
+            if (windows.isEmpty())
+                windows = visibleWindowsOf(pid);
+            return !windows.isEmpty() || client.state() == QProcess::NotRunning;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(messageShownOrClientEnded(), 60000);
+        QVERIFY2(client.state() != QProcess::NotRunning, "the client ended without showing its message");
         QCOMPARE(windows.size(), 1);
+        // The key's release may find the window gone already: the client's end tells whether it arrived.
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"),
                                                       windows.first(), QStringLiteral("Return")});
 
