@@ -72,7 +72,11 @@ void TestOvToastOnDisplay::initTestCase()
         QSKIP("a compositing manager runs on this display");
     m_window.setWindowFlags(Qt::FramelessWindowHint);
     m_window.setStyleSheet(QStringLiteral("background: white;"));
-    m_window.setGeometry(100, 100, 640, 420);
+    // Away from the top-left corner, where the other units on the shared display put their windows.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    m_window.setGeometry(
+        QRect(QPoint(qMax(screen.left(), screen.right() - 660), qMax(screen.top(), screen.bottom() - 440)),
+              QSize(640, 420)));
     m_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_window));
 }
@@ -94,7 +98,13 @@ void TestOvToastOnDisplay::toastShowsTextOnDarkRoundedBackground()
     toast.showMessage(0, QStringLiteral("会议号已复制到剪贴板中"));
     QCOMPARE(toast.isWindow(), ownWindow);
     QVERIFY(QTest::qWaitForWindowExposed(toast.window()));
-    QTRY_VERIFY2(toastLooksRight(toastOnScreen(&toast)), qPrintable(toastOnScreen(&toast).describe()));
+    // A window another unit maps later lands on top: each look raises the window and the toast first.
+    const auto seen = [&] {
+        m_window.raise();
+        toast.window()->raise();
+        return toastOnScreen(&toast);
+    };
+    QTRY_VERIFY2(toastLooksRight(seen()), qPrintable(seen().describe()));
 }
 
 void TestOvToastOnDisplay::toastWindowStaysTranslucentWithACompositingManager()
