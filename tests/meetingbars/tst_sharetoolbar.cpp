@@ -71,6 +71,7 @@ private slots:
     void kindsResolveThroughTheirBitNumber();
     void clicksReportShareEvents_data();
     void clicksReportShareEvents();
+    void chatButtonFollowsPermissionAndUnreadCount();
     void restrictedBarHidesMeetingButtons();
     void withoutCompositionThereIsNoAnnotateButton();
     void shareKindDecidesPauseAndAnnotate_data();
@@ -247,6 +248,38 @@ void TestShareToolbar::clicksReportShareEvents()
     QTest::mousePress(button, Qt::LeftButton);
     QTest::mouseRelease(button, Qt::LeftButton);
     QCOMPARE(got, reports);
+}
+
+void TestShareToolbar::chatButtonFollowsPermissionAndUnreadCount()
+{
+    ShareToolbar bar(nullptr, QString(), true, 0, false);
+    bar.show();
+    ShareToolbarButton *chat = bar.buttonForKind(2048);
+    QCOMPARE(chat->objectName(), QStringLiteral("toolbarButton_11"));
+    QCOMPARE(chat->titleLabel()->text(), QStringLiteral("聊天"));
+    QList<int> reports;
+    connect(&bar, &ShareToolbar::eventReport, this, [&reports](int event) {
+        if (event != 1026 && event != 1027)
+            reports.append(event);
+    });
+    bar.setChatButtonEnabled(false);
+    QCOMPARE(chat->shownIcon(), QStringLiteral(":/res/bar/BottomBar/ic_meeting_im_disable.svg"));
+    QTest::mousePress(chat, Qt::LeftButton);
+    QTest::mouseRelease(chat, Qt::LeftButton);
+    QVERIFY(reports.isEmpty());
+    bar.setChatButtonEnabled(true);
+    QTest::mousePress(chat, Qt::LeftButton);
+    QTest::mouseRelease(chat, Qt::LeftButton);
+    QCOMPARE(reports, QList<int>{2048});
+    // A second press reports the same event: the chat button has no state of its own to report.
+    QTest::mousePress(chat, Qt::LeftButton);
+    QTest::mouseRelease(chat, Qt::LeftButton);
+    QCOMPARE(reports, (QList<int>{2048, 2048}));
+    bar.setChatUnreadCount(3);
+    QVERIFY(chat->badge()->isVisible());
+    QCOMPARE(chat->badge()->text(), QStringLiteral("3"));
+    bar.setChatUnreadCount(0);
+    QVERIFY(!chat->badge()->isVisible());
 }
 
 void TestShareToolbar::restrictedBarHidesMeetingButtons()
