@@ -157,8 +157,10 @@ void TestMeetingToolbarClicks::moreOpensAndClosesTheMenuOverItsButton()
     QTest::mouseClick(more, Qt::LeftButton);
     QTRY_VERIFY(menu->isVisible());
     // It stands above the bar.
-    const QPoint barTop = more->mapTo(window(), QPoint(0, 0));
-    QVERIFY(menu->mapTo(window(), QPoint(0, menu->height())).y() <= barTop.y());
+    const QPoint barTop = more->mapToGlobal(QPoint(0, 0));
+    const QRect shown(menu->mapToGlobal(QPoint(0, 0)), menu->size());
+    QVERIFY(shown.bottom() < barTop.y());
+    QVERIFY(shown.left() < barTop.x() + more->width() && shown.right() > barTop.x());
     QTest::mouseClick(more, Qt::LeftButton);
     QTRY_VERIFY(!menu->isVisible());
     QCOMPARE(m_kit->callCount("dropCall"), 0);
