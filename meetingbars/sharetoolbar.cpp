@@ -161,6 +161,11 @@ void ShareToolbar::buildForm()
     contentLayout->addWidget(m_container);
     auto *containerLayout = new QVBoxLayout(m_container);
     containerLayout->setSpacing(0);
+    // No bottom margin: the strip left on screen while collapsed is the information container's edge,
+    // not transparent margin.
+    QMargins margins = containerLayout->contentsMargins();
+    margins.setBottom(0);
+    containerLayout->setContentsMargins(margins);
 
     m_optionContainer = new QWidget(m_container);
     m_optionContainer->setObjectName(QStringLiteral("shareToolbarOptionContainer"));

@@ -353,6 +353,9 @@ void TestShareToolbar::collapseAndExpand()
     QVERIFY(!bar.isExpanded());
     // Only the bottom 7 pixels of the container stay inside the bar.
     QCOMPARE(bar.container()->geometry().bottom() + 1, 7);
+    // Those pixels show the information container, so the strip can be seen and touched.
+    const QRect strip(0, bar.container()->height() - 7, bar.container()->width(), 7);
+    QVERIFY(strip.intersects(bar.infoContainer()->geometry()));
     bar.expand();
     QVERIFY(bar.isExpanded());
     QCOMPARE(bar.container()->y(), 0);
