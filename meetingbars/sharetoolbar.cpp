@@ -506,6 +506,8 @@ void ShareToolbar::onButtonClick(STBType kind, STBState state)
             m_morePanel->hide();
         } else {
             ShareToolbarButton *more = buttonForKind(1);
+            // A window never shown still has Qt's default size; place it with its own.
+            m_morePanel->adjustSize();
             const QPoint global = more->mapToGlobal(QPoint(0, 0));
             m_morePanel->move(global.x() - qAbs(more->width() - m_morePanel->width()) / 2,
                               global.y() + m_optionContainer->height() - 6);

@@ -409,6 +409,9 @@ void TestShareToolbar::moreMenuReportsItsChoices()
     QTest::mousePress(more, Qt::LeftButton);
     QVERIFY(bar.morePanel());
     QVERIFY(bar.morePanel()->isShown());
+    // Centred under the button, with the panel's own size (not a fresh window's default one).
+    const int buttonCentre = more->mapToGlobal(QPoint(more->width() / 2, 0)).x();
+    QVERIFY(qAbs(bar.morePanel()->geometry().center().x() - buttonCentre) <= 1);
     QSignalSpy reports(&bar, &ShareToolbar::eventReport);
     bar.morePanel()->findChild<QPushButton *>(QStringLiteral("button_10"))->click();
     QCOMPARE(reports.takeFirst().value(0).toInt(), 10);
