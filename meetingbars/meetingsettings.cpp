@@ -6,6 +6,7 @@
 #include "meetingsettingshandler.h"
 #include "ovcapability.h"
 #include "ovcloudconfigpresenter.h"
+#include "ovcontainerwidget.h"
 #include "ovfeccdialog.h"
 #include "ovmeetingrecords.h"
 #include "ovtoast.h"
@@ -172,6 +173,7 @@ void MeetingSettings::popUp(QWidget *anchor)
     QTimer::singleShot(100, this, [this, target]() {
         if (!target)
             return;
+        standAboveVideo();
         show();
         // The anchor's origin in the coordinates of the menu's parent.
         const QPoint p = mapFromGlobal(target->mapToGlobal(QPoint(0, 0))) + pos();
@@ -180,6 +182,15 @@ void MeetingSettings::popUp(QWidget *anchor)
         move(x, y);
         raise();
     });
+}
+
+void MeetingSettings::standAboveVideo()
+{
+    // Native video covers every widget of its own window: the window's overlay layer stands above it.
+    QWidget *host = parentWidget() ? parentWidget()->window() : nullptr;
+    OvContainerWidget *overlay = OvContainerWidget::containerOf(host);
+    if (overlay && parentWidget() != overlay)
+        setParent(overlay);
 }
 
 void MeetingSettings::setButtonVisible(int index, bool visible)

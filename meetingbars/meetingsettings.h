@@ -83,6 +83,8 @@ protected:
 
 private:
     void buildForm();
+    // Moves the menu onto its window's overlay above native video, when the window has one.
+    void standAboveVideo();
     void toggleApplySpeaking();
     void toggleRemoteCamera();
     void toggleCameraControl();

@@ -65,7 +65,12 @@ OvToolBarButton::~OvToolBarButton()
 
 void OvToolBarButton::setTitle(const QString &title)
 {
-    const int needed = singleLineWidth(toolBarButtonFont(11), title) + 8;
+    // Measured in the face the bar's style sheet paints titles in.
+    ensurePolished();
+    QFont measured = font();
+    measured.setWeight(50);
+    measured.setPixelSize(11);
+    const int needed = singleLineWidth(measured, title) + 8;
     if (needed >= width())
         setMinimumWidth(needed);
     setText(title);

@@ -16,6 +16,7 @@
 #include <ovrendermanager.h>
 #include <ovvideocell.h>
 #include <videocapturemanager.h>
+#include <windowsystem.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -224,12 +225,25 @@ void ShareScreen_SuspendedWindow::_showSuspendWindow()
         if (m_firstShow) {
             m_firstShow = false;
             // The screen's own corner, also on a screen that does not start at the origin.
-            const QScreen *on = screen() ? screen() : QGuiApplication::primaryScreen();
-            const QRect area = on->availableGeometry();
+            const QRect area = screenArea();
             move(area.right() + 1 - width() - 20, area.bottom() + 1 - height() - 100);
         }
         show();
     });
+}
+
+QRect ShareScreen_SuspendedWindow::screenArea() const
+{
+    const WindowSystem *system = WindowSystem::instance();
+    const QList<ScreenInfo> screens = system->screens();
+    const int index = system->screenAt(geometry().center());
+    if (index >= 0)
+        return screens.at(index).availableGeometry;
+    for (const ScreenInfo &info : screens) {
+        if (info.primary)
+            return info.availableGeometry;
+    }
+    return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
 void ShareScreen_SuspendedWindow::placeCell(VideoCell *cell)
@@ -457,6 +471,11 @@ void ShareScreen_SuspendedWindow::logDeviceError(const RookSDK::OvMediaDevErrorP
 void ShareScreen_SuspendedWindow::refreshCameraIcon()
 {
     ImageButton *camera = button("btnStopCam");
+    // While the host keeps cameras off the button keeps the picture it shows.
+    if (dataProvider()->callStateInfo().state.cameraDisabled) {
+        camera->refreshIcon();
+        return;
+    }
     camera->setIcon(dataProvider()->localVideoInfo().vm
                         ? QStringLiteral(":/res/meeting/open_camera_click.svg")
                         : QStringLiteral(":/res/meeting/camera_normal.svg"),

@@ -83,6 +83,8 @@ private:
     void refreshVoiceIcon();
     void refreshLevelIcon();
     bool inWaitingRoom() const;
+    // The available area of the screen the window stands on, else of the primary screen.
+    QRect screenArea() const;
     void placeCell(VideoCell *cell);
     QByteArray renderTargetId();
 

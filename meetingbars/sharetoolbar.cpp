@@ -161,6 +161,11 @@ void ShareToolbar::buildForm()
     contentLayout->addWidget(m_container);
     auto *containerLayout = new QVBoxLayout(m_container);
     containerLayout->setSpacing(0);
+    // No bottom margin: the strip left on screen while collapsed is the information container's edge,
+    // not transparent margin.
+    QMargins margins = containerLayout->contentsMargins();
+    margins.setBottom(0);
+    containerLayout->setContentsMargins(margins);
 
     m_optionContainer = new QWidget(m_container);
     m_optionContainer->setObjectName(QStringLiteral("shareToolbarOptionContainer"));
@@ -501,6 +506,8 @@ void ShareToolbar::onButtonClick(STBType kind, STBState state)
             m_morePanel->hide();
         } else {
             ShareToolbarButton *more = buttonForKind(1);
+            // A window never shown still has Qt's default size; place it with its own.
+            m_morePanel->adjustSize();
             const QPoint global = more->mapToGlobal(QPoint(0, 0));
             m_morePanel->move(global.x() - qAbs(more->width() - m_morePanel->width()) / 2,
                               global.y() + m_optionContainer->height() - 6);

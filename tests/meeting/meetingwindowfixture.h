@@ -125,4 +125,6 @@ struct MeetingWindowTestAccess
     static void restartHowling(MeetingWindow *w) { w->restartHowlingState(); }
     static void hoverLock(MeetingWindow *w, bool on) { w->onLockHovered(on); }
     static OvBubbleWidget *lockBubble(MeetingWindow *w) { return w->m_lockBubble; }
+    // Toolbar clicks: the participant the far-end camera control steers.
+    static void setDtmfTarget(MeetingWindow *w, const RookSDK::OvVideoStreamInfo &s) { w->m_dtmfTarget = s; }
 };

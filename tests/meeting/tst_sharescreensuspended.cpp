@@ -2,9 +2,10 @@
 
 #include <audiomanager.h>
 #include <captureaffinity.h>
+#include <fakewindowsystem.h>
 #include <handupdialog.h>
-#include <modalrun.h>
 #include <imagebutton.h>
+#include <modalrun.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
 #include <ovvideocell.h>
@@ -54,6 +55,10 @@ private slots:
 
     void showsOnlyWhenTheMeetingWindowWasMinimisedForAShare_data();
     void showsOnlyWhenTheMeetingWindowWasMinimisedForAShare();
+    void firstShowTakesTheCornerOfItsOwnScreen_data();
+    void firstShowTakesTheCornerOfItsOwnScreen();
+    void cameraIconStaysWhileTheHostDisablesCameras_data();
+    void cameraIconStaysWhileTheHostDisablesCameras();
     void laterEventsHideIt_data();
     void laterEventsHideIt();
     void asksForItsOwnStreamsWhileShown();
@@ -108,16 +113,90 @@ void TestShareScreenSuspended::showsOnlyWhenTheMeetingWindowWasMinimisedForAShar
     share.shareKind = 2;
     share.shareOptions = options;
     minimiseForShare();
-    QTest::qWait(300);
-    QCOMPARE(m_floating->isVisible(), shown);
-    if (!shown)
+    if (!shown) {
+        // Refused at the event itself: nothing is left to run later.
+        QVERIFY(!m_floating->isVisible());
+        QVERIFY(MeetingWindowKit::logLines().filter(QStringLiteral("showAndUpdate")).isEmpty());
         return;
+    }
+    QTRY_VERIFY(m_floating->isVisible());
     // The first show sits 20 px from the right and 100 px from the bottom of its screen.
     const QRect area = m_floating->screen()->availableGeometry();
     QCOMPARE(m_floating->geometry().topLeft(), QPoint(area.right() + 1 - m_floating->width() - 20,
                                                       area.bottom() + 1 - m_floating->height() - 100));
     QCOMPARE(m_floating->size(), QSize(240, 177));
     QVERIFY(MeetingWindowKit::logLines().filter(QStringLiteral("[SmallView]")).size() > 0);
+}
+
+void TestShareScreenSuspended::firstShowTakesTheCornerOfItsOwnScreen_data()
+{
+    QTest::addColumn<QPoint>("standsAt");
+    QTest::addColumn<QPoint>("shownAt");
+    // The primary screen at the origin, a taller one to its right.
+    QTest::newRow("primary") << QPoint(100, 100) << QPoint(1920 - 240 - 20, 1040 - 177 - 100);
+    QTest::newRow("secondary") << QPoint(2500, 300) << QPoint(1920 + 2560 - 240 - 20, 1400 - 177 - 100);
+    QTest::newRow("off every screen") << QPoint(-5000, -5000) << QPoint(1920 - 240 - 20, 1040 - 177 - 100);
+}
+
+void TestShareScreenSuspended::firstShowTakesTheCornerOfItsOwnScreen()
+{
+    QFETCH(QPoint, standsAt);
+    QFETCH(QPoint, shownAt);
+    FakeWindowSystem screens;
+    ScreenInfo primary{QStringLiteral("eDP-1"),
+                       QRect(0, 0, 1920, 1080),
+                       QRect(0, 0, 1920, 1040),
+                       QRect(0, 0, 1920, 1080),
+                       1.0,
+                       true};
+    ScreenInfo secondary{QStringLiteral("HDMI-1"),
+                         QRect(1920, 0, 2560, 1440),
+                         QRect(1920, 0, 2560, 1400),
+                         QRect(1920, 0, 2560, 1440),
+                         1.0,
+                         false};
+    screens.setScreens({primary, secondary});
+    m_floating->move(standsAt);
+    MeetingWindowShareTestAccess::data(window())->shareState().shareKind = 2;
+    minimiseForShare();
+    QTRY_VERIFY(m_floating->isVisible());
+    QCOMPARE(m_floating->pos(), shownAt);
+    // Later shows keep where the user left it.
+    m_floating->onWindowEvent(WindowEvent_Shown);
+    m_floating->move(shownAt - QPoint(300, 300));
+    minimiseForShare();
+    QTRY_VERIFY(m_floating->isVisible());
+    QCOMPARE(m_floating->pos(), shownAt - QPoint(300, 300));
+}
+
+void TestShareScreenSuspended::cameraIconStaysWhileTheHostDisablesCameras_data()
+{
+    QTest::addColumn<bool>("disabled");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("cameras allowed") << false << ":/res/meeting/open_camera_click.svg";
+    QTest::newRow("cameras disabled by the host") << true << ":/res/meeting/camera_normal.svg";
+}
+
+void TestShareScreenSuspended::cameraIconStaysWhileTheHostDisablesCameras()
+{
+    QFETCH(bool, disabled);
+    QFETCH(QString, icon);
+    OvMeetingDataProvider *data = MeetingWindowShareTestAccess::data(window());
+    data->shareState().shareKind = 2;
+    OvLocalVideoInfo local = data->localVideoInfo();
+    local.vm = false;
+    data->videoOperation(local, 2);
+    minimiseForShare();
+    QTRY_VERIFY(m_floating->isVisible());
+    ImageButton *camera = m_floating->button("btnStopCam");
+    QCOMPARE(camera->icon(), QStringLiteral(":/res/meeting/camera_normal.svg"));
+    OvCallStateInfo state = floatingConnected();
+    state.cameraDisabled = disabled;
+    m_kit->play({[state](IRookSDKCallbacks &c) { c.onCallStateChanged(state); }});
+    local.vm = true;
+    data->videoOperation(local, 2);
+    m_floating->onDataChanged(DataEvent_LocalMediaState);
+    QCOMPARE(camera->icon(), icon);
 }
 
 void TestShareScreenSuspended::laterEventsHideIt_data()
@@ -133,7 +212,7 @@ void TestShareScreenSuspended::laterEventsHideIt()
     QFETCH(int, event);
     MeetingWindowShareTestAccess::data(window())->shareState().shareKind = 2;
     minimiseForShare();
-    QTRY_VERIFY_WITH_TIMEOUT(m_floating->isVisible(), 2000);
+    QTRY_VERIFY(m_floating->isVisible());
     m_floating->onWindowEvent(event);
     QVERIFY(!m_floating->isVisible());
     // Its cell went back to the pool.
@@ -147,7 +226,7 @@ void TestShareScreenSuspended::asksForItsOwnStreamsWhileShown()
     QVERIFY(requests.isEmpty());
     MeetingWindowShareTestAccess::data(window())->shareState().shareKind = 2;
     minimiseForShare();
-    QTRY_VERIFY_WITH_TIMEOUT(m_floating->isVisible(), 2000);
+    QTRY_VERIFY(m_floating->isVisible());
     m_floating->collectLayoutRequests(requests);
     QCOMPARE(requests.size(), 1);
     QCOMPARE(int(requests.first().layoutMode), 10);
@@ -162,7 +241,7 @@ void TestShareScreenSuspended::engineStreamKeepsTheLocalCell()
 {
     MeetingWindowShareTestAccess::data(window())->shareState().shareKind = 2;
     minimiseForShare();
-    QTRY_VERIFY_WITH_TIMEOUT(m_floating->isVisible(), 2000);
+    QTRY_VERIFY(m_floating->isVisible());
     VideoCell *local = m_floating->cell();
     QVERIFY(local);
     QCOMPARE(m_kit->callCount("openOtherLocalPreview"), 1);
@@ -236,7 +315,7 @@ void TestShareScreenSuspended::restoreAsksTheMeetingWindowBack()
 {
     MeetingWindowShareTestAccess::data(window())->shareState().shareKind = 2;
     minimiseForShare();
-    QTRY_VERIFY_WITH_TIMEOUT(m_floating->isVisible(), 2000);
+    QTRY_VERIFY(m_floating->isVisible());
     m_floating->button("btnRestoreScreen")->click();
     QVERIFY(!m_floating->isVisible());
     QVERIFY(!m_floating->cell());

@@ -5,6 +5,7 @@
 #include <meetingsettings.h>
 #include <meetingsettingshandler.h>
 #include <ovcache.h>
+#include <ovcontainerwidget.h>
 #include <ovfeccdialog.h>
 #include <ovmeetingrecords.h>
 #include <ovtoast.h>
@@ -80,6 +81,7 @@ private slots:
     void interpretationEntryFollowsTheSource();
     void badIndexesAndOtherCloudKeysChangeNothing();
     void popUpStandsAboveTheAnchor();
+    void popUpStandsOnTheOverlayAboveVideo();
 
 private:
     void signIn(const char *callUri, const char *name);
@@ -368,6 +370,27 @@ void TestMeetingSettings::popUpStandsAboveTheAnchor()
     m_menu->popUp(nullptr);
     QTest::qWait(150);
     QVERIFY(m_menu->isHidden());
+}
+
+void TestMeetingSettings::popUpStandsOnTheOverlayAboveVideo()
+{
+    OvContainerWidget *overlay = OvContainerWidget::create(m_window.get());
+    auto *anchor = new QWidget(m_window.get());
+    anchor->setGeometry(600, 530, 52, 46);
+    m_window->show();
+    overlay->show();
+    m_menu->popUp(anchor);
+    QTRY_VERIFY(m_menu->isVisible());
+    QCOMPARE(m_menu->parentWidget(), static_cast<QWidget *>(overlay));
+    QTRY_VERIFY(m_menu->property("paint_border_adjust_size").toBool());
+    m_menu->hide();
+    m_menu->popUp(anchor);
+    QTRY_VERIFY(m_menu->isVisible());
+    // Placed as before, now in the overlay's coordinates: centred over the anchor, 8 px above its row.
+    const QPoint anchorAt = anchor->mapToGlobal(QPoint(0, 0));
+    const QPoint shownAt = m_menu->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(shownAt.x(), anchorAt.x() + 26 - m_menu->width() / 2);
+    QCOMPARE(shownAt.y(), anchorAt.y() - m_menu->height() - anchor->y() - 8);
 }
 
 TAMARO_TEST_MAIN(TestMeetingSettings)

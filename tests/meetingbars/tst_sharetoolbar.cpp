@@ -71,6 +71,7 @@ private slots:
     void kindsResolveThroughTheirBitNumber();
     void clicksReportShareEvents_data();
     void clicksReportShareEvents();
+    void chatButtonFollowsPermissionAndUnreadCount();
     void restrictedBarHidesMeetingButtons();
     void withoutCompositionThereIsNoAnnotateButton();
     void shareKindDecidesPauseAndAnnotate_data();
@@ -249,6 +250,38 @@ void TestShareToolbar::clicksReportShareEvents()
     QCOMPARE(got, reports);
 }
 
+void TestShareToolbar::chatButtonFollowsPermissionAndUnreadCount()
+{
+    ShareToolbar bar(nullptr, QString(), true, 0, false);
+    bar.show();
+    ShareToolbarButton *chat = bar.buttonForKind(2048);
+    QCOMPARE(chat->objectName(), QStringLiteral("toolbarButton_11"));
+    QCOMPARE(chat->titleLabel()->text(), QStringLiteral("聊天"));
+    QList<int> reports;
+    connect(&bar, &ShareToolbar::eventReport, this, [&reports](int event) {
+        if (event != 1026 && event != 1027)
+            reports.append(event);
+    });
+    bar.setChatButtonEnabled(false);
+    QCOMPARE(chat->shownIcon(), QStringLiteral(":/res/bar/BottomBar/ic_meeting_im_disable.svg"));
+    QTest::mousePress(chat, Qt::LeftButton);
+    QTest::mouseRelease(chat, Qt::LeftButton);
+    QVERIFY(reports.isEmpty());
+    bar.setChatButtonEnabled(true);
+    QTest::mousePress(chat, Qt::LeftButton);
+    QTest::mouseRelease(chat, Qt::LeftButton);
+    QCOMPARE(reports, QList<int>{2048});
+    // A second press reports the same event: the chat button has no state of its own to report.
+    QTest::mousePress(chat, Qt::LeftButton);
+    QTest::mouseRelease(chat, Qt::LeftButton);
+    QCOMPARE(reports, (QList<int>{2048, 2048}));
+    bar.setChatUnreadCount(3);
+    QVERIFY(chat->badge()->isVisible());
+    QCOMPARE(chat->badge()->text(), QStringLiteral("3"));
+    bar.setChatUnreadCount(0);
+    QVERIFY(!chat->badge()->isVisible());
+}
+
 void TestShareToolbar::restrictedBarHidesMeetingButtons()
 {
     ShareToolbar bar(nullptr, QString(), true, 0, false);
@@ -320,6 +353,9 @@ void TestShareToolbar::collapseAndExpand()
     QVERIFY(!bar.isExpanded());
     // Only the bottom 7 pixels of the container stay inside the bar.
     QCOMPARE(bar.container()->geometry().bottom() + 1, 7);
+    // Those pixels show the information container, so the strip can be seen and touched.
+    const QRect strip(0, bar.container()->height() - 7, bar.container()->width(), 7);
+    QVERIFY(strip.intersects(bar.infoContainer()->geometry()));
     bar.expand();
     QVERIFY(bar.isExpanded());
     QCOMPARE(bar.container()->y(), 0);
@@ -373,6 +409,9 @@ void TestShareToolbar::moreMenuReportsItsChoices()
     QTest::mousePress(more, Qt::LeftButton);
     QVERIFY(bar.morePanel());
     QVERIFY(bar.morePanel()->isShown());
+    // Centred under the button, with the panel's own size (not a fresh window's default one).
+    const int buttonCentre = more->mapToGlobal(QPoint(more->width() / 2, 0)).x();
+    QVERIFY(qAbs(bar.morePanel()->geometry().center().x() - buttonCentre) <= 1);
     QSignalSpy reports(&bar, &ShareToolbar::eventReport);
     bar.morePanel()->findChild<QPushButton *>(QStringLiteral("button_10"))->click();
     QCOMPARE(reports.takeFirst().value(0).toInt(), 10);
