@@ -652,6 +652,8 @@ private:
     void showContentBroadcastPromptLater(bool started);
     void updateShareFrameCaption();
     ShareToolbar *_getShareToolbar();
+    bool shareToolbarShowsRecording() const;
+    void applyShareToolbarRecordState();
     void showShareToolbar(int mode);
     void closeShareToolbar(const char *why);
     void onShareToolbarAction(int value);
@@ -673,6 +675,8 @@ private:
     void onPushAnnotation();
     void stopLocalAnnotation(bool keepPlacement);
     void onSponsorAnnotationAction(int action);
+    void requestAnnotationSave();
+    void onAnnotationSaveFolder(const QString &path);
     void onAnnotationToolbarAction(int action);
     void onAppArea(int x, int y, int width, int height);
     void updateAnnotationCursor();
@@ -680,6 +684,8 @@ private:
     void bindFrameAnnotation(bool screenFound);
     void onNetworkIconHovered(bool hovered);
     void showZoomTip();
+    void followMemberSummaryForMeetingBubble();
+    void refreshWaitingMeetingBubble();
 
     ShareSource m_chosenSource;
     QRect m_shareRegion;

@@ -1,5 +1,6 @@
-// The stand-in's local content sharing (state and the own content stream), whiteboard and annotation answers, the end of a breakout group,
-// the X screens as monitors and the media-file check by the file name's extension.
+// The stand-in's local content sharing (state and the own content stream), whiteboard and annotation answers,
+// the end of a breakout group, the X screens as monitors and the media-file check by the file name's
+// extension.
 #include "standinengine.h"
 
 #include <irooksdkcallbacks.h>
