@@ -30,10 +30,14 @@ void TestAnnotationSaveFolder::folderNames_data()
 {
     QTest::addColumn<QString>("prefix");
     QTest::addColumn<QString>("name");
-    QTest::newRow("meeting name") << "Weekly sync" << "Weekly sync_标注图片_20240101093005";
-    QTest::newRow("no name") << "" << "_标注图片_20240101093005";
-    QTest::newRow("separators") << "a/b\\c:d" << "a_b_c_d_标注图片_20240101093005";
-    QTest::newRow("climbing out") << "../../etc" << "_._.._etc_标注图片_20240101093005";
+    QTest::newRow("meeting name") << "Weekly sync"
+                                  << "Weekly sync_标注图片_20240101093005";
+    QTest::newRow("no name") << ""
+                             << "_标注图片_20240101093005";
+    QTest::newRow("separators") << "a/b\\c:d"
+                                << "a_b_c_d_标注图片_20240101093005";
+    QTest::newRow("climbing out") << "../../etc"
+                                  << "_._.._etc_标注图片_20240101093005";
 }
 
 void TestAnnotationSaveFolder::folderNames()
