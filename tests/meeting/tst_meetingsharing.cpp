@@ -8,6 +8,7 @@
 #include <ovrendermanager.h>
 #include <ovshareselectionwidget.h>
 #include <ovtoast.h>
+#include <ovtoolbarbuttontype.h>
 #include <ovvideocell.h>
 #include <quickapplication.h>
 #include <rooksdkadaptor.h>
@@ -309,7 +310,8 @@ void TestMeetingSharing::noNetworkOnlyToasts()
     QSignalSpy online(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged);
     emit RookSdkAdaptor::getInstance()->sigConnectionChanged(true, QString());
     QVERIFY(online.wait(3000));
-    Access::pressShare(window());
+    // The bottom toolbar's share button is the road in.
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeShare);
     QVERIFY(Access::picker(window()));
 }
 
