@@ -349,6 +349,8 @@ void MeetingWindow::refreshWaitingMeetingBubble()
     }
     if (!m_meetingBubble) {
         m_meetingBubble = new OvMeetingBubbleView(m_notifyWidget);
+        // Shown only when popped up, not with the banner.
+        m_meetingBubble->hide();
         m_meetingBubble->setTimeout(kWaitingMeetingBubbleShownMs);
         connect(m_meetingBubble, &OvMeetingBubbleView::sigCheckBtnClicked, this,
                 &MeetingWindow::onWaitingRoomCheckBtnClicked);
