@@ -531,18 +531,33 @@ QString MeetingWindow::sharedScreenName() const
     }
 }
 
-QScreen *MeetingWindow::shareTargetScreen() const
+// In dual-screen sharing the window leaves the primary screen when that shows the shared content; in every
+// other state it goes to the primary screen. Screens come from the window system's list.
+ScreenInfo MeetingWindow::shareTargetScreen() const
 {
-    QScreen *primary = QGuiApplication::primaryScreen();
+    const QList<ScreenInfo> screens = WindowSystem::instance()->screens();
+    ScreenInfo primary;
+    for (const ScreenInfo &screen : screens) {
+        if (screen.primary)
+            primary = screen;
+    }
     if (dataProvider()->windowDisplayState().state != 3)
         return primary;
-    if (primary && primary->name().contains(sharedScreenName())) {
-        for (QScreen *screen : QGuiApplication::screens()) {
-            if (screen != primary)
+    if (primary.name.contains(sharedScreenName())) {
+        for (const ScreenInfo &screen : screens) {
+            if (!screen.primary)
                 return screen;
         }
     }
-    return screen();
+    const int own = WindowSystem::instance()->screenAt(geometry().center());
+    return own >= 0 ? screens.at(own) : ScreenInfo();
+}
+
+bool MeetingWindow::isOnShareTargetScreen() const
+{
+    const int own = WindowSystem::instance()->screenAt(geometry().center());
+    const QString current = own >= 0 ? WindowSystem::instance()->screens().at(own).name : QString();
+    return shareTargetScreen().name == current;
 }
 
 void MeetingWindow::handleDualShareMainWindowPos()
@@ -561,7 +576,7 @@ void MeetingWindow::handleDualShareMainWindowPos()
     const int state = dataProvider()->windowDisplayState().state;
     if (state == 4 || state == 2)
         return;
-    if (shareTargetScreen() != screen()) {
+    if (!isOnShareTargetScreen()) {
         m_bannerWasVisible = m_notifyWidget->isVisible();
         m_notifyWidget->hide();
         m_moveMark = true;
@@ -571,20 +586,38 @@ void MeetingWindow::handleDualShareMainWindowPos()
 
 void MeetingWindow::moveToShareTargetScreen()
 {
-    QScreen *target = shareTargetScreen();
     if (!m_moveMark) {
-        moveToScreenCenter(target);
+        centreOnShareTargetScreen();
         return;
     }
     hide();
     m_videoContainer->hide();
-    moveToScreenCenter(target);
+    centreOnShareTargetScreen();
     show();
     m_videoContainer->show();
     m_moveMark = false;
     if (m_bannerWasVisible)
         m_notifyWidget->show();
     m_bannerWasVisible = false;
+}
+
+// The frameless base centres on a Qt screen; a listed screen Qt does not know by that name is centred on
+// directly. No target: the screen under the window.
+void MeetingWindow::centreOnShareTargetScreen()
+{
+    const ScreenInfo target = shareTargetScreen();
+    if (target.name.isEmpty()) {
+        moveToScreenCenter(nullptr);
+        return;
+    }
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == target.name) {
+            moveToScreenCenter(screen);
+            return;
+        }
+    }
+    const QRect area = target.availableGeometry;
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 void MeetingWindow::onDualDisplayChanged()

@@ -42,5 +42,7 @@ struct MeetingWindowShareTestAccess
     }
     static void sponsorAction(MeetingWindow *w, int action) { w->onSponsorAnnotationAction(action); }
     static OvMeetingBubbleView *meetingBubble(MeetingWindow *w) { return w->m_meetingBubble; }
+    static void placeForDualShare(MeetingWindow *w) { w->handleDualShareMainWindowPos(); }
+    static QWidget *banner(MeetingWindow *w) { return w->m_notifyWidget; }
     static OvVideoContainerWidget *videoContainer(MeetingWindow *w) { return w->m_videoContainer; }
 };

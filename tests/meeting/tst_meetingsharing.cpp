@@ -119,6 +119,8 @@ private slots:
     void hostsSeeTheWaitingRoomOverTheBanner();
     void lockingSharedContentEndsTheOwnAnnotation_data();
     void lockingSharedContentEndsTheOwnAnnotation();
+    void dualScreenPlacementLeavesTheSharedScreen_data();
+    void dualScreenPlacementLeavesTheSharedScreen();
 
 private:
     void joinMeeting(const char *number = "100200302")
@@ -797,6 +799,49 @@ void TestMeetingSharing::lockingSharedContentEndsTheOwnAnnotation()
     QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centre);
     QCOMPARE(annotation.shown, shown);
     QCOMPARE(annotation.pending, mark);
+}
+
+void TestMeetingSharing::dualScreenPlacementLeavesTheSharedScreen_data()
+{
+    QTest::addColumn<int>("display");
+    QTest::addColumn<QString>("shared");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("bannerHiddenMeanwhile");
+    // HDMI-1 (0..1920), eDP-1 (1920..3840, primary), DP-2 (3840..5760).
+    QTest::newRow("sharing the primary moves to the first other screen")
+        << 3 << "eDP-1" << QPoint(4100, 100) << "HDMI-1" << true;
+    QTest::newRow("sharing another screen keeps the window's screen")
+        << 3 << "HDMI-1" << QPoint(4100, 100) << "DP-2" << false;
+    QTest::newRow("two screens go to the primary") << 1 << "eDP-1" << QPoint(300, 100) << "eDP-1" << true;
+    QTest::newRow("single window stays") << 4 << "eDP-1" << QPoint(4100, 100) << "DP-2" << false;
+}
+
+void TestMeetingSharing::dualScreenPlacementLeavesTheSharedScreen()
+{
+    QFETCH(int, display);
+    QFETCH(QString, shared);
+    QFETCH(QPoint, from);
+    QFETCH(QString, screen);
+    QFETCH(bool, bannerHiddenMeanwhile);
+    Access::setChosen(window(), shareSourceOf(1, shared));
+    Access::data(window())->windowDisplayState().state = display;
+    window()->resize(1000, 600);
+    window()->move(from);
+    window()->show();
+    QWidget *banner = Access::banner(window());
+    banner->show();
+    Access::placeForDualShare(window());
+    QCOMPARE(banner->isHidden(), bannerHiddenMeanwhile);
+    const auto screenName = [this] {
+        const int index = m_windows->screenAt(window()->geometry().center());
+        return index >= 0 ? m_windows->screens().at(index).name : QString();
+    };
+    if (display != 4)
+        QTRY_COMPARE(screenName(), screen);
+    else
+        QCOMPARE(screenName(), screen);
+    QTRY_VERIFY(!banner->isHidden());
 }
 
 TAMARO_TEST_MAIN(TestMeetingSharing)
