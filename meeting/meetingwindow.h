@@ -53,6 +53,7 @@ class OvAICaptionHandler;
 class OvAwakeEvent;
 class OvToolBarController;
 class QScreen;
+struct ScreenInfo;
 class QTimer;
 class RecordView;
 class RookSdkAdaptor;
@@ -652,6 +653,8 @@ private:
     void showContentBroadcastPromptLater(bool started);
     void updateShareFrameCaption();
     ShareToolbar *_getShareToolbar();
+    bool shareToolbarShowsRecording() const;
+    void applyShareToolbarRecordState();
     void showShareToolbar(int mode);
     void closeShareToolbar(const char *why);
     void onShareToolbarAction(int value);
@@ -664,15 +667,19 @@ private:
     void openOtherSourceSelect();
     void onOtherSourceChosen(const shareOtherSourceMsg &message);
     QString sharedScreenName() const;
-    QScreen *shareTargetScreen() const;
+    ScreenInfo shareTargetScreen() const;
+    bool isOnShareTargetScreen() const;
     void handleDualShareMainWindowPos();
     void moveToShareTargetScreen();
+    void centreOnShareTargetScreen();
     void startWhiteboardShare(const RookSDK::OvWhiteBoardInfo &info, bool startedHere);
     void onRecvCloseWhiteboardflag();
     void closeWhiteboardFromWindow();
     void onPushAnnotation();
     void stopLocalAnnotation(bool keepPlacement);
     void onSponsorAnnotationAction(int action);
+    void requestAnnotationSave();
+    void onAnnotationSaveFolder(const QString &path);
     void onAnnotationToolbarAction(int action);
     void onAppArea(int x, int y, int width, int height);
     void updateAnnotationCursor();
@@ -680,6 +687,8 @@ private:
     void bindFrameAnnotation(bool screenFound);
     void onNetworkIconHovered(bool hovered);
     void showZoomTip();
+    void followMemberSummaryForMeetingBubble();
+    void refreshWaitingMeetingBubble();
 
     ShareSource m_chosenSource;
     QRect m_shareRegion;

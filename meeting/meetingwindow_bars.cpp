@@ -151,6 +151,9 @@ void MeetingWindow::onToolBarButtonClicked(int type)
         case OvToolBarButtonTypeHost:
             controller->showCompereWindow();
             break;
+        case OvToolBarButtonTypeShare:
+            shareButtonClicked();
+            break;
         case OvToolBarButtonTypeSwitchLayout:
             m_viewController->showLayoutChooser(this,
                                                 m_toolBarController->button(OvToolBarButtonTypeSwitchLayout));

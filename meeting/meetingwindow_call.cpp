@@ -781,6 +781,7 @@ void MeetingWindow::_handleMeetingConfig()
 void MeetingWindow::_handleConfMember()
 {
     const OvMeetingCallInfo call = dataProvider()->callInfo();
+    followMemberSummaryForMeetingBubble();
     if (dataProvider()->isHostOrOwnRoom(true)) {
         m_toolBarController->setHostButtonBadge(call.conf.info.holdCount);
         if (m_waitingBubble)

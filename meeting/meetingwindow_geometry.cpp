@@ -365,6 +365,16 @@ void MeetingWindow::mouseDoubleClickEvent(QMouseEvent *event)
     bool isContent = false;
     int positionIndex = -1;
     m_layoutController->lockCellAt(event, point, callUri, isContent, positionIndex);
+    if (callUri.isEmpty())
+        return;
+    // Locking a cell of shared content ends the own annotation over it; the layout reads the mark.
+    OvLayoutState &annotation = dataProvider()->layoutState();
+    if (dataProvider()->callInfo().conf.contentPresent && annotation.shown &&
+        dataProvider()->windowDisplayState().state == 4) {
+        annotation.pending = 1;
+        stopLocalAnnotation(false);
+    }
+    refreshRecordButton();
 }
 
 void MeetingWindow::mouseMoveEvent(QMouseEvent *event)

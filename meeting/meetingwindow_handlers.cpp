@@ -108,51 +108,6 @@ void MeetingWindow::onMeetingNoteChanged()
 
 // --- Interfaces of the sub-windows ---
 
-int MeetingWindow::contentToolMenuSectionNumber()
-{
-    return 2;
-}
-
-QString MeetingWindow::contentToolMenuSectionTitle(int section)
-{
-    switch (section) {
-    case 0:
-        return tr("标注");
-    case 1:
-        return tr("共享缩放");
-    default:
-        return QString();
-    }
-}
-
-int MeetingWindow::contentToolMenuIndexNumberOfSection(int section)
-{
-    return section == 1 ? 4 : 0;
-}
-
-QString MeetingWindow::contentToolMenuIndexTitleOfSection(int section, int index)
-{
-    if (section != 1)
-        return QString();
-    switch (index) {
-    case 0:
-        return tr("100%适应窗口");
-    case 1:
-        return tr("适应宽度/高度");
-    case 2:
-        return QStringLiteral("150%");
-    case 3:
-        return QStringLiteral("200%");
-    default:
-        return QString();
-    }
-}
-
-int MeetingWindow::contentToolMenuLineOfSection(int)
-{
-    return 0;
-}
-
 bool MeetingWindow::contentToolMenuAnnotationState()
 {
     return dataProvider()->shareState().disableAnnotation;

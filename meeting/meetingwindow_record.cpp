@@ -100,6 +100,7 @@ void MeetingWindow::applyRecordButtonState(const QString &state)
         m_toolBarController->setRecordIdle(true);
         m_toolBarController->setRecordButtonActive(true);
     }
+    applyShareToolbarRecordState();
 }
 
 void MeetingWindow::refreshToolBarPolicy(bool keepShown)

@@ -14,15 +14,15 @@
 #include <contenttoolwidget.h>
 #include <dialogfactory.h>
 #include <dtmfdialog.h>
+#include <faceoptionsdialog.h>
 #include <filechooser.h>
 #include <guithread.h>
 #include <imagebutton.h>
 #include <imeetingcontroller.h>
-#include <faceoptionsdialog.h>
 #include <logging.h>
+#include <mediafileadmission.h>
 #include <meetingsettings.h>
 #include <ovaivideosetting.h>
-#include <mediafileadmission.h>
 #include <ovcache.h>
 #include <ovcontainerwidget.h>
 #include <ovcontentzoommanager.h>
@@ -86,6 +86,8 @@ void MeetingWindow::setupSharing()
     connect(m_ui->bt_net_level, &ImageButton::sigHoverChanged, this, &MeetingWindow::onNetworkIconHovered);
     connect(m_videoContainer, &OvVideoContainerWidget::sigAnnotationCellAction, this,
             &MeetingWindow::onRecvAnnotationAction, Qt::UniqueConnection);
+    connect(AnnotationHandler::instance(), &AnnotationHandler::saveFileFolderPath, this,
+            &MeetingWindow::onAnnotationSaveFolder);
     connect(m_notifyWidget, &MeetingNotifyWidget::sigContentShareClicked, this, [this] {
         if (dataProvider()->shareState().shareKind == 1)
             closeWhiteboardFromWindow();
@@ -124,10 +126,10 @@ void MeetingWindow::releaseSharing()
 {
     if (m_systemWidgetHook)
         m_systemWidgetHook->uninstall();
-    for (QWidget *window : std::initializer_list<QWidget *>{
-             m_sharePicker, m_shareReminder, m_shareFocusWidget, m_shareToolbar, m_mediaPlayer,
-             m_otherSourceSelect, m_otherSourceVideo, m_whiteboard, m_dtmfDialog, m_aiVideoSetting,
-             m_faceOptions}) {
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{m_sharePicker, m_shareReminder, m_shareFocusWidget, m_shareToolbar,
+                                          m_mediaPlayer, m_otherSourceSelect, m_otherSourceVideo,
+                                          m_whiteboard, m_dtmfDialog, m_aiVideoSetting, m_faceOptions}) {
         if (window) {
             window->close();
             window->deleteLater();

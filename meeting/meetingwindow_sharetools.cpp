@@ -13,12 +13,14 @@
 #include <closemeetingalert.h>
 #include <contenttoolmenu.h>
 #include <contenttoolwidget.h>
+#include <contentzoommenu.h>
 #include <dialogfactory.h>
 #include <dtmfdialog.h>
 #include <filechooser.h>
 #include <guithread.h>
 #include <imagebutton.h>
 #include <imeetingcontroller.h>
+#include <immanager.h>
 #include <logging.h>
 #include <mediafileadmission.h>
 #include <ovbubblewidget.h>
@@ -26,6 +28,7 @@
 #include <ovcontainerwidget.h>
 #include <ovcontentzoommanager.h>
 #include <ovlayoutcontroller.h>
+#include <ovmeetingbubbleview.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
 #include <ovshareselectionwidget.h>
@@ -51,6 +54,7 @@
 #include <windowsystem.h>
 
 #include <QCursor>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -62,6 +66,8 @@
 
 namespace {
 
+constexpr int kWaitingMeetingBubbleShownMs = 10000;
+constexpr int kWaitingMeetingBubbleDelayMs = 500;
 const QString kZoomTipMeetingKey = QStringLiteral("tamaro://qt.app.service/meetingResume/meetingid");
 const char kMediaFilter[] =
     QT_TRANSLATE_NOOP("MeetingWindow", "Media Files(*.wmv *.mp4 *.mpeg *.avi *.mov *.rmvb *.mkv *.3gp *.mp3 "
@@ -94,19 +100,35 @@ ShareToolbar *MeetingWindow::_getShareToolbar()
         const int mode = dataProvider()->shareState().shareKind == 1 ? 3
                          : (kind == 4 || kind == 6)                  ? (contentLive ? 1 : 3)
                                                                      : 0;
-        m_shareToolbar = new ShareToolbar(nullptr, sharedScreenName(), restricted, mode, false);
+        m_shareToolbar =
+            new ShareToolbar(nullptr, sharedScreenName(), restricted, mode, shareToolbarShowsRecording());
         m_shareToolbar->setMeetingInfoProvider(this);
         m_shareToolbar->setMicMuted(!m_presenter->isMicMuted());
         connect(m_shareToolbar, &ShareToolbar::eventReport, this, &MeetingWindow::onShareToolbarAction);
-        // The recording marks move to the share toolbar: its record button shows a running recording.
-        RecordPresenter *recording = m_recordView->presenter();
-        const bool running = recording->recordFlag(RecordModel::CloudRecordStartByMySelf) ||
-                             recording->recordFlag(RecordModel::CloudRecordStartByOthers) ||
-                             recording->manager()->isLocalRecordRunning();
-        m_shareToolbar->setButtonEnabled(16, true);
-        m_shareToolbar->setRecording(running);
+        applyShareToolbarRecordState();
     }
     return m_shareToolbar;
+}
+
+// The record button in the stop form while the bottom toolbar's button is selected: a recording this
+// user runs. Before the first state report the recording's own flags decide.
+bool MeetingWindow::shareToolbarShowsRecording() const
+{
+    if (!m_recordButtonState.isEmpty())
+        return m_recordButtonState == QLatin1String("resetRecordButtonStateToSelected");
+    RecordPresenter *recording = m_recordView->presenter();
+    return recording->recordFlag(RecordModel::CloudRecordStartByMySelf) ||
+           recording->manager()->isLocalRecordRunning();
+}
+
+// The share toolbar's half of the record-button state, when the toolbar exists.
+void MeetingWindow::applyShareToolbarRecordState()
+{
+    if (!m_shareToolbar)
+        return;
+    m_shareToolbar->setRecording(shareToolbarShowsRecording());
+    m_shareToolbar->setButtonEnabled(16, m_recordButtonState !=
+                                             QLatin1String("resetRecordButtonStateToNormalDisabled"));
 }
 
 void MeetingWindow::showShareToolbar(int mode)
@@ -266,6 +288,11 @@ void MeetingWindow::onShareToolbarAction(int value)
             m_shareFocusWidget->setShareState(false);
         }
         break;
+    case 2048:
+        // The bottom toolbar's chat road.
+        IMManager::instance()->refreshPermission();
+        refreshChatBadge();
+        break;
     case 512:
         logMessage("UI", 2, "%s shareToolBar stop", "MeetingWindow::onShareToolbarAction");
         if (dataProvider()->shareState().shareKind == 1) {
@@ -292,6 +319,55 @@ void MeetingWindow::showDtmfDialog()
     m_dtmfDialog->clearKeys();
     m_dtmfDialog->show();
     m_dtmfDialog->raise();
+}
+
+// --- The hosts' waiting-room bubble over the banner ---
+
+// The member summary moves the bubble as its member figure moves, while the meeting allows it.
+void MeetingWindow::followMemberSummaryForMeetingBubble()
+{
+    const OvConfPart conf = dataProvider()->callInfo().conf;
+    if (dataProvider()->shareState().shareKind == 2 || conf.onHold || !dataProvider()->confProperty().flag2)
+        return;
+    const int value = conf.memberValue;
+    if (value > 0 && value != conf.previousMemberValue && !(value == 1 && conf.info.value44 != 0))
+        refreshWaitingMeetingBubble();
+    if (value < conf.previousMemberValue)
+        refreshWaitingMeetingBubble();
+}
+
+void MeetingWindow::refreshWaitingMeetingBubble()
+{
+    if (controller->isCompereWindowVisible())
+        return;
+    const int waiting = dataProvider()->callInfo().conf.info.holdCount;
+    if (!dataProvider()->isHostOrOwnRoom(true) || waiting <= 0 ||
+        (m_meetingBubble && m_meetingBubble->neverPrompt())) {
+        if (m_meetingBubble)
+            m_meetingBubble->hideBubble();
+        return;
+    }
+    if (!m_meetingBubble) {
+        m_meetingBubble = new OvMeetingBubbleView(m_notifyWidget);
+        // Shown only when popped up, not with the banner.
+        m_meetingBubble->hide();
+        m_meetingBubble->setTimeout(kWaitingMeetingBubbleShownMs);
+        connect(m_meetingBubble, &OvMeetingBubbleView::sigCheckBtnClicked, this,
+                &MeetingWindow::onWaitingRoomCheckBtnClicked);
+    } else {
+        m_meetingBubble->stopTimer();
+    }
+    if (!m_meetingBubble->isHidden())
+        return;
+    QTimer::singleShot(kWaitingMeetingBubbleDelayMs, m_meetingBubble, [this] {
+        const int count = dataProvider()->callInfo().conf.info.holdCount;
+        if (!m_meetingBubble->isHidden() || count <= 0)
+            return;
+        m_meetingBubble->setBubbleData(count, tr("%1人正在等候室"), tr("查看等候室"));
+        _placeMeetingBubble(false);
+        m_meetingBubble->popUp();
+        m_meetingBubble->raise();
+    });
 }
 
 // --- Media files ---
@@ -455,18 +531,33 @@ QString MeetingWindow::sharedScreenName() const
     }
 }
 
-QScreen *MeetingWindow::shareTargetScreen() const
+// In dual-screen sharing the window leaves the primary screen when that shows the shared content; in every
+// other state it goes to the primary screen. Screens come from the window system's list.
+ScreenInfo MeetingWindow::shareTargetScreen() const
 {
-    QScreen *primary = QGuiApplication::primaryScreen();
+    const QList<ScreenInfo> screens = WindowSystem::instance()->screens();
+    ScreenInfo primary;
+    for (const ScreenInfo &screen : screens) {
+        if (screen.primary)
+            primary = screen;
+    }
     if (dataProvider()->windowDisplayState().state != 3)
         return primary;
-    if (primary && primary->name().contains(sharedScreenName())) {
-        for (QScreen *screen : QGuiApplication::screens()) {
-            if (screen != primary)
+    if (primary.name.contains(sharedScreenName())) {
+        for (const ScreenInfo &screen : screens) {
+            if (!screen.primary)
                 return screen;
         }
     }
-    return screen();
+    const int own = WindowSystem::instance()->screenAt(geometry().center());
+    return own >= 0 ? screens.at(own) : ScreenInfo();
+}
+
+bool MeetingWindow::isOnShareTargetScreen() const
+{
+    const int own = WindowSystem::instance()->screenAt(geometry().center());
+    const QString current = own >= 0 ? WindowSystem::instance()->screens().at(own).name : QString();
+    return shareTargetScreen().name == current;
 }
 
 void MeetingWindow::handleDualShareMainWindowPos()
@@ -485,7 +576,7 @@ void MeetingWindow::handleDualShareMainWindowPos()
     const int state = dataProvider()->windowDisplayState().state;
     if (state == 4 || state == 2)
         return;
-    if (shareTargetScreen() != screen()) {
+    if (!isOnShareTargetScreen()) {
         m_bannerWasVisible = m_notifyWidget->isVisible();
         m_notifyWidget->hide();
         m_moveMark = true;
@@ -495,20 +586,38 @@ void MeetingWindow::handleDualShareMainWindowPos()
 
 void MeetingWindow::moveToShareTargetScreen()
 {
-    QScreen *target = shareTargetScreen();
     if (!m_moveMark) {
-        moveToScreenCenter(target);
+        centreOnShareTargetScreen();
         return;
     }
     hide();
     m_videoContainer->hide();
-    moveToScreenCenter(target);
+    centreOnShareTargetScreen();
     show();
     m_videoContainer->show();
     m_moveMark = false;
     if (m_bannerWasVisible)
         m_notifyWidget->show();
     m_bannerWasVisible = false;
+}
+
+// The frameless base centres on a Qt screen; a listed screen Qt does not know by that name is centred on
+// directly. No target: the screen under the window.
+void MeetingWindow::centreOnShareTargetScreen()
+{
+    const ScreenInfo target = shareTargetScreen();
+    if (target.name.isEmpty()) {
+        moveToScreenCenter(nullptr);
+        return;
+    }
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen->name() == target.name) {
+            moveToScreenCenter(screen);
+            return;
+        }
+    }
+    const QRect area = target.availableGeometry;
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
 }
 
 void MeetingWindow::onDualDisplayChanged()
@@ -686,9 +795,33 @@ void MeetingWindow::onSponsorAnnotationAction(int action)
         m_cellTool = action;
     if (m_shareToolbar)
         m_shareToolbar->setKeepVisible(action >= 1 && action <= 4);
-    if (action == AnnotationClose) {
+    if (action == AnnotationClose)
         stopLocalAnnotation(false);
-    }
+    else if (action == AnnotationSave)
+        requestAnnotationSave();
+}
+
+// Pictures of annotated content go into a folder the user picks, when the meeting allows annotating.
+void MeetingWindow::requestAnnotationSave()
+{
+    AnnotationHandler *handler = AnnotationHandler::instance();
+    if (!dataProvider()->layoutState().contentLive || handler->isSaveDialogShown())
+        return;
+    handler->setFolderNamePrefix(dataProvider()->callInfo().name);
+    handler->showSaveDialog();
+}
+
+// The own share's picture goes into the chosen folder; the content windows save theirs themselves.
+void MeetingWindow::onAnnotationSaveFolder(const QString &path)
+{
+    if (!m_shareFocusWidget || dataProvider()->shareState().shareKind != 2)
+        return;
+    const QString file =
+        path.isEmpty()
+            ? QString()
+            : QDir(path).filePath(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")) +
+                                  QStringLiteral(".png"));
+    m_shareFocusWidget->annotationDelegate()->saveAnnotatedScreen(file);
 }
 
 void MeetingWindow::onRecvAnnotationAction(int action, bool raised)
@@ -904,13 +1037,38 @@ void MeetingWindow::openContentToolMenu()
         m_contentToolMenu->setItemChecked(1, zoom);
 }
 
+int MeetingWindow::contentToolMenuSectionNumber()
+{
+    return ContentZoomMenu::sectionCount();
+}
+
+QString MeetingWindow::contentToolMenuSectionTitle(int section)
+{
+    return ContentZoomMenu::sectionTitle(section);
+}
+
+int MeetingWindow::contentToolMenuIndexNumberOfSection(int section)
+{
+    return ContentZoomMenu::entryCount(section);
+}
+
+QString MeetingWindow::contentToolMenuIndexTitleOfSection(int section, int index)
+{
+    return ContentZoomMenu::entryTitle(section, index);
+}
+
+int MeetingWindow::contentToolMenuLineOfSection(int)
+{
+    return 0;
+}
+
 void MeetingWindow::contentToolMenuIndexPathClicked(int section, int index)
 {
     if (section == 0) {
         if (!dataProvider()->shareState().disableAnnotation)
             onPushAnnotation();
     } else if (section == 1) {
-        m_videoContainer->setFullScreenCellZoomMode(index >= 0 && index <= 3 ? index : 0);
+        m_videoContainer->setFullScreenCellZoomMode(ContentZoomMenu::zoomModeOf(index));
     }
     if (m_contentToolMenu) {
         m_contentToolMenu->close();

@@ -3,6 +3,7 @@
 #include <basetitlebar.h>
 #include <contenttoolmenu.h>
 #include <contenttoolwidget.h>
+#include <contentzoommenu.h>
 #include <meetinglayout.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovcontainerwidget.h>
@@ -24,11 +25,6 @@ constexpr int kDualFormHeight = 570;
 constexpr int kToolButtonAnchor = 44;
 
 } // namespace
-
-int dualWindowZoomMode(int index)
-{
-    return index >= 1 && index <= 3 ? index : 0;
-}
 
 DualWindow::DualWindow(int kind, bool translucent)
     : BaseFramelessWidget(nullptr)
@@ -276,39 +272,22 @@ void DualWindow::closeZoomMenu()
 
 int DualWindow::contentToolMenuSectionNumber()
 {
-    return 2;
+    return ContentZoomMenu::sectionCount();
 }
 
 QString DualWindow::contentToolMenuSectionTitle(int section)
 {
-    if (section == 0)
-        return tr("标注");
-    if (section == 1)
-        return tr("共享缩放");
-    return QString();
+    return ContentZoomMenu::sectionTitle(section);
 }
 
 int DualWindow::contentToolMenuIndexNumberOfSection(int section)
 {
-    return section == 1 ? 4 : 0;
+    return ContentZoomMenu::entryCount(section);
 }
 
 QString DualWindow::contentToolMenuIndexTitleOfSection(int section, int index)
 {
-    if (section != 1)
-        return QString();
-    switch (index) {
-    case 0:
-        return tr("100%适应窗口");
-    case 1:
-        return tr("适应宽度/高度");
-    case 2:
-        return tr("150%");
-    case 3:
-        return tr("200%");
-    default:
-        return QString();
-    }
+    return ContentZoomMenu::entryTitle(section, index);
 }
 
 int DualWindow::contentToolMenuLineOfSection(int)
@@ -321,7 +300,7 @@ void DualWindow::contentToolMenuIndexPathClicked(int section, int index)
     if (section == 0) {
         emit sigAnnotationButtonClicked();
     } else if (section == 1) {
-        const int mode = dualWindowZoomMode(index);
+        const int mode = ContentZoomMenu::zoomModeOf(index);
         OvContentZoomManager::instance()->mode = mode;
         if (m_cell)
             m_cell->setContentZoomMode(mode);

@@ -96,6 +96,3 @@ private:
     QPointer<ContentToolMenu> m_zoomMenu;
     QString m_lastScreenName;
 };
-
-// The zoom index a menu click selects: 1 to 3 as they are, anything else 0.
-int dualWindowZoomMode(int index);

@@ -1,5 +1,6 @@
-// The stand-in's local content sharing, whiteboard and annotation answers, the end of a breakout group,
-// the X screens as monitors and the media-file check by the file name's extension.
+// The stand-in's local content sharing (state and the own content stream), whiteboard and annotation answers,
+// the end of a breakout group, the X screens as monitors and the media-file check by the file name's
+// extension.
 #include "standinengine.h"
 
 #include <irooksdkcallbacks.h>
@@ -62,8 +63,13 @@ void StandInEngine::answerContentStarted()
     if (!contentSharingAsked || !contentCaptureAsked || contentStarted)
         return;
     contentStarted = true;
-    answer(contentStartedDelay, [](RookSDK::IRookSDKCallbacks &client) {
-        client.onContentStateChanged(RookSDK::OvContentState_Started);
+    later(contentStartedDelay, [this] {
+        if (!contentStarted)
+            return;
+        callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+            client.onContentStateChanged(RookSDK::OvContentState_Started);
+        });
+        meeting.setLocalContentShared(true);
     });
 }
 
@@ -78,6 +84,7 @@ void StandInEngine::stopContentSharing()
             callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
                 client.onContentStateChanged(RookSDK::OvContentState_Stopped);
             });
+        meeting.setLocalContentShared(false);
     });
 }
 

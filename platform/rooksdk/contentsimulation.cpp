@@ -13,6 +13,7 @@ namespace {
 constexpr std::size_t aliceIndex = 1;
 constexpr std::size_t bobIndex = 2;
 constexpr int streamFlagContent = 0x10;
+constexpr int streamFlagOwn = 0x08;
 constexpr int streamVideoReceived = 5;
 
 } // namespace
@@ -20,6 +21,7 @@ constexpr int streamVideoReceived = 5;
 void MeetingSimulation::startContentScript()
 {
     contentSharer = static_cast<std::size_t>(-1);
+    localContentShared = false;
     if (call.number == "100200302")
         later(shareStartsAfter, &MeetingSimulation::aliceStartsSharing);
 }
@@ -40,6 +42,31 @@ RookSDK::OvVideoStreamInfo MeetingSimulation::contentStream(std::size_t window) 
     stream.videoHeight = stream.contentHeight = 1080;
     stream.streamType = window < layout.size() ? layout[window].mode : 0;
     return stream;
+}
+
+// The own share is listed in no layout window: the client shows it in its own window, if at all.
+RookSDK::OvVideoStreamInfo MeetingSimulation::localContentStream() const
+{
+    RookSDK::OvVideoStreamInfo stream;
+    stream.videoState = streamVideoReceived;
+    if (!members.empty()) {
+        stream.displayName = members.front().displayName.c_str();
+        stream.callUri = members.front().callUri.c_str();
+    }
+    stream.isContent = true;
+    stream.flags = streamFlagOwn | streamFlagContent;
+    stream.videoWidth = stream.contentWidth = 1920;
+    stream.videoHeight = stream.contentHeight = 1080;
+    return stream;
+}
+
+void MeetingSimulation::setLocalContentShared(bool shared)
+{
+    if (localContentShared == shared)
+        return;
+    localContentShared = shared;
+    if (isConnected())
+        sendStreams();
 }
 
 void MeetingSimulation::aliceStartsSharing()

@@ -594,6 +594,8 @@ RookSDK::OvArray<RookSDK::OvVideoStreamInfo> MeetingSimulation::streams() const
     std::vector<RookSDK::OvVideoStreamInfo> list;
     for (const PlacedStream &placed : placedStreams())
         list.push_back(placed.stream);
+    if (localContentShared && !held)
+        list.push_back(localContentStream());
     return RookSDK::OvArray<RookSDK::OvVideoStreamInfo>(list.data(), static_cast<int>(list.size()));
 }
 

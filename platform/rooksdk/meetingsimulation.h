@@ -85,6 +85,8 @@ public:
 
     // The render window the engine draws shared content into.
     void setContentRenderId(unsigned id) { contentRenderId = id; }
+    // The user's own share runs (or ended): the stream list carries (or drops) the local content stream.
+    void setLocalContentShared(bool shared);
 
     bool isConnected() const { return phase == Phase::Connected; }
 
@@ -246,6 +248,8 @@ private:
     RookSDK::OvVideoStreamInfo contentStream(std::size_t window) const;
     std::size_t contentSharer = static_cast<std::size_t>(-1);
     unsigned contentRenderId = 0;
+    RookSDK::OvVideoStreamInfo localContentStream() const;
+    bool localContentShared = false;
     bool networkDropped = false; // only the session's first call to the unstable meeting drops
 };
 

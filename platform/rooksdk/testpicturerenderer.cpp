@@ -130,7 +130,8 @@ struct TestPictureRenderer::Connection
         contexts.erase(found);
     }
 
-    // A shared page: white, a thin grey grid every 40 pixels, the sharer's name at the top left.
+    // A shared page: white, a thin grey grid every 40 pixels, the sharer's name at the left half-way down,
+    // where the meeting window's own labels over the video leave it readable.
     void drawPage(Drawable canvas, GC context, const XWindowAttributes &attributes,
                   const TestPicture &picture)
     {
@@ -145,8 +146,9 @@ struct TestPictureRenderer::Connection
         for (int y = 0; y < height; y += 40)
             XDrawLine(display, canvas, context, 0, y, width, y);
         XSetForeground(display, context, pixelOf(attributes, {60, 60, 60}));
-        drawText(canvas, context, 16, 28, picture.title);
-        drawText(canvas, context, 16, 48, picture.subtitle);
+        const int middle = height / 2;
+        drawText(canvas, context, 16, middle, picture.title);
+        drawText(canvas, context, 16, middle + 20, picture.subtitle);
     }
 
     void blank(unsigned window, GC context)

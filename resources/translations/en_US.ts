@@ -286,6 +286,25 @@
     </message>
 </context>
 <context>
+    <name>ContentZoomMenu</name>
+    <message>
+        <source>标注</source>
+        <translation>Annotate</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>Share zoom</translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation>100% fit window</translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation>Fit width/height</translation>
+    </message>
+</context>
+<context>
     <name>DialogFactory</name>
     <message>
         <source>取消</source>
@@ -404,30 +423,6 @@
     <message>
         <source>的共享</source>
         <translation> is sharing contents</translation>
-    </message>
-    <message>
-        <source>标注</source>
-        <translation>Annotation</translation>
-    </message>
-    <message>
-        <source>共享缩放</source>
-        <translation>Screen Zoom</translation>
-    </message>
-    <message>
-        <source>100%适应窗口</source>
-        <translation>Window Adaptive</translation>
-    </message>
-    <message>
-        <source>适应宽度/高度</source>
-        <translation>W/H Adaptive</translation>
-    </message>
-    <message>
-        <source>150%</source>
-        <translation>150%</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200%</translation>
     </message>
 </context>
 <context>
@@ -1019,22 +1014,6 @@
         <translation>Network connected</translation>
     </message>
     <message>
-        <source>标注</source>
-        <translation>Annotate</translation>
-    </message>
-    <message>
-        <source>共享缩放</source>
-        <translation>Share zoom</translation>
-    </message>
-    <message>
-        <source>100%适应窗口</source>
-        <translation>100% fit window</translation>
-    </message>
-    <message>
-        <source>适应宽度/高度</source>
-        <translation>Fit width/height</translation>
-    </message>
-    <message>
         <source>青禾云会</source>
         <translation>Qinghe Meeting</translation>
     </message>
@@ -1212,7 +1191,7 @@
     </message>
     <message>
         <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">The camera is used by another application; close its camera first</translation>
     </message>
     <message>
         <source>个性化音频已开启</source>
@@ -1280,7 +1259,7 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>等</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">and other </translation>
     </message>
     <message>
         <source>申请发言</source>
@@ -1309,6 +1288,22 @@ blocks the voices around you</translation>
     <message>
         <source>改名成功</source>
         <translation type="unfinished">Renamed</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1人正在等候室</source>
+        <translation>%1 waiting in the waiting room</translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation>View waiting room</translation>
+    </message>
+    <message>
+        <source>此处可调整画面缩放比例</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3041,6 +3036,13 @@ blocks the voices around you</translation>
     <message>
         <source>刷新</source>
         <translation>Refresh</translation>
+    </message>
+</context>
+<context>
+    <name>annotation_toolbar_save</name>
+    <message>
+        <source>浏览文件夹</source>
+        <translation>Browse Folder</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,25 @@
     </message>
 </context>
 <context>
+    <name>ContentZoomMenu</name>
+    <message>
+        <source>标注</source>
+        <translation type="unfinished">标注</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation type="unfinished">共享缩放</translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation type="unfinished">100%适应窗口</translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation type="unfinished">适应宽度/高度</translation>
+    </message>
+</context>
+<context>
     <name>DialogFactory</name>
     <message>
         <source>取消</source>
@@ -404,30 +423,6 @@
     <message>
         <source>的共享</source>
         <translation>的共享</translation>
-    </message>
-    <message>
-        <source>标注</source>
-        <translation>标注</translation>
-    </message>
-    <message>
-        <source>共享缩放</source>
-        <translation>共享缩放</translation>
-    </message>
-    <message>
-        <source>100%适应窗口</source>
-        <translation>100%适应窗口</translation>
-    </message>
-    <message>
-        <source>适应宽度/高度</source>
-        <translation>适应宽度/高度</translation>
-    </message>
-    <message>
-        <source>150%</source>
-        <translation>150%</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200%</translation>
     </message>
 </context>
 <context>
@@ -1019,22 +1014,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>标注</source>
-        <translation type="unfinished">标注</translation>
-    </message>
-    <message>
-        <source>共享缩放</source>
-        <translation type="unfinished">共享缩放</translation>
-    </message>
-    <message>
-        <source>100%适应窗口</source>
-        <translation type="unfinished">100%适应窗口</translation>
-    </message>
-    <message>
-        <source>适应宽度/高度</source>
-        <translation type="unfinished">适应宽度/高度</translation>
-    </message>
-    <message>
         <source>青禾云会</source>
         <translation type="unfinished">青禾云会</translation>
     </message>
@@ -1306,6 +1285,22 @@
     </message>
     <message>
         <source>改名成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1人正在等候室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation type="unfinished">查看等候室</translation>
+    </message>
+    <message>
+        <source>此处可调整画面缩放比例</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3038,6 +3033,13 @@
     </message>
     <message>
         <source>刷新</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>annotation_toolbar_save</name>
+    <message>
+        <source>浏览文件夹</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -286,6 +286,25 @@
     </message>
 </context>
 <context>
+    <name>ContentZoomMenu</name>
+    <message>
+        <source>标注</source>
+        <translation>標註</translation>
+    </message>
+    <message>
+        <source>共享缩放</source>
+        <translation>共享縮放</translation>
+    </message>
+    <message>
+        <source>100%适应窗口</source>
+        <translation>100%適應視窗</translation>
+    </message>
+    <message>
+        <source>适应宽度/高度</source>
+        <translation>適應寬度/高度</translation>
+    </message>
+</context>
+<context>
     <name>DialogFactory</name>
     <message>
         <source>取消</source>
@@ -404,30 +423,6 @@
     <message>
         <source>的共享</source>
         <translation>的共享</translation>
-    </message>
-    <message>
-        <source>标注</source>
-        <translation>標註</translation>
-    </message>
-    <message>
-        <source>共享缩放</source>
-        <translation>共享縮放</translation>
-    </message>
-    <message>
-        <source>100%适应窗口</source>
-        <translation>100%適應視窗</translation>
-    </message>
-    <message>
-        <source>适应宽度/高度</source>
-        <translation>適應寬度/高度</translation>
-    </message>
-    <message>
-        <source>150%</source>
-        <translation>150%</translation>
-    </message>
-    <message>
-        <source>200%</source>
-        <translation>200%</translation>
     </message>
 </context>
 <context>
@@ -1019,22 +1014,6 @@
         <translation>網路連線正常</translation>
     </message>
     <message>
-        <source>标注</source>
-        <translation>標註</translation>
-    </message>
-    <message>
-        <source>共享缩放</source>
-        <translation>共享縮放</translation>
-    </message>
-    <message>
-        <source>100%适应窗口</source>
-        <translation>100%適應視窗</translation>
-    </message>
-    <message>
-        <source>适应宽度/高度</source>
-        <translation>適應寬度/高度</translation>
-    </message>
-    <message>
         <source>青禾云会</source>
         <translation>青禾雲會</translation>
     </message>
@@ -1212,7 +1191,7 @@
     </message>
     <message>
         <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">攝像頭已被其他應用佔用，請先關閉其他應用的攝像頭</translation>
     </message>
     <message>
         <source>个性化音频已开启</source>
@@ -1309,6 +1288,22 @@
     <message>
         <source>改名成功</source>
         <translation type="unfinished">改名成功</translation>
+    </message>
+    <message>
+        <source>详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1人正在等候室</source>
+        <translation>%1人正在等候室</translation>
+    </message>
+    <message>
+        <source>查看等候室</source>
+        <translation>查看等候室</translation>
+    </message>
+    <message>
+        <source>此处可调整画面缩放比例</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3041,6 +3036,13 @@
     <message>
         <source>刷新</source>
         <translation>重新整理</translation>
+    </message>
+</context>
+<context>
+    <name>annotation_toolbar_save</name>
+    <message>
+        <source>浏览文件夹</source>
+        <translation>瀏覽資料夾</translation>
     </message>
 </context>
 <context>

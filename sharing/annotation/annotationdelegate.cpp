@@ -1,5 +1,8 @@
 #include "annotationdelegate.h"
 
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
 #include <QWidget>
 
 annotationdelegate::annotationdelegate(QObject *parent)
@@ -28,4 +31,28 @@ bool annotationdelegate::setOverlayStaysOnTop(bool on)
 {
     m_staysOnTop = on;
     return true;
+}
+
+bool annotationdelegate::saveAnnotatedScreen(const QString &filePath)
+{
+    if (filePath.size() <= 1)
+        return false;
+    QScreen *screen = nullptr;
+    QRect area = m_overlay;
+    if (area.isEmpty()) {
+        for (QScreen *candidate : QGuiApplication::screens()) {
+            if (candidate->name() == m_screenName)
+                screen = candidate;
+        }
+        if (screen)
+            area = screen->geometry();
+    } else {
+        screen = QGuiApplication::screenAt(area.topLeft());
+    }
+    if (!screen)
+        return false;
+    const QRect onScreen = area.translated(-screen->geometry().topLeft());
+    const QPixmap picture =
+        screen->grabWindow(0, onScreen.x(), onScreen.y(), onScreen.width(), onScreen.height());
+    return !picture.isNull() && picture.save(filePath, "PNG");
 }

@@ -23,6 +23,9 @@ public:
     void onAnnotationSwitch(bool on);
     // Keeps the overlay above other windows or not; returns whether it applied.
     bool setOverlayStaysOnTop(bool on);
+    // Saves the shared area as a PNG picture: the overlay's area, or the whole shared screen when no area
+    // is known. An empty path or an area on no screen saves nothing; returns whether a picture was saved.
+    bool saveAnnotatedScreen(const QString &filePath);
 
     bool overlayStaysOnTop() const { return m_staysOnTop; }
     QWidget *toolBar() const { return m_toolBar; }

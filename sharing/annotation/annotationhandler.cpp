@@ -1,5 +1,7 @@
 #include "annotationhandler.h"
 
+#include "annotation_toolbar_save.h"
+
 #include <QWidget>
 
 AnnotationHandler *AnnotationHandler::instance()
@@ -26,9 +28,27 @@ void AnnotationHandler::hideWindows()
 
 void AnnotationHandler::resetToolBar() {}
 
-void AnnotationHandler::hideSaveDialog() {}
-
-void AnnotationHandler::reportSaveFolder(const QString &path)
+annotation_toolbar_save *AnnotationHandler::saveDialog()
 {
-    emit saveFileFolderPath(path);
+    if (!m_saveDialog) {
+        m_saveDialog = new annotation_toolbar_save(this);
+        connect(m_saveDialog, &annotation_toolbar_save::saveFileFolderPath, this,
+                &AnnotationHandler::saveFileFolderPath);
+    }
+    return m_saveDialog;
+}
+
+void AnnotationHandler::setFolderNamePrefix(const QString &prefix)
+{
+    saveDialog()->setFolderNamePrefix(prefix);
+}
+
+void AnnotationHandler::showSaveDialog()
+{
+    saveDialog()->showModal();
+}
+
+bool AnnotationHandler::isSaveDialogShown() const
+{
+    return m_saveDialog && m_saveDialog->isShown();
 }

@@ -17,6 +17,17 @@ namespace {
 
 constexpr int kShareAnswerTimeoutMs = 5000;
 
+// A stream list that does (or does not) carry the user's own content: local and content flags, isContent.
+std::function<bool(const Delivery &)> listsOwnContent(bool wanted)
+{
+    return [wanted](const Delivery &d) {
+        bool found = false;
+        for (const OvVideoStreamInfo &stream : qvariant_cast<std::vector<OvVideoStreamInfo>>(d.args.value(0)))
+            found = found || (stream.isContent && (stream.flags & 0x18) == 0x18);
+        return found == wanted;
+    };
+}
+
 } // namespace
 
 class TestRookSdkStandInSharing : public QObject
@@ -105,12 +116,14 @@ void TestRookSdkStandInSharing::screenShareStartsAndStops()
     m_adaptor->startContentCapture(OvContentCaptureType_Screen, info, false);
     QVERIFY(waitFor("sigContentStateChanged", from, state(1)));
     QVERIFY(m_adaptor->isContentSharing());
+    QVERIFY(waitFor("sigStreamChanged", from, listsOwnContent(true)));
 
     const int running = m_signals->deliveries.size();
     m_adaptor->stopContentCapture();
     m_adaptor->stopContentSharing();
     QVERIFY(waitFor("sigContentStateChanged", running, state(0)));
     QVERIFY(!m_adaptor->isContentSharing());
+    QVERIFY(waitFor("sigStreamChanged", running, listsOwnContent(false)));
 }
 
 void TestRookSdkStandInSharing::whiteboardIsOwnedByTheUser()
@@ -176,7 +189,7 @@ void TestRookSdkStandInSharing::aliceSharesThenBobOpensAWhiteboard()
     const auto waitLong = [this](const QByteArray &name, int after,
                                  const std::function<bool(const Delivery &)> &test) {
         std::optional<Delivery> found;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 const Deliveries &all = m_signals->deliveries;
                 for (int i = after; i < all.size(); ++i) {

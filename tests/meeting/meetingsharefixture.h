@@ -4,7 +4,9 @@
 
 #include <contenttoolwidget.h>
 #include <ovbubblewidget.h>
+#include <ovmeetingbubbleview.h>
 #include <ovshareselectionwidget.h>
+#include <ovvideocontainerwidget.h>
 #include <shareconfidentialitytipswidget.h>
 #include <shareitemfocuswidget.h>
 #include <sharemediaplayer.h>
@@ -34,4 +36,13 @@ struct MeetingWindowShareTestAccess
     static void cellAction(MeetingWindow *w, int action) { w->onRecvAnnotationAction(action, false); }
     static QString sharedScreen(MeetingWindow *w) { return w->sharedScreenName(); }
     static void setChosen(MeetingWindow *w, const ShareSource &source) { w->m_chosenSource = source; }
+    static void recordAction(MeetingWindow *w, const QString &type)
+    {
+        w->on_sigSetMeetingwindowRecordAction(type, true);
+    }
+    static void sponsorAction(MeetingWindow *w, int action) { w->onSponsorAnnotationAction(action); }
+    static OvMeetingBubbleView *meetingBubble(MeetingWindow *w) { return w->m_meetingBubble; }
+    static void placeForDualShare(MeetingWindow *w) { w->handleDualShareMainWindowPos(); }
+    static QWidget *banner(MeetingWindow *w) { return w->m_notifyWidget; }
+    static OvVideoContainerWidget *videoContainer(MeetingWindow *w) { return w->m_videoContainer; }
 };

@@ -5,8 +5,12 @@
 #include <meetingnotifywidget.h>
 #include <ovmeetingdataprovider.h>
 #include <ovnetworkdetector.h>
+#include <ovrendermanager.h>
 #include <ovshareselectionwidget.h>
 #include <ovtoast.h>
+#include <ovtoolbarbuttontype.h>
+#include <ovvideocell.h>
+#include <quickapplication.h>
 #include <rooksdkadaptor.h>
 #include <shareconfidentialitytipswidget.h>
 #include <sharemediaplayer.h>
@@ -14,6 +18,7 @@
 #include <sharetoolbar.h>
 #include <whiteboard.h>
 
+#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
@@ -53,6 +58,23 @@ QString sharingToastText()
     return toast ? toast->label()->text().remove(QLatin1Char('\n')) : QString();
 }
 
+// Counts the chat permission answers the chat road asks for.
+class ChatPermissionListener : public QObject
+{
+    Q_OBJECT
+public:
+    ChatPermissionListener() { QuickApplication::subscibeEvent(this, "sigIMPermissionResult", -1); }
+    ~ChatPermissionListener() override { QuickApplication::UnsubscribeEvent(this); }
+    bool event(QEvent *event) override
+    {
+        return QuickApplication::dispatchEvent(this, event) || QObject::event(event);
+    }
+    int answers = 0;
+
+public slots:
+    void on_sigIMPermissionResult(bool) { ++answers; }
+};
+
 } // namespace
 
 class TestMeetingSharing : public QObject
@@ -88,8 +110,32 @@ private slots:
     void networkIconExplainsTheLevel_data();
     void networkIconExplainsTheLevel();
     void zoomTipShowsOncePerMeeting();
+    void shareToolbarShowsTheRecording_data();
+    void shareToolbarShowsTheRecording();
+    void shareToolbarChatTakesTheChatRoad();
+    void saveAsksForAFolderWhenAnnotatingIsAllowed_data();
+    void saveAsksForAFolderWhenAnnotatingIsAllowed();
+    void hostsSeeTheWaitingRoomOverTheBanner_data();
+    void hostsSeeTheWaitingRoomOverTheBanner();
+    void lockingSharedContentEndsTheOwnAnnotation_data();
+    void lockingSharedContentEndsTheOwnAnnotation();
+    void dualScreenPlacementLeavesTheSharedScreen_data();
+    void dualScreenPlacementLeavesTheSharedScreen();
 
 private:
+    void joinMeeting(const char *number = "100200302")
+    {
+        m_kit->kit->makeCall(QString::fromLatin1(number), QStringLiteral("Weekly sync"), QString(), false,
+                             false, QString(), QString(), 0, false);
+        m_kit->play({[number](IRookSDKCallbacks &c) {
+            OvCallStateInfo state;
+            state.callState = 0;
+            state.number = number;
+            state.meetingId = "MTG-1";
+            c.onCallStateChanged(state);
+        }});
+    }
+
     MeetingWindow *window() const { return m_kit->window; }
     OvShareState &share() const { return Access::data(window())->shareState(); }
     void playContentState(int state)
@@ -266,7 +312,8 @@ void TestMeetingSharing::noNetworkOnlyToasts()
     QSignalSpy online(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged);
     emit RookSdkAdaptor::getInstance()->sigConnectionChanged(true, QString());
     QVERIFY(online.wait(3000));
-    Access::pressShare(window());
+    // The bottom toolbar's share button is the road in.
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeShare);
     QVERIFY(Access::picker(window()));
 }
 
@@ -588,6 +635,213 @@ void TestMeetingSharing::zoomTipShowsOncePerMeeting()
     window()->onContentZoomEnable(true, QStringLiteral("Alice Zhang"));
     QVERIFY(Access::contentToolBar(window()));
     QVERIFY(!Access::zoomTip(window()));
+}
+
+void TestMeetingSharing::shareToolbarShowsTheRecording_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("look");
+    const QString idle = QStringLiteral("resetRecordButtonStateToNormal");
+    const QString recording = QStringLiteral("resetRecordButtonStateToSelected");
+    const QString unavailable = QStringLiteral("resetRecordButtonStateToNormalDisabled");
+    QTest::newRow("nothing recorded") << QString() << QString() << 0 << 0;
+    QTest::newRow("built while recording") << recording << QString() << 1 << 0;
+    QTest::newRow("recording starts while sharing") << idle << recording << 1 << 0;
+    QTest::newRow("recording stops while sharing") << recording << idle << 0 << 0;
+    QTest::newRow("recording becomes unavailable") << idle << unavailable << 0 << 3;
+}
+
+void TestMeetingSharing::shareToolbarShowsTheRecording()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, form);
+    QFETCH(int, look);
+    if (!before.isEmpty())
+        Access::recordAction(window(), before);
+    Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
+    playContentState(1);
+    QVERIFY(Access::toolbar(window()));
+    if (!after.isEmpty())
+        Access::recordAction(window(), after);
+    ShareToolbarButton *record = Access::toolbar(window())->buttonForKind(16);
+    QVERIFY(record);
+    QCOMPARE(int(record->state()), form);
+    QCOMPARE(record->visualState(), look);
+}
+
+void TestMeetingSharing::shareToolbarChatTakesTheChatRoad()
+{
+    ChatPermissionListener listener;
+    Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
+    Access::toolbarAction(window(), 2048);
+    QTRY_COMPARE(listener.answers, 1);
+}
+
+void TestMeetingSharing::saveAsksForAFolderWhenAnnotatingIsAllowed_data()
+{
+    QTest::addColumn<int>("contentLive");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("annotating allowed") << 1 << 1;
+    QTest::newRow("annotating not allowed") << 0 << 0;
+}
+
+void TestMeetingSharing::saveAsksForAFolderWhenAnnotatingIsAllowed()
+{
+    QFETCH(int, contentLive);
+    QFETCH(int, requests);
+    QTemporaryDir chosen;
+    QVERIFY(chosen.isValid());
+    FakeFileChooser chooser;
+    chooser.folder = chosen.path();
+    joinMeeting();
+    Access::data(window())->layoutState().contentLive = contentLive;
+    Access::sponsorAction(window(), 6);
+    QCOMPARE(chooser.requests.size(), requests);
+    const QStringList made = QDir(chosen.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    QCOMPARE(made.size(), requests);
+    if (requests) {
+        QCOMPARE(chooser.requests.at(0).title, QStringLiteral("浏览文件夹"));
+        QVERIFY2(made.at(0).contains(QStringLiteral("_标注图片_")), qPrintable(made.at(0)));
+    }
+}
+
+void TestMeetingSharing::hostsSeeTheWaitingRoomOverTheBanner_data()
+{
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<bool>("allowed");
+    QTest::addColumn<int>("waiting");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("host, two waiting") << true << true << 2 << true;
+    QTest::newRow("participant") << false << true << 2 << false;
+    QTest::newRow("meeting does not tell") << true << false << 2 << false;
+    QTest::newRow("nobody waiting") << true << true << 0 << false;
+}
+
+void TestMeetingSharing::hostsSeeTheWaitingRoomOverTheBanner()
+{
+    QFETCH(bool, host);
+    QFETCH(bool, allowed);
+    QFETCH(int, waiting);
+    QFETCH(bool, shown);
+    joinMeeting("100200303");
+    m_kit->adaptor->coChair.store(host);
+    m_kit->play({[allowed](IRookSDKCallbacks &c) {
+                     OvConfProperty property;
+                     property.flag2 = allowed;
+                     c.onConfPropertyChanged(property);
+                 },
+                 [waiting](IRookSDKCallbacks &c) {
+                     OvConfInfo info;
+                     info.totalEpCount = 3;
+                     info.holdCount = waiting;
+                     info.value48 = waiting;
+                     c.onConfInfoChanged(info);
+                 }});
+    OvMeetingBubbleView *bubble = Access::meetingBubble(window());
+    if (!shown) {
+        QVERIFY(!bubble || bubble->isHidden());
+        return;
+    }
+    QVERIFY(bubble);
+    QTRY_VERIFY(!bubble->isHidden());
+    QVERIFY2(bubble->tipsText().contains(QStringLiteral("2</font>人正在等候室")),
+             qPrintable(bubble->tipsText()));
+}
+
+void TestMeetingSharing::lockingSharedContentEndsTheOwnAnnotation_data()
+{
+    QTest::addColumn<bool>("content");
+    QTest::addColumn<int>("display");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("mark");
+    QTest::newRow("content in the single window") << true << 4 << 0 << 1;
+    QTest::newRow("no content") << false << 4 << 1 << 0;
+    QTest::newRow("content on two screens") << true << 1 << 1 << 0;
+}
+
+void TestMeetingSharing::lockingSharedContentEndsTheOwnAnnotation()
+{
+    QFETCH(bool, content);
+    QFETCH(int, display);
+    QFETCH(int, shown);
+    QFETCH(int, mark);
+    joinMeeting();
+    m_kit->play({[content](IRookSDKCallbacks &c) {
+        OvConfInfo info;
+        info.totalEpCount = 3;
+        info.totalDisplayPeopleNum = 3;
+        info.hasContent = content ? 1 : 0;
+        c.onConfInfoChanged(info);
+    }});
+    window()->resize(1280, 720);
+    window()->show();
+    OvVideoContainerWidget *grid = Access::videoContainer(window());
+    OvRenderManager *pool = OvRenderManager::instance();
+    QVERIFY(pool->remoteCellCount() > 0);
+    OvVideoStreamInfo stream;
+    stream.renderId = pool->remoteCell(0)->renderId();
+    stream.callUri = "700001@SOFT";
+    stream.displayName = "Alice Zhang";
+    stream.dataSourceId = "4242";
+    stream.videoState = 5;
+    stream.isContent = content;
+    stream.positionIndex = 0;
+    stream.width = stream.height = 1.0f;
+    grid->setVideoStreamList({stream});
+    OvLayoutState &annotation = Access::data(window())->layoutState();
+    annotation.shown = 1;
+    annotation.pending = 0;
+    Access::data(window())->windowDisplayState().state = display;
+    const QPoint centre = grid->mapTo(window(), grid->rect().center());
+    QTest::mouseDClick(window(), Qt::LeftButton, Qt::NoModifier, centre);
+    QCOMPARE(annotation.shown, shown);
+    QCOMPARE(annotation.pending, mark);
+}
+
+void TestMeetingSharing::dualScreenPlacementLeavesTheSharedScreen_data()
+{
+    QTest::addColumn<int>("display");
+    QTest::addColumn<QString>("shared");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("bannerHiddenMeanwhile");
+    // HDMI-1 (0..1920), eDP-1 (1920..3840, primary), DP-2 (3840..5760).
+    QTest::newRow("sharing the primary moves to the first other screen")
+        << 3 << "eDP-1" << QPoint(4100, 100) << "HDMI-1" << true;
+    QTest::newRow("sharing another screen keeps the window's screen")
+        << 3 << "HDMI-1" << QPoint(4100, 100) << "DP-2" << false;
+    QTest::newRow("two screens go to the primary") << 1 << "eDP-1" << QPoint(300, 100) << "eDP-1" << true;
+    QTest::newRow("single window stays") << 4 << "eDP-1" << QPoint(4100, 100) << "DP-2" << false;
+}
+
+void TestMeetingSharing::dualScreenPlacementLeavesTheSharedScreen()
+{
+    QFETCH(int, display);
+    QFETCH(QString, shared);
+    QFETCH(QPoint, from);
+    QFETCH(QString, screen);
+    QFETCH(bool, bannerHiddenMeanwhile);
+    Access::setChosen(window(), shareSourceOf(1, shared));
+    Access::data(window())->windowDisplayState().state = display;
+    window()->resize(1000, 600);
+    window()->move(from);
+    window()->show();
+    QWidget *banner = Access::banner(window());
+    banner->show();
+    Access::placeForDualShare(window());
+    QCOMPARE(banner->isHidden(), bannerHiddenMeanwhile);
+    const auto screenName = [this] {
+        const int index = m_windows->screenAt(window()->geometry().center());
+        return index >= 0 ? m_windows->screens().at(index).name : QString();
+    };
+    if (display != 4)
+        QTRY_COMPARE(screenName(), screen);
+    else
+        QCOMPARE(screenName(), screen);
+    QTRY_VERIFY(!banner->isHidden());
 }
 
 TAMARO_TEST_MAIN(TestMeetingSharing)

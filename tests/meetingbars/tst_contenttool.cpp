@@ -190,7 +190,6 @@ void TestContentTool::zoomIndexOutsideTheTableSelectsFit()
     QCOMPARE(OvContentZoomManager::instance()->mode, 2);
     window.contentToolMenuIndexPathClicked(1, 7);
     QCOMPARE(OvContentZoomManager::instance()->mode, 0);
-    QCOMPARE(dualWindowZoomMode(-1), 0);
     window.contentToolMenuIndexPathClicked(0, 0);
     QCOMPARE(annotate.size(), 1);
 }

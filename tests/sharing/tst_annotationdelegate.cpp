@@ -1,0 +1,79 @@
+#include "testenvironment.h"
+
+#include <annotationdelegate.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The own share's picture is grabbed from the display: a real X screen.
+class TestAnnotationDelegate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void savesTheOverlayAreaAsPng();
+    void savesTheWholeSharedScreenWithoutAnArea();
+    void savesNothingWithoutPathOrScreen_data();
+    void savesNothingWithoutPathOrScreen();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestAnnotationDelegate::initTestCase()
+{
+    useTemporaryHome();
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QGuiApplication::primaryScreen());
+}
+
+void TestAnnotationDelegate::savesTheOverlayAreaAsPng()
+{
+    annotationdelegate controller;
+    const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+    controller.setOverlayGeometry(origin.x() + 10, origin.y() + 20, 120, 80);
+    const QString file = m_dir.filePath(QStringLiteral("area.png"));
+    QVERIFY(controller.saveAnnotatedScreen(file));
+    const QImage picture(file);
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.size() / QGuiApplication::primaryScreen()->devicePixelRatio(), QSize(120, 80));
+}
+
+void TestAnnotationDelegate::savesTheWholeSharedScreenWithoutAnArea()
+{
+    annotationdelegate controller;
+    QScreen *screen = QGuiApplication::primaryScreen();
+    controller.setScreenName(screen->name());
+    const QString file = m_dir.filePath(QStringLiteral("screen.png"));
+    QVERIFY(controller.saveAnnotatedScreen(file));
+    QCOMPARE(QImage(file).size() / screen->devicePixelRatio(), screen->geometry().size());
+}
+
+void TestAnnotationDelegate::savesNothingWithoutPathOrScreen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("cancelled") << ""
+                               << "";
+    QTest::newRow("no such screen") << "nowhere.png"
+                                    << "NO-SUCH-SCREEN";
+}
+
+void TestAnnotationDelegate::savesNothingWithoutPathOrScreen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, screen);
+    annotationdelegate controller;
+    controller.setScreenName(screen);
+    const QString file = name.isEmpty() ? QString() : m_dir.filePath(name);
+    QVERIFY(!controller.saveAnnotatedScreen(file));
+    if (!file.isEmpty())
+        QVERIFY(!QFile::exists(file));
+}
+
+TAMARO_TEST_MAIN(TestAnnotationDelegate)
+#include "tst_annotationdelegate.moc"
