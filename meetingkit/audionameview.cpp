@@ -75,9 +75,12 @@ void AudioNameView::setAudioLevel(int level)
 
 void AudioNameView::setName(const QString &name)
 {
-    m_name = name;
-    m_nameLabel->setText(name);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (name != m_name) {
+        m_name = name;
+        m_nameWidth = QFontMetricsF(m_nameLabel->font()).horizontalAdvance(name);
+        m_elidedRoom = -1;
+    }
     elide();
 }
 
@@ -103,10 +106,18 @@ int AudioNameView::nameRoom() const
     return parentWidth - margins.left() - margins.right() - m_audio->width() - m_row->spacing();
 }
 
+// Every relayout of the grid asks again; text layout is only needed when the room changed and the name
+// does not fit it whole.
 void AudioNameView::elide()
 {
-    const QFontMetrics metrics(m_nameLabel->font());
-    m_nameLabel->setText(metrics.elidedText(m_name, Qt::ElideRight, qMax(0, nameRoom())));
+    const int room = qMax(0, nameRoom());
+    if (room == m_elidedRoom)
+        return;
+    m_elidedRoom = room;
+    if (m_nameWidth <= room)
+        m_nameLabel->setText(m_name);
+    else
+        m_nameLabel->setText(QFontMetrics(m_nameLabel->font()).elidedText(m_name, Qt::ElideRight, room));
 }
 
 void AudioNameView::resizeEvent(QResizeEvent *event)

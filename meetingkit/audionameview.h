@@ -38,5 +38,7 @@ private:
     SvgLabel *m_audio;
     QLabel *m_nameLabel;
     QString m_name;
+    qreal m_nameWidth = 0;
+    int m_elidedRoom = -1; // the room the shown name was made for
     bool m_muted = false;
 };

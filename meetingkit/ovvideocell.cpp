@@ -102,19 +102,20 @@ VideoCell::VideoCell(QWidget *parent, bool withoutZoom)
     m_layer = new OvVideoCoverProxyWidget(this);
     m_cellState = new CellState(m_layer);
     m_cellState->updateLayout(size());
-    m_layer->addWidget(m_cellState, Qt::AlignCenter);
+    // Overlays added without alignment are stretched over the whole layer by its grid.
+    m_layer->addWidget(m_cellState, Qt::Alignment());
     m_watermark = new OvWatermark(m_layer);
-    m_layer->addWidget(m_watermark, Qt::AlignCenter);
+    m_layer->addWidget(m_watermark, Qt::Alignment());
     m_watermark->hide();
     m_nameStrip = new AudioNameView(m_layer);
     m_layer->addWidget(m_nameStrip, Qt::AlignLeft | Qt::AlignBottom);
     m_nameStrip->hide();
     m_speakerFrame = new OvBlueRectWidget(m_layer);
-    m_layer->addWidget(m_speakerFrame, Qt::AlignCenter);
+    m_layer->addWidget(m_speakerFrame, Qt::Alignment());
     m_speakerFrame->hide();
     m_border = new QWidget(m_layer);
     m_border->setStyleSheet(QStringLiteral("background-color:transparent;border: 1px solid #919191;"));
-    m_layer->addWidget(m_border, Qt::AlignCenter);
+    m_layer->addWidget(m_border, Qt::Alignment());
     m_border->hide();
 
     m_requestTimer.setSingleShot(true);
@@ -499,6 +500,15 @@ void VideoCell::placeIn(const QRect &canvas)
         relayout();
 }
 
+void VideoCell::placeNativeWindowIn(const QRect &canvas)
+{
+    QWidget *parent = parentWidget();
+    if (canvas.width() == 0 || canvas.height() == 0 || !parent)
+        return;
+    const QRect target = placementFor(videoInfo(), canvas);
+    m_renderWidget->placeNativeWindow(QRect(parent->mapTo(window(), target.topLeft()), target.size()));
+}
+
 void VideoCell::beginInfoUpdate()
 {
     m_live = false;
@@ -545,15 +555,17 @@ void VideoCell::relayout()
     m_renderWidget->setGeometry(0, 0, width(), height());
     placeLayer();
     const QSize layerSize = m_layer->size();
-    m_cellState->setFixedSize(layerSize);
-    m_cellState->move(0, 0);
+    // The layer's grid does the same once it is shown; placing them here keeps a hidden layer right too.
+    // Fixed sizes would lay the grid out once more for every overlay on every relayout.
+    const QRect whole(QPoint(0, 0), layerSize);
+    m_cellState->setGeometry(whole);
     m_nameStrip->setName(m_nameStrip->name());
     m_nameStrip->move(0, layerSize.height() - m_nameStrip->height());
-    m_watermark->setFixedSize(layerSize);
+    m_watermark->setGeometry(whole);
     if (m_watermark->hasExcludedRect())
         setWatermarkCorner(true);
-    m_speakerFrame->setFixedSize(layerSize);
-    m_border->setFixedSize(layerSize);
+    m_speakerFrame->setGeometry(whole);
+    m_border->setGeometry(whole);
     relayoutAnnotation();
     if (m_faceView)
         m_faceView->setFixedSize(layerSize);

@@ -74,6 +74,9 @@ public:
     QString dataSourceId() const;
     // Places the cell by its record's normalised rectangle and border mask; an empty canvas does nothing.
     void placeIn(const QRect &canvas);
+    // Moves the picture's native window to where placeIn will put it, ahead of the widgets; placeIn then
+    // finds it in place.
+    void placeNativeWindowIn(const QRect &canvas);
     static QRect placementFor(const RookSDK::OvVideoStreamInfo &info, const QRect &canvas);
     void beginInfoUpdate();
     void commitInfoUpdate();
