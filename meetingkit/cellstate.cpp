@@ -30,6 +30,8 @@ CellState::CellState(QWidget *parent)
     m_stateRow->setObjectName(QStringLiteral("wgt_video_state"));
     m_stateRow->setGeometry(9, 130, 216, 20);
     m_stateRow->setMaximumSize(16777215, 40);
+    // The style sheet would fill the row with the colour this widget already painted below it.
+    m_stateRow->setAttribute(Qt::WA_NoSystemBackground);
     m_rowLayout->setObjectName(QStringLiteral("horizontalLayout"));
     m_rowLayout->setSpacing(8);
     m_rowLayout->setContentsMargins(0, 0, 0, 0);

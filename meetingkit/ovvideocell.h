@@ -161,6 +161,7 @@ private:
     void _queryAndSetAvatar();
     void showStateMessage(const QString &text, const QString &picture);
     void relayout();
+    QRect layerArea() const;
     void placeLayer();
     void relayoutAnnotation();
     void resetOverlays();
@@ -196,6 +197,8 @@ private:
     bool m_videoShown = false;
     bool m_layerAttached = false;
     bool m_placing = false; // inside placeIn's setGeometry
+    bool m_placingLayer = false;
+    bool m_layerAskedAgain = false;
     bool m_annotationFlag = false;
     bool m_avatarAllowed = true;
     bool m_live = true;
