@@ -2,24 +2,78 @@
 
 #include <svglabel.h>
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QStyleOption>
 
 namespace {
 QString audioIconPath(const QString &suffix)
 {
     return QStringLiteral(":/res/cell/ic_meeting_audio_%1.svg").arg(suffix);
 }
+
+// The strip's parts paint only into the strip's picture, never on their own.
+bool stripPictureBeingMade = false;
+
+class StripPanel : public QWidget
+{
+public:
+    explicit StripPanel(QWidget *parent)
+        : QWidget(parent)
+    {
+        // Its styled background too is painted by paintEvent, for the picture only.
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!stripPictureBeingMade)
+            return;
+        QStyleOption option;
+        option.initFrom(this);
+        QPainter painter(this);
+        style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    }
+};
+
+class StripSvgLabel : public SvgLabel
+{
+public:
+    using SvgLabel::SvgLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (stripPictureBeingMade)
+            SvgLabel::paintEvent(event);
+    }
+};
+
+class StripLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (stripPictureBeingMade)
+            QLabel::paintEvent(event);
+    }
+};
 } // namespace
 
 AudioNameView::AudioNameView(QWidget *parent)
     : QWidget(parent)
-    , m_container(new QWidget(this))
+    , m_container(new StripPanel(this))
     , m_row(new QHBoxLayout(m_container))
-    , m_audio(new SvgLabel(m_container))
-    , m_nameLabel(new QLabel(m_container))
+    , m_audio(new StripSvgLabel(m_container))
+    , m_nameLabel(new StripLabel(m_container))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("AudioNameView"));
@@ -58,26 +112,92 @@ AudioNameView::AudioNameView(QWidget *parent)
     m_audio->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0.1);"));
     m_nameLabel->setStyleSheet(
         QStringLiteral("color: white;background-color: rgba(0, 0, 0, 0.1); font-size: 12px;"));
+
+    // The parts are laid out as usual; paintEvent shows their picture.
+    setPartBackgroundsShown(false);
+    for (QWidget *part : {m_container, static_cast<QWidget *>(m_audio), static_cast<QWidget *>(m_nameLabel)})
+        part->installEventFilter(this);
+}
+
+bool AudioNameView::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+        pictureChanged();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void AudioNameView::setPartBackgroundsShown(bool shown)
+{
+    m_audio->setAttribute(Qt::WA_NoSystemBackground, !shown);
+    m_nameLabel->setAttribute(Qt::WA_NoSystemBackground, !shown);
+}
+
+void AudioNameView::pictureChanged()
+{
+    m_pictureValid = false;
+    update();
+}
+
+void AudioNameView::paintEvent(QPaintEvent *)
+{
+    if (m_container->isHidden() || m_container->size().isEmpty())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    if (!m_pictureValid || m_picture.size() != m_container->size() * ratio) {
+        m_picture = QPixmap(m_container->size() * ratio);
+        m_picture.setDevicePixelRatio(ratio);
+        m_picture.fill(Qt::transparent);
+        // The labels' style sheets fill their backgrounds outside paintEvent.
+        setPartBackgroundsShown(true);
+        stripPictureBeingMade = true;
+        m_container->render(&m_picture);
+        stripPictureBeingMade = false;
+        setPartBackgroundsShown(false);
+        m_pictureValid = true;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(m_container->pos(), m_picture);
 }
 
 void AudioNameView::setAudioMuted(bool muted)
 {
     m_muted = muted;
-    m_audio->setIcon(audioIconPath(muted ? QStringLiteral("mute") : QStringLiteral("0")), false);
+    showAudioIcon(audioIconPath(muted ? QStringLiteral("mute") : QStringLiteral("0")));
 }
 
 void AudioNameView::setAudioLevel(int level)
 {
     if (m_muted)
         return;
-    m_audio->setIcon(audioIconPath(QString::number(qBound(0, level, 100) / 10)), false);
+    showAudioIcon(audioIconPath(QString::number(qBound(0, level, 100) / 10)));
+}
+
+void AudioNameView::showAudioIcon(const QString &path)
+{
+    if (path == m_audio->icon())
+        return;
+    m_audio->setIcon(path, false);
+    pictureChanged();
 }
 
 void AudioNameView::setName(const QString &name)
 {
-    m_name = name;
-    m_nameLabel->setText(name);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    if (name != m_name) {
+        m_name = name;
+        m_nameWidth = QFontMetricsF(m_nameLabel->font()).horizontalAdvance(name);
+        m_elidedRoom = -1;
+    }
     elide();
 }
 
@@ -96,17 +216,34 @@ QString AudioNameView::audioIcon() const
     return m_audio->icon();
 }
 
+void AudioNameView::setAvailableWidth(int width)
+{
+    m_availableWidth = width;
+}
+
 int AudioNameView::nameRoom() const
 {
-    const int parentWidth = parentWidget() ? parentWidget()->width() : width();
+    const int parentWidth =
+        m_availableWidth >= 0 ? m_availableWidth : (parentWidget() ? parentWidget()->width() : width());
     const QMargins margins = m_row->contentsMargins();
     return parentWidth - margins.left() - margins.right() - m_audio->width() - m_row->spacing();
 }
 
+// Every relayout of the grid asks again; text layout is only needed when the room changed and the name
+// does not fit it whole.
 void AudioNameView::elide()
 {
-    const QFontMetrics metrics(m_nameLabel->font());
-    m_nameLabel->setText(metrics.elidedText(m_name, Qt::ElideRight, qMax(0, nameRoom())));
+    const int room = qMax(0, nameRoom());
+    if (room == m_elidedRoom)
+        return;
+    m_elidedRoom = room;
+    const QString shown = m_nameWidth <= room
+                              ? m_name
+                              : QFontMetrics(m_nameLabel->font()).elidedText(m_name, Qt::ElideRight, room);
+    if (shown == m_nameLabel->text())
+        return;
+    m_nameLabel->setText(shown);
+    pictureChanged();
 }
 
 void AudioNameView::resizeEvent(QResizeEvent *event)

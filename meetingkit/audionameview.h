@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -8,7 +9,9 @@ class QLabel;
 class SvgLabel;
 
 // The strip in a video cell's bottom-left corner: the microphone level (or the muted mark) and the
-// participant's name, elided to the room the strip has. The full name stays stored. GUI thread only.
+// participant's name, elided to the room the strip has. The full name stays stored. The strip paints a
+// picture of its parts, made again only when one of them changes: the grid moves every strip on each
+// relayout, and style-sheet labels and an SVG cost far more to paint than a picture. GUI thread only.
 class AudioNameView : public QWidget
 {
     Q_OBJECT
@@ -24,19 +27,31 @@ public:
     QString name() const { return m_name; }
     QString shownName() const;
     QString audioIcon() const;
-    // The width the name may take in a strip of that parent width.
+    // The width the name may take: that of the strip's parent, or the width given here (the cell's, when
+    // the strip's parent is cut to the strip).
     int nameRoom() const;
+    void setAvailableWidth(int width);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     void elide();
+    void showAudioIcon(const QString &path);
+    void pictureChanged();
+    void setPartBackgroundsShown(bool shown);
 
     QWidget *m_container;
     QHBoxLayout *m_row;
     SvgLabel *m_audio;
     QLabel *m_nameLabel;
     QString m_name;
+    qreal m_nameWidth = 0;
+    int m_elidedRoom = -1; // the room the shown name was made for
+    int m_availableWidth = -1;
     bool m_muted = false;
+    QPixmap m_picture;
+    bool m_pictureValid = false;
 };

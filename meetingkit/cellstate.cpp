@@ -4,8 +4,10 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QSpacerItem>
+#include <QStyleOption>
 
 namespace {
 const char kPhoneIcon[] = ":/res/meeting/meeting_videoCell_telphone.png";
@@ -28,6 +30,8 @@ CellState::CellState(QWidget *parent)
     m_stateRow->setObjectName(QStringLiteral("wgt_video_state"));
     m_stateRow->setGeometry(9, 130, 216, 20);
     m_stateRow->setMaximumSize(16777215, 40);
+    // The style sheet would fill the row with the colour this widget already painted below it.
+    m_stateRow->setAttribute(Qt::WA_NoSystemBackground);
     m_rowLayout->setObjectName(QStringLiteral("horizontalLayout"));
     m_rowLayout->setSpacing(8);
     m_rowLayout->setContentsMargins(0, 0, 0, 0);
@@ -44,6 +48,8 @@ CellState::CellState(QWidget *parent)
     m_rowLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 
     setAttribute(Qt::WA_StyledBackground);
+    // Both backgrounds are opaque and painted by paintEvent: the grid below is not filled under a cell.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     m_avatar = new OvImageView(this);
     updateLayout(parent ? parent->size() : size());
     m_avatar->enableCircleCrop();
@@ -53,6 +59,14 @@ CellState::CellState(QWidget *parent)
     m_rowLayout->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_stateLabel->clear();
     setStyleSheet(QString::fromLatin1(kNormalBackground));
+}
+
+void CellState::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
 int CellState::avatarSizeFor(const QSize &cellSize)
@@ -71,14 +85,12 @@ void CellState::placeStateRow()
 
 void CellState::updateLayout(const QSize &cellSize)
 {
-    const bool wasVisible = m_avatar->isVisibleTo(this);
-    m_avatar->hide();
+    // Called on every relayout of the grid: the avatar repaints itself when its size or place changes.
     const int edge = avatarSizeFor(cellSize);
-    m_avatar->setImageSize(QSize(edge, edge));
+    // A text avatar is drawn again on every size call; it already fits an unchanged size.
+    if (m_avatar->size() != QSize(edge, edge))
+        m_avatar->setImageSize(QSize(edge, edge));
     m_avatar->move(width() / 2 - m_avatar->width() / 2, height() / 2 - m_avatar->height() / 2);
-    m_avatar->update();
-    if (wasVisible)
-        m_avatar->show();
     m_stateRow->setFixedWidth(cellSize.width());
     placeStateRow();
 }

@@ -35,6 +35,9 @@ public:
 signals:
     void sigImageLoadFinished();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void placeStateRow();
 

@@ -366,6 +366,13 @@ void MeetingLayout::updateLayout(bool repaintProxy)
     logMessage(kGridLayoutTag, 2, "%s, count:%d", "MeetingLayout::updateLayout", m_items.size());
     if (m_batchRunning)
         return;
+    // Each move of a native window waits for the X server; moving them all first, back to back, keeps
+    // the server busy instead of waking it once per cell between the widgets' own work.
+    for (int i = 0; i < m_items.size(); ++i) {
+        VideoCell *cell = cellOf(i);
+        if (cell && !cell->isHidden())
+            cell->placeNativeWindowIn(m_availableRect);
+    }
     for (int i = 0; i < m_items.size(); ++i) {
         VideoCell *cell = cellOf(i);
         if (cell && !cell->isHidden())

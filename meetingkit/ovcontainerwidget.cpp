@@ -7,7 +7,9 @@
 #include <windowsystem.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVariant>
 
@@ -25,20 +27,18 @@ QPoint globalTopLeft(const QWidget *widget)
     return widget->mapToGlobal(QPoint(0, 0));
 }
 
-bool isShapeRelevant(QEvent::Type type)
+// The window's own pixels as the last paint left them, when they can be read directly (device pixels equal
+// to widget pixels); null otherwise.
+const QImage *paintedPixels(QWidget *window)
 {
-    switch (type) {
-    case QEvent::Paint:
-    case QEvent::Show:
-    case QEvent::Hide:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::ChildAdded:
-    case QEvent::ChildRemoved:
-        return true;
-    default:
-        return false;
-    }
+    QBackingStore *store = window->backingStore();
+    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    const auto *image = static_cast<const QImage *>(device);
+    if (image->size() != window->size() || image->format() != QImage::Format_ARGB32_Premultiplied)
+        return nullptr;
+    return image;
 }
 } // namespace
 
@@ -451,8 +451,14 @@ bool OvContainerWidget::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (event->type() == QEvent::Show && widget->isWindow() && widget->inherits("OvToastDialog"))
         noticeToast(widget);
-    if (m_shaped && !m_rendering && isShapeRelevant(event->type()) && widget != this && isAncestorOf(widget))
-        scheduleShape();
+    if (m_shaped && !m_rendering && widget != this && isAncestorOf(widget)) {
+        // Whatever changes on screen is painted: what was painted is scanned again after the paint.
+        if (event->type() == QEvent::Paint)
+            m_shapeDirty +=
+                static_cast<QPaintEvent *>(event)->region().translated(widget->mapTo(this, QPoint()));
+        else if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+            scheduleShape();
+    }
     return false;
 }
 
@@ -480,6 +486,17 @@ bool OvContainerWidget::event(QEvent *event)
     case QEvent::ChildRemoved:
         scheduleShape();
         break;
+    case QEvent::Paint:
+        if (m_shaped && !m_rendering)
+            m_shapeDirty += static_cast<QPaintEvent *>(event)->region();
+        break;
+    case QEvent::UpdateRequest: {
+        // The paint comes first; the shape follows in the same pass, so the window never shows one
+        // frame's pixels through the last frame's shape.
+        const bool handled = QWidget::event(event);
+        refreshShapeWherePainted();
+        return handled;
+    }
     default:
         break;
     }
@@ -558,6 +575,38 @@ QRegion OvContainerWidget::opaqueRegion(const QImage &image)
     return region;
 }
 
+// Reads the painted pixels again only where the last paint touched them. Without direct access to them,
+// or before a first full shape, the whole shape is cut again on the timer.
+void OvContainerWidget::refreshShapeWherePainted()
+{
+    if (m_shapeDirty.isEmpty())
+        return;
+    const QRegion dirty = m_shapeDirty & rect();
+    m_shapeDirty = QRegion();
+    const QImage *pixels = paintedPixels(this);
+    if (!m_shaped || !pixels || mask().isEmpty() || m_shapeTimer.isActive()) {
+        scheduleShape();
+        return;
+    }
+    QRegion region = mask() - dirty;
+    for (const QRect &rect : dirty) {
+        // A view of the painted pixels, no copy.
+        const QImage part(pixels->constScanLine(rect.y()) + rect.x() * 4, rect.width(), rect.height(),
+                          pixels->bytesPerLine(), QImage::Format_ARGB32_Premultiplied);
+        region += opaqueRegion(part).translated(rect.topLeft());
+    }
+    applyShape(region);
+}
+
+void OvContainerWidget::applyShape(QRegion region)
+{
+    // An empty mask would show the whole window; a region outside it shows nothing.
+    if (region.isEmpty())
+        region = QRegion(width(), height(), 1, 1);
+    if (region != mask())
+        setMask(region);
+}
+
 void OvContainerWidget::refreshShape()
 {
     if (!m_shaped) {
@@ -581,10 +630,5 @@ void OvContainerWidget::refreshShape()
         }
     }
     m_rendering = false;
-    QRegion region = opaqueRegion(image);
-    // An empty mask would show the whole window; a region outside it shows nothing.
-    if (region.isEmpty())
-        region = QRegion(width(), height(), 1, 1);
-    if (region != mask())
-        setMask(region);
+    applyShape(opaqueRegion(image));
 }

@@ -78,6 +78,8 @@ private:
     void watchForShape(QObject *object);
     void scheduleShape();
     void refreshShape();
+    void refreshShapeWherePainted();
+    void applyShape(QRegion region);
 
     QPointer<QWidget> m_host;
     bool m_moving = false;
@@ -90,4 +92,5 @@ private:
     bool m_shaped = false;
     bool m_rendering = false;
     QTimer m_shapeTimer;
+    QRegion m_shapeDirty; // painted since the shape was last cut
 };

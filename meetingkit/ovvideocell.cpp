@@ -102,20 +102,25 @@ VideoCell::VideoCell(QWidget *parent, bool withoutZoom)
     m_layer = new OvVideoCoverProxyWidget(this);
     m_cellState = new CellState(m_layer);
     m_cellState->updateLayout(size());
-    m_layer->addWidget(m_cellState, Qt::AlignCenter);
+    // Overlays added without alignment are stretched over the whole layer by its grid.
+    m_layer->addWidget(m_cellState, Qt::Alignment());
     m_watermark = new OvWatermark(m_layer);
-    m_layer->addWidget(m_watermark, Qt::AlignCenter);
+    m_layer->addWidget(m_watermark, Qt::Alignment());
     m_watermark->hide();
     m_nameStrip = new AudioNameView(m_layer);
     m_layer->addWidget(m_nameStrip, Qt::AlignLeft | Qt::AlignBottom);
     m_nameStrip->hide();
     m_speakerFrame = new OvBlueRectWidget(m_layer);
-    m_layer->addWidget(m_speakerFrame, Qt::AlignCenter);
+    m_layer->addWidget(m_speakerFrame, Qt::Alignment());
     m_speakerFrame->hide();
     m_border = new QWidget(m_layer);
     m_border->setStyleSheet(QStringLiteral("background-color:transparent;border: 1px solid #919191;"));
-    m_layer->addWidget(m_border, Qt::AlignCenter);
+    m_layer->addWidget(m_border, Qt::Alignment());
     m_border->hide();
+    for (QWidget *overlay :
+         {static_cast<QWidget *>(m_cellState), static_cast<QWidget *>(m_watermark),
+          static_cast<QWidget *>(m_nameStrip), static_cast<QWidget *>(m_speakerFrame), m_border})
+        overlay->installEventFilter(this);
 
     m_requestTimer.setSingleShot(true);
     m_requestTimer.setInterval(kRequestTextMs);
@@ -459,6 +464,13 @@ bool VideoCell::event(QEvent *event)
 
 bool VideoCell::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != m_filteredWindow && watched->parent() == m_layer) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::ShowToParent || type == QEvent::HideToParent ||
+            (type == QEvent::Resize && watched == m_nameStrip))
+            placeLayer();
+        return false;
+    }
     if (watched == m_filteredWindow && event->type() == QEvent::ScreenChangeInternal)
         QCoreApplication::postEvent(this, new QResizeEvent(size(), size()));
     return OvVideoCell::eventFilter(watched, event);
@@ -499,6 +511,15 @@ void VideoCell::placeIn(const QRect &canvas)
         relayout();
 }
 
+void VideoCell::placeNativeWindowIn(const QRect &canvas)
+{
+    QWidget *parent = parentWidget();
+    if (canvas.width() == 0 || canvas.height() == 0 || !parent)
+        return;
+    const QRect target = placementFor(videoInfo(), canvas);
+    m_renderWidget->placeNativeWindow(QRect(parent->mapTo(window(), target.topLeft()), target.size()));
+}
+
 void VideoCell::beginInfoUpdate()
 {
     m_live = false;
@@ -531,32 +552,63 @@ bool VideoCell::contentChanged() const
     return m_pending.isContent != m_info.isContent;
 }
 
+// The layer covers the whole cell while an overlay that fills it shows. With only the name strip (a cell
+// showing video) it is cut down to the strip: whatever moves or resizes the layer repaints that much of the
+// window it lives on, and the grid moves every layer on every relayout.
+QRect VideoCell::layerArea() const
+{
+    const QWidget *filling[] = {m_cellState, m_watermark, m_speakerFrame, m_border, m_faceView, m_annotation};
+    for (const QWidget *overlay : filling) {
+        if (overlay && !overlay->isHidden())
+            return rect();
+    }
+    if (m_nameStrip->isHidden())
+        return QRect();
+    return QRect(0, height() - m_nameStrip->height(), m_nameStrip->width(), m_nameStrip->height()) & rect();
+}
+
 void VideoCell::placeLayer()
 {
-    if (m_layer->parentWidget() == this)
-        m_layer->setGeometry(0, 0, width(), height());
-    else if (parentWidget())
-        m_layer->setGeometry(
-            QRect(m_layer->parentWidget()->mapFromGlobal(mapToGlobal(QPoint(0, 0))), size()));
+    // Sizing the layer lays out its grid, which may resize the strip and so ask again: once more is enough.
+    if (m_placingLayer) {
+        m_layerAskedAgain = true;
+        return;
+    }
+    m_placingLayer = true;
+    for (int pass = 0; pass < 2; ++pass) {
+        m_layerAskedAgain = false;
+        const QRect area = layerArea();
+        if (m_layer->parentWidget() == this)
+            m_layer->setGeometry(area);
+        else if (parentWidget())
+            m_layer->setGeometry(
+                QRect(m_layer->parentWidget()->mapFromGlobal(mapToGlobal(area.topLeft())), area.size()));
+        // The strip keeps to the cell's bottom-left corner whatever the layer covers.
+        m_nameStrip->move(QPoint(0, height() - m_nameStrip->height()) - area.topLeft());
+        if (!m_layerAskedAgain)
+            break;
+    }
+    m_placingLayer = false;
 }
 
 void VideoCell::relayout()
 {
     m_renderWidget->setGeometry(0, 0, width(), height());
-    placeLayer();
-    const QSize layerSize = m_layer->size();
-    m_cellState->setFixedSize(layerSize);
-    m_cellState->move(0, 0);
+    // The overlays that fill the cell get its size even while the layer covers less; the layer's grid
+    // does the same once they show. Fixed sizes would lay the grid out again for each of them.
+    const QRect whole = rect();
+    m_cellState->setGeometry(whole);
+    m_nameStrip->setAvailableWidth(width());
     m_nameStrip->setName(m_nameStrip->name());
-    m_nameStrip->move(0, layerSize.height() - m_nameStrip->height());
-    m_watermark->setFixedSize(layerSize);
+    placeLayer();
+    m_watermark->setGeometry(whole);
     if (m_watermark->hasExcludedRect())
         setWatermarkCorner(true);
-    m_speakerFrame->setFixedSize(layerSize);
-    m_border->setFixedSize(layerSize);
+    m_speakerFrame->setGeometry(whole);
+    m_border->setGeometry(whole);
     relayoutAnnotation();
     if (m_faceView)
-        m_faceView->setFixedSize(layerSize);
+        m_faceView->setFixedSize(size());
 }
 
 void VideoCell::showEvent(QShowEvent *event)
@@ -731,6 +783,7 @@ void VideoCell::closeAnnotation()
     m_annotation->close();
     delete m_annotation;
     m_annotation = nullptr;
+    placeLayer();
     m_layer->lower();
 }
 
@@ -761,6 +814,7 @@ void VideoCell::annotation(QWidget *host, bool option)
     if (!m_annotation) {
         m_annotation = new Annotation(host, m_zoomX, m_zoomY, m_layer);
         m_layer->addWidget(m_annotation, Qt::AlignCenter);
+        m_annotation->installEventFilter(this);
         relayoutAnnotation();
         qRegisterMetaType<AnnotationAction>("AnnotationAction");
         connect(m_annotation, &Annotation::sigAnnotationRecvContentAction, this,
@@ -876,7 +930,8 @@ FaceView *VideoCell::faceView()
     if (!m_faceView) {
         m_faceView = new FaceView;
         m_layer->addWidget(m_faceView, Qt::AlignCenter);
-        m_faceView->setFixedSize(m_layer->size());
+        m_faceView->installEventFilter(this);
+        m_faceView->setFixedSize(size());
         m_faceView->hide();
         m_faceView->setSourceSize(int(m_info.videoWidth), int(m_info.videoHeight));
     }

@@ -74,6 +74,9 @@ public:
     QString dataSourceId() const;
     // Places the cell by its record's normalised rectangle and border mask; an empty canvas does nothing.
     void placeIn(const QRect &canvas);
+    // Moves the picture's native window to where placeIn will put it, ahead of the widgets; placeIn then
+    // finds it in place.
+    void placeNativeWindowIn(const QRect &canvas);
     static QRect placementFor(const RookSDK::OvVideoStreamInfo &info, const QRect &canvas);
     void beginInfoUpdate();
     void commitInfoUpdate();
@@ -158,6 +161,7 @@ private:
     void _queryAndSetAvatar();
     void showStateMessage(const QString &text, const QString &picture);
     void relayout();
+    QRect layerArea() const;
     void placeLayer();
     void relayoutAnnotation();
     void resetOverlays();
@@ -193,6 +197,8 @@ private:
     bool m_videoShown = false;
     bool m_layerAttached = false;
     bool m_placing = false; // inside placeIn's setGeometry
+    bool m_placingLayer = false;
+    bool m_layerAskedAgain = false;
     bool m_annotationFlag = false;
     bool m_avatarAllowed = true;
     bool m_live = true;

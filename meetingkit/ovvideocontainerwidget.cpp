@@ -11,6 +11,8 @@
 #include <rooksdkconvert.h>
 #include <rooksdkqtrecords.h>
 
+#include <QPainter>
+#include <QStyleOption>
 #include <QVariant>
 
 #include <cstring>
@@ -51,6 +53,8 @@ OvVideoContainerWidget::OvVideoContainerWidget(QWidget *parent, OvRenderManager 
     // leave their last pictures behind.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("background-color:#101114"));
+    // The background is opaque and painted by paintEvent, so the window below skips its own fill here.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     connect(m_layout, &MeetingLayout::sigPrepareLayoutFinish, this,
             &OvVideoContainerWidget::sigPrepareLayoutFinish);
     connect(m_layout, &MeetingLayout::sigDoLayoutFinished, this,
@@ -63,6 +67,14 @@ OvVideoContainerWidget::~OvVideoContainerWidget()
 {
     // The cells go back to the pool before this widget, their parent, would delete them.
     m_layout->clearItems();
+}
+
+void OvVideoContainerWidget::paintEvent(QPaintEvent *)
+{
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
 }
 
 void OvVideoContainerWidget::setVideoStreamList(const QVector<RookSDK::OvVideoStreamInfo> &streams)

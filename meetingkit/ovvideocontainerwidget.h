@@ -81,6 +81,9 @@ signals:
     void sigUnlockedCell(bool requestLayout);
     void sigAnnotationCellAction(AnnotationAction action, bool isRaised);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void leaveLockedState(bool requestLayout);
 

@@ -30,7 +30,20 @@ bool isZoomableContent(const RookSDK::OvVideoStreamInfo &stream)
 
 OvVideoRenderWidget::OvVideoRenderWidget(QWidget *parent)
     : QWidget(parent)
-{}
+{
+    m_zoomRectTimer.setSingleShot(true);
+    m_zoomRectTimer.setInterval(settleDelayMs);
+    connect(&m_zoomRectTimer, &QTimer::timeout, this, [this] {
+        QSize size = m_container->size();
+        emit sigContentZoomRect(size);
+    });
+    m_zoomMoveTimer.setSingleShot(true);
+    m_zoomMoveTimer.setInterval(settleDelayMs);
+    connect(&m_zoomMoveTimer, &QTimer::timeout, this, [this] {
+        QPoint point = m_scrollPosition;
+        emit sigContentZoomMove(point);
+    });
+}
 
 OvVideoRenderWidget::~OvVideoRenderWidget()
 {
@@ -50,6 +63,8 @@ void OvVideoRenderWidget::init(bool zoomable)
     m_container = QWidget::createWindowContainer(m_window, this, Qt::FramelessWindowHint);
     m_container->setAttribute(Qt::WA_NoSystemBackground);
     m_container->setAttribute(Qt::WA_TranslucentBackground);
+    // Covered by the native window: the widgets below need not paint under it.
+    m_container->setAttribute(Qt::WA_OpaquePaintEvent);
     m_container->setUpdatesEnabled(true);
     m_container->setStyleSheet(QStringLiteral("background:blue"));
     m_window->installEventFilter(this);
@@ -115,14 +130,7 @@ void OvVideoRenderWidget::_setZoomMulti(int w, int h, float factor, bool reveal)
     if (!m_scrollArea)
         return;
     if (!isZoomableContent(m_stream)) {
-        if (m_container->size() != QSize(w, h)) {
-            m_container->resize(w, h);
-            // A shown container has resized its window already; every resize of a child window waits
-            // for the X server.
-            if (m_window->size() != QSize(w, h))
-                m_window->resize(w, h);
-            emitZoomRectLater();
-        }
+        fitUnzoomed(QSize(w, h));
         return;
     }
     OvContentZoomManager *zoom = OvContentZoomManager::instance();
@@ -205,6 +213,18 @@ void OvVideoRenderWidget::setDetachWhenHidden(bool on)
     m_detachWhenHidden = m_zoomable ? (m_detachWhenHidden && !on) : on;
 }
 
+void OvVideoRenderWidget::placeNativeWindow(const QRect &area)
+{
+    if (!m_container || m_container->parentWidget() != this || m_container->isHidden() || isHidden() ||
+        isZoomableContent(m_stream))
+        return;
+    QWidget *top = window();
+    if (!m_window->isVisible() || !top->windowHandle() || m_window->parent() != top->windowHandle())
+        return;
+    // The surface fills its cell, the container fills the surface (see resizeEvent and moveEvent).
+    m_window->setGeometry(QRect(area.topLeft() + pos() + m_container->pos(), area.size()));
+}
+
 void OvVideoRenderWidget::reapplyPlacement()
 {
     if (m_scrollArea) {
@@ -271,6 +291,11 @@ void OvVideoRenderWidget::resizeEvent(QResizeEvent *event)
         return;
     }
     m_scrollArea->resize(size);
+    if (!isZoomableContent(m_stream)) {
+        // Every relayout of the grid comes here for each cell; nothing to zoom, only the window to size.
+        fitUnzoomed(size);
+        return;
+    }
     float factor = OvContentZoomManager::instance()->factor;
     if (OvContentZoomManager::instance()->mode == 1 && m_stream.videoHeight != 0 && size.height() != 0)
         factor = fillFactor(size.width(), size.height());
@@ -379,18 +404,25 @@ bool OvVideoRenderWidget::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
+void OvVideoRenderWidget::fitUnzoomed(const QSize &size)
+{
+    if (m_container->size() == size)
+        return;
+    m_container->resize(size);
+    // A shown container has resized its window already; every resize of a child window waits for the
+    // X server.
+    if (m_window->size() != size)
+        m_window->resize(size);
+    emitZoomRectLater();
+}
+
+// One timer each, restarted: a burst of relayouts reports the settled size and position once.
 void OvVideoRenderWidget::emitZoomRectLater()
 {
-    QTimer::singleShot(settleDelayMs, this, [this] {
-        QSize size = m_container->size();
-        emit sigContentZoomRect(size);
-    });
+    m_zoomRectTimer.start();
 }
 
 void OvVideoRenderWidget::emitZoomMoveLater()
 {
-    QTimer::singleShot(settleDelayMs, this, [this] {
-        QPoint point = m_scrollPosition;
-        emit sigContentZoomMove(point);
-    });
+    m_zoomMoveTimer.start();
 }

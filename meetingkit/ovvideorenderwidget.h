@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QTimer>
 #include <QWidget>
 
 class QScrollArea;
@@ -37,6 +38,10 @@ public:
     void setZoomEnabled(bool on);
     void setPanBlocked(bool on);
     void setDetachWhenHidden(bool on);
+    // Gives the native window the geometry the window container will ask for once this surface fills
+    // `area` (in the top-level window's coordinates). Only an unzoomed window embedded straight into the
+    // top-level window is placed; any other is left to the container.
+    void placeNativeWindow(const QRect &area);
 
     QWidget *nativeContainer() const { return m_container; }
     QWindow *nativeWindow() const { return m_window; }
@@ -60,6 +65,7 @@ private:
     void reapplyPlacement();
     void resendToWindow(QEvent *event);
     void dragTo(const QPoint &globalPosition);
+    void fitUnzoomed(const QSize &size);
     void emitZoomRectLater();
     void emitZoomMoveLater();
     void setGrabCursor(bool on);
@@ -77,4 +83,6 @@ private:
     bool m_panBlocked = false;
     QPoint m_scrollPosition;
     ScrollRange m_range;
+    QTimer m_zoomRectTimer;
+    QTimer m_zoomMoveTimer;
 };

@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QResource>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -14,7 +15,12 @@ class TestCellOverlays : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { MeetingKitEngine::prepareProcess(); }
+    void initTestCase()
+    {
+        MeetingKitEngine::prepareProcess();
+        // The strip's microphone icons live in the meeting-kit bundle.
+        QVERIFY(QResource::registerResource(qEnvironmentVariable("TAMARO_BIN_DIR") + "/OvMeetingkit.rcc"));
+    }
 
     void avatarSizeFollowsTheCell_data();
     void avatarSizeFollowsTheCell();
@@ -24,6 +30,8 @@ private slots:
     void levelIconsAndMute_data();
     void levelIconsAndMute();
     void longNamesAreElidedAndKept();
+    void stripPictureFollowsItsParts_data();
+    void stripPictureFollowsItsParts();
     void formCarriesItsObjectNames();
 };
 
@@ -134,6 +142,52 @@ void TestCellOverlays::longNamesAreElidedAndKept()
     QResizeEvent resize(strip.size(), strip.size()); // a resize elides again for the new room
     QCoreApplication::sendEvent(&strip, &resize);
     QCOMPARE(strip.shownName(), name);
+}
+
+void TestCellOverlays::stripPictureFollowsItsParts_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("name") << 0;
+    QTest::newRow("muted") << 1;
+    QTest::newRow("level") << 2;
+    QTest::newRow("room too small for the name") << 3;
+}
+
+// The strip paints a kept picture of its parts; each change of a part must show.
+void TestCellOverlays::stripPictureFollowsItsParts()
+{
+    QFETCH(int, change);
+    QWidget parent;
+    parent.resize(640, 360);
+    AudioNameView strip(&parent);
+    strip.setAudioMuted(false);
+    strip.setName(QStringLiteral("Alice Zhang"));
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const QImage before = strip.grab().toImage();
+    bool textShows = false;
+    for (int y = 0; y < before.height() && !textShows; ++y) {
+        for (int x = 0; x < before.width() && !textShows; ++x)
+            textShows = qGray(before.pixel(x, y)) > 200 && qAlpha(before.pixel(x, y)) > 200;
+    }
+    QVERIFY2(textShows, "the name's white text is in the picture");
+
+    switch (change) {
+    case 0:
+        strip.setName(QStringLiteral("Bob Li"));
+        break;
+    case 1:
+        strip.setAudioMuted(true);
+        break;
+    case 2:
+        strip.setAudioLevel(90);
+        break;
+    default:
+        strip.setAvailableWidth(60);
+        strip.setName(strip.name());
+        break;
+    }
+    QVERIFY(strip.grab().toImage() != before);
 }
 
 void TestCellOverlays::formCarriesItsObjectNames()

@@ -78,6 +78,7 @@ private slots:
     void carriedWidgetsWithoutFollowTakeTheContainersRect();
     void toastOverTheHostTellsItsWindow();
     void shapedContainerLeavesTheVideoVisible();
+    void shapeFollowsAMoveInTheSamePass();
     void shapeKeepsWhatAnAlphaMaskKeeps_data();
     void shapeKeepsWhatAnAlphaMaskKeeps();
 
@@ -258,6 +259,27 @@ void TestOvContainerWidget::shapedContainerLeavesTheVideoVisible()
     // A grown badge is cut out again once the next frame came.
     badge->resize(300, 200);
     QTRY_VERIFY(container->mask().contains(QPoint(200, 150)));
+}
+
+// A moved overlay's pixels and the window's shape change in one pass of the event loop, never a frame apart.
+void TestOvContainerWidget::shapeFollowsAMoveInTheSamePass()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    auto *badge = new QWidget(container);
+    badge->setAttribute(Qt::WA_StyledBackground);
+    badge->setStyleSheet(QStringLiteral("background-color:rgb(0,200,0);"));
+    badge->setGeometry(0, 0, 80, 30);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(container->isShaped());
+    QTRY_VERIFY(container->mask().contains(QPoint(40, 15)));
+
+    badge->move(200, 100);
+    QCoreApplication::sendPostedEvents(container, QEvent::UpdateRequest);
+    QVERIFY(container->mask().contains(QPoint(240, 115)));
+    QVERIFY(!container->mask().contains(QPoint(40, 15)));
+    QCOMPARE(container->mask(), QRegion(200, 100, 80, 30));
 }
 
 void TestOvContainerWidget::shapeKeepsWhatAnAlphaMaskKeeps_data()

@@ -84,6 +84,8 @@ private slots:
     void recycledCellKeepsSurfaceHiddenAfterLateTimer();
     void recycleClearsOverlaysAndParent();
     void layerMovesOntoTheHostProxyWhileVideoShows();
+    void layerCoversWhatItsOverlaysShow_data();
+    void layerCoversWhatItsOverlaysShow();
     void missingProxyIsLoggedAndLayerStays();
     void snapshotNamesStayInTheFolder_data();
     void snapshotNamesStayInTheFolder();
@@ -331,6 +333,47 @@ void TestVideoCell::layerMovesOntoTheHostProxyWhileVideoShows()
     shown.cell->setRecycle(true);
     QCOMPARE(shown.cell->overlayLayer()->parentWidget(), shown.cell);
     delete shown.cell;
+}
+
+void TestVideoCell::layerCoversWhatItsOverlaysShow_data()
+{
+    QTest::addColumn<bool>("strip");
+    QTest::addColumn<bool>("border");
+    QTest::newRow("strip alone") << true << false;
+    QTest::newRow("strip and border") << true << true;
+    QTest::newRow("border alone") << false << true;
+    QTest::newRow("nothing") << false << false;
+}
+
+// The layer is cut to the name strip while nothing that fills the cell shows, and grows back with it; the
+// strip stays in the cell's bottom-left corner through relayouts.
+void TestVideoCell::layerCoversWhatItsOverlaysShow()
+{
+    QFETCH(bool, strip);
+    QFETCH(bool, border);
+    ShownCell shown;
+    shown.cell->setVideoInfo(stream("200@ne", 5));
+    QVERIFY(shown.cell->isVideoShown());
+    shown.cell->setNameStripVisible(strip);
+    shown.cell->setBorderVisible(border);
+    for (const QSize size : {QSize(640, 360), QSize(320, 180)}) {
+        shown.cell->resize(size);
+        const QRect layer = shown.cell->overlayLayer()->geometry();
+        if (border)
+            QCOMPARE(layer, shown.cell->rect());
+        else if (!strip)
+            QVERIFY(layer.isEmpty());
+        else
+            QCOMPARE(layer,
+                     QRect(QPoint(0, size.height() - layer.height()), shown.cell->nameStrip()->size()));
+        if (strip) {
+            const QWidget *nameStrip = shown.cell->nameStrip();
+            QCOMPARE(nameStrip->mapTo(shown.cell, QPoint(0, nameStrip->height())), QPoint(0, size.height()));
+        }
+    }
+    // A filling overlay shown later takes the whole cell again.
+    shown.cell->setBorderVisible(true);
+    QCOMPARE(shown.cell->overlayLayer()->geometry(), shown.cell->rect());
 }
 
 void TestVideoCell::missingProxyIsLoggedAndLayerStays()

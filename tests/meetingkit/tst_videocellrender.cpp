@@ -105,7 +105,7 @@ void TestVideoCellRender::localCellShowsTheCameraAndSurvivesAMove()
     QVERIFY(QTest::qWaitForWindowExposed(&first));
     const quint32 id = cell->renderId();
     adaptor->startCamera(false, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(cell->renderWidget()->nativeWindow()), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT((first.raise(), showsColourBars(cell->renderWidget()->nativeWindow())), 15000);
 
     // Another window takes the cell: the engine keeps drawing into the same native window.
     second.setGeometry(600, 80, 400, 240);
@@ -116,7 +116,7 @@ void TestVideoCellRender::localCellShowsTheCameraAndSurvivesAMove()
     cell->show();
     QCOMPARE(cell->renderId(), id);
     QTRY_COMPARE(cell->overlayLayer()->parentWidget(), OvContainerWidget::containerOf(&second));
-    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(cell->renderWidget()->nativeWindow()), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT((second.raise(), showsColourBars(cell->renderWidget()->nativeWindow())), 15000);
     adaptor->stopCamera(1);
 }
 
@@ -163,7 +163,8 @@ void TestVideoCellRender::zoomedNeighbourLeavesThePictureOnTop()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     adaptor->startCamera(false, 1);
-    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(camera->renderWidget()->nativeWindow()), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT((window.raise(), showsColourBars(camera->renderWidget()->nativeWindow())),
+                             15000);
 
     // Zoomable content clips its picture in a scroll area, which turns the grid into native windows.
     RookSDK::OvVideoStreamInfo shared;
@@ -179,8 +180,10 @@ void TestVideoCellRender::zoomedNeighbourLeavesThePictureOnTop()
     content->setVideoInfo(shared);
     content->show();
     QTRY_VERIFY(grid->internalWinId());
-    QTest::qWait(300);
-    QVERIFY(showsColourBars(camera->renderWidget()->nativeWindow()));
+    // Other tests' windows may share the screen and cover this one for a while; raising it brings the
+    // picture back only if the picture is on top inside the window.
+    QTRY_VERIFY_WITH_TIMEOUT((window.raise(), showsColourBars(camera->renderWidget()->nativeWindow())),
+                             15000);
     adaptor->stopCamera(1);
 }
 
