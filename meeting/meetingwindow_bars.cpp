@@ -6,6 +6,7 @@
 #include "meetingwindowpresenter.h"
 #include "subtitlebar.h"
 
+#include <applyrequesetdetaildialog.h>
 #include <audiomanager.h>
 #include <cachekeys.h>
 #include <guithread.h>
@@ -219,6 +220,9 @@ void MeetingWindow::leaveFromToolbar()
     OvCache::instance()->set(QStringLiteral("user hangup"), cacheKeyMeetingResumeEndReason());
     releasePopup(m_inviteLink);
     closeRecordFinishNotice();
+    // A group admin is asked first; the answer comes back through the group handler.
+    if (!groupAllowsLeaving())
+        return;
     _leaveMeeting(dataProvider()->mayEndForAll());
 }
 
@@ -470,6 +474,14 @@ void MeetingWindow::_showInviteLink()
     m_inviteLink->show();
 }
 
-// The locked-layout notice is answered by its connection; the request list and the questionnaire
-// answer their own notices.
-void MeetingWindow::onNotifyBtnClicked(int) {}
+// The locked-layout notice is answered by the banner's connection before this runs.
+void MeetingWindow::onNotifyBtnClicked(int type)
+{
+    mustBeOnGuiThread("MeetingWindow::onNotifyBtnClicked");
+    if (type == MeetingNotifyWidget::Notify_SpeakRequest && m_applyRequestDialog) {
+        m_applyRequestDialog->show();
+        m_applyRequestDialog->raise();
+    } else if (type == MeetingNotifyWidget::Notify_Questionnaire) {
+        logMessage("UI", 2, "%s questionnaire window not offered", "MeetingWindow::onNotifyBtnClicked");
+    }
+}
