@@ -103,6 +103,11 @@ public:
     // The pictures of the remote participants whose video is on, by the render window they are shown in.
     std::map<unsigned, TestPicture> remotePictures() const;
 
+    // Interpretation (interpretationsimulation.cpp): the channel the user hears, -1 the original audio only;
+    // read by client threads.
+    void listenTo(int languageId);
+    int listeningChannel() const { return listening.load(); }
+
 private:
     enum class Phase { Idle, Connecting, Connected };
 
@@ -247,6 +252,16 @@ private:
     std::size_t contentSharer = static_cast<std::size_t>(-1);
     unsigned contentRenderId = 0;
     bool networkDropped = false; // only the session's first call to the unstable meeting drops
+
+    // Interpretation: the script of 100200300, switching it on with two channels and later assigning the
+    // English channel to the user.
+    static constexpr int interpretationOnAfter = 12000;
+    static constexpr int channelAssignedAfter = 30000;
+    void startInterpretationScript();
+    void switchInterpretationOn();
+    void assignEnglishChannel();
+    void sendInterpretation(int messageType, int languageId) const;
+    std::atomic<int> listening{-1};
 };
 
 } // namespace StandIn

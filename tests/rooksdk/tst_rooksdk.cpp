@@ -69,6 +69,7 @@ private slots:
     void expiryReminderComesOncePerSession();
 
     void webPagesLieBesideTheLibrary();
+    void listeningChannelIsRememberedUntilReset();
 
 private:
     void signIn();
@@ -847,6 +848,17 @@ void TestRookSdk::webPagesLieBesideTheLibrary()
     QTRY_VERIFY(recorder.has("onGetLiveDomainUrlResult"));
     QCOMPARE(recorder.last("onGetLiveDomainUrlResult").text,
              std::string("https://live.standin.velmora.invalid"));
+}
+
+void TestRookSdk::listeningChannelIsRememberedUntilReset()
+{
+    signIn();
+    connectTo("100200300", "");
+    QCOMPARE(engine->getLastLanguageId(), -1);
+    engine->openLanguageChannel(2, "", true, false);
+    QCOMPARE(engine->getLastLanguageId(), 2);
+    engine->resetLanguageChannel(true);
+    QCOMPARE(engine->getLastLanguageId(), -1);
 }
 
 TAMARO_TEST_GUILESS_MAIN(TestRookSdk)
