@@ -65,13 +65,15 @@ void MeetingSimulation::sendInterpretation(int messageType, int languageId) cons
         message.nameCn = named->nameCn;
         message.nameEn = named->nameEn;
     }
-    callbacks.send([&message](RookSDK::IRookSDKCallbacks &client) { client.onTranslatioWSMessageRecieved(message); });
+    callbacks.send(
+        [&message](RookSDK::IRookSDKCallbacks &client) { client.onTranslatioWSMessageRecieved(message); });
 }
 
 void MeetingSimulation::listenTo(int languageId)
 {
     listening.store(languageId > 0 ? languageId : -1);
-    log.engine("listening to " + (languageId > 0 ? "channel " + std::to_string(languageId) : std::string("the original")));
+    log.engine("listening to " +
+               (languageId > 0 ? "channel " + std::to_string(languageId) : std::string("the original")));
 }
 
 void StandInEngine::openLanguageChannel(int languageId, const char *, bool, bool)
