@@ -255,8 +255,8 @@ private:
 
     // Interpretation: the script of 100200300, switching it on with two channels and later assigning the
     // English channel to the user.
-    static constexpr int interpretationOnAfter = 12000;
-    static constexpr int channelAssignedAfter = 30000;
+    static constexpr int interpretationOnAfter = 45000;
+    static constexpr int channelAssignedAfter = 55000;
     void startInterpretationScript();
     void switchInterpretationOn();
     void assignEnglishChannel();

@@ -747,8 +747,11 @@ void TestMeetingWindowBars::speakRequestNoticeOpensTheRequestList()
                  [&request](IRookSDKCallbacks &c) { c.onApplySpeakingResult(0, request); }});
     ApplyRequesetDetailDialog *list = MeetingWindowBarsAccess::requestList(window());
     QVERIFY(list && !list->isVisible());
-    emit MeetingWindowTestAccess::banner(window())->sigNotifyBtnClicked(
-        MeetingNotifyWidget::Notify_SpeakRequest);
+    auto *details = MeetingWindowTestAccess::banner(window())->findChild<QToolButton *>(
+        QStringLiteral("notifyTextButton"));
+    QVERIFY(details);
+    QCOMPARE(details->text(), QStringLiteral("详情"));
+    details->click();
     QVERIFY(list->isVisible());
 }
 
