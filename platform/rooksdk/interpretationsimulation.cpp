@@ -1,6 +1,6 @@
-// Simultaneous interpretation in the demo room 100200300, after the caption demonstration: switched on with a
-// Chinese and an English channel (Alice Zhang interprets), then the administrator assigns the English channel
-// to the user. The channel the client opens is remembered, so the listener's dialog finds it again.
+// Simultaneous interpretation in the demo room 100200300, after the caption demonstration: switched on with
+// a Chinese and an English channel (Alice Zhang interprets), then the administrator assigns the English
+// channel to the user. The channel the client opens is remembered, so the listener's dialog finds it again.
 #include "callbackgate.h"
 #include "enginelog.h"
 #include "meetingsimulation.h"
