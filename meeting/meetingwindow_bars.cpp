@@ -389,9 +389,13 @@ void MeetingWindow::_settingButtonClicked()
 {
     _refreshMoreMenuItems();
     if (m_moreMenu->isHidden()) {
-        const QPoint at(toolbarAnchorX(OvToolBarButtonTypeSetting, m_moreMenu->parentWidget()) -
-                            m_moreMenu->width() / 2,
-                        height() - m_ui->bottom_bar_holder->height() - m_moreMenu->height());
+        // The menu rises over the video, whose native cells would cover a child of the window itself.
+        QWidget *over = videoAreaOrWindow();
+        if (m_moreMenu->parentWidget() != over)
+            m_moreMenu->setParent(over);
+        const int barTop = over->mapFromGlobal(m_ui->bottom_bar_holder->mapToGlobal(QPoint())).y();
+        const QPoint at(toolbarAnchorX(OvToolBarButtonTypeSetting, over) - m_moreMenu->width() / 2,
+                        qMax(0, barTop - m_moreMenu->height()));
         m_moreMenu->move(at);
         m_moreMenu->show();
         m_moreMenu->raise();

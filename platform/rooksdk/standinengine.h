@@ -276,8 +276,9 @@ public:
         neutral("setVideoLowLightEnhanceOptions");
     }
     void setRemoteContentSharpenEnabled(bool) override { neutral("setRemoteContentSharpenEnabled"); }
-    void startCloudRecord(bool) override { neutral("startCloudRecord"); }
-    void stopCloudRecord() override { neutral("stopCloudRecord"); }
+    // Cloud recording (recordingsimulation.cpp).
+    void startCloudRecord(bool flag) override;
+    void stopCloudRecord() override;
     void startLocalRecord(const char *, RookSDK::OvLocalRecordType, RookSDK::OvLocalRecordMode,
                           RookSDK::OvVideoResolution, bool,
                           const RookSDK::OvLocalRecordBusinessInfo &) override

@@ -336,6 +336,8 @@ void TestMeetingWindowBars::clicksCloseTheMoreMenuExceptSetting()
     MeetingSettings *menu = MeetingWindowBarsAccess::moreMenu(window());
     window()->onToolBarButtonClicked(OvToolBarButtonTypeSetting);
     QVERIFY(menu->isVisible());
+    // Over the video, where the window's own children would lie under the native cells.
+    QCOMPARE(menu->parentWidget(), static_cast<QWidget *>(OvContainerWidget::containerOf(window())));
     window()->onToolBarButtonClicked(OvToolBarButtonTypeInvited);
     QVERIFY(!menu->isVisible());
     window()->onToolBarButtonClicked(OvToolBarButtonTypeSetting);

@@ -70,6 +70,7 @@ private slots:
 
     void webPagesLieBesideTheLibrary();
     void listeningChannelIsRememberedUntilReset();
+    void cloudRecordingAnswersStartAndStop();
 
 private:
     void signIn();
@@ -859,6 +860,16 @@ void TestRookSdk::listeningChannelIsRememberedUntilReset()
     QCOMPARE(engine->getLastLanguageId(), 2);
     engine->resetLanguageChannel(true);
     QCOMPARE(engine->getLastLanguageId(), -1);
+}
+
+void TestRookSdk::cloudRecordingAnswersStartAndStop()
+{
+    signIn();
+    connectTo("100200300", "");
+    engine->startCloudRecord(true);
+    QTRY_VERIFY(recorder.has("onRecordResult", [](const EngineEvent &e) { return e.a == 1 && e.b == 0; }));
+    engine->stopCloudRecord();
+    QTRY_VERIFY(recorder.has("onRecordResult", [](const EngineEvent &e) { return e.a == 0 && e.b == 0; }));
 }
 
 TAMARO_TEST_GUILESS_MAIN(TestRookSdk)
