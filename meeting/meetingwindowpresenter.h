@@ -16,7 +16,7 @@ class RookSdkAdaptor;
 namespace RookSDK {
 struct OvConfMgmtInfo;
 struct OvTranlationSource;
-}
+} // namespace RookSDK
 namespace Translate {
 struct TranlationSource;
 }
