@@ -14,6 +14,7 @@
 #include <immanager.h>
 #include <invitelink.h>
 #include <logging.h>
+#include <meetingcontrolmanager.h>
 #include <meetingsettings.h>
 #include <ovaicaptionhandler.h>
 #include <ovcache.h>
@@ -486,6 +487,6 @@ void MeetingWindow::onNotifyBtnClicked(int type)
         m_applyRequestDialog->show();
         m_applyRequestDialog->raise();
     } else if (type == MeetingNotifyWidget::Notify_Questionnaire) {
-        logMessage("UI", 2, "%s questionnaire window not offered", "MeetingWindow::onNotifyBtnClicked");
+        m_meetingControlManager->openQuestionnaireWindow();
     }
 }

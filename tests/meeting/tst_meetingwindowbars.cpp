@@ -5,6 +5,7 @@
 #include <cachekeys.h>
 #include <historysubtitlewidget.h>
 #include <immanager.h>
+#include <meetingcontrolmanager.h>
 #include <meetingnotifywidget.h>
 #include <meetingsettings.h>
 #include <meetingwindowpresenter.h>
@@ -56,6 +57,7 @@ struct MeetingWindowBarsAccess
     static TranslationDialog *listenerDialog(MeetingWindow *w) { return w->m_translationDialog; }
     static OvMeetingBubbleView *meetingBubble(MeetingWindow *w) { return w->m_meetingBubble; }
     static ApplyRequesetDetailDialog *requestList(MeetingWindow *w) { return w->m_applyRequestDialog; }
+    static MeetingControlManager *tools(MeetingWindow *w) { return w->m_meetingControlManager; }
 };
 
 QWidget *MeetingWindowBarsAccess::bottomHolder(MeetingWindow *w)
@@ -160,7 +162,7 @@ private slots:
     void interpreterConfirmsThenSwitchesLanguage();
     void listenersGetTheMenuEntryUntilInterpretationEnds();
     void leaveButtonAsksTheGroupAdminFirst();
-    void speakRequestNoticeOpensTheRequestList();
+    void noticeButtonsOpenTheirWindows();
     void transcriptionButtonFollowsTheConferenceProperty_data();
     void transcriptionButtonFollowsTheConferenceProperty();
     void contentAwaitingBroadcastIsAnnouncedToTheHost_data();
@@ -736,7 +738,7 @@ void TestMeetingWindowBars::leaveButtonAsksTheGroupAdminFirst()
     QCOMPARE(OvCache::instance()->getString(cacheKeyMeetingResumeEndReason()), QStringLiteral("user hangup"));
 }
 
-void TestMeetingWindowBars::speakRequestNoticeOpensTheRequestList()
+void TestMeetingWindowBars::noticeButtonsOpenTheirWindows()
 {
     OvClientConfigResult config;
     config.enterpriseConfig.requestListEnabled = true;
@@ -755,6 +757,9 @@ void TestMeetingWindowBars::speakRequestNoticeOpensTheRequestList()
     QCOMPARE(details->text(), QStringLiteral("详情"));
     details->click();
     QVERIFY(list->isVisible());
+    emit MeetingWindowTestAccess::banner(window())->sigNotifyBtnClicked(
+        MeetingNotifyWidget::Notify_Questionnaire);
+    QCOMPARE(MeetingWindowBarsAccess::tools(window())->questionnaireRequests(), 1);
 }
 
 void TestMeetingWindowBars::transcriptionButtonFollowsTheConferenceProperty_data()
