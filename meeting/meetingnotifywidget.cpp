@@ -282,9 +282,12 @@ void MeetingNotifyWidget::updateNotice(int type, const QString &label, const QSt
             text->setText(label);
     }
     auto *button = container->findChild<QToolButton *>();
-    if (button && !buttonText.isEmpty()) {
-        button->setText(buttonText);
-        button->adjustSize();
+    if (!buttonText.isEmpty()) {
+        if (button)
+            setNoticeButtonText(button, buttonText);
+        else if (noticeStyleOf(type) == ButtonStyle)
+            button = addNoticeButton(
+                type, container->findChild<QWidget *>(QStringLiteral("notifyBackground")), buttonText);
     }
     if (button && !icon.isEmpty())
         applyNoticeIcon(button, icon);
@@ -336,25 +339,34 @@ bool MeetingNotifyWidget::buildButtonNotice(int type, const QString &label, cons
     inner->setContentsMargins(12, 6, 12, 6);
     inner->setSpacing(12);
     inner->addWidget(text);
-    // Without a button text the notice is plain text (a quiz notice that offers no action).
-    if (!buttonText.isEmpty()) {
-        auto *button = new QToolButton(background);
-        button->setObjectName(QStringLiteral("notifyTextButton"));
-        button->setText(buttonText);
-        button->setFixedSize(56, 20);
-        button->setStyleSheet(
-            QStringLiteral("QToolButton{background: %1;border-radius: 3px;color: white;font-size: 12px;}")
-                .arg(themeColour("B1")));
-        const int wanted = button->fontMetrics().horizontalAdvance(buttonText) + 12;
-        if (wanted > 56)
-            button->setFixedWidth(wanted);
-        connect(button, &QToolButton::clicked, this, [this, type] { emit sigNotifyBtnClicked(type); });
-        inner->addWidget(button);
-    }
+    // Without a button text the notice is plain text until the window supplies one (the speaking request's
+    // "详情").
+    if (!buttonText.isEmpty())
+        addNoticeButton(type, background, buttonText);
     auto *outer = new QHBoxLayout(container);
     outer->addWidget(background);
     storeNotice(type, container);
     return true;
+}
+
+QToolButton *MeetingNotifyWidget::addNoticeButton(int type, QWidget *background, const QString &buttonText)
+{
+    auto *button = new QToolButton(background);
+    button->setObjectName(QStringLiteral("notifyTextButton"));
+    button->setFixedSize(56, 20);
+    button->setStyleSheet(
+        QStringLiteral("QToolButton{background: %1;border-radius: 3px;color: white;font-size: 12px;}")
+            .arg(themeColour("B1")));
+    setNoticeButtonText(button, buttonText);
+    connect(button, &QToolButton::clicked, this, [this, type] { emit sigNotifyBtnClicked(type); });
+    background->layout()->addWidget(button);
+    return button;
+}
+
+void MeetingNotifyWidget::setNoticeButtonText(QToolButton *button, const QString &buttonText)
+{
+    button->setText(buttonText);
+    button->setFixedWidth(qMax(56, button->fontMetrics().horizontalAdvance(buttonText) + 12));
 }
 
 bool MeetingNotifyWidget::buildIconNotice(int type, const QString &label, const QString &icon)

@@ -93,6 +93,8 @@ protected:
 
 private:
     bool buildButtonNotice(int type, const QString &label, const QString &buttonText);
+    QToolButton *addNoticeButton(int type, QWidget *background, const QString &buttonText);
+    static void setNoticeButtonText(QToolButton *button, const QString &buttonText);
     bool buildIconNotice(int type, const QString &label, const QString &icon);
     bool buildTextNotice(int type, const QString &label);
     QWidget *newContainer(const char *name);

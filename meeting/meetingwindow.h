@@ -67,6 +67,11 @@ class OvSettingsPage;
 class SideBarWindow;
 class SubtitleBar;
 class TranslationDialog;
+class TranslatorDialog;
+class TranslatePassView;
+namespace Translate {
+struct TranlationSource;
+}
 class recordFinishNotice;
 class ShareToolbar;
 class ShareItemFocusWidget;
@@ -270,8 +275,8 @@ public slots:
     void onLiveStateChanged(int callIndex, bool isStart, const QString &uri, const QString &callUri);
     void onNotifyBtnClicked(int type);
     void onInformationResult(int callIndex, const RookSDK::OvApplySpeakInfo &info);
-    void onTranslateStateChanged();
-    void onTranslationConfigResult();
+    void onTranslateStateChanged(const Translate::TranlationSource &translation, bool isTranslator);
+    void onTranslationConfigResult(bool success);
     void onIMLoadHost();
     void onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &infos);
     void onHostOrCochairResult(bool isHost, bool second);
@@ -614,6 +619,13 @@ private:
     void closeTranscriptionPage();
     void _showTranslationDialog();
     void onCloseTranslationDialog();
+    void onTranslatorSureConfig(const Translate::TranlationSource &translation);
+    void releaseInterpreterWindows();
+    void releaseTranslationWindows();
+    void refreshTranslationDialogIfShown();
+    void _refreshTranscriptionOffer();
+    void onContentShareCount(int count);
+    void showContentShareBubble(int count);
 
     bool m_toolBarVisible = true;
     bool m_bottomBarFloating = false;
@@ -636,6 +648,9 @@ private:
     bool m_neverAskHistoryClose = false;
     qint64 m_firstOpenTime = 0;
     TranslationDialog *m_translationDialog = nullptr;
+    TranslatorDialog *m_translatorDialog = nullptr;
+    TranslatePassView *m_translatePassView = nullptr;
+    int m_contentShareCount = 0;
     // Sharing: the picker, the local share, the share toolbar, media files, other sources, whiteboard,
     // annotation and dual-screen placement.
     void setupSharing();
@@ -735,3 +750,6 @@ private:
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through adaptor.
 void registerMeetingLayoutWindows(RookSdkAdaptor *adaptor);
+
+// The toast for the administrator's interpretation-channel assignment in the given interface language.
+QString translationAssignmentText(const Translate::TranlationSource &translation, const QString &language);

@@ -6,6 +6,7 @@
 #include "meetingwindowpresenter.h"
 #include "subtitlebar.h"
 
+#include <applyrequesetdetaildialog.h>
 #include <audiomanager.h>
 #include <cachekeys.h>
 #include <guithread.h>
@@ -13,6 +14,7 @@
 #include <immanager.h>
 #include <invitelink.h>
 #include <logging.h>
+#include <meetingcontrolmanager.h>
 #include <meetingsettings.h>
 #include <ovaicaptionhandler.h>
 #include <ovcache.h>
@@ -222,6 +224,9 @@ void MeetingWindow::leaveFromToolbar()
     OvCache::instance()->set(QStringLiteral("user hangup"), cacheKeyMeetingResumeEndReason());
     releasePopup(m_inviteLink);
     closeRecordFinishNotice();
+    // A group admin is asked first; the answer comes back through the group handler.
+    if (!groupAllowsLeaving())
+        return;
     _leaveMeeting(dataProvider()->mayEndForAll());
 }
 
@@ -388,9 +393,13 @@ void MeetingWindow::_settingButtonClicked()
 {
     _refreshMoreMenuItems();
     if (m_moreMenu->isHidden()) {
-        const QPoint at(toolbarAnchorX(OvToolBarButtonTypeSetting, m_moreMenu->parentWidget()) -
-                            m_moreMenu->width() / 2,
-                        height() - m_ui->bottom_bar_holder->height() - m_moreMenu->height());
+        // The menu rises over the video, whose native cells would cover a child of the window itself.
+        QWidget *over = videoAreaOrWindow();
+        if (m_moreMenu->parentWidget() != over)
+            m_moreMenu->setParent(over);
+        const int barTop = over->mapFromGlobal(m_ui->bottom_bar_holder->mapToGlobal(QPoint())).y();
+        const QPoint at(toolbarAnchorX(OvToolBarButtonTypeSetting, over) - m_moreMenu->width() / 2,
+                        qMax(0, barTop - m_moreMenu->height()));
         m_moreMenu->move(at);
         m_moreMenu->show();
         m_moreMenu->raise();
@@ -473,6 +482,14 @@ void MeetingWindow::_showInviteLink()
     m_inviteLink->show();
 }
 
-// The locked-layout notice is answered by its connection; the request list and the questionnaire
-// answer their own notices.
-void MeetingWindow::onNotifyBtnClicked(int) {}
+// The locked-layout notice is answered by the banner's connection before this runs.
+void MeetingWindow::onNotifyBtnClicked(int type)
+{
+    mustBeOnGuiThread("MeetingWindow::onNotifyBtnClicked");
+    if (type == MeetingNotifyWidget::Notify_SpeakRequest && m_applyRequestDialog) {
+        m_applyRequestDialog->show();
+        m_applyRequestDialog->raise();
+    } else if (type == MeetingNotifyWidget::Notify_Questionnaire) {
+        m_meetingControlManager->openQuestionnaireWindow();
+    }
+}

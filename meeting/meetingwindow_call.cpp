@@ -297,6 +297,7 @@ void MeetingWindow::_handleAcceptCall(bool begin)
     m_toolBarController->setAudioState(local.audioMuted ? 2 : 1);
     controller->videoOperation(local, 1);
     Translate::TransLateAdapator::instance()->reset();
+    releaseTranslationWindows();
     m_meetingControlManager->closeAllWindows();
 }
 

@@ -6,9 +6,11 @@
 #include "subtitlebar.h"
 
 #include <cachekeys.h>
+#include <grouphandler.h>
 #include <guithread.h>
 #include <historysubtitlewidget.h>
 #include <logging.h>
+#include <meetingsettings.h>
 #include <ovaicaptionhandler.h>
 #include <ovcache.h>
 #include <ovdialog.h>
@@ -19,26 +21,62 @@
 #include <ovtoolbarcontroller.h>
 #include <ovvideocontainerwidget.h>
 #include <translateadapator.h>
+#include <translatepassview.h>
 #include <translationdialog.h>
+#include <translatordialog.h>
+
+#include <applanguage.h>
 
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
+
+constexpr int kTranslationRefreshDelayMs = 500;
+constexpr int kPassViewBottomGap = 76;
 
 QString utf8Text(const RookSDK::OvString &text)
 {
     return QString::fromUtf8(text.c_str(), int(text.size()));
 }
 
+bool isInterpreter(const Translate::TranlationSource &translation)
+{
+    return translation.translatorFirstLanguageId > 0 && translation.translatorSecondLanguageId > 0 &&
+           !translation.channels.isEmpty();
+}
+
 } // namespace
+
+// The administrator's channel assignment, worded in Chinese only for a simplified-Chinese interface.
+QString translationAssignmentText(const Translate::TranlationSource &translation, const QString &language)
+{
+    const bool chinese = language.toLower() == QLatin1String("zh_cn");
+    const bool closed = translation.listenChannel.languageId < 1;
+    if (chinese)
+        return closed ? MeetingWindow::tr("管理员已为您关闭翻译通道")
+                      : MeetingWindow::tr("管理员已为您指定翻译通道为%1通道")
+                            .arg(translation.listenChannel.nameCn);
+    return closed ? QStringLiteral("The administrator has turned off translation channel for you")
+                  : QStringLiteral("The administrator has set %1 translation channel for you")
+                        .arg(translation.listenChannel.nameEn);
+}
 
 void MeetingWindow::_onRefreshAISubtitleView(bool visible)
 {
     mustBeOnGuiThread("MeetingWindow::_onRefreshAISubtitleView");
     m_toolBarController->setAICaptionAvailable(visible);
     _refreshAICaptionBtnState();
+    _refreshTranscriptionOffer();
+}
+
+// The conference property's switch after the owner-invite flag offers live transcription.
+void MeetingWindow::_refreshTranscriptionOffer()
+{
+    m_toolBarController->setTranscriptionAvailable(m_toolBarController->isAICaptionAvailable() &&
+                                                   dataProvider()->confProperty().flag5);
 }
 
 void MeetingWindow::_refreshAICaptionBtnState()
@@ -46,8 +84,8 @@ void MeetingWindow::_refreshAICaptionBtnState()
     const bool visible = m_toolBarController->isAICaptionAvailable();
     bool enable = false;
     if (visible) {
-        const bool trans = Translate::TransLateAdapator::instance()->isLocalTranslator();
-        const bool inGroup = false;
+        const bool trans = !Translate::TransLateAdapator::instance()->currentTranslation().channels.isEmpty();
+        const bool inGroup = m_groupHandler && m_groupHandler->isInGroup();
         enable = !trans && !inGroup;
         const bool supportEn = m_captionHandler->supportsEnglish();
         m_toolBarController->setAICaptionIndicator(supportEn);
@@ -286,4 +324,109 @@ void MeetingWindow::_showTranslationDialog()
 void MeetingWindow::onCloseTranslationDialog()
 {
     releasePopup(m_translationDialog);
+}
+
+void MeetingWindow::refreshTranslationDialogIfShown()
+{
+    if (m_translationDialog && m_translationDialog->isVisible())
+        m_translationDialog->refresh();
+}
+
+void MeetingWindow::releaseInterpreterWindows()
+{
+    releasePopup(m_translatorDialog);
+    releasePopup(m_translatePassView);
+}
+
+void MeetingWindow::releaseTranslationWindows()
+{
+    releasePopup(m_translationDialog);
+    releaseInterpreterWindows();
+}
+
+void MeetingWindow::onTranslateStateChanged(const Translate::TranlationSource &translation, bool isTranslator)
+{
+    mustBeOnGuiThread("MeetingWindow::onTranslateStateChanged");
+    if (dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting)
+        return;
+    _refreshAICaptionBtnState();
+    if (m_toolBarController->isTranscriptionOn())
+        m_toolBarController->toggleTranscription();
+    Translate::TransLateAdapator *adapter = Translate::TransLateAdapator::instance();
+    if (translation.messageType == 2) {
+        releaseInterpreterWindows();
+        showToastOverBanner(translationAssignmentText(translation, currentAppLanguage()));
+        refreshTranslationDialogIfShown();
+        return;
+    }
+    if (isInterpreter(translation)) {
+        releasePopup(m_translationDialog);
+        if (m_moreMenu) {
+            m_moreMenu->setButtonVisible(MeetingSettings::EntryTranslate, true);
+            m_moreMenu->setButtonEnabled(MeetingSettings::EntryTranslate, false);
+        }
+        if (!m_translatorDialog) {
+            m_translatorDialog = new TranslatorDialog(m_notifyWidget);
+            m_translatorDialog->move((m_notifyWidget->width() - m_translatorDialog->width()) / 2,
+                                     (m_notifyWidget->height() - m_translatorDialog->height()) / 2);
+            connect(m_translatorDialog, &TranslatorDialog::sigSureTranslate, this,
+                    &MeetingWindow::onTranslatorSureConfig);
+        }
+        if (isTranslator) {
+            m_translatorDialog->show();
+            m_translatorDialog->raise();
+            adapter->openTranslatorChannel(translation.translatorSecondLanguageId);
+        }
+        m_translatorDialog->setTranslationSource(translation);
+        return;
+    }
+    releaseInterpreterWindows();
+    if (!translation.channels.isEmpty()) {
+        if (m_moreMenu) {
+            m_moreMenu->setButtonVisible(MeetingSettings::EntryTranslate, true);
+            m_moreMenu->setButtonEnabled(MeetingSettings::EntryTranslate, true);
+        }
+        if (translation.stopListening) {
+            adapter->sendLanguageConfig(-1, false, true);
+            adapter->closeLanguageChannel();
+        } else {
+            adapter->openTranslatorChannel(-1);
+        }
+        QTimer::singleShot(kTranslationRefreshDelayMs, this, &MeetingWindow::refreshTranslationDialogIfShown);
+        return;
+    }
+    releasePopup(m_translationDialog);
+    if (m_moreMenu) {
+        m_moreMenu->setButtonVisible(MeetingSettings::EntryTranslate, false);
+        adapter->sendLanguageConfig(-1, false, true);
+        adapter->closeLanguageChannel();
+    }
+    if (translation.translatorFirstLanguageId <= 0 || translation.translatorSecondLanguageId <= 0) {
+        adapter->openTranslatorChannel(-1);
+        adapter->sendLanguageConfig(-1, false, true);
+        adapter->reset();
+    }
+}
+
+void MeetingWindow::onTranslationConfigResult(bool success)
+{
+    if (!success)
+        showToastOverBanner(tr("该翻译通道已失效，请重新选择"));
+}
+
+void MeetingWindow::onTranslatorSureConfig(const Translate::TranlationSource &translation)
+{
+    releasePopup(m_translatorDialog);
+    if (!m_translatePassView) {
+        m_translatePassView = new TranslatePassView(videoAreaOrWindow());
+        connect(m_translatePassView, &TranslatePassView::sigToLanguageIdChanged, this, [](int languageId) {
+            Translate::TransLateAdapator::instance()->openTranslatorChannel(languageId);
+        });
+    }
+    m_translatePassView->setTranslationSource(translation);
+    m_translatePassView->show();
+    m_translatePassView->move((m_notifyWidget->width() - m_translatePassView->width()) / 2,
+                              m_translatePassView->parentWidget()->height() - m_translatePassView->height() -
+                                  kPassViewBottomGap);
+    m_translatePassView->raise();
 }

@@ -7,6 +7,7 @@
 
 #include <cachekeys.h>
 #include <guithread.h>
+#include <imeetingcontroller.h>
 #include <immanager.h>
 #include <logging.h>
 #include <ovcache.h>
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr int kMeetingBubbleDelayMs = 10;
+constexpr int kContentShareBubbleMs = 10000;
 
 } // namespace
 
@@ -155,4 +157,33 @@ void MeetingWindow::onLiveStateChanged(int, bool, const QString &, const QString
     if (!m_liveMode || !m_liveExitButton)
         return;
     m_liveExitButton->setText(callUri == m_presenter->localCallUri() ? tr("结束直播") : tr("退出直播"));
+}
+
+// While content needs the host's broadcast (the conference property's third flag), the host hears of every
+// new share started by others.
+void MeetingWindow::onContentShareCount(int count)
+{
+    mustBeOnGuiThread("MeetingWindow::onContentShareCount");
+    const int previous = m_contentShareCount;
+    m_contentShareCount = count;
+    if (count <= previous || !dataProvider()->confProperty().flag2 || !dataProvider()->isHostOrOwnRoom(true))
+        return;
+    showContentShareBubble(count);
+}
+
+void MeetingWindow::showContentShareBubble(int count)
+{
+    if (!m_meetingBubble) {
+        m_meetingBubble = new OvMeetingBubbleView(m_notifyWidget);
+        m_meetingBubble->setTimeout(kContentShareBubbleMs);
+        // The host picks the content to broadcast in the host-control window.
+        connect(m_meetingBubble, &OvMeetingBubbleView::sigCheckBtnClicked, this, [this] {
+            m_meetingBubble->hideBubble();
+            controller->showCompereWindow();
+        });
+    }
+    m_meetingBubble->setBubbleData(count, tr("有%1人发起了内容共享"), tr("查看"));
+    _placeMeetingBubble(false);
+    m_meetingBubble->popUp();
+    m_meetingBubble->raise();
 }

@@ -86,10 +86,6 @@ void MeetingWindow::onCallError(int) {}
 
 void MeetingWindow::onRosterChanged(const RookSDK::OvRosterInfo &) {}
 
-void MeetingWindow::onTranslateStateChanged() {}
-
-void MeetingWindow::onTranslationConfigResult() {}
-
 void MeetingWindow::onIMLoadHost()
 {
     // The loose test: host, co-host or the user's own meeting room.

@@ -684,6 +684,7 @@ void MeetingWindow::onGetMeetingControlConfigResult(int)
 void MeetingWindow::_handleConfProperty()
 {
     _setHostState(dataProvider()->isHostOrOwnRoom(true));
+    _refreshTranscriptionOffer();
 }
 
 void MeetingWindow::on_sigMeetingInvitedPermission(bool isPermission)

@@ -15,6 +15,10 @@ class MeetingWindow;
 class RookSdkAdaptor;
 namespace RookSDK {
 struct OvConfMgmtInfo;
+struct OvTranlationSource;
+} // namespace RookSDK
+namespace Translate {
+struct TranlationSource;
 }
 
 class SuspendedWindowEngine;
@@ -100,6 +104,8 @@ public:
     QUrl transcriptionPageUrl(const QString &meetingId) const;
     QString securityKey() const;
     void setEnableHistorySubtitle(bool enable);
+    // The interpretation adapter gets the server's messages, the call and the microphone, and the engine.
+    void connectTranslation();
 
     // Sharing: the content, annotation and whiteboard requests of the window.
     void connectShareSignals();
@@ -136,3 +142,6 @@ private:
 // host and becomes "cloud." in the hosts only.
 QUrl historySubtitlePageUrl(const QString &configuredBase, const QString &restHost, const QString &restPort,
                             const QString &meetingId, const QString &enterpriseId, const QString &locale);
+
+// The client's copy of an interpretation message; the interpreter's account is the interpreters' list.
+Translate::TranlationSource translationSourceFrom(const RookSDK::OvTranlationSource &message);

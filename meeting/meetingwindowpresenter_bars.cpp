@@ -25,6 +25,9 @@ void MeetingWindowPresenter::connectBarSignals()
             [banner](RookSDK::OvCloudRecordState state, int, const QString &) {
                 banner->onRecordStateChanged(int(state));
             });
+    connect(m_adaptor, &RookSdkAdaptor::sigConfMemberChanged, m_window,
+            [w = m_window](const RookSDK::OvConfInfo &info) { w->onContentShareCount(info.hasContent); });
+    connectTranslation();
 }
 
 void MeetingWindowPresenter::dialDtmf(const QString &callUri, const QString &key)

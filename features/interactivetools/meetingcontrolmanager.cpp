@@ -1,5 +1,7 @@
 #include "meetingcontrolmanager.h"
 
+#include <logging.h>
+
 #include <QWidget>
 
 MeetingControlManager::MeetingControlManager(QWidget *parent, int kind)
@@ -10,4 +12,10 @@ MeetingControlManager::MeetingControlManager(QWidget *parent, int kind)
 void MeetingControlManager::closeAllWindows()
 {
     ++m_closedCount;
+}
+
+void MeetingControlManager::openQuestionnaireWindow()
+{
+    ++m_questionnaireRequests;
+    logMessage("UI", 2, "%s no questionnaire page yet", "MeetingControlManager::openQuestionnaireWindow");
 }

@@ -1,26 +1,30 @@
 #pragma once
 
+#include "tranlationsource.h"
+
 #include <QWidget>
 
 class QPushButton;
 
-// The interpreter's switch bar at the bottom of the video: which of the two languages is spoken now.
-// GUI thread only.
+// The interpreter's switch bar at the bottom of the video: which of the two languages is spoken now; the
+// second is chosen at start. GUI thread only.
 class TranslatePassView : public QWidget
 {
     Q_OBJECT
 public:
     explicit TranslatePassView(QWidget *parent = nullptr);
 
-    // The two language ids the interpreter switches between.
-    void setLanguages(int first, int second);
+    void setTranslationSource(const Translate::TranlationSource &source);
+    int currentLanguageId() const { return m_currentId; }
 
 signals:
     void sigToLanguageIdChanged(int languageId);
 
 private:
-    QPushButton *m_first;
-    QPushButton *m_second;
-    int m_firstId = 0;
-    int m_secondId = 0;
+    void choose(int languageId);
+
+    QPushButton *m_left;
+    QPushButton *m_right;
+    Translate::TranlationSource m_source;
+    int m_currentId = -1;
 };

@@ -254,6 +254,7 @@ void MeetingSimulation::connect()
         startNoticeScript();
     startGroupScript();
     startContentScript();
+    startInterpretationScript();
     if (call.number == "100200307") {
         later(roomLimitAfter, &MeetingSimulation::roomLimitReached);
         later(roomLimitAfter + roomLimitLiftedAfter, &MeetingSimulation::roomLimitLifted);
@@ -526,6 +527,7 @@ void MeetingSimulation::sendState(const RookSDK::OvCallStateInfo &state) const
 void MeetingSimulation::sendConference() const
 {
     RookSDK::OvConfProperty property;
+    property.flag5 = call.number == "100200300"; // live transcription offered
     RookSDK::OvConfMgmtInfo management;
     management.chairmanUri = meeting->chairmanUri;
     management.muteSpk = "off";

@@ -105,6 +105,11 @@ public:
     // The pictures of the remote participants whose video is on, by the render window they are shown in.
     std::map<unsigned, TestPicture> remotePictures() const;
 
+    // Interpretation (interpretationsimulation.cpp): the channel the user hears, -1 the original audio only;
+    // read by client threads.
+    void listenTo(int languageId);
+    int listeningChannel() const { return listening.load(); }
+
 private:
     enum class Phase { Idle, Connecting, Connected };
 
@@ -251,6 +256,16 @@ private:
     RookSDK::OvVideoStreamInfo localContentStream() const;
     bool localContentShared = false;
     bool networkDropped = false; // only the session's first call to the unstable meeting drops
+
+    // Interpretation: the script of 100200300, switching it on with two channels and later assigning the
+    // English channel to the user.
+    static constexpr int interpretationOnAfter = 45000;
+    static constexpr int channelAssignedAfter = 55000;
+    void startInterpretationScript();
+    void switchInterpretationOn();
+    void assignEnglishChannel();
+    void sendInterpretation(int messageType, int languageId) const;
+    std::atomic<int> listening{-1};
 };
 
 } // namespace StandIn

@@ -276,8 +276,9 @@ public:
         neutral("setVideoLowLightEnhanceOptions");
     }
     void setRemoteContentSharpenEnabled(bool) override { neutral("setRemoteContentSharpenEnabled"); }
-    void startCloudRecord(bool) override { neutral("startCloudRecord"); }
-    void stopCloudRecord() override { neutral("stopCloudRecord"); }
+    // Cloud recording (recordingsimulation.cpp).
+    void startCloudRecord(bool flag) override;
+    void stopCloudRecord() override;
     void startLocalRecord(const char *, RookSDK::OvLocalRecordType, RookSDK::OvLocalRecordMode,
                           RookSDK::OvVideoResolution, bool,
                           const RookSDK::OvLocalRecordBusinessInfo &) override
@@ -350,17 +351,11 @@ public:
     void reservedSlot199() override { neutral("reservedSlot199"); }
     void reservedSlot200() override { neutral("reservedSlot200"); }
     void reservedSlot201() override { neutral("reservedSlot201"); }
-    void openLanguageChannel(int, const char *, bool, bool) override { neutral("openLanguageChannel"); }
-    void openLanguageTranslatorChanel(int, const char *, bool) override
-    {
-        neutral("openLanguageTranslatorChanel");
-    }
-    void resetLanguageChannel(bool) override { neutral("resetLanguageChannel"); }
-    int getLastLanguageId() override
-    {
-        neutral("getLastLanguageId");
-        return -1;
-    } // no language channel
+    // Interpretation channels (interpretationsimulation.cpp).
+    void openLanguageChannel(int languageId, const char *text, bool micMuted, bool closeOriginal) override;
+    void openLanguageTranslatorChanel(int languageId, const char *text, bool micMuted) override;
+    void resetLanguageChannel(bool meetingEnd) override;
+    int getLastLanguageId() override;
     void refeshTranslateConfig(bool, bool) override { neutral("refeshTranslateConfig"); }
     void refreshTranslatorConfig(bool) override { neutral("refreshTranslatorConfig"); }
     void cryptoInit(const char *, const char *) override { neutral("cryptoInit"); }

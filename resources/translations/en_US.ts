@@ -1305,6 +1305,26 @@ blocks the voices around you</translation>
         <source>此处可调整画面缩放比例</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>管理员已为您关闭翻译通道</source>
+        <translation>The administrator has turned off translation channel for you</translation>
+    </message>
+    <message>
+        <source>管理员已为您指定翻译通道为%1通道</source>
+        <translation>The administrator has set %1 translation channel for you</translation>
+    </message>
+    <message>
+        <source>该翻译通道已失效，请重新选择</source>
+        <translation>This translation channel is no longer valid. Please choose another</translation>
+    </message>
+    <message>
+        <source>有%1人发起了内容共享</source>
+        <translation>%1 participants started sharing content</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>View</translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindowPresenter</name>
@@ -2943,16 +2963,16 @@ blocks the voices around you</translation>
 <context>
     <name>TranslatePassView</name>
     <message>
-        <source>语言 %1</source>
-        <translation>Language %1</translation>
+        <source>英语</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
     </message>
 </context>
 <context>
     <name>TranslationDialog</name>
-    <message>
-        <source>原声</source>
-        <translation>Original audio</translation>
-    </message>
     <message>
         <source>同声传译</source>
         <translation>Interpretation</translation>
@@ -2961,16 +2981,48 @@ blocks the voices around you</translation>
         <source>关闭</source>
         <translation>Close</translation>
     </message>
-</context>
-<context>
-    <name>TranslatorDialog</name>
     <message>
-        <source>您已被指定为翻译员</source>
-        <translation>You have been made an interpreter</translation>
+        <source>关闭翻译通道</source>
+        <translation>Turn off translation channel</translation>
+    </message>
+    <message>
+        <source>关闭原音</source>
+        <translation>Turn off original sound</translation>
+    </message>
+    <message>
+        <source>开启原音</source>
+        <translation>Turn on original sound</translation>
+    </message>
+    <message>
+        <source>请选择翻译语言通道</source>
+        <translation>Please select a translation language channel</translation>
     </message>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorDialog</name>
+    <message>
+        <source>英语</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>Interpretation</translation>
+    </message>
+    <message>
+        <source>管理员已经指定您为传译员</source>
+        <translation>The administrator has designated you as an interpreter</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>

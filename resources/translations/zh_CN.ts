@@ -1303,6 +1303,26 @@
         <source>此处可调整画面缩放比例</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>管理员已为您关闭翻译通道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理员已为您指定翻译通道为%1通道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>该翻译通道已失效，请重新选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有%1人发起了内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindowPresenter</name>
@@ -2941,16 +2961,16 @@
 <context>
     <name>TranslatePassView</name>
     <message>
-        <source>语言 %1</source>
+        <source>英语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>TranslationDialog</name>
-    <message>
-        <source>原声</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>同声传译</source>
         <translation type="unfinished">同声传译</translation>
@@ -2959,16 +2979,48 @@
         <source>关闭</source>
         <translation type="unfinished">关闭</translation>
     </message>
-</context>
-<context>
-    <name>TranslatorDialog</name>
     <message>
-        <source>您已被指定为翻译员</source>
+        <source>关闭翻译通道</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭原音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启原音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择翻译语言通道</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>确定</source>
         <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorDialog</name>
+    <message>
+        <source>英语</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation type="unfinished">同声传译</translation>
+    </message>
+    <message>
+        <source>管理员已经指定您为传译员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished">确认</translation>
     </message>
 </context>
 <context>

@@ -1305,6 +1305,26 @@
         <source>此处可调整画面缩放比例</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>管理员已为您关闭翻译通道</source>
+        <translation>管理員已為您關閉翻譯通道</translation>
+    </message>
+    <message>
+        <source>管理员已为您指定翻译通道为%1通道</source>
+        <translation>管理員已為您指定翻譯通道為%1通道</translation>
+    </message>
+    <message>
+        <source>该翻译通道已失效，请重新选择</source>
+        <translation>該翻譯通道已失效，請重新選擇</translation>
+    </message>
+    <message>
+        <source>有%1人发起了内容共享</source>
+        <translation>有%1人發起了內容共享</translation>
+    </message>
+    <message>
+        <source>查看</source>
+        <translation>查看</translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindowPresenter</name>
@@ -2943,16 +2963,16 @@
 <context>
     <name>TranslatePassView</name>
     <message>
-        <source>语言 %1</source>
-        <translation>語言 %1</translation>
+        <source>英语</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
     </message>
 </context>
 <context>
     <name>TranslationDialog</name>
-    <message>
-        <source>原声</source>
-        <translation>原聲</translation>
-    </message>
     <message>
         <source>同声传译</source>
         <translation>同聲傳譯</translation>
@@ -2961,16 +2981,48 @@
         <source>关闭</source>
         <translation>關閉</translation>
     </message>
-</context>
-<context>
-    <name>TranslatorDialog</name>
     <message>
-        <source>您已被指定为翻译员</source>
-        <translation>您已被指定為翻譯員</translation>
+        <source>关闭翻译通道</source>
+        <translation>關閉翻譯通道</translation>
+    </message>
+    <message>
+        <source>关闭原音</source>
+        <translation>關閉原音</translation>
+    </message>
+    <message>
+        <source>开启原音</source>
+        <translation>開啟原音</translation>
+    </message>
+    <message>
+        <source>请选择翻译语言通道</source>
+        <translation>請選擇翻譯語言通道</translation>
     </message>
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>TranslatorDialog</name>
+    <message>
+        <source>英语</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>同聲傳譯</translation>
+    </message>
+    <message>
+        <source>管理员已经指定您为传译员</source>
+        <translation>管理員已經指定您為傳譯員</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@ private slots:
     void pageButtonStyles_data();
     void pageButtonStyles();
     void lockedNoticeOffersUnlock();
+    void speakRequestGetsTheWindowsButton();
     void pageButtonsReportClicks();
     void noticesTakeTheirDefaultTexts_data();
     void noticesTakeTheirDefaultTexts();
@@ -96,6 +97,23 @@ void TestMeetingNotifyWidget::lockedNoticeOffersUnlock()
 
     banner.hideNotify(OvLayoutBanner::Notify_ScreenLocked);
     QVERIFY(!banner.isNotifyShown(OvLayoutBanner::Notify_ScreenLocked));
+}
+
+void TestMeetingNotifyWidget::speakRequestGetsTheWindowsButton()
+{
+    MeetingNotifyWidget banner(nullptr, false);
+    QSignalSpy clicked(&banner, &OvLayoutBanner::sigNotifyBtnClicked);
+    banner.showNotify(OvLayoutBanner::Notify_SpeakRequest);
+    QVERIFY(!banner.findChild<QToolButton *>(QStringLiteral("notifyTextButton")));
+    for (int round = 0; round < 2; ++round)
+        banner.updateNotice(OvLayoutBanner::Notify_SpeakRequest, QStringLiteral("Bob Li申请发言"),
+                            QStringLiteral("详情"), QString());
+    const QList<QToolButton *> buttons =
+        banner.findChildren<QToolButton *>(QStringLiteral("notifyTextButton"));
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(buttons.first()->text(), QStringLiteral("详情"));
+    buttons.first()->click();
+    QCOMPARE(clicked.value(0).value(0).toInt(), int(OvLayoutBanner::Notify_SpeakRequest));
 }
 
 void TestMeetingNotifyWidget::pageButtonsReportClicks()

@@ -1,23 +1,34 @@
 #include "meetingwindowfixture.h"
 
+#include <applanguage.h>
+#include <applyrequesetdetaildialog.h>
 #include <cachekeys.h>
 #include <historysubtitlewidget.h>
 #include <immanager.h>
+#include <meetingcontrolmanager.h>
 #include <meetingnotifywidget.h>
 #include <meetingsettings.h>
 #include <meetingwindowpresenter.h>
 #include <ovaicaptionhandler.h>
 #include <ovcontainerwidget.h>
 #include <ovdialog.h>
+#include <ovmeetingbubbleview.h>
 #include <ovtoast.h>
 #include <ovtoolbar.h>
 #include <ovtoolbarbuttontype.h>
 #include <ovtoolbarcontroller.h>
 #include <recordfinishnotice.h>
 #include <subtitlebar.h>
+#include <translateadapator.h>
+#include <translatepassview.h>
+#include <translationdialog.h>
+#include <translatordialog.h>
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -41,6 +52,12 @@ struct MeetingWindowBarsAccess
     static OvAICaptionHandler *captions(MeetingWindow *w) { return w->m_captionHandler; }
     static HistorySubtitleWidget *transcription(MeetingWindow *w) { return w->m_historySubtitle; }
     static OvDialog *transcriptionConfirmation(MeetingWindow *w) { return w->m_historyCloseDialog; }
+    static TranslatorDialog *translatorDialog(MeetingWindow *w) { return w->m_translatorDialog; }
+    static TranslatePassView *passView(MeetingWindow *w) { return w->m_translatePassView; }
+    static TranslationDialog *listenerDialog(MeetingWindow *w) { return w->m_translationDialog; }
+    static OvMeetingBubbleView *meetingBubble(MeetingWindow *w) { return w->m_meetingBubble; }
+    static ApplyRequesetDetailDialog *requestList(MeetingWindow *w) { return w->m_applyRequestDialog; }
+    static MeetingControlManager *tools(MeetingWindow *w) { return w->m_meetingControlManager; }
 };
 
 QWidget *MeetingWindowBarsAccess::bottomHolder(MeetingWindow *w)
@@ -61,6 +78,32 @@ QString barsToastText()
     return texts.join(QString());
 }
 
+// An interpretation message with Chinese (1) and English (2) channels.
+struct InterpretationMessage
+{
+    OvLanguageChannel languages[2];
+    OvTranlationSource message;
+
+    InterpretationMessage()
+    {
+        languages[0].languageId = 1;
+        languages[0].nameCn = "中文";
+        languages[0].nameEn = "Chinese";
+        languages[1].languageId = 2;
+        languages[1].nameCn = "英语";
+        languages[1].nameEn = "English";
+        message.channels = OvArray<OvLanguageChannel>(languages, 2);
+    }
+};
+
+QList<int> languageIdsOf(const QVector<FakeCall> &calls)
+{
+    QList<int> ids;
+    for (const FakeCall &call : calls)
+        ids << call.args.value(0).toInt();
+    return ids;
+}
+
 } // namespace
 
 class TestMeetingWindowBars : public QObject
@@ -72,6 +115,9 @@ private slots:
     void init() { m_kit = std::make_unique<MeetingWindowKit>(); }
     void cleanup()
     {
+        setCurrentAppLanguage(QStringLiteral("zh_CN"));
+        m_kit->adaptor->coChair.store(false);
+        m_kit->adaptor->meetingRoomNumber.set(QString());
         OvCache::instance()->remove(cacheKeyAlwaysShowToolbar());
         if (m_kit->window)
             MeetingWindowBarsAccess::closeFinishNotice(m_kit->window);
@@ -111,6 +157,16 @@ private slots:
     void transcriptionPageAsksBeforeClosing();
     void transcriptionPageClosesAtOnceWhenNeverAsked();
     void captionLineSitsAboveTheBottomBar();
+    void administratorAssignmentToastsByLanguage_data();
+    void administratorAssignmentToastsByLanguage();
+    void interpreterConfirmsThenSwitchesLanguage();
+    void listenersGetTheMenuEntryUntilInterpretationEnds();
+    void leaveButtonAsksTheGroupAdminFirst();
+    void noticeButtonsOpenTheirWindows();
+    void transcriptionButtonFollowsTheConferenceProperty_data();
+    void transcriptionButtonFollowsTheConferenceProperty();
+    void contentAwaitingBroadcastIsAnnouncedToTheHost_data();
+    void contentAwaitingBroadcastIsAnnouncedToTheHost();
 
 private:
     MeetingWindow *window() const { return m_kit->window; }
@@ -282,6 +338,8 @@ void TestMeetingWindowBars::clicksCloseTheMoreMenuExceptSetting()
     MeetingSettings *menu = MeetingWindowBarsAccess::moreMenu(window());
     window()->onToolBarButtonClicked(OvToolBarButtonTypeSetting);
     QVERIFY(menu->isVisible());
+    // Over the video, where the window's own children would lie under the native cells.
+    QCOMPARE(menu->parentWidget(), static_cast<QWidget *>(OvContainerWidget::containerOf(window())));
     window()->onToolBarButtonClicked(OvToolBarButtonTypeInvited);
     QVERIFY(!menu->isVisible());
     window()->onToolBarButtonClicked(OvToolBarButtonTypeSetting);
@@ -571,6 +629,194 @@ void TestMeetingWindowBars::captionLineSitsAboveTheBottomBar()
     QVERIFY(line->mapToGlobal(QPoint(0, line->height())).y() < holder->mapToGlobal(QPoint(0, 0)).y());
     window()->onToolBarButtonClicked(OvToolBarButtonTypeAICaption);
     QVERIFY(!line->isVisible());
+}
+
+void TestMeetingWindowBars::administratorAssignmentToastsByLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("languageId");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("channel, simplified Chinese") << "zh_CN" << 2 << "管理员已为您指定翻译通道为英语通道";
+    QTest::newRow("closed, simplified Chinese") << "zh_CN" << -1 << "管理员已为您关闭翻译通道";
+    QTest::newRow("channel, traditional Chinese")
+        << "zh_TW" << 2 << "The administrator has set English translation channel for you";
+    QTest::newRow("closed, English") << "en_US" << 0
+                                     << "The administrator has turned off translation channel for you";
+}
+
+void TestMeetingWindowBars::administratorAssignmentToastsByLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, languageId);
+    QFETCH(QString, text);
+    window()->show();
+    setCurrentAppLanguage(language);
+    InterpretationMessage interpretation;
+    OvTranlationSource &message = interpretation.message;
+    message.messageType = 2;
+    message.languageId = languageId;
+    message.nameCn = "英语";
+    message.nameEn = "English";
+    m_kit->play({[&message](IRookSDKCallbacks &c) { c.onTranslatioWSMessageRecieved(message); }});
+    QCOMPARE(barsToastText().remove(QLatin1Char('\n')), text);
+    // The assignment is confirmed to the server; the engine opens the channel itself.
+    QCOMPARE(m_kit->callCount("sendTranslationLanguageConfig"), 1);
+    QCOMPARE(m_kit->callCount("openLanguageChannel"), 0);
+}
+
+void TestMeetingWindowBars::interpreterConfirmsThenSwitchesLanguage()
+{
+    window()->show();
+    window()->_onRefreshAISubtitleView(true);
+    InterpretationMessage interpretation;
+    OvTranlationSource &message = interpretation.message;
+    const QByteArray own = m_kit->adaptor->getLocalCalluri().toUtf8();
+    message.translatorAccount = own.constData();
+    message.translatorFirstLanguageId = 1;
+    message.translatorSecondLanguageId = 2;
+    message.isTranslator = true;
+    m_kit->play({[&message](IRookSDKCallbacks &c) { c.onTranslatioWSMessageRecieved(message); }});
+
+    QPointer<TranslatorDialog> dialog = MeetingWindowBarsAccess::translatorDialog(window());
+    QVERIFY(dialog && dialog->isVisibleTo(window()));
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("original_label"))->text(), QStringLiteral("中文"));
+    QCOMPARE(languageIdsOf(m_kit->engine->callsNamed(QStringLiteral("openLanguageTranslatorChanel"))),
+             QList<int>{2});
+    QToolButton *entry = MeetingWindowBarsAccess::moreMenu(window())->entry(MeetingSettings::EntryTranslate);
+    QVERIFY(!entry->isHidden());
+    QVERIFY(!entry->isEnabled());
+    // Captions and transcription step aside while interpretation runs.
+    QVERIFY(!toolBar()->isButtonEnabled(0, 0, OvToolBarButtonTypeAICaption));
+
+    dialog->findChild<QPushButton *>(QStringLiteral("sure_button"))->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!dialog);
+    TranslatePassView *bar = MeetingWindowBarsAccess::passView(window());
+    QVERIFY(bar && bar->isVisibleTo(window()));
+    bar->findChild<QPushButton *>(QStringLiteral("left_label"))->click();
+    QCOMPARE(languageIdsOf(m_kit->engine->callsNamed(QStringLiteral("openLanguageTranslatorChanel"))),
+             (QList<int>{2, 1}));
+}
+
+void TestMeetingWindowBars::listenersGetTheMenuEntryUntilInterpretationEnds()
+{
+    window()->show();
+    InterpretationMessage interpretation;
+    OvTranlationSource &message = interpretation.message;
+    m_kit->play({[&message](IRookSDKCallbacks &c) { c.onTranslatioWSMessageRecieved(message); }});
+    QToolButton *entry = MeetingWindowBarsAccess::moreMenu(window())->entry(MeetingSettings::EntryTranslate);
+    QVERIFY(!entry->isHidden());
+    QVERIFY(entry->isEnabled());
+    QCOMPARE(languageIdsOf(m_kit->engine->callsNamed(QStringLiteral("openLanguageTranslatorChanel"))),
+             QList<int>{-1});
+
+    entry->click();
+    TranslationDialog *listener = MeetingWindowBarsAccess::listenerDialog(window());
+    QVERIFY(listener && listener->isVisibleTo(window()));
+    QVERIFY(listener->findChild<QRadioButton *>(QStringLiteral("channel_2")));
+
+    m_kit->engine->clearCalls();
+    const OvTranlationSource ended;
+    m_kit->play({[&ended](IRookSDKCallbacks &c) { c.onTranslatioWSMessageRecieved(ended); }});
+    QVERIFY(entry->isHidden());
+    QVERIFY(!MeetingWindowBarsAccess::listenerDialog(window()));
+    QVERIFY(!Translate::TransLateAdapator::instance()->currentTranslation().valid);
+    QCOMPARE(m_kit->callCount("resetLanguageChannel"), 2);
+}
+
+void TestMeetingWindowBars::leaveButtonAsksTheGroupAdminFirst()
+{
+    OvBreakoutGroup group;
+    group.type = 1;
+    group.admin = true;
+    group.groupId = QByteArray("第一组").toBase64().constData();
+    OvConfMgmtInfo management;
+    management.groups = OvArray<OvBreakoutGroup>(&group, 1);
+    m_kit->play({[&management](IRookSDKCallbacks &c) { c.onConfMgmtChanged(management); }});
+    window()->onToolBarButtonClicked(OvToolBarButtonTypeQuitMeeting);
+    QCOMPARE(m_kit->callCount("dropCall"), 0);
+    QCOMPARE(OvCache::instance()->getString(cacheKeyMeetingResumeEndReason()), QStringLiteral("user hangup"));
+}
+
+void TestMeetingWindowBars::noticeButtonsOpenTheirWindows()
+{
+    OvClientConfigResult config;
+    config.enterpriseConfig.requestListEnabled = true;
+    OvApplySpeakInfo request;
+    request.displayName = QByteArray("Bob Li").toBase64().constData();
+    request.type = "requestSpeak";
+    request.callUri = "bob@SOFT";
+    request.time = "1700000000000";
+    m_kit->play({[&config](IRookSDKCallbacks &c) { c.onClientConfigResult(config); },
+                 [&request](IRookSDKCallbacks &c) { c.onApplySpeakingResult(0, request); }});
+    ApplyRequesetDetailDialog *list = MeetingWindowBarsAccess::requestList(window());
+    QVERIFY(list && !list->isVisible());
+    auto *details = MeetingWindowTestAccess::banner(window())->findChild<QToolButton *>(
+        QStringLiteral("notifyTextButton"));
+    QVERIFY(details);
+    QCOMPARE(details->text(), QStringLiteral("详情"));
+    details->click();
+    QVERIFY(list->isVisible());
+    emit MeetingWindowTestAccess::banner(window())->sigNotifyBtnClicked(
+        MeetingNotifyWidget::Notify_Questionnaire);
+    QCOMPARE(MeetingWindowBarsAccess::tools(window())->questionnaireRequests(), 1);
+}
+
+void TestMeetingWindowBars::transcriptionButtonFollowsTheConferenceProperty_data()
+{
+    QTest::addColumn<bool>("captions");
+    QTest::addColumn<bool>("transcription");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("both") << true << true << true;
+    QTest::newRow("transcription switched off") << true << false << false;
+    QTest::newRow("no captions") << false << true << false;
+}
+
+void TestMeetingWindowBars::transcriptionButtonFollowsTheConferenceProperty()
+{
+    QFETCH(bool, captions);
+    QFETCH(bool, transcription);
+    QFETCH(bool, offered);
+    OvConfProperty property;
+    property.flag5 = transcription;
+    m_kit->play({[&property](IRookSDKCallbacks &c) { c.onConfPropertyChanged(property); },
+                 [captions](IRookSDKCallbacks &c) { c.onAICaptionLanguageSupportResult(captions); }});
+    QCOMPARE(!toolBar()->isButtonHidden(0, 0, OvToolBarButtonTypeHistorySubtitle), offered);
+}
+
+void TestMeetingWindowBars::contentAwaitingBroadcastIsAnnouncedToTheHost_data()
+{
+    QTest::addColumn<bool>("host");
+    QTest::addColumn<bool>("awaitingBroadcast");
+    QTest::addColumn<bool>("announced");
+    QTest::newRow("host, broadcast needed") << true << true << true;
+    QTest::newRow("host, content flows freely") << true << false << false;
+    QTest::newRow("participant") << false << true << false;
+}
+
+void TestMeetingWindowBars::contentAwaitingBroadcastIsAnnouncedToTheHost()
+{
+    QFETCH(bool, host);
+    QFETCH(bool, awaitingBroadcast);
+    QFETCH(bool, announced);
+    window()->show();
+    m_kit->adaptor->coChair.store(host);
+    m_kit->adaptor->meetingRoomNumber.set(QStringLiteral("999"));
+    OvConfProperty property;
+    property.flag2 = awaitingBroadcast;
+    OvConfInfo members;
+    members.totalEpCount = 3;
+    members.hasContent = 2;
+    m_kit->play({[&property](IRookSDKCallbacks &c) { c.onConfPropertyChanged(property); },
+                 [&members](IRookSDKCallbacks &c) { c.onConfInfoChanged(members); }});
+    OvMeetingBubbleView *bubble = MeetingWindowBarsAccess::meetingBubble(window());
+    QCOMPARE(bubble && bubble->isVisibleTo(window()), announced);
+    if (announced) {
+        const QString tips = bubble->tipsText().remove(QStringLiteral("<br/>"));
+        QVERIFY2(tips.contains(QStringLiteral(">2</font>人发起了内容共享")), qPrintable(tips));
+        QCOMPARE(bubble->findChild<QPushButton *>(QStringLiteral("btn_view"))->text(),
+                 QStringLiteral("查看"));
+    }
 }
 
 TAMARO_TEST_MAIN(TestMeetingWindowBars)

@@ -69,6 +69,8 @@ private slots:
     void expiryReminderComesOncePerSession();
 
     void webPagesLieBesideTheLibrary();
+    void listeningChannelIsRememberedUntilReset();
+    void cloudRecordingAnswersStartAndStop();
 
 private:
     void signIn();
@@ -847,6 +849,27 @@ void TestRookSdk::webPagesLieBesideTheLibrary()
     QTRY_VERIFY(recorder.has("onGetLiveDomainUrlResult"));
     QCOMPARE(recorder.last("onGetLiveDomainUrlResult").text,
              std::string("https://live.standin.velmora.invalid"));
+}
+
+void TestRookSdk::listeningChannelIsRememberedUntilReset()
+{
+    signIn();
+    connectTo("100200300", "");
+    QCOMPARE(engine->getLastLanguageId(), -1);
+    engine->openLanguageChannel(2, "", true, false);
+    QCOMPARE(engine->getLastLanguageId(), 2);
+    engine->resetLanguageChannel(true);
+    QCOMPARE(engine->getLastLanguageId(), -1);
+}
+
+void TestRookSdk::cloudRecordingAnswersStartAndStop()
+{
+    signIn();
+    connectTo("100200300", "");
+    engine->startCloudRecord(true);
+    QTRY_VERIFY(recorder.has("onRecordResult", [](const EngineEvent &e) { return e.a == 1 && e.b == 0; }));
+    engine->stopCloudRecord();
+    QTRY_VERIFY(recorder.has("onRecordResult", [](const EngineEvent &e) { return e.a == 0 && e.b == 0; }));
 }
 
 TAMARO_TEST_GUILESS_MAIN(TestRookSdk)
