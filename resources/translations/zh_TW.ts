@@ -1291,7 +1291,7 @@
     </message>
     <message>
         <source>详情</source>
-        <translation type="unfinished"></translation>
+        <translation>詳情</translation>
     </message>
     <message>
         <source>%1人正在等候室</source>
@@ -1303,7 +1303,7 @@
     </message>
     <message>
         <source>此处可调整画面缩放比例</source>
-        <translation type="unfinished"></translation>
+        <translation>此處可調整畫面縮放比例</translation>
     </message>
     <message>
         <source>管理员已为您关闭翻译通道</source>
