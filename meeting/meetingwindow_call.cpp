@@ -7,6 +7,7 @@
 #include "meetingwindowform.h"
 #include "meetingwindowpresenter.h"
 
+#include <annotationhandler.h>
 #include <applanguage.h>
 #include <applyrequesetdetaildialog.h>
 #include <audiomanager.h>
@@ -25,6 +26,7 @@
 #include <ovavatarcache.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
+#include <ovcontentzoommanager.h>
 #include <oveventbus.h>
 #include <ovlayoutcontroller.h>
 #include <ovmeetingdataprovider.h>
@@ -35,6 +37,7 @@
 #include <quickapplication.h>
 #include <recordpresenter.h>
 #include <recordview.h>
+#include <sharetoolbar.h>
 #include <systemsettingsopener.h>
 #include <translateadapator.h>
 #include <videocapturemanager.h>
@@ -781,26 +784,64 @@ void MeetingWindow::_handleMeetingConfig()
 
 void MeetingWindow::_handleConfMember()
 {
-    const OvMeetingCallInfo call = dataProvider()->callInfo();
+    OvMeetingDataProvider *data = dataProvider();
+    const OvMeetingCallInfo call = data->callInfo();
+    const OvConfPart &conf = call.conf;
+    const bool localShare = data->shareState().shareKind == 2;
+    if (data->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting) {
+        m_notifyWidget->setShareBackgroundHidden(conf.contentPresent);
+        m_notifyWidget->setShareFormSuppressed(conf.contentPresent);
+    }
+    m_videoContainer->setFullViewZoomEnabled(conf.contentPresent);
     followMemberSummaryForMeetingBubble();
-    if (dataProvider()->isHostOrOwnRoom(true)) {
-        m_toolBarController->setHostButtonBadge(call.conf.info.holdCount);
+    if (!conf.contentPresent && data->layoutState().shown && !localShare) {
+        AnnotationHandler::instance()->resetToolBar();
+        stopLocalAnnotation(false);
+    }
+    m_toolBarController->setParticipantCount(conf.info.totalEpCount);
+    if (m_shareToolbar)
+        m_shareToolbar->setParticipantCount(conf.info.totalEpCount, m_isHost);
+    if (data->isHostOrOwnRoom(true)) {
+        m_toolBarController->setHostButtonBadge(conf.info.holdCount);
         if (m_waitingBubble)
             m_waitingBubble->setWaitingInfo(m_waitingCount, tr("人正在等候室"));
+        if (m_shareToolbar)
+            m_shareToolbar->setParticipantsBadge(conf.info.holdCount);
     }
-    if (m_windowMinimized && dataProvider()->windowDisplayState().state != 2) {
+    OvContentZoomManager::instance()->setEnabled(conf.contentPresent);
+    if (m_windowMinimized && data->windowDisplayState().state != 2) {
         if (m_relayoutAfterAccept) {
             sendLayoutEvent(3);
             m_relayoutAfterAccept = false;
         }
         return;
     }
-    if (call.conf.info.totalDisplayPeopleNum != 1)
-        m_videoContainer->setPageCount(call.conf.pageCount);
+    if (conf.memberText != conf.previousMemberText && !conf.memberText.isEmpty()) {
+        if (data->layoutState().contentLive != 0)
+            m_videoContainer->recreateAnnotations();
+        else
+            stopLocalAnnotation(false);
+    }
     m_layoutController->updatePageButtons();
-    _refreshWaitingRoomBubble(call.conf.info.holdCount);
-    playJoinSoundIfDue(call.conf.info.joinedMembers.entries.size());
-    const int participants = call.conf.info.totalEpCount;
+    if (conf.info.totalDisplayPeopleNum == 1) {
+        // Alone again: a locked video is released, a paged gallery goes back to its first form.
+        const int mode = m_videoContainer->layoutMode();
+        if (mode == 8) {
+            m_layoutController->setLayout(16, true);
+        } else if (!conf.onHold && data->windowMode() != OvMK::OvMeetingMode_ShareJoinMeeting) {
+            if (mode == 1) {
+                m_videoContainer->setPage(2);
+                m_videoContainer->setLayoutMode(1, false);
+            } else {
+                m_videoContainer->setLayoutMode(0, false);
+            }
+        }
+    } else {
+        m_videoContainer->setPageCount(conf.pageCount);
+    }
+    _refreshWaitingRoomBubble(conf.info.holdCount);
+    playJoinSoundIfDue(conf.info.joinedMembers.entries.size());
+    const int participants = conf.info.totalEpCount;
     if (participants >= 1 && participants <= 10000)
         sendLayoutEvent(0);
 }

@@ -88,6 +88,7 @@ struct MeetingWindowKit
 struct MeetingWindowTestAccess
 {
     static OvToolBarController *toolBar(MeetingWindow *w) { return w->m_toolBarController; }
+    static OvVideoContainerWidget *grid(MeetingWindow *w) { return w->m_videoContainer; }
     static MeetingNotifyWidget *banner(MeetingWindow *w) { return w->m_notifyWidget; }
     static MeetingStateWidget *statePages(MeetingWindow *w) { return w->m_stateWidget; }
     static CloseMeetingAlert *closeAlert(MeetingWindow *w) { return w->m_closeAlert; }

@@ -10,6 +10,7 @@
 #include <ovmeetingdataprovider.h>
 #include <ovtoast.h>
 #include <ovtoolbarcontroller.h>
+#include <ovvideocontainerwidget.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -84,6 +85,8 @@ private slots:
     void peerInformationFillsTheCallingPage_data();
     void peerInformationFillsTheCallingPage();
     void localMicrophoneChangeFollowsTheToolbarOnlyWhenNews();
+    void memberSummaryReachesToolbarAndGrid_data();
+    void memberSummaryReachesToolbarAndGrid();
 
 private:
     void play(const OvCallStateInfo &state)
@@ -549,6 +552,39 @@ void TestMeetingCallRoad::localMicrophoneChangeFollowsTheToolbarOnlyWhenNews()
     bar->setAudioState(3);
     window()->onDataChanged(DataEvent_LocalMediaState);
     QCOMPARE(bar->audioState(), 3);
+}
+
+void TestMeetingCallRoad::memberSummaryReachesToolbarAndGrid_data()
+{
+    QTest::addColumn<int>("participants");
+    QTest::addColumn<int>("displayed");
+    QTest::addColumn<int>("startMode");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("four in the gallery") << 4 << 4 << 4 << QStringLiteral("参会者(4)") << 4;
+    QTest::newRow("999") << 999 << 999 << 0 << QStringLiteral("参会者(999)") << 0;
+    QTest::newRow("1000") << 1000 << 1000 << 0 << QStringLiteral("参会者(999+)") << 0;
+    QTest::newRow("alone leaves the gallery") << 1 << 1 << 4 << QStringLiteral("参会者(1)") << 0;
+    QTest::newRow("alone keeps the speaker form") << 1 << 1 << 1 << QStringLiteral("参会者(1)") << 1;
+}
+
+void TestMeetingCallRoad::memberSummaryReachesToolbarAndGrid()
+{
+    QFETCH(int, participants);
+    QFETCH(int, displayed);
+    QFETCH(int, startMode);
+    QFETCH(QString, title);
+    QFETCH(int, mode);
+    dial();
+    play(roadState(0));
+    OvVideoContainerWidget *grid = MeetingWindowTestAccess::grid(window());
+    grid->setLayoutMode(startMode, true);
+    OvConfInfo members;
+    members.totalEpCount = participants;
+    members.totalDisplayPeopleNum = displayed;
+    m_kit->play({[members](IRookSDKCallbacks &c) { c.onConfInfoChanged(members); }});
+    QCOMPARE(MeetingWindowTestAccess::toolBar(window())->buttonTitle(0, 1, OvToolBarButtonTypeHost), title);
+    QCOMPARE(grid->layoutMode(), mode);
 }
 
 TAMARO_TEST_MAIN(TestMeetingCallRoad)
