@@ -7,7 +7,7 @@ packages=(
     qtbase5-dev libqt5svg5-dev qtdeclarative5-dev
     qt5-image-formats-plugins
     qttools5-dev qttools5-dev-tools
-    libssl-dev libsqlcipher-dev libx11-dev
+    libssl-dev libsqlcipher-dev libx11-dev libxft-dev
     qtwebengine5-dev
     xvfb xauth xdotool x11-utils fonts-wqy-microhei
     librsvg2-bin dpkg-dev file desktop-file-utils xdg-utils

@@ -2,6 +2,7 @@
 
 #include "enginelog.h"
 
+#include <X11/Xft/Xft.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -87,7 +88,7 @@ unsigned long pixelOf(const XWindowAttributes &attributes, Rgb colour)
            scaled(colour.b, visual->blue_mask) | (depthMask & ~colourBits);
 }
 
-// The core fonts know no Chinese; without a font set every character outside ASCII becomes "?".
+// The core fonts know no Chinese; without a client-side font every character outside ASCII becomes "?".
 std::string asciiOnly(const std::string &text)
 {
     std::string result;
@@ -105,7 +106,8 @@ std::string asciiOnly(const std::string &text)
 struct TestPictureRenderer::Connection
 {
     Display *display = nullptr;
-    XFontSet fontSet = nullptr;
+    // Names are mostly Chinese: a font chosen by language, drawn on the client side.
+    XftFont *textFont = nullptr;
     XFontStruct *font = nullptr;
     std::map<unsigned, GC> contexts;
 
@@ -145,10 +147,9 @@ struct TestPictureRenderer::Connection
             XDrawLine(display, canvas, context, x, 0, x, height);
         for (int y = 0; y < height; y += 40)
             XDrawLine(display, canvas, context, 0, y, width, y);
-        XSetForeground(display, context, pixelOf(attributes, {60, 60, 60}));
         const int middle = height / 2;
-        drawText(canvas, context, 16, middle, picture.title);
-        drawText(canvas, context, 16, middle + 20, picture.subtitle);
+        drawText(canvas, context, attributes, 16, middle, picture.title, {60, 60, 60});
+        drawText(canvas, context, attributes, 16, middle + 20, picture.subtitle, {60, 60, 60});
     }
 
     void blank(unsigned window, GC context)
@@ -162,15 +163,27 @@ struct TestPictureRenderer::Connection
         XFlush(display);
     }
 
-    void drawText(Drawable target, GC context, int x, int y, const std::string &text)
+    void drawText(Drawable target, GC context, const XWindowAttributes &attributes, int x, int y,
+                  const std::string &text, Rgb colour)
     {
-        if (fontSet)
-            Xutf8DrawString(display, target, fontSet, context, x, y, text.c_str(),
-                            static_cast<int>(text.size()));
-        else {
+        XftDraw *draw =
+            textFont ? XftDrawCreate(display, target, attributes.visual, attributes.colormap) : nullptr;
+        if (!draw) {
             const std::string ascii = asciiOnly(text);
+            XSetForeground(display, context, pixelOf(attributes, colour));
             XDrawString(display, target, context, x, y, ascii.c_str(), static_cast<int>(ascii.size()));
+            return;
         }
+        const XRenderColor value{static_cast<unsigned short>(colour.r * 257),
+                                 static_cast<unsigned short>(colour.g * 257),
+                                 static_cast<unsigned short>(colour.b * 257), 0xffff};
+        XftColor ink;
+        if (XftColorAllocValue(display, attributes.visual, attributes.colormap, &value, &ink)) {
+            XftDrawStringUtf8(draw, &ink, textFont, x, y, reinterpret_cast<const FcChar8 *>(text.c_str()),
+                              static_cast<int>(text.size()));
+            XftColorFree(display, attributes.visual, attributes.colormap, &ink);
+        }
+        XftDrawDestroy(draw);
     }
 };
 
@@ -238,15 +251,7 @@ bool TestPictureRenderer::connect()
     XErrorHandler replaced = XSetErrorHandler(recordXError);
     if (replaced != recordXError)
         previousHandler = replaced;
-    if (XSupportsLocale()) {
-        char **missing = nullptr;
-        int missingCount = 0;
-        char *fallback = nullptr;
-        connection->fontSet = XCreateFontSet(display, "-*-*-medium-r-normal--14-*-*-*-*-*-*-*,fixed",
-                                             &missing, &missingCount, &fallback);
-        if (missing)
-            XFreeStringList(missing);
-    }
+    connection->textFont = XftFontOpenName(display, DefaultScreen(display), ":lang=zh-cn:pixelsize=13");
     connection->font = XLoadQueryFont(display, "fixed");
     log.engine(std::string("drawing test pictures into the render windows on display ") +
                DisplayString(display));
@@ -316,10 +321,11 @@ void TestPictureRenderer::drawFrame()
 
         XSetForeground(display, context, pixelOf(attributes, {0, 0, 0}));
         XFillRectangle(display, canvas, context, 6, 6, static_cast<unsigned>(std::min(width - 12, 240)), 40);
-        XSetForeground(display, context, pixelOf(attributes, {255, 255, 255}));
-        connection->drawText(canvas, context, 12, 22, picture.title);
-        connection->drawText(canvas, context, 12, 40, picture.subtitle);
-        connection->drawText(canvas, context, 12, barsHeight + 16, "frame " + std::to_string(frame));
+        const Rgb white{255, 255, 255};
+        connection->drawText(canvas, context, attributes, 12, 22, picture.title, white);
+        connection->drawText(canvas, context, attributes, 12, 40, picture.subtitle, white);
+        connection->drawText(canvas, context, attributes, 12, barsHeight + 16,
+                             "frame " + std::to_string(frame), white);
 
         XCopyArea(display, canvas, window, context, 0, 0, static_cast<unsigned>(width),
                   static_cast<unsigned>(height), 0, 0);
@@ -340,8 +346,8 @@ void TestPictureRenderer::close()
     Display *display = connection->display;
     for (const auto &entry : connection->contexts)
         XFreeGC(display, entry.second);
-    if (connection->fontSet)
-        XFreeFontSet(display, connection->fontSet);
+    if (connection->textFont)
+        XftFontClose(display, connection->textFont);
     if (connection->font)
         XFreeFont(display, connection->font);
     XCloseDisplay(display);
