@@ -927,6 +927,8 @@ void MeetingWindow::_handleRestoreRequested()
         } else if (isMaximized()) {
             activateWindow();
             showMaximized();
+        } else {
+            handleDualShareMainWindowPos();
         }
     });
 }

@@ -316,9 +316,13 @@ void TestShareScreenSuspended::restoreAsksTheMeetingWindowBack()
     MeetingWindowShareTestAccess::data(window())->shareState().shareKind = 2;
     minimiseForShare();
     QTRY_VERIFY(m_floating->isVisible());
+    MeetingWindowTestAccess::setMinimizedFlag(window(), true);
+    window()->showMinimized();
+    QTRY_VERIFY(window()->isMinimized());
     m_floating->button("btnRestoreScreen")->click();
     QVERIFY(!m_floating->isVisible());
     QVERIFY(!m_floating->cell());
+    QTRY_VERIFY(!window()->isMinimized());
     QVERIFY(
         MeetingWindowKit::logLines().contains(QStringLiteral("[SmallView] Restore Screen Button clicked")));
 }
