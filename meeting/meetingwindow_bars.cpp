@@ -94,9 +94,8 @@ void MeetingWindow::_createBottomToolbar()
     OvToolBar *bar = m_toolBarController->bar();
     if (!bar)
         return;
-    // Scoped to the holder itself: the toolbar paints its own background. roundCorner inserts its rules one
-    // character before the closing brace, hence the trailing blank.
-    m_ui->bottom_bar->setStyleSheet(QStringLiteral("#bottom_bar{background:rgb(32,33,35); }"));
+    // Scoped to the holder itself: the toolbar paints its own background.
+    m_ui->bottom_bar->setStyleSheet(QStringLiteral("#bottom_bar{background:rgb(32,33,35);}"));
     roundCorner(m_ui->bottom_bar, OvFL::LeftBottom | OvFL::RightBottom);
     roundCorner(bar, OvFL::LeftBottom | OvFL::RightBottom);
     if (OvCache::instance()->getBool(cacheKeyAlwaysShowToolbar(), true))

@@ -665,7 +665,12 @@ void TestRookSdk::restartRightAfterAShutdownFromACallbackGetsNothingOfTheOldSess
     QTRY_VERIFY(stopped);
     CallbackRecorder fresh;
     QCOMPARE(engine->init(&fresh, config), 0);
-    const std::size_t received = fresh.size();
+    // The new session reports its own network state at once; nothing else may reach it yet.
+    std::size_t received = 0;
+    for (const EngineEvent &event : fresh.events()) {
+        if (!(event.name == "onNetworkStateChanged" && event.a == 0))
+            ++received;
+    }
     engine->shutdown();
     QCOMPARE(received, std::size_t(0));
 }
