@@ -156,7 +156,8 @@ void MeetingWindow::onToolBarButtonClicked(int type)
             shareButtonClicked();
             break;
         case OvToolBarButtonTypeSwitchLayout:
-            m_viewController->showLayoutChooser(this,
+            // Over the video, whose native cells would cover a child of the window itself.
+            m_viewController->showLayoutChooser(videoAreaOrWindow(),
                                                 m_toolBarController->button(OvToolBarButtonTypeSwitchLayout));
             break;
         case OvToolBarButtonTypeMuteVideo:

@@ -63,7 +63,7 @@ OvLayoutChooserWidget::OvLayoutChooserWidget(QWidget *parent)
     resize(629, 146);
     setMinimumSize(232, 146);
     setMaximumSize(644, 146);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // A child: its style sheet paints the rounded background, which a translucent-background widget skips.
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#OvLayoutChooserWidget { background-color: rgba(32, 33, 36, 0.96); "
                                  "border-radius: 8px; }"

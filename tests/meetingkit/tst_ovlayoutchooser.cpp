@@ -114,6 +114,7 @@ private slots:
     void pressesOutsideClose_data();
     void pressesOutsideClose();
     void layoutButtonToggles();
+    void backgroundIsPaintedOverWhatLiesBelow();
     void tileColoursFollowTheState();
 };
 
@@ -245,6 +246,23 @@ void TestOvLayoutChooser::layoutButtonToggles()
     OvLayoutChooserWidget lone;
     lone.setModes({});
     QVERIFY(!lone.isVisible());
+}
+
+void TestOvLayoutChooser::backgroundIsPaintedOverWhatLiesBelow()
+{
+    QWidget below;
+    below.resize(700, 200);
+    OvLayoutChooserWidget chooser(&below);
+    chooser.setGeometry(0, 0, 629, 146);
+    below.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&below));
+    QImage image(chooser.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    chooser.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Inside the rounded corners, beside the title: the dark background itself.
+    const QColor inside = image.pixelColor(chooser.width() - 20, chooser.height() / 2);
+    QVERIFY2(inside.alpha() > 200, qPrintable(QString::number(inside.alpha())));
+    QVERIFY(inside.red() < 60 && inside.green() < 60 && inside.blue() < 60);
 }
 
 void TestOvLayoutChooser::tileColoursFollowTheState()
