@@ -194,6 +194,8 @@ MeetingNotifyWidget::MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed)
     QSizePolicy keep = m_shareWidget->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     m_shareWidget->setSizePolicy(keep);
+    // Shown only with the share form: across the middle it would take the page buttons' presses.
+    m_shareWidget->hide();
 
     m_localTimer->setInterval(kClockMs);
     m_cloudTimer->setInterval(kClockMs);
@@ -319,6 +321,7 @@ void MeetingNotifyWidget::storeNotice(int type, QWidget *container)
     m_noticeLayout->insertWidget(m_notices.keys().indexOf(type), container);
     container->show();
     m_noticeArea->raise();
+    raisePageButtons();
 }
 
 bool MeetingNotifyWidget::buildButtonNotice(int type, const QString &label, const QString &buttonText)
@@ -474,6 +477,7 @@ void MeetingNotifyWidget::showInOutReminder(const QStringList &names, const QStr
         m_reminder->addReminder(name, kind);
     m_reminder->show();
     m_reminderArea->raise();
+    raisePageButtons();
 }
 
 void MeetingNotifyWidget::setPageText(const QString &text)
@@ -518,6 +522,7 @@ void MeetingNotifyWidget::setShareForm(bool sharing)
 {
     if (m_shareFormSuppressed)
         return;
+    m_shareWidget->show();
     m_shareButton->show();
     m_background->resize(size());
     m_background->show();
@@ -565,6 +570,7 @@ void MeetingNotifyWidget::setShareBackgroundHidden(bool hidden)
         m_background->stackUnder(m_watermark);
     m_statusArea->raise();
     m_noticeArea->raise();
+    raisePageButtons();
 }
 
 void MeetingNotifyWidget::setWatermarkText(const QString &text)
@@ -585,6 +591,8 @@ void MeetingNotifyWidget::setWatermarkText(const QString &text)
         m_background->stackUnder(m_watermark);
         m_statusArea->raise();
         m_noticeArea->raise();
+        raisePageButtons();
+        raisePageButtons();
     } else {
         m_watermark->lower();
     }
@@ -727,4 +735,13 @@ void MeetingNotifyWidget::placeButtons()
     m_pre->move(0, middle - m_pre->height() / 2);
     m_home->move(0, m_pre->geometry().bottom() + 8);
     m_next->move(width() - m_next->width(), middle - m_next->height() / 2);
+    raisePageButtons();
+}
+
+// The notice and reminder areas span the banner's halves; the page buttons at its edges stay above them.
+void MeetingNotifyWidget::raisePageButtons()
+{
+    m_pre->raise();
+    m_home->raise();
+    m_next->raise();
 }

@@ -101,6 +101,7 @@ private:
     void storeNotice(int type, QWidget *container);
     QString cloudText() const;
     void placeButtons();
+    void raisePageButtons();
 
     QWidget *m_noticeArea;
     QVBoxLayout *m_noticeLayout;

@@ -603,8 +603,14 @@ void OvContainerWidget::applyShape(QRegion region)
     // An empty mask would show the whole window; a region outside it shows nothing.
     if (region.isEmpty())
         region = QRegion(width(), height(), 1, 1);
-    if (region != mask())
-        setMask(region);
+    if (region == mask())
+        return;
+    // Without a compositing manager the X server shows a newly uncovered part of a shaped window as it
+    // last had it, black for a part never shown; it is painted again.
+    const QRegion uncovered = mask().isEmpty() ? QRegion() : region - mask();
+    setMask(region);
+    if (!uncovered.isEmpty())
+        update(uncovered);
 }
 
 void OvContainerWidget::refreshShape()

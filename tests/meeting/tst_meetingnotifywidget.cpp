@@ -122,9 +122,18 @@ void TestMeetingNotifyWidget::pageButtonsReportClicks()
     QSignalSpy next(&banner, &OvLayoutBanner::sigNextPageClicked);
     QSignalSpy previous(&banner, &OvLayoutBanner::sigPrePageClicked);
     QSignalSpy home(&banner, &OvLayoutBanner::sigPreHomeClicked);
-    banner.nextPageButton()->click();
-    banner.prePageButton()->click();
-    banner.homeButton()->click();
+    banner.resize(960, 540);
+    banner.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&banner));
+    // Pressed where they stand, so nothing laid over them takes the press.
+    for (QToolButton *button : {banner.nextPageButton(), banner.prePageButton(), banner.homeButton()}) {
+        button->show();
+        const QPoint centre = button->geometry().center();
+        QWidget *under = banner.childAt(centre);
+        QVERIFY2(under == button, qPrintable(button->objectName() + QLatin1String(" under ") +
+                                             (under ? under->objectName() : QString())));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
     QCOMPARE(next.count() + previous.count() + home.count(), 3);
     QCOMPARE(next.count(), 1);
     QCOMPARE(home.count(), 1);
