@@ -41,31 +41,21 @@ protected:
     }
 };
 
-class StripSvgLabel : public SvgLabel
+// A part of the strip paints only into the strip's kept picture.
+template <class Label> class StripPart : public Label
 {
 public:
-    using SvgLabel::SvgLabel;
+    using Label::Label;
 
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         if (stripPictureBeingMade)
-            SvgLabel::paintEvent(event);
+            Label::paintEvent(event);
     }
 };
-
-class StripLabel : public QLabel
-{
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent *event) override
-    {
-        if (stripPictureBeingMade)
-            QLabel::paintEvent(event);
-    }
-};
+using StripSvgLabel = StripPart<SvgLabel>;
+using StripLabel = StripPart<QLabel>;
 } // namespace
 
 AudioNameView::AudioNameView(QWidget *parent)
