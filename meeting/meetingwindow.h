@@ -626,6 +626,7 @@ private:
     void _refreshTranscriptionOffer();
     void onContentShareCount(int count);
     void showContentShareBubble(int count);
+    OvMeetingBubbleView *meetingBubble();
 
     bool m_toolBarVisible = true;
     bool m_bottomBarFloating = false;
@@ -639,6 +640,7 @@ private:
     QPushButton *m_liveExitButton = nullptr;
     SideBarWindow *m_sidePanel = nullptr;
     OvMeetingBubbleView *m_meetingBubble = nullptr;
+    bool m_meetingBubbleShowsShares = false;
     SubtitleBar *m_subtitleBar = nullptr;
     SubtitleState m_subtitle;
     QString m_lastCaptionText;

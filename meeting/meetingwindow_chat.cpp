@@ -29,7 +29,7 @@
 namespace {
 
 constexpr int kMeetingBubbleDelayMs = 10;
-constexpr int kContentShareBubbleMs = 10000;
+constexpr int kMeetingBubbleShownMs = 10000;
 
 } // namespace
 
@@ -173,17 +173,32 @@ void MeetingWindow::onContentShareCount(int count)
 
 void MeetingWindow::showContentShareBubble(int count)
 {
+    OvMeetingBubbleView *bubble = meetingBubble();
+    m_meetingBubbleShowsShares = true;
+    bubble->setBubbleData(count, tr("有%1人发起了内容共享"), tr("查看"));
+    _placeMeetingBubble(false);
+    bubble->popUp();
+    bubble->raise();
+}
+
+// One bubble over the banner tells hosts of waiting people or of new shares; its button follows what it
+// shows now, not what it was made for.
+OvMeetingBubbleView *MeetingWindow::meetingBubble()
+{
     if (!m_meetingBubble) {
         m_meetingBubble = new OvMeetingBubbleView(m_notifyWidget);
-        m_meetingBubble->setTimeout(kContentShareBubbleMs);
-        // The host picks the content to broadcast in the host-control window.
+        // Shown only when popped up, not with the banner.
+        m_meetingBubble->hide();
+        m_meetingBubble->setTimeout(kMeetingBubbleShownMs);
         connect(m_meetingBubble, &OvMeetingBubbleView::sigCheckBtnClicked, this, [this] {
+            if (!m_meetingBubbleShowsShares) {
+                onWaitingRoomCheckBtnClicked();
+                return;
+            }
+            // The host picks the content to broadcast in the host-control window.
             m_meetingBubble->hideBubble();
             controller->showCompereWindow();
         });
     }
-    m_meetingBubble->setBubbleData(count, tr("有%1人发起了内容共享"), tr("查看"));
-    _placeMeetingBubble(false);
-    m_meetingBubble->popUp();
-    m_meetingBubble->raise();
+    return m_meetingBubble;
 }

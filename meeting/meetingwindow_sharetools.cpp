@@ -66,7 +66,6 @@
 
 namespace {
 
-constexpr int kWaitingMeetingBubbleShownMs = 10000;
 constexpr int kWaitingMeetingBubbleDelayMs = 500;
 const QString kZoomTipMeetingKey = QStringLiteral("tamaro://qt.app.service/meetingResume/meetingid");
 const char kMediaFilter[] =
@@ -347,22 +346,17 @@ void MeetingWindow::refreshWaitingMeetingBubble()
             m_meetingBubble->hideBubble();
         return;
     }
-    if (!m_meetingBubble) {
-        m_meetingBubble = new OvMeetingBubbleView(m_notifyWidget);
-        // Shown only when popped up, not with the banner.
-        m_meetingBubble->hide();
-        m_meetingBubble->setTimeout(kWaitingMeetingBubbleShownMs);
-        connect(m_meetingBubble, &OvMeetingBubbleView::sigCheckBtnClicked, this,
-                &MeetingWindow::onWaitingRoomCheckBtnClicked);
-    } else {
-        m_meetingBubble->stopTimer();
-    }
-    if (!m_meetingBubble->isHidden())
+    const bool existed = m_meetingBubble != nullptr;
+    OvMeetingBubbleView *bubble = meetingBubble();
+    if (existed)
+        bubble->stopTimer();
+    if (!bubble->isHidden())
         return;
-    QTimer::singleShot(kWaitingMeetingBubbleDelayMs, m_meetingBubble, [this] {
+    QTimer::singleShot(kWaitingMeetingBubbleDelayMs, bubble, [this] {
         const int count = dataProvider()->callInfo().conf.info.holdCount;
         if (!m_meetingBubble->isHidden() || count <= 0)
             return;
+        m_meetingBubbleShowsShares = false;
         m_meetingBubble->setBubbleData(count, tr("%1人正在等候室"), tr("查看等候室"));
         _placeMeetingBubble(false);
         m_meetingBubble->popUp();
