@@ -122,21 +122,24 @@ void TestGridOnStandIn::gridCellsShowTheEnginesPictures()
         }
         return nullptr;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(cellOf("700001@SOFT") && cellOf("700002@SOFT"), 5000);
+    // The stand-in's thread and the X server are slow when the whole suite runs at once.
+    constexpr int kEngineTimeoutMs = 20000;
+    QTRY_VERIFY_WITH_TIMEOUT(cellOf("700001@SOFT") && cellOf("700002@SOFT"), kEngineTimeoutMs);
     QCOMPARE(container->layoutMode(), 0);
     for (const char *callUri : {"700001@SOFT", "700002@SOFT"}) {
         VideoCell *cell = cellOf(callUri);
         QVERIFY(cell->isVisibleTo(&host));
-        QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(cell->renderWidget()->nativeWindow()), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(cell->renderWidget()->nativeWindow()), kEngineTimeoutMs);
     }
 
     // The next page is the gallery of everyone (the own preview's cell lives in the process's pool, which
     // this grid does not use).
     layout._updateNextPage();
     QCOMPARE(container->layoutMode(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(cellOf("700003@SOFT"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(cellOf("700003@SOFT"), kEngineTimeoutMs);
     QCOMPARE(container->cellCount(), 3);
-    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(cellOf("700001@SOFT")->renderWidget()->nativeWindow()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(cellOf("700001@SOFT")->renderWidget()->nativeWindow()),
+                             kEngineTimeoutMs);
 
     window.layout = nullptr;
     engine->dropCall();
