@@ -294,6 +294,14 @@ void OvContainerWidget::handleShow()
     });
 }
 
+void OvContainerWidget::raiseOverHost()
+{
+    // A window manager raises a window on a press inside it or on its activation, and keeps the overlay
+    // above it only when asked.
+    if (isVisible())
+        raise();
+}
+
 bool OvContainerWidget::filterHost(QEvent *event)
 {
     switch (event->type()) {
@@ -326,6 +334,9 @@ bool OvContainerWidget::filterHostWindow(QEvent *event)
     QWidget *window = m_host->window();
     switch (int(event->type())) {
     case QEvent::MouseButtonPress:
+        m_moving = false;
+        raiseOverHost();
+        break;
     case QEvent::MouseButtonRelease:
         m_moving = false;
         break;
@@ -337,6 +348,9 @@ bool OvContainerWidget::filterHostWindow(QEvent *event)
         break;
     case QEvent::Resize:
         resize(m_host->size());
+        break;
+    case QEvent::WindowActivate:
+        raiseOverHost();
         break;
     case QEvent::WindowStateChange:
         if ((m_options & RespectWindowState) && window->windowState() == Qt::WindowNoState &&
@@ -451,6 +465,8 @@ bool OvContainerWidget::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (event->type() == QEvent::Show && widget->isWindow() && widget->inherits("OvToastDialog"))
         noticeToast(widget);
+    if (event->type() == QEvent::MouseButtonPress && widget->window() == m_host->window())
+        raiseOverHost();
     if (m_shaped && !m_rendering && widget != this && isAncestorOf(widget)) {
         // Whatever changes on screen is painted: what was painted is scanned again after the paint.
         if (event->type() == QEvent::Paint)

@@ -72,6 +72,7 @@ private:
     void raiseCarried();
     bool filterHost(QEvent *event);
     bool filterHostWindow(QEvent *event);
+    void raiseOverHost();
     void filterFollowWidget(QEvent *event);
     void filterCarried(QEvent *event);
     void noticeToast(QWidget *toast);
