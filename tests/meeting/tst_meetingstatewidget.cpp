@@ -9,6 +9,7 @@
 #include <ovcloudconfigpresenter.h>
 #include <ovimageview.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -46,6 +47,7 @@ private slots:
     void firstPasswordDisplayShowsNoErrorText();
     void laterPasswordDisplayShowsTheErrorInsteadOfConfirm();
     void typingBringsTheConfirmButtonBack();
+    void messageLastsItsTimeFromItsOwnDisplay();
     void returnConfirmsOnlyOnThePasswordPage_data();
     void returnConfirmsOnlyOnThePasswordPage();
     void unreadBadgeFollowsTheCount_data();
@@ -140,6 +142,25 @@ void TestMeetingStateWidget::typingBringsTheConfirmButtonBack()
     m_pages->setPage(MeetingStateWidget::Password);
     QTest::keyClicks(child<QLineEdit>("et_password"), QStringLiteral("12"));
     QVERIFY(child<QLabel>("tv_password_tips")->isHidden());
+    QVERIFY(!child<QPushButton>("bt_password_confirm")->isHidden());
+}
+
+void TestMeetingStateWidget::messageLastsItsTimeFromItsOwnDisplay()
+{
+    // A wrong password entered soon after the page first showed: its message keeps its whole time, the first
+    // display's time running out meanwhile does not end it.
+    m_pages->setPage(MeetingStateWidget::Password);
+    QTest::qWait(MeetingStateWidget::kPasswordTipMs / 2);
+    m_pages->setPage(MeetingStateWidget::Password);
+    QElapsedTimer shown;
+    shown.start();
+    auto *tips = child<QLabel>("tv_password_tips");
+    QVERIFY(!tips->isHidden());
+    QTest::qWait(MeetingStateWidget::kPasswordTipMs * 3 / 4);
+    QVERIFY2(!tips->isHidden(), "the message ended with the first display's time");
+    QVERIFY(child<QPushButton>("bt_password_confirm")->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(tips->isHidden(), MeetingStateWidget::kPasswordTipMs);
+    QVERIFY(shown.elapsed() >= MeetingStateWidget::kPasswordTipMs - 50);
     QVERIFY(!child<QPushButton>("bt_password_confirm")->isHidden());
 }
 
