@@ -615,17 +615,20 @@ void OvContainerWidget::refreshShapeWherePainted()
 
 void OvContainerWidget::applyShape(QRegion region)
 {
-    // An empty mask would show the whole window; a region outside it shows nothing.
+    // An empty mask would show the whole window: with nothing painted, one clear pixel in the far corner
+    // stays. It lies inside the window, so that painting it sends the shape (below).
     if (region.isEmpty())
-        region = QRegion(width(), height(), 1, 1);
+        region = QRegion(width() - 1, height() - 1, 1, 1);
     if (region == mask())
         return;
     // Without a compositing manager the X server shows a newly uncovered part of a shaped window as it
     // last had it, black for a part never shown; it is painted again.
     const QRegion uncovered = mask().isEmpty() ? QRegion() : region - mask();
     setMask(region);
-    if (!uncovered.isEmpty())
-        update(uncovered);
+    // The toolkit hands a new shape to the X server only with the next picture it sends. A shape that
+    // just shrinks would wait for whatever paints next, the parts it cut off showing black meanwhile (a
+    // toast gone from the overlay left its box): one pixel of what stays is painted again at once.
+    update(uncovered.isEmpty() ? QRegion(QRect(region.begin()->topLeft(), QSize(1, 1))) : uncovered);
 }
 
 void OvContainerWidget::refreshShape()

@@ -1,4 +1,5 @@
 #include "meetingkitfixture.h"
+#include "xservershape.h"
 
 #include <fakewindowsystem.h>
 #include <ovcombinemovewindowevent.h>
@@ -80,6 +81,7 @@ private slots:
     void shapedContainerLeavesTheVideoVisible_data();
     void shapedContainerLeavesTheVideoVisible();
     void shapeFollowsAMoveInTheSamePass();
+    void hiddenToastLeavesTheShape();
     void shapeKeepsWhatAnAlphaMaskKeeps_data();
     void shapeKeepsWhatAnAlphaMaskKeeps();
 
@@ -288,6 +290,41 @@ void TestOvContainerWidget::shapeFollowsAMoveInTheSamePass()
     QVERIFY(container->mask().contains(QPoint(240, 115)));
     QVERIFY(!container->mask().contains(QPoint(40, 15)));
     QCOMPARE(container->mask(), QRegion(200, 100, 80, 30));
+}
+
+// Without a compositing manager a toast on the overlay shows black wherever the window's shape still has it
+// once it is gone: the X server must get the smaller shape at once, though nothing else paints.
+void TestOvContainerWidget::hiddenToastLeavesTheShape()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    auto *banner = new QWidget(container);
+    banner->setStyleSheet(QStringLiteral("background-color:transparent;"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(container->isVisible());
+    banner->setGeometry(container->rect());
+    OvToast::instance()->showStyledToast(QStringLiteral("无效的号码，请重新输入"), banner, 0,
+                                         QStringLiteral("#ffffff"), QStringLiteral("#000000"), true,
+                                         QString(), false, QPoint());
+    OvToastDialog *toast = OvToast::instance()->currentToast();
+    QVERIFY(toast && !toast->isWindow());
+    const QPoint middle = toast->mapTo(container, toast->rect().center());
+    QTRY_VERIFY(xServerShape(container->winId()).contains(middle));
+
+    OvToast::instance()->hideToast();
+    QElapsedTimer waited;
+    waited.start();
+    while (container->mask().contains(middle) && waited.elapsed() < 2000)
+        QCoreApplication::processEvents();
+    QVERIFY(!container->mask().contains(middle));
+    // The pass that cut the shape has sent it: nothing else paints that would.
+    QVERIFY(!xServerShape(container->winId()).contains(middle));
+    // Nothing painted: the shape keeps one clear pixel, inside the window so that painting it sends the
+    // shape even where no other traffic with the X server follows; never the whole window.
+    QCOMPARE(xServerShape(container->winId()), container->mask());
+    QCOMPARE(container->mask().boundingRect().size(), QSize(1, 1));
+    QVERIFY(container->rect().contains(container->mask().boundingRect()));
 }
 
 void TestOvContainerWidget::shapeKeepsWhatAnAlphaMaskKeeps_data()

@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""A toast over the meeting window without a compositing manager: a call to a number that is no meeting shows
+"无效的号码…" as a dark box with light text over the video area, and once its two seconds are over nothing of it
+stays: where it was, the window's own background shows again, no black box."""
+
+import time
+
+from journey import Journey, Rect, demo_link, near
+
+
+def bright_pixels(image):
+    return sum(1 for x in range(0, image.width, 2) for y in range(0, image.height, 2)
+               if min(image.getpixel((x, y))) > 190)
+
+
+with Journey(__file__) as j:
+    j.launch(demo_link(number="700001"))
+    meeting = j.wait_window("MeetingWindow", timeout=20)
+    label = j.wait_text("无效的号码", within=meeting, timeout=15)
+    boxes = [e for e in j.elements(meeting) if e.role == "filler" and e.contains(label) and e.w < 400]
+    j.check(boxes, f"the toast's box around its text {label}")
+    box = min(boxes, key=lambda e: e.w * e.h)
+    inner = Rect(box.x + 4, box.y + 4, box.w - 8, box.h - 8)
+    j.shot("toast")
+    picture = j.capture(inner)
+    j.check(near(j.dominant_colour(inner), (0, 0, 0), 12), f"the toast is dark: {j.dominant_colour(inner)}")
+    j.check(bright_pixels(picture) > 20, "the toast's text is light on it")
+    # The window's background beside the toast, as the box's place should look once it is gone.
+    background = j.pixel(box.x - 30, box.y + box.h // 2)
+
+    j.wait_until(lambda: bright_pixels(j.capture(inner)) == 0, 5, "the toast's text gone")
+    gone = time.monotonic()
+    j.wait_until(lambda: near(j.dominant_colour(inner), background, 10), 0.5,
+                 f"the toast's place showing the window's background {background} again")
+    j.check(time.monotonic() - gone < 0.5, "the toast's box went with its text")
+    j.shot("toast-gone")
+    j.check(j.window("MeetingWindow") is not None, "the meeting window still shows after the toast")
+    j.wait_window_gone("MeetingWindow", timeout=10)
+    j.wait_window("OvHomeWidget", timeout=10)
+    j.shot("home")
