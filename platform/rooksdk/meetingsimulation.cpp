@@ -344,6 +344,7 @@ void MeetingSimulation::end(const char *reason)
     faceKinds.clear();
     sendState(state);
     picturesChanged();
+    writeHostPageState();
 }
 
 // The room's call-duration limit: audio only, then lifted again.
@@ -530,13 +531,17 @@ void MeetingSimulation::sendConference() const
     property.flag5 = call.number == "100200300"; // live transcription offered
     RookSDK::OvConfMgmtInfo management;
     management.chairmanUri = meeting->chairmanUri;
+    management.confMgmtUrl = hostControlUrl().c_str();
     management.muteSpk = "off";
-    management.muteMic = forcedMute && !handGranted ? "forcemute" : "unmute";
+    // The record repeats the meeting's state; a microphone action ("mute", "unmute", "forcemute") is
+    // only sent when the host acts (sendMicPolicy), so a join or a share change keeps the user's choice.
+    management.muteMic = "";
     management.disableMute = forcedMute;
     using Client = RookSDK::IRookSDKCallbacks;
     callbacks.send([&property](Client &target) { target.onConfPropertyChanged(property); });
     callbacks.send([&management](Client &target) { target.onConfMgmtChanged(management); });
     sendMemberSummary();
+    writeHostPageState();
 }
 
 void MeetingSimulation::sendMemberSummary() const
@@ -583,6 +588,7 @@ void MeetingSimulation::sendRoster(int rosterType, const std::vector<std::size_t
     roster.rosterType = rosterType;
     roster.totalNum = static_cast<int>(members.size());
     callbacks.send([&roster](RookSDK::IRookSDKCallbacks &target) { target.onRosterChanged(roster); });
+    writeHostPageState();
 }
 
 void MeetingSimulation::sendStreams() const

@@ -105,6 +105,9 @@ public:
     // The pictures of the remote participants whose video is on, by the render window they are shown in.
     std::map<unsigned, TestPicture> remotePictures() const;
 
+    // The folder of the host-control page's state script (the engine's log folder); empty: none is kept.
+    void setWorkFolder(const std::string &folder);
+
     // Interpretation (interpretationsimulation.cpp): the channel the user hears, -1 the original audio only;
     // read by client threads.
     void listenTo(int languageId);
@@ -222,10 +225,15 @@ private:
     void markWaitingRoom(RookSDK::OvCallStateInfo &state) const;
     bool held = false;
     bool handRaised = false;
-    bool handGranted = false;
     bool forcedMute = false;
     int waitingGuests = 0;
     bool conflictEnded = false;
+
+    // The demo meetings' host-control page (hostpagesimulation.cpp): its address in the management record,
+    // and the participants it lists, rewritten with every change of the roster or the waiting room.
+    std::string hostControlUrl() const;
+    void writeHostPageState() const;
+    std::string hostStateFile;
 
     // Breakout groups: the script of 100200307 and the group it put the user into.
     static constexpr int groupEnterAfter = 5000;

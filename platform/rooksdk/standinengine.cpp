@@ -68,6 +68,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     const bool logging = logFile.open(logDir);
 
     meeting.reset();
+    meeting.setWorkFolder(logging ? logDir : std::string());
     audioDevices.reset();
     session = {};
     localRenderIds.clear();

@@ -267,6 +267,7 @@ public:
         EngineEvent event = make("onConfMgmtChanged", info.disableMute);
         event.text = info.chairmanUri.c_str();
         event.text2 = info.muteMic.c_str();
+        event.items = {info.confMgmtUrl.c_str()};
         push(event);
     }
     // Host control.
