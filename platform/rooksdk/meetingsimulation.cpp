@@ -121,6 +121,9 @@ void MeetingSimulation::reset()
     passwordLockedUntil.clear();
     resetHostState();
     networkDropped = false;
+    recordingsFolder.clear();
+    recordingBizId.clear();
+    recordingFile.clear();
 }
 
 void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)())
@@ -334,6 +337,7 @@ void MeetingSimulation::hangUp()
 void MeetingSimulation::end(const char *reason)
 {
     log.engine("call " + call.number + " ended: " + reason);
+    finishLocalRecording(); // the recording ends with the call
     RookSDK::OvCallStateInfo state = stateRecord(StateEnded);
     state.disconnectReason = reason;
     ++generation;

@@ -105,6 +105,12 @@ public:
     // The pictures of the remote participants whose video is on, by the render window they are shown in.
     std::map<unsigned, TestPicture> remotePictures() const;
 
+    // Local recording (recordingsimulation.cpp): a start while connected writes a file into the folder and
+    // reports it running; a stop or the call's end completes it and reports its path.
+    void setRecordingsFolder(const std::string &folder);
+    void startLocalRecording(const std::string &bizId, const std::string &title);
+    void stopLocalRecording(const std::string &bizId);
+
     // The folder of the host-control page's state script (the engine's log folder); empty: none is kept.
     void setWorkFolder(const std::string &folder);
 
@@ -234,6 +240,11 @@ private:
     std::string hostControlUrl() const;
     void writeHostPageState() const;
     std::string hostStateFile;
+
+    void finishLocalRecording();
+    std::string recordingsFolder;
+    std::string recordingBizId; // empty: no local recording runs
+    std::string recordingFile;
 
     // Breakout groups: the script of 100200307 and the group it put the user into.
     static constexpr int groupEnterAfter = 5000;

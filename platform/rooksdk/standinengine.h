@@ -276,24 +276,18 @@ public:
         neutral("setVideoLowLightEnhanceOptions");
     }
     void setRemoteContentSharpenEnabled(bool) override { neutral("setRemoteContentSharpenEnabled"); }
-    // Cloud recording (recordingsimulation.cpp).
+    // Cloud and local recording (recordingsimulation.cpp).
     void startCloudRecord(bool flag) override;
     void stopCloudRecord() override;
-    void startLocalRecord(const char *, RookSDK::OvLocalRecordType, RookSDK::OvLocalRecordMode,
+    void startLocalRecord(const char *bizId, RookSDK::OvLocalRecordType, RookSDK::OvLocalRecordMode,
                           RookSDK::OvVideoResolution, bool,
-                          const RookSDK::OvLocalRecordBusinessInfo &) override
-    {
-        neutral("startLocalRecord");
-    }
-    void stopLocalRecord(const char *) override { neutral("stopLocalRecord"); }
+                          const RookSDK::OvLocalRecordBusinessInfo &info) override;
+    void stopLocalRecord(const char *bizId) override;
     void updateLocalRecordLayout(const RookSDK::OvLocalRecordLayout &) override
     {
         neutral("updateLocalRecordLayout");
     }
-    void setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &) override
-    {
-        neutral("setRecordingsFilePath");
-    }
+    void setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &path) override;
     void sendTranslationLanguageConfig(const char *, const char *, const char *, const char *) override
     {
         neutral("sendTranslationLanguageConfig");

@@ -270,6 +270,18 @@ public:
         event.items = {info.confMgmtUrl.c_str()};
         push(event);
     }
+    void onLocalRecordStatusChanged(bool isInRecord, const char *bizId) override
+    {
+        add("onLocalRecordStatusChanged", isInRecord, 0, bizId);
+    }
+    void onLocalRecordResult(bool isSuccess, RookSDK::OvLocalRecordErrorType code, const char *filePath,
+                             const char *bizId) override
+    {
+        EngineEvent event = make("onLocalRecordResult", isSuccess, code);
+        event.text = filePath ? filePath : "";
+        event.text2 = bizId ? bizId : "";
+        push(event);
+    }
     // Host control.
     void onCoChairAuthorityChanged(bool isCoChair) override { add("onCoChairAuthorityChanged", isCoChair); }
     void onMeetingControlVideoMuteActionChange(const RookSDK::OvMeetingControlMuteChangeParam &param) override
