@@ -288,10 +288,8 @@ public:
         neutral("updateLocalRecordLayout");
     }
     void setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &path) override;
-    void sendTranslationLanguageConfig(const char *, const char *, const char *, const char *) override
-    {
-        neutral("sendTranslationLanguageConfig");
-    }
+    void sendTranslationLanguageConfig(const char *confNo, const char *account, const char *meetingId,
+                                       const char *config) override;
     void audioCaptureLimitSourceKey(const char *) override { neutral("audioCaptureLimitSourceKey"); }
     void clearAudioCaptureLimitSourceKey() override { neutral("clearAudioCaptureLimitSourceKey"); }
     void closeExtraMediaSession(const char *) override { neutral("closeExtraMediaSession"); }

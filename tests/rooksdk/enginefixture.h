@@ -262,6 +262,12 @@ public:
     {
         add("onRecordResult", state, error);
     }
+    void onTranslatioWSMessageRecieved(const RookSDK::OvTranlationSource &source) override
+    {
+        EngineEvent event = make("onTranslatioWSMessageRecieved", source.messageType, source.languageId);
+        event.text = source.nameEn.c_str();
+        push(event);
+    }
     void onConfMgmtChanged(const RookSDK::OvConfMgmtInfo &info) override
     {
         EngineEvent event = make("onConfMgmtChanged", info.disableMute);
