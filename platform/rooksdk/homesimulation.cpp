@@ -66,6 +66,18 @@ void StandInEngine::announceUpcomingMeeting()
     });
 }
 
+// A connection about to drop reports its quality falling first.
+void MeetingSimulation::networkLevelFalls()
+{
+    if (phase != Phase::Connected || networkLevel <= 1)
+        return;
+    const int level = --networkLevel;
+    log.engine("network level " + std::to_string(level));
+    callbacks.send(
+        [level](RookSDK::IRookSDKCallbacks &client) { client.onNetworkIndicatorLevelChanged(level); });
+    later(networkFallStep, &MeetingSimulation::networkLevelFalls);
+}
+
 // The connection drops: the call ends as a network failure, and the connection returns a little later.
 void MeetingSimulation::connectionLost()
 {

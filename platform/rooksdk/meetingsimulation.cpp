@@ -262,8 +262,11 @@ void MeetingSimulation::connect()
         later(roomLimitAfter, &MeetingSimulation::roomLimitReached);
         later(roomLimitAfter + roomLimitLiftedAfter, &MeetingSimulation::roomLimitLifted);
     }
-    if (call.number == "100200305" && !networkDropped)
+    if (call.number == "100200305" && !networkDropped) {
+        networkLevel = fullNetworkLevel;
+        later(connectionLostAfter - networkFallsFor, &MeetingSimulation::networkLevelFalls);
         later(connectionLostAfter, &MeetingSimulation::connectionLost);
+    }
     const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
     const int abortSeconds = abortAfter ? std::atoi(abortAfter) : 0;
     if (abortSeconds > 0)

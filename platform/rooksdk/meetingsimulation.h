@@ -60,7 +60,13 @@ public:
     static constexpr int roomLimitAfter = 25000;
     static constexpr int roomLimitLiftedAfter = 10000;
     static constexpr int connectionLostAfter = 15000;
-    static constexpr int networkReturnsAfter = 5000;
+    // The connection is back by the time the client's failure notice has ended the call (3 s), so its
+    // silent re-join finds a network.
+    static constexpr int networkReturnsAfter = 3000;
+    // Before the drop the network level falls one step every two seconds, from 3 down to 1.
+    static constexpr int networkFallsFor = 6000;
+    static constexpr int networkFallStep = 2000;
+    static constexpr int fullNetworkLevel = 4;
 
     MeetingSimulation(EngineThread &thread, const CallbackGate &callbacks, EngineLog &log,
                       std::function<void()> picturesChanged);
@@ -146,6 +152,7 @@ private:
     void bobUnmutes();
     void aliceEndsForEveryone();
     void crashLikeAnEngine();
+    void networkLevelFalls();
     void connectionLost();
     void chenStartsVideo();
     void roomLimitReached();
@@ -275,6 +282,7 @@ private:
     RookSDK::OvVideoStreamInfo localContentStream() const;
     bool localContentShared = false;
     bool networkDropped = false; // only the session's first call to the unstable meeting drops
+    int networkLevel = fullNetworkLevel;
 
     // Interpretation: the script of 100200300, switching it on with two channels and later assigning the
     // English channel to the user.

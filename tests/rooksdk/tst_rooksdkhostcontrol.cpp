@@ -28,6 +28,7 @@ private slots:
     void hostControlAddressNamesThePageOfTheDemoMeetings_data();
     void hostControlAddressNamesThePageOfTheDemoMeetings();
     void hostPageListsTheParticipantsAsTheyAre();
+    void unstableNetworkWeakensBeforeItDrops();
     void renamingNeedsTheRunningMeetingAndAName_data();
     void renamingNeedsTheRunningMeetingAndAName();
     void invitePermissionAndEncryptionFollowTheMeeting_data();
@@ -238,6 +239,25 @@ void TestRookSdkHostControl::hostPageListsTheParticipantsAsTheyAre()
 }
 
 // As a real connection does, the level falls before the call is lost; the connection returns after.
+void TestRookSdkHostControl::unstableNetworkWeakensBeforeItDrops()
+{
+    connectTo("100200305");
+    recorder.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        recorder.has("onNetworkStateChanged", [](const EngineEvent &e) { return e.a == 1; }), 25000);
+    std::vector<std::string> road;
+    for (const EngineEvent &event : recorder.events()) {
+        if (event.name == "onNetworkIndicatorLevelChanged")
+            road.push_back("level " + std::to_string(event.a));
+        else if (event.name == "onNetworkStateChanged")
+            road.push_back(event.a ? "online" : "offline");
+        else if (event.name == "onCallStateChanged")
+            road.push_back("call " + std::to_string(event.a) + " " + event.text);
+    }
+    QCOMPARE(road, (std::vector<std::string>{"level 3", "level 2", "level 1", "offline", "call 1 SIG:499",
+                                             "online"}));
+}
+
 void TestRookSdkHostControl::renamingNeedsTheRunningMeetingAndAName_data()
 {
     QTest::addColumn<QByteArray>("meetingId");
