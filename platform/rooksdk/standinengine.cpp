@@ -554,6 +554,7 @@ void StandInEngine::endMeeting(const char *, const char *)
 void StandInEngine::setMicMute(bool mute)
 {
     calls.note("setMicMute");
+    logFile.engine(std::string("microphone ") + (mute ? "muted" : "on"));
     later(muteEchoDelay, [this, mute] { meeting.setLocalAudioMuted(mute); });
 }
 
