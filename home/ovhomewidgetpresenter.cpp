@@ -9,6 +9,7 @@
 #include "ovhomeclock.h"
 #include "ovhomedata.h"
 #include "ovhomepages.h"
+#include "ovhomepromptqueue.h"
 #include "ovhomewidget.h"
 #include "ovhomewidget_joinmeeting.h"
 #include "ovhomewidget_meeting.h"
@@ -87,6 +88,7 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     : QObject(parent)
     , m_adaptor(adaptor)
     , m_meetingWindowFactory(std::move(factory))
+    , _prompts(new OvHomePromptQueue(this))
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::OvHomeWidgetPresenter");
     logMessage("UI", 2, "%s Enter", "OvHomeWidgetPresenter::OvHomeWidgetPresenter");
@@ -886,7 +888,11 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
             dialog->addButton(tr("确定"), 1);
             dialog->setFixedHeight(148);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
-            dialog->showCenter(_homeWidget, true);
+            // A call set up meanwhile closes the notice before its turn.
+            _prompts->runModal([this, notice = QPointer<OvDialog>(dialog)] {
+                if (notice)
+                    notice->showCenter(_homeWidget, true);
+            });
         });
     }
     if (_uploadLogAfterMeeting) {
@@ -946,11 +952,13 @@ void OvHomeWidgetPresenter::meetingResume()
         onStartScheduleMeeting(num, QString());
     } else if (reason.isEmpty()) {
         lastRecallTime.store(now);
-        OvRejoinConfDialog dialog;
-        // A sign-out while the prompt is open releases this presenter.
-        const QPointer<OvHomeWidgetPresenter> self(this);
-        if (dialog.execAccepted() && self)
-            onStartScheduleMeeting(num, QString());
+        _prompts->runModal([this, num] {
+            OvRejoinConfDialog dialog;
+            // A sign-out while the prompt is open releases this presenter.
+            const QPointer<OvHomeWidgetPresenter> self(this);
+            if (dialog.execAccepted() && self)
+                onStartScheduleMeeting(num, QString());
+        });
     }
 }
 
@@ -1081,7 +1089,10 @@ void OvHomeWidgetPresenter::onShowEvent()
     _homeHidden = false;
     if (_scheduleMeetingDialog) {
         const QPointer<OvHomeWidgetPresenter> self(this);
-        _scheduleMeetingDialog->execOverWindow(_homeWidget->window());
+        _prompts->runModal([this, dialog = QPointer<ScheduleMeetingDialog>(_scheduleMeetingDialog)] {
+            if (dialog && _homeWidget)
+                dialog->execOverWindow(_homeWidget->window());
+        });
         if (!self)
             return;
     }
@@ -1289,7 +1300,10 @@ void OvHomeWidgetPresenter::showPasswordDialog(int accountStatus)
             onLogout();
         });
     }
-    dialog->showCenter(_homeWidget, false);
+    _prompts->show([this, prompt = QPointer<OvDialog>(dialog)] {
+        if (prompt)
+            prompt->showCenter(_homeWidget, false);
+    });
 }
 
 void OvHomeWidgetPresenter::onNetworkStateChanged(bool connected)

@@ -10,9 +10,11 @@
 #include <dialogcontext.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
+#include <ovdialog.h>
 #include <oveventbus.h>
 #include <ovhomeclock.h>
 #include <ovhomepages.h>
+#include <ovhomepromptqueue.h>
 #include <ovhomewidget.h>
 #include <ovhomewidget_joinmeeting.h>
 #include <ovhomewidget_meeting.h>
@@ -21,6 +23,7 @@
 #include <ovsettingspage.h>
 #include <ovthemeconfig.h>
 #include <ovwebview.h>
+#include <schedulemeetingdialog.h>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +62,7 @@ private slots:
     void resume_data();
     void resume();
     void resumeNotTwiceWithin30Seconds();
+    void promptsOverTheResumeOfferTakeTurns();
     void wakeUpKinds_data();
     void wakeUpKinds();
     void incomingCallWithDoNotDisturbIsRejected();
@@ -371,6 +375,68 @@ void TestOvHomeWidgetPresenter::resumeNotTwiceWithin30Seconds()
     OvHomeClock::setNowSecondsForTest(presenterNow + 30);
     m_presenter->meetingResume();
     QCOMPARE(m_windows.size(), 1);
+}
+
+void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
+{
+    signIn(true);
+    OvCache *cache = OvCache::instance();
+    cache->set(QStringLiteral("demo"), cacheKeyMeetingResumeAccount());
+    cache->set(quint32(presenterNow - 10), cacheKeyMeetingResumeLastTime());
+    cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
+    cache->set(QString(), cacheKeyMeetingResumeEndReason());
+    makePresenter();
+    RookSDK::OvScheduleMeetingInfo meeting;
+    meeting.title = "演示周会";
+    meeting.meetingNumber = "100200300";
+    QStringList answered;
+    bool bothWaited = false;
+    bool reminderOverOffer = true;
+    bool offerOnTop = false;
+    bool reminderWaitsForNotice = false;
+    bool noticeOnTop = false;
+    answerNextModal([&](QDialog *offer) {
+        // The reminder and a meeting notice come while the offer is open: both wait for its answer.
+        m_presenter->onNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
+        m_presenter->scheduleMeetingNotification(meeting);
+        bothWaited = QTest::qWaitFor([&] { return m_presenter->promptQueue()->waitingCount() == 2; }, 5000);
+        reminderOverOffer = m_presenter->vodExpiryDialog() != nullptr;
+        offerOnTop = QApplication::activeModalWidget() == offer;
+        answerNextModal([&](QDialog *notice) {
+            // The notice came first (it waits half a second, the reminder two): it opens next, modal, and
+            // the reminder still waits.
+            reminderWaitsForNotice = !m_presenter->vodExpiryDialog();
+            noticeOnTop = notice == m_presenter->scheduleMeetingDialog();
+            answered << QStringLiteral("notice");
+            QTest::mouseClick(notice->findChild<QPushButton *>(QStringLiteral("ikonw_button")),
+                              Qt::LeftButton);
+        });
+        answered << QStringLiteral("offer");
+        QTest::mouseClick(offer->findChild<QPushButton *>(QStringLiteral("cancelBtn")), Qt::LeftButton);
+    });
+    m_presenter->meetingResume();
+    QVERIFY(bothWaited);
+    QVERIFY(!reminderOverOffer);
+    QVERIFY(offerOnTop);
+    QVERIFY(reminderWaitsForNotice);
+    QVERIFY(noticeOnTop);
+    QCOMPARE(answered, (QStringList{QStringLiteral("offer"), QStringLiteral("notice")}));
+    QVERIFY(!m_presenter->scheduleMeetingDialog());
+    QVERIFY(!QApplication::activeModalWidget());
+    // Last the reminder, free now, takes its answer.
+    OvDialog *reminder = m_presenter->vodExpiryDialog();
+    QVERIFY(reminder && reminder->isVisible());
+    m_engine->clearCalls();
+    QPushButton *ignore = nullptr;
+    for (QPushButton *button : reminder->findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("我知道了"))
+            ignore = button;
+    QVERIFY(ignore);
+    QTest::mouseClick(ignore, Qt::LeftButton);
+    const auto requests = m_engine->callsNamed(QStringLiteral("nearExpireVodNoticeRequest"));
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().args, (QVariantList{true, false, false}));
+    QVERIFY(m_windows.isEmpty());
 }
 
 void TestOvHomeWidgetPresenter::wakeUpKinds_data()
