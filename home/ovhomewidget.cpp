@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 constexpr int awakeEventType = 1002;
 
@@ -315,6 +317,16 @@ void OvHomeWidget::insertPage(QWidget *page, int index)
 void OvHomeWidget::setCurrentPage(int index)
 {
     m_form->centerWidget->setCurrentIndex(index);
+}
+
+void OvHomeWidget::setNavigationChecked(OvHomeWidget_ClickType type, bool checked)
+{
+    ImageButton *const buttons[] = {m_form->ckbt_conf, m_form->ckbt_adress, m_form->ckbt_folder,
+                                    m_form->ckbt_notice, m_form->ckbt_set};
+    if (int(type) < 0 || int(type) >= int(std::size(buttons)))
+        return;
+    // The exclusive group keeps one page button lit; unchecking that one is refused by the group.
+    buttons[type]->setChecked(checked);
 }
 
 void OvHomeWidget::setNoticeHasMessage(bool hasMessage)

@@ -57,6 +57,7 @@
 #include <QUrlQuery>
 
 #include <atomic>
+#include <iterator>
 
 using RookSdkConvert::fromUtf8;
 
@@ -284,6 +285,9 @@ void OvHomeWidgetPresenter::connectNavigation()
         else
             logMessage("UI", 2, "%s page %d not in this build", "OvHomeWidgetPresenter::connectNavigation",
                        int(type));
+        // A click toggles the button; it stays lit for the window it opens, which may be open already.
+        if (type == OvHomeWidget_ClickNotice || type == OvHomeWidget_ClickSetting)
+            _homeWidget->setNavigationChecked(type, true);
     });
     connect(_meetingPage, &OvHomeWidget_Meeting::onClicktype, this,
             [this](OvHomeWidgetMeeting_ClickType type) {
@@ -347,13 +351,13 @@ void OvHomeWidgetPresenter::rebuildMyMeetingsPage()
 
 void OvHomeWidgetPresenter::onAdressChange()
 {
-    _homeWidget->setCurrentPage(1);
+    showHomePage(1);
     _addressBookPage->reload();
 }
 
 void OvHomeWidgetPresenter::onFolderChange()
 {
-    _homeWidget->setCurrentPage(2);
+    showHomePage(2);
     _folderPage->reload(false);
 }
 
@@ -361,7 +365,7 @@ void OvHomeWidgetPresenter::onMyConfChange(const QString &scheduledID)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onMyConfChange");
     rebuildMyMeetingsPage();
-    _homeWidget->setCurrentPage(3);
+    showHomePage(3);
     _myMeetingsPage->reload(scheduledID);
     if (_homeWidget->isMinimized()) {
         _homeWidget->showNormal();
@@ -459,7 +463,7 @@ void OvHomeWidgetPresenter::onCloseRedirect(const QString &, const QString &, co
                                             const QString &, const QString &, const QString &)
 {
     m_adaptor->requestingAllMeetingInterFace();
-    _homeWidget->setCurrentPage(0);
+    showHomePage(0);
 }
 
 void OvHomeWidgetPresenter::onOpenSummary(const QString &jsonStr)
@@ -1005,7 +1009,29 @@ void OvHomeWidgetPresenter::centerOnHome(QWidget *window)
 
 void OvHomeWidgetPresenter::onConfPageChange()
 {
-    _homeWidget->setCurrentPage(0);
+    showHomePage(0);
+}
+
+void OvHomeWidgetPresenter::showHomePage(int index)
+{
+    _homeWidget->setCurrentPage(index);
+    // My meetings is reached from the meetings page and has no button of its own.
+    static const OvHomeWidget_ClickType buttons[] = {OvHomeWidget_ClickMeeting, OvHomeWidget_ClickAddressBook,
+                                                     OvHomeWidget_ClickFolder, OvHomeWidget_ClickMeeting};
+    if (index >= 0 && index < int(std::size(buttons)))
+        _homeWidget->setNavigationChecked(buttons[index], true);
+}
+
+bool OvHomeWidgetPresenter::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (_homeWidget && (type == QEvent::Show || type == QEvent::Hide)) {
+        if (watched == _noticeCenterWindow)
+            _homeWidget->setNavigationChecked(OvHomeWidget_ClickNotice, type == QEvent::Show);
+        else if (watched == _settingsPage)
+            _homeWidget->setNavigationChecked(OvHomeWidget_ClickSetting, type == QEvent::Show);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void OvHomeWidgetPresenter::onConfJoinChange()

@@ -185,8 +185,14 @@ private slots:
     void closeScheduleMeetingDialog();
     void closeVodExpiryDialog();
 
+protected:
+    // The notice and settings buttons stay lit while their windows are open.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildPages();
+    // Makes the page current and lights its navigation button.
+    void showHomePage(int index);
     void connectNavigation();
     void handleAwakeMeeting();
     void showAVDefaultGuide();

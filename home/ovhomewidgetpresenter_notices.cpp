@@ -71,6 +71,7 @@ void OvHomeWidgetPresenter::buildNoticeWindows()
     _noticeCenterWindow = new NoticeCenterWeb(_homeWidget);
     _noticeCenterWindow->hideLoadingView();
     _noticeCenterWindow->hide();
+    _noticeCenterWindow->installEventFilter(this);
     _announcementWindow = new NoticeCenterWeb(_homeWidget);
     _announcementWindow->resize(announcementWidth, 0);
     _announcementWindow->loadUrl(tr("公告"), 1);
@@ -356,7 +357,7 @@ void OvHomeWidgetPresenter::createVodExpiryDialog()
             _vodViewDetails = true;
         m_adaptor->nearExpireVodNoticeRequest(_vodAcknowledged, _vodNotThisWeek, _vodViewDetails);
         if (_vodViewDetails && _homeWidget && _folderPage) {
-            _homeWidget->setCurrentPage(2);
+            showHomePage(2);
             _folderPage->reload(true);
         }
     });

@@ -8,6 +8,8 @@
 #include <cachekeys.h>
 #include <comperewindow.h>
 #include <dialogcontext.h>
+#include <imagebutton.h>
+#include <noticecenterweb.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovdialog.h>
@@ -77,6 +79,7 @@ private slots:
     void navigationSelectsPages_data();
     void navigationSelectsPages();
     void pagesMakeNoWebViewUntilShown();
+    void navigationFollowsPagesAndWindows();
     void hostControlAddress_data();
     void hostControlAddress();
     void hostControlWindowTakesOneAnswer_data();
@@ -634,6 +637,49 @@ void TestOvHomeWidgetPresenter::pagesMakeNoWebViewUntilShown()
     for (const char *name : {"AddressBookPage", "FolderPage", "OvMyMeetingsPage"})
         QVERIFY(
             !m_presenter->homeWindow()->findChild<QWidget *>(QLatin1String(name))->findChild<OvWebView *>());
+}
+
+void TestOvHomeWidgetPresenter::navigationFollowsPagesAndWindows()
+{
+    makePresenter();
+    OvHomeWidget *home = m_presenter->homeWindow();
+    home->show();
+    QVERIFY(QTest::qWaitForWindowExposed(home));
+    const auto button = [home](const char *name) {
+        return home->findChild<ImageButton *>(QLatin1String(name));
+    };
+    const auto lit = [&button](const char *name) { return button(name)->isChecked(); };
+    // The gear stays lit while the settings window is open, and only then.
+    QTest::mouseClick(button("ckbt_set"), Qt::LeftButton);
+    OvSettingsPage *settings = m_presenter->settingsWindow();
+    QVERIFY(settings && settings->isVisible());
+    QVERIFY(lit("ckbt_set"));
+    QTest::keyClick(settings, Qt::Key_Escape);
+    QTRY_VERIFY(!settings->isVisible());
+    QVERIFY(!lit("ckbt_set"));
+    // The bell follows the message centre, also when it is clicked again while the centre is open.
+    QTest::mouseClick(button("ckbt_notice"), Qt::LeftButton);
+    NoticeCenterWeb *centre = m_presenter->noticeCenterWindow();
+    QTRY_VERIFY(centre->isVisible());
+    QVERIFY(lit("ckbt_notice"));
+    QTest::mouseClick(button("ckbt_notice"), Qt::LeftButton);
+    QVERIFY(lit("ckbt_notice"));
+    QTest::mouseClick(centre->findChild<ImageButton *>(QStringLiteral("bt_close")), Qt::LeftButton);
+    QVERIFY(!centre->isVisible());
+    QVERIFY(!lit("ckbt_notice"));
+    QVERIFY(lit("ckbt_conf"));
+    // The reminder's details show the folder page: its button takes over from the meetings button.
+    m_presenter->onNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
+    QTRY_VERIFY_WITH_TIMEOUT(m_presenter->vodExpiryDialog(), 5000);
+    emit m_presenter->vodExpiryDialog()->clickedButton(1);
+    auto *stack = home->findChild<QStackedWidget *>(QStringLiteral("centerWidget"));
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("FolderPage"));
+    QVERIFY(lit("ckbt_folder"));
+    QVERIFY(!lit("ckbt_conf"));
+    // My meetings belongs to the meetings button.
+    emit m_presenter->meetingPage()->onClicktype(OvHomeWidgetMeeting_AllMeetings);
+    QVERIFY(lit("ckbt_conf"));
+    QVERIFY(!lit("ckbt_folder"));
 }
 
 void TestOvHomeWidgetPresenter::hostControlAddress_data()
