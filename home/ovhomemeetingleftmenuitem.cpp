@@ -96,6 +96,7 @@ void OvHomeMeetingLeftMenuItem::setItem(const OvHomeMeetingLeftMenuItemInfo &inf
     m_button->setCheckedIcon(info.icon);
     m_indicator->setVisible(info.expandable);
     m_title->setText(info.title);
+    m_button->setAccessibleName(info.title);
     const QString shadow = info.shadowBlue != 0 ? QStringLiteral("blue") : QStringLiteral("green");
     if (m_backgroundButton->property("shadowType").toString() != shadow) {
         m_backgroundButton->setProperty("shadowType", shadow);

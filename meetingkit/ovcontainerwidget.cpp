@@ -294,6 +294,14 @@ void OvContainerWidget::handleShow()
     });
 }
 
+void OvContainerWidget::raiseOverHost()
+{
+    // A window manager raises a window on a press inside it or on its activation, and keeps the overlay
+    // above it only when asked.
+    if (isVisible())
+        raise();
+}
+
 bool OvContainerWidget::filterHost(QEvent *event)
 {
     switch (event->type()) {
@@ -326,6 +334,9 @@ bool OvContainerWidget::filterHostWindow(QEvent *event)
     QWidget *window = m_host->window();
     switch (int(event->type())) {
     case QEvent::MouseButtonPress:
+        m_moving = false;
+        raiseOverHost();
+        break;
     case QEvent::MouseButtonRelease:
         m_moving = false;
         break;
@@ -337,6 +348,9 @@ bool OvContainerWidget::filterHostWindow(QEvent *event)
         break;
     case QEvent::Resize:
         resize(m_host->size());
+        break;
+    case QEvent::WindowActivate:
+        raiseOverHost();
         break;
     case QEvent::WindowStateChange:
         if ((m_options & RespectWindowState) && window->windowState() == Qt::WindowNoState &&
@@ -451,7 +465,9 @@ bool OvContainerWidget::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (event->type() == QEvent::Show && widget->isWindow() && widget->inherits("OvToastDialog"))
         noticeToast(widget);
-    if (m_shaped && !m_rendering && widget != this && isAncestorOf(widget)) {
+    if (event->type() == QEvent::MouseButtonPress && widget->window() == m_host->window())
+        raiseOverHost();
+    if (!m_rendering && widget != this && isAncestorOf(widget)) {
         // Whatever changes on screen is painted: what was painted is scanned again after the paint.
         if (event->type() == QEvent::Paint)
             m_shapeDirty +=
@@ -487,7 +503,7 @@ bool OvContainerWidget::event(QEvent *event)
         scheduleShape();
         break;
     case QEvent::Paint:
-        if (m_shaped && !m_rendering)
+        if (!m_rendering)
             m_shapeDirty += static_cast<QPaintEvent *>(event)->region();
         break;
     case QEvent::UpdateRequest: {
@@ -506,7 +522,6 @@ bool OvContainerWidget::event(QEvent *event)
 void OvContainerWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_shaped = !WindowSystem::instance()->hasCompositingManager(screen());
     scheduleShape();
     if (m_state & ShowPending) {
         m_state &= ~ShowPending;
@@ -584,7 +599,7 @@ void OvContainerWidget::refreshShapeWherePainted()
     const QRegion dirty = m_shapeDirty & rect();
     m_shapeDirty = QRegion();
     const QImage *pixels = paintedPixels(this);
-    if (!m_shaped || !pixels || mask().isEmpty() || m_shapeTimer.isActive()) {
+    if (!pixels || mask().isEmpty() || m_shapeTimer.isActive()) {
         scheduleShape();
         return;
     }
@@ -615,11 +630,6 @@ void OvContainerWidget::applyShape(QRegion region)
 
 void OvContainerWidget::refreshShape()
 {
-    if (!m_shaped) {
-        if (!mask().isEmpty())
-            clearMask();
-        return;
-    }
     if (size().isEmpty())
         return;
     QImage image(size(), QImage::Format_ARGB32_Premultiplied);

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTranslator>
+#include <QWidget>
 
 namespace {
 const QString kLanguageKey = QStringLiteral("Language");
@@ -218,6 +219,12 @@ bool OvApplicationObserver::eventFilter(QObject *watched, QEvent *event)
             button->setStyleSheet(sheet + kNoOutline);
         else if (sheet.contains(kNoOutline) && tabbing)
             button->setStyleSheet(sheet.remove(kNoOutline));
+    } else if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        // The window role names a top-level window among the client's own, for session managers and for
+        // tools that look at the desktop from outside.
+        auto *widget = static_cast<QWidget *>(watched);
+        if (widget->isWindow() && widget->windowRole() != widget->objectName())
+            widget->setWindowRole(widget->objectName());
     } else if (int(event->type()) == OvLangEvent::kType) {
         setUpNewTranslator(static_cast<OvLangEvent *>(event)->language(), true);
     }

@@ -150,6 +150,22 @@ private slots:
         emit tray->activated(QSystemTrayIcon::MiddleClick);
         QCOMPARE(activate.count(), 3);
     }
+
+    void shownWindowsPublishTheirObjectNameAsRole()
+    {
+        QWidget window;
+        window.setObjectName(QStringLiteral("OvMeetingWindow"));
+        QPushButton child(&window);
+        child.setObjectName(QStringLiteral("leaveButton"));
+        window.show();
+        QCOMPARE(window.windowRole(), QStringLiteral("OvMeetingWindow"));
+        QCOMPARE(child.windowRole(), QString());
+
+        window.hide();
+        window.setObjectName(QStringLiteral("OvHomeWidget"));
+        window.show();
+        QCOMPARE(window.windowRole(), QStringLiteral("OvHomeWidget"));
+    }
 };
 
 TAMARO_TEST_MAIN(TestOvApplicationObserver)
