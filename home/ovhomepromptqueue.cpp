@@ -1,11 +1,14 @@
 #include "ovhomepromptqueue.h"
 
+#include <logging.h>
+
 #include <QPointer>
 
 void OvHomePromptQueue::show(std::function<void()> open)
 {
     if (mustWait()) {
         m_waiting.push_back({false, std::move(open)});
+        logWaiting();
         return;
     }
     open();
@@ -15,6 +18,7 @@ void OvHomePromptQueue::runModal(std::function<void()> run)
 {
     if (mustWait()) {
         m_waiting.push_back({true, std::move(run)});
+        logWaiting();
         return;
     }
     runModalNow(run);
@@ -24,6 +28,12 @@ void OvHomePromptQueue::runModal(std::function<void()> run)
 bool OvHomePromptQueue::mustWait() const
 {
     return m_modalOpen || !m_waiting.empty();
+}
+
+void OvHomePromptQueue::logWaiting() const
+{
+    logMessage("UI", 2, "%s a prompt waits for the open one to be answered, %d waiting", "OvHomePromptQueue",
+               waitingCount());
 }
 
 void OvHomePromptQueue::runModalNow(const std::function<void()> &run)

@@ -33,6 +33,7 @@ private:
     bool mustWait() const;
     void runModalNow(const std::function<void()> &run);
     void openWaiting();
+    void logWaiting() const;
 
     std::deque<Waiting> m_waiting;
     bool m_modalOpen = false;
