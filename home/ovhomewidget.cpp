@@ -212,9 +212,17 @@ void OvHomeWidgetForm::setupUi(QWidget *home)
 
 void OvHomeWidgetForm::retranslateUi()
 {
-    ckbt_conf->setText(OvHomeWidget::tr("会议"));
-    ckbt_adress->setText(OvHomeWidget::tr("通讯录"));
-    ckbt_folder->setText(OvHomeWidget::tr("文件夹"));
+    // The buttons draw their texts in labels of their own; screen readers get them as names, and the two
+    // icon-only buttons names of their own.
+    const std::pair<ImageButton *, QString> pages[] = {{ckbt_conf, OvHomeWidget::tr("会议")},
+                                                       {ckbt_adress, OvHomeWidget::tr("通讯录")},
+                                                       {ckbt_folder, OvHomeWidget::tr("文件夹")}};
+    for (const auto &page : pages) {
+        page.first->setText(page.second);
+        page.first->setAccessibleName(page.second);
+    }
+    ckbt_notice->setAccessibleName(OvHomeWidget::tr("消息中心"));
+    ckbt_set->setAccessibleName(OvHomeWidget::tr("设置"));
 }
 
 OvHomeWidget::OvHomeWidget(QWidget *parent)
