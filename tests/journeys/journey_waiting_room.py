@@ -31,7 +31,7 @@ with Journey(__file__) as j:
     j.check(caption.y > tip.y and microphone.y > caption.y, "tip, topic and buttons stand in that order")
 
     for button in (microphone, camera):
-        j.check(len(icon_pixels(j, button)) > 20, f"{button.name} shows an icon: {len(icon_pixels(j, button))}")
+        j.wait_until(lambda: len(icon_pixels(j, button)) > 20, 5, f"{button.name} showing an icon")
     before = icon_pixels(j, microphone)
     j.click(microphone)
     j.wait_until(lambda: icon_pixels(j, microphone) != before, 5, "the microphone's icon changes on a click")
