@@ -69,9 +69,10 @@ RookSDK::OvClientConfigResult clientConfig();
 RookSDK::OvDeviceConfigResult deviceConfig();
 RookSDK::OvEnterpriseInfoResult enterpriseInfo();
 RookSDK::OvCloudMeetingRoomResult meetingRoom();
-RookSDK::OvCallHistoryResult callHistory();
 RookSDK::OvSSOInfo ssoInfo();
 std::int64_t nowMs();
+// The demo user's recent calls, timed back from nowMs.
+RookSDK::OvCallHistoryResult callHistory(std::int64_t nowMs);
 // The demo user's scheduled meetings, placed in local time around the sign-in; ended ones are left out.
 std::vector<RookSDK::OvTheLatestMeetingResult> scheduledMeetings(std::int64_t signedInAtMs,
                                                                  std::int64_t nowMs);

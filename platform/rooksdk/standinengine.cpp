@@ -470,7 +470,7 @@ void StandInEngine::callHistory()
     later(answerDelay, [this] {
         RookSDK::OvCallHistoryResult history;
         if (session.demoAccount) {
-            history = Demo::callHistory();
+            history = Demo::callHistory(Demo::nowMs());
         } else {
             history.code = ErrorNotSignedIn;
             history.message = "not signed in";

@@ -1674,6 +1674,14 @@ blocks the voices around you</translation>
         <source>取消</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>消息中心</source>
+        <translation>Message Center</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
 </context>
 <context>
     <name>OvHomeWidgetPresenter</name>
@@ -2373,16 +2381,8 @@ blocks the voices around you</translation>
         <translation>Settings</translation>
     </message>
     <message>
-        <source>会议室</source>
-        <translation>Meeting Room</translation>
-    </message>
-    <message>
-        <source>AI视频特效</source>
-        <translation>AI Video Effects</translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation>Video</translation>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -1672,6 +1672,14 @@
         <source>取消</source>
         <translation type="unfinished">取消</translation>
     </message>
+    <message>
+        <source>消息中心</source>
+        <translation type="unfinished">消息中心</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished">设置</translation>
+    </message>
 </context>
 <context>
     <name>OvHomeWidgetPresenter</name>
@@ -2371,16 +2379,8 @@
         <translation type="unfinished">设置</translation>
     </message>
     <message>
-        <source>会议室</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AI视频特效</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation type="unfinished"></translation>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
     </message>
 </context>
 <context>

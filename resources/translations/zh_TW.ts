@@ -1674,6 +1674,14 @@
         <source>取消</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>消息中心</source>
+        <translation>訊息中心</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
 </context>
 <context>
     <name>OvHomeWidgetPresenter</name>
@@ -2373,16 +2381,8 @@
         <translation>設定</translation>
     </message>
     <message>
-        <source>会议室</source>
-        <translation>會議室</translation>
-    </message>
-    <message>
-        <source>AI视频特效</source>
-        <translation>AI視訊特效</translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation>視訊</translation>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>

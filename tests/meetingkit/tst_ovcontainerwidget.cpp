@@ -1,4 +1,5 @@
 #include "meetingkitfixture.h"
+#include "servershape.h"
 
 #include <fakewindowsystem.h>
 #include <ovcombinemovewindowevent.h>
@@ -81,6 +82,7 @@ private slots:
     void shapedContainerLeavesTheVideoVisible_data();
     void shapedContainerLeavesTheVideoVisible();
     void shapeFollowsAMoveInTheSamePass();
+    void firstShapeReachesTheServerWithoutAPaint();
     void shapeKeepsWhatAnAlphaMaskKeeps_data();
     void shapeKeepsWhatAnAlphaMaskKeeps();
     void showInTheOwnersShowEventMapsAfterTheOwner();
@@ -290,6 +292,29 @@ void TestOvContainerWidget::shapeFollowsAMoveInTheSamePass()
     QVERIFY(container->mask().contains(QPoint(240, 115)));
     QVERIFY(!container->mask().contains(QPoint(40, 15)));
     QCOMPARE(container->mask(), QRegion(200, 100, 80, 30));
+}
+
+// An empty container over a preview, as the join window has one: its first shape is nothing at all, which
+// no paint follows. The server must have it all the same, or the opaque window covers the preview black.
+void TestOvContainerWidget::firstShapeReachesTheServerWithoutAPaint()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    container->setAttribute(Qt::WA_TranslucentBackground, false);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(container->isVisible());
+    QTRY_VERIFY(!container->mask().isEmpty());
+    QVERIFY(!container->mask().intersects(container->rect()));
+
+    const WId id = container->winId();
+    bool shaped = false;
+    for (int wait = 0; wait < 25 && !shaped; ++wait) {
+        shaped = serverHoldsShape(id);
+        if (!shaped)
+            QTest::qWait(20);
+    }
+    QVERIFY(shaped);
 }
 
 void TestOvContainerWidget::shapeKeepsWhatAnAlphaMaskKeeps_data()

@@ -12,6 +12,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -215,11 +216,11 @@ void TestRookSdk::signedInRequestsAreAnswered()
     QCOMPARE(recorder.last("onClientConfigResult").a, 0);
     const EngineEvent history = recorder.last("onGetCallHistoryResult");
     QCOMPARE(history.a, 0);
-    QCOMPARE(history.count, 6);
+    QCOMPARE(history.count, 5);
     QCOMPARE(history.items[0], std::string("100200300"));
-    // The own room once more further down, and the customer service last.
-    QCOMPARE(history.items[3], std::string("100200300"));
-    QCOMPARE(history.items[5], std::string("950100"));
+    // The own room once, as a real history holds it, and the customer service last.
+    QCOMPARE(int(std::count(history.items.begin(), history.items.end(), std::string("100200300"))), 1);
+    QCOMPARE(history.items[4], std::string("950100"));
     QCOMPARE(recorder.last("onMeetingRoomConfigResult").text, std::string("100200300"));
     QCOMPARE(recorder.last("onGetEnterpriseConfigResult").a, 1);
 
