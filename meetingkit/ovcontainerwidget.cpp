@@ -13,7 +13,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QVariant>
-#include <QWindow>
 
 namespace {
 const char kOverlayContainerTag[] = "(OvCW)";
@@ -519,21 +518,6 @@ bool OvContainerWidget::event(QEvent *event)
         break;
     }
     return QWidget::event(event);
-}
-
-void OvContainerWidget::setVisible(bool visible)
-{
-    // A window manager keeps a tool window above its owner only when the owner maps first: a show while the
-    // owner's own show is still running (its show event) waits until the owner has asked to be mapped.
-    const QWindow *owner = m_host ? m_host->window()->windowHandle() : nullptr;
-    if (visible && owner && !owner->isVisible() && m_host->window()->isVisible()) {
-        QTimer::singleShot(0, this, [this] {
-            if (m_host && m_host->window()->isVisible())
-                QWidget::setVisible(true);
-        });
-        return;
-    }
-    QWidget::setVisible(visible);
 }
 
 void OvContainerWidget::showEvent(QShowEvent *event)

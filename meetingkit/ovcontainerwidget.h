@@ -43,7 +43,6 @@ public:
     QWidget *widgetAt(int index) const;
     void setHideFlag(int bit, bool on);
     void refreshGeometry();
-    void setVisible(bool visible) override;
     void computeContainerMargins();
     void computeWidgetMargins(QWidget *widget);
     void updateWidgetPos(QWidget *widget);

@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -85,7 +84,6 @@ private slots:
     void firstShapeReachesTheServerWithoutAPaint();
     void shapeKeepsWhatAnAlphaMaskKeeps_data();
     void shapeKeepsWhatAnAlphaMaskKeeps();
-    void showInTheOwnersShowEventMapsAfterTheOwner();
 
 private:
     std::unique_ptr<FakeWindowSystem> windowSystem;
@@ -346,32 +344,6 @@ void TestOvContainerWidget::shapeKeepsWhatAnAlphaMaskKeeps()
     QFETCH(QImage, image);
     const QRegion expected(QBitmap::fromImage(image.createAlphaMask()));
     QCOMPARE(OvContainerWidget::opaqueRegion(image), expected);
-}
-
-// A window manager keeps the container above its owner only when the owner mapped first; the meeting window
-// shows its overlay from its own show event, before it is mapped itself.
-void TestOvContainerWidget::showInTheOwnersShowEventMapsAfterTheOwner()
-{
-    struct ShowingWindow : HostWindow
-    {
-        void showEvent(QShowEvent *event) override
-        {
-            HostWindow::showEvent(event);
-            container->show();
-        }
-        OvContainerWidget *container = nullptr;
-    } owner;
-    owner.container = OvContainerWidget::create(owner.host);
-    owner.container->winId();
-    owner.winId();
-    bool ownerMappedFirst = false;
-    connect(owner.container->windowHandle(), &QWindow::visibleChanged, this, [&](bool visible) {
-        if (visible)
-            ownerMappedFirst = owner.windowHandle()->isVisible();
-    });
-    owner.show();
-    QTRY_VERIFY(owner.container->isVisible());
-    QVERIFY(ownerMappedFirst);
 }
 
 TAMARO_TEST_MAIN(TestOvContainerWidget)
