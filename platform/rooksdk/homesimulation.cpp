@@ -53,6 +53,7 @@ void StandInEngine::announceUpcomingMeeting()
         if (!session.demoAccount)
             return;
         const std::int64_t now = Demo::nowMs();
+        logFile.engine("upcoming meeting 演示周会 announced");
         callbacks.send([now](RookSDK::IRookSDKCallbacks &client) {
             RookSDK::OvScheduleMeetingInfo info;
             info.startTime = now + 5 * minuteMs;

@@ -15,13 +15,10 @@ WEB_ACCESSIBILITY = {"QTWEBENGINE_CHROMIUM_FLAGS": "--disable-gpu --force-render
 def join_from_home(j, number):
     # A reminder of an upcoming meeting may be waiting at home; the user answers it first.
     home = j.wait_window("OvHomeWidget")
-    try:
-        reminder = j.find("我知道了", role="push button", timeout=4)
-    except AssertionError:
-        reminder = None
-    if reminder:
-        j.click(reminder)
-        j.wait_gone("我知道了", role="push button", timeout=5)
+    if j.log_lines(r"upcoming meeting .* announced"):
+        # The reminder of the upcoming meeting, held back during the meeting, shows at home; the user answers.
+        j.click(j.find("我知道了", role="push button", timeout=10))
+        j.wait_window_gone("ScheduleMeetingDialog", timeout=5)
     j.click(max(j.find_all("加入会议", role="push button", within=home), key=lambda b: -b.y))
     join = j.wait_window("OvHomeWidget_JoinMeeting")
     j.click(j.find(role="text", within=join))
@@ -44,6 +41,8 @@ with Journey(__file__, env=WEB_ACCESSIBILITY) as j:
     j.wait_window_gone("OvDialog")
 
     meeting = join_from_home(j, "100200300")
+    j.wait_log(r"call 100200300 connected")
+    connected = time.monotonic()
     host = j.find("主持会议(4)", within=meeting, timeout=10)
     j.shot("meeting")
     j.click(host)
@@ -60,10 +59,10 @@ with Journey(__file__, env=WEB_ACCESSIBILITY) as j:
             f"the own row: {row(j, compere, '演示用户（我）')}")
     j.check(row(j, compere, "Alice Zhang")[1:] == ["麦克风已开启", "摄像头已开启"],
             f"Alice's row: {row(j, compere, 'Alice Zhang')}")
-    j.check(row(j, compere, "陈晨")[1:] == ["麦克风已开启", "摄像头已关闭"], f"Chen's row: {row(j, compere, '陈晨')}")
-    j.shot("control-page")
-
     # 陈晨 starts the camera 15 s into the meeting: the page follows.
+    if time.monotonic() - connected < 13:
+        j.check(row(j, compere, "陈晨")[1:] == ["麦克风已开启", "摄像头已关闭"], f"Chen's row: {row(j, compere, '陈晨')}")
+    j.shot("control-page")
     j.wait_until(lambda: row(j, compere, "陈晨")[1:] == ["麦克风已开启", "摄像头已开启"], 15,
                  "陈晨's camera on in the page")
     j.shot("control-page-follows")

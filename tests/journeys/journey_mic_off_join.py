@@ -47,6 +47,10 @@ with Journey(__file__) as j:
     j.click(j.find("离开会议", role="push button"))
     j.wait_window_gone("MeetingWindow", timeout=10)
     j.wait_window("OvHomeWidget")
+    # 20 s after sign-in the meeting reminder of an upcoming meeting comes; the user answers it.
+    j.wait_log(r"upcoming meeting .* announced", timeout=25)
+    j.click(j.find("我知道了", role="push button", timeout=10))
+    j.wait_window_gone("ScheduleMeetingDialog", timeout=5)
 
     meeting = join_from_home(j, "100200302")
     j.find("取消静音", role="label", within=meeting, timeout=10)
