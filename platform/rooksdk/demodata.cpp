@@ -72,17 +72,10 @@ bool keptInUrl(unsigned char c)
 
 } // namespace
 
-namespace {
-// A file URL of a page shipped beside the library.
-std::string pageBesideLibrary(const char *file)
+std::string fileUrl(const std::string &path, const char *host)
 {
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void *>(&schedulePageUrl), &info) || !info.dli_fname)
-        return std::string();
-    std::string path = info.dli_fname;
-    path = path.substr(0, path.rfind('/') + 1) + file;
     static const char hex[] = "0123456789ABCDEF";
-    std::string url = "file://";
+    std::string url = std::string("file://") + host;
     for (const unsigned char c : path) {
         if (keptInUrl(c)) {
             url += char(c);
@@ -93,6 +86,17 @@ std::string pageBesideLibrary(const char *file)
         }
     }
     return url;
+}
+
+namespace {
+// A file URL of a page shipped beside the library.
+std::string pageBesideLibrary(const char *file, const char *host = "")
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void *>(&schedulePageUrl), &info) || !info.dli_fname)
+        return std::string();
+    std::string path = info.dli_fname;
+    return fileUrl(path.substr(0, path.rfind('/') + 1) + file, host);
 }
 } // namespace
 
@@ -105,7 +109,8 @@ std::string hostPageUrl(const std::string &number)
 {
     if (number != meetings[0].number && number != meetings[1].number)
         return std::string();
-    const std::string page = pageBesideLibrary(hostPageFile);
+    // The client loads a host-control address only when it names a host.
+    const std::string page = pageBesideLibrary(hostPageFile, "localhost");
     return page.empty() ? page : page + "?conferenceNo=" + number;
 }
 

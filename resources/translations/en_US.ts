@@ -1325,6 +1325,10 @@ blocks the voices around you</translation>
         <source>查看</source>
         <translation>View</translation>
     </message>
+    <message>
+        <source>会议控制页面暂不可用</source>
+        <translation>The meeting control page is not available</translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindowPresenter</name>

@@ -1323,6 +1323,10 @@
         <source>查看</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>会议控制页面暂不可用</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindowPresenter</name>

@@ -1325,6 +1325,10 @@
         <source>查看</source>
         <translation>查看</translation>
     </message>
+    <message>
+        <source>会议控制页面暂不可用</source>
+        <translation>會議控制頁面暫不可用</translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindowPresenter</name>

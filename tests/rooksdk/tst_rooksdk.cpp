@@ -127,6 +127,8 @@ void TestRookSdk::connectTo(const char *number, const char *password)
 {
     engine->makeCall(number, password, RookSDK::OvCallMode_Normal, "", "", "", false, false);
     QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    // The roster follows the connected state from the engine thread.
+    QTRY_VERIFY(recorder.has("onRosterChanged"));
 }
 
 QString TestRookSdk::logText() const
@@ -556,14 +558,17 @@ void TestRookSdk::ownMuteComesBackInTheRosterAndTheStream()
     QTRY_VERIFY(
         recorder.has("onRosterChanged", [](const EngineEvent &e) { return e.text.rfind("mm ", 0) == 0; }));
     QVERIFY(recorder.named("onRosterChanged").size() > rosters);
-    const EngineEvent streams = recorder.last("onVideoStreamChanged");
-    bool ownStreamWithoutVideo = false;
-    for (const std::string &item : streams.items) {
-        const QStringList fields = QString::fromStdString(item).split(QLatin1Char('|'));
-        if (fields.value(0) == QStringLiteral("演示用户"))
-            ownStreamWithoutVideo = fields.value(5) == QStringLiteral("1"); // no video
-    }
-    QVERIFY(ownStreamWithoutVideo);
+    // The streams follow the roster from the engine thread.
+    auto ownStreamWithoutVideo = [this] {
+        bool withoutVideo = false;
+        for (const std::string &item : recorder.last("onVideoStreamChanged").items) {
+            const QStringList fields = QString::fromStdString(item).split(QLatin1Char('|'));
+            if (fields.value(0) == QStringLiteral("演示用户"))
+                withoutVideo = fields.value(5) == QStringLiteral("1"); // no video
+        }
+        return withoutVideo;
+    };
+    QTRY_VERIFY(ownStreamWithoutVideo());
 }
 
 void TestRookSdk::speakingRequestIsLoggedWithTheDecodedName()
