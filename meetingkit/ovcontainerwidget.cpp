@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QCursor>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -615,20 +616,27 @@ void OvContainerWidget::refreshShapeWherePainted()
 
 void OvContainerWidget::applyShape(QRegion region)
 {
-    // An empty mask would show the whole window: with nothing painted, one clear pixel in the far corner
-    // stays. It lies inside the window, so that painting it sends the shape (below).
+    // An empty mask would show the whole window; a region outside it shows nothing.
     if (region.isEmpty())
-        region = QRegion(width() - 1, height() - 1, 1, 1);
+        region = QRegion(width(), height(), 1, 1);
     if (region == mask())
         return;
     // Without a compositing manager the X server shows a newly uncovered part of a shaped window as it
     // last had it, black for a part never shown; it is painted again.
     const QRegion uncovered = mask().isEmpty() ? QRegion() : region - mask();
     setMask(region);
-    // The toolkit hands a new shape to the X server only with the next picture it sends. A shape that
-    // just shrinks would wait for whatever paints next, the parts it cut off showing black meanwhile (a
-    // toast gone from the overlay left its box): one pixel of what stays is painted again at once.
-    update(uncovered.isEmpty() ? QRegion(QRect(region.begin()->topLeft(), QSize(1, 1))) : uncovered);
+    if (!uncovered.isEmpty())
+        update(uncovered);
+    else if (isVisible())
+        sendQueuedRequests();
+}
+
+void OvContainerWidget::sendQueuedRequests()
+{
+    // Qt queues a shown window's new shape and sends it with the next paint or X event; with neither
+    // coming, the window kept its old shape, and a first one none at all: it covered the host opaquely.
+    // Asking where the pointer is takes a round trip on Qt's own connection, which sends the queue first.
+    (void)QCursor::pos();
 }
 
 void OvContainerWidget::refreshShape()

@@ -1,5 +1,5 @@
 #include "meetingkitfixture.h"
-#include "xservershape.h"
+#include "servershape.h"
 
 #include <fakewindowsystem.h>
 #include <ovcombinemovewindowevent.h>
@@ -81,7 +81,7 @@ private slots:
     void shapedContainerLeavesTheVideoVisible_data();
     void shapedContainerLeavesTheVideoVisible();
     void shapeFollowsAMoveInTheSamePass();
-    void hiddenToastLeavesTheShape();
+    void firstShapeReachesTheServerWithoutAPaint();
     void shapeKeepsWhatAnAlphaMaskKeeps_data();
     void shapeKeepsWhatAnAlphaMaskKeeps();
 
@@ -292,39 +292,27 @@ void TestOvContainerWidget::shapeFollowsAMoveInTheSamePass()
     QCOMPARE(container->mask(), QRegion(200, 100, 80, 30));
 }
 
-// Without a compositing manager a toast on the overlay shows black wherever the window's shape still has it
-// once it is gone: the X server must get the smaller shape at once, though nothing else paints.
-void TestOvContainerWidget::hiddenToastLeavesTheShape()
+// An empty container over a preview, as the join window has one: its first shape is nothing at all, which
+// no paint follows. The server must have it all the same, or the opaque window covers the preview black.
+void TestOvContainerWidget::firstShapeReachesTheServerWithoutAPaint()
 {
     windowSystem->setCompositing(false);
     OvContainerWidget *container = OvContainerWidget::create(window->host);
-    auto *banner = new QWidget(container);
-    banner->setStyleSheet(QStringLiteral("background-color:transparent;"));
+    container->setAttribute(Qt::WA_TranslucentBackground, false);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTRY_VERIFY(container->isVisible());
-    banner->setGeometry(container->rect());
-    OvToast::instance()->showStyledToast(QStringLiteral("无效的号码，请重新输入"), banner, 0,
-                                         QStringLiteral("#ffffff"), QStringLiteral("#000000"), true,
-                                         QString(), false, QPoint());
-    OvToastDialog *toast = OvToast::instance()->currentToast();
-    QVERIFY(toast && !toast->isWindow());
-    const QPoint middle = toast->mapTo(container, toast->rect().center());
-    QTRY_VERIFY(xServerShape(container->winId()).contains(middle));
+    QTRY_VERIFY(!container->mask().isEmpty());
+    QVERIFY(!container->mask().intersects(container->rect()));
 
-    OvToast::instance()->hideToast();
-    QElapsedTimer waited;
-    waited.start();
-    while (container->mask().contains(middle) && waited.elapsed() < 2000)
-        QCoreApplication::processEvents();
-    QVERIFY(!container->mask().contains(middle));
-    // The pass that cut the shape has sent it: nothing else paints that would.
-    QVERIFY(!xServerShape(container->winId()).contains(middle));
-    // Nothing painted: the shape keeps one clear pixel, inside the window so that painting it sends the
-    // shape even where no other traffic with the X server follows; never the whole window.
-    QCOMPARE(xServerShape(container->winId()), container->mask());
-    QCOMPARE(container->mask().boundingRect().size(), QSize(1, 1));
-    QVERIFY(container->rect().contains(container->mask().boundingRect()));
+    const WId id = container->winId();
+    bool shaped = false;
+    for (int wait = 0; wait < 25 && !shaped; ++wait) {
+        shaped = serverHoldsShape(id);
+        if (!shaped)
+            QTest::qWait(20);
+    }
+    QVERIFY(shaped);
 }
 
 void TestOvContainerWidget::shapeKeepsWhatAnAlphaMaskKeeps_data()
