@@ -82,6 +82,7 @@ private slots:
     void shapedContainerLeavesTheVideoVisible();
     void shapeFollowsAMoveInTheSamePass();
     void firstShapeReachesTheServerWithoutAPaint();
+    void overlayShownBeyondTheShapeIsCutIn();
     void shapeKeepsWhatAnAlphaMaskKeeps_data();
     void shapeKeepsWhatAnAlphaMaskKeeps();
 
@@ -313,6 +314,34 @@ void TestOvContainerWidget::firstShapeReachesTheServerWithoutAPaint()
             QTest::qWait(20);
     }
     QVERIFY(shaped);
+}
+
+// A pop-up shown where the shape does not reach yet (the layout chooser over the video) is cut in, every
+// time it is shown again.
+void TestOvContainerWidget::overlayShownBeyondTheShapeIsCutIn()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    auto *badge = new QWidget(container);
+    badge->setAttribute(Qt::WA_StyledBackground);
+    badge->setStyleSheet(QStringLiteral("background-color:rgb(0,200,0);"));
+    badge->setGeometry(0, 0, 80, 30);
+    auto *popup = new QWidget(container);
+    popup->setAttribute(Qt::WA_StyledBackground);
+    popup->setStyleSheet(QStringLiteral("background-color:rgb(0,0,200);"));
+    popup->setGeometry(200, 100, 120, 60);
+    popup->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(container->mask().contains(QPoint(40, 15)));
+    const QPoint inPopup(260, 130);
+    for (int round = 0; round < 2; ++round) {
+        QTRY_VERIFY(!container->mask().contains(inPopup));
+        popup->show();
+        QTRY_VERIFY(container->mask().contains(inPopup));
+        QTRY_VERIFY(near(screenPixel(container->mapToGlobal(inPopup)), QColor(0, 0, 200)));
+        popup->hide();
+    }
 }
 
 void TestOvContainerWidget::shapeKeepsWhatAnAlphaMaskKeeps_data()
