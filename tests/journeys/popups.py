@@ -54,10 +54,15 @@ def soft_shadow_faults(j, window):
             faults.append(f"{side}: dark pixels {shades} at the edge")
         if shades[0] == shades[1] == shades[2]:
             faults.append(f"{side}: the edge {shades} does not fade")
-    side = max(image.getpixel((w // 2, 0)))
-    for corner in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
-        if max(image.getpixel(corner)) < side:
-            faults.append(f"corner {corner} {image.getpixel(corner)} darker than the side's edge: not rounded")
+    # What lies beneath differs from corner to corner (an icon may be there): each corner's outermost pixel is
+    # compared with the pixel just beyond it, and it darkens that no more than the top's outermost pixel does.
+    around = j.capture(Rect(window.x - 1, window.y - 1, window.w + 2, window.h + 2))
+    side = max(around.getpixel((w // 2 + 1, 0))) - max(around.getpixel((w // 2 + 1, 1)))
+    for cx, cy in ((0, 0), (w - 1, 0), (0, h - 1), (w - 1, h - 1)):
+        beyond = around.getpixel((0 if cx == 0 else w + 1, 0 if cy == 0 else h + 1))
+        shade = around.getpixel((cx + 1, cy + 1))
+        if max(beyond) - max(shade) > max(side, 0) + 3:
+            faults.append(f"corner {(cx, cy)} {shade} darker than beyond it {beyond}: not rounded")
     return faults
 
 
