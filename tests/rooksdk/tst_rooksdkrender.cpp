@@ -27,6 +27,7 @@ private slots:
 
     void localWindowsShowTheCameraPicture();
     void remoteWindowsShowTheParticipants();
+    void aNewLayoutRepaintsTheWindowsAtOnce();
 
 private:
     QString logText() const;
@@ -105,6 +106,28 @@ void TestRookSdkRender::remoteWindowsShowTheParticipants()
     QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
     // The first participant, Alice Zhang, has her video on and gets the first window of the pool.
     QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), 5000);
+}
+
+void TestRookSdkRender::aNewLayoutRepaintsTheWindowsAtOnce()
+{
+    const unsigned ids[] = {static_cast<unsigned>(window->winId())};
+    const RookSDK::OvArray<unsigned int> pool(ids, 1);
+    engine->setRenderResources(&pool);
+    RookSDK::OvTokenLoginParam param;
+    param.token = "demo-token";
+    engine->login("demo", param);
+    engine->makeCall("100200300", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
+    QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), 5000);
+
+    // Locked on 陈晨, whose camera is off, the window that showed Alice Zhang shows no video any more.
+    RookSDK::OvUnityLayoutRequest locked;
+    locked.windowId = "100";
+    locked.layoutMode = static_cast<RookSDK::OvUnityLayoutMode>(8);
+    locked.lockedPosition = 3;
+    const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> requests(&locked, 1);
+    engine->changeLayout(&requests);
+    QTRY_VERIFY_WITH_TIMEOUT(!showsColourBars(window.get()), 5000);
 }
 
 TAMARO_TEST_MAIN(TestRookSdkRender)
