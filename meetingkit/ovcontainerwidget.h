@@ -70,6 +70,7 @@ private:
     void followHostWindow(const QPoint &windowTopLeft, bool force);
     void updateAllWidgetPos();
     void raiseCarried();
+    bool reachesBeyondShape(const QWidget *widget) const;
     bool filterHost(QEvent *event);
     bool filterHostWindow(QEvent *event);
     void raiseOverHost();

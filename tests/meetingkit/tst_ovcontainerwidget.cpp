@@ -79,6 +79,7 @@ private slots:
     void toastOverTheHostTellsItsWindow();
     void shapedContainerLeavesTheVideoVisible();
     void shapeFollowsAMoveInTheSamePass();
+    void overlayShownBeyondTheShapeIsCutIn();
     void shapeKeepsWhatAnAlphaMaskKeeps_data();
     void shapeKeepsWhatAnAlphaMaskKeeps();
 
@@ -280,6 +281,35 @@ void TestOvContainerWidget::shapeFollowsAMoveInTheSamePass()
     QVERIFY(container->mask().contains(QPoint(240, 115)));
     QVERIFY(!container->mask().contains(QPoint(40, 15)));
     QCOMPARE(container->mask(), QRegion(200, 100, 80, 30));
+}
+
+// A pop-up shown where the shape does not reach yet (the layout chooser over the video) is cut in, every
+// time it is shown again.
+void TestOvContainerWidget::overlayShownBeyondTheShapeIsCutIn()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    auto *badge = new QWidget(container);
+    badge->setAttribute(Qt::WA_StyledBackground);
+    badge->setStyleSheet(QStringLiteral("background-color:rgb(0,200,0);"));
+    badge->setGeometry(0, 0, 80, 30);
+    auto *popup = new QWidget(container);
+    popup->setAttribute(Qt::WA_StyledBackground);
+    popup->setStyleSheet(QStringLiteral("background-color:rgb(0,0,200);"));
+    popup->setGeometry(200, 100, 120, 60);
+    popup->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(container->isShaped());
+    QTRY_VERIFY(container->mask().contains(QPoint(40, 15)));
+    const QPoint inPopup(260, 130);
+    for (int round = 0; round < 2; ++round) {
+        QTRY_VERIFY(!container->mask().contains(inPopup));
+        popup->show();
+        QTRY_VERIFY(container->mask().contains(inPopup));
+        QTRY_VERIFY(near(screenPixel(container->mapToGlobal(inPopup)), QColor(0, 0, 200)));
+        popup->hide();
+    }
 }
 
 void TestOvContainerWidget::shapeKeepsWhatAnAlphaMaskKeeps_data()
