@@ -319,11 +319,16 @@ void TestPictureRenderer::drawFrame()
         XFillRectangle(display, canvas, context, markerX, height - marker - 2, static_cast<unsigned>(marker),
                        static_cast<unsigned>(marker));
 
+        // The name box sits low in the middle of the bars, where the client's notices (top left), speaker
+        // bar (top right), page arrows (sides) and name strip (bottom left) leave it readable.
+        const int boxWidth = std::min(width - 12, 240);
+        const int boxX = (width - boxWidth) / 2;
+        const int boxY = std::max(6, barsHeight - 46);
         XSetForeground(display, context, pixelOf(attributes, {0, 0, 0}));
-        XFillRectangle(display, canvas, context, 6, 6, static_cast<unsigned>(std::min(width - 12, 240)), 40);
+        XFillRectangle(display, canvas, context, boxX, boxY, static_cast<unsigned>(boxWidth), 40);
         const Rgb white{255, 255, 255};
-        connection->drawText(canvas, context, attributes, 12, 22, picture.title, white);
-        connection->drawText(canvas, context, attributes, 12, 40, picture.subtitle, white);
+        connection->drawText(canvas, context, attributes, boxX + 6, boxY + 16, picture.title, white);
+        connection->drawText(canvas, context, attributes, boxX + 6, boxY + 34, picture.subtitle, white);
         connection->drawText(canvas, context, attributes, 12, barsHeight + 16,
                              "frame " + std::to_string(frame), white);
 

@@ -28,6 +28,7 @@ private slots:
     void localWindowsShowTheCameraPicture();
     void remoteWindowsShowTheParticipants();
     void aNewLayoutRepaintsTheWindowsAtOnce();
+    void theNameBoxLeavesTheCornersToTheClient();
 
 private:
     QString logText() const;
@@ -128,6 +129,29 @@ void TestRookSdkRender::aNewLayoutRepaintsTheWindowsAtOnce()
     const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> requests(&locked, 1);
     engine->changeLayout(&requests);
     QTRY_VERIFY_WITH_TIMEOUT(!showsColourBars(window.get()), 5000);
+}
+
+// The client lays its notices over the top left of a video, its speaker bar over the top right and the name
+// strip over the bottom left: the picture's name box stays clear of them, low in the middle of the bars.
+void TestRookSdkRender::theNameBoxLeavesTheCornersToTheClient()
+{
+    const unsigned ids[] = {static_cast<unsigned>(window->winId())};
+    const RookSDK::OvArray<unsigned int> local(ids, 1);
+    engine->setVideoRenderConfig(false, &local, 0);
+    engine->startCamera();
+    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), 5000);
+
+    const QImage image = window->screen()->grabWindow(window->winId()).toImage();
+    const int barsHeight = image.height() * 3 / 4;
+    auto black = [&image](int x, int y) { return image.pixelColor(x, y).lightness() < 20; };
+    QVERIFY(!black(10, 10));
+    QVERIFY(!black(image.width() - 10, 10));
+    QVERIFY(!black(10, barsHeight - 10));
+    QVERIFY(!black(image.width() - 10, barsHeight - 10));
+    // The box, 240 x 40 and centred, ends 6 pixels above the bars; its text begins 6 pixels in.
+    QVERIFY(black(image.width() / 2 - 118, barsHeight - 44));
+    QVERIFY(black(image.width() / 2 - 118, barsHeight - 8));
+    QVERIFY(!black(image.width() / 2 - 118, barsHeight - 50));
 }
 
 TAMARO_TEST_MAIN(TestRookSdkRender)
