@@ -308,7 +308,7 @@ void TestOvContainerWidget::overlayShownBeyondTheShapeIsCutIn()
     popup->hide();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_VERIFY(container->isShaped());
+    QTRY_VERIFY(!container->mask().isEmpty());
     QTRY_VERIFY(container->mask().contains(QPoint(40, 15)));
     const QPoint inPopup(260, 130);
     for (int round = 0; round < 2; ++round) {
