@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QCursor>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -666,6 +667,16 @@ void OvContainerWidget::applyShape(QRegion region)
     setMask(region);
     if (!uncovered.isEmpty())
         update(uncovered);
+    else if (isVisible())
+        sendQueuedRequests();
+}
+
+void OvContainerWidget::sendQueuedRequests()
+{
+    // Qt queues a shown window's new shape and sends it with the next paint or X event; with neither
+    // coming, the window kept its old shape, and a first one none at all: it covered the host opaquely.
+    // Asking where the pointer is takes a round trip on Qt's own connection, which sends the queue first.
+    (void)QCursor::pos();
 }
 
 void OvContainerWidget::refreshShape()

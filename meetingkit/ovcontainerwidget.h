@@ -83,6 +83,7 @@ private:
     void refreshShape();
     void refreshShapeWherePainted();
     void applyShape(QRegion region);
+    void sendQueuedRequests();
 
     QPointer<QWidget> m_host;
     bool m_moving = false;

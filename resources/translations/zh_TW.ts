@@ -1333,6 +1333,10 @@
         <source>查看</source>
         <translation>查看</translation>
     </message>
+    <message>
+        <source>会议控制页面暂不可用</source>
+        <translation>會議控制頁面暫不可用</translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindowPresenter</name>
@@ -1677,6 +1681,14 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>消息中心</source>
+        <translation>訊息中心</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -2377,16 +2389,8 @@
         <translation>設定</translation>
     </message>
     <message>
-        <source>会议室</source>
-        <translation>會議室</translation>
-    </message>
-    <message>
-        <source>AI视频特效</source>
-        <translation>AI視訊特效</translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation>視訊</translation>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>

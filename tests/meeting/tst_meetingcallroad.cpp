@@ -63,6 +63,7 @@ private slots:
     void connectionStopsTheRingAndStartsTheClock();
     void disconnections_data();
     void disconnections();
+    void droppedCallKeepsItsTitleWhileItsNoticeShows();
     void wrongPasswordAsksAgainAndLocksOnTenTen_data();
     void wrongPasswordAsksAgainAndLocksOnTenTen();
     void fourthRejectedPasswordEndsTheCall();
@@ -155,6 +156,10 @@ void TestMeetingCallRoad::disconnections_data()
                                           << "会议已锁定"
                                           << "会议已锁定"
                                           << "SIG:499" << 2500;
+    QTest::newRow("network unstable, worded by the table") << 0 << "SIG:499"
+                                                           << ""
+                                                           << "网络不稳定，通话已断开"
+                                                           << "SIG:499" << 2500;
     QTest::newRow("no reason") << 0 << ""
                                << ""
                                << "号码不正确"
@@ -194,6 +199,25 @@ void TestMeetingCallRoad::disconnections()
     QVERIFY(clock.elapsed() >= earliestEndMs);
     QCOMPARE(finished.first().value(0).toString(), storedReason);
     QCOMPARE(OvCache::instance()->getString(cacheKeyMeetingResumeEndReason()), storedReason);
+}
+
+void TestMeetingCallRoad::droppedCallKeepsItsTitleWhileItsNoticeShows()
+{
+    dial();
+    window()->show();
+    play(roadState(2));
+    play(roadState(0));
+    OvMeetingRoomInfoForInstant room;
+    room.inMeeting = true;
+    room.number = "100200300";
+    room.subject = QStringLiteral("演示会议").toUtf8().toBase64().constData();
+    m_kit->play({[room](IRookSDKCallbacks &c) { c.onMeetingRoomInfoForInstant(room); }});
+    const QLabel *title = window()->findChild<QLabel *>(QStringLiteral("tv_meeting_number"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("演示会议"));
+    play(roadState(1, 0, "SIG:499"));
+    QCOMPARE(toastText(), QStringLiteral("网络不稳定，通话已断开"));
+    QCOMPARE(title->text(), QStringLiteral("演示会议"));
 }
 
 void TestMeetingCallRoad::wrongPasswordAsksAgainAndLocksOnTenTen_data()

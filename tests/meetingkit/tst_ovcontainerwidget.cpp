@@ -1,4 +1,5 @@
 #include "meetingkitfixture.h"
+#include "servershape.h"
 
 #include <fakewindowsystem.h>
 #include <ovcombinemovewindowevent.h>
@@ -80,6 +81,7 @@ private slots:
     void shapedContainerLeavesTheVideoVisible_data();
     void shapedContainerLeavesTheVideoVisible();
     void shapeFollowsAMoveInTheSamePass();
+    void firstShapeReachesTheServerWithoutAPaint();
     void overlayShownBeyondTheShapeIsCutIn();
     void shapeKeepsWhatAnAlphaMaskKeeps_data();
     void shapeKeepsWhatAnAlphaMaskKeeps();
@@ -291,6 +293,29 @@ void TestOvContainerWidget::shapeFollowsAMoveInTheSamePass()
     QCOMPARE(container->mask(), QRegion(200, 100, 80, 30));
 }
 
+// An empty container over a preview, as the join window has one: its first shape is nothing at all, which
+// no paint follows. The server must have it all the same, or the opaque window covers the preview black.
+void TestOvContainerWidget::firstShapeReachesTheServerWithoutAPaint()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    container->setAttribute(Qt::WA_TranslucentBackground, false);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(container->isVisible());
+    QTRY_VERIFY(!container->mask().isEmpty());
+    QVERIFY(!container->mask().intersects(container->rect()));
+
+    const WId id = container->winId();
+    bool shaped = false;
+    for (int wait = 0; wait < 25 && !shaped; ++wait) {
+        shaped = serverHoldsShape(id);
+        if (!shaped)
+            QTest::qWait(20);
+    }
+    QVERIFY(shaped);
+}
+
 // A pop-up shown where the shape does not reach yet (the layout chooser over the video) is cut in, every
 // time it is shown again.
 void TestOvContainerWidget::overlayShownBeyondTheShapeIsCutIn()
@@ -308,7 +333,6 @@ void TestOvContainerWidget::overlayShownBeyondTheShapeIsCutIn()
     popup->hide();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_VERIFY(!container->mask().isEmpty());
     QTRY_VERIFY(container->mask().contains(QPoint(40, 15)));
     const QPoint inPopup(260, 130);
     for (int round = 0; round < 2; ++round) {
