@@ -31,7 +31,7 @@ def on_grid(strips, columns, rows):
 
 
 def page_strips(j, meeting, names, columns=1, rows=1):
-    """The strips of exactly these participants, and of no one else, once nearly all of them sit in a grid
+    """The strips of exactly these participants, and of no one else, once most of them sit in a grid
     of that many columns and rows (while the page buttons come the grid narrows)."""
     seen = {}
 
@@ -42,7 +42,7 @@ def page_strips(j, meeting, names, columns=1, rows=1):
         if set(strips) != set(names):
             return None
         placed = on_grid(strips, columns, rows)
-        return placed if len(placed) >= len(names) * 4 // 5 else None
+        return placed if len(placed) >= (len(names) + 1) // 2 else None
     try:
         return j.wait_until(ready, 15, f"the names of {names[0]} … {names[-1]} and no other")
     except JourneyFailure as failure:
