@@ -17,13 +17,18 @@ with Journey(__file__) as j:
     j.launch(demo_link(number="700001"))
     meeting = j.wait_window("MeetingWindow", timeout=20)
     label = j.wait_text("无效的号码", within=meeting, timeout=15)
-    boxes = [e for e in j.elements(meeting) if e.role == "filler" and e.contains(label) and e.w < 400]
-    j.check(boxes, f"the toast's box around its text {label}")
-    box = min(boxes, key=lambda e: e.w * e.h)
-    inner = Rect(box.x + 4, box.y + 4, box.w - 8, box.h - 8)
+    # Looked at at once: the toast lasts two seconds, and a walk of the window's widgets takes a while on a busy
+    # machine. Its box is the black around its text, darker than the window's background.
+    seen = Rect(label.x - 150, label.y - 20, label.w + 300, label.h + 40)
+    shown = j.capture(seen)
     j.shot("toast")
-    picture = j.capture(inner)
-    j.check(near(j.dominant_colour(inner), (0, 0, 0), 12), f"the toast is dark: {j.dominant_colour(inner)}")
+    dark = [(x, y) for x in range(seen.w) for y in range(seen.h) if max(shown.getpixel((x, y))) <= 6]
+    j.check(len(dark) > label.w * label.h, f"the toast's dark box around its text {label}")
+    left, top = min(x for x, _ in dark), min(y for _, y in dark)
+    box = Rect(seen.x + left, seen.y + top, max(x for x, _ in dark) - left + 1, max(y for _, y in dark) - top + 1)
+    j.check(box.contains(label) and box.w < 400, f"the toast's box {box} around its text {label}")
+    inner = Rect(box.x + 4, box.y + 4, box.w - 8, box.h - 8)
+    picture = shown.crop((inner.x - seen.x, inner.y - seen.y, inner.x - seen.x + inner.w, inner.y - seen.y + inner.h))
     j.check(bright_pixels(picture) > 20, "the toast's text is light on it")
     # The window's background beside the toast, as the box's place should look once it is gone.
     background = j.pixel(box.x - 30, box.y + box.h // 2)
