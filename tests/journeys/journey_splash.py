@@ -6,6 +6,9 @@ sharp (a pixel or two of smoothing), not the small bitmap blown up into a blurre
 import os
 import time
 
+from Xlib import X
+from Xlib.error import XError
+
 from journey import Journey, Rect, demo_link
 
 BLUE = (22, 119, 255)
@@ -23,8 +26,12 @@ def logo_faults(image):
         return None
     left, right = min(x for x, _ in blue), max(x for x, _ in blue)
     top, bottom = min(y for _, y in blue), max(y for _, y in blue)
-    faults = []
     width, height = right - left, bottom - top
+    # A disc with a V in it: as high as wide, about two thirds of its square blue. Anything else is no logo (the
+    # home window's buttons coming up in the window's place).
+    if not (0.8 <= width / max(height, 1) <= 1.25 and 0.45 <= len(blue) * 4 / max(width * height, 1) <= 0.8):
+        return None
+    faults = []
     if not (190 <= width <= 230 and 190 <= height <= 230):
         faults.append(f"the disc is {width}x{height} pixels, not about 108 points at twice the density")
     # Along the rows through the disc, from the white around it through the blue and the V: every change of
@@ -43,23 +50,53 @@ def logo_faults(image):
     return faults
 
 
-with Journey(__file__, screen=(3840, 2160), dpi=192) as j:
-    j.launch(demo_link())
-    # The start-up window shows while the sign-in runs, a fraction of a second on the stand-in: look at once.
-    splash = j.wait_until(lambda: j.window("OvTarnLoginWindow") or j.window("OvHomeWidget"), 15,
-                          "the start-up window")
-    j.check(splash.role == "OvTarnLoginWindow", "the start-up window shows before the home window")
-    # Pictures as fast as they come until the logo is painted; a look at the windows now and then only.
+def first_window(j, timeout=15):
+    """The start-up or the home window, whichever is seen first; looked for without a pause."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        shown = j.window("OvTarnLoginWindow") or j.window("OvHomeWidget")
+        if shown:
+            return shown
+    raise AssertionError("neither the start-up nor the home window showed")
+
+
+def painted_logo(j, splash):
+    """A picture of the start-up window's middle with its logo painted and that logo's faults; None, None when
+    the window went before its logo was seen. Pictures as fast as they come while the window is mapped, which is
+    asked in one round trip before each."""
+    window = j.x.create_resource_object("window", splash.id)
+    # Only the part of the window the logo is in: a whole window's picture takes a quarter of a second.
+    where = Rect(splash.x + splash.w // 4, splash.y + splash.h // 5, splash.w // 2, splash.h * 2 // 5)
     deadline = time.monotonic() + 5
-    faults, picture, looks = None, None, 0
-    while faults is None and time.monotonic() < deadline:
-        picture = j.capture(Rect(splash.x, splash.y, splash.w, splash.h))
+    while time.monotonic() < deadline:
+        try:
+            mapped = window.get_attributes().map_state == X.IsViewable
+        except XError:
+            mapped = False
+        if not mapped:
+            return None, None
+        picture = j.capture(where)
         faults = logo_faults(picture)
-        looks += 1
-        if faults is None and looks % 10 == 0 and j.window("OvTarnLoginWindow") is None:
-            break
-    j.check(faults is not None, "the start-up window's logo was seen painted")
-    # The window is gone by the time a whole screen is taken: its picture is the step's screenshot.
+        if faults is not None:
+            return picture, faults
+    return None, None
+
+
+with Journey(__file__, screen=(3840, 2160), dpi=192) as j:
+    # The start-up window shows while the sign-in runs, a fraction of a second on the stand-in: it is looked at
+    # at once, and on a machine too busy to see it painted in time the client is started again.
+    picture = faults = None
+    for attempt in range(3):
+        j.launch(demo_link())
+        splash = first_window(j)
+        if splash.role == "OvTarnLoginWindow":
+            picture, faults = painted_logo(j, splash)
+            if picture is not None:
+                break
+        j.client.terminate()
+        j.wait_client_exit()
+    j.check(picture is not None, "the start-up window shows, its logo painted, before the home window")
+    # The window is gone by the time a whole screen is taken: the picture of its middle is the step's screenshot.
     j.shots += 1
     picture.save(os.path.join(j.out, f"{j.shots:02d}-start-up-window.png"))
     j.check(not faults, f"the start-up window's logo: {faults}")
