@@ -5,6 +5,9 @@ stays: where it was, the window's own background shows again, no black box."""
 
 import time
 
+from Xlib import X
+from Xlib.error import XError
+
 from journey import Journey, Rect, demo_link, near
 
 
@@ -13,7 +16,10 @@ def bright_pixels(image):
                if min(image.getpixel((x, y))) > 190)
 
 
-with Journey(__file__) as j:
+def toast_seen(j):
+    """Calls the number, checks the toast shown and returns the rectangle inside its box and the window's
+    background beside it once its text is gone with the meeting window still there; None, None when the window
+    closed before that was seen (a busy machine)."""
     j.launch(demo_link(number="700001"))
     meeting = j.wait_window("MeetingWindow", timeout=20)
     label = j.wait_text("无效的号码", within=meeting, timeout=15)
@@ -31,9 +37,32 @@ with Journey(__file__) as j:
     picture = shown.crop((inner.x - seen.x, inner.y - seen.y, inner.x - seen.x + inner.w, inner.y - seen.y + inner.h))
     j.check(bright_pixels(picture) > 20, "the toast's text is light on it")
     # The window's background beside the toast, as the box's place should look once it is gone.
-    background = j.pixel(box.x - 30, box.y + box.h // 2)
+    background = shown.getpixel((box.x - 30 - seen.x, box.y + box.h // 2 - seen.y))
+    # Looks as fast as they come, the window's mapping asked in one round trip: the meeting window closes a
+    # moment after the toast.
+    window = j.x.create_resource_object("window", meeting.id)
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline:
+        image = j.capture(inner)
+        try:
+            mapped = window.get_attributes().map_state == X.IsViewable
+        except XError:
+            mapped = False
+        if not mapped:
+            return None, None
+        if bright_pixels(image) == 0:
+            return inner, background
+    raise AssertionError("the toast's text stayed five seconds")
 
-    j.wait_until(lambda: bright_pixels(j.capture(inner)) == 0, 5, "the toast's text gone")
+
+with Journey(__file__) as j:
+    for attempt in range(3):
+        inner, background = toast_seen(j)
+        if inner is not None:
+            break
+        j.client.terminate()  # and the call made again from the start
+        j.wait_client_exit()
+    j.check(inner is not None, "the toast's end was seen with the meeting window still there")
     gone = time.monotonic()
     j.wait_until(lambda: near(j.dominant_colour(inner), background, 10), 0.5,
                  f"the toast's place showing the window's background {background} again")
