@@ -26,7 +26,7 @@ function(tamaro_add_library name)
     cmake_parse_arguments(ARG "SHARED;INTERFACE;NO_PCH" "LAYER" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
     if(NOT ARG_LAYER MATCHES "^[0-9]+$")
         message(FATAL_ERROR "${name}: tamaro_add_library needs LAYER <n>, its place in the layer table "
-                            "(see tamaro_check_layers in cmake/Helpers.cmake)")
+                            "(docs/ARCHITECTURE.md)")
     endif()
     file(STRINGS "${CMAKE_CURRENT_LIST_FILE}" first_line LIMIT_COUNT 1)
     if(NOT first_line MATCHES "^# Layer ${ARG_LAYER}[^0-9]")
@@ -108,7 +108,7 @@ function(tamaro_check_layers)
     if(faults)
         message(FATAL_ERROR "Links against the layer order:\n${faults}A library links only lower layers, and of "
                             "its own layer only libraries of its own top folder. Move what the lower one needs "
-                            "down, or give it a seam that the higher one fills (see cmake/Helpers.cmake).")
+                            "down, or give it a seam that the higher one fills (the table: docs/ARCHITECTURE.md).")
     endif()
 endfunction()
 
