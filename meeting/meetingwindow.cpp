@@ -265,6 +265,8 @@ void MeetingWindow::setupTitleBar()
         widget->installEventFilter(this);
     }
     m_ui->bt_info_show->setIcon(QIcon(QStringLiteral(":/res/meeting/icon_info_normal.png")));
+    // Hovering it opens the information itself: a tooltip would only cover it.
+    m_ui->bt_info_show->setAccessibleName(tr("会议信息"));
     m_ui->bt_dark_watermark_show->hide();
     for (ImageButton *button : {m_ui->bt_min, m_ui->bt_max, m_ui->bt_close})
         button->setAccessibleName(button->objectName());

@@ -1325,6 +1325,10 @@ blocks the voices around you</translation>
         <source>查看</source>
         <translation>View</translation>
     </message>
+    <message>
+        <source>会议信息</source>
+        <translation>Meeting Information</translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindowPresenter</name>

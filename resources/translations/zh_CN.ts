@@ -1323,6 +1323,10 @@
         <source>查看</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>会议信息</source>
+        <translation type="unfinished">会议信息</translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindowPresenter</name>

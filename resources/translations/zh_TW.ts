@@ -1325,6 +1325,10 @@
         <source>查看</source>
         <translation>查看</translation>
     </message>
+    <message>
+        <source>会议信息</source>
+        <translation>會議資訊</translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindowPresenter</name>

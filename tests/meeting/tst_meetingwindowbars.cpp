@@ -5,6 +5,7 @@
 #include <cachekeys.h>
 #include <historysubtitlewidget.h>
 #include <immanager.h>
+#include <infoshow.h>
 #include <meetingcontrolmanager.h>
 #include <meetingnotifywidget.h>
 #include <meetingsettings.h>
@@ -58,6 +59,12 @@ struct MeetingWindowBarsAccess
     static OvMeetingBubbleView *meetingBubble(MeetingWindow *w) { return w->m_meetingBubble; }
     static ApplyRequesetDetailDialog *requestList(MeetingWindow *w) { return w->m_applyRequestDialog; }
     static MeetingControlManager *tools(MeetingWindow *w) { return w->m_meetingControlManager; }
+    static void showMeetingInfo(MeetingWindow *w, bool show) { w->_showMeetingInfo(show); }
+    static QWidget *meetingInfo(MeetingWindow *w) { return w->m_infoShow; }
+    static QToolButton *infoButton(MeetingWindow *w)
+    {
+        return w->findChild<QToolButton *>(QStringLiteral("bt_info_show"));
+    }
 };
 
 QWidget *MeetingWindowBarsAccess::bottomHolder(MeetingWindow *w)
@@ -163,6 +170,7 @@ private slots:
     void listenersGetTheMenuEntryUntilInterpretationEnds();
     void leaveButtonAsksTheGroupAdminFirst();
     void noticeButtonsOpenTheirWindows();
+    void meetingInformationOpensOverTheVideo();
     void transcriptionButtonFollowsTheConferenceProperty_data();
     void transcriptionButtonFollowsTheConferenceProperty();
     void contentAwaitingBroadcastIsAnnouncedToTheHost_data();
@@ -760,6 +768,30 @@ void TestMeetingWindowBars::noticeButtonsOpenTheirWindows()
     emit MeetingWindowTestAccess::banner(window())->sigNotifyBtnClicked(
         MeetingNotifyWidget::Notify_Questionnaire);
     QCOMPARE(MeetingWindowBarsAccess::tools(window())->questionnaireRequests(), 1);
+}
+
+// Native video covers the window's own widgets: the pop-up under the title bar lives in the overlay.
+void TestMeetingWindowBars::meetingInformationOpensOverTheVideo()
+{
+    window()->resize(1000, 700);
+    window()->show();
+    QToolButton *button = MeetingWindowBarsAccess::infoButton(window());
+    QVERIFY(!button->accessibleName().isEmpty());
+    QWidget *overlay = OvContainerWidget::containerOf(window());
+    QTRY_VERIFY(overlay->isVisible());
+    QTRY_COMPARE(overlay->mapToGlobal(QPoint()), window()->mapToGlobal(QPoint()));
+    button->show(); // a conference shows it
+    QTRY_VERIFY(button->isVisible() && button->x() > 0);
+    MeetingWindowBarsAccess::showMeetingInfo(window(), true);
+    QWidget *info = MeetingWindowBarsAccess::meetingInfo(window());
+    QVERIFY(info && info->isVisible());
+    QCOMPARE(info->parentWidget(), overlay);
+    const QPoint buttonBottom = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+    const QRect shown(info->mapToGlobal(QPoint()), info->size());
+    QVERIFY(shown.top() >= buttonBottom.y());
+    QVERIFY(qAbs(shown.center().x() - buttonBottom.x()) <= 1);
+    MeetingWindowBarsAccess::showMeetingInfo(window(), false);
+    QVERIFY(!MeetingWindowBarsAccess::meetingInfo(window()));
 }
 
 void TestMeetingWindowBars::transcriptionButtonFollowsTheConferenceProperty_data()
