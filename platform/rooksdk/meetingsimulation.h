@@ -21,7 +21,8 @@ class EngineLog;
 class EngineThread;
 namespace Demo {
 struct Meeting;
-}
+struct Person;
+} // namespace Demo
 
 struct DialRequest
 {
@@ -61,6 +62,8 @@ public:
     static constexpr int roomLimitLiftedAfter = 10000;
     static constexpr int connectionLostAfter = 15000;
     static constexpr int networkReturnsAfter = 5000;
+    // A participant called by number rings that long before answering.
+    static constexpr int personAnswersAfter = 1500;
 
     MeetingSimulation(EngineThread &thread, const CallbackGate &callbacks, EngineLog &log,
                       std::function<void()> picturesChanged);
@@ -133,6 +136,7 @@ private:
     void fail(int sdkError, const char *reason, const char *description, bool invalidPassword);
     void failWrongPassword();
     void connect();
+    void personAnswers();
     void end(const char *reason);
     void bobUnmutes();
     void aliceEndsForEveryone();
@@ -196,7 +200,8 @@ private:
     std::uint64_t generation = 0; // steps scheduled for an earlier call are dropped
     DialRequest call;
     const Demo::Meeting *meeting = nullptr;
-    std::vector<Member> members; // the local user first
+    const Demo::Person *callee = nullptr; // a point-to-point call: no meeting, the called person only
+    std::vector<Member> members;          // the local user first
     std::vector<LayoutRequest> layout;
     std::map<std::string, std::size_t> lockedMembers; // by window id: the member a locked window shows
     std::vector<unsigned> remoteRenderIds;

@@ -40,6 +40,7 @@ private slots:
     void hostMeetingUrlOnlyForTheDemoMeetings_data();
     void hostMeetingUrlOnlyForTheDemoMeetings();
     void openMeetingHasRosterAndStreams();
+    void callingAParticipantRingsThenBringsThatPersonOnly();
     void layoutRequestPlacesStreamsInTheWindow();
     void eachLayoutWindowGetsItsOwnCells();
     void largeMeetingsPageThroughTheGallery();
@@ -265,6 +266,7 @@ void TestRookSdk::dialling_data()
         << QByteArray("100200301") << QByteArray("4321") << 1005 << QStringLiteral("InvalidConfPasswd");
     QTest::newRow("unknown number") << QByteArray("123456789") << QByteArray("") << 1006
                                     << QStringLiteral("SIG:404");
+    QTest::newRow("a participant's own number") << QByteArray("700001") << QByteArray("") << 0 << QString();
 }
 
 void TestRookSdk::dialling()
@@ -381,6 +383,25 @@ void TestRookSdk::openMeetingHasRosterAndStreams()
     QCOMPARE(recorder.last("onVideoStreamChanged").count, 4);
     const EngineEvent connected = recorder.last("onCallStateChanged");
     QCOMPARE(connected.items[0], std::string("MTG-100200300"));
+}
+
+void TestRookSdk::callingAParticipantRingsThenBringsThatPersonOnly()
+{
+    signIn();
+    connectTo("700002", "");
+    // The person answers after a ring, while the call is connecting.
+    const QString log = logText();
+    QVERIFY(log.indexOf(QStringLiteral("calling Bob Li")) < log.indexOf(QStringLiteral("Bob Li answers")));
+    const EngineEvent connected = recorder.last("onCallStateChanged");
+    QCOMPARE(connected.items[1], std::string("Bob Li"));
+    QTRY_VERIFY(recorder.has("onRosterChanged"));
+    const EngineEvent roster = recorder.last("onRosterChanged");
+    QStringList names;
+    for (const std::string &name : roster.items)
+        names << QString::fromStdString(name);
+    QCOMPARE(names, (QStringList{QStringLiteral("演示用户"), QStringLiteral("Bob Li")}));
+    QCOMPARE(recorder.last("onConfInfoChanged").a, 2);
+    QVERIFY(!recorder.has("onConfMgmtChanged")); // nobody hosts a call between two people
 }
 
 void TestRookSdk::layoutRequestPlacesStreamsInTheWindow()
