@@ -484,6 +484,9 @@ void MeetingWindow::_handleCallStateDisconnected()
         m_dialogFactory->showDialog(MeetingNotStarted, this);
         break;
     case MeetingFailureRoad::Quiet:
+        // The engine no longer draws the cells; their black pictures and names would linger until the end.
+        m_stateWidget->setPage(MeetingStateWidget::None);
+        m_videoContainer->clearCells();
         QTimer::singleShot(kFailureEndDelayMs, this, &MeetingWindow::singleShotSlot);
         break;
     case MeetingFailureRoad::NormalEnd:
