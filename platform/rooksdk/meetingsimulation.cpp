@@ -344,6 +344,12 @@ void MeetingSimulation::hangUp()
     end("STATE:200");
 }
 
+void MeetingSimulation::hangUp(std::uint64_t askedFor)
+{
+    if (askedFor == generation)
+        hangUp();
+}
+
 void MeetingSimulation::end(const char *reason)
 {
     log.engine("call " + call.number + " ended: " + reason);

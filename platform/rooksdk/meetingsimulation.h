@@ -74,6 +74,9 @@ public:
     void dial(const DialRequest &request);
     // The user hangs up or ends the meeting: the call ends normally.
     void hangUp();
+    // Which call is current: a hang-up asked for one call does not end a call dialled after it.
+    std::uint64_t currentCall() const { return generation; }
+    void hangUp(std::uint64_t askedFor);
     void setLayout(std::vector<LayoutRequest> requests);
     void setRemoteRenderIds(std::vector<unsigned> ids);
     void setLocalAudioMuted(bool muted);

@@ -399,6 +399,7 @@ private:
     void neutral(const char *operation);
     // Runs on the engine thread after the delay.
     void later(int delayMs, EngineThread::Task task);
+    void hangUpCurrentCall();
     // Sends to the client from the engine thread after the delay.
     void answer(int delayMs, std::function<void(RookSDK::IRookSDKCallbacks &)> send);
 

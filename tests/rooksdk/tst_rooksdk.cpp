@@ -46,6 +46,7 @@ private slots:
     void largeMeetingsPageThroughTheGallery();
     void unreadableParticipantCountKeepsTheNamedThree();
     void hangUpEndsTheCallNormally();
+    void hangUpThenDialEndsOnlyTheOldCall();
     void instantRoomInfoNamesTheRunningMeetingOnly();
     void instantRoomLinkCarriesTheRoomNumber();
     void speakerAndMicrophoneEnergyAreReported();
@@ -518,6 +519,23 @@ void TestRookSdk::hangUpEndsTheCallNormally()
     QCOMPARE(ended.b, 0);
     QCOMPARE(ended.text, std::string("STATE:200"));
     QCOMPARE(ended.text2, std::string("100200300"));
+}
+
+void TestRookSdk::hangUpThenDialEndsOnlyTheOldCall()
+{
+    signIn();
+    connectTo("100200300", "");
+    // Leaving one meeting for another: the hang-up and the next dial come one after the other.
+    engine->dropCall();
+    engine->makeCall("100200302", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
+    QTRY_VERIFY(recorder.has("onCallStateChanged",
+                             [](const EngineEvent &e) { return e.a == 0 && e.text2 == "100200302"; }));
+    QTest::qWait(300);
+    const EngineEvent last = recorder.last("onCallStateChanged");
+    QCOMPARE(last.a, 0);
+    QCOMPARE(last.text2, std::string("100200302"));
+    QVERIFY(!recorder.has("onCallStateChanged",
+                          [](const EngineEvent &e) { return e.a == 1 && e.text2 == "100200302"; }));
 }
 
 void TestRookSdk::instantRoomLinkCarriesTheRoomNumber()
