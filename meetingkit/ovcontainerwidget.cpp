@@ -467,7 +467,7 @@ bool OvContainerWidget::eventFilter(QObject *watched, QEvent *event)
         noticeToast(widget);
     if (event->type() == QEvent::MouseButtonPress && widget->window() == m_host->window())
         raiseOverHost();
-    if (m_shaped && !m_rendering && widget != this && isAncestorOf(widget)) {
+    if (!m_rendering && widget != this && isAncestorOf(widget)) {
         // Whatever changes on screen is painted: what was painted is scanned again after the paint.
         if (event->type() == QEvent::Paint)
             m_shapeDirty +=
@@ -503,7 +503,7 @@ bool OvContainerWidget::event(QEvent *event)
         scheduleShape();
         break;
     case QEvent::Paint:
-        if (m_shaped && !m_rendering)
+        if (!m_rendering)
             m_shapeDirty += static_cast<QPaintEvent *>(event)->region();
         break;
     case QEvent::UpdateRequest: {
@@ -522,7 +522,6 @@ bool OvContainerWidget::event(QEvent *event)
 void OvContainerWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_shaped = !WindowSystem::instance()->hasCompositingManager(screen());
     scheduleShape();
     if (m_state & ShowPending) {
         m_state &= ~ShowPending;
@@ -600,7 +599,7 @@ void OvContainerWidget::refreshShapeWherePainted()
     const QRegion dirty = m_shapeDirty & rect();
     m_shapeDirty = QRegion();
     const QImage *pixels = paintedPixels(this);
-    if (!m_shaped || !pixels || mask().isEmpty() || m_shapeTimer.isActive()) {
+    if (!pixels || mask().isEmpty() || m_shapeTimer.isActive()) {
         scheduleShape();
         return;
     }
@@ -631,11 +630,6 @@ void OvContainerWidget::applyShape(QRegion region)
 
 void OvContainerWidget::refreshShape()
 {
-    if (!m_shaped) {
-        if (!mask().isEmpty())
-            clearMask();
-        return;
-    }
     if (size().isEmpty())
         return;
     QImage image(size(), QImage::Format_ARGB32_Premultiplied);

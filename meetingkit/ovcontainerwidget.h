@@ -13,8 +13,9 @@ class QImage;
 // A frameless, transparent tool window kept exactly over a host widget: native video covers every Qt
 // widget of its own window, so what must appear above video lives here. It follows the host window's
 // moves, resizes, screen and state changes, and can carry widgets over the host (or over a follow widget).
-// Without a compositing manager translucent pixels would paint black over the video; the container then
-// shapes itself to what its widgets draw. Hosts publish it in "ov.video.proxy.widget". GUI thread only.
+// It shapes itself to what its widgets draw: without a compositing manager translucent pixels would paint
+// black over the video, and with one X still hands presses on clear pixels to the window that shows them.
+// Hosts publish it in "ov.video.proxy.widget". GUI thread only.
 class OvContainerWidget : public QWidget
 {
     Q_OBJECT
@@ -50,8 +51,6 @@ public:
     int state() const { return m_state; }
     bool isMoving() const { return m_moving; }
     QWidget *host() const { return m_host; }
-    // Whether the container cuts itself to its widgets' pixels (no compositing manager).
-    bool isShaped() const { return m_shaped; }
 
     static constexpr QEvent::Type ToastAboveEvent = QEvent::Type(2004);
     // The pixels of a premultiplied ARGB image that are at least half opaque, as an alpha mask keeps them.
@@ -90,7 +89,6 @@ private:
     int m_options = 1;
     int m_state = 1;
     bool m_hostActive = true;
-    bool m_shaped = false;
     bool m_rendering = false;
     QTimer m_shapeTimer;
     QRegion m_shapeDirty; // painted since the shape was last cut

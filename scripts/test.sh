@@ -7,8 +7,13 @@ start=$(date +%s)
 scripts/build.sh
 built=$(date +%s)
 status=0
-QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu xvfb-run -a -s "-screen 0 1920x1080x24" \
-    ctest --test-dir build --output-on-failure -j"$(nproc)" || status=$?
+run_ctest() {
+    QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu xvfb-run -a -s "-screen 0 1920x1080x24" \
+        ctest --test-dir build --output-on-failure "$@" || status=$?
+}
+run_ctest -j"$(nproc)" -LE journey
+# Journeys spend their time waiting on the stand-in's meetings, not computing: they run side by side.
+run_ctest -j8 -L journey
 done_at=$(date +%s)
 echo "Build time: $((built - start)) s, test time: $((done_at - built)) s"
 exit $status

@@ -77,6 +77,7 @@ private slots:
     void carriedWidgetsTakeTheFollowWidgetsPlace();
     void carriedWidgetsWithoutFollowTakeTheContainersRect();
     void toastOverTheHostTellsItsWindow();
+    void shapedContainerLeavesTheVideoVisible_data();
     void shapedContainerLeavesTheVideoVisible();
     void shapeFollowsAMoveInTheSamePass();
     void shapeKeepsWhatAnAlphaMaskKeeps_data();
@@ -235,9 +236,18 @@ void TestOvContainerWidget::toastOverTheHostTellsItsWindow()
     QCOMPARE(window->toastNotices, 1);
 }
 
+void TestOvContainerWidget::shapedContainerLeavesTheVideoVisible_data()
+{
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("no compositing manager") << false;
+    // Presses on clear pixels reach the window below only outside the shape.
+    QTest::newRow("compositing manager") << true;
+}
+
 void TestOvContainerWidget::shapedContainerLeavesTheVideoVisible()
 {
-    windowSystem->setCompositing(false);
+    QFETCH(bool, compositing);
+    windowSystem->setCompositing(compositing);
     OvContainerWidget *container = OvContainerWidget::create(window->host);
     auto *badge = new QWidget(container);
     badge->setAttribute(Qt::WA_StyledBackground);
@@ -246,7 +256,6 @@ void TestOvContainerWidget::shapedContainerLeavesTheVideoVisible()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QTRY_VERIFY(container->isVisible());
-    QTRY_VERIFY(container->isShaped());
     QTRY_VERIFY(container->mask().contains(QPoint(40, 15)));
     QVERIFY(!container->mask().contains(QPoint(200, 150)));
 
@@ -272,7 +281,6 @@ void TestOvContainerWidget::shapeFollowsAMoveInTheSamePass()
     badge->setGeometry(0, 0, 80, 30);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_VERIFY(container->isShaped());
     QTRY_VERIFY(container->mask().contains(QPoint(40, 15)));
 
     badge->move(200, 100);
