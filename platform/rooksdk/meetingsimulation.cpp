@@ -139,6 +139,7 @@ void MeetingSimulation::dial(const DialRequest &request)
         end("STATE:200"); // a real engine leaves the current call before it dials the next one
     ++generation;
     phase = Phase::Connecting;
+    captionLanguage = 0;
     call = request;
     meeting = Demo::findMeeting(request.number);
     callee = meeting ? nullptr : Demo::findPerson(request.number);

@@ -77,6 +77,8 @@ public:
     // Which call is current: a hang-up asked for one call does not end a call dialled after it.
     std::uint64_t currentCall() const { return generation; }
     void hangUp(std::uint64_t askedFor);
+    // 0 no captions, 1 the user speaks Chinese, 2 English.
+    void setCaptionLanguage(int language);
     void setLayout(std::vector<LayoutRequest> requests);
     void setRemoteRenderIds(std::vector<unsigned> ids);
     void setLocalAudioMuted(bool muted);
@@ -200,6 +202,7 @@ private:
 
     // Read by client threads too (the statistics' roster).
     std::atomic<Phase> phase{Phase::Idle};
+    int captionLanguage = 0;
     std::uint64_t generation = 0; // steps scheduled for an earlier call are dropped
     DialRequest call;
     const Demo::Meeting *meeting = nullptr;

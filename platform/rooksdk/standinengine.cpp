@@ -547,6 +547,12 @@ void StandInEngine::hangUpCurrentCall()
     });
 }
 
+void StandInEngine::setAICaptionLanguage(RookSDK::OvAICaptionLanguage language)
+{
+    calls.note("setAICaptionLanguage");
+    later(0, [this, language] { meeting.setCaptionLanguage(int(language)); });
+}
+
 void StandInEngine::dropCall()
 {
     calls.note("dropCall");

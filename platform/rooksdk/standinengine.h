@@ -309,7 +309,7 @@ public:
                                    const char *encryption) override;
     void getMeetingControlConfig(const char *, const char *) override { neutral("getMeetingControlConfig"); }
     void updateEnableUnmuteQuerySettings(bool) override { neutral("updateEnableUnmuteQuerySettings"); }
-    void setAICaptionLanguage(RookSDK::OvAICaptionLanguage) override { neutral("setAICaptionLanguage"); }
+    void setAICaptionLanguage(RookSDK::OvAICaptionLanguage language) override;
     void setEnableHistorySubtitle(bool) override { neutral("setEnableHistorySubtitle"); }
     void setDynUpsModuleFilePath(const char *) override { neutral("setDynUpsModuleFilePath"); }
     void requestDynUpsModuleWithType(RookSDK::OvDynUpsModuleType, const char *) override

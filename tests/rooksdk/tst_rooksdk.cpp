@@ -47,6 +47,7 @@ private slots:
     void unreadableParticipantCountKeepsTheNamedThree();
     void hangUpEndsTheCallNormally();
     void hangUpThenDialEndsOnlyTheOldCall();
+    void captionsComeOnlyWhileTheClientAsksForThem();
     void instantRoomInfoNamesTheRunningMeetingOnly();
     void instantRoomLinkCarriesTheRoomNumber();
     void speakerAndMicrophoneEnergyAreReported();
@@ -536,6 +537,22 @@ void TestRookSdk::hangUpThenDialEndsOnlyTheOldCall()
     QCOMPARE(last.text2, std::string("100200302"));
     QVERIFY(!recorder.has("onCallStateChanged",
                           [](const EngineEvent &e) { return e.a == 1 && e.text2 == "100200302"; }));
+}
+
+void TestRookSdk::captionsComeOnlyWhileTheClientAsksForThem()
+{
+    signIn();
+    connectTo("100200300", "");
+    QTest::qWait(3500);
+    QVERIFY(!recorder.has("onAICaptionInfoChanged"));
+    engine->setAICaptionLanguage(RookSDK::OvAICaptionLanguage(1));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.has("onAICaptionInfoChanged"), 4000);
+    const EngineEvent caption = recorder.last("onAICaptionInfoChanged");
+    QCOMPARE(caption.text, "正在发言：" + caption.text2);
+    QCOMPARE(caption.items.at(1), "Speaking: " + caption.text2);
+    QCOMPARE(caption.b, 2);
+    QVERIFY(!caption.items.at(0).empty());
+    QVERIFY(logText().contains(QStringLiteral("captions on, you speak Chinese")));
 }
 
 void TestRookSdk::instantRoomLinkCarriesTheRoomNumber()
