@@ -156,13 +156,13 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, Ro
     OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_presenter->virtualBackgroundUsable());
 
     m_captionHandler = new OvAICaptionHandler(this);
-    QRect captionArea = contentsRect();
-    if (m_sidePanelShown)
-        captionArea.setWidth(captionArea.width() + m_ui->wgt_sidebar->width());
-    m_captionHandler->setCaptionGeometry(captionArea.x(), captionArea.y(), captionArea.width(),
-                                         captionArea.height());
+    m_captionHandler->setEnglishSupported(m_presenter->englishCaptionsAllowed());
+    m_captionHandler->setLocalCallUri(m_presenter->localCallUri());
+    _refreshAICaptionViewMargins();
     connect(m_captionHandler, &OvAICaptionHandler::captionLanguageChanged, this,
             &MeetingWindow::onCaptionLanguageChanged);
+    connect(m_captionHandler, &OvAICaptionHandler::sigCaptionLanguageRequest, m_presenter,
+            &MeetingWindowPresenter::setAICaptionLanguage);
     m_presenter->connectEngineSignals(dataProvider()->windowMode() != OvMK::OvMeetingMode_ShareJoinMeeting);
     m_presenter->connectBarSignals();
 

@@ -451,6 +451,8 @@ void MeetingWindow::_handleCallStateDisconnected()
         controller->schemeMeetingAccept();
         return;
     }
+    if (m_captionHandler)
+        m_captionHandler->suspendCaptions();
     const RookSDK::OvCallStateInfo state = dataProvider()->callStateInfo().state;
     const QString reason = callText(state.disconnectReason);
     const QString description = callText(state.errorDesc);

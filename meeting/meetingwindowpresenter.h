@@ -64,6 +64,9 @@ public:
     QString chatPageUrl() const;
     int accountNumber() const;
     QString localCallUri() const;
+    // The language the engine transcribes: 0 captions off, 1 Chinese, 2 English.
+    void setAICaptionLanguage(int language);
+    bool englishCaptionsAllowed() const;
     bool isLocalUserHost(const QString &callNumber) const;
     // The call-state pages' waiting-room requests and the engine's answers to them.
     void connectStatePages(MeetingStateWidget *pages);

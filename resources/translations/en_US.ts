@@ -1411,14 +1411,22 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
-    <name>OvAICaptionHandler</name>
+    <name>OvAICaptionMenu</name>
     <message>
-        <source>中文</source>
+        <source>我说的语言</source>
+        <translation>My Language</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
         <translation>Chinese</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
+        <source>字幕显示的语言</source>
+        <translation>Subtitle Language</translation>
+    </message>
+    <message>
+        <source>中英双语</source>
+        <translation>Chinese and English</translation>
     </message>
 </context>
 <context>

@@ -1409,13 +1409,21 @@
     </message>
 </context>
 <context>
-    <name>OvAICaptionHandler</name>
+    <name>OvAICaptionMenu</name>
     <message>
-        <source>中文</source>
+        <source>我说的语言</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>English</source>
+        <source>简体中文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字幕显示的语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中英双语</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1411,14 +1411,22 @@
     </message>
 </context>
 <context>
-    <name>OvAICaptionHandler</name>
+    <name>OvAICaptionMenu</name>
     <message>
-        <source>中文</source>
-        <translation>中文</translation>
+        <source>我说的语言</source>
+        <translation>我說的語言</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
+        <source>简体中文</source>
+        <translation>簡體中文</translation>
+    </message>
+    <message>
+        <source>字幕显示的语言</source>
+        <translation>字幕顯示的語言</translation>
+    </message>
+    <message>
+        <source>中英双语</source>
+        <translation>中英雙語</translation>
     </message>
 </context>
 <context>

@@ -51,6 +51,10 @@ struct MeetingWindowBarsAccess
     static bool toolBarVisible(MeetingWindow *w) { return w->m_toolBarVisible; }
     static void setEnteringFullScreen(MeetingWindow *w, bool on) { w->m_enteringFullScreen = on; }
     static OvAICaptionHandler *captions(MeetingWindow *w) { return w->m_captionHandler; }
+    static void listeningByHost(MeetingWindow *w, const QString &state)
+    {
+        w->_handleSpeakerMuteByHost(state);
+    }
     static HistorySubtitleWidget *transcription(MeetingWindow *w) { return w->m_historySubtitle; }
     static OvDialog *transcriptionConfirmation(MeetingWindow *w) { return w->m_historyCloseDialog; }
     static TranslatorDialog *translatorDialog(MeetingWindow *w) { return w->m_translatorDialog; }
@@ -623,20 +627,32 @@ void TestMeetingWindowBars::captionLineSitsAboveTheBottomBar()
 {
     window()->resize(1000, 700);
     window()->show();
+    // The host's listening state, reported as allowed when the meeting starts, does not keep captions away.
+    MeetingWindowBarsAccess::listeningByHost(window(), QStringLiteral("off"));
     window()->onToolBarButtonClicked(OvToolBarButtonTypeAICaption);
     OvAICaptionHandler *captions = MeetingWindowBarsAccess::captions(window());
     QVERIFY(captions->isCaptionOn());
+    // The captions button tells the engine the speaking language at once.
+    QTRY_COMPARE(m_kit->callCount("setAICaptionLanguage"), 1);
     OvAICaptionInfo info;
     info.speakerName = "Alice Zhang";
-    info.text = "正在发言";
+    info.speakerId = "700001@SOFT";
+    info.text = "正在发言：Alice Zhang";
+    info.content = info.text;
     m_kit->play({[&info](IRookSDKCallbacks &c) { c.onAICaptionInfoChanged(info); }});
-    QLabel *line = captions->captionLabel();
-    QVERIFY(line && line->isVisible());
-    QCOMPARE(line->text(), QStringLiteral("Alice Zhang: 正在发言"));
+    OvAICaptionView *strip = captions->captionView();
+    QVERIFY(strip && strip->isVisible());
+    // Names are cut after ten characters.
+    QCOMPARE(strip->row1()->nameLabel()->text(), QStringLiteral("Alice Zhan...:"));
+    QCOMPARE(strip->row1()->textLabel()->text(), QStringLiteral("正在发言：Alice Zhang"));
+    QVERIFY(!strip->row2()->isVisible());
     QWidget *holder = MeetingWindowBarsAccess::bottomHolder(window());
-    QVERIFY(line->mapToGlobal(QPoint(0, line->height())).y() < holder->mapToGlobal(QPoint(0, 0)).y());
+    QVERIFY(strip->mapToGlobal(QPoint(0, strip->height())).y() <= holder->mapToGlobal(QPoint(0, 0)).y());
+    QVERIFY(strip->width() > 0 && strip->width() <= window()->width());
     window()->onToolBarButtonClicked(OvToolBarButtonTypeAICaption);
-    QVERIFY(!line->isVisible());
+    QVERIFY(!strip->isVisible());
+    QCOMPARE(m_kit->engine->callsNamed(QStringLiteral("setAICaptionLanguage")).last().args.value(0).toInt(),
+             0);
 }
 
 void TestMeetingWindowBars::administratorAssignmentToastsByLanguage_data()

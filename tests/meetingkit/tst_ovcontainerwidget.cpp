@@ -8,6 +8,7 @@
 
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QtTest>
@@ -80,6 +81,7 @@ private slots:
     void shapedContainerLeavesTheVideoVisible_data();
     void shapedContainerLeavesTheVideoVisible();
     void shapeFollowsAMoveInTheSamePass();
+    void translucentTextKeepsItsWholeRectangle();
     void shapeKeepsWhatAnAlphaMaskKeeps_data();
     void shapeKeepsWhatAnAlphaMaskKeeps();
 
@@ -288,6 +290,26 @@ void TestOvContainerWidget::shapeFollowsAMoveInTheSamePass()
     QVERIFY(container->mask().contains(QPoint(240, 115)));
     QVERIFY(!container->mask().contains(QPoint(40, 15)));
     QCOMPARE(container->mask(), QRegion(200, 100, 80, 30));
+}
+
+// Faint text on a faint background would be cut to a few pixels; a widget marked whole keeps its rectangle.
+void TestOvContainerWidget::translucentTextKeepsItsWholeRectangle()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    auto *faint = new QLabel(QStringLiteral("Alice"), container);
+    faint->setStyleSheet(QStringLiteral("color:#99FFFFFF;background:rgba(0,0,0,0.2);"));
+    faint->setGeometry(10, 10, 80, 20);
+    auto *whole = new QLabel(QStringLiteral("Alice"), container);
+    whole->setStyleSheet(faint->styleSheet());
+    whole->setGeometry(10, 100, 80, 20);
+    whole->setProperty(OvContainerWidget::WholeShapeProperty, true);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(container->mask().contains(QRect(10, 100, 80, 20)));
+    QVERIFY(!container->mask().contains(QRect(10, 10, 80, 20)));
+    whole->hide();
+    QTRY_VERIFY(!container->mask().intersects(QRect(10, 100, 80, 20)));
 }
 
 void TestOvContainerWidget::shapeKeepsWhatAnAlphaMaskKeeps_data()
