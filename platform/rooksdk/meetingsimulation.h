@@ -36,6 +36,16 @@ struct DialRequest
     int callMode = 0;
 };
 
+// One whiteboard stroke as the board keeps it, in the 1000 x 1000 space of the wire.
+struct BoardStroke
+{
+    std::string owner;
+    std::string colour;
+    int width = 0;
+    std::vector<RookSDK::OvPoint> points;
+    bool finished = true;
+};
+
 // One layout window's request, copied out of the client's record.
 struct LayoutRequest
 {
@@ -77,6 +87,12 @@ public:
     // Which call is current: a hang-up asked for one call does not end a call dialled after it.
     std::uint64_t currentCall() const { return generation; }
     void hangUp(std::uint64_t askedFor);
+    // The whiteboard: a stroke drawn by the user (echoed to the client as the board's own) or, with
+    // history set, the request for every stroke the board holds; a clean of the whole board.
+    void whiteboardLine(BoardStroke stroke, bool history);
+    void cleanWhiteboard();
+    void openOwnWhiteboard();
+    void closeWhiteboard();
     // 0 no captions, 1 the user speaks Chinese, 2 English.
     void setCaptionLanguage(int language);
     void setLayout(std::vector<LayoutRequest> requests);
@@ -254,12 +270,19 @@ private:
     static constexpr int shareStartsAfter = 5000;
     static constexpr int shareStopsAfter = 15000;
     static constexpr int whiteboardOpensAfter = 5000;
-    static constexpr int whiteboardClosesAfter = 10000;
+    static constexpr int whiteboardClosesAfter = 30000;
     void startContentScript();
     void aliceStartsSharing();
     void aliceStopsSharing();
     void bobOpensWhiteboard();
     void bobClosesWhiteboard();
+    // Bob draws on his whiteboard while it is open: one stroke (or piece) after the other.
+    static constexpr int bobDrawsEvery = 1200;
+    void bobDraws();
+    void sendBoardStroke(const BoardStroke &stroke) const;
+    std::vector<BoardStroke> boardStrokes;
+    std::size_t bobStroke = 0;
+    bool whiteboardOpen = false;
     bool isContentShared() const { return contentSharer < members.size(); }
     RookSDK::OvVideoStreamInfo contentStream(std::size_t window) const;
     std::size_t contentSharer = static_cast<std::size_t>(-1);

@@ -219,8 +219,8 @@ public:
     void setEnableDualScreenMode(bool) override { neutral("setEnableDualScreenMode"); }
     void startWhiteboard() override;
     void stopWhiteboard() override;
-    void cleanWhiteboard() override { neutral("cleanWhiteboard"); }
-    void sendWhiteboardLine(const RookSDK::OvLine &) override { neutral("sendWhiteboardLine"); }
+    void cleanWhiteboard() override;
+    void sendWhiteboardLine(const RookSDK::OvLine &line) override;
     void startAnnotation() override;
     void stopAnnotation() override { neutral("stopAnnotation"); }
     void cleanAnnotation() override { neutral("cleanAnnotation"); }
