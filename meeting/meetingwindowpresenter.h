@@ -33,6 +33,8 @@ class MeetingWindowPresenter : public QObject
     Q_OBJECT
 public:
     MeetingWindowPresenter(RookSdkAdaptor *adaptor, IMeetingController *controller, MeetingWindow *window);
+    // The adaptor the window's own drawing windows talk to.
+    RookSdkAdaptor *adaptor() const { return m_adaptor; }
 
     // The adaptor's reports in the window's wiring order; the caption-language result only outside
     // content-only mode.
