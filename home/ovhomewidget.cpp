@@ -28,6 +28,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace {
 constexpr int awakeEventType = 1002;
 
@@ -210,9 +212,17 @@ void OvHomeWidgetForm::setupUi(QWidget *home)
 
 void OvHomeWidgetForm::retranslateUi()
 {
-    ckbt_conf->setText(OvHomeWidget::tr("会议"));
-    ckbt_adress->setText(OvHomeWidget::tr("通讯录"));
-    ckbt_folder->setText(OvHomeWidget::tr("文件夹"));
+    // The buttons draw their texts in labels of their own; screen readers get them as names, and the two
+    // icon-only buttons names of their own.
+    const std::pair<ImageButton *, QString> pages[] = {{ckbt_conf, OvHomeWidget::tr("会议")},
+                                                       {ckbt_adress, OvHomeWidget::tr("通讯录")},
+                                                       {ckbt_folder, OvHomeWidget::tr("文件夹")}};
+    for (const auto &page : pages) {
+        page.first->setText(page.second);
+        page.first->setAccessibleName(page.second);
+    }
+    ckbt_notice->setAccessibleName(OvHomeWidget::tr("消息中心"));
+    ckbt_set->setAccessibleName(OvHomeWidget::tr("设置"));
 }
 
 OvHomeWidget::OvHomeWidget(QWidget *parent)
@@ -315,6 +325,16 @@ void OvHomeWidget::insertPage(QWidget *page, int index)
 void OvHomeWidget::setCurrentPage(int index)
 {
     m_form->centerWidget->setCurrentIndex(index);
+}
+
+void OvHomeWidget::setNavigationChecked(OvHomeWidget_ClickType type, bool checked)
+{
+    ImageButton *const buttons[] = {m_form->ckbt_conf, m_form->ckbt_adress, m_form->ckbt_folder,
+                                    m_form->ckbt_notice, m_form->ckbt_set};
+    if (int(type) < 0 || int(type) >= int(std::size(buttons)))
+        return;
+    // The exclusive group keeps one page button lit; unchecking that one is refused by the group.
+    buttons[type]->setChecked(checked);
 }
 
 void OvHomeWidget::setNoticeHasMessage(bool hasMessage)

@@ -29,6 +29,9 @@ public:
 
     void insertPage(QWidget *page, int index);
     void setCurrentPage(int index);
+    // Lights the navigation button: a page button stays the one lit of the three; the notice and settings
+    // buttons follow their windows, lit while they are open.
+    void setNavigationChecked(OvHomeWidget_ClickType type, bool checked);
     void setNoticeHasMessage(bool hasMessage);
     void setSettingHasMessage(bool hasMessage);
     void setWarning(bool show, const QString &text);

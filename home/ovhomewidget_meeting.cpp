@@ -576,6 +576,12 @@ void OvHomeWidget_Meeting::addCallRecord(bool top, const OvCallRecord &record)
         return;
     auto *item = new QStandardItem(record.displayName + record.number);
     item->setData(QVariant::fromValue(record), Qt::UserRole + 1);
+    // The delegate draws the row; screen readers read what it shows: name, number and, but for the own
+    // room, when the call was.
+    QStringList spoken{record.displayName, record.number};
+    if (!record.isOwnRoom)
+        spoken << record.timeText;
+    item->setData(spoken.join(QLatin1Char(' ')), Qt::AccessibleTextRole);
     if (top)
         m_model->insertRow(0, item);
     else

@@ -9,6 +9,7 @@
 #include "ovhomeclock.h"
 #include "ovhomedata.h"
 #include "ovhomepages.h"
+#include "ovhomepromptqueue.h"
 #include "ovhomewidget.h"
 #include "ovhomewidget_joinmeeting.h"
 #include "ovhomewidget_meeting.h"
@@ -56,6 +57,7 @@
 #include <QUrlQuery>
 
 #include <atomic>
+#include <iterator>
 
 using RookSdkConvert::fromUtf8;
 
@@ -87,6 +89,7 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     : QObject(parent)
     , m_adaptor(adaptor)
     , m_meetingWindowFactory(std::move(factory))
+    , _prompts(new OvHomePromptQueue(this))
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::OvHomeWidgetPresenter");
     logMessage("UI", 2, "%s Enter", "OvHomeWidgetPresenter::OvHomeWidgetPresenter");
@@ -282,6 +285,9 @@ void OvHomeWidgetPresenter::connectNavigation()
         else
             logMessage("UI", 2, "%s page %d not in this build", "OvHomeWidgetPresenter::connectNavigation",
                        int(type));
+        // A click toggles the button; it stays lit for the window it opens, which may be open already.
+        if (type == OvHomeWidget_ClickNotice || type == OvHomeWidget_ClickSetting)
+            _homeWidget->setNavigationChecked(type, true);
     });
     connect(_meetingPage, &OvHomeWidget_Meeting::onClicktype, this,
             [this](OvHomeWidgetMeeting_ClickType type) {
@@ -345,13 +351,13 @@ void OvHomeWidgetPresenter::rebuildMyMeetingsPage()
 
 void OvHomeWidgetPresenter::onAdressChange()
 {
-    _homeWidget->setCurrentPage(1);
+    showHomePage(1);
     _addressBookPage->reload();
 }
 
 void OvHomeWidgetPresenter::onFolderChange()
 {
-    _homeWidget->setCurrentPage(2);
+    showHomePage(2);
     _folderPage->reload(false);
 }
 
@@ -359,7 +365,7 @@ void OvHomeWidgetPresenter::onMyConfChange(const QString &scheduledID)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onMyConfChange");
     rebuildMyMeetingsPage();
-    _homeWidget->setCurrentPage(3);
+    showHomePage(3);
     _myMeetingsPage->reload(scheduledID);
     if (_homeWidget->isMinimized()) {
         _homeWidget->showNormal();
@@ -457,7 +463,7 @@ void OvHomeWidgetPresenter::onCloseRedirect(const QString &, const QString &, co
                                             const QString &, const QString &, const QString &)
 {
     m_adaptor->requestingAllMeetingInterFace();
-    _homeWidget->setCurrentPage(0);
+    showHomePage(0);
 }
 
 void OvHomeWidgetPresenter::onOpenSummary(const QString &jsonStr)
@@ -886,7 +892,11 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
             dialog->addButton(tr("确定"), 1);
             dialog->setFixedHeight(148);
             dialog->setAttribute(Qt::WA_DeleteOnClose);
-            dialog->showCenter(_homeWidget, true);
+            // A call set up meanwhile closes the notice before its turn.
+            _prompts->runModal([this, notice = QPointer<OvDialog>(dialog)] {
+                if (notice)
+                    notice->showCenter(_homeWidget, true);
+            });
         });
     }
     if (_uploadLogAfterMeeting) {
@@ -946,11 +956,13 @@ void OvHomeWidgetPresenter::meetingResume()
         onStartScheduleMeeting(num, QString());
     } else if (reason.isEmpty()) {
         lastRecallTime.store(now);
-        OvRejoinConfDialog dialog;
-        // A sign-out while the prompt is open releases this presenter.
-        const QPointer<OvHomeWidgetPresenter> self(this);
-        if (dialog.execAccepted() && self)
-            onStartScheduleMeeting(num, QString());
+        _prompts->runModal([this, num] {
+            OvRejoinConfDialog dialog;
+            // A sign-out while the prompt is open releases this presenter.
+            const QPointer<OvHomeWidgetPresenter> self(this);
+            if (dialog.execAccepted() && self)
+                onStartScheduleMeeting(num, QString());
+        });
     }
 }
 
@@ -997,7 +1009,29 @@ void OvHomeWidgetPresenter::centerOnHome(QWidget *window)
 
 void OvHomeWidgetPresenter::onConfPageChange()
 {
-    _homeWidget->setCurrentPage(0);
+    showHomePage(0);
+}
+
+void OvHomeWidgetPresenter::showHomePage(int index)
+{
+    _homeWidget->setCurrentPage(index);
+    // My meetings is reached from the meetings page and has no button of its own.
+    static const OvHomeWidget_ClickType buttons[] = {OvHomeWidget_ClickMeeting, OvHomeWidget_ClickAddressBook,
+                                                     OvHomeWidget_ClickFolder, OvHomeWidget_ClickMeeting};
+    if (index >= 0 && index < int(std::size(buttons)))
+        _homeWidget->setNavigationChecked(buttons[index], true);
+}
+
+bool OvHomeWidgetPresenter::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (_homeWidget && (type == QEvent::Show || type == QEvent::Hide)) {
+        if (watched == _noticeCenterWindow)
+            _homeWidget->setNavigationChecked(OvHomeWidget_ClickNotice, type == QEvent::Show);
+        else if (watched == _settingsPage)
+            _homeWidget->setNavigationChecked(OvHomeWidget_ClickSetting, type == QEvent::Show);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void OvHomeWidgetPresenter::onConfJoinChange()
@@ -1081,7 +1115,10 @@ void OvHomeWidgetPresenter::onShowEvent()
     _homeHidden = false;
     if (_scheduleMeetingDialog) {
         const QPointer<OvHomeWidgetPresenter> self(this);
-        _scheduleMeetingDialog->execOverWindow(_homeWidget->window());
+        _prompts->runModal([this, dialog = QPointer<ScheduleMeetingDialog>(_scheduleMeetingDialog)] {
+            if (dialog && _homeWidget)
+                dialog->execOverWindow(_homeWidget->window());
+        });
         if (!self)
             return;
     }
@@ -1289,7 +1326,10 @@ void OvHomeWidgetPresenter::showPasswordDialog(int accountStatus)
             onLogout();
         });
     }
-    dialog->showCenter(_homeWidget, false);
+    _prompts->show([this, prompt = QPointer<OvDialog>(dialog)] {
+        if (prompt)
+            prompt->showCenter(_homeWidget, false);
+    });
 }
 
 void OvHomeWidgetPresenter::onNetworkStateChanged(bool connected)

@@ -30,6 +30,7 @@ class WinMsgFilter;
 class OvAwakeEvent;
 class OvDialog;
 class OvHomeData;
+class OvHomePromptQueue;
 class OvHomeWidget;
 class OvHomeWidget_JoinMeeting;
 class OvHomeWidget_Meeting;
@@ -99,6 +100,8 @@ public:
     NoticeCenterWeb *announcementWindow() const;
     ScheduleMeetingDialog *scheduleMeetingDialog() const;
     OvDialog *vodExpiryDialog() const;
+    // The home window's prompts take turns through it.
+    OvHomePromptQueue *promptQueue() const { return _prompts; }
     static ScheduleMeetingNotice scheduleNoticeFrom(const RookSDK::OvScheduleMeetingInfo &info);
     // The reminder's text, put together from its translated pieces.
     static QString vodExpiryMessage(const QString &name, int count, int cleanDays);
@@ -182,8 +185,14 @@ private slots:
     void closeScheduleMeetingDialog();
     void closeVodExpiryDialog();
 
+protected:
+    // The notice and settings buttons stay lit while their windows are open.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void buildPages();
+    // Makes the page current and lights its navigation button.
+    void showHomePage(int index);
     void connectNavigation();
     void handleAwakeMeeting();
     void showAVDefaultGuide();
@@ -233,6 +242,7 @@ private:
 
     RookSdkAdaptor *m_adaptor;
     MeetingWindowFactory m_meetingWindowFactory;
+    OvHomePromptQueue *_prompts;
     QPointer<OvHomeWidget> _homeWidget;
     QPointer<OvHomeWidget_Meeting> _meetingPage;
     OvHomeData *_homeData = nullptr;

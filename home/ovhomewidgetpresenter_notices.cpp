@@ -3,6 +3,7 @@
 
 #include "noticecenterweb.h"
 #include "ovhomepages.h"
+#include "ovhomepromptqueue.h"
 #include "ovhomewidget.h"
 #include "ovhomewidget_meeting.h"
 #include "ovhomewidgetpresenter.h"
@@ -70,6 +71,7 @@ void OvHomeWidgetPresenter::buildNoticeWindows()
     _noticeCenterWindow = new NoticeCenterWeb(_homeWidget);
     _noticeCenterWindow->hideLoadingView();
     _noticeCenterWindow->hide();
+    _noticeCenterWindow->installEventFilter(this);
     _announcementWindow = new NoticeCenterWeb(_homeWidget);
     _announcementWindow->resize(announcementWidth, 0);
     _announcementWindow->loadUrl(tr("公告"), 1);
@@ -186,7 +188,13 @@ void OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse(int unreadNum,
 void OvHomeWidgetPresenter::onAnnouncementWebHeight(int height)
 {
     logMessage("UI", 2, "%s show %d", "OvHomeWidgetPresenter::onAnnouncementWebHeight", height);
-    showNoticeWindowLater(_announcementWindow);
+    const QPointer<NoticeCenterWeb> target(_announcementWindow);
+    QTimer::singleShot(noticeShowDelay, this, [this, target] {
+        _prompts->show([this, target] {
+            if (target)
+                showNoticeWindow(target);
+        });
+    });
 }
 
 void OvHomeWidgetPresenter::onAnnouncementClosed()
@@ -264,8 +272,16 @@ void OvHomeWidgetPresenter::showScheduleNotice(const ScheduleMeetingNotice &noti
         // Only the notice still current runs; a newer one may have replaced it meanwhile.
         const QPointer<ScheduleMeetingDialog> dialog(_scheduleMeetingDialog);
         QTimer::singleShot(500, this, [this, dialog] {
-            if (dialog && dialog == _scheduleMeetingDialog && _homeWidget)
+            _prompts->runModal([this, dialog] {
+                if (!dialog || dialog != _scheduleMeetingDialog || !_homeWidget)
+                    return;
+                // A meeting started from the prompt before it: the notice follows the meeting's end.
+                if (_meetingWindow) {
+                    _scheduleNoticePending = true;
+                    return;
+                }
                 dialog->execOverWindow(_homeWidget->window());
+            });
         });
     }
     connect(_scheduleMeetingDialog, &ScheduleMeetingDialog::sigmeetingStart, this,
@@ -294,7 +310,7 @@ void OvHomeWidgetPresenter::onNearExpiredVodNotice(const QString &name, int coun
     _vodFileName = name;
     _vodFileCount = count;
     _vodCleanDays = cleanDays;
-    QTimer::singleShot(noticePostDelay, this, &OvHomeWidgetPresenter::showVodExpiryDialog);
+    QTimer::singleShot(noticePostDelay, this, [this] { _prompts->show([this] { showVodExpiryDialog(); }); });
 }
 
 void OvHomeWidgetPresenter::showVodExpiryDialog()
@@ -341,7 +357,7 @@ void OvHomeWidgetPresenter::createVodExpiryDialog()
             _vodViewDetails = true;
         m_adaptor->nearExpireVodNoticeRequest(_vodAcknowledged, _vodNotThisWeek, _vodViewDetails);
         if (_vodViewDetails && _homeWidget && _folderPage) {
-            _homeWidget->setCurrentPage(2);
+            showHomePage(2);
             _folderPage->reload(true);
         }
     });

@@ -131,6 +131,7 @@ void OvHomeWidgetPresenter::onSetChange(int type)
     mustBeOnGuiThread("OvHomeWidgetPresenter::onSetChange");
     if (!_settingsPage) {
         _settingsPage = new OvSettingsPage(1);
+        _settingsPage->installEventFilter(this);
         connect(_settingsPage, &OvSettingsPage::sigMeetingStart, this,
                 &OvHomeWidgetPresenter::onStartMeeting);
         connect(_settingsPage, &OvSettingsPage::sigLogout, this, &OvHomeWidgetPresenter::onLogout);

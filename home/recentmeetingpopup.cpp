@@ -17,6 +17,9 @@ constexpr int recentMaxRows = 6;
 constexpr int recentMaxHeight = 236;
 constexpr int recentNumberRoom = 150;
 const QColor recentTextColour(20, 30, 49, 229);
+// The texts hang from the top of their boxes, level with the 20-pixel icon beside the name: centred in
+// boxes taller than the row they sank towards its foot, and the last row's looked cut by the list's edge.
+constexpr int recentTextFlags = Qt::AlignLeft | Qt::AlignTop;
 
 QPainterPath recentRowPath(const QRectF &r, qreal radius)
 {
@@ -60,7 +63,7 @@ bool RecentMeetingItemDelegate::drawHighlighted(QPainter *painter, const QString
     const QString before = text.left(at);
     const QString found = text.mid(at, match.size());
     const QString rest = text.mid(at + match.size());
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    const int flags = recentTextFlags;
     painter->setPen(recentTextColour);
     const int beforeWidth = metrics.horizontalAdvance(before) + (before.isEmpty() ? 0 : 1);
     painter->drawText(QRect(x, y, beforeWidth, 34), flags, before.simplified());
@@ -102,7 +105,7 @@ void RecentMeetingItemDelegate::paint(QPainter *painter, const QStyleOptionViewI
     painter->setPen(recentTextColour);
     if (!drawHighlighted(painter, name, filter, left, top, 0)) {
         painter->setPen(recentTextColour);
-        painter->drawText(QRect(left, top, nameWidth, 36), Qt::AlignLeft | Qt::AlignVCenter,
+        painter->drawText(QRect(left, top, nameWidth, 36), recentTextFlags,
                           filter.isEmpty() ? name.simplified() : name);
     }
     const QString own = m_sources.ownRoomNumber ? m_sources.ownRoomNumber() : QString();
@@ -115,8 +118,7 @@ void RecentMeetingItemDelegate::paint(QPainter *painter, const QStyleOptionViewI
     const int numberX = r.right() - numberWidth - 14;
     if (!drawHighlighted(painter, info.shownNumber, filter, numberX, top, m_lastPieceExtra)) {
         painter->setPen(recentTextColour);
-        painter->drawText(QRect(numberX, top, numberWidth + 1, 36), Qt::AlignLeft | Qt::AlignVCenter,
-                          info.shownNumber);
+        painter->drawText(QRect(numberX, top, numberWidth + 1, 36), recentTextFlags, info.shownNumber);
     }
     painter->restore();
 }
@@ -143,9 +145,15 @@ int RecentMeetingModel::rowCount(const QModelIndex &parent) const
 
 QVariant RecentMeetingModel::data(const QModelIndex &index, int role) const
 {
-    if (role != Qt::UserRole + 1 || !index.isValid() || index.row() >= m_rows.size())
+    if (!index.isValid() || index.row() >= m_rows.size())
         return QVariant();
-    return QVariant::fromValue(m_rows.at(index.row()));
+    const RecentMeetingInfo &info = m_rows.at(index.row());
+    // The delegate draws the row; screen readers read its name and number.
+    if (role == Qt::AccessibleTextRole)
+        return QStringLiteral("%1 %2").arg(info.shownName.simplified(), info.shownNumber);
+    if (role != Qt::UserRole + 1)
+        return QVariant();
+    return QVariant::fromValue(info);
 }
 
 RecentMeetingPopup::RecentMeetingPopup(QWidget *parent, BaseQStyleItemDelegate *delegate)
@@ -153,6 +161,7 @@ RecentMeetingPopup::RecentMeetingPopup(QWidget *parent, BaseQStyleItemDelegate *
     , m_list(new QListView(this))
     , m_model(new RecentMeetingModel(this))
 {
+    setObjectName(QStringLiteral("RecentMeetingPopup"));
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     // Without a compositing manager translucent pixels paint black; the shadow then lies on the window's
     // own ground.

@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
@@ -23,11 +24,61 @@
 #include <QVBoxLayout>
 
 namespace {
+// Room between the widest prefix and the values.
+constexpr int scheduleValueGap = 16;
+
 QString scheduleClock(qint64 milliseconds)
 {
     return QDateTime::fromMSecsSinceEpoch(milliseconds).toString(QStringLiteral("HH:mm"));
 }
 } // namespace
+
+void ScheduleFieldLabel::setField(const QString &prefix, const QString &value)
+{
+    m_prefix = prefix;
+    m_value = value;
+    setText(prefix + value);
+}
+
+void ScheduleFieldLabel::setColumnPrefixes(const QStringList &prefixes)
+{
+    m_prefixes = prefixes;
+    updateGeometry();
+    update();
+}
+
+int ScheduleFieldLabel::valueColumn() const
+{
+    const QFontMetrics metrics(font());
+    int widest = metrics.horizontalAdvance(m_prefix.trimmed());
+    for (const QString &prefix : m_prefixes)
+        widest = qMax(widest, metrics.horizontalAdvance(prefix.trimmed()));
+    return widest + scheduleValueGap;
+}
+
+QSize ScheduleFieldLabel::sizeHint() const
+{
+    const QMargins margins = contentsMargins();
+    return QSize(valueColumn() + QFontMetrics(font()).horizontalAdvance(m_value) + margins.left() +
+                     margins.right(),
+                 QLabel::sizeHint().height());
+}
+
+QSize ScheduleFieldLabel::minimumSizeHint() const
+{
+    return QSize(valueColumn(), QLabel::minimumSizeHint().height());
+}
+
+void ScheduleFieldLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect box = contentsRect();
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter;
+    style()->drawItemText(&painter, box, flags, palette(), isEnabled(), m_prefix.trimmed(), foregroundRole());
+    const QRect valueBox = box.adjusted(valueColumn(), 0, 0, 0);
+    const QString value = QFontMetrics(font()).elidedText(m_value, Qt::ElideRight, valueBox.width());
+    style()->drawItemText(&painter, valueBox, flags, palette(), isEnabled(), value, foregroundRole());
+}
 
 ScheduleMeetingDialog::ScheduleMeetingDialog(const ScheduleMeetingNotice &info, QWidget *parent,
                                              bool useAllMeetingsPage, const ScheduleDetailPage &detailPage)
@@ -46,10 +97,15 @@ ScheduleMeetingDialog::ScheduleMeetingDialog(const ScheduleMeetingNotice &info, 
         setAttribute(Qt::WA_TranslucentBackground);
     setTitleBar(findChild<QWidget *>(QStringLiteral("widget")));
 
-    m_timeLabel->setText(tr("时间     ") + scheduleClock(info.startTime) + QLatin1Char('-') +
-                         scheduleClock(info.endTime));
-    m_titleLabel->setText(tr("主题     ") + info.title);
-    m_hostLabel->setText(tr("发起人    ") + info.organizer);
+    const QString timePrefix = tr("时间     ");
+    const QString titlePrefix = tr("主题     ");
+    const QString hostPrefix = tr("发起人    ");
+    m_timeLabel->setField(timePrefix,
+                          scheduleClock(info.startTime) + QLatin1Char('-') + scheduleClock(info.endTime));
+    m_titleLabel->setField(titlePrefix, info.title);
+    m_hostLabel->setField(hostPrefix, info.organizer);
+    for (ScheduleFieldLabel *label : {m_timeLabel, m_titleLabel, m_hostLabel})
+        label->setColumnPrefixes({timePrefix, titlePrefix, hostPrefix});
 
     OvThemeConfig *theme = OvThemeConfig::instance();
     auto *join = findChild<QPushButton *>(QStringLiteral("join_button"));
@@ -131,18 +187,18 @@ void ScheduleMeetingDialog::buildForm()
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
     verticalLayout_2->setSpacing(11);
     verticalLayout_2->setContentsMargins(0, 20, 0, 0);
-    m_titleLabel = new QLabel(widget_2);
+    m_titleLabel = new ScheduleFieldLabel(widget_2);
     m_titleLabel->setObjectName(QStringLiteral("title_label"));
     m_titleLabel->setTextFormat(Qt::PlainText);
     verticalLayout_2->addWidget(m_titleLabel);
     auto *horizontalLayout = new QHBoxLayout;
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
-    m_timeLabel = new QLabel(widget_2);
+    m_timeLabel = new ScheduleFieldLabel(widget_2);
     m_timeLabel->setObjectName(QStringLiteral("time_label"));
     horizontalLayout->addWidget(m_timeLabel);
     horizontalLayout->addStretch();
     verticalLayout_2->addLayout(horizontalLayout);
-    m_hostLabel = new QLabel(widget_2);
+    m_hostLabel = new ScheduleFieldLabel(widget_2);
     m_hostLabel->setObjectName(QStringLiteral("host_label"));
     m_hostLabel->setTextFormat(Qt::PlainText);
     verticalLayout_2->addWidget(m_hostLabel);

@@ -5,9 +5,10 @@
 #include <baseframelessdialog.h>
 #include <h5loadwidget.h>
 
+#include <QLabel>
 #include <QPointer>
 #include <QString>
-class QLabel;
+#include <QStringList>
 
 // What the meeting's detail page needs to know of the signed-in user.
 struct ScheduleDetailPage
@@ -15,6 +16,31 @@ struct ScheduleDetailPage
     QString address;
     bool userInEnterprise = false;
     QString securityKey;
+};
+
+// One line of the notice: its text is the prefix with its trailing blanks and the value, as the translations
+// give them; it draws the value at the column after the widest prefix of its block, so that the values line
+// up in any font.
+class ScheduleFieldLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+    void setField(const QString &prefix, const QString &value);
+    // The prefixes of every line of the block.
+    void setColumnPrefixes(const QStringList &prefixes);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int valueColumn() const;
+
+    QString m_prefix;
+    QString m_value;
+    QStringList m_prefixes;
 };
 
 // The small notice that a scheduled meeting is about to start: subject, time span and organiser with
@@ -65,9 +91,9 @@ private:
     bool m_detailOpen = false;
     QPointer<QWidget> m_coveredWindow;
     QPointer<H5LoadWidget> m_detailWindow;
-    QLabel *m_timeLabel = nullptr;
-    QLabel *m_titleLabel = nullptr;
-    QLabel *m_hostLabel = nullptr;
+    ScheduleFieldLabel *m_timeLabel = nullptr;
+    ScheduleFieldLabel *m_titleLabel = nullptr;
+    ScheduleFieldLabel *m_hostLabel = nullptr;
 };
 
 // Places widget in the bottom-right corner of the default screen's free area and shows it without

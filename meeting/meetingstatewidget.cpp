@@ -226,15 +226,22 @@ void MeetingStateWidget::buildWaitingPage()
     auto *topicTips = statePageChild<QLabel>(background, "lb_meeting_topic_tips");
     topicTips->setText(tr("会议主题"));
     m_waitTopic = statePageChild<QLabel>(background, "lb_meeting_topic");
+    // Both rows sit centred under the tip, as the rest of the page does.
+    topicRow->setSpacing(8);
+    topicRow->addStretch();
     topicRow->addWidget(topicTips);
-    topicRow->addWidget(m_waitTopic, 1);
+    topicRow->addWidget(m_waitTopic);
+    topicRow->addStretch();
     m_waitTimeRow = statePageChild<QWidget>(background, "wgt_time");
     auto *timeRow = new QHBoxLayout(m_waitTimeRow);
     auto *timeTips = statePageChild<QLabel>(m_waitTimeRow, "lb_meeting_time_tips");
     timeTips->setText(tr("会议时间"));
     m_waitTime = statePageChild<QLabel>(m_waitTimeRow, "lb_meeting_time");
+    timeRow->setSpacing(8);
+    timeRow->addStretch();
     timeRow->addWidget(timeTips);
-    timeRow->addWidget(m_waitTime, 1);
+    timeRow->addWidget(m_waitTime);
+    timeRow->addStretch();
     auto *media = statePageChild<QWidget>(background, "wgt_avsetting");
     auto *mediaRow = new QHBoxLayout(media);
     m_audioMuteButton = statePageChild<QPushButton>(media, "audioMuteButton");

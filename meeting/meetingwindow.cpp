@@ -48,6 +48,7 @@
 #include <ovvideocontainerwidget.h>
 #include <ovwindowcontroller.h>
 #include <quickapplication.h>
+#include <recordmanager.h>
 #include <recordview.h>
 #include <sharescreen_suspendedwindow.h>
 #include <systemwidgethook.h>
@@ -190,6 +191,9 @@ MeetingWindow::~MeetingWindow()
     m_meetingTimer = nullptr;
 
     m_viewController->closeLayoutChooser();
+    // A local recording may outlive the window; its layout must not be read from a destroyed grid.
+    if (RecordManager::instance()->recordLayout() == m_videoContainer)
+        RecordManager::instance()->setMeetingRecordLayout(nullptr);
     m_videoContainer->clearCells();
     OvContentZoomManager::instance()->reset();
     delete m_layoutController;
@@ -312,6 +316,7 @@ void MeetingWindow::setupVideoArea()
 
     connect(m_videoContainer, &OvVideoContainerWidget::sigVideoLayoutFinished, this,
             &MeetingWindow::onLayoutFinished);
+    RecordManager::instance()->setMeetingRecordLayout(m_videoContainer);
     connect(m_videoContainer, &OvVideoContainerWidget::sigContentZoomEnable, this,
             &MeetingWindow::onContentZoomEnable);
 

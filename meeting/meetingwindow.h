@@ -372,6 +372,8 @@ private:
     void switchToLinkedMeeting(const LinkedMeeting &linked);
     void putStatePagesIntoVideoArea();
     void showToastOverBanner(const QString &text);
+    // The engine names no host-control page for some meetings: then nothing opened, and the user is told.
+    void tellWhenNoHostControl(bool opened);
     void releasePopup(QWidget *&popup);
     template <typename T> void releasePopup(T *&popup)
     {

@@ -150,7 +150,7 @@ void MeetingWindow::onToolBarButtonClicked(int type)
             toggleFullScreenFromToolbar();
             break;
         case OvToolBarButtonTypeHost:
-            controller->showCompereWindow();
+            tellWhenNoHostControl(controller->showCompereWindow());
             break;
         case OvToolBarButtonTypeShare:
             shareButtonClicked();

@@ -319,8 +319,10 @@ void MeetingWindow::_handleConfState()
 {
     mustBeOnGuiThread("MeetingWindow::_handleConfState");
     const OvMeetingDataProvider *data = dataProvider();
-    m_ui->tv_meeting_number->setText(data->meetingNumberForDisplay());
     const RookSDK::OvCallStateInfo state = data->callStateInfo().state;
+    // An ended call keeps its title while its failure notice shows.
+    if (state.callState != 1)
+        m_ui->tv_meeting_number->setText(data->meetingNumberForDisplay());
     switch (state.callState) {
     case 0:
         _handleCallStateConnected();

@@ -197,7 +197,7 @@ OvMeetingBubbleView *MeetingWindow::meetingBubble()
             }
             // The host picks the content to broadcast in the host-control window.
             m_meetingBubble->hideBubble();
-            controller->showCompereWindow();
+            tellWhenNoHostControl(controller->showCompereWindow());
         });
     }
     return m_meetingBubble;

@@ -257,7 +257,13 @@ void MeetingWindow::releaseWaitingBubble()
 void MeetingWindow::onWaitingRoomCheckBtnClicked()
 {
     releaseWaitingBubble();
-    controller->loadCompereWindow(true);
+    tellWhenNoHostControl(controller->loadCompereWindow(true));
+}
+
+void MeetingWindow::tellWhenNoHostControl(bool opened)
+{
+    if (!opened)
+        showToastOverBanner(tr("会议控制页面暂不可用"));
 }
 
 void MeetingWindow::onWaitingRoomCloseBtnClicked()

@@ -222,7 +222,7 @@ void MeetingWindow::onShareToolbarAction(int value)
         break;
     case 4:
     case 5:
-        controller->loadCompereWindow(false);
+        tellWhenNoHostControl(controller->loadCompereWindow(false));
         break;
     case 8:
         shareButtonClicked();

@@ -45,11 +45,12 @@ public:
     virtual void setOutsideCompereWindow(CompereWindow *window) = 0;
     virtual CompereWindow *compereWindow() const = 0;
     virtual void destroyCompereWindow() = 0;
-    virtual void loadCompereWindow(bool waitingTab) = 0;
+    // Both answer false when there is no host-control address: nothing is opened then.
+    virtual bool loadCompereWindow(bool waitingTab) = 0;
     virtual void setCompereWindowTitle(const QString &title) = 0;
     virtual bool isCompereWindowVisible() const = 0;
     virtual void hideCompereWindow() = 0;
-    virtual void showCompereWindow() = 0;
+    virtual bool showCompereWindow() = 0;
     virtual void setViewConfig(const OvViewConfig &config) = 0;
     virtual void setMeetingConfig(const OvMeetingConfig &config) = 0;
     virtual void updateConfProperty(const RookSDK::OvConfProperty &property) = 0;

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QCursor>
 #include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
@@ -469,11 +470,23 @@ bool OvContainerWidget::eventFilter(QObject *watched, QEvent *event)
         raiseOverHost();
     if (!m_rendering && widget != this && isAncestorOf(widget)) {
         // Whatever changes on screen is painted: what was painted is scanned again after the paint.
-        if (event->type() == QEvent::Paint)
+        switch (event->type()) {
+        case QEvent::Paint:
             m_shapeDirty +=
                 static_cast<QPaintEvent *>(event)->region().translated(widget->mapTo(this, QPoint()));
-        else if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
+            break;
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
             scheduleShape();
+            break;
+        case QEvent::Show:
+            // A widget shown is painted only inside the shape it finds: beyond it, it is cut from a render.
+            if (!widget->isWindow() && reachesBeyondShape(widget))
+                scheduleShape();
+            break;
+        default:
+            break;
+        }
     }
     return false;
 }
@@ -539,6 +552,14 @@ void OvContainerWidget::hideEvent(QHideEvent *event)
     logMessage(kOverlayContainerTag, 2, "hideEvent,this: %p window:%s, host active:%d",
                static_cast<void *>(this), m_host ? qUtf8Printable(m_host->window()->objectName()) : "",
                int(m_hostActive));
+}
+
+bool OvContainerWidget::reachesBeyondShape(const QWidget *widget) const
+{
+    if (!widget->isVisible())
+        return false;
+    const QRegion shown = widget->visibleRegion().translated(widget->mapTo(this, QPoint())) & rect();
+    return !(shown - mask()).isEmpty();
 }
 
 void OvContainerWidget::scheduleShape()
@@ -638,6 +659,16 @@ void OvContainerWidget::applyShape(QRegion region)
     setMask(region);
     if (!uncovered.isEmpty())
         update(uncovered);
+    else if (isVisible())
+        sendQueuedRequests();
+}
+
+void OvContainerWidget::sendQueuedRequests()
+{
+    // Qt queues a shown window's new shape and sends it with the next paint or X event; with neither
+    // coming, the window kept its old shape, and a first one none at all: it covered the host opaquely.
+    // Asking where the pointer is takes a round trip on Qt's own connection, which sends the queue first.
+    (void)QCursor::pos();
 }
 
 void OvContainerWidget::refreshShape()

@@ -72,6 +72,7 @@ private:
     void followHostWindow(const QPoint &windowTopLeft, bool force);
     void updateAllWidgetPos();
     void raiseCarried();
+    bool reachesBeyondShape(const QWidget *widget) const;
     bool filterHost(QEvent *event);
     bool filterHostWindow(QEvent *event);
     void raiseOverHost();
@@ -84,6 +85,7 @@ private:
     void refreshShapeWherePainted();
     void applyShape(QRegion region);
     QRegion wholeShapes() const;
+    void sendQueuedRequests();
 
     QPointer<QWidget> m_host;
     bool m_moving = false;

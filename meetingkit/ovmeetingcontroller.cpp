@@ -254,16 +254,17 @@ void OvMeetingController::destroyCompereWindow()
                int(m_outsideCompereWindow));
 }
 
-void OvMeetingController::loadCompereWindow(bool waitingTab)
+bool OvMeetingController::loadCompereWindow(bool waitingTab)
 {
     if (!m_compereWindow)
-        return;
+        return false;
     QString url = m_dataProvider.confMgmtUrl();
     if (url.isEmpty())
-        return;
+        return false;
     if (waitingTab)
         url += url.contains(QLatin1Char('?')) ? QStringLiteral("&tab=waited") : QStringLiteral("?tab=waited");
     m_compereWindow->loadCompere(m_dataProvider.compereHostNumber(), url, false);
+    return true;
 }
 
 void OvMeetingController::setCompereWindowTitle(const QString &title)
@@ -283,17 +284,17 @@ void OvMeetingController::hideCompereWindow()
         m_compereWindow->hide();
 }
 
-void OvMeetingController::showCompereWindow()
+bool OvMeetingController::showCompereWindow()
 {
     if (!m_compereWindow)
-        return;
+        return false;
     if (m_compereWindow->getHostNumber() == m_dataProvider.callInfo().number) {
         m_compereWindow->showNormal();
         m_compereWindow->raise();
     } else {
         OvStatisticsManager::instance()->reportEventOfCategory(2, QStringLiteral("meetingCtrl"));
     }
-    loadCompereWindow(false);
+    return loadCompereWindow(false);
 }
 
 // --- Configuration and local media ---

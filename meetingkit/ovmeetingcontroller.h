@@ -40,11 +40,11 @@ public:
     void setOutsideCompereWindow(CompereWindow *window) override;
     CompereWindow *compereWindow() const override;
     void destroyCompereWindow() override;
-    void loadCompereWindow(bool waitingTab) override;
+    bool loadCompereWindow(bool waitingTab) override;
     void setCompereWindowTitle(const QString &title) override;
     bool isCompereWindowVisible() const override;
     void hideCompereWindow() override;
-    void showCompereWindow() override;
+    bool showCompereWindow() override;
     void setViewConfig(const OvViewConfig &config) override;
     void setMeetingConfig(const OvMeetingConfig &config) override;
     void updateConfProperty(const RookSDK::OvConfProperty &property) override;

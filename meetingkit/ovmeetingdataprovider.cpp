@@ -336,8 +336,9 @@ void OvMeetingDataProvider::setConfMgmtInfo(const RookSDK::OvConfMgmtInfo &mgmtI
     const QString chairman = fromUtf8(mgmt.chairmanUri);
     m_call.conf.otherIsChairman = !chairman.isEmpty() && !isLocalCallUri(chairman);
 
-    // The schedule id is added as a proper query item, whether or not the address already has a query.
-    if (!m_call.scheduleId.isEmpty()) {
+    // The schedule id is added as a proper query item, whether or not the address already has a query; an
+    // empty address stays empty (there is no page to open).
+    if (!m_call.scheduleId.isEmpty() && !mgmt.confMgmtUrl.empty()) {
         QUrl url(fromUtf8(mgmt.confMgmtUrl));
         QUrlQuery query(url);
         query.addQueryItem(QStringLiteral("scheduledMeetingId"),
@@ -579,6 +580,12 @@ QString OvMeetingDataProvider::confMgmtUrl() const
 {
     const QString locale = languageForPages();
     if (m_adaptor->isMyMeetingRoom(m_call.number) || m_adaptor->isMeetingHost()) {
+        // No address from the engine: there is no page, whatever items would be added.
+        if (m_call.confMgmt.mgmt.confMgmtUrl.empty()) {
+            logMessage("UI", 1, "%s, the engine gave no host-control address",
+                       "OvMeetingDataProvider::confMgmtUrl");
+            return QString();
+        }
         QUrl url(fromUtf8(m_call.confMgmt.mgmt.confMgmtUrl));
         QUrlQuery query(url);
         query.removeAllQueryItems(QStringLiteral("locale"));
@@ -591,6 +598,11 @@ QString OvMeetingDataProvider::confMgmtUrl() const
         return address;
     }
     const QString membersUrl = fromUtf8(m_adaptor->serverConfig().conferenceMembersUrl);
+    if (membersUrl.isEmpty()) {
+        logMessage("UI", 1, "%s, the server gave no members-page address",
+                   "OvMeetingDataProvider::confMgmtUrl");
+        return QString();
+    }
     QUrl url(membersUrl);
     QUrlQuery query(url);
     query.addQueryItem(QString::number(m_adaptor->userId.load()), QString());

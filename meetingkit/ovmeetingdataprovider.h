@@ -103,6 +103,7 @@ public:
 
     // --- Builders ---
     OvMakeCallInfo newMakeCallInfo(const OvAwakeEvent *event) const;
+    // The host-control page's address; empty when the engine or the server gave none.
     QString confMgmtUrl() const;
     QString callCenterUrl() const;
     void meetingInfoForDisplay(QVariantMap &out) const;

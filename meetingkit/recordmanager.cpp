@@ -51,6 +51,10 @@ void RecordManager::startLocalRecord(const QString &bizId, RookSDK::OvLocalRecor
                                      bool flag, const RookSDK::OvLocalRecordBusinessInfo &info)
 {
     mustBeOnGuiThread("RecordManager::startLocalRecord");
+    // A meeting joined straight from a launch link comes before any home window: the engine learns the
+    // folder now, or the recording would go where the user never chose.
+    if (!m_folderGiven && !setRecordingsFilePath(getRecordingsFilePath()))
+        logMessage(kManagerTag, 1, "%s without a folder", "RecordManager::startLocalRecord");
     const QByteArray id = bizId.toUtf8();
     m_adaptor->startLocalRecord(id.constData(), type, mode, resolution, flag, info);
     m_running = true;
@@ -89,6 +93,7 @@ bool RecordManager::setRecordingsFilePath(const QString &path)
     storePath.saveDir = encoded.constData();
     storePath.secondPath = "";
     m_adaptor->setRecordingsFilePath(storePath);
+    m_folderGiven = true;
     OvCache::instance()->set(path, QString::fromLatin1(kFolderKey));
     _makeDefaultSaveDirIfNeeded();
     return true;

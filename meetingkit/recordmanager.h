@@ -73,5 +73,6 @@ private:
     std::shared_ptr<RecordModel> m_model;
     IOvMeetingRecordLayout *m_layout = nullptr;
     bool m_running = false;
+    bool m_folderGiven = false; // the engine knows the save folder in this session
     QString m_bizId;
 };

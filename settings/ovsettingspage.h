@@ -1,9 +1,10 @@
 #pragma once
 
-#include <baseframelesswidget.h>
+#include <baseframelessdialog.h>
 
 #include <QWidget>
 
+class ImageButton;
 class QStackedWidget;
 
 // The settings window's personal-account page: for now only the sign-out button. GUI thread only.
@@ -20,14 +21,15 @@ signals:
     void sigLogout();
 };
 
-// The settings window of a signed-in session, opened on one of its pages (0 meeting room, 1 AI video
-// effects, 2 personal account, 3 video). It reports what the user asks of the session: a meeting to start,
-// the sign-out, a head photo that could not be used. GUI thread only.
-class OvSettingsPage : public BaseFramelessWidget
+// The settings window of a session, opened on one of its pages (0 meeting room, 1 AI video effects, 2
+// personal account, 3 video). Only the account page has a body so far; the others open empty. It closes by
+// its close button and by Escape (closing only hides it) and reports what the user asks of the session: a
+// meeting to start, the sign-out, a head photo that could not be used. GUI thread only.
+class OvSettingsPage : public BaseFramelessDialog
 {
     Q_OBJECT
 public:
-    // mode 1: signed in.
+    // mode 0: before sign-in, 1: signed in, 2: in a meeting.
     explicit OvSettingsPage(int mode, QWidget *parent = nullptr);
 
     void showNewVersion(bool show);
@@ -47,10 +49,19 @@ signals:
     void sigLogout();
     void sigEditedUserPhotoError();
 
+public slots:
+    // Closes the window once, however often it is asked within the close's delay.
+    void _close();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     int m_mode;
     bool m_newVersion = false;
     bool m_aiVideoOption = false;
+    bool m_closing = false;
+    ImageButton *m_close;
     QStackedWidget *m_pages;
     OvUserAccountSettingsPage *m_accountPage;
 };

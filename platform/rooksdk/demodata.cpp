@@ -39,14 +39,14 @@ RookSDK::OvString text(const std::string &value)
 }
 
 RookSDK::OvCallHistoryEntry historyEntry(const char *name, const char *number, int callType,
-                                         const char *deviceType, const char *startTime)
+                                         const char *deviceType, const std::string &startTime)
 {
     RookSDK::OvCallHistoryEntry entry;
     entry.displayName = name;
     entry.number = number;
     entry.callType = callType;
     entry.deviceType = deviceType;
-    entry.startTime = startTime;
+    entry.startTime = text(startTime);
     return entry;
 }
 
@@ -72,17 +72,10 @@ bool keptInUrl(unsigned char c)
 
 } // namespace
 
-namespace {
-// A file URL of a page shipped beside the library.
-std::string pageBesideLibrary(const char *file)
+std::string fileUrl(const std::string &path, const char *host)
 {
-    Dl_info info{};
-    if (!dladdr(reinterpret_cast<void *>(&schedulePageUrl), &info) || !info.dli_fname)
-        return std::string();
-    std::string path = info.dli_fname;
-    path = path.substr(0, path.rfind('/') + 1) + file;
     static const char hex[] = "0123456789ABCDEF";
-    std::string url = "file://";
+    std::string url = std::string("file://") + host;
     for (const unsigned char c : path) {
         if (keptInUrl(c)) {
             url += char(c);
@@ -93,6 +86,17 @@ std::string pageBesideLibrary(const char *file)
         }
     }
     return url;
+}
+
+namespace {
+// A file URL of a page shipped beside the library.
+std::string pageBesideLibrary(const char *file, const char *host = "")
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void *>(&schedulePageUrl), &info) || !info.dli_fname)
+        return std::string();
+    std::string path = info.dli_fname;
+    return fileUrl(path.substr(0, path.rfind('/') + 1) + file, host);
 }
 } // namespace
 
@@ -105,7 +109,8 @@ std::string hostPageUrl(const std::string &number)
 {
     if (number != meetings[0].number && number != meetings[1].number)
         return std::string();
-    const std::string page = pageBesideLibrary(hostPageFile);
+    // The client loads a host-control address only when it names a host.
+    const std::string page = pageBesideLibrary(hostPageFile, "localhost");
     return page.empty() ? page : page + "?conferenceNo=" + number;
 }
 
@@ -255,18 +260,22 @@ RookSDK::OvCloudMeetingRoomResult meetingRoom()
     return room;
 }
 
-RookSDK::OvCallHistoryResult callHistory()
+RookSDK::OvCallHistoryResult callHistory(std::int64_t nowMs)
 {
-    // Start times in milliseconds since the epoch (2025-01-02 to 2025-01-06, UTC).
+    // Start times in milliseconds since the epoch, newest first, spread so that the lists show every kind of
+    // date: today, yesterday, this year and an earlier year.
+    constexpr std::int64_t dayMs = 24 * 3600 * 1000;
+    const auto at = [](std::int64_t ms) { return std::to_string(ms); };
     RookSDK::OvCallHistoryResult result;
-    result.entries = RookSDK::OvArray<RookSDK::OvCallHistoryEntry>(6);
-    result.entries[0] = historyEntry(meetings[0].title, meetings[0].number, 0, "CONFERENCE", "1736150400000");
-    result.entries[1] = historyEntry(meetings[1].title, meetings[1].number, 0, "CONFERENCE", "1736064000000");
-    result.entries[2] = historyEntry(people[0].displayName, "700001", 1, "SOFT", "1735977600000");
-    // The own room again and the customer service: lists show the one once and the other by a switch.
-    result.entries[3] = historyEntry(meetings[0].title, meetings[0].number, 0, "CONFERENCE", "1735862400000");
-    result.entries[4] = historyEntry(people[1].displayName, "700002", 2, "SOFT", "1735776000000");
-    result.entries[5] = historyEntry("客服中心", serviceNumber, 0, "SERVICE", "1735689600000");
+    result.entries = RookSDK::OvArray<RookSDK::OvCallHistoryEntry>(5);
+    result.entries[0] =
+        historyEntry(meetings[0].title, meetings[0].number, 0, "CONFERENCE", at(nowMs - 2 * 3600 * 1000));
+    result.entries[1] =
+        historyEntry(meetings[1].title, meetings[1].number, 0, "CONFERENCE", at(nowMs - dayMs - 3600 * 1000));
+    result.entries[2] = historyEntry(people[0].displayName, "700001", 1, "SOFT", at(nowMs - 3 * dayMs));
+    result.entries[3] = historyEntry(people[1].displayName, "700002", 2, "SOFT", at(nowMs - 400 * dayMs));
+    // The customer service: lists show it by a switch.
+    result.entries[4] = historyEntry("客服中心", serviceNumber, 0, "SERVICE", at(nowMs - 500 * dayMs));
     return result;
 }
 

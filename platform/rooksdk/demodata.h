@@ -62,6 +62,8 @@ std::string schedulePageUrl();
 // The stand-in's host-control page beside the library, for a demo meeting's number; empty for others.
 constexpr const char *hostPageFile = "rooksdk-host.html";
 std::string hostPageUrl(const std::string &number);
+// The file URL of a local path ("file://" + host + the percent-encoded path).
+std::string fileUrl(const std::string &path, const char *host = "");
 // The customer-service call number of the client's default build.
 constexpr const char *serviceNumber = "950100";
 
@@ -70,9 +72,10 @@ RookSDK::OvClientConfigResult clientConfig();
 RookSDK::OvDeviceConfigResult deviceConfig();
 RookSDK::OvEnterpriseInfoResult enterpriseInfo();
 RookSDK::OvCloudMeetingRoomResult meetingRoom();
-RookSDK::OvCallHistoryResult callHistory();
 RookSDK::OvSSOInfo ssoInfo();
 std::int64_t nowMs();
+// The demo user's recent calls, timed back from nowMs.
+RookSDK::OvCallHistoryResult callHistory(std::int64_t nowMs);
 // The demo user's scheduled meetings, placed in local time around the sign-in; ended ones are left out.
 std::vector<RookSDK::OvTheLatestMeetingResult> scheduledMeetings(std::int64_t signedInAtMs,
                                                                  std::int64_t nowMs);

@@ -66,8 +66,9 @@ void MeetingSimulation::sendGroup(int type, bool admin) const
 {
     RookSDK::OvConfMgmtInfo management;
     management.chairmanUri = meeting->chairmanUri;
+    management.confMgmtUrl = hostControlUrl().c_str();
     management.muteSpk = "off";
-    management.muteMic = "unmute";
+    management.muteMic = "";
     management.groups = RookSDK::OvArray<RookSDK::OvBreakoutGroup>(1);
     management.groups[0].type = type;
     management.groups[0].admin = admin;

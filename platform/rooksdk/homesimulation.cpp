@@ -53,6 +53,7 @@ void StandInEngine::announceUpcomingMeeting()
         if (!session.demoAccount)
             return;
         const std::int64_t now = Demo::nowMs();
+        logFile.engine("upcoming meeting 演示周会 announced");
         callbacks.send([now](RookSDK::IRookSDKCallbacks &client) {
             RookSDK::OvScheduleMeetingInfo info;
             info.startTime = now + 5 * minuteMs;
@@ -64,6 +65,18 @@ void StandInEngine::announceUpcomingMeeting()
             client.onScheduleMeetingNotification(info);
         });
     });
+}
+
+// A connection about to drop reports its quality falling first.
+void MeetingSimulation::networkLevelFalls()
+{
+    if (phase != Phase::Connected || networkLevel <= 1)
+        return;
+    const int level = --networkLevel;
+    log.engine("network level " + std::to_string(level));
+    callbacks.send(
+        [level](RookSDK::IRookSDKCallbacks &client) { client.onNetworkIndicatorLevelChanged(level); });
+    later(networkFallStep, &MeetingSimulation::networkLevelFalls);
 }
 
 // The connection drops: the call ends as a network failure, and the connection returns a little later.

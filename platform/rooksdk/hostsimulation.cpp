@@ -34,7 +34,6 @@ void MeetingSimulation::resetHostState()
 {
     held = false;
     handRaised = false;
-    handGranted = false;
     forcedMute = false;
     waitingGuests = 0;
     conflictEnded = false;
@@ -95,7 +94,6 @@ void MeetingSimulation::startHostScript()
 {
     held = false;
     handRaised = false;
-    handGranted = false;
     forcedMute = false;
     waitingGuests = 0;
     if (call.number != WaitingRoomMeeting)
@@ -130,6 +128,7 @@ void MeetingSimulation::sendMicPolicy(const char *muteMic) const
 {
     RookSDK::OvConfMgmtInfo management;
     management.chairmanUri = meeting ? meeting->chairmanUri : "";
+    management.confMgmtUrl = hostControlUrl().c_str();
     management.muteSpk = "off";
     management.muteMic = muteMic;
     management.disableMute = forcedMute;
@@ -214,7 +213,6 @@ void MeetingSimulation::raiseHand(bool raise)
     if (phase != Phase::Connected)
         return;
     handRaised = raise;
-    handGranted = false;
     log.engine(raise ? "you raise your hand" : "you lower your hand");
     if (raise) {
         later(HandGrantedAfter, &MeetingSimulation::grantRaisedHand);
@@ -229,7 +227,6 @@ void MeetingSimulation::grantRaisedHand()
     if (phase != Phase::Connected || !handRaised)
         return;
     handRaised = false;
-    handGranted = true;
     log.engine("the host lets you speak");
     sendMicPolicy("unmute");
 }
@@ -239,7 +236,6 @@ void MeetingSimulation::endSpeaking()
     if (phase != Phase::Connected)
         return;
     handRaised = false;
-    handGranted = false;
     forcedMute = true;
     log.engine("your turn to speak ends");
     sendMicPolicy("forcemute");

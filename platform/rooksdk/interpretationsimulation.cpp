@@ -1,6 +1,7 @@
 // Simultaneous interpretation in the demo room 100200300, after the caption demonstration: switched on with
 // a Chinese and an English channel (Alice Zhang interprets), then the administrator assigns the English
-// channel to the user. The channel the client opens is remembered, so the listener's dialog finds it again.
+// channel to the user, who then hears it: the client only confirms an assignment, the server moves the
+// listener. The channel the client opens is remembered, so the listener's dialog finds it again.
 #include "callbackgate.h"
 #include "enginelog.h"
 #include "meetingsimulation.h"
@@ -37,7 +38,10 @@ void MeetingSimulation::switchInterpretationOn()
 
 void MeetingSimulation::assignEnglishChannel()
 {
+    if (!isConnected())
+        return;
     log.engine("the administrator assigns the English channel");
+    listenTo(EnglishChannel);
     sendInterpretation(AdministratorAssignment, EnglishChannel);
 }
 
@@ -80,6 +84,13 @@ void StandInEngine::openLanguageChannel(int languageId, const char *, bool, bool
 {
     calls.note("openLanguageChannel");
     meeting.listenTo(languageId);
+}
+
+void StandInEngine::sendTranslationLanguageConfig(const char *, const char *, const char *,
+                                                  const char *config)
+{
+    calls.note("sendTranslationLanguageConfig");
+    logFile.engine(std::string("interpretation configuration ") + (config ? config : ""));
 }
 
 void StandInEngine::openLanguageTranslatorChanel(int languageId, const char *, bool)

@@ -122,6 +122,9 @@ void MeetingSimulation::reset()
     passwordLockedUntil.clear();
     resetHostState();
     networkDropped = false;
+    recordingsFolder.clear();
+    recordingBizId.clear();
+    recordingFile.clear();
 }
 
 void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)())
@@ -273,8 +276,11 @@ void MeetingSimulation::connect()
         later(roomLimitAfter, &MeetingSimulation::roomLimitReached);
         later(roomLimitAfter + roomLimitLiftedAfter, &MeetingSimulation::roomLimitLifted);
     }
-    if (call.number == "100200305" && !networkDropped)
+    if (call.number == "100200305" && !networkDropped) {
+        networkLevel = fullNetworkLevel;
+        later(connectionLostAfter - networkFallsFor, &MeetingSimulation::networkLevelFalls);
         later(connectionLostAfter, &MeetingSimulation::connectionLost);
+    }
     const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
     const int abortSeconds = abortAfter ? std::atoi(abortAfter) : 0;
     if (abortSeconds > 0)
@@ -354,6 +360,7 @@ void MeetingSimulation::hangUp(std::uint64_t askedFor)
 void MeetingSimulation::end(const char *reason)
 {
     log.engine("call " + call.number + " ended: " + reason);
+    finishLocalRecording(); // the recording ends with the call
     RookSDK::OvCallStateInfo state = stateRecord(StateEnded);
     state.disconnectReason = reason;
     ++generation;
@@ -364,6 +371,7 @@ void MeetingSimulation::end(const char *reason)
     faceKinds.clear();
     sendState(state);
     picturesChanged();
+    writeHostPageState();
 }
 
 // The room's call-duration limit: audio only, then lifted again.
@@ -557,13 +565,17 @@ void MeetingSimulation::sendConference() const
     property.flag5 = call.number == "100200300"; // live transcription offered
     RookSDK::OvConfMgmtInfo management;
     management.chairmanUri = meeting->chairmanUri;
+    management.confMgmtUrl = hostControlUrl().c_str();
     management.muteSpk = "off";
-    management.muteMic = forcedMute && !handGranted ? "forcemute" : "unmute";
+    // The record repeats the meeting's state; a microphone action ("mute", "unmute", "forcemute") is
+    // only sent when the host acts (sendMicPolicy), so a join or a share change keeps the user's choice.
+    management.muteMic = "";
     management.disableMute = forcedMute;
     using Client = RookSDK::IRookSDKCallbacks;
     callbacks.send([&property](Client &target) { target.onConfPropertyChanged(property); });
     callbacks.send([&management](Client &target) { target.onConfMgmtChanged(management); });
     sendMemberSummary();
+    writeHostPageState();
 }
 
 void MeetingSimulation::sendMemberSummary() const
@@ -610,6 +622,7 @@ void MeetingSimulation::sendRoster(int rosterType, const std::vector<std::size_t
     roster.rosterType = rosterType;
     roster.totalNum = static_cast<int>(members.size());
     callbacks.send([&roster](RookSDK::IRookSDKCallbacks &target) { target.onRosterChanged(roster); });
+    writeHostPageState();
 }
 
 void MeetingSimulation::sendStreams() const

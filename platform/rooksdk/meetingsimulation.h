@@ -71,7 +71,13 @@ public:
     static constexpr int roomLimitAfter = 25000;
     static constexpr int roomLimitLiftedAfter = 10000;
     static constexpr int connectionLostAfter = 15000;
-    static constexpr int networkReturnsAfter = 5000;
+    // The connection is back by the time the client's failure notice has ended the call (3 s), so its
+    // silent re-join finds a network.
+    static constexpr int networkReturnsAfter = 3000;
+    // Before the drop the network level falls one step every two seconds, from 3 down to 1.
+    static constexpr int networkFallsFor = 6000;
+    static constexpr int networkFallStep = 2000;
+    static constexpr int fullNetworkLevel = 4;
     // A participant called by number rings that long before answering.
     static constexpr int personAnswersAfter = 1500;
 
@@ -129,6 +135,15 @@ public:
     // The pictures of the remote participants whose video is on, by the render window they are shown in.
     std::map<unsigned, TestPicture> remotePictures() const;
 
+    // Local recording (recordingsimulation.cpp): a start while connected writes a file into the folder and
+    // reports it running; a stop or the call's end completes it and reports its path.
+    void setRecordingsFolder(const std::string &folder);
+    void startLocalRecording(const std::string &bizId, const std::string &title);
+    void stopLocalRecording(const std::string &bizId);
+
+    // The folder of the host-control page's state script (the engine's log folder); empty: none is kept.
+    void setWorkFolder(const std::string &folder);
+
     // Interpretation (interpretationsimulation.cpp): the channel the user hears, -1 the original audio only;
     // read by client threads.
     void listenTo(int languageId);
@@ -162,6 +177,7 @@ private:
     void bobUnmutes();
     void aliceEndsForEveryone();
     void crashLikeAnEngine();
+    void networkLevelFalls();
     void connectionLost();
     void chenStartsVideo();
     void roomLimitReached();
@@ -249,10 +265,20 @@ private:
     void markWaitingRoom(RookSDK::OvCallStateInfo &state) const;
     bool held = false;
     bool handRaised = false;
-    bool handGranted = false;
     bool forcedMute = false;
     int waitingGuests = 0;
     bool conflictEnded = false;
+
+    // The demo meetings' host-control page (hostpagesimulation.cpp): its address in the management record,
+    // and the participants it lists, rewritten with every change of the roster or the waiting room.
+    std::string hostControlUrl() const;
+    void writeHostPageState() const;
+    std::string hostStateFile;
+
+    void finishLocalRecording();
+    std::string recordingsFolder;
+    std::string recordingBizId; // empty: no local recording runs
+    std::string recordingFile;
 
     // Breakout groups: the script of 100200307 and the group it put the user into.
     static constexpr int groupEnterAfter = 5000;
@@ -290,6 +316,7 @@ private:
     RookSDK::OvVideoStreamInfo localContentStream() const;
     bool localContentShared = false;
     bool networkDropped = false; // only the session's first call to the unstable meeting drops
+    int networkLevel = fullNetworkLevel;
 
     // Interpretation: the script of 100200300, switching it on with two channels and later assigning the
     // English channel to the user.

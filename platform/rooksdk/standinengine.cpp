@@ -68,6 +68,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     const bool logging = logFile.open(logDir);
 
     meeting.reset();
+    meeting.setWorkFolder(logging ? logDir : std::string());
     audioDevices.reset();
     session = {};
     localRenderIds.clear();
@@ -469,7 +470,7 @@ void StandInEngine::callHistory()
     later(answerDelay, [this] {
         RookSDK::OvCallHistoryResult history;
         if (session.demoAccount) {
-            history = Demo::callHistory();
+            history = Demo::callHistory(Demo::nowMs());
         } else {
             history.code = ErrorNotSignedIn;
             history.message = "not signed in";
@@ -568,6 +569,7 @@ void StandInEngine::endMeeting(const char *, const char *)
 void StandInEngine::setMicMute(bool mute)
 {
     calls.note("setMicMute");
+    logFile.engine(std::string("microphone ") + (mute ? "muted" : "on"));
     later(muteEchoDelay, [this, mute] { meeting.setLocalAudioMuted(mute); });
 }
 

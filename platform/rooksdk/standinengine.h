@@ -276,28 +276,20 @@ public:
         neutral("setVideoLowLightEnhanceOptions");
     }
     void setRemoteContentSharpenEnabled(bool) override { neutral("setRemoteContentSharpenEnabled"); }
-    // Cloud recording (recordingsimulation.cpp).
+    // Cloud and local recording (recordingsimulation.cpp).
     void startCloudRecord(bool flag) override;
     void stopCloudRecord() override;
-    void startLocalRecord(const char *, RookSDK::OvLocalRecordType, RookSDK::OvLocalRecordMode,
+    void startLocalRecord(const char *bizId, RookSDK::OvLocalRecordType, RookSDK::OvLocalRecordMode,
                           RookSDK::OvVideoResolution, bool,
-                          const RookSDK::OvLocalRecordBusinessInfo &) override
-    {
-        neutral("startLocalRecord");
-    }
-    void stopLocalRecord(const char *) override { neutral("stopLocalRecord"); }
+                          const RookSDK::OvLocalRecordBusinessInfo &info) override;
+    void stopLocalRecord(const char *bizId) override;
     void updateLocalRecordLayout(const RookSDK::OvLocalRecordLayout &) override
     {
         neutral("updateLocalRecordLayout");
     }
-    void setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &) override
-    {
-        neutral("setRecordingsFilePath");
-    }
-    void sendTranslationLanguageConfig(const char *, const char *, const char *, const char *) override
-    {
-        neutral("sendTranslationLanguageConfig");
-    }
+    void setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &path) override;
+    void sendTranslationLanguageConfig(const char *confNo, const char *account, const char *meetingId,
+                                       const char *config) override;
     void audioCaptureLimitSourceKey(const char *) override { neutral("audioCaptureLimitSourceKey"); }
     void clearAudioCaptureLimitSourceKey() override { neutral("clearAudioCaptureLimitSourceKey"); }
     void closeExtraMediaSession(const char *) override { neutral("closeExtraMediaSession"); }

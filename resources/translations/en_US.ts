@@ -1329,6 +1329,10 @@ blocks the voices around you</translation>
         <source>会议信息</source>
         <translation>Meeting Information</translation>
     </message>
+    <message>
+        <source>会议控制页面暂不可用</source>
+        <translation>The meeting control page is not available</translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindowPresenter</name>
@@ -1681,6 +1685,14 @@ blocks the voices around you</translation>
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>消息中心</source>
+        <translation>Message Center</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
     </message>
 </context>
 <context>
@@ -2381,16 +2393,8 @@ blocks the voices around you</translation>
         <translation>Settings</translation>
     </message>
     <message>
-        <source>会议室</source>
-        <translation>Meeting Room</translation>
-    </message>
-    <message>
-        <source>AI视频特效</source>
-        <translation>AI Video Effects</translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation>Video</translation>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

@@ -1327,6 +1327,10 @@
         <source>会议信息</source>
         <translation type="unfinished">会议信息</translation>
     </message>
+    <message>
+        <source>会议控制页面暂不可用</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindowPresenter</name>
@@ -1679,6 +1683,14 @@
     <message>
         <source>取消</source>
         <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>消息中心</source>
+        <translation type="unfinished">消息中心</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished">设置</translation>
     </message>
 </context>
 <context>
@@ -2379,16 +2391,8 @@
         <translation type="unfinished">设置</translation>
     </message>
     <message>
-        <source>会议室</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AI视频特效</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation type="unfinished"></translation>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
     </message>
 </context>
 <context>

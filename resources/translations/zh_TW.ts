@@ -1329,6 +1329,10 @@
         <source>会议信息</source>
         <translation>會議資訊</translation>
     </message>
+    <message>
+        <source>会议控制页面暂不可用</source>
+        <translation>會議控制頁面暫不可用</translation>
+    </message>
 </context>
 <context>
     <name>MeetingWindowPresenter</name>
@@ -1681,6 +1685,14 @@
     <message>
         <source>取消</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>消息中心</source>
+        <translation>訊息中心</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
     </message>
 </context>
 <context>
@@ -2381,16 +2393,8 @@
         <translation>設定</translation>
     </message>
     <message>
-        <source>会议室</source>
-        <translation>會議室</translation>
-    </message>
-    <message>
-        <source>AI视频特效</source>
-        <translation>AI視訊特效</translation>
-    </message>
-    <message>
-        <source>视频</source>
-        <translation>視訊</translation>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,7 @@ private slots:
     void expiryAnswers_data();
     void expiryAnswers();
     void noticeDialogTexts();
+    void noticeValuesLineUp();
     void noticeDialogDetailAddress();
     void badNoticesAreHarmless();
 
@@ -366,6 +367,35 @@ void TestOvHomeNotices::noticeDialogTexts()
     ScheduleMeetingDialog english(info, nullptr, true);
     setCurrentAppLanguage(language);
     QCOMPARE(english.findChild<QPushButton *>(QStringLiteral("join_button"))->width(), 100);
+}
+
+void TestOvHomeNotices::noticeValuesLineUp()
+{
+    ScheduleMeetingNotice info;
+    info.startTime = qint64(1700000000) * 1000;
+    info.endTime = qint64(1700003600) * 1000;
+    info.title = QStringLiteral("演示周会");
+    info.organizer = QStringLiteral("演示用户");
+    ScheduleMeetingDialog dialog(info, nullptr, true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Where each line's value starts: the first inked column after the prefix.
+    const auto valueStart = [&dialog](const char *name, const QString &prefix) {
+        auto *label = dialog.findChild<QLabel *>(QLatin1String(name));
+        QImage image(label->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (int x = QFontMetrics(label->font()).horizontalAdvance(prefix) + 2; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    return x;
+        return -1;
+    };
+    // Glyphs start a pixel or two into their boxes; blanks that differ by a character are far more.
+    const int time = valueStart("time_label", QStringLiteral("时间"));
+    QVERIFY(time > 0);
+    QVERIFY(qAbs(valueStart("title_label", QStringLiteral("主题")) - time) <= 3);
+    QVERIFY(qAbs(valueStart("host_label", QStringLiteral("发起人")) - time) <= 3);
 }
 
 void TestOvHomeNotices::noticeDialogDetailAddress()

@@ -76,6 +76,7 @@ private slots:
     void highlightOnlyOverTheMatch();
     void ownRoomShowsStartNotTime();
     void dropDownHighlightsTheTypedNumber();
+    void dropDownTextsStandLevelWithTheIcon();
 
 private:
     QStandardItemModel m_model;
@@ -233,6 +234,52 @@ void TestOvHomeWidgetCallRecordItem::dropDownHighlightsTheTypedNumber()
     typed.clear();
     QVERIFY(colourSpan(paintRow(delegate, model.index(0, 0), QStyle::State_None, 38), b1, 0, 8, 36).first <
             0);
+}
+
+// The own room's row: name, icon and number share one middle line, well inside the drawn row.
+void TestOvHomeWidgetCallRecordItem::dropDownTextsStandLevelWithTheIcon()
+{
+    const QString own = QStringLiteral("100200300");
+    JoinMeeting::MuItemDelegate delegate(nullptr, {[] { return QString(); }, [&own] { return own; }});
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(QVariant::fromValue(RecentMeetingInfo::from(own, QStringLiteral("Room"))),
+                  Qt::UserRole + 1);
+    model.appendRow(item);
+    const QImage row = paintRow(delegate, model.index(0, 0), QStyle::State_None, 38);
+    QFont font;
+    font.setPixelSize(14);
+    const QFontMetrics metrics(font);
+    const int nameRight = 16 + metrics.horizontalAdvance(QStringLiteral("Room"));
+    const int iconLeft = nameRight + 3;
+    // The rows (top, bottom) where a column range holds anything but white.
+    const auto inkRows = [&row](int fromX, int toX) {
+        int top = -1;
+        int bottom = -1;
+        for (int y = 0; y < row.height(); ++y) {
+            for (int x = fromX; x < toX; ++x) {
+                if (row.pixel(x, y) != qRgb(255, 255, 255)) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return qMakePair(top, bottom);
+    };
+    const auto name = inkRows(16, nameRight);
+    const auto icon = inkRows(iconLeft, iconLeft + 20);
+    const auto number = inkRows(595 - metrics.horizontalAdvance(own) - 14, 582);
+    QVERIFY(name.first >= 0 && icon.first >= 0 && number.first >= 0);
+    const auto middle = [](const QPair<int, int> &span) { return (span.first + span.second) / 2.0; };
+    QVERIFY2(qAbs(middle(name) - middle(icon)) <= 3, qPrintable(QStringLiteral("name %1..%2, icon %3..%4")
+                                                                    .arg(name.first)
+                                                                    .arg(name.second)
+                                                                    .arg(icon.first)
+                                                                    .arg(icon.second)));
+    QVERIFY(qAbs(middle(number) - middle(name)) <= 1);
+    // The drawn row ends 2 px above the cell's foot; the text keeps clear of it.
+    QVERIFY2(name.second <= 38 - 2 - 6, qPrintable(QString::number(name.second)));
 }
 
 TAMARO_TEST_MAIN(TestOvHomeWidgetCallRecordItem)

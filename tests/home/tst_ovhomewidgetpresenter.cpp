@@ -8,11 +8,15 @@
 #include <cachekeys.h>
 #include <comperewindow.h>
 #include <dialogcontext.h>
+#include <imagebutton.h>
+#include <noticecenterweb.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
+#include <ovdialog.h>
 #include <oveventbus.h>
 #include <ovhomeclock.h>
 #include <ovhomepages.h>
+#include <ovhomepromptqueue.h>
 #include <ovhomewidget.h>
 #include <ovhomewidget_joinmeeting.h>
 #include <ovhomewidget_meeting.h>
@@ -21,6 +25,7 @@
 #include <ovsettingspage.h>
 #include <ovthemeconfig.h>
 #include <ovwebview.h>
+#include <schedulemeetingdialog.h>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -59,6 +64,7 @@ private slots:
     void resume_data();
     void resume();
     void resumeNotTwiceWithin30Seconds();
+    void promptsOverTheResumeOfferTakeTurns();
     void wakeUpKinds_data();
     void wakeUpKinds();
     void incomingCallWithDoNotDisturbIsRejected();
@@ -73,6 +79,7 @@ private slots:
     void navigationSelectsPages_data();
     void navigationSelectsPages();
     void pagesMakeNoWebViewUntilShown();
+    void navigationFollowsPagesAndWindows();
     void hostControlAddress_data();
     void hostControlAddress();
     void hostControlWindowTakesOneAnswer_data();
@@ -373,6 +380,68 @@ void TestOvHomeWidgetPresenter::resumeNotTwiceWithin30Seconds()
     QCOMPARE(m_windows.size(), 1);
 }
 
+void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
+{
+    signIn(true);
+    OvCache *cache = OvCache::instance();
+    cache->set(QStringLiteral("demo"), cacheKeyMeetingResumeAccount());
+    cache->set(quint32(presenterNow - 10), cacheKeyMeetingResumeLastTime());
+    cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
+    cache->set(QString(), cacheKeyMeetingResumeEndReason());
+    makePresenter();
+    RookSDK::OvScheduleMeetingInfo meeting;
+    meeting.title = "演示周会";
+    meeting.meetingNumber = "100200300";
+    QStringList answered;
+    bool bothWaited = false;
+    bool reminderOverOffer = true;
+    bool offerOnTop = false;
+    bool reminderWaitsForNotice = false;
+    bool noticeOnTop = false;
+    answerNextModal([&](QDialog *offer) {
+        // The reminder and a meeting notice come while the offer is open: both wait for its answer.
+        m_presenter->onNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
+        m_presenter->scheduleMeetingNotification(meeting);
+        bothWaited = QTest::qWaitFor([&] { return m_presenter->promptQueue()->waitingCount() == 2; }, 5000);
+        reminderOverOffer = m_presenter->vodExpiryDialog() != nullptr;
+        offerOnTop = QApplication::activeModalWidget() == offer;
+        answerNextModal([&](QDialog *notice) {
+            // The notice came first (it waits half a second, the reminder two): it opens next, modal, and
+            // the reminder still waits.
+            reminderWaitsForNotice = !m_presenter->vodExpiryDialog();
+            noticeOnTop = notice == m_presenter->scheduleMeetingDialog();
+            answered << QStringLiteral("notice");
+            QTest::mouseClick(notice->findChild<QPushButton *>(QStringLiteral("ikonw_button")),
+                              Qt::LeftButton);
+        });
+        answered << QStringLiteral("offer");
+        QTest::mouseClick(offer->findChild<QPushButton *>(QStringLiteral("cancelBtn")), Qt::LeftButton);
+    });
+    m_presenter->meetingResume();
+    QVERIFY(bothWaited);
+    QVERIFY(!reminderOverOffer);
+    QVERIFY(offerOnTop);
+    QVERIFY(reminderWaitsForNotice);
+    QVERIFY(noticeOnTop);
+    QCOMPARE(answered, (QStringList{QStringLiteral("offer"), QStringLiteral("notice")}));
+    QVERIFY(!m_presenter->scheduleMeetingDialog());
+    QVERIFY(!QApplication::activeModalWidget());
+    // Last the reminder, free now, takes its answer.
+    OvDialog *reminder = m_presenter->vodExpiryDialog();
+    QVERIFY(reminder && reminder->isVisible());
+    m_engine->clearCalls();
+    QPushButton *ignore = nullptr;
+    for (QPushButton *button : reminder->findChildren<QPushButton *>())
+        if (button->text() == QStringLiteral("我知道了"))
+            ignore = button;
+    QVERIFY(ignore);
+    QTest::mouseClick(ignore, Qt::LeftButton);
+    const auto requests = m_engine->callsNamed(QStringLiteral("nearExpireVodNoticeRequest"));
+    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.first().args, (QVariantList{true, false, false}));
+    QVERIFY(m_windows.isEmpty());
+}
+
 void TestOvHomeWidgetPresenter::wakeUpKinds_data()
 {
     QTest::addColumn<int>("kind");
@@ -568,6 +637,49 @@ void TestOvHomeWidgetPresenter::pagesMakeNoWebViewUntilShown()
     for (const char *name : {"AddressBookPage", "FolderPage", "OvMyMeetingsPage"})
         QVERIFY(
             !m_presenter->homeWindow()->findChild<QWidget *>(QLatin1String(name))->findChild<OvWebView *>());
+}
+
+void TestOvHomeWidgetPresenter::navigationFollowsPagesAndWindows()
+{
+    makePresenter();
+    OvHomeWidget *home = m_presenter->homeWindow();
+    home->show();
+    QVERIFY(QTest::qWaitForWindowExposed(home));
+    const auto button = [home](const char *name) {
+        return home->findChild<ImageButton *>(QLatin1String(name));
+    };
+    const auto lit = [&button](const char *name) { return button(name)->isChecked(); };
+    // The gear stays lit while the settings window is open, and only then.
+    QTest::mouseClick(button("ckbt_set"), Qt::LeftButton);
+    OvSettingsPage *settings = m_presenter->settingsWindow();
+    QVERIFY(settings && settings->isVisible());
+    QVERIFY(lit("ckbt_set"));
+    QTest::keyClick(settings, Qt::Key_Escape);
+    QTRY_VERIFY(!settings->isVisible());
+    QVERIFY(!lit("ckbt_set"));
+    // The bell follows the message centre, also when it is clicked again while the centre is open.
+    QTest::mouseClick(button("ckbt_notice"), Qt::LeftButton);
+    NoticeCenterWeb *centre = m_presenter->noticeCenterWindow();
+    QTRY_VERIFY(centre->isVisible());
+    QVERIFY(lit("ckbt_notice"));
+    QTest::mouseClick(button("ckbt_notice"), Qt::LeftButton);
+    QVERIFY(lit("ckbt_notice"));
+    QTest::mouseClick(centre->findChild<ImageButton *>(QStringLiteral("bt_close")), Qt::LeftButton);
+    QVERIFY(!centre->isVisible());
+    QVERIFY(!lit("ckbt_notice"));
+    QVERIFY(lit("ckbt_conf"));
+    // The reminder's details show the folder page: its button takes over from the meetings button.
+    m_presenter->onNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
+    QTRY_VERIFY_WITH_TIMEOUT(m_presenter->vodExpiryDialog(), 5000);
+    emit m_presenter->vodExpiryDialog()->clickedButton(1);
+    auto *stack = home->findChild<QStackedWidget *>(QStringLiteral("centerWidget"));
+    QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("FolderPage"));
+    QVERIFY(lit("ckbt_folder"));
+    QVERIFY(!lit("ckbt_conf"));
+    // My meetings belongs to the meetings button.
+    emit m_presenter->meetingPage()->onClicktype(OvHomeWidgetMeeting_AllMeetings);
+    QVERIFY(lit("ckbt_conf"));
+    QVERIFY(!lit("ckbt_folder"));
 }
 
 void TestOvHomeWidgetPresenter::hostControlAddress_data()

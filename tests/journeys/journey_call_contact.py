@@ -17,7 +17,7 @@ with Journey(__file__) as j:
     j.click(j.find("我知道了", role="push button", timeout=10))
     j.wait_window_gone("OvDialog")
     j.wait_text("最近通话", within=home)
-    row = j.find(match=r"^Alice Zhang700001", within=home, timeout=10)
+    row = j.find(match=r"^Alice Zhang\s*700001", within=home, timeout=10)
     j.shot("call-history")
 
     # The row's call button shows on hover at its right end.

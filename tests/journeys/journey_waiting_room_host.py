@@ -81,7 +81,10 @@ with Journey(__file__, compositor=COMPOSITOR) as j:
         area = Rect(meeting.x + 4, meeting.y + 80, meeting.w - 8, meeting.h - 90)
         j.shot("removed")
         j.check(black_share(j, area) < 0.05, "no black tiles are left in the removed meeting window")
-        j.check(not j.find_all("Alice Zhang", within=meeting), "no participant's name is left over")
+        # The speaker bar still names who spoke last; the tiles' names are gone.
+        bar = j.window("OvSpeakerBar")
+        left = [e for e in j.find_all("Alice Zhang", within=meeting) if not (bar and bar.intersects(e))]
+        j.check(not left, f"no participant's name is left over: {left}")
     # Joined from a link, the meeting's end leads to the home window (the prompt belongs to meetings the home
     # window started).
     j.wait_window("OvHomeWidget", timeout=10)

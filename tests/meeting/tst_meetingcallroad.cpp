@@ -66,6 +66,7 @@ private slots:
     void disconnections_data();
     void disconnections();
     void removalByTheHostLeavesNoCellsForItsLastSeconds();
+    void droppedCallKeepsItsTitleWhileItsNoticeShows();
     void wrongPasswordAsksAgainAndLocksOnTenTen_data();
     void wrongPasswordAsksAgainAndLocksOnTenTen();
     void fourthRejectedPasswordEndsTheCall();
@@ -158,6 +159,10 @@ void TestMeetingCallRoad::disconnections_data()
                                           << "会议已锁定"
                                           << "会议已锁定"
                                           << "SIG:499" << 2500;
+    QTest::newRow("network unstable, worded by the table") << 0 << "SIG:499"
+                                                           << ""
+                                                           << "网络不稳定，通话已断开"
+                                                           << "SIG:499" << 2500;
     QTest::newRow("no reason") << 0 << ""
                                << ""
                                << "号码不正确"
@@ -231,6 +236,25 @@ void TestMeetingCallRoad::removalByTheHostLeavesNoCellsForItsLastSeconds()
     QVERIFY(finished.isEmpty());
     QVERIFY(toastText().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+}
+
+void TestMeetingCallRoad::droppedCallKeepsItsTitleWhileItsNoticeShows()
+{
+    dial();
+    window()->show();
+    play(roadState(2));
+    play(roadState(0));
+    OvMeetingRoomInfoForInstant room;
+    room.inMeeting = true;
+    room.number = "100200300";
+    room.subject = QStringLiteral("演示会议").toUtf8().toBase64().constData();
+    m_kit->play({[room](IRookSDKCallbacks &c) { c.onMeetingRoomInfoForInstant(room); }});
+    const QLabel *title = window()->findChild<QLabel *>(QStringLiteral("tv_meeting_number"));
+    QVERIFY(title);
+    QCOMPARE(title->text(), QStringLiteral("演示会议"));
+    play(roadState(1, 0, "SIG:499"));
+    QCOMPARE(toastText(), QStringLiteral("网络不稳定，通话已断开"));
+    QCOMPARE(title->text(), QStringLiteral("演示会议"));
 }
 
 void TestMeetingCallRoad::wrongPasswordAsksAgainAndLocksOnTenTen_data()

@@ -58,6 +58,8 @@ private slots:
     void waitingRoomAsksForTimeAndSubject();
     void waitingRoomAnswersFillTheRows();
     void waitingMediaButtonsToggleAndRemember();
+    void waitingRowsAreCentred();
+    void waitingMediaButtonsShowTheirState();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -342,6 +344,43 @@ void TestMeetingStateWidget::waitingMediaButtonsToggleAndRemember()
     m_pages->disableWaitingCamera(true);
     QVERIFY(!camera->isEnabled());
     QCOMPARE(camera->property("isMuteChecked").toBool(), false);
+}
+
+void TestMeetingStateWidget::waitingRowsAreCentred()
+{
+    m_pages->setPage(MeetingStateWidget::WaitingRoom);
+    m_pages->setWaitingRoomInfo({{"Title", "演示用户的会议室"}, {"Time", "2026-12-17 09:00"}}, false);
+    auto *background = child<QWidget>("wgt_bg");
+    QTRY_VERIFY(child<QLabel>("lb_meeting_topic")->width() > 0);
+    const auto centreOf = [background](std::initializer_list<const char *> names) {
+        QRect box;
+        for (const char *name : names) {
+            auto *label = background->findChild<QLabel *>(QLatin1String(name));
+            box |= QRect(label->mapTo(background, QPoint(0, 0)), label->size());
+        }
+        return box.center().x();
+    };
+    const int middle = background->width() / 2;
+    QVERIFY(qAbs(centreOf({"lb_tips"}) - middle) <= 2);
+    QVERIFY(qAbs(centreOf({"lb_meeting_topic_tips", "lb_meeting_topic"}) - middle) <= 2);
+    QVERIFY(qAbs(centreOf({"lb_meeting_time_tips", "lb_meeting_time"}) - middle) <= 2);
+}
+
+void TestMeetingStateWidget::waitingMediaButtonsShowTheirState()
+{
+    m_pages->setPage(MeetingStateWidget::WaitingRoom);
+    for (const char *name : {"audioMuteButton", "videoMuteButton"}) {
+        auto *button = child<QPushButton>(name);
+        m_pages->setWaitingMicMuted(false);
+        m_pages->setWaitingCameraMuted(false);
+        const QImage on = button->icon().pixmap(button->iconSize()).toImage();
+        m_pages->setWaitingMicMuted(true);
+        m_pages->setWaitingCameraMuted(true);
+        const QImage off = button->icon().pixmap(button->iconSize()).toImage();
+        // Each state has a picture, and the two differ.
+        QVERIFY2(!on.isNull() && !off.isNull(), name);
+        QVERIFY2(on != off, name);
+    }
 }
 
 TAMARO_TEST_MAIN(TestMeetingStateWidget)

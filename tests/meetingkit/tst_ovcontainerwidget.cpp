@@ -1,4 +1,5 @@
 #include "meetingkitfixture.h"
+#include "servershape.h"
 
 #include <fakewindowsystem.h>
 #include <ovcombinemovewindowevent.h>
@@ -82,6 +83,8 @@ private slots:
     void shapedContainerLeavesTheVideoVisible();
     void shapeFollowsAMoveInTheSamePass();
     void translucentTextKeepsItsWholeRectangle();
+    void firstShapeReachesTheServerWithoutAPaint();
+    void overlayShownBeyondTheShapeIsCutIn();
     void shapeKeepsWhatAnAlphaMaskKeeps_data();
     void shapeKeepsWhatAnAlphaMaskKeeps();
 
@@ -306,10 +309,65 @@ void TestOvContainerWidget::translucentTextKeepsItsWholeRectangle()
     whole->setProperty(OvContainerWidget::WholeShapeProperty, true);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_VERIFY(container->mask().contains(QRect(10, 100, 80, 20)));
-    QVERIFY(!container->mask().contains(QRect(10, 10, 80, 20)));
+    // QRegion::contains answers whether the rectangle overlaps: coverage is what the difference leaves.
+    const auto covers = [container](const QRect &area) {
+        return (QRegion(area) - container->mask()).isEmpty();
+    };
+    QTRY_VERIFY(covers(QRect(10, 100, 80, 20)));
+    QVERIFY(!covers(QRect(10, 10, 80, 20)));
     whole->hide();
     QTRY_VERIFY(!container->mask().intersects(QRect(10, 100, 80, 20)));
+}
+
+// An empty container over a preview, as the join window has one: its first shape is nothing at all, which
+// no paint follows. The server must have it all the same, or the opaque window covers the preview black.
+void TestOvContainerWidget::firstShapeReachesTheServerWithoutAPaint()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    container->setAttribute(Qt::WA_TranslucentBackground, false);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(container->isVisible());
+    QTRY_VERIFY(!container->mask().isEmpty());
+    QVERIFY(!container->mask().intersects(container->rect()));
+
+    const WId id = container->winId();
+    bool shaped = false;
+    for (int wait = 0; wait < 25 && !shaped; ++wait) {
+        shaped = serverHoldsShape(id);
+        if (!shaped)
+            QTest::qWait(20);
+    }
+    QVERIFY(shaped);
+}
+
+// A pop-up shown where the shape does not reach yet (the layout chooser over the video) is cut in, every
+// time it is shown again.
+void TestOvContainerWidget::overlayShownBeyondTheShapeIsCutIn()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    auto *badge = new QWidget(container);
+    badge->setAttribute(Qt::WA_StyledBackground);
+    badge->setStyleSheet(QStringLiteral("background-color:rgb(0,200,0);"));
+    badge->setGeometry(0, 0, 80, 30);
+    auto *popup = new QWidget(container);
+    popup->setAttribute(Qt::WA_StyledBackground);
+    popup->setStyleSheet(QStringLiteral("background-color:rgb(0,0,200);"));
+    popup->setGeometry(200, 100, 120, 60);
+    popup->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(container->mask().contains(QPoint(40, 15)));
+    const QPoint inPopup(260, 130);
+    for (int round = 0; round < 2; ++round) {
+        QTRY_VERIFY(!container->mask().contains(inPopup));
+        popup->show();
+        QTRY_VERIFY(container->mask().contains(inPopup));
+        QTRY_VERIFY(near(screenPixel(container->mapToGlobal(inPopup)), QColor(0, 0, 200)));
+        popup->hide();
+    }
 }
 
 void TestOvContainerWidget::shapeKeepsWhatAnAlphaMaskKeeps_data()

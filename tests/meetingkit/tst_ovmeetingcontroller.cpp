@@ -74,6 +74,7 @@ private slots:
     void unchangedMicEnergyAndMinimisedSpeakerReportsSendNothing();
     void missingVersionResourceLogsTheFailure();
     void outsideHostControlWindowIsAdoptedOnlyForTheCallsNumber();
+    void hostControlWithoutAnAddressOpensNothing();
 
 private:
     QStringList dataEvents() const;
@@ -340,6 +341,18 @@ void TestOvMeetingController::outsideHostControlWindowIsAdoptedOnlyForTheCallsNu
     m_controller.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(outside.isEmbedded()); // still alive: an outside window is never deleted here
+}
+
+// A meeting without a host-control address opens no window, by either road.
+void TestOvMeetingController::hostControlWithoutAnAddressOpensNothing()
+{
+    m_kit->adaptor->meetingRoomNumber.set(QStringLiteral("100200300"));
+    m_kit->play({[](IRookSDKCallbacks &c) { c.onCallStateChanged(controllerState(0)); },
+                 [](IRookSDKCallbacks &c) { c.onConfMgmtChanged(OvConfMgmtInfo()); }});
+    QVERIFY(!m_controller->showCompereWindow());
+    QVERIFY(!m_controller->loadCompereWindow(true));
+    QVERIFY(!m_controller->isCompereWindowVisible());
+    QCOMPARE(m_controller->compereWindow()->hostControlUrl(), QString());
 }
 
 TAMARO_TEST_MAIN(TestOvMeetingController)

@@ -74,6 +74,8 @@ private slots:
     void acceptFlagsOverrideTheCallersChoice();
     void passwordAndSecurityKeyNeverReachTheLog();
     void managementAddressesAreBuiltAsUrls();
+    void noAddressGivesNoHostControlPage_data();
+    void noAddressGivesNoHostControlPage();
     void audioOperationFollowsTheMuteFlag_data();
     void audioOperationFollowsTheMuteFlag();
     void freeMicrophoneToggles();
@@ -342,6 +344,9 @@ void TestOvMeetingDataProvider::acceptFlagsOverrideTheCallersChoice()
 
 void TestOvMeetingDataProvider::passwordAndSecurityKeyNeverReachTheLog()
 {
+    OvServerConfig server;
+    server.conferenceMembersUrl = "https://host.test/members";
+    m_kit->play({[&server](IRookSDKCallbacks &c) { c.onServerConfigChanged(server); }});
     m_data->makeCall({QStringLiteral("100200301"), QStringLiteral("Li"), QStringLiteral("s3cret-pw"), false,
                       false, QString(), QString(), 0, false});
     m_data->dial();
@@ -378,6 +383,28 @@ void TestOvMeetingDataProvider::managementAddressesAreBuiltAsUrls()
     QCOMPARE(callCentre.queryItemValue(QStringLiteral("uri"), QUrl::FullyDecoded),
              QString::fromLatin1(kLocalUri));
     QCOMPARE(callCentre.queryItemValue(QStringLiteral("buttonType")), QStringLiteral("windows"));
+}
+
+void TestOvMeetingDataProvider::noAddressGivesNoHostControlPage_data()
+{
+    QTest::addColumn<QString>("ownRoom");
+    QTest::addColumn<QString>("scheduleId");
+    QTest::newRow("own room") << "100200300" << QString();
+    QTest::newRow("own room, scheduled") << "100200300"
+                                         << "s-1";
+    QTest::newRow("participant: no members page") << "999" << QString();
+}
+
+// An empty address from the engine (or the server) must not become a page address of added items alone.
+void TestOvMeetingDataProvider::noAddressGivesNoHostControlPage()
+{
+    QFETCH(QString, ownRoom);
+    QFETCH(QString, scheduleId);
+    m_kit->adaptor->meetingRoomNumber.set(ownRoom);
+    m_data->makeCall(
+        {QStringLiteral("100200300"), QString(), QString(), false, false, QString(), scheduleId, 0, false});
+    m_data->setConfMgmtInfo(OvConfMgmtInfo());
+    QCOMPARE(m_data->confMgmtUrl(), QString());
 }
 
 void TestOvMeetingDataProvider::audioOperationFollowsTheMuteFlag_data()

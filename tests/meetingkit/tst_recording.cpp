@@ -166,6 +166,8 @@ private slots:
     void folderGbkCannotSpellIsRefused();
     void defaultFolderIsCreatedOnlyWhenMissing();
     void localRecordRunsUntilTheEngineSaysOtherwise();
+    void firstStartTellsTheEngineTheFolder_data();
+    void firstStartTellsTheEngineTheFolder();
     void endedCallStopsALocalRecording();
     void streamIndexComesFromTheDataSource_data();
     void streamIndexComesFromTheDataSource();
@@ -245,6 +247,30 @@ void TestRecording::localRecordRunsUntilTheEngineSaysOtherwise()
     r.manager.stopLocalRecord();
     QCOMPARE(r.kit.engine->callsNamed("stopLocalRecord").value(0).args.value(0).toByteArray(),
              QByteArray("biz-1"));
+}
+
+void TestRecording::firstStartTellsTheEngineTheFolder_data()
+{
+    QTest::addColumn<bool>("folderGivenBefore");
+    QTest::newRow("joined from a launch link") << false;
+    QTest::newRow("home window gave it") << true;
+}
+
+// The engine must know where to save before the first start, whichever window came first.
+void TestRecording::firstStartTellsTheEngineTheFolder()
+{
+    QFETCH(bool, folderGivenBefore);
+    RecordingKit r;
+    if (folderGivenBefore)
+        QVERIFY(r.manager.setRecordingsFilePath(r.manager.getRecordingsFilePath()));
+    for (int i = 0; i < 2; ++i)
+        r.manager.startLocalRecord(QStringLiteral("abc"), RookSDK::OvLocalRecordType(1),
+                                   RookSDK::OvLocalRecordMode(2), RookSDK::OvVideoResolution(3), false,
+                                   RookSDK::OvLocalRecordBusinessInfo());
+    QCOMPARE(r.kit.engine->callsNamed("setRecordingsFilePath").size(), 1);
+    const QStringList names = r.kit.engine->callNames();
+    QVERIFY(names.indexOf(QStringLiteral("setRecordingsFilePath")) <
+            names.indexOf(QStringLiteral("startLocalRecord")));
 }
 
 void TestRecording::endedCallStopsALocalRecording()

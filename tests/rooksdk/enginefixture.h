@@ -270,11 +270,30 @@ public:
     {
         add("onRecordResult", state, error);
     }
+    void onTranslatioWSMessageRecieved(const RookSDK::OvTranlationSource &source) override
+    {
+        EngineEvent event = make("onTranslatioWSMessageRecieved", source.messageType, source.languageId);
+        event.text = source.nameEn.c_str();
+        push(event);
+    }
     void onConfMgmtChanged(const RookSDK::OvConfMgmtInfo &info) override
     {
         EngineEvent event = make("onConfMgmtChanged", info.disableMute);
         event.text = info.chairmanUri.c_str();
         event.text2 = info.muteMic.c_str();
+        event.items = {info.confMgmtUrl.c_str()};
+        push(event);
+    }
+    void onLocalRecordStatusChanged(bool isInRecord, const char *bizId) override
+    {
+        add("onLocalRecordStatusChanged", isInRecord, 0, bizId);
+    }
+    void onLocalRecordResult(bool isSuccess, RookSDK::OvLocalRecordErrorType code, const char *filePath,
+                             const char *bizId) override
+    {
+        EngineEvent event = make("onLocalRecordResult", isSuccess, code);
+        event.text = filePath ? filePath : "";
+        event.text2 = bizId ? bizId : "";
         push(event);
     }
     // Host control.

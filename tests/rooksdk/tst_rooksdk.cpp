@@ -12,6 +12,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -129,6 +130,8 @@ void TestRookSdk::connectTo(const char *number, const char *password)
 {
     engine->makeCall(number, password, RookSDK::OvCallMode_Normal, "", "", "", false, false);
     QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    // The roster follows the connected state from the engine thread.
+    QTRY_VERIFY(recorder.has("onRosterChanged"));
 }
 
 QString TestRookSdk::logText() const
@@ -216,11 +219,11 @@ void TestRookSdk::signedInRequestsAreAnswered()
     QCOMPARE(recorder.last("onClientConfigResult").a, 0);
     const EngineEvent history = recorder.last("onGetCallHistoryResult");
     QCOMPARE(history.a, 0);
-    QCOMPARE(history.count, 6);
+    QCOMPARE(history.count, 5);
     QCOMPARE(history.items[0], std::string("100200300"));
-    // The own room once more further down, and the customer service last.
-    QCOMPARE(history.items[3], std::string("100200300"));
-    QCOMPARE(history.items[5], std::string("950100"));
+    // The own room once, as a real history holds it, and the customer service last.
+    QCOMPARE(int(std::count(history.items.begin(), history.items.end(), std::string("100200300"))), 1);
+    QCOMPARE(history.items[4], std::string("950100"));
     QCOMPARE(recorder.last("onMeetingRoomConfigResult").text, std::string("100200300"));
     QCOMPARE(recorder.last("onGetEnterpriseConfigResult").a, 1);
 
@@ -611,14 +614,17 @@ void TestRookSdk::ownMuteComesBackInTheRosterAndTheStream()
     QTRY_VERIFY(
         recorder.has("onRosterChanged", [](const EngineEvent &e) { return e.text.rfind("mm ", 0) == 0; }));
     QVERIFY(recorder.named("onRosterChanged").size() > rosters);
-    const EngineEvent streams = recorder.last("onVideoStreamChanged");
-    bool ownStreamWithoutVideo = false;
-    for (const std::string &item : streams.items) {
-        const QStringList fields = QString::fromStdString(item).split(QLatin1Char('|'));
-        if (fields.value(0) == QStringLiteral("演示用户"))
-            ownStreamWithoutVideo = fields.value(5) == QStringLiteral("1"); // no video
-    }
-    QVERIFY(ownStreamWithoutVideo);
+    // The streams follow the roster from the engine thread.
+    auto ownStreamWithoutVideo = [this] {
+        bool withoutVideo = false;
+        for (const std::string &item : recorder.last("onVideoStreamChanged").items) {
+            const QStringList fields = QString::fromStdString(item).split(QLatin1Char('|'));
+            if (fields.value(0) == QStringLiteral("演示用户"))
+                withoutVideo = fields.value(5) == QStringLiteral("1"); // no video
+        }
+        return withoutVideo;
+    };
+    QTRY_VERIFY(ownStreamWithoutVideo());
 }
 
 void TestRookSdk::speakingRequestIsLoggedWithTheDecodedName()

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -21,6 +23,12 @@ private slots:
     void waitingRoomTimelineRunsInOrder();
     void conflictingMeetingEndsAndTheRedialConnects();
     void raisedHandIsGrantedAndEndingTheTurnMutesAgain();
+    void meetingRecordsCarryNoMicrophoneActionOfTheirOwn_data();
+    void meetingRecordsCarryNoMicrophoneActionOfTheirOwn();
+    void hostControlAddressNamesThePageOfTheDemoMeetings_data();
+    void hostControlAddressNamesThePageOfTheDemoMeetings();
+    void hostPageListsTheParticipantsAsTheyAre();
+    void unstableNetworkWeakensBeforeItDrops();
     void renamingNeedsTheRunningMeetingAndAName_data();
     void renamingNeedsTheRunningMeetingAndAName();
     void invitePermissionAndEncryptionFollowTheMeeting_data();
@@ -154,6 +162,100 @@ void TestRookSdkHostControl::raisedHandIsGrantedAndEndingTheTurnMutesAgain()
     const EngineEvent ended = recorder.last("onConfMgmtChanged");
     QCOMPARE(ended.text2, std::string("forcemute"));
     QCOMPARE(ended.a, 1);
+}
+
+void TestRookSdkHostControl::meetingRecordsCarryNoMicrophoneActionOfTheirOwn_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<int>("records"); // conference-management records to wait for
+    QTest::newRow("join") << QByteArray("100200300") << 1;
+    QTest::newRow("remote share starts") << QByteArray("100200302") << 2;
+    QTest::newRow("admitted from the waiting room") << QByteArray("100200303") << 2;
+    QTest::newRow("breakout group") << QByteArray("100200307") << 2;
+}
+
+// A join, a share or a group change repeats the meeting's state: the user's own microphone choice holds.
+void TestRookSdkHostControl::meetingRecordsCarryNoMicrophoneActionOfTheirOwn()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(int, records);
+    engine->makeCall(number.constData(), "", RookSDK::OvCallMode_Normal, "", "", "", true, true);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.named("onConfMgmtChanged").size() >= std::size_t(records), 8000);
+    for (const EngineEvent &record : recorder.named("onConfMgmtChanged"))
+        QCOMPARE(record.text2, std::string());
+}
+
+void TestRookSdkHostControl::hostControlAddressNamesThePageOfTheDemoMeetings_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<bool>("page");
+    QTest::newRow("own room") << QByteArray("100200300") << QByteArray() << true;
+    QTest::newRow("second demo meeting") << QByteArray("100200301") << QByteArray("1234") << true;
+    QTest::newRow("other") << QByteArray("100200306") << QByteArray() << false;
+}
+
+// The client loads only addresses with a host: the page beside the library is named through "localhost".
+void TestRookSdkHostControl::hostControlAddressNamesThePageOfTheDemoMeetings()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(QByteArray, password);
+    QFETCH(bool, page);
+    engine->makeCall(number.constData(), password.constData(), RookSDK::OvCallMode_Normal, "", "", "", false,
+                     false);
+    QTRY_VERIFY(recorder.has("onConfMgmtChanged"));
+    const QUrl address(QString::fromStdString(recorder.last("onConfMgmtChanged").items.at(0)));
+    if (!page) {
+        QVERIFY(address.isEmpty());
+        return;
+    }
+    QCOMPARE(address.host(), QStringLiteral("localhost"));
+    QVERIFY(address.path().endsWith(QLatin1String("/rooksdk-host.html")));
+    const QUrlQuery query(address);
+    QCOMPARE(query.queryItemValue(QStringLiteral("conferenceNo")), QString::fromLatin1(number));
+    const QUrl state(query.queryItemValue(QStringLiteral("state"), QUrl::FullyDecoded));
+    QCOMPARE(state.toLocalFile(), QString::fromLocal8Bit(logDir) + QStringLiteral("/rooksdk-host-state.js"));
+}
+
+// The state script the page reads names everyone with the microphone and camera as they are now.
+void TestRookSdkHostControl::hostPageListsTheParticipantsAsTheyAre()
+{
+    engine->makeCall("100200300", "", RookSDK::OvCallMode_Normal, "", "", "", false, true);
+    QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    auto state = [this] {
+        QFile file(QString::fromLocal8Bit(logDir) + QStringLiteral("/rooksdk-host-state.js"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+    QTRY_VERIFY(state().contains(QLatin1String("\"connected\":true")));
+    QVERIFY(state().contains(
+        QLatin1String("{\"name\":\"Alice Zhang\",\"local\":false,\"microphone\":true,\"camera\":true}")));
+    QVERIFY(state().contains(
+        QStringLiteral("{\"name\":\"演示用户\",\"local\":true,\"microphone\":false,\"camera\":true}")));
+    engine->setMicMute(false);
+    QTRY_VERIFY(state().contains(
+        QStringLiteral("{\"name\":\"演示用户\",\"local\":true,\"microphone\":true,\"camera\":true}")));
+    engine->dropCall();
+    QTRY_VERIFY(state().contains(QLatin1String("\"connected\":false")));
+}
+
+// As a real connection does, the level falls before the call is lost; the connection returns after.
+void TestRookSdkHostControl::unstableNetworkWeakensBeforeItDrops()
+{
+    connectTo("100200305");
+    recorder.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        recorder.has("onNetworkStateChanged", [](const EngineEvent &e) { return e.a == 1; }), 25000);
+    std::vector<std::string> road;
+    for (const EngineEvent &event : recorder.events()) {
+        if (event.name == "onNetworkIndicatorLevelChanged")
+            road.push_back("level " + std::to_string(event.a));
+        else if (event.name == "onNetworkStateChanged")
+            road.push_back(event.a ? "online" : "offline");
+        else if (event.name == "onCallStateChanged")
+            road.push_back("call " + std::to_string(event.a) + " " + event.text);
+    }
+    QCOMPARE(road, (std::vector<std::string>{"level 3", "level 2", "level 1", "offline", "call 1 SIG:499",
+                                             "online"}));
 }
 
 void TestRookSdkHostControl::renamingNeedsTheRunningMeetingAndAName_data()

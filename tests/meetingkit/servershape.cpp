@@ -1,0 +1,20 @@
+#include "servershape.h"
+
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
+
+bool serverHoldsShape(WId window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    Bool boundingShaped = False;
+    Bool clipShaped = False;
+    int x = 0, y = 0, clipX = 0, clipY = 0;
+    unsigned int width = 0, height = 0, clipWidth = 0, clipHeight = 0;
+    const Status known =
+        XShapeQueryExtents(display, static_cast<::Window>(window), &boundingShaped, &x, &y, &width, &height,
+                           &clipShaped, &clipX, &clipY, &clipWidth, &clipHeight);
+    XCloseDisplay(display);
+    return known && boundingShaped;
+}

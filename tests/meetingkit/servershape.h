@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QWidget>
+
+// Whether the X server holds a bounding shape for the window, asked on a connection of its own: a question
+// on Qt's connection would first send whatever Qt still queues for it.
+bool serverHoldsShape(WId window);

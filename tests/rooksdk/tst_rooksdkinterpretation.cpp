@@ -1,0 +1,80 @@
+#include "enginefixture.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Interpretation in the stand-in's demo room: when the administrator assigns a channel the engine moves the
+// listener into it, as a server does, so the listener's dialog finds the assigned channel.
+class TestRookSdkInterpretation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { engine->shutdown(); }
+
+    void theAssignedChannelIsTheOneHeard();
+
+private:
+    QString logText() const;
+
+    QLibrary library;
+    RookSDK::IRookSDK *engine = nullptr;
+    CallbackRecorder recorder;
+    QTemporaryDir home;
+    QByteArray logDir;
+};
+
+void TestRookSdkInterpretation::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QString error;
+    engine = loadStandInEngine(library, &error);
+    QVERIFY2(engine, qPrintable(error));
+    QVERIFY(home.isValid());
+    logDir = QFile::encodeName(home.filePath(QStringLiteral("log")));
+    RookSDK::OvStartupConfig config;
+    config.logDir = logDir.constData();
+    config.serverAddress = "standin.velmora.invalid:443";
+    config.clientType = "windows_qt";
+    QCOMPARE(engine->init(&recorder, config), 0);
+    RookSDK::OvTokenLoginParam param;
+    param.loginPath = "/login";
+    param.token = "demo-token";
+    param.loginType = "login";
+    engine->login("demo", param);
+    QTRY_VERIFY(recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+}
+
+QString TestRookSdkInterpretation::logText() const
+{
+    QFile file(home.filePath(QStringLiteral("log/rooksdk-standin.log")));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void TestRookSdkInterpretation::theAssignedChannelIsTheOneHeard()
+{
+    engine->makeCall("100200300", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
+    QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    auto assignment = [](const EngineEvent &e) { return e.a == 2; };
+    // Switched on at 45 s, the English channel assigned at 55 s.
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.has("onTranslatioWSMessageRecieved", assignment), 65000);
+    QCOMPARE(recorder.named("onTranslatioWSMessageRecieved").front().a, 1); // switched on first
+    const EngineEvent assigned = recorder.last("onTranslatioWSMessageRecieved");
+    QCOMPARE(assigned.b, 2);
+    QCOMPARE(assigned.text, std::string("English"));
+    QCOMPARE(engine->getLastLanguageId(), 2);
+
+    // The client confirms the assignment only; the configuration it sends is logged.
+    engine->sendTranslationLanguageConfig("100200300", "demo", "MTG-100200300",
+                                          "{\"confNo\":\"100200300\",\"languageId\":2}");
+    QTRY_VERIFY(logText().contains(QStringLiteral("interpretation configuration {\"confNo\":\"100200300\"")));
+    QCOMPARE(engine->getLastLanguageId(), 2);
+}
+
+TAMARO_TEST_APPLESS_MAIN(TestRookSdkInterpretation)
+#include "tst_rooksdkinterpretation.moc"
