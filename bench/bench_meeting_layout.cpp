@@ -310,9 +310,14 @@ int main(int argc, char *argv[])
     meetingWindow.answered = nullptr;
     engine->dropCall();
     settle(kSettleMs);
+    // As the meeting window does: the pool's cells leave the grid (and their overlays the window's overlay
+    // container) before the window that holds both is destroyed.
+    container->clearCells();
     controller.reset();
     OvWindowController::setLayoutWindowMakers(OvLayoutWindowMakers());
     delete layoutController;
+    // The controller's web pages go before their profile does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     adaptor->shutdown();
     return 0;
 }

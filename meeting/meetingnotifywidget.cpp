@@ -159,6 +159,9 @@ MeetingNotifyWidget::MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed)
     m_home->setFixedSize(52, 28);
     m_home->hide();
     m_next->setText(QStringLiteral("16/100"));
+    // Icon-only (or page-count) buttons: what a screen reader reads out.
+    m_pre->setAccessibleName(tr("上一页"));
+    m_next->setAccessibleName(tr("下一页"));
     const qreal ratio = devicePixelRatioF();
     const QSize pageIcon(qRound(12 * ratio), qRound(12 * ratio));
     m_pre->setIconSize(pageIcon);

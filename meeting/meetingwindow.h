@@ -612,6 +612,7 @@ private:
     void _setupLiveMode(const QString &liveUrl);
     void ensureSubtitleBar();
     void applySubtitle();
+    void keepVideoClearOfSubtitle();
     void _refreshAICaptionBtnState();
     void _refreshAICaptionViewAnchor();
     void _refreshAICaptionViewMargins();

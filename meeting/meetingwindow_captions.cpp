@@ -274,6 +274,7 @@ void MeetingWindow::onConfCaptionChanged(const RookSDK::OvConfCaption &notify)
         if (m_subtitleBar)
             m_subtitleBar->hide();
         m_subtitle.text.clear();
+        keepVideoClearOfSubtitle();
         return;
     }
     m_subtitle.shown = true;
@@ -318,7 +319,19 @@ void MeetingWindow::applySubtitle()
         m_subtitleBar->showSubtitle(m_subtitle.position, m_subtitle.scroll, m_subtitle.size, video->width(),
                                     height, m_subtitle.textColour, m_subtitle.backgroundColour,
                                     m_subtitle.text);
+    keepVideoClearOfSubtitle();
     _refreshAICaptionViewAnchor();
+}
+
+// Without a compositing manager nothing shows through the band, and with one the names under it fade: a
+// band at the bottom gets its own strip below the video instead of cutting the bottom row of tiles.
+void MeetingWindow::keepVideoClearOfSubtitle()
+{
+    int reserved = 0;
+    if (m_subtitleBar && !m_subtitleBar->isHidden() && m_subtitle.position == 2)
+        reserved = qMax(0, m_ui->video_holder->height() - m_subtitleBar->y());
+    if (m_videoContainer && m_videoContainer->contentsMargins().bottom() != reserved)
+        m_videoContainer->setContentsMargins(0, 0, 0, reserved);
 }
 
 void MeetingWindow::_showTranslationDialog()

@@ -532,7 +532,9 @@ void MeetingWindow::onCloseShare(int num)
     OvShareState &share = dataProvider()->shareState();
     if (share.shareKind == 2) {
         share.shareKind = 0;
-        m_videoContainer->setLayoutMode(0, false);
+        // The gallery chosen before the share comes back with the share's end (layout event 6).
+        if (!m_videoContainer->galleryReturnsAfterShare())
+            m_videoContainer->setLayoutMode(0, false);
     }
     if (m_finishing || m_closingFromShare)
         return;

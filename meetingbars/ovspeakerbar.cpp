@@ -30,6 +30,7 @@
 namespace {
 
 constexpr int kBarWidth = 240;
+constexpr int kBarMaxWidth = 255;
 constexpr int kBarHeight = 36;
 constexpr int kNamesWidth = 110;
 constexpr int kNamesClearDelayMs = 2000;
@@ -110,7 +111,7 @@ void OvSpeakerBar::buildForm()
 {
     resize(kBarWidth, kBarHeight);
     setMinimumSize(kBarWidth, kBarHeight);
-    setMaximumSize(255, kBarHeight);
+    setMaximumSize(kBarMaxWidth, kBarHeight);
     auto *outer = new QHBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -150,6 +151,10 @@ void OvSpeakerBar::buildForm()
     nameRow->addWidget(m_label);
     nameRow->addWidget(m_nameLabel);
     row->addWidget(names);
+    // In the labels' 12-pixel font "正在讲话：" and the names need a few pixels more than 240: the bar takes
+    // its row's width, so the names end inside it.
+    ensurePolished();
+    resize(qBound(kBarWidth, sizeHint().width(), kBarMaxWidth), kBarHeight);
 }
 
 int OvSpeakerBar::windowKind() const
@@ -185,6 +190,8 @@ void OvSpeakerBar::moveToPosition()
 
 void OvSpeakerBar::setNames(const QString &text)
 {
+    // Elided in the font the label is drawn in, its style sheet's.
+    m_nameLabel->ensurePolished();
     m_nameLabel->setText(QFontMetrics(m_nameLabel->font()).elidedText(text, Qt::ElideRight, kNamesWidth));
 }
 

@@ -290,6 +290,7 @@ void OvContainerWidget::handleShow()
             return;
         show();
         raise();
+        watchHostWindowPresses();
         computeContainerMargins();
         followHostWindow(globalTopLeft(window), true);
     });
@@ -301,6 +302,20 @@ void OvContainerWidget::raiseOverHost()
     // above it only when asked.
     if (isVisible())
         raise();
+}
+
+// A press on a button of the host window never reaches the window widget, yet the window manager raises
+// the window for it: the presses are watched where they enter the window.
+void OvContainerWidget::watchHostWindowPresses()
+{
+    QWindow *handle = m_host ? m_host->window()->windowHandle() : nullptr;
+    if (handle == m_pressWindow)
+        return;
+    if (m_pressWindow)
+        m_pressWindow->removeEventFilter(this);
+    m_pressWindow = handle;
+    if (m_pressWindow)
+        m_pressWindow->installEventFilter(this);
 }
 
 bool OvContainerWidget::filterHost(QEvent *event)
@@ -447,6 +462,11 @@ bool OvContainerWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (!m_host)
         return false;
+    if (watched == m_pressWindow) {
+        if (event->type() == QEvent::MouseButtonPress)
+            raiseOverHost();
+        return false;
+    }
     if (watched == m_host || watched == m_filteredWindow ||
         (watched == m_host->window() && m_host->isWindow())) {
         if (watched == m_host)

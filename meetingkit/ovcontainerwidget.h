@@ -7,6 +7,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 class QImage;
 
@@ -76,6 +77,7 @@ private:
     bool filterHost(QEvent *event);
     bool filterHostWindow(QEvent *event);
     void raiseOverHost();
+    void watchHostWindowPresses();
     void filterFollowWidget(QEvent *event);
     void filterCarried(QEvent *event);
     void noticeToast(QWidget *toast);
@@ -92,6 +94,7 @@ private:
     QList<QPointer<QWidget>> m_carried;
     QPointer<QWidget> m_follow;
     QPointer<QWidget> m_filteredWindow;
+    QPointer<QWindow> m_pressWindow;
     int m_options = 1;
     int m_state = 1;
     bool m_hostActive = true;

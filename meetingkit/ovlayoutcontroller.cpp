@@ -205,6 +205,7 @@ void OvLayoutController::localShareStarted()
 {
     OvMeetingDataProvider *data = m_controller->dataProvider();
     unlockIfLocked();
+    m_container->rememberGalleryBeforeShare();
     if (data->shareState().shareKind != kShareWhiteboard && data->windowMode() != kWindowModeShareJoin &&
         data->windowDisplayState().state != kDisplayDualSharing)
         switchTo(OvLayoutMode::Gallery);
@@ -215,6 +216,12 @@ void OvLayoutController::localShareStarted()
 void OvLayoutController::localShareEnded()
 {
     OvMeetingDataProvider *data = m_controller->dataProvider();
+    if (data->windowMode() != kWindowModeShareJoin && m_container->galleryReturnsAfterShare()) {
+        unlockIfLocked();
+        m_container->returnToGalleryAfterShare();
+        applyLayout();
+        return;
+    }
     if (data->callInfo().conf.otherIsChairman) {
         switchTo(OvLayoutMode::SpeakerVariant);
     } else if (data->windowMode() == kWindowModeShareJoin) {
@@ -318,6 +325,10 @@ void OvLayoutController::applyStreamList(const OvLayoutResponse &response)
         emit sigLayoutChanged();
         return;
     }
+    // Nothing for this window: the answer is to a request made while the window was minimised and left out,
+    // and the grid keeps what was asked for since (a share's end brings back its gallery page).
+    if (response.origin < 0 && response.streams.isEmpty())
+        return;
     const int mode = response.value;
     if (m_container->layoutMode() == OvLayoutMode::Locked && mode != OvLayoutMode::Locked) {
         hideLockedNotice();

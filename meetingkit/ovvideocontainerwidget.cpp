@@ -403,6 +403,27 @@ int OvVideoContainerWidget::restoreLayout(int mode, bool requestLayout)
     return 0;
 }
 
+void OvVideoContainerWidget::rememberGalleryBeforeShare()
+{
+    const bool gallery = m_layout->layoutMode() == OvLayoutMode::Gallery;
+    m_galleryPageBeforeShare = gallery ? m_layout->layoutPageNum() : 0;
+    m_galleryPagedBeforeShare = gallery && m_paged;
+}
+
+bool OvVideoContainerWidget::galleryReturnsAfterShare() const
+{
+    const int mode = m_layout->layoutMode() == OvLayoutMode::Locked ? m_lastMode : m_layout->layoutMode();
+    return m_galleryPageBeforeShare > 0 && mode == OvLayoutMode::Gallery;
+}
+
+void OvVideoContainerWidget::returnToGalleryAfterShare()
+{
+    const int page = m_galleryPageBeforeShare;
+    m_galleryPageBeforeShare = 0;
+    setLayoutMode(OvLayoutMode::Gallery, m_galleryPagedBeforeShare);
+    m_layout->setLayoutPageNum(page);
+}
+
 void OvVideoContainerWidget::pageToHome()
 {
     m_lastMode = OvLayoutMode::Speaker;

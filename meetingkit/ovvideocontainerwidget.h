@@ -64,6 +64,11 @@ public:
     bool autoLayoutMode();
     void availableLayoutModes(QList<int> &modes, bool contentShown) const;
     int restoreLayout(int mode, bool requestLayout);
+    // A local share takes the grid over; the gallery the user had chosen, with its page, comes back after it
+    // unless another layout was chosen meanwhile.
+    void rememberGalleryBeforeShare();
+    bool galleryReturnsAfterShare() const;
+    void returnToGalleryAfterShare();
     void pageToHome();
     bool nextPage();
     bool prevPage();
@@ -95,4 +100,6 @@ private:
     int m_lockedPosition = -1;
     bool m_paged = false;
     int m_savedPage = 0;
+    int m_galleryPageBeforeShare = 0;
+    bool m_galleryPagedBeforeShare = false;
 };

@@ -9,11 +9,13 @@
 #include <edition.h>
 #include <exceptionmanager.h>
 #include <logging.h>
+#include <ovavatarcache.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
 #include <oveventbus.h>
 #include <ovframelesshelper.h>
 #include <ovhookmanager.h>
+#include <ovthemeconfig.h>
 #include <ovuicompat.h>
 #include <rooksdkadaptor.h>
 #include <utils.h>
@@ -89,6 +91,10 @@ void OvApplication::startFirstInstance()
     meetingKitConfigs.logDir = logDir();
     RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
     adaptor->init(meetingKitConfigs);
+
+    // Name avatars are drawn in the theme's colour, which the avatar cache below the toolkit cannot read.
+    OvAvatarCache::setThemeColorLookup(
+        [](const QString &tag) { return OvThemeConfig::instance()->color(tag); });
 
     OvApplicationObserver *observer = OvApplicationObserver::instance();
     connect(observer, &OvApplicationObserver::onActivate, this, &QtSingleApplication::activateWindow);

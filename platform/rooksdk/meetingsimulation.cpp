@@ -435,8 +435,11 @@ void MeetingSimulation::setLayout(std::vector<LayoutRequest> requests)
             lockedMembers[request.windowId] = static_cast<std::size_t>(request.lockedPosition);
     }
     layout = std::move(requests);
-    if (phase == Phase::Connected)
-        sendStreams();
+    if (phase != Phase::Connected)
+        return;
+    sendStreams();
+    // The windows now show other participants: each gets its own picture at once.
+    picturesChanged();
 }
 
 void MeetingSimulation::setRemoteRenderIds(std::vector<unsigned> ids)
@@ -662,7 +665,8 @@ std::vector<MeetingSimulation::PlacedStream> MeetingSimulation::placedStreams() 
 // The streams of one layout window carry that window's id as their data source, which is what the client
 // groups them by, the answered layout mode as their stream type and their place in the window's list as
 // their position. Page 1 is the speaker view, so gallery page p (p >= 2, index p - 1) shows the
-// participants from (p - 2) pages on.
+// participants from (p - 2) pages on, and a paged request for index 0 (back to the first page) is
+// answered with the speaker view.
 void MeetingSimulation::appendWindowStreams(std::size_t window, std::vector<PlacedStream> &out) const
 {
     const LayoutRequest &request = layout[window];
@@ -696,7 +700,8 @@ void MeetingSimulation::appendWindowStreams(std::size_t window, std::vector<Plac
         place(content, contentSharer);
         return;
     }
-    if (request.mode == LayoutGallery || request.mode == LayoutGalleryPaged) {
+    const bool firstPage = request.mode == LayoutGalleryPaged && request.pageIndex == 0;
+    if ((request.mode == LayoutGallery || request.mode == LayoutGalleryPaged) && !firstPage) {
         const std::size_t perPage =
             request.cellsPerPage > 0 ? static_cast<std::size_t>(request.cellsPerPage) : count;
         const std::size_t page = static_cast<std::size_t>(std::max(request.pageIndex - 1, 0));
@@ -715,6 +720,7 @@ void MeetingSimulation::appendWindowStreams(std::size_t window, std::vector<Plac
     }
     // Every other mode shows the active speaker (or the shared content) large above a row of the others, as
     // many as a page holds.
+    const int answered = firstPage ? LayoutSpeaker : request.mode;
     if (isContentShared()) {
         const std::size_t thumbnails = std::min(
             count, request.cellsPerPage > 0 ? static_cast<std::size_t>(request.cellsPerPage) : count);
@@ -723,7 +729,7 @@ void MeetingSimulation::appendWindowStreams(std::size_t window, std::vector<Plac
         content.height = thumbnails > 0 ? 0.8f : 1.0f;
         place(content, contentSharer);
         for (std::size_t i = 0; i < thumbnails; ++i) {
-            RookSDK::OvVideoStreamInfo thumbnail = streamOf(i, window, request.mode);
+            RookSDK::OvVideoStreamInfo thumbnail = streamOf(i, window, answered);
             thumbnail.width = 1.0f / static_cast<float>(thumbnails);
             thumbnail.height = 0.2f;
             thumbnail.x = thumbnail.width * static_cast<float>(i);
@@ -735,7 +741,7 @@ void MeetingSimulation::appendWindowStreams(std::size_t window, std::vector<Plac
     const std::size_t speaker = activeSpeaker();
     const std::size_t thumbnails = std::min(
         count - 1, request.cellsPerPage > 0 ? static_cast<std::size_t>(request.cellsPerPage) : count);
-    RookSDK::OvVideoStreamInfo main = streamOf(speaker, window, request.mode);
+    RookSDK::OvVideoStreamInfo main = streamOf(speaker, window, answered);
     main.width = 1.0f;
     main.height = thumbnails > 0 ? 0.8f : 1.0f;
     place(main, speaker);
@@ -743,7 +749,7 @@ void MeetingSimulation::appendWindowStreams(std::size_t window, std::vector<Plac
     for (std::size_t i = 0; i < count && slot < thumbnails; ++i) {
         if (i == speaker)
             continue;
-        RookSDK::OvVideoStreamInfo thumbnail = streamOf(i, window, request.mode);
+        RookSDK::OvVideoStreamInfo thumbnail = streamOf(i, window, answered);
         thumbnail.width = 1.0f / static_cast<float>(thumbnails);
         thumbnail.height = 0.2f;
         thumbnail.x = thumbnail.width * static_cast<float>(slot++);

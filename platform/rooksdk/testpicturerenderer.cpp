@@ -319,11 +319,21 @@ void TestPictureRenderer::drawFrame()
         XFillRectangle(display, canvas, context, markerX, height - marker - 2, static_cast<unsigned>(marker),
                        static_cast<unsigned>(marker));
 
+        // The name box sits low in the middle of the bars, where the client's notices (top left), speaker
+        // bar (top right), page arrows (sides) and name strip (bottom left) leave it readable.
+        // Too small a window for both lines keeps the name only, with the bars above it still showing.
+        const bool twoLines = barsHeight >= 100;
+        const int boxHeight = twoLines ? 40 : 20;
+        const int boxWidth = std::min(width - 12, 240);
+        const int boxX = (width - boxWidth) / 2;
+        const int boxY = std::max(0, barsHeight - boxHeight - 6);
         XSetForeground(display, context, pixelOf(attributes, {0, 0, 0}));
-        XFillRectangle(display, canvas, context, 6, 6, static_cast<unsigned>(std::min(width - 12, 240)), 40);
+        XFillRectangle(display, canvas, context, boxX, boxY, static_cast<unsigned>(boxWidth),
+                       static_cast<unsigned>(boxHeight));
         const Rgb white{255, 255, 255};
-        connection->drawText(canvas, context, attributes, 12, 22, picture.title, white);
-        connection->drawText(canvas, context, attributes, 12, 40, picture.subtitle, white);
+        connection->drawText(canvas, context, attributes, boxX + 6, boxY + 15, picture.title, white);
+        if (twoLines)
+            connection->drawText(canvas, context, attributes, boxX + 6, boxY + 33, picture.subtitle, white);
         connection->drawText(canvas, context, attributes, 12, barsHeight + 16,
                              "frame " + std::to_string(frame), white);
 

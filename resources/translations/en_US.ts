@@ -860,6 +860,14 @@
         <source>本地录制</source>
         <translation>Local recording</translation>
     </message>
+    <message>
+        <source>上一页</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>Next page</translation>
+    </message>
 </context>
 <context>
     <name>MeetingSettings</name>

@@ -860,6 +860,14 @@
         <source>本地录制</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>上一页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MeetingSettings</name>

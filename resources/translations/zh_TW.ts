@@ -860,6 +860,14 @@
         <source>本地录制</source>
         <translation>本機錄製</translation>
     </message>
+    <message>
+        <source>上一页</source>
+        <translation>上一頁</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation>下一頁</translation>
+    </message>
 </context>
 <context>
     <name>MeetingSettings</name>

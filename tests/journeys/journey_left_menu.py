@@ -26,6 +26,17 @@ with Journey(__file__) as j:
     j.click(j.find("会议", role="check box", within=home))
     j.wait_until(lambda: lit(j, home) == ["会议"], 5, f"only 会议 lit again: {lit(j, home)}")
 
+    # The meeting reminder 20 s after sign-in is answered before the menu's windows are tried.
+    j.wait_log(r"upcoming meeting .* announced", timeout=30)
+    reminder = j.wait_window("ScheduleMeetingDialog", timeout=10)
+    j.click(j.find("我知道了", role="push button", within=reminder))
+    j.wait_window_gone("ScheduleMeetingDialog")
+    # So is the announcement that waited for it.
+    j.wait_log(r"onAnnouncementWebHeight show \d+", timeout=30)
+    announcement = j.wait_window("NoticeCenterWeb", timeout=10)
+    j.click(j.find("关闭", within=announcement))
+    j.wait_window_gone("NoticeCenterWeb")
+
     j.click(j.find("消息中心", role="check box", within=home))
     centre = j.wait_window("NoticeCenterWeb")
     j.wait_until(lambda: lit(j, home) == ["会议", "消息中心"], 5, f"the bell lit while open: {lit(j, home)}")

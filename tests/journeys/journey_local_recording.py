@@ -36,7 +36,10 @@ with Journey(__file__) as j:
     stop_local = j.find("停止本地录制", within=meeting, timeout=5)
     j.shot("stop-menu")
     j.click(stop_local)
-    j.wait_text("本地录制视频已保存指定文件夹", timeout=5)
+    # The notice shows for three seconds: it is found by its window first, then read.
+    notice = j.wait_window("recordFinishNotice", timeout=5)
+    j.check(meeting.contains(notice), f"the notice shows inside the meeting window: {notice}")
+    j.wait_text("本地录制视频已保存指定文件夹", within=notice, timeout=3)
     j.find("开始录制", within=meeting, timeout=5)
     j.shot("saved")
     files = recordings(j)

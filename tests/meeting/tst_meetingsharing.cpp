@@ -100,6 +100,7 @@ private slots:
     void contentStates();
     void remoteWhiteboardStopsTheShareWithoutStartingAnother();
     void toolbarStopClosesTheWhiteboardOrTheShare();
+    void stoppedShareBringsBackTheGalleryChosenBefore();
     void toolbarButtons_data();
     void toolbarButtons();
     void secondCloseWithinASecondIsIgnored();
@@ -451,6 +452,24 @@ void TestMeetingSharing::toolbarStopClosesTheWhiteboardOrTheShare()
     QCOMPARE(m_kit->callCount("stopContentCapture"), 1);
     QCOMPARE(m_kit->callCount("stopContentSharing"), 1);
     QCOMPARE(share().shareKind, 0);
+}
+
+void TestMeetingSharing::stoppedShareBringsBackTheGalleryChosenBefore()
+{
+    OvVideoContainerWidget *grid = Access::videoContainer(window());
+    grid->setPageCount(3);
+    grid->setPage(3);
+    grid->setLayoutMode(1, false);
+    Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
+    playContentState(1);
+    QCOMPARE(grid->layoutMode(), 1);
+
+    Access::toolbarAction(window(), 512);
+    playContentState(0);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(share().shareKind, 0);
+    QCOMPARE(grid->layoutMode(), 1);
+    QCOMPARE(grid->layoutPageNum(), 3);
 }
 
 void TestMeetingSharing::toolbarButtons_data()

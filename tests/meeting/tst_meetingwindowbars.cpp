@@ -155,6 +155,8 @@ private slots:
     void farEndCameraOrigin_data();
     void farEndCameraOrigin();
     void hostSubtitleTakesItsColours();
+    void bottomSubtitleLeavesTheVideoAboveIt_data();
+    void bottomSubtitleLeavesTheVideoAboveIt();
     void chatBadgeNeverInContentOnlyMode_data();
     void chatBadgeNeverInContentOnlyMode();
     void liveExitButtonNamesWhoseLiveItIs();
@@ -448,6 +450,46 @@ void TestMeetingWindowBars::hostSubtitleTakesItsColours()
     caption.action = "cancel";
     window()->onConfCaptionChanged(caption);
     QVERIFY(!bar->isVisibleTo(window()));
+}
+
+void TestMeetingWindowBars::bottomSubtitleLeavesTheVideoAboveIt_data()
+{
+    QTest::addColumn<QByteArray>("location");
+    QTest::addColumn<bool>("reserved");
+    QTest::newRow("bottom") << QByteArray("bottom") << true;
+    QTest::newRow("top") << QByteArray("top") << false;
+    QTest::newRow("middle") << QByteArray("middle") << false;
+}
+
+void TestMeetingWindowBars::bottomSubtitleLeavesTheVideoAboveIt()
+{
+    QFETCH(QByteArray, location);
+    QFETCH(bool, reserved);
+    window()->show();
+    QWidget *grid = window()->findChild<QWidget *>(QStringLiteral("OvVideoContainerWidget"));
+    QVERIFY(grid);
+    OvConfCaption caption;
+    caption.action = "show";
+    caption.content = "欢迎参加会议";
+    caption.location = location.constData();
+    caption.backgroundColor = "#102030";
+    caption.fontColor = "#FFFFFF";
+    caption.transparency = "50";
+    m_kit->play({[&caption](IRookSDKCallbacks &c) { c.onConfCaptionChanged(caption); }});
+    SubtitleBar *bar = MeetingWindowBarsAccess::subtitleBar(window());
+    QVERIFY(bar && !bar->isHidden());
+    // The band lies on the banner, which covers the video holder the grid fills.
+    QWidget *holder = window()->findChild<QWidget *>(QStringLiteral("video_holder"));
+    QVERIFY(holder);
+    const QRect band = bar->geometry();
+    const QRect video(grid->mapTo(holder, grid->contentsRect().topLeft()), grid->contentsRect().size());
+    QCOMPARE(video.intersects(band), !reserved);
+    if (reserved)
+        QCOMPARE(video.bottom() + 1, band.top());
+
+    caption.action = "cancel";
+    window()->onConfCaptionChanged(caption);
+    QCOMPARE(grid->contentsRect(), grid->rect());
 }
 
 void TestMeetingWindowBars::chatBadgeNeverInContentOnlyMode_data()

@@ -58,6 +58,7 @@ private slots:
     void microphoneIconByFirstMatch();
     void barFollowsTheMeetingWindowUntilDragged();
     void reportsFromTheEngineStayTwoSecondsAfterTheLast();
+    void namesEndInsideTheBar();
     void microphoneClickByMuteFlag_data();
     void microphoneClickByMuteFlag();
     void minimisingForSharingHidesAndTheSettingRules();
@@ -162,27 +163,28 @@ void TestOvSpeakerBar::microphoneIconByFirstMatch()
 
 void TestOvSpeakerBar::barFollowsTheMeetingWindowUntilDragged()
 {
+    const int w = bar->width();
     QWidget meeting;
     meeting.setGeometry(100, 100, 800, 600);
     meeting.installEventFilter(bar);
     QMoveEvent moved(QPoint(100, 100), QPoint(0, 0));
     QCoreApplication::sendEvent(&meeting, &moved);
-    QCOMPARE(bar->pos(), QPoint(100 + 800 - 13 - 240, 146));
+    QCOMPARE(bar->pos(), QPoint(100 + 800 - 13 - w, 146));
     OvCombineMoveWindowEvent dragged(QPoint(50, 60), true);
     QCoreApplication::sendEvent(&meeting, &dragged);
-    QCOMPARE(bar->pos(), QPoint(50 + 800 - 240 - 12, 106));
+    QCOMPARE(bar->pos(), QPoint(50 + 800 - w - 12, 106));
 
     QEvent maximised(QEvent::Type(OvFramelessEvent::Maximized));
     QCoreApplication::sendEvent(&meeting, &maximised);
     const QRect screen = meeting.screen()->geometry();
-    QCOMPARE(bar->pos(), QPoint(screen.right() - 6 - 240, screen.top() + 40));
+    QCOMPARE(bar->pos(), QPoint(screen.right() - 6 - w, screen.top() + 40));
     // Full screen ignores moves until the window is normal again.
     QCoreApplication::sendEvent(&meeting, &moved);
-    QCOMPARE(bar->pos(), QPoint(screen.right() - 6 - 240, screen.top() + 40));
+    QCOMPARE(bar->pos(), QPoint(screen.right() - 6 - w, screen.top() + 40));
     QEvent normal(QEvent::Type(OvFramelessEvent::Normal));
     QCoreApplication::sendEvent(&meeting, &normal);
     QCoreApplication::sendEvent(&meeting, &moved);
-    QCOMPARE(bar->pos(), QPoint(647, 146));
+    QCOMPARE(bar->pos(), QPoint(100 + 800 - 13 - w, 146));
 
     QMouseEvent drag(QEvent::MouseMove, QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(bar, &drag);
@@ -195,8 +197,8 @@ void TestOvSpeakerBar::barFollowsTheMeetingWindowUntilDragged()
     bar->on_sigAcceptCall(true);
     QVERIFY(!bar->userMoved());
     QVERIFY(bar->isVisible());
-    QCOMPARE(bar->pos(), QPoint(747, 146));
-    QCOMPARE(bar->size(), QSize(240, 36));
+    QCOMPARE(bar->pos(), QPoint(200 + 800 - 13 - w, 146));
+    QCOMPARE(bar->size(), QSize(w, 36));
 }
 
 void TestOvSpeakerBar::reportsFromTheEngineStayTwoSecondsAfterTheLast()
@@ -239,6 +241,31 @@ void TestOvSpeakerBar::reportsFromTheEngineStayTwoSecondsAfterTheLast()
     bar->onDataChanged(DataEvent_ConfMgmt);
     report({{"700001@SOFT", "Alice Zhang"}});
     QCOMPARE(bar->speakerText(), QStringLiteral("无"));
+}
+
+// "正在讲话：" and the names' width must fit between the bar's margins: nothing of the names is cut off.
+void TestOvSpeakerBar::namesEndInsideTheBar()
+{
+    play([](RookSDK::IRookSDKCallbacks &callbacks) {
+        RookSDK::OvSpeakersInfoPut alice;
+        alice.callUri = "700001@SOFT";
+        alice.displayName = "Alice Zhang";
+        RookSDK::OvSpeakersInfoPut bob;
+        bob.callUri = "700002@SOFT";
+        bob.displayName = "Bob Li";
+        const RookSDK::OvSpeakersInfoPut entries[] = {alice, bob};
+        RookSDK::OvArray<RookSDK::OvSpeakersInfoPut> array(entries, 2);
+        callbacks.onSpeakersChanged(array);
+    });
+    bar->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bar));
+    const auto *label = bar->findChild<QLabel *>(QStringLiteral("label"));
+    const auto *names = bar->findChild<QLabel *>(QStringLiteral("label_name"));
+    const QRect namesInBar(names->mapTo(bar, QPoint(0, 0)), names->size());
+    QCOMPARE(label->width(), label->sizeHint().width());
+    QVERIFY2(namesInBar.right() <= bar->width() - 1 - 5, qPrintable(QString::number(namesInBar.right())));
+    QVERIFY(QFontMetrics(names->font()).horizontalAdvance(bar->speakerText()) <= names->width());
+    QVERIFY(bar->width() >= 240 && bar->width() <= 255);
 }
 
 void TestOvSpeakerBar::microphoneClickByMuteFlag_data()

@@ -155,6 +155,8 @@ private slots:
 
     void layoutEvents_data();
     void layoutEvents();
+    void shareEndBringsBackTheLayoutChosenBefore_data();
+    void shareEndBringsBackTheLayoutChosenBefore();
     void layoutRequests_data();
     void layoutRequests();
     void requestPointsIntoTheWindowsIdText();
@@ -166,6 +168,7 @@ private slots:
     void doubleClickOnTheOwnPreviewBeyondPage2DoesNothing();
     void answerWhileOnHoldShowsOnlyTheOwnPreview();
     void answerOfAnotherModeLeavesTheLock();
+    void answerWithoutThisWindowKeepsTheGrid();
 };
 
 void TestOvLayoutController::layoutEvents_data()
@@ -241,6 +244,63 @@ void TestOvLayoutController::layoutEvents()
     road.layout->handleLayoutEvent(event);
     QCOMPARE(road.container->layoutMode(), mode);
     QCOMPARE(!road.takeRequests().isEmpty(), requested);
+}
+
+void TestOvLayoutController::shareEndBringsBackTheLayoutChosenBefore_data()
+{
+    QTest::addColumn<int>("chosenMode");
+    QTest::addColumn<int>("chosenPage");
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("gallery, own screen") << 1 << 2 << "screen" << 1 << 2;
+    QTest::newRow("gallery page 3, own screen, another chairman")
+        << 12 << 3 << "screen,otherChairman" << 1 << 3;
+    QTest::newRow("gallery, whiteboard, another chairman") << 1 << 2 << "otherChairman" << 1 << 2;
+    QTest::newRow("gallery, locked during the share") << 1 << 2 << "screen,lock" << 1 << 2;
+    QTest::newRow("gallery, speaker chosen during the whiteboard")
+        << 1 << 2 << "otherChairman,speaker" << 2 << 1;
+    QTest::newRow("gallery, content-only window") << 1 << 2 << "screen,windowMode1" << 5 << 1;
+    QTest::newRow("speaker, own screen") << 0 << 1 << "screen" << 0 << 1;
+    QTest::newRow("speaker, whiteboard, another chairman") << 0 << 1 << "otherChairman" << 2 << 1;
+}
+
+// A local share switches the grid to the gallery; its end comes back to what the user had before.
+void TestOvLayoutController::shareEndBringsBackTheLayoutChosenBefore()
+{
+    QFETCH(int, chosenMode);
+    QFETCH(int, chosenPage);
+    QFETCH(QString, situation);
+    QFETCH(int, mode);
+    QFETCH(int, page);
+
+    LayoutRoad road;
+    const QStringList facts = situation.split(',', Qt::SkipEmptyParts);
+    road.setMeeting(30, 30, facts.contains("otherChairman"));
+    road.container->setPageCount(4);
+    road.container->setLayoutMode(chosenMode, false);
+    road.container->setPage(chosenPage);
+    if (facts.contains("windowMode1"))
+        road.data()->setWindowMode(OvMK::OvMeetingMode_ShareJoinMeeting);
+    const int kind = facts.contains("screen") ? 2 : 1;
+    road.data()->shareState().shareKind = kind;
+    road.data()->shareState().localShareKind = kind;
+    road.layout->handleLayoutEvent(OvLayoutController::LayoutEvent_LocalShareStarted);
+    if (facts.contains("lock")) {
+        road.container->setLayoutMode(8, false);
+        road.banner.showNotify(OvLayoutBanner::Notify_ScreenLocked);
+    }
+    if (facts.contains("speaker"))
+        road.container->setLayoutMode(0, false);
+    road.data()->shareState().shareKind = 0;
+    road.takeRequests();
+
+    road.layout->handleLayoutEvent(OvLayoutController::LayoutEvent_LocalShareEnded);
+    QCOMPARE(road.container->layoutMode(), mode);
+    QCOMPARE(road.container->layoutPageNum(), page);
+    QVERIFY(!road.banner.notices.contains(OvLayoutBanner::Notify_ScreenLocked));
+    QVERIFY(!road.takeRequests().isEmpty());
 }
 
 void TestOvLayoutController::layoutRequests_data()
@@ -484,6 +544,25 @@ void TestOvLayoutController::answerOfAnotherModeLeavesTheLock()
     QCOMPARE(road.container->layoutMode(), 1);
     QVERIFY(road.banner.notices.isEmpty());
     QCOMPARE(road.container->cellCount(), 1);
+}
+
+// A request made while the meeting window was minimised left it out; its late answer must not undo the
+// gallery page asked for since.
+void TestOvLayoutController::answerWithoutThisWindowKeepsTheGrid()
+{
+    LayoutRoad road;
+    road.setMeeting(30, 30);
+    road.container->setPageCount(3);
+    road.container->setPage(3);
+    road.container->setLayoutMode(1, false);
+    road.layOutStreams();
+    QSignalSpy changed(road.layout.get(), &OvLayoutController::sigLayoutChanged);
+
+    road.layout->applyStreamList(OvLayoutResponse());
+    QCOMPARE(road.container->layoutMode(), 1);
+    QCOMPARE(road.container->layoutPageNum(), 3);
+    QCOMPARE(road.container->cellCount(), 3);
+    QCOMPARE(changed.count(), 0);
 }
 
 TAMARO_TEST_MAIN(TestOvLayoutController)

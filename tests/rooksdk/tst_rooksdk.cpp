@@ -43,6 +43,7 @@ private slots:
     void openMeetingHasRosterAndStreams();
     void callingAParticipantRingsThenBringsThatPersonOnly();
     void layoutRequestPlacesStreamsInTheWindow();
+    void pagingBackToTheFirstPageAnswersTheSpeakerView();
     void eachLayoutWindowGetsItsOwnCells();
     void largeMeetingsPageThroughTheGallery();
     void unreadableParticipantCountKeepsTheNamedThree();
@@ -420,7 +421,7 @@ void TestRookSdk::layoutRequestPlacesStreamsInTheWindow()
     RookSDK::OvUnityLayoutRequest gallery;
     gallery.windowId = "4242";
     gallery.layoutMode = static_cast<RookSDK::OvUnityLayoutMode>(12); // gallery, paged
-    gallery.pageIndex = 0;
+    gallery.pageIndex = 1;                                            // its first page
     gallery.cellsPerPage = 8;
     const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> requests(&gallery, 1);
     const std::size_t before = recorder.named("onVideoStreamChanged").size();
@@ -434,6 +435,32 @@ void TestRookSdk::layoutRequestPlacesStreamsInTheWindow()
     QCOMPARE(streams.items[1], std::string("Alice Zhang|4242|11|1|0|5"));
     QCOMPARE(streams.items[2], std::string("Bob Li|4242|12|1|0|5"));
     QCOMPARE(QString::fromStdString(streams.items[3]), QStringLiteral("陈晨|4242|13|1|0|1"));
+}
+
+void TestRookSdk::pagingBackToTheFirstPageAnswersTheSpeakerView()
+{
+    signIn();
+    const unsigned pool[] = {11, 12, 13};
+    const RookSDK::OvArray<unsigned int> windows(pool, 3);
+    engine->setRenderResources(&windows);
+    connectTo("100200300", "");
+
+    RookSDK::OvUnityLayoutRequest home;
+    home.windowId = "4242";
+    home.layoutMode = static_cast<RookSDK::OvUnityLayoutMode>(12);
+    home.pageIndex = 0;
+    home.cellsPerPage = 8;
+    const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> requests(&home, 1);
+    const std::size_t before = recorder.named("onVideoStreamChanged").size();
+    engine->changeLayout(&requests);
+    QTRY_VERIFY(recorder.named("onVideoStreamChanged").size() > before);
+
+    const EngineEvent streams = recorder.last("onVideoStreamChanged");
+    QCOMPARE(streams.count, 4);
+    // The active speaker large, the others below it, answered as the speaker layout.
+    QCOMPARE(streams.items[0], std::string("Alice Zhang|4242|11|0|0|5"));
+    QCOMPARE(QString::fromStdString(streams.items[1]), QStringLiteral("演示用户|4242|0|0|8|5"));
+    QCOMPARE(QString::fromStdString(streams.items[3]), QStringLiteral("陈晨|4242|13|0|0|1"));
 }
 
 void TestRookSdk::eachLayoutWindowGetsItsOwnCells()

@@ -2,9 +2,11 @@
 #include <ovapplicationobserver.h>
 
 #include <logging.h>
+#include <ovavatarcache.h>
 #include <ovawakeevent.h>
 #include <oveventbus.h>
 #include <ovhookmanager.h>
+#include <ovthemeconfig.h>
 #include <rooksdkadaptor.h>
 #include <testenvironment.h>
 
@@ -176,6 +178,17 @@ private slots:
         app()->setSystemRequiredFlag(OvSystemInfo::DisplayRequired, false);
         QCOMPARE(OvSystemInfo::systemRequiredFlags(),
                  OvSystemInfo::SystemRequiredFlags(OvSystemInfo::SystemRequired));
+    }
+
+    void nameAvatarsTakeTheThemeColour()
+    {
+        QVERIFY(QResource::registerResource(qEnvironmentVariable("TAMARO_BIN_DIR") + "/OvMeetingkit.rcc"));
+        OvThemeConfig::instance()->load();
+        const QColor theme = OvThemeConfig::instance()->color(QStringLiteral("B1"));
+        QVERIFY(theme.isValid());
+        const QImage avatar =
+            OvAvatarCache::makeTextAvatar(QStringLiteral("Alice"), QSize(72, 72), false).toImage();
+        QCOMPARE(avatar.pixelColor(1, 1), theme);
     }
 
     void appLanguageFollowsTheInterfaceLanguage_data()

@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""What lies over the video tiles leaves them readable: the speak request beside, not over, the top-left
+participant's name; the speaker bar's names inside it; the own tile with its camera off shows the name
+avatar in the theme's blue with the name strip, as the others do."""
+
+from journey import Journey, Rect, demo_link, near
+from tiles import name_strips, pitch, settled, shows_bars, tile_of
+
+NAMES = ["演示用户", "Alice Zhang", "Bob Li", "陈晨"]
+THEME_BLUE = (0x1D, 0x6F, 0xE0)
+
+
+def name_box(tile):
+    """Where the stand-in's picture writes the participant's name: low in the middle of the bars."""
+    width = min(tile.w - 12, 240)
+    bars = tile.h * 3 // 4
+    return Rect(tile.x + (tile.w - width) // 2, tile.y + bars - 46, width, 40)
+
+
+def blue_pixels(j, rect):
+    image = j.capture(rect)
+    return sum(1 for pixel in image.getdata() if near(pixel, THEME_BLUE, 30))
+
+
+def gallery(j, meeting):
+    def laid_out():
+        strips = name_strips(j, NAMES, meeting)
+        lefts, tops = {s.x for s in strips.values()}, {s.y for s in strips.values()}
+        if len(strips) != 4 or len(lefts) != 2 or len(tops) != 2:
+            return None
+        return {name: (s.x, s.y, s.w, s.h) for name, s in strips.items()}
+    settled(j, laid_out, "the gallery with all four names, settled")
+    strips = name_strips(j, NAMES, meeting)
+    width, height = pitch(list(strips.values()))
+    return {name: tile_of(strip, width, height) for name, strip in strips.items()}, strips
+
+
+with Journey(__file__) as j:
+    j.launch(demo_link(number="100200300"))
+    meeting = j.wait_window("MeetingWindow", timeout=20)
+    joined = j.log_mark()
+    j.wait_log(r"call 100200300 connected")
+    j.click(j.find("窗口布局", within=meeting))
+    j.click(j.find("宫格视图"))
+    tiles, strips = gallery(j, meeting)
+    own = tiles["演示用户"]
+    j.check(own.x < tiles["Alice Zhang"].x and own.y < tiles["Bob Li"].y, f"the own tile is top left: {tiles}")
+    j.wait_until(lambda: shows_bars(j, own), 10, "the own camera's picture")
+    j.shot("gallery")
+
+    # Bob Li's request to speak (10 s in) stacks at the top left, clear of the name in the picture.
+    notice = j.wait_text("Bob Li申请发言", within=meeting, timeout=15)
+    box = name_box(own)
+    j.check(not notice.intersects(box), f"the request {notice} leaves the name {box} readable")
+    for other in j.find_all(role="push button", within=meeting, match="详情"):
+        j.check(not other.intersects(box), f"the request's button {other} leaves the name {box} readable")
+    j.shot("speak-request")
+
+    # The speaker bar names Alice Zhang and Bob Li (speaking from 8 s) within its own edges.
+    bar = next(w for w in j.windows() if w.role == "OvSpeakerBar")
+    names = j.wait_until(lambda: next(iter(j.find_all(role="label", within=bar, match="Alice Zhang、")), None),
+                         10, "both speakers in the speaker bar")
+    j.check(names.x + names.w <= bar.x + bar.w - 4, f"the names {names} end inside the bar {bar}")
+    j.check(names.name == "Alice Zhang、Bob Li" or names.name.endswith("…"),
+            f"the names are whole or elided with '…': {names.name!r}")
+    j.shot("speaker-bar")
+
+    # The own camera off: the tile shows the name avatar in the theme's blue and keeps its name strip.
+    tiles, strips = gallery(j, meeting)
+    own = tiles["演示用户"]
+    j.click(j.find("关闭摄像头", within=meeting))
+    j.wait_log(r"setVideoMute", after=joined)
+    j.wait_until(lambda: not shows_bars(j, own), 5, "the own picture gone")
+    j.wait_until(lambda: blue_pixels(j, own) > 400, 5, f"the name avatar in the theme's blue in {own}")
+    j.check(name_strips(j, ["演示用户"], meeting), "the own name strip stays")
+    others = tiles["陈晨"]
+    if not shows_bars(j, others):
+        j.check(blue_pixels(j, others) > 400, f"陈晨's avatar in the same blue in {others}")
+    j.shot("own-camera-off")
