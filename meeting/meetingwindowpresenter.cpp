@@ -9,6 +9,7 @@
 #include <ovmeetingdataprovider.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
+#include <whiteboardpresenter.h>
 
 MeetingWindowPresenter::MeetingWindowPresenter(RookSdkAdaptor *adaptor, IMeetingController *controller,
                                                MeetingWindow *window)
@@ -17,6 +18,11 @@ MeetingWindowPresenter::MeetingWindowPresenter(RookSdkAdaptor *adaptor, IMeeting
     , m_controller(controller)
     , m_window(window)
 {}
+
+WhiteboardPresenter *MeetingWindowPresenter::makeWhiteboardPresenter() const
+{
+    return new WhiteboardPresenter(m_adaptor);
+}
 
 void MeetingWindowPresenter::connectEngineSignals(bool withCaptionLanguage)
 {

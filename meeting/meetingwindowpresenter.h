@@ -13,6 +13,7 @@ class IMeetingController;
 class MeetingStateWidget;
 class MeetingWindow;
 class RookSdkAdaptor;
+class WhiteboardPresenter;
 namespace RookSDK {
 struct OvConfMgmtInfo;
 struct OvTranlationSource;
@@ -33,8 +34,8 @@ class MeetingWindowPresenter : public QObject
     Q_OBJECT
 public:
     MeetingWindowPresenter(RookSdkAdaptor *adaptor, IMeetingController *controller, MeetingWindow *window);
-    // The adaptor the window's own drawing windows talk to.
-    RookSdkAdaptor *adaptor() const { return m_adaptor; }
+    // A new whiteboard window's road to the engine's whiteboard channel; the window takes it over.
+    WhiteboardPresenter *makeWhiteboardPresenter() const;
 
     // The adaptor's reports in the window's wiring order; the caption-language result only outside
     // content-only mode.

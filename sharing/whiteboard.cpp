@@ -1,6 +1,7 @@
 #include "whiteboard.h"
 
 #include "painttoolbar.h"
+#include "whiteboardpresenter.h"
 #include "whiteboardtool.h"
 
 #include <applanguage.h>
@@ -11,7 +12,6 @@
 #include <ovsysteminfo.h>
 #include <ovthemeconfig.h>
 #include <ovuicompat.h>
-#include <rooksdkadaptor.h>
 #include <windowutils.h>
 
 #include <QCloseEvent>
@@ -24,10 +24,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
-#include <QUuid>
 #include <QVBoxLayout>
-
-#include <vector>
 
 namespace {
 const QColor kBoardColour(235, 235, 235);
@@ -79,9 +76,9 @@ QCursor toolCursor(int tool)
 }
 } // namespace
 
-whiteboard::whiteboard(QWidget *parent, RookSdkAdaptor *adaptor)
+whiteboard::whiteboard(QWidget *parent, WhiteboardPresenter *presenter)
     : BaseFramelessWidget(parent)
-    , m_adaptor(adaptor ? adaptor : RookSdkAdaptor::getInstance())
+    , m_presenter(presenter ? presenter : new WhiteboardPresenter(nullptr))
     , m_saveFolder(QStandardPaths::standardLocations(QStandardPaths::DownloadLocation).value(0))
 {
     buildForm();
@@ -99,11 +96,9 @@ whiteboard::whiteboard(QWidget *parent, RookSdkAdaptor *adaptor)
     setAttribute(Qt::WA_TranslucentBackground, false);
     enableShadowEffect(false);
 
-    if (m_adaptor) {
-        connect(m_adaptor, &RookSdkAdaptor::sigWhiteboardReceiveLine, this,
-                &whiteboard::onWhiteboardRecvLine);
-        connect(m_adaptor, &RookSdkAdaptor::sigWhiteboardClean, this, &whiteboard::onWhiteboardClean);
-    }
+    m_presenter->setParent(this);
+    connect(m_presenter, &WhiteboardPresenter::lineReceived, this, &whiteboard::onWhiteboardRecvLine);
+    connect(m_presenter, &WhiteboardPresenter::cleaned, this, &whiteboard::onWhiteboardClean);
     setStyleSheet(readTextFile(QStringLiteral(":/stylesheet/style_whiteboard.qss")));
 
     m_pen.setCapStyle(Qt::RoundCap);
@@ -355,29 +350,8 @@ void whiteboard::sendLine(const OvUI::UILine &line)
 {
     OvUI::UILine scaled = line;
     scaled.scalePoints(1000.0f / float(width()), 1000.0f / float(height()));
-    std::vector<RookSDK::OvPoint> points;
-    points.reserve(size_t(scaled.points.size()));
-    for (const QPoint &point : scaled.points)
-        points.push_back(RookSDK::OvPoint{point.x(), point.y()});
-    const QByteArray colour =
-        line.width == Eraser ? QByteArrayLiteral("#00000000") : (line.color + QStringLiteral("ff")).toUtf8();
-    const QByteArray lineId = QUuid::createUuid()
-                                  .toString()
-                                  .remove(QLatin1Char('{'))
-                                  .remove(QLatin1Char('}'))
-                                  .remove(QLatin1Char('-'))
-                                  .toUtf8();
-    RookSDK::OvLine out;
-    out.width = line.width;
-    out.color = colour.constData();
-    out.target = nullptr;
-    out.lineId = lineId.constData();
-    out.points = points.data();
-    out.pointCount = int(points.size());
-    out.finished = line.finished;
-    out.whiteboardFlag = false;
-    if (m_adaptor)
-        m_adaptor->sendWhiteboardLine(out);
+    scaled.color = line.width == Eraser ? QStringLiteral("#00000000") : line.color + QStringLiteral("ff");
+    m_presenter->sendLine(scaled);
 }
 
 // --- Strokes from the engine ---
@@ -388,7 +362,7 @@ void whiteboard::onWhiteboardRecvLine(OvUI::UILine line)
         m_immediateRepaint = false;
         return;
     }
-    if (m_adaptor && line.owner == m_adaptor->getLocalCalluri() && !m_acceptOwnLines) {
+    if (line.owner == m_presenter->localCallUri() && !m_acceptOwnLines) {
         logMessage("UI", 2, "%s [PAINT] limit paint !!! don't draw local lines",
                    "whiteboard::onWhiteboardRecvLine");
         return;
@@ -423,13 +397,7 @@ void whiteboard::requestHistory()
 {
     logMessage("UI", 2, "%s [PAINT] getAllLines", "whiteboard::requestHistory");
     m_acceptOwnLines = true;
-    RookSDK::OvLine request;
-    request.color = nullptr;
-    request.target = nullptr;
-    request.lineId = nullptr;
-    request.whiteboardFlag = true;
-    if (m_adaptor)
-        m_adaptor->sendWhiteboardLine(request);
+    m_presenter->requestHistory();
     QTimer::singleShot(kOwnLinesWindowMs, this, [this] { m_acceptOwnLines = false; });
     m_awaitingHistory = false;
 }
@@ -439,8 +407,7 @@ void whiteboard::requestHistory()
 void whiteboard::onSendAction(int num)
 {
     if (num == Clean) {
-        if (m_adaptor)
-            m_adaptor->cleanWhiteboard();
+        m_presenter->clean();
         return;
     }
     m_currentTool = num;
@@ -481,8 +448,7 @@ void whiteboard::onCloseWhiteboard()
 
 void whiteboard::onClose()
 {
-    if (m_adaptor)
-        m_adaptor->stopWhiteboard();
+    m_presenter->stop();
     emit closewhiteboard();
 }
 

@@ -13,11 +13,12 @@
 class ImageButton;
 class QFileDialog;
 class QLabel;
-class RookSdkAdaptor;
+class WhiteboardPresenter;
 class whiteboard_tool;
 
 // The whiteboard window on which everybody in the meeting draws. Strokes drawn here go to the engine's
-// whiteboard channel and strokes from there are painted into the same retained surface, which only a
+// whiteboard channel through its presenter, which it owns, and strokes from there are painted into the same
+// retained surface, which only a
 // resize, a screen change or a clean draws again. Its floating toolbar picks the tool and colour; the
 // board saves its surface as a PNG picture. No close request closes the window: the meeting window
 // discards it when the share ends. GUI thread only.
@@ -28,7 +29,7 @@ public:
     // Tool numbers, also the width of local strokes.
     enum Tool { Clean = 0, Pencil = 2, Highlighter = 15, Eraser = 25 };
 
-    explicit whiteboard(QWidget *parent = nullptr, RookSdkAdaptor *adaptor = nullptr);
+    explicit whiteboard(QWidget *parent = nullptr, WhiteboardPresenter *presenter = nullptr);
     ~whiteboard() override;
 
     bool setSavePicturePath(const QString &path);
@@ -89,7 +90,7 @@ private:
     QPoint surfaceOrigin() const;
     int titleHeight() const;
 
-    RookSdkAdaptor *m_adaptor = nullptr;
+    WhiteboardPresenter *m_presenter = nullptr;
     QWidget *m_title = nullptr;
     QLabel *m_label = nullptr;
     ImageButton *m_min = nullptr;

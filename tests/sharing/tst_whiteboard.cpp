@@ -3,6 +3,7 @@
 
 #include <painttoolbar.h>
 #include <whiteboard.h>
+#include <whiteboardpresenter.h>
 #include <whiteboardtool.h>
 
 #include <QLabel>
@@ -95,6 +96,7 @@ private slots:
     void ownStrokesAreDrawnOnlyRightAfterTheRequest();
     void aStrokeInPiecesGoesOnFromWhereItStopped();
     void aCleanEmptiesTheBoard();
+    void theChannelsStrokesAndCleansReachTheBoard();
     void clearingAsksFirst();
     void closingForEverybodyNeedsTheRight();
     void aCloseRequestLeavesTheBoardOpen();
@@ -125,7 +127,7 @@ void TestWhiteboard::init()
     }});
     deliver();
     m_engine->clearCalls();
-    m_board = std::make_unique<whiteboard>(nullptr, m_adaptor.get());
+    m_board = std::make_unique<whiteboard>(nullptr, new WhiteboardPresenter(m_adaptor.get()));
 }
 
 void TestWhiteboard::cleanup()
@@ -298,6 +300,30 @@ void TestWhiteboard::aCleanEmptiesTheBoard()
     m_board->repaint();
     QVERIFY(allBoard(m_board->surface()));
     QCOMPARE(m_board->remoteLineCount(), 0);
+}
+
+void TestWhiteboard::theChannelsStrokesAndCleansReachTheBoard()
+{
+    m_board->show();
+    QVERIFY(QTest::qWaitFor([this] { return !m_board->awaitingHistory(); }, kHistoryWaitMs));
+    const OvPoint points[] = {{100, 700}, {900, 700}};
+    m_engine->playOnWorkerThread({[&points](IRookSDKCallbacks &c) {
+        IOvPaintLineParam line;
+        line.width = 2;
+        line.colour = "#ff6666ff";
+        line.owner = "bob@pc";
+        line.points = OvArray<OvPoint>(points, 2);
+        line.finished = true;
+        c.onWhiteboardReceiveLine(line);
+    }});
+    QTRY_COMPARE(m_board->remoteLineCount(), 1);
+    const QPoint middle(int(500 * float(m_board->width()) / 1000.0f),
+                        int(700 * float(m_board->height()) / 1000.0f));
+    QVERIFY(inkedNear(m_board->surface(), middle + boardOffset() - m_board->surfaceRect().topLeft(),
+                      QColor(0xff, 0x66, 0x66)));
+    m_engine->playOnWorkerThread({[](IRookSDKCallbacks &c) { c.onWhiteboardClean(); }});
+    QTRY_COMPARE(m_board->remoteLineCount(), 0);
+    QVERIFY(allBoard(m_board->surface()));
 }
 
 void TestWhiteboard::clearingAsksFirst()
