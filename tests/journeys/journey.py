@@ -125,6 +125,9 @@ class Journey:
         self.shots = 0
         self.started = time.monotonic()
         self._atspi = None
+        self._log_path = None
+        self._log_read = 0
+        self._log = ""
 
     # ----- set-up and tear-down -----
 
@@ -448,7 +451,7 @@ class Journey:
         """Saves what the screen shows as the journey's next step."""
         self.shots += 1
         path = os.path.join(self.out, f"{self.shots:02d}-{re.sub(r'[^A-Za-z0-9_-]+', '-', label)}.png")
-        self.capture().save(path)
+        self.capture().save(path, compress_level=1)  # fast: a journey saves many
         return path
 
     def pixel(self, x, y):
@@ -476,11 +479,19 @@ class Journey:
         return None
 
     def log_text(self):
-        path = self.log_path()
-        if not path:
-            return ""
-        with open(path, encoding="utf-8", errors="replace") as log:
-            return log.read()
+        """The engine's log so far; each call reads only what was added since the last."""
+        if self._log_path is None:
+            self._log_path = self.log_path()
+            if self._log_path is None:
+                return ""
+        with open(self._log_path, "rb") as log:
+            log.seek(self._log_read)
+            added = log.read()
+        # A line is taken whole: the writer may be halfway through one.
+        end = added.rfind(b"\n") + 1
+        self._log_read += end
+        self._log += added[:end].decode("utf-8", "replace")
+        return self._log
 
     def log_mark(self):
         """A place in the engine's log; wait_log(after=mark) looks only at what follows it."""
@@ -500,6 +511,7 @@ class Journey:
     def wait_until(self, condition, timeout=DEFAULT_TIMEOUT, what="condition"):
         deadline = time.monotonic() + timeout
         while True:
+            started = time.monotonic()
             value = condition()
             if value:
                 return value
@@ -507,7 +519,9 @@ class Journey:
                 raise JourneyFailure(f"the client ended with {self.client.returncode} while waiting for {what}")
             if time.monotonic() > deadline:
                 raise JourneyFailure(f"waited {timeout:.0f} s for {what}")
-            time.sleep(0.1)
+            # A costly look (a walk of the accessible tree) is not repeated back to back: the client and the
+            # other journeys get the processor in between.
+            time.sleep(max(0.1, time.monotonic() - started))
 
     def check(self, condition, what):
         """Fails the journey with a screenshot unless the condition holds now."""

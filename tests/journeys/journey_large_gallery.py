@@ -49,14 +49,18 @@ def page_strips(j, meeting, names, columns=1, rows=1):
         raise JourneyFailure(f"{failure}; last seen (left, bottom): {seen}") from None
 
 
-def check_tiles(j, strips, width, height):
+def check_tiles(j, meeting, strips, width, height):
     for name, strip in strips.items():
-        tile = tile_of(strip, width, height)
-        if camera_on(name) is None or covered_by(j, tile):
+        if camera_on(name) is None or covered_by(j, tile_of(strip, width, height)):
             continue
         if camera_on(name):
-            j.wait_until(lambda: shows_bars(j, tile), 5, f"{name}'s video in the tile above the name {tile}")
+            # The strip is read again on each look: its accessible place may trail a relayout.
+            def shown():
+                now = name_strips(j, [name], meeting).get(name)
+                return now is not None and shows_bars(j, tile_of(now, width, height))
+            j.wait_until(shown, 10, f"{name}'s video in the tile above the name")
         else:
+            tile = tile_of(strip, width, height)
             j.check(not shows_bars(j, tile), f"{name}'s camera is off: no picture in {tile}")
 
 
@@ -73,7 +77,7 @@ with Journey(__file__, participants=25) as j:
     first = EVERYONE[:PAGE_SIZE]
     strips = page_strips(j, meeting, first, 5, 5)
     width, height = pitch(list(strips.values()))
-    check_tiles(j, strips, width, height)
+    check_tiles(j, meeting, strips, width, height)
     j.shot("gallery-page-1")
 
     # The second page holds the last participant alone; nothing of the first page is left on it.
@@ -100,5 +104,5 @@ with Journey(__file__, participants=25) as j:
     # Paging on again shows the first gallery page as before.
     j.click(j.find("下一页", within=meeting))
     strips = page_strips(j, meeting, first, 5, 5)
-    check_tiles(j, strips, width, height)
+    check_tiles(j, meeting, strips, width, height)
     j.shot("gallery-page-1-again")

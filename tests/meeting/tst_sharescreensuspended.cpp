@@ -160,13 +160,14 @@ void TestShareScreenSuspended::firstShowTakesTheCornerOfItsOwnScreen()
     MeetingWindowShareTestAccess::data(window())->shareState().shareKind = 2;
     minimiseForShare();
     QTRY_VERIFY(m_floating->isVisible());
-    QCOMPARE(m_floating->pos(), shownAt);
+    // The X server confirms each move later; the last one is where the window stays.
+    QTRY_COMPARE(m_floating->pos(), shownAt);
     // Later shows keep where the user left it.
     m_floating->onWindowEvent(WindowEvent_Shown);
     m_floating->move(shownAt - QPoint(300, 300));
     minimiseForShare();
     QTRY_VERIFY(m_floating->isVisible());
-    QCOMPARE(m_floating->pos(), shownAt - QPoint(300, 300));
+    QTRY_COMPARE(m_floating->pos(), shownAt - QPoint(300, 300));
 }
 
 void TestShareScreenSuspended::cameraIconStaysWhileTheHostDisablesCameras_data()
