@@ -72,6 +72,12 @@ void ApplicationLoginHandOver::clearDownloadActed()
     DialogContext::instance()->setDownloadActed(false);
 }
 
+void ApplicationLoginHandOver::setLoginHandedOver(bool handedOver)
+{
+    if (auto *app = qobject_cast<OvApplication *>(qApp))
+        app->setLoginHandedOver(handedOver);
+}
+
 void ApplicationLoginHandOver::setSchemeHandling(bool handling)
 {
     if (auto *app = qobject_cast<OvApplication *>(qApp))

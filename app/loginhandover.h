@@ -10,4 +10,5 @@ public:
     OvLoginMeetingWindow *createMeetingWindow(bool contentOnly) override;
     void clearDownloadActed() override;
     void setSchemeHandling(bool handling) override;
+    void setLoginHandedOver(bool handedOver) override;
 };

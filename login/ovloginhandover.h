@@ -55,4 +55,6 @@ public:
     virtual void clearDownloadActed() = 0;
     // While a launch link is handled, the application ignores further links.
     virtual void setSchemeHandling(bool handling) = 0;
+    // True once the login window handed over to the home or meeting window; false while one is open.
+    virtual void setLoginHandedOver(bool handedOver) = 0;
 };

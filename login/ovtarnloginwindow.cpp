@@ -24,6 +24,12 @@ void setSchemeHandling(bool handling)
     if (OvLoginHandOver *handOver = OvLoginHandOver::installed())
         handOver->setSchemeHandling(handling);
 }
+
+void setLoginHandedOver(bool handedOver)
+{
+    if (OvLoginHandOver *handOver = OvLoginHandOver::installed())
+        handOver->setLoginHandedOver(handedOver);
+}
 } // namespace
 
 OvTarnLoginWindow::OvTarnLoginWindow(QWidget *parent)
@@ -40,6 +46,7 @@ OvTarnLoginWindow::OvTarnLoginWindow(QWidget *parent)
     // The whole window is its drag area; the frame stays movable so that it can be dragged anywhere.
     setTitleBar(this, false);
     m_presenter->setView(this);
+    setLoginHandedOver(false);
 
     m_loginStartDeadline->setSingleShot(true);
     connect(m_loginStartDeadline, &QTimer::timeout, this, &OvTarnLoginWindow::onLoginStartDeadline);
@@ -132,6 +139,7 @@ void OvTarnLoginWindow::showHome()
         OvNewHomeWidget *home = handOver->createHomeWidget();
         home->showHome();
         m_presenter->passScheduleMeetingInfo(*home);
+        handOver->setLoginHandedOver(true);
     } else {
         logMessage("UI", 2, "OvTarnLoginWindow: no home window to hand over to");
     }
@@ -162,6 +170,7 @@ void OvTarnLoginWindow::joinMeeting()
     meeting->setQuitWhenCallFinish(join.quitWhenCallFinish);
     connect(meeting, &OvLoginMeetingWindow::sigMeetingFinished, this, &OvTarnLoginWindow::onMeetingFinished);
     hide();
+    handOver->setLoginHandedOver(true);
 }
 
 void OvTarnLoginWindow::onMeetingFinished(const QString &reason)

@@ -157,13 +157,13 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, Ro
     OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_presenter->virtualBackgroundUsable());
 
     m_captionHandler = new OvAICaptionHandler(this);
-    QRect captionArea = contentsRect();
-    if (m_sidePanelShown)
-        captionArea.setWidth(captionArea.width() + m_ui->wgt_sidebar->width());
-    m_captionHandler->setCaptionGeometry(captionArea.x(), captionArea.y(), captionArea.width(),
-                                         captionArea.height());
+    m_captionHandler->setEnglishSupported(m_presenter->englishCaptionsAllowed());
+    m_captionHandler->setLocalCallUri(m_presenter->localCallUri());
+    _refreshAICaptionViewMargins();
     connect(m_captionHandler, &OvAICaptionHandler::captionLanguageChanged, this,
             &MeetingWindow::onCaptionLanguageChanged);
+    connect(m_captionHandler, &OvAICaptionHandler::sigCaptionLanguageRequest, m_presenter,
+            &MeetingWindowPresenter::setAICaptionLanguage);
     m_presenter->connectEngineSignals(dataProvider()->windowMode() != OvMK::OvMeetingMode_ShareJoinMeeting);
     m_presenter->connectBarSignals();
 
@@ -269,6 +269,8 @@ void MeetingWindow::setupTitleBar()
         widget->installEventFilter(this);
     }
     m_ui->bt_info_show->setIcon(QIcon(QStringLiteral(":/res/meeting/icon_info_normal.png")));
+    // Hovering it opens the information itself: a tooltip would only cover it.
+    m_ui->bt_info_show->setAccessibleName(tr("会议信息"));
     m_ui->bt_dark_watermark_show->hide();
     for (ImageButton *button : {m_ui->bt_min, m_ui->bt_max, m_ui->bt_close})
         button->setAccessibleName(button->objectName());

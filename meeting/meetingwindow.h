@@ -299,6 +299,7 @@ public slots:
     void onHowlingDetected(bool detected);
     void on_sigMeetingInvitedPermission(bool isPermission);
     void onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &captionInfo);
+    void onAITransMeetingNoteChanged(const RookSDK::OvAIMeetingNoteStatusInfo &statusInfo);
     void onCameraListChanged();
     void onConfCaptionChanged(const RookSDK::OvConfCaption &notify);
     void onDeviceError(const RookSDK::OvMediaDevErrorParam &param);

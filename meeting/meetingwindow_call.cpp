@@ -453,6 +453,8 @@ void MeetingWindow::_handleCallStateDisconnected()
         controller->schemeMeetingAccept();
         return;
     }
+    if (m_captionHandler)
+        m_captionHandler->suspendCaptions();
     const RookSDK::OvCallStateInfo state = dataProvider()->callStateInfo().state;
     const QString reason = callText(state.disconnectReason);
     const QString description = callText(state.errorDesc);
@@ -486,6 +488,9 @@ void MeetingWindow::_handleCallStateDisconnected()
         m_dialogFactory->showDialog(MeetingNotStarted, this);
         break;
     case MeetingFailureRoad::Quiet:
+        // The engine no longer draws the cells; their black pictures and names would linger until the end.
+        m_stateWidget->setPage(MeetingStateWidget::None);
+        m_videoContainer->clearCells();
         QTimer::singleShot(kFailureEndDelayMs, this, &MeetingWindow::singleShotSlot);
         break;
     case MeetingFailureRoad::NormalEnd:

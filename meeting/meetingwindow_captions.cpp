@@ -87,7 +87,7 @@ void MeetingWindow::_refreshAICaptionBtnState()
         const bool trans = !Translate::TransLateAdapator::instance()->currentTranslation().channels.isEmpty();
         const bool inGroup = m_groupHandler && m_groupHandler->isInGroup();
         enable = !trans && !inGroup;
-        const bool supportEn = m_captionHandler->supportsEnglish();
+        const bool supportEn = m_captionHandler->isEnglishSupported();
         m_toolBarController->setAICaptionIndicator(supportEn);
         m_toolBarController->setAICaptionEnabled(enable);
         m_toolBarController->setTranscriptionEnabled(enable);
@@ -106,11 +106,10 @@ void MeetingWindow::_refreshAICaptionBtnState()
 void MeetingWindow::onCaptionToolbarButton(int type)
 {
     if (type == OvToolBarButtonTypeAICaption) {
-        const bool host = m_presenter->isLocalUserHost(dataProvider()->callInfo().number);
-        if (m_captionHandler->isMeetingNoteForLocalUser(host)) {
-            OvToast::instance()->showStyledToast(m_captionHandler->meetingNoteNoticeText(), m_notifyWidget, 0,
-                                                 QStringLiteral("#CC393946"), QStringLiteral("white"), true,
-                                                 QString(), false, QPoint());
+        const QString noteStatus = m_captionHandler->meetingNoteStatusText();
+        if (!noteStatus.isEmpty()) {
+            OvToast::instance()->showStyledToast(noteStatus, m_notifyWidget, 0, QStringLiteral("#CC393946"),
+                                                 QStringLiteral("white"), true, QString(), false, QPoint());
             return;
         }
         m_toolBarController->toggleAICaption();
@@ -141,19 +140,33 @@ void MeetingWindow::_refreshAICaptionViewAnchor()
 
 void MeetingWindow::_refreshAICaptionViewMargins()
 {
-    QRect area = contentsRect();
+    QMargins margins = contentsMargins();
     if (m_sidePanelShown)
-        area.setWidth(area.width() + m_ui->wgt_sidebar->width());
-    m_captionHandler->setCaptionGeometry(area.x(), area.y(), area.width(), area.height());
+        margins.setRight(margins.right() + m_ui->wgt_sidebar->width());
+    m_captionHandler->setCaptionGeometry(margins.left(), margins.top(), margins.right(), margins.bottom());
 }
 
 void MeetingWindow::onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &captionInfo)
 {
     mustBeOnGuiThread("MeetingWindow::onAICaptionInfoChanged");
     m_lastCaptionText = utf8Text(captionInfo.text);
-    m_captionHandler->setCaptionText(utf8Text(captionInfo.speakerName), m_lastCaptionText);
+    OvAICaptionRecord record;
+    record.content = utf8Text(captionInfo.content);
+    record.translation = utf8Text(captionInfo.translation);
+    record.contentLanguage = captionInfo.contentLanguage;
+    record.translationLanguage = captionInfo.translationLanguage;
+    record.speakerName = utf8Text(captionInfo.speakerName);
+    record.speakerId = utf8Text(captionInfo.speakerId);
+    m_captionHandler->onAICaptionInfoChanged(record);
     if (m_pageSubscribed && m_historySubtitle)
         m_historySubtitle->sendMessage(m_lastCaptionText);
+}
+
+void MeetingWindow::onAITransMeetingNoteChanged(const RookSDK::OvAIMeetingNoteStatusInfo &statusInfo)
+{
+    mustBeOnGuiThread("MeetingWindow::onAITransMeetingNoteChanged");
+    m_captionHandler->onAITransMeetingNoteChanged(
+        utf8Text(statusInfo.statusText), utf8Text(statusInfo.noticeText), utf8Text(statusInfo.targetUri));
 }
 
 void MeetingWindow::onCaptionLanguageChanged()

@@ -37,8 +37,14 @@ void MeetingWindow::_showMeetingInfo(bool show)
         }
         return;
     }
+    // Native video covers the window's own widgets below the title bar: the pop-up lives in the overlay.
+    QWidget *host = OvContainerWidget::containerOf(this);
+    if (!host)
+        host = this;
+    if (m_infoShow && m_infoShow->parentWidget() != host)
+        releasePopup(m_infoShow);
     if (!m_infoShow) {
-        m_infoShow = new InfoShow(this);
+        m_infoShow = new InfoShow(host);
         m_infoShow->setAttribute(Qt::WA_Hover);
         m_infoShow->installEventFilter(this);
     }
@@ -49,11 +55,13 @@ void MeetingWindow::_showMeetingInfo(bool show)
     m_infoShow->compactLayout();
     const OvMeetingCallInfo call = dataProvider()->callInfo();
     if (call.callType == QLatin1String("CONFERENCE"))
-        m_infoShow->setMeetingInfo(OvMeetingDisplayInfo::fromDisplayMap(info), false);
+        m_infoShow->setMeetingInfo(OvMeetingDisplayInfo::fromDisplayMap(info),
+                                   m_hostButtonMark || dataProvider()->confProperty().onlyOwnerInvite);
     else
         m_infoShow->showTitleOnly(m_ui->tv_meeting_number->text());
     QToolButton *button = m_ui->bt_info_show;
-    const QPoint below = button->mapTo(this, QPoint(button->width() / 2, button->height() + 6));
+    const QPoint below =
+        host->mapFromGlobal(button->mapToGlobal(QPoint(button->width() / 2, button->height() + 6)));
     int x = below.x() - m_infoShow->width() / 2;
     int arrow = 0;
     if (x < 0) {

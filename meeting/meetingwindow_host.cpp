@@ -126,7 +126,7 @@ void MeetingWindow::_handleOnholdState(bool onHold, const QString &tip)
             m_stateWidget->setWaitingRoomInfo(info, windowModeOne);
         }
         if (m_captionHandler)
-            m_captionHandler->updateCaptionView(true);
+            m_captionHandler->setCaptionVisible(false, false);
         m_stateWidget->refreshWaitingMediaButtons();
         m_stateWidget->disableWaitingCamera(state.cameraDisabled);
         m_dialogFactory->closeDialog(HowlingDetected);
@@ -141,7 +141,7 @@ void MeetingWindow::_handleOnholdState(bool onHold, const QString &tip)
     m_stateWidget->setPage(MeetingStateWidget::None);
     logMessage("UI", 2, "_handleOnholdState");
     if (m_captionHandler)
-        m_captionHandler->updateCaptionView(!m_toolBarController->isAICaptionOn());
+        m_captionHandler->setCaptionVisible(m_toolBarController->isAICaptionOn(), false);
     if (callState == 0)
         applyMediaHold(false);
     _refreshToolbarAutoHide();
@@ -403,11 +403,11 @@ void MeetingWindow::_handleSpeakerMuteByHost(const QString &muteSpk)
         listeningForbidden() = true;
         m_notifyWidget->showNotify(kNotifyListenForbidden);
         if (m_captionHandler)
-            m_captionHandler->updateCaptionView(true);
+            m_captionHandler->setCaptionVisible(false, false);
     } else if (muteSpk == QLatin1String("off")) {
         m_notifyWidget->hideNotify(kNotifyListenForbidden);
         if (m_captionHandler)
-            m_captionHandler->updateCaptionView(!m_toolBarController->isAICaptionOn());
+            m_captionHandler->setCaptionVisible(m_toolBarController->isAICaptionOn(), false);
         if (listeningForbidden()) {
             listeningForbidden() = false;
             showHostToast(tr("您已被主持人允许收听"));

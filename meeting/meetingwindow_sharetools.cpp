@@ -657,8 +657,8 @@ void MeetingWindow::startWhiteboardShare(const RookSDK::OvWhiteBoardInfo &info, 
         share.shareKind = 1;
     }
     if (!m_whiteboard) {
-        m_whiteboard = new whiteboard(nullptr);
-        m_whiteboard->setConfirmOnClose(!share.disableWhiteboard);
+        m_whiteboard = new whiteboard(nullptr, m_presenter->makeWhiteboardPresenter());
+        m_whiteboard->setCloseAllowed(!share.disableWhiteboard);
         m_whiteboard->setSavePicturePath(dataProvider()->meetingConfig().whiteboardSavePath);
         connect(m_whiteboard, &whiteboard::closewhiteboard, this, &MeetingWindow::onRecvCloseWhiteboardflag);
         m_whiteboard->showBoard(true);

@@ -9,6 +9,7 @@
 #include <ovmeetingdataprovider.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
+#include <whiteboardpresenter.h>
 
 MeetingWindowPresenter::MeetingWindowPresenter(RookSdkAdaptor *adaptor, IMeetingController *controller,
                                                MeetingWindow *window)
@@ -17,6 +18,11 @@ MeetingWindowPresenter::MeetingWindowPresenter(RookSdkAdaptor *adaptor, IMeeting
     , m_controller(controller)
     , m_window(window)
 {}
+
+WhiteboardPresenter *MeetingWindowPresenter::makeWhiteboardPresenter() const
+{
+    return new WhiteboardPresenter(m_adaptor);
+}
 
 void MeetingWindowPresenter::connectEngineSignals(bool withCaptionLanguage)
 {
@@ -61,6 +67,7 @@ void MeetingWindowPresenter::connectEngineSignals(bool withCaptionLanguage)
     connect(a, &RookSdkAdaptor::sigMeetingInvitedPermission, w,
             &MeetingWindow::on_sigMeetingInvitedPermission);
     connect(a, &RookSdkAdaptor::sigAICaptionInfoChanged, w, &MeetingWindow::onAICaptionInfoChanged);
+    connect(a, &RookSdkAdaptor::sigAITransMeetingNoteChanged, w, &MeetingWindow::onAITransMeetingNoteChanged);
     connect(a, &RookSdkAdaptor::sigConfCaptionChanged, w, &MeetingWindow::onConfCaptionChanged);
     connect(a, &RookSdkAdaptor::sigDeviceError, w, &MeetingWindow::onDeviceError);
     // One connection for the window's life: the howling guard reads the volume only while it is active.
@@ -151,6 +158,16 @@ int MeetingWindowPresenter::accountNumber() const
 QString MeetingWindowPresenter::localCallUri() const
 {
     return m_adaptor->getCallUri();
+}
+
+void MeetingWindowPresenter::setAICaptionLanguage(int language)
+{
+    m_adaptor->setAICaptionLanguage(RookSDK::OvAICaptionLanguage(language));
+}
+
+bool MeetingWindowPresenter::englishCaptionsAllowed() const
+{
+    return !m_adaptor->enterpriseConfig().disableEnglishCaption;
 }
 
 void MeetingWindowPresenter::leaveForAnotherMeeting()

@@ -13,6 +13,7 @@ class IMeetingController;
 class MeetingStateWidget;
 class MeetingWindow;
 class RookSdkAdaptor;
+class WhiteboardPresenter;
 namespace RookSDK {
 struct OvConfMgmtInfo;
 struct OvTranlationSource;
@@ -33,6 +34,8 @@ class MeetingWindowPresenter : public QObject
     Q_OBJECT
 public:
     MeetingWindowPresenter(RookSdkAdaptor *adaptor, IMeetingController *controller, MeetingWindow *window);
+    // A new whiteboard window's road to the engine's whiteboard channel; the window takes it over.
+    WhiteboardPresenter *makeWhiteboardPresenter() const;
 
     // The adaptor's reports in the window's wiring order; the caption-language result only outside
     // content-only mode.
@@ -64,6 +67,9 @@ public:
     QString chatPageUrl() const;
     int accountNumber() const;
     QString localCallUri() const;
+    // The language the engine transcribes: 0 captions off, 1 Chinese, 2 English.
+    void setAICaptionLanguage(int language);
+    bool englishCaptionsAllowed() const;
     bool isLocalUserHost(const QString &callNumber) const;
     // The call-state pages' waiting-room requests and the engine's answers to them.
     void connectStatePages(MeetingStateWidget *pages);

@@ -1,12 +1,13 @@
 #include "applyrequesetdetaildialog.h"
 
 #include <ovcloudconfigpresenter.h>
+#include <ovpushbutton.h>
 
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -15,6 +16,19 @@ namespace {
 
 constexpr int kRowWidth = 400;
 constexpr int kNameTimeGap = 50;
+constexpr QSize kListRowSize(380, 40);
+
+OvPushButton *titleButton(QWidget *parent, const char *objectName, const QString &toolTip)
+{
+    auto *button = new OvPushButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setFixedSize(46, 32);
+    button->setIconSize(QSize(46, 32));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    return button;
+}
 
 } // namespace
 
@@ -80,14 +94,8 @@ ApplyRequesetDetailDialog::ApplyRequesetDetailDialog(QWidget *parent)
     titleRow->setContentsMargins(0, 0, 0, 0);
     titleRow->setSpacing(0);
     titleRow->addStretch(1);
-    auto *minimise = new QPushButton(titleBar);
-    minimise->setObjectName(QStringLiteral("bt_min"));
-    minimise->setFixedSize(46, 32);
-    minimise->setAccessibleName(tr("最小化"));
-    auto *close = new QPushButton(titleBar);
-    close->setObjectName(QStringLiteral("bt_close"));
-    close->setFixedSize(46, 32);
-    close->setAccessibleName(tr("关闭"));
+    OvPushButton *minimise = titleButton(titleBar, "bt_min", tr("最小化"));
+    OvPushButton *close = titleButton(titleBar, "bt_close", tr("关闭"));
     close->setProperty("compose", testFramelessAttribute(OvFL::Effect));
     titleRow->addWidget(minimise);
     titleRow->addWidget(close);
@@ -113,6 +121,9 @@ ApplyRequesetDetailDialog::ApplyRequesetDetailDialog(QWidget *parent)
     listRow->setContentsMargins(20, 0, 20, 0);
     m_list = new QListWidget(listHolder);
     m_list->setObjectName(QStringLiteral("listWidget"));
+    // Names are cut to fit and times are short: a row never needs sideways scrolling.
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->viewport()->installEventFilter(this);
     listRow->addWidget(m_list);
     outer->addWidget(listHolder, 1);
 
@@ -140,7 +151,7 @@ void ApplyRequesetDetailDialog::updateRequests(const ApplyRequestInfo &info)
     m_firstRequesterName.clear();
     for (const ApplyRequestInfo &request : ordered) {
         auto *item = new QListWidgetItem(m_list);
-        item->setSizeHint(QSize(380, 40));
+        item->setSizeHint(rowSizeHint());
         auto *row = new ApplyRequestDetailItem(m_list);
         m_list->setItemWidget(item, row);
         row->setRequest(request.name, request.time.toLongLong());
@@ -148,6 +159,24 @@ void ApplyRequesetDetailDialog::updateRequests(const ApplyRequestInfo &info)
         if (m_firstRequesterName.isEmpty() && item == m_list->item(0))
             m_firstRequesterName = decodeRequesterName(request.name);
     }
+}
+
+// The rows are as wide as the list allows: a frame without a shadow takes its border from the list.
+QSize ApplyRequesetDetailDialog::rowSizeHint() const
+{
+    if (!m_list->isVisible())
+        return kListRowSize;
+    return QSize(qMin(kListRowSize.width(), m_list->viewport()->width()), kListRowSize.height());
+}
+
+bool ApplyRequesetDetailDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_list->viewport() && event->type() == QEvent::Resize) {
+        const QSize hint = rowSizeHint();
+        for (int i = 0; i < m_list->count(); ++i)
+            m_list->item(i)->setSizeHint(hint);
+    }
+    return BaseFramelessDialog::eventFilter(watched, event);
 }
 
 void ApplyRequesetDetailDialog::clearRequests()

@@ -49,7 +49,12 @@ public:
     void clearRequests();
     QListWidget *listWidget() const { return m_list; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    QSize rowSizeHint() const;
+
     QListWidget *m_list;
     QMap<QString, ApplyRequestInfo> m_requests;
     QString m_firstRequesterName;

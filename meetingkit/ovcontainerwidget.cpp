@@ -654,8 +654,20 @@ void OvContainerWidget::refreshShapeWherePainted()
     applyShape(region);
 }
 
+QRegion OvContainerWidget::wholeShapes() const
+{
+    QRegion region;
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (widget->property(WholeShapeProperty).toBool() && !widget->isWindow() && widget->isVisible())
+            region += QRect(widget->mapTo(this, QPoint()), widget->size()) & rect();
+    }
+    return region;
+}
+
 void OvContainerWidget::applyShape(QRegion region)
 {
+    region += wholeShapes();
     // An empty mask would show the whole window; a region outside it shows nothing.
     if (region.isEmpty())
         region = QRegion(width(), height(), 1, 1);

@@ -56,6 +56,9 @@ public:
     static constexpr QEvent::Type ToastAboveEvent = QEvent::Type(2004);
     // The pixels of a premultiplied ARGB image that are at least half opaque, as an alpha mask keeps them.
     static QRegion opaqueRegion(const QImage &image);
+    // A widget with this property set to true belongs to the shape with its whole rectangle, its
+    // translucent pixels included (text on a translucent background stays readable).
+    static constexpr const char *WholeShapeProperty = "ovWholeShape";
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -83,6 +86,7 @@ private:
     void refreshShape();
     void refreshShapeWherePainted();
     void applyShape(QRegion region);
+    QRegion wholeShapes() const;
     void sendQueuedRequests();
 
     QPointer<QWidget> m_host;

@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # Formats the C++ files changed against main (committed, staged, unstaged and new) with the root
-# .clang-format, or the files given as arguments. With --check it changes nothing, lists the files that
-# drift and exits non-zero when there are any.
+# .clang-format, every tracked C++ file with --all, or the files given as arguments. With --check it changes
+# nothing, lists the files that drift and exits non-zero when there are any.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 check=0
-if [[ "${1:-}" == "--check" ]]; then
-    check=1
+all=0
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+    --check) check=1 ;;
+    --all) all=1 ;;
+    *) break ;;
+    esac
     shift
-fi
+done
 
-if [[ $# -gt 0 ]]; then
+if [[ $all -eq 1 ]]; then
+    mapfile -t files < <(git ls-files -- '*.cpp' '*.h')
+elif [[ $# -gt 0 ]]; then
     files=("$@")
 else
     base="$(git merge-base main HEAD)"

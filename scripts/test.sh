@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test under a virtual display; prints build and test times.
+# Sets up, checks the formatting of every tracked C++ file, builds and runs every test under a virtual
+# display; prints build and test times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+if ! drift=$(scripts/format.sh --check --all); then
+    echo "These files drift from .clang-format (scripts/format.sh <file> formats them):" >&2
+    echo "$drift" >&2
+    exit 1
+fi
 start=$(date +%s)
 scripts/build.sh
 built=$(date +%s)

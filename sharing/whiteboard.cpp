@@ -1,52 +1,601 @@
 #include "whiteboard.h"
 
+#include "painttoolbar.h"
+#include "whiteboardpresenter.h"
+#include "whiteboardtool.h"
+
+#include <applanguage.h>
+#include <imagebutton.h>
+#include <logging.h>
+#include <ovcloudconfigpresenter.h>
+#include <ovframelessdefs.h>
+#include <ovsysteminfo.h>
+#include <ovthemeconfig.h>
+#include <ovuicompat.h>
+#include <windowutils.h>
+
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QVBoxLayout>
 
-whiteboard::whiteboard(QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_title(new QLabel(this))
+namespace {
+const QColor kBoardColour(235, 235, 235);
+constexpr int kHistoryAfterMs = 1000;
+constexpr int kOwnLinesWindowMs = 3000;
+constexpr int kDelayedRepaintMs = 500;
+constexpr int kActivateAfterMs = 500;
+constexpr int kPointSpacing = 10;
+constexpr int kToolbarBelowTitle = 60;
+
+QString colourText(int number)
+{
+    switch (number) {
+    case 1:
+        return QStringLiteral("#181818");
+    case 2:
+        return QStringLiteral("#2081bf");
+    case 3:
+        return QStringLiteral("#ff6666");
+    case 4:
+        return QStringLiteral("#ffc766");
+    default:
+        return QString();
+    }
+}
+
+ImageButton *titleButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *button = new ImageButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(46, 32);
+    button->setIconSize(QSize(46, 32));
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(text);
+    button->setAccessibleName(text);
+    return button;
+}
+
+QCursor toolCursor(int tool)
+{
+    const bool eraser = tool == whiteboard::Eraser;
+    const QPixmap image(eraser ? QStringLiteral(":/res/AnnotationBoard/mouseeraser.png")
+                               : QStringLiteral(":/res/AnnotationBoard/mousepen.png"));
+    if (image.isNull())
+        return QCursor(Qt::CrossCursor);
+    return QCursor(image.scaled(20, 20, Qt::KeepAspectRatio, Qt::FastTransformation), eraser ? 10 : 0,
+                   eraser ? 10 : 0);
+}
+} // namespace
+
+whiteboard::whiteboard(QWidget *parent, WhiteboardPresenter *presenter)
+    : BaseFramelessWidget(parent)
+    , m_presenter(presenter ? presenter : new WhiteboardPresenter(nullptr))
+    , m_saveFolder(QStandardPaths::standardLocations(QStandardPaths::DownloadLocation).value(0))
+{
+    buildForm();
+    const QString language = currentAppLanguage();
+    const char *key = language == QLatin1String("en_US")   ? "appNameEn"
+                      : language == QLatin1String("zh_CN") ? "appNameCn"
+                      : language == QLatin1String("zh_TW") ? "appNameTw"
+                                                           : nullptr;
+    setWindowTitle(key ? OvCloudConfigPresenter::instance()->value(QLatin1String(key)) : QString());
+
+    centerWidget(this);
+    BaseFramelessWidget::setTitleBar(m_title, true);
+    setBackgroundColor(kBoardColour);
+    setResizeEnable(false);
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    enableShadowEffect(false);
+
+    m_presenter->setParent(this);
+    connect(m_presenter, &WhiteboardPresenter::lineReceived, this, &whiteboard::onWhiteboardRecvLine);
+    connect(m_presenter, &WhiteboardPresenter::cleaned, this, &whiteboard::onWhiteboardClean);
+    setStyleSheet(readTextFile(QStringLiteral(":/stylesheet/style_whiteboard.qss")));
+
+    m_pen.setCapStyle(Qt::RoundCap);
+    m_pen.setJoinStyle(Qt::RoundJoin);
+    applyPen(m_currentTool, m_currentColor);
+
+    m_title->setAttribute(Qt::WA_Hover);
+    m_title->installEventFilter(this);
+    m_label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_label->setText(QStringLiteral("tamaro"));
+    m_cancel->setProperty("composite", testFramelessAttribute(OvFL::Effect));
+
+    connect(m_min, &QPushButton::clicked, this, [this] {
+        showMinimized();
+        m_toolBar->hide();
+    });
+    connect(m_max, &QPushButton::clicked, this, [this] {
+        if (isMaximized())
+            showNormal();
+        else
+            showMaximized();
+        updateMaxIcon();
+        m_resized = true;
+        update();
+    });
+    connect(m_cancel, &QPushButton::clicked, this, &whiteboard::onCloseWhiteboard);
+
+    applyToolCursor();
+    if (const QScreen *screen = OvUiCompat::screenAt(mapToGlobal(QPoint(0, 0))))
+        m_devicePixelRatio = screen->devicePixelRatio();
+    else
+        m_devicePixelRatio = devicePixelRatio();
+    rebuildSurface();
+
+    m_toolBar = new whiteboard_tool(nullptr);
+    connect(m_toolBar, &whiteboard_tool::sendActionNum, this, &whiteboard::onSendAction);
+    connect(m_toolBar, &whiteboard_tool::sendColorNum, this, &whiteboard::onSendColor);
+    connect(m_toolBar, &whiteboard_tool::sigSavePicture, this, &whiteboard::onSavePicture);
+    const QPoint titleCorner = m_title->mapToGlobal(QPoint(0, 0));
+    const QPoint labelCorner = m_label->mapToGlobal(QPoint(0, 0));
+    m_toolBar->move(titleCorner.x() + width() / 2 - m_toolBar->width() / 2,
+                    labelCorner.y() + m_label->height() + kToolbarBelowTitle);
+    if (OvHDPIScaling::isWidgetCompositionEnabled())
+        m_toolBar->setAttribute(Qt::WA_TranslucentBackground);
+    m_toolBar->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
+                              Qt::WindowStaysOnTopHint);
+    m_toolBar->show();
+}
+
+whiteboard::~whiteboard()
+{
+    if (m_saveDialog) {
+        m_saveDialog->close();
+        delete m_saveDialog;
+    }
+    if (m_closeNotice)
+        m_closeNotice->deleteLater();
+    delete m_toolBar;
+}
+
+void whiteboard::buildForm()
 {
     setObjectName(QStringLiteral("whiteboard"));
-    setWindowTitle(tr("白板"));
-    m_title->setObjectName(QStringLiteral("lb_title"));
-    setStyleSheet(QStringLiteral("QWidget#whiteboard{background:white;} QLabel{color:#333333;}"));
-    setAttribute(Qt::WA_StyledBackground);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_title, 0, Qt::AlignTop | Qt::AlignHCenter);
-    resize(960, 600);
+    resize(1120, 662);
+    auto *column = new QVBoxLayout(this);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_title = new QWidget(this);
+    m_title->setObjectName(QStringLiteral("title"));
+    auto *titleRow = new QHBoxLayout(m_title);
+    titleRow->setObjectName(QStringLiteral("horizontalLayout_3"));
+    titleRow->setSpacing(0);
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    auto *left = new QHBoxLayout;
+    left->setObjectName(QStringLiteral("horizontalLayout_2"));
+    left->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto *middle = new QHBoxLayout;
+    middle->setObjectName(QStringLiteral("horizontalLayout_4"));
+    middle->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_label = new QLabel(m_title);
+    m_label->setObjectName(QStringLiteral("label"));
+    middle->addWidget(m_label);
+    middle->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    auto *right = new QHBoxLayout;
+    right->setObjectName(QStringLiteral("horizontalLayout"));
+    right->setSpacing(0);
+    right->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    m_min = titleButton(m_title, "min", tr("最小化"));
+    m_max = titleButton(m_title, "max", tr("最大化"));
+    m_cancel = titleButton(m_title, "cancel", tr("关闭白板"));
+    right->addWidget(m_min);
+    right->addWidget(m_max);
+    right->addWidget(m_cancel);
+    titleRow->addLayout(left, 1);
+    titleRow->addLayout(middle, 1);
+    titleRow->addLayout(right, 1);
+    column->addWidget(m_title, 1);
+    auto *paint = new QWidget(this);
+    paint->setObjectName(QStringLiteral("paint"));
+    paint->setAttribute(Qt::WA_TransparentForMouseEvents);
+    column->addWidget(paint, 25);
+    m_title->setFixedHeight(32);
+    updateMaxIcon();
 }
 
-void whiteboard::showBoard(bool repaintLater)
+int whiteboard::titleHeight() const
+{
+    return m_title->height();
+}
+
+QPoint whiteboard::surfaceOrigin() const
+{
+    const QMargins margins = contentsMargins();
+    return QPoint(margins.left() + 1, margins.top() + titleHeight());
+}
+
+QRect whiteboard::surfaceRect() const
+{
+    return QRect(surfaceOrigin(), m_surface.size() / m_surface.devicePixelRatio());
+}
+
+QPoint whiteboard::boardPoint(const QPoint &windowPoint) const
+{
+    const QMargins margins = contentsMargins();
+    return windowPoint - QPoint(margins.left(), margins.top() + titleHeight());
+}
+
+int whiteboard::remoteLineCount() const
+{
+    int count = 0;
+    for (const QList<OvUI::UILine> &lines : m_remoteLines)
+        count += lines.size();
+    return count;
+}
+
+void whiteboard::applyPen(int width, const QString &color)
+{
+    m_pen.setWidthF(width / m_devicePixelRatio);
+    if (color.contains(QLatin1String("#00000000")) || color == QLatin1String("#0") || width == Eraser) {
+        m_pen.setColor(kBoardColour);
+        return;
+    }
+    QColor parsed(color.left(7));
+    parsed.setAlpha(255);
+    m_pen.setColor(parsed);
+}
+
+void whiteboard::rebuildSurface()
+{
+    const int width = int((contentWidth() - 2) * m_devicePixelRatio);
+    const int height = int((contentHeight() - titleHeight() - 2) * m_devicePixelRatio);
+    m_surface = QImage(qMax(1, width), qMax(1, height), QImage::Format_ARGB32);
+    m_surface.setDevicePixelRatio(m_devicePixelRatio);
+    m_surface.fill(kBoardColour);
+}
+
+bool whiteboard::setSavePicturePath(const QString &path)
+{
+    logMessage("UI", 2, "%s, path: %s", "whiteboard::setSavePicturePath", qUtf8Printable(path));
+    if (path == m_saveFolder)
+        return true;
+    if (!QDir(path).exists()) {
+        logMessage("UI", 2, "%s,error path: %s not exists", "whiteboard::setSavePicturePath",
+                   qUtf8Printable(path));
+        return false;
+    }
+    // The folder keeps one trailing separator of the platform's own.
+#ifdef Q_OS_WIN
+    const QLatin1Char separator('\\');
+#else
+    const QLatin1Char separator('/');
+#endif
+    m_saveFolder = path.endsWith(separator) ? path : path + separator;
+    QDir().mkpath(m_saveFolder);
+    return true;
+}
+
+void whiteboard::showBoard(bool activate)
 {
     show();
-    raise();
-    if (repaintLater)
-        QTimer::singleShot(500, this, [this] { update(); });
+    if (activate)
+        QTimer::singleShot(kActivateAfterMs, this, [this] { activateWindow(); });
 }
 
-void whiteboard::setTitleText(const QString &text)
+void whiteboard::setTitleText(const QString &name)
 {
-    m_title->setText(text);
+    m_label->setText(name + QLatin1Char(' ') + tr("正在分享白板"));
 }
 
 QString whiteboard::titleText() const
 {
-    return m_title->text();
+    return m_label->text();
 }
+
+// --- Drawing here ---
+
+void whiteboard::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || m_inTitleBar) {
+        BaseFramelessWidget::mousePressEvent(event);
+        return;
+    }
+    m_toolBar->hideColorPanel();
+    m_drawing = true;
+    m_currentLine = OvUI::UILine();
+    m_currentLine.tool = 1;
+    m_currentLine.color = m_currentColor;
+    m_currentLine.width = m_currentTool;
+    m_currentLine.points.append(boardPoint(event->pos()));
+}
+
+void whiteboard::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_drawing || m_inTitleBar) {
+        BaseFramelessWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint point = boardPoint(event->pos());
+    if (!m_currentLine.points.isEmpty()) {
+        const QPoint last = m_currentLine.points.last();
+        if (qAbs(point.x() - last.x()) <= kPointSpacing && qAbs(point.y() - last.y()) <= kPointSpacing)
+            return;
+        QPainter painter(&m_surface);
+        painter.setRenderHint(QPainter::Antialiasing);
+        applyPen(m_currentLine.width, m_currentLine.color);
+        painter.setPen(m_pen);
+        painter.drawLine(last, point);
+    }
+    m_currentLine.points.append(point);
+    update();
+}
+
+void whiteboard::mouseReleaseEvent(QMouseEvent *event)
+{
+    BaseFramelessWidget::mouseReleaseEvent(event);
+    if (!m_drawing)
+        return;
+    m_drawing = false;
+    m_currentLine.points.append(boardPoint(event->pos()));
+    m_currentLine.finished = true;
+    m_ownLines.append(m_currentLine);
+    sendLine(m_currentLine);
+    m_currentLine = OvUI::UILine();
+    m_currentLine.color.clear();
+    update();
+}
+
+void whiteboard::sendLine(const OvUI::UILine &line)
+{
+    OvUI::UILine scaled = line;
+    scaled.scalePoints(1000.0f / float(width()), 1000.0f / float(height()));
+    scaled.color = line.width == Eraser ? QStringLiteral("#00000000") : line.color + QStringLiteral("ff");
+    m_presenter->sendLine(scaled);
+}
+
+// --- Strokes from the engine ---
+
+void whiteboard::onWhiteboardRecvLine(OvUI::UILine line)
+{
+    if (m_awaitingHistory) {
+        m_immediateRepaint = false;
+        return;
+    }
+    if (line.owner == m_presenter->localCallUri() && !m_acceptOwnLines) {
+        logMessage("UI", 2, "%s [PAINT] limit paint !!! don't draw local lines",
+                   "whiteboard::onWhiteboardRecvLine");
+        return;
+    }
+    line.scalePoints(float(width()) / 1000.0f, float(height()) / 1000.0f);
+    m_remoteLines[line.owner].append(line);
+    {
+        QPainter painter(&m_surface);
+        applyPen(line.width, line.color);
+        painter.setPen(m_pen);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_continuation[line.owner] =
+            OvUI::drawLinePath(painter, line, m_continuation.value(line.owner, OvUI::NoLinePoint));
+    }
+    if (m_immediateRepaint) {
+        update();
+        return;
+    }
+    QTimer::singleShot(kDelayedRepaintMs, this, [this] {
+        update();
+        m_immediateRepaint = true;
+    });
+}
+
+void whiteboard::onWhiteboardClean()
+{
+    m_cleanPending = true;
+    update();
+}
+
+void whiteboard::requestHistory()
+{
+    logMessage("UI", 2, "%s [PAINT] getAllLines", "whiteboard::requestHistory");
+    m_acceptOwnLines = true;
+    m_presenter->requestHistory();
+    QTimer::singleShot(kOwnLinesWindowMs, this, [this] { m_acceptOwnLines = false; });
+    m_awaitingHistory = false;
+}
+
+// --- Tools ---
+
+void whiteboard::onSendAction(int num)
+{
+    if (num == Clean) {
+        m_presenter->clean();
+        return;
+    }
+    m_currentTool = num;
+    applyToolCursor();
+    applyPen(m_currentTool, m_currentColor);
+}
+
+void whiteboard::onSendColor(int num)
+{
+    const QString colour = colourText(num);
+    if (!colour.isEmpty())
+        m_currentColor = colour;
+    applyPen(m_currentTool, m_currentColor);
+}
+
+void whiteboard::applyToolCursor()
+{
+    setCursor(toolCursor(m_currentTool));
+}
+
+// --- Closing and saving ---
 
 void whiteboard::onCloseWhiteboard()
 {
-    close();
+    logMessage("UI", 2, "%s ", "whiteboard::onCloseWhiteboard");
+    if (!m_closeNotice) {
+        m_closeNotice = new paint_toolbar_notice(paint_toolbar_notice::CloseWhiteboard, nullptr);
+        m_closeNotice->setWindowModality(Qt::ApplicationModal);
+        m_closeNotice->setAttribute(Qt::WA_ShowModal);
+        m_closeNotice->setWindowFlags(m_closeNotice->windowFlags() | Qt::FramelessWindowHint |
+                                      Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint);
+        m_closeNotice->setCenterOnShow(true);
+        connect(m_closeNotice, &paint_toolbar_notice::closeWhiteboard, this, &whiteboard::onClose);
+    }
+    m_closeNotice->setCloseAllowed(m_closeAllowed);
+    m_closeNotice->show();
+}
+
+void whiteboard::onClose()
+{
+    m_presenter->stop();
+    emit closewhiteboard();
+}
+
+void whiteboard::onSavePicture()
+{
+    m_saving = true;
+    m_toolBar->hideColorPanel();
+    m_toolBar->hide();
+    if (!m_saveDialog) {
+        m_saveDialog = new QFileDialog(this);
+        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        m_saveDialog->setWindowTitle(QStringLiteral("另存为"));
+        m_saveDialog->setDirectory(m_saveFolder);
+        m_saveDialog->setNameFilter(QStringLiteral("*.png"));
+    }
+    if (m_saveDialog->exec() == QDialog::Accepted) {
+        const QString file = m_saveDialog->selectedFiles().value(0);
+        if (!file.isEmpty())
+            m_surface.save(file, "PNG");
+    }
+    if (m_saveDialog) {
+        m_saveDialog->deleteLater();
+        m_saveDialog = nullptr;
+    }
+    m_toolBar->show();
+    m_saving = false;
+}
+
+// --- Window events ---
+
+void whiteboard::showEvent(QShowEvent *event)
+{
+    BaseFramelessWidget::showEvent(event);
+    if (!m_awaitingHistory)
+        return;
+    m_previousSurfaceWidth = width();
+    m_previousSurfaceHeight = height();
+    QTimer::singleShot(kHistoryAfterMs, this, [this] {
+        if (m_awaitingHistory)
+            requestHistory();
+    });
+}
+
+void whiteboard::paintEvent(QPaintEvent *event)
+{
+    BaseFramelessWidget::paintEvent(event);
+    if (m_toolBar && m_toolBar->isHidden() && !m_saving && !isMinimized())
+        m_toolBar->show();
+    QPainter painter(this);
+    if (m_cleanPending) {
+        m_cleanPending = false;
+        rebuildSurface();
+        m_currentLine = OvUI::UILine();
+        m_ownLines.clear();
+        m_remoteLines.clear();
+        painter.drawImage(surfaceOrigin(), m_surface);
+        return;
+    }
+    if (m_resized || m_screenChanged) {
+        rebuildSurface();
+        float fx = 1.0f;
+        float fy = 1.0f;
+        if (m_screenChanged) {
+            logMessage("UI", 2, "screenChanged");
+            m_screenChanged = false;
+        } else {
+            if (!isMoving() && m_previousSurfaceWidth > 0 && m_previousSurfaceHeight > 0) {
+                fx = float(m_surface.width()) / float(m_previousSurfaceWidth);
+                fy = float(m_surface.height()) / float(m_previousSurfaceHeight);
+                logMessage("UI", 2, "sizeChanged");
+            }
+            m_resized = false;
+        }
+        m_previousSurfaceWidth = m_surface.width();
+        m_previousSurfaceHeight = m_surface.height();
+        QPainter board(&m_surface);
+        board.setRenderHint(QPainter::Antialiasing);
+        auto redraw = [this, &board, fx, fy](OvUI::UILine &line) {
+            line.scalePoints(fx, fy);
+            applyPen(line.width, line.color);
+            board.setPen(m_pen);
+            OvUI::drawLinePath(board, line, OvUI::NoLinePoint);
+        };
+        for (OvUI::UILine &line : m_ownLines)
+            redraw(line);
+        for (QList<OvUI::UILine> &lines : m_remoteLines)
+            for (OvUI::UILine &line : lines)
+                redraw(line);
+        board.end();
+        update();
+        return;
+    }
+    painter.drawImage(surfaceOrigin(), m_surface);
+}
+
+void whiteboard::resizeEvent(QResizeEvent *event)
+{
+    BaseFramelessWidget::resizeEvent(event);
+    m_resized = true;
+    update();
 }
 
 void whiteboard::closeEvent(QCloseEvent *event)
 {
-    QWidget::closeEvent(event);
-    if (!m_reported) {
-        m_reported = true;
-        emit closewhiteboard();
+    if (m_saveDialog) {
+        m_saveDialog->close();
+        m_saveDialog->deleteLater();
+        m_saveDialog = nullptr;
     }
+    event->ignore();
+}
+
+void whiteboard::changeEvent(QEvent *event)
+{
+    BaseFramelessWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        updateMaxIcon();
+}
+
+void whiteboard::updateMaxIcon()
+{
+    const bool maximized = isMaximized();
+    m_max->setIcon(maximized ? QStringLiteral(":/res/bar/TopBar/ic_meeting_max_restore.svg")
+                             : QStringLiteral(":/res/bar/TopBar/ic_meeting_max.svg"));
+    m_max->setToolTip(maximized ? tr("还原") : tr("最大化"));
+    m_max->setAccessibleName(m_max->toolTip());
+}
+
+bool whiteboard::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_title) {
+        if (event->type() == QEvent::HoverMove) {
+            m_inTitleBar = true;
+            setCursor(Qt::ArrowCursor);
+        } else if (event->type() == QEvent::HoverLeave) {
+            m_inTitleBar = false;
+            applyToolCursor();
+        }
+    }
+    return BaseFramelessWidget::eventFilter(watched, event);
+}
+
+void whiteboard::onScreenChanged(const QScreen *screen)
+{
+    m_screenChanged = true;
+    if (screen)
+        m_devicePixelRatio = screen->devicePixelRatio();
+    update();
+    BaseFramelessWidget::onScreenChanged(screen);
 }

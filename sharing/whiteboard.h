@@ -1,38 +1,124 @@
 #pragma once
 
-#include <QWidget>
+#include "painttoolbar.h"
 
+#include <baseframelesswidget.h>
+#include <ovuiline.h>
+
+#include <QImage>
+#include <QMap>
+#include <QPen>
+#include <QPointer>
+
+class ImageButton;
+class QFileDialog;
 class QLabel;
+class WhiteboardPresenter;
+class whiteboard_tool;
 
-// The whiteboard window: a white page with its title. Closing it, by the user or by onCloseWhiteboard,
-// reports closewhiteboard once. GUI thread only.
-class whiteboard : public QWidget
+// The whiteboard window on which everybody in the meeting draws. Strokes drawn here go to the engine's
+// whiteboard channel through its presenter, which it owns, and strokes from there are painted into the same
+// retained surface, which only a
+// resize, a screen change or a clean draws again. Its floating toolbar picks the tool and colour; the
+// board saves its surface as a PNG picture. No close request closes the window: the meeting window
+// discards it when the share ends. GUI thread only.
+class whiteboard : public BaseFramelessWidget
 {
     Q_OBJECT
 public:
-    explicit whiteboard(QWidget *parent = nullptr);
+    // Tool numbers, also the width of local strokes.
+    enum Tool { Clean = 0, Pencil = 2, Highlighter = 15, Eraser = 25 };
 
-    void setSavePicturePath(const QString &path) { m_savePath = path; }
-    QString savePicturePath() const { return m_savePath; }
-    // Whether its close asks first (the meeting allows whiteboards).
-    void setConfirmOnClose(bool on) { m_confirmOnClose = on; }
-    bool confirmOnClose() const { return m_confirmOnClose; }
-    void showBoard(bool repaintLater);
-    void setTitleText(const QString &text);
+    explicit whiteboard(QWidget *parent = nullptr, WhiteboardPresenter *presenter = nullptr);
+    ~whiteboard() override;
+
+    bool setSavePicturePath(const QString &path);
+    QString savePicturePath() const { return m_saveFolder; }
+    // Whether the local user may close the whiteboard for everybody.
+    void setCloseAllowed(bool allowed) { m_closeAllowed = allowed; }
+    bool closeAllowed() const { return m_closeAllowed; }
+    void showBoard(bool activate);
+    // The sharer's name, followed by what they share.
+    void setTitleText(const QString &name);
     QString titleText() const;
 
-public slots:
-    void onCloseWhiteboard();
+    whiteboard_tool *toolBar() const { return m_toolBar; }
+    paint_toolbar_notice *closeNotice() const { return m_closeNotice; }
+    const QImage &surface() const { return m_surface; }
+    QRect surfaceRect() const;
+    int currentTool() const { return m_currentTool; }
+    QString currentColor() const { return m_currentColor; }
+    QPen pen() const { return m_pen; }
+    bool awaitingHistory() const { return m_awaitingHistory; }
+    bool acceptsOwnLines() const { return m_acceptOwnLines; }
+    int ownLineCount() const { return m_ownLines.size(); }
+    int remoteLineCount() const;
 
 signals:
     void closewhiteboard();
 
+public slots:
+    void onWhiteboardRecvLine(OvUI::UILine line);
+    void onWhiteboardClean();
+    void onCloseWhiteboard();
+    void onSendAction(int num);
+    void onSendColor(int num);
+    void onClose();
+    void onSavePicture();
+
 protected:
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void onScreenChanged(const QScreen *screen) override;
 
 private:
-    QString m_savePath;
-    bool m_confirmOnClose = false;
-    bool m_reported = false;
-    QLabel *m_title;
+    void buildForm();
+    void applyPen(int width, const QString &color);
+    void rebuildSurface();
+    void sendLine(const OvUI::UILine &line);
+    void requestHistory();
+    void applyToolCursor();
+    void updateMaxIcon();
+    QPoint boardPoint(const QPoint &windowPoint) const;
+    QPoint surfaceOrigin() const;
+    int titleHeight() const;
+
+    WhiteboardPresenter *m_presenter = nullptr;
+    QWidget *m_title = nullptr;
+    QLabel *m_label = nullptr;
+    ImageButton *m_min = nullptr;
+    ImageButton *m_max = nullptr;
+    ImageButton *m_cancel = nullptr;
+    whiteboard_tool *m_toolBar = nullptr;
+    QPointer<paint_toolbar_notice> m_closeNotice;
+    bool m_inTitleBar = false;
+    bool m_drawing = false;
+    bool m_cleanPending = false;
+    bool m_resized = false;
+    bool m_screenChanged = false;
+    bool m_closeAllowed = true;
+    bool m_awaitingHistory = true;
+    bool m_immediateRepaint = true;
+    bool m_acceptOwnLines = false;
+    bool m_saving = false;
+    int m_previousSurfaceWidth = 0;
+    int m_previousSurfaceHeight = 0;
+    int m_currentTool = Pencil;
+    QString m_currentColor = QStringLiteral("#2081bf");
+    OvUI::UILine m_currentLine;
+    QList<OvUI::UILine> m_ownLines;
+    QMap<QString, QList<OvUI::UILine>> m_remoteLines;
+    QImage m_surface;
+    qreal m_devicePixelRatio = 1.0;
+    QPen m_pen;
+    QMap<QString, QPoint> m_continuation;
+    QPointer<QFileDialog> m_saveDialog;
+    QString m_saveFolder;
 };

@@ -132,6 +132,14 @@ bool OvApplication::isInterruptAppStart() const
     return interruptAppStart;
 }
 
+void OvApplication::setLoginHandedOver(bool handedOver)
+{
+    logMessage("UI", 2, "setLoginHandedOver: %d", int(handedOver));
+    loginHandedOver = handedOver;
+    if (handedOver)
+        schemeHandling = false;
+}
+
 void OvApplication::setSchemeHandling(bool handling)
 {
     logMessage("UI", 2, "setSchemeHandling: %d", int(handling));
@@ -224,7 +232,8 @@ void OvApplication::onSchemeReceived(const QString &scheme)
         interruptAppStart = true;
         return;
     case OvLaunchOutcome::DispatchToLogin:
-        schemeHandling = true;
+        // Only a login window clears the mark; after the hand-over the running windows take the link.
+        schemeHandling = !loginHandedOver;
         logMessage("UI", 2, "onSchemeReceived: pending awake event, awakeType=%d", event->awakeType());
         OvEventBus::instance()->postSticky(event.get());
         return;

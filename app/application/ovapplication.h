@@ -35,6 +35,9 @@ public:
     QString handOverMessage() const;
     bool isInterruptAppStart() const;
     void setSchemeHandling(bool handling);
+    // The login has handed over to the home or meeting window: no login window is left to clear the
+    // in-progress mark, so later links go to those windows without it. A new login window takes it back.
+    void setLoginHandedOver(bool handedOver);
     void setSystemRequiredFlag(OvSystemInfo::SystemRequiredFlags flags, bool on);
 
     QString language() const;
@@ -57,5 +60,6 @@ private:
     OvMeetingKitConfigs meetingKitConfigs;
     bool interruptAppStart = false;
     bool schemeHandling = false;
+    bool loginHandedOver = false;
     bool laterInstance = false;
 };

@@ -1,143 +1,265 @@
 #include "ovaicaptionhandler.h"
 
-#include <QLabel>
-#include <QMenu>
+#include "ovaicaptionmenu.h"
+
+#include <applanguage.h>
+#include <quickapplication.h>
+
+#include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
-constexpr int kCaptionBottomGap = 12;
+constexpr int kHideAfterMs = 5000;
+constexpr int kLanguageDelayMs = 2000;
+constexpr int kStripHeight = 77;
 } // namespace
 
 OvAICaptionHandler::OvAICaptionHandler(QWidget *window)
     : QObject(window)
     , m_window(window)
-{}
+    , m_languageTimer(new QTimer(this))
+{
+    m_languageTimer->setSingleShot(true);
+    connect(m_languageTimer, &QTimer::timeout, this, &OvAICaptionHandler::applyMenuLanguage);
+}
 
 OvAICaptionHandler::~OvAICaptionHandler()
 {
-    delete m_label;
-    delete m_menu;
+    if (m_hideTimer)
+        m_hideTimer->stop();
 }
 
-void OvAICaptionHandler::setCaptionGeometry(int x, int y, int width, int height)
+int OvAICaptionHandler::isEnglishCaptionDefault() const
 {
-    m_geometry = QRect(x, y, width, height);
-    placeCaption();
+    return currentAppLanguage() == QLatin1String("en_US") && m_englishSupported ? OvAICaptionMenu::EN
+                                                                                : OvAICaptionMenu::CN;
+}
+
+int OvAICaptionHandler::captionLanguage() const
+{
+    return m_menu ? int(m_menu->captionLanguage()) : isEnglishCaptionDefault();
+}
+
+void OvAICaptionHandler::setCaptionGeometry(int left, int top, int right, int bottom)
+{
+    m_left = left;
+    m_top = top;
+    m_right = right;
+    m_bottom = bottom;
+    if (m_view)
+        m_view->setMargins(left, 0, right, bottom);
 }
 
 void OvAICaptionHandler::updateCaptionView(bool hide)
 {
-    m_hiddenForState = hide;
-    placeCaption();
-}
-
-bool OvAICaptionHandler::isMeetingNoteForLocalUser(bool) const
-{
-    return false;
-}
-
-QString OvAICaptionHandler::meetingNoteNoticeText() const
-{
-    return QString();
-}
-
-void OvAICaptionHandler::setCaptionVisible(bool on, bool resetLanguage)
-{
-    m_on = on;
-    if (resetLanguage)
-        m_language = 1;
-    placeCaption();
-}
-
-void OvAICaptionHandler::setCaptionContainer(QWidget *container)
-{
-    if (!container)
+    if (!m_view)
         return;
-    m_above = container;
-    placeCaption();
+    if (hide) {
+        m_view->hide();
+        return;
+    }
+    m_view->setMargins(m_left, 0, m_right, m_bottom);
+    if (m_captionOn && !m_hiddenByTimer) {
+        m_view->show();
+        m_view->raise();
+    }
 }
 
-void OvAICaptionHandler::attachCaptionView(QWidget *container, QWidget *above, bool on)
+void OvAICaptionHandler::hideAndClear()
 {
-    m_on = on;
-    if (container && container != m_container) {
-        m_container = container;
-        if (m_label)
-            m_label->setParent(container);
+    if (!m_view)
+        return;
+    m_hideTimer->stop();
+    m_hiddenByTimer = true;
+    m_view->hide();
+    m_view->clear();
+}
+
+void OvAICaptionHandler::setCaptionVisible(bool on, bool resetMenu)
+{
+    if (m_suspended) {
+        hideAndClear();
+        return;
     }
-    m_above = above;
-    placeCaption();
+    if (m_view) {
+        m_captionOn = on;
+        m_pendingDelay = true;
+        refreshCaptionState();
+    }
+    if (resetMenu && m_menu) {
+        const int language = isEnglishCaptionDefault();
+        m_menu->setLanguages(language, language);
+    }
+}
+
+void OvAICaptionHandler::suspendCaptions()
+{
+    if (!m_captionOn)
+        return;
+    m_suspended = true;
+    hideAndClear();
+}
+
+void OvAICaptionHandler::setCaptionContainer(QWidget *anchor)
+{
+    if (m_view && anchor)
+        m_view->setAnchorWidget(anchor);
+}
+
+void OvAICaptionHandler::attachCaptionView(QWidget *parent, QWidget *anchor, bool on)
+{
+    if (!parent)
+        return;
+    if (!m_view) {
+        m_view = new OvAICaptionView(parent);
+        m_view->hide();
+        m_hideTimer = new QTimer(this);
+        m_hideTimer->setSingleShot(true);
+        m_hideTimer->setInterval(kHideAfterMs);
+        connect(m_hideTimer, &QTimer::timeout, this, &OvAICaptionHandler::onHideTimeout);
+    } else if (m_view->parentWidget() != parent) {
+        m_view->setParent(parent);
+    }
+    m_view->lower();
+    m_view->resize(parent->width(), kStripHeight);
+    m_view->setMargins(m_left, 0, m_right, m_bottom);
+    m_view->setAnchorWidget(anchor);
+    m_view->setAICaptionLanguage(captionLanguage());
+    m_pendingDelay = false;
+    m_captionOn = on;
+    refreshCaptionState();
 }
 
 void OvAICaptionHandler::stackCaptionUnder(QWidget *widget)
 {
-    if (m_label && widget && widget->parentWidget() == m_label->parentWidget())
-        m_label->stackUnder(widget);
+    if (!m_view || !widget)
+        return;
+    if (widget->parentWidget() == m_view->parentWidget())
+        m_view->stackUnder(widget);
+    if (m_stackedUnder)
+        m_stackedUnder->removeEventFilter(this);
+    m_stackedUnder = widget;
+    widget->installEventFilter(this);
 }
 
-void OvAICaptionHandler::setCaptionText(const QString &speaker, const QString &text)
+bool OvAICaptionHandler::eventFilter(QObject *watched, QEvent *event)
 {
-    if (!m_container)
-        m_container = m_window;
-    if (!m_container)
-        return;
-    if (!m_label) {
-        m_label = new QLabel(m_container);
-        m_label->setObjectName(QStringLiteral("aiCaptionLabel"));
-        m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        m_label->setAlignment(Qt::AlignCenter);
-        m_label->setStyleSheet(QStringLiteral("QLabel{background:rgba(0,0,0,0.6);color:white;font-size:16px;"
-                                              "border-radius:4px;padding:6px 12px;}"));
+    if (watched == m_stackedUnder && event->type() == QEvent::ZOrderChange && m_view) {
+        m_view->raise();
+        QuickApplication::publishEvent(QByteArrayLiteral("sigAICaptionViewRaised"), 0, true);
     }
-    m_label->setText(speaker.isEmpty() ? text : QStringLiteral("%1: %2").arg(speaker, text));
-    m_label->adjustSize();
-    placeCaption();
+    return QObject::eventFilter(watched, event);
 }
 
-void OvAICaptionHandler::placeCaption()
+void OvAICaptionHandler::onAICaptionInfoChanged(const OvAICaptionRecord &record)
 {
-    if (!m_label)
+    if (!m_view || !m_captionOn || m_suspended)
         return;
-    QWidget *layer = m_label->parentWidget();
-    const bool shown = m_on && !m_hiddenForState && layer && !m_label->text().isEmpty();
-    m_label->setVisible(shown);
-    if (!shown)
-        return;
-    const QRect area = m_geometry.isValid() ? m_geometry.intersected(layer->rect()) : layer->rect();
-    int bottom = area.bottom() - kCaptionBottomGap;
-    // The anchor may live in another window than the layer (the layer is a window over the video): the
-    // line sits above the anchor's top edge on the screen.
-    if (m_above && m_above != layer && m_above->isVisible()) {
-        const int top = layer->mapFromGlobal(m_above->mapToGlobal(QPoint(0, 0))).y();
-        bottom = qMin(bottom, top - kCaptionBottomGap);
+    m_hideTimer->stop();
+    m_hiddenByTimer = false;
+    m_view->showCaptionInfo(record);
+    QWidget *parent = m_view->parentWidget();
+    if (parent && parent->isVisible()) {
+        m_view->show();
+        m_view->raise();
+        m_hideTimer->start();
     }
-    const int width = qMin(m_label->sizeHint().width(), qMax(0, area.width() - 2 * kCaptionBottomGap));
-    m_label->resize(width, m_label->sizeHint().height());
-    m_label->move(area.left() + (area.width() - width) / 2, bottom - m_label->height());
-    m_label->raise();
 }
 
-void OvAICaptionHandler::showCaptionMenu(QWidget *button, QWidget *container)
+void OvAICaptionHandler::onHideTimeout()
 {
-    if (!button)
-        return;
+    hideAndClear();
+}
+
+void OvAICaptionHandler::refreshCaptionState()
+{
+    if (m_view && m_captionOn) {
+        m_languageTimer->start(m_pendingDelay ? kLanguageDelayMs : 0);
+    } else if (m_view) {
+        m_languageTimer->stop();
+        emit sigCaptionLanguageRequest(0);
+        hideAndClear();
+    }
+    if (m_menu && !m_captionOn && m_menu->isVisible())
+        m_menu->hide();
+}
+
+void OvAICaptionHandler::requestSpeakingLanguage()
+{
+    const int speaking = m_menu ? int(m_menu->speakerLanguage()) : isEnglishCaptionDefault();
+    if (speaking == OvAICaptionMenu::CN)
+        emit sigCaptionLanguageRequest(1);
+    else if (speaking == OvAICaptionMenu::EN)
+        emit sigCaptionLanguageRequest(2);
+}
+
+void OvAICaptionHandler::applyMenuLanguage()
+{
+    if (m_captionOn)
+        requestSpeakingLanguage();
+    if (m_view)
+        m_view->raise();
+}
+
+void OvAICaptionHandler::onSpeakerLanguageChanged()
+{
+    if (m_captionOn)
+        requestSpeakingLanguage();
+}
+
+void OvAICaptionHandler::onAICaptionMenuVisibleChanged()
+{
+    if (m_menu)
+        QuickApplication::publishEvent(QByteArrayLiteral("sigAICaptionMenuVisible"), 0, m_menu->isVisible());
+}
+
+void OvAICaptionHandler::showCaptionMenu(QWidget *parent, QWidget *anchor)
+{
     if (!m_menu) {
-        m_menu = new QMenu(container);
-        m_menu->setObjectName(QStringLiteral("aiCaptionMenu"));
-        const QList<QPair<QString, int>> entries{{tr("中文"), 1}, {tr("English"), 2}};
-        for (const auto &entry : entries) {
-            QAction *action = m_menu->addAction(entry.first);
-            const int language = entry.second;
-            connect(action, &QAction::triggered, this, [this, language] {
-                m_language = language;
-                emit captionLanguageChanged(language);
-            });
-        }
+        if (!parent)
+            return;
+        m_menu = new OvAICaptionMenu(parent);
+        const int language = isEnglishCaptionDefault();
+        m_menu->setLanguages(language, language);
+        connect(m_menu, &OvAICaptionMenu::speakerLanguageChanged, this,
+                &OvAICaptionHandler::onSpeakerLanguageChanged);
+        connect(m_menu, &OvAICaptionMenu::captionLanguageChanged, this, [this] {
+            emit captionLanguageChanged(m_menu->captionLanguage());
+            if (m_view)
+                m_view->setAICaptionLanguage(m_menu->captionLanguage());
+        });
+        connect(m_menu, &OvAICaptionMenu::sigVisibleChanged, this,
+                &OvAICaptionHandler::onAICaptionMenuVisibleChanged);
     }
-    m_menu->popup(button->mapToGlobal(QPoint(0, -m_menu->sizeHint().height())));
+    if (!anchor)
+        return;
+    if (m_menu->isVisible())
+        m_menu->hide();
+    else
+        m_menu->showAt(anchor);
 }
 
 bool OvAICaptionHandler::isCaptionMenuVisible() const
 {
     return m_menu && m_menu->isVisible();
+}
+
+void OvAICaptionHandler::onAITransMeetingNoteChanged(const QString &statusText, const QString &noticeText,
+                                                     const QString &targetUri)
+{
+    m_noteStatus = statusText;
+    m_noteNotice = noticeText;
+    m_noteTarget = targetUri;
+    if (!m_noteNotice.isEmpty())
+        emit sigAITransMeetingNoteChanged();
+}
+
+bool OvAICaptionHandler::isMeetingNoteForLocalUser(bool hostOrOwnRoom) const
+{
+    if (m_noteNotice.isEmpty())
+        return false;
+    if (!m_localCallUri.isEmpty() && m_noteTarget == m_localCallUri)
+        return true;
+    return hostOrOwnRoom && (m_noteTarget.isEmpty() || m_noteTarget.contains(QLatin1String("@CONFNO")));
 }

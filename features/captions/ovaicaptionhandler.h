@@ -1,17 +1,18 @@
 #pragma once
 
+#include "ovaicaptionmenu.h"
+#include "ovaicaptionview.h"
+
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 
-class QLabel;
-class QMenu;
+class QTimer;
 class QWidget;
 
-// The AI captions of a meeting window: one caption line in the layer over the video, kept above the widget
-// the window anchors it to and inside the caption area, and the language menu. Whether a meeting note
-// concerns the local user is decided here too. GUI thread only.
+// The AI captions of a meeting window: the caption strip over the bottom of the window, hidden 5 s after the
+// last caption, the language menu, the engine's speaking language and the meeting-note status. The window
+// feeds it the engine's captions and passes its language requests on to the engine. GUI thread only.
 class OvAICaptionHandler : public QObject
 {
     Q_OBJECT
@@ -19,43 +20,76 @@ public:
     explicit OvAICaptionHandler(QWidget *window);
     ~OvAICaptionHandler() override;
 
-    void setCaptionGeometry(int x, int y, int width, int height);
-    QRect captionGeometry() const { return m_geometry; }
-    // hide: the line is hidden while the window changes its state; false places it again.
+    // The window's contents margins; the top one is kept but never applied.
+    void setCaptionGeometry(int left, int top, int right, int bottom);
     void updateCaptionView(bool hide);
-    bool isMeetingNoteForLocalUser(bool localUserIsHost) const;
-    QString meetingNoteNoticeText() const;
-
-    void setCaptionVisible(bool on, bool resetLanguage);
-    bool isCaptionOn() const { return m_on; }
-    // The widget the line sits above (its top edge), or the layer itself for its bottom edge.
-    void setCaptionContainer(QWidget *container);
-    QWidget *captionContainer() const { return m_above; }
-    // Puts the line into the layer over the video, above the given widget.
-    void attachCaptionView(QWidget *layer, QWidget *above, bool on);
+    void setCaptionVisible(bool on, bool resetMenu);
+    // The call was disconnected: captions are ignored from now on.
+    void suspendCaptions();
+    bool isCaptionOn() const { return m_captionOn; }
+    bool isSuspended() const { return m_suspended; }
+    void setCaptionContainer(QWidget *anchor);
+    void attachCaptionView(QWidget *parent, QWidget *anchor, bool on);
     void stackCaptionUnder(QWidget *widget);
-    void setCaptionText(const QString &speaker, const QString &text);
-    QLabel *captionLabel() const { return m_label; }
-    bool supportsEnglish() const { return true; }
-    int captionLanguage() const { return m_language; }
-    void showCaptionMenu(QWidget *button, QWidget *container);
+    void showCaptionMenu(QWidget *parent, QWidget *anchor);
     bool isCaptionMenuVisible() const;
 
+    void onAICaptionInfoChanged(const OvAICaptionRecord &record);
+    void onAITransMeetingNoteChanged(const QString &statusText, const QString &noticeText,
+                                     const QString &targetUri);
+    QString meetingNoteStatusText() const { return m_noteStatus; }
+    QString meetingNoteNoticeText() const { return m_noteNotice; }
+    bool isMeetingNoteForLocalUser(bool hostOrOwnRoom) const;
+    void setLocalCallUri(const QString &uri) { m_localCallUri = uri; }
+
+    // Whether the enterprise allows English captions.
+    void setEnglishSupported(bool supported) { m_englishSupported = supported; }
+    bool isEnglishSupported() const { return m_englishSupported; }
+    // EN when the interface is English and English captions are allowed, else CN.
+    int isEnglishCaptionDefault() const;
+    // The display language: the menu's caption choice, or the default before the menu exists.
+    int captionLanguage() const;
+
+    OvAICaptionView *captionView() const { return m_view; }
+    OvAICaptionMenu *captionMenu() const { return m_menu; }
+    bool isHiddenByTimer() const { return m_hiddenByTimer; }
+
 signals:
-    // 1 Chinese, 2 English.
+    // 0 Chinese, 1 English, 2 both.
     void captionLanguageChanged(int type);
     void sigAITransMeetingNoteChanged();
+    // What the engine is to be told: 0 captions off, 1 the user speaks Chinese, 2 English.
+    void sigCaptionLanguageRequest(int language);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void placeCaption();
+    void onHideTimeout();
+    void onSpeakerLanguageChanged();
+    void onAICaptionMenuVisibleChanged();
+    void refreshCaptionState();
+    void applyMenuLanguage();
+    void hideAndClear();
+    void requestSpeakingLanguage();
 
     QPointer<QWidget> m_window;
-    QPointer<QWidget> m_container;
-    QPointer<QWidget> m_above;
-    QPointer<QLabel> m_label;
-    QPointer<QMenu> m_menu;
-    QRect m_geometry;
-    bool m_on = false;
-    bool m_hiddenForState = false;
-    int m_language = 1;
+    QPointer<OvAICaptionView> m_view;
+    QPointer<OvAICaptionMenu> m_menu;
+    QPointer<QWidget> m_stackedUnder;
+    QTimer *m_hideTimer = nullptr;
+    QTimer *m_languageTimer = nullptr;
+    int m_left = 0;
+    int m_top = 0;
+    int m_right = 0;
+    int m_bottom = 0;
+    bool m_captionOn = false;
+    bool m_hiddenByTimer = true;
+    bool m_suspended = false;
+    bool m_pendingDelay = false;
+    bool m_englishSupported = true;
+    QString m_noteStatus;
+    QString m_noteNotice;
+    QString m_noteTarget;
+    QString m_localCallUri;
 };

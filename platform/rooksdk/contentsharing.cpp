@@ -116,6 +116,7 @@ void StandInEngine::startWhiteboard()
         RookSDK::OvWhiteBoardInfo info;
         info.title = session.account.displayName;
         info.ownerUri = session.account.callUri;
+        meeting.openOwnWhiteboard();
         callbacks.send([&info](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStart(info); });
     });
 }
@@ -124,7 +125,30 @@ void StandInEngine::stopWhiteboard()
 {
     calls.note("stopWhiteboard");
     logFile.engine("stopWhiteboard");
-    answer(whiteboardDelay, [](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStop(); });
+    later(whiteboardDelay, [this] {
+        meeting.closeWhiteboard();
+        callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStop(); });
+    });
+}
+
+void StandInEngine::cleanWhiteboard()
+{
+    calls.note("cleanWhiteboard");
+    later(whiteboardDelay, [this] { meeting.cleanWhiteboard(); });
+}
+
+void StandInEngine::sendWhiteboardLine(const RookSDK::OvLine &line)
+{
+    calls.note("sendWhiteboardLine");
+    // The client's texts and points live only for this call: the board keeps copies.
+    StandIn::BoardStroke stroke;
+    stroke.width = line.width;
+    stroke.colour = line.color ? line.color : "";
+    if (line.points && line.pointCount > 0)
+        stroke.points.assign(line.points, line.points + line.pointCount);
+    stroke.finished = line.finished;
+    const bool history = line.whiteboardFlag;
+    later(whiteboardDelay, [this, stroke, history] { meeting.whiteboardLine(stroke, history); });
 }
 
 void StandInEngine::startAnnotation()

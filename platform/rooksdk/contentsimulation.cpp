@@ -103,13 +103,104 @@ void MeetingSimulation::bobOpensWhiteboard()
     info.title = bob.displayName.c_str();
     info.ownerUri = bob.callUri.c_str();
     callbacks.send([&info](RookSDK::IRookSDKCallbacks &target) { target.onWhiteboardStart(info); });
+    openOwnWhiteboard();
+    later(bobDrawsEvery / 4, &MeetingSimulation::bobDraws);
     later(whiteboardClosesAfter, &MeetingSimulation::bobClosesWhiteboard);
 }
 
 void MeetingSimulation::bobClosesWhiteboard()
 {
     log.engine("the whiteboard is closed");
+    closeWhiteboard();
     callbacks.send([](RookSDK::IRookSDKCallbacks &target) { target.onWhiteboardStop(); });
+}
+
+namespace {
+// Bob's drawing, in the order he draws it: a house (its roof in two pieces of one stroke), the sun with the
+// highlighter and a line under it all.
+std::vector<BoardStroke> bobsDrawing(const std::string &owner)
+{
+    using P = RookSDK::OvPoint;
+    std::vector<BoardStroke> strokes;
+    strokes.push_back(
+        {owner, "#2081bfff", 2, {P{300, 450}, P{300, 800}, P{550, 800}, P{550, 450}, P{300, 450}}, true});
+    strokes.push_back({owner, "#2081bfff", 2, {P{300, 450}, P{425, 300}}, false});
+    strokes.push_back({owner, "#2081bfff", 2, {P{425, 300}, P{550, 450}}, true});
+    BoardStroke sun{owner, "#ffc766ff", 15, {}, true};
+    static const int circle[][2] = {{60, 0},   {52, 30},  {30, 52},   {0, 60},    {-30, 52},
+                                    {-52, 30}, {-60, 0},  {-52, -30}, {-30, -52}, {0, -60},
+                                    {30, -52}, {52, -30}, {60, 0}};
+    for (const auto &offset : circle)
+        sun.points.push_back(P{750 + offset[0], 300 + offset[1]});
+    strokes.push_back(sun);
+    strokes.push_back({owner, "#ff6666ff", 2, {P{250, 850}, P{700, 850}}, true});
+    return strokes;
+}
+} // namespace
+
+void MeetingSimulation::bobDraws()
+{
+    if (!whiteboardOpen || members.size() <= bobIndex)
+        return;
+    const std::vector<BoardStroke> drawing = bobsDrawing(members[bobIndex].callUri);
+    if (bobStroke >= drawing.size())
+        return;
+    const BoardStroke &stroke = drawing[bobStroke++];
+    boardStrokes.push_back(stroke);
+    sendBoardStroke(stroke);
+    if (bobStroke < drawing.size())
+        later(bobDrawsEvery, &MeetingSimulation::bobDraws);
+    else
+        log.engine(members[bobIndex].displayName + " has drawn on the whiteboard");
+}
+
+void MeetingSimulation::sendBoardStroke(const BoardStroke &stroke) const
+{
+    RookSDK::IOvPaintLineParam line;
+    line.width = stroke.width;
+    line.colour = stroke.colour.c_str();
+    line.owner = stroke.owner.c_str();
+    line.points = RookSDK::OvArray<RookSDK::OvPoint>(stroke.points.data(), int(stroke.points.size()));
+    line.finished = stroke.finished;
+    callbacks.send([&line](RookSDK::IRookSDKCallbacks &target) { target.onWhiteboardReceiveLine(line); });
+}
+
+void MeetingSimulation::openOwnWhiteboard()
+{
+    whiteboardOpen = true;
+    boardStrokes.clear();
+    bobStroke = 0;
+}
+
+void MeetingSimulation::closeWhiteboard()
+{
+    whiteboardOpen = false;
+    boardStrokes.clear();
+}
+
+void MeetingSimulation::whiteboardLine(BoardStroke stroke, bool history)
+{
+    if (!whiteboardOpen)
+        return;
+    if (history) {
+        log.engine("the whiteboard's strokes are sent again: " + std::to_string(boardStrokes.size()));
+        for (const BoardStroke &kept : boardStrokes)
+            sendBoardStroke(kept);
+        return;
+    }
+    stroke.owner = call.localCallUri;
+    boardStrokes.push_back(stroke);
+    // Everybody on the board gets the stroke, its drawer too.
+    sendBoardStroke(boardStrokes.back());
+}
+
+void MeetingSimulation::cleanWhiteboard()
+{
+    if (!whiteboardOpen)
+        return;
+    log.engine("the whiteboard is cleaned");
+    boardStrokes.clear();
+    callbacks.send([](RookSDK::IRookSDKCallbacks &target) { target.onWhiteboardClean(); });
 }
 
 } // namespace StandIn

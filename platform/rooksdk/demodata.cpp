@@ -123,6 +123,15 @@ const Meeting *findMeeting(const std::string &number)
     return nullptr;
 }
 
+const Person *findPerson(const std::string &number)
+{
+    for (const Person &person : people) {
+        if (!number.empty() && std::string(person.callUri).rfind(number + "@", 0) == 0)
+            return &person;
+    }
+    return nullptr;
+}
+
 std::vector<Person> participants()
 {
     return std::vector<Person>(std::begin(people), std::end(people));

@@ -40,6 +40,9 @@ struct Person
 
 // Null when no meeting has that number.
 const Meeting *findMeeting(const std::string &number);
+// The participant whose own number (the call address before "@") it is, or null: such a number is a
+// point-to-point call to that person.
+const Person *findPerson(const std::string &number);
 // The simulated participants of every meeting, as they are when the local user joins.
 std::vector<Person> participants();
 // How many participants besides the local user a meeting has: ROOKSDK_STANDIN_PARTICIPANTS (the named ones

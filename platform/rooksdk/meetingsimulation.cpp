@@ -112,6 +112,7 @@ void MeetingSimulation::reset()
     phase = Phase::Idle;
     call = {};
     meeting = nullptr;
+    callee = nullptr;
     members.clear();
     layout.clear();
     lockedMembers.clear();
@@ -141,8 +142,10 @@ void MeetingSimulation::dial(const DialRequest &request)
         end("STATE:200"); // a real engine leaves the current call before it dials the next one
     ++generation;
     phase = Phase::Connecting;
+    captionLanguage = 0;
     call = request;
     meeting = Demo::findMeeting(request.number);
+    callee = meeting ? nullptr : Demo::findPerson(request.number);
     log.engine("makeCall " + request.number + (request.password.empty() ? "" : " (with a password)"));
     later(connectingDelay, &MeetingSimulation::reportConnecting);
     later(outcomeDelay, &MeetingSimulation::settle);
@@ -157,6 +160,9 @@ void MeetingSimulation::settle()
 {
     if (const int refusal = shareRefusal(call)) {
         fail(refusal, "SIG:403", "content cannot be shared with this number", false);
+    } else if (!meeting && callee) {
+        log.engine(std::string("calling ") + callee->displayName);
+        later(personAnswersAfter, &MeetingSimulation::personAnswers);
     } else if (!meeting) {
         fail(ErrorInvalidNumber, "SIG:404", "meeting not found", false);
     } else if (passwordLockedUntil.count(call.number) && Clock::now() < passwordLockedUntil[call.number]) {
@@ -205,6 +211,12 @@ void MeetingSimulation::fail(int sdkError, const char *reason, const char *descr
     sendState(state);
 }
 
+void MeetingSimulation::personAnswers()
+{
+    log.engine(std::string(callee->displayName) + " answers");
+    connect();
+}
+
 void MeetingSimulation::connect()
 {
     phase = Phase::Connected;
@@ -218,6 +230,8 @@ void MeetingSimulation::connect()
     local.local = true;
     members.push_back(local);
     for (const Demo::Person &person : Demo::participants()) {
+        if (callee && std::string(person.callUri) != callee->callUri)
+            continue;
         Member member;
         member.callUri = person.callUri;
         member.displayName = person.displayName;
@@ -227,7 +241,7 @@ void MeetingSimulation::connect()
         member.videoMuted = person.videoMuted;
         members.push_back(member);
     }
-    for (int n = static_cast<int>(members.size()); n <= Demo::participantCount(); ++n) {
+    for (int n = static_cast<int>(members.size()); !callee && n <= Demo::participantCount(); ++n) {
         Member member;
         member.callUri = Demo::generatedParticipantCallUri(n);
         member.displayName = Demo::generatedParticipantName(n);
@@ -335,6 +349,12 @@ void MeetingSimulation::hangUp()
     if (phase == Phase::Idle)
         return;
     end("STATE:200");
+}
+
+void MeetingSimulation::hangUp(std::uint64_t askedFor)
+{
+    if (askedFor == generation)
+        hangUp();
 }
 
 void MeetingSimulation::end(const char *reason)
@@ -521,8 +541,10 @@ RookSDK::OvCallStateInfo MeetingSimulation::stateRecord(int callState) const
     RookSDK::OvCallStateInfo state;
     state.callState = callState;
     state.number = text(call.number);
-    state.numberType = "CONFERENCE";
-    state.displayName = meeting ? meeting->title : text(call.number);
+    state.numberType = callee ? callee->deviceType : "CONFERENCE";
+    state.displayName = meeting  ? text(meeting->title)
+                        : callee ? text(callee->displayName)
+                                 : text(call.number);
     if (meeting && callState != StateConnecting)
         state.meetingId = meeting->meetingId;
     if (callState == StateConnected)
@@ -537,6 +559,11 @@ void MeetingSimulation::sendState(const RookSDK::OvCallStateInfo &state) const
 
 void MeetingSimulation::sendConference() const
 {
+    if (!meeting) {
+        sendMemberSummary(); // a point-to-point call has no conference, only its two members
+        return;
+    }
+
     RookSDK::OvConfProperty property;
     property.flag5 = call.number == "100200300"; // live transcription offered
     RookSDK::OvConfMgmtInfo management;
@@ -557,7 +584,7 @@ void MeetingSimulation::sendConference() const
 void MeetingSimulation::sendMemberSummary() const
 {
     RookSDK::OvConfInfo info;
-    info.chairman = meeting->chairmanUri;
+    info.chairman = meeting ? meeting->chairmanUri : ""; // a point-to-point call has no chairman
     info.totalPeopleNum = static_cast<int>(members.size());
     info.totalEpCount = static_cast<int>(members.size());
     info.totalDisplayPeopleNum = static_cast<int>(members.size());

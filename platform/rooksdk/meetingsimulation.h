@@ -21,7 +21,8 @@ class EngineLog;
 class EngineThread;
 namespace Demo {
 struct Meeting;
-}
+struct Person;
+} // namespace Demo
 
 struct DialRequest
 {
@@ -33,6 +34,16 @@ struct DialRequest
     bool audioMuted = false;
     // Share calls (mode 6) to a mobile or a service number are refused.
     int callMode = 0;
+};
+
+// One whiteboard stroke as the board keeps it, in the 1000 x 1000 space of the wire.
+struct BoardStroke
+{
+    std::string owner;
+    std::string colour;
+    int width = 0;
+    std::vector<RookSDK::OvPoint> points;
+    bool finished = true;
 };
 
 // One layout window's request, copied out of the client's record.
@@ -67,6 +78,8 @@ public:
     static constexpr int networkFallsFor = 6000;
     static constexpr int networkFallStep = 2000;
     static constexpr int fullNetworkLevel = 4;
+    // A participant called by number rings that long before answering.
+    static constexpr int personAnswersAfter = 1500;
 
     MeetingSimulation(EngineThread &thread, const CallbackGate &callbacks, EngineLog &log,
                       std::function<void()> picturesChanged);
@@ -77,6 +90,17 @@ public:
     void dial(const DialRequest &request);
     // The user hangs up or ends the meeting: the call ends normally.
     void hangUp();
+    // Which call is current: a hang-up asked for one call does not end a call dialled after it.
+    std::uint64_t currentCall() const { return generation; }
+    void hangUp(std::uint64_t askedFor);
+    // The whiteboard: a stroke drawn by the user (echoed to the client as the board's own) or, with
+    // history set, the request for every stroke the board holds; a clean of the whole board.
+    void whiteboardLine(BoardStroke stroke, bool history);
+    void cleanWhiteboard();
+    void openOwnWhiteboard();
+    void closeWhiteboard();
+    // 0 no captions, 1 the user speaks Chinese, 2 English.
+    void setCaptionLanguage(int language);
     void setLayout(std::vector<LayoutRequest> requests);
     void setRemoteRenderIds(std::vector<unsigned> ids);
     void setLocalAudioMuted(bool muted);
@@ -148,6 +172,7 @@ private:
     void fail(int sdkError, const char *reason, const char *description, bool invalidPassword);
     void failWrongPassword();
     void connect();
+    void personAnswers();
     void end(const char *reason);
     void bobUnmutes();
     void aliceEndsForEveryone();
@@ -209,10 +234,12 @@ private:
 
     // Read by client threads too (the statistics' roster).
     std::atomic<Phase> phase{Phase::Idle};
+    int captionLanguage = 0;
     std::uint64_t generation = 0; // steps scheduled for an earlier call are dropped
     DialRequest call;
     const Demo::Meeting *meeting = nullptr;
-    std::vector<Member> members; // the local user first
+    const Demo::Person *callee = nullptr; // a point-to-point call: no meeting, the called person only
+    std::vector<Member> members;          // the local user first
     std::vector<LayoutRequest> layout;
     std::map<std::string, std::size_t> lockedMembers; // by window id: the member a locked window shows
     std::vector<unsigned> remoteRenderIds;
@@ -269,12 +296,19 @@ private:
     static constexpr int shareStartsAfter = 5000;
     static constexpr int shareStopsAfter = 15000;
     static constexpr int whiteboardOpensAfter = 5000;
-    static constexpr int whiteboardClosesAfter = 10000;
+    static constexpr int whiteboardClosesAfter = 30000;
     void startContentScript();
     void aliceStartsSharing();
     void aliceStopsSharing();
     void bobOpensWhiteboard();
     void bobClosesWhiteboard();
+    // Bob draws on his whiteboard while it is open: one stroke (or piece) after the other.
+    static constexpr int bobDrawsEvery = 1200;
+    void bobDraws();
+    void sendBoardStroke(const BoardStroke &stroke) const;
+    std::vector<BoardStroke> boardStrokes;
+    std::size_t bobStroke = 0;
+    bool whiteboardOpen = false;
     bool isContentShared() const { return contentSharer < members.size(); }
     RookSDK::OvVideoStreamInfo contentStream(std::size_t window) const;
     std::size_t contentSharer = static_cast<std::size_t>(-1);

@@ -78,17 +78,30 @@ void MeetingSimulation::cancelHostSubtitle()
     callbacks.send([&caption](RookSDK::IRookSDKCallbacks &client) { client.onConfCaptionChanged(caption); });
 }
 
+void MeetingSimulation::setCaptionLanguage(int language)
+{
+    if (language == captionLanguage)
+        return;
+    captionLanguage = language;
+    log.engine(language == 0   ? "captions off"
+               : language == 2 ? "captions on, you speak English"
+                               : "captions on, you speak Chinese");
+}
+
 void MeetingSimulation::reportCaption()
 {
     if (!isConnected())
         return;
     const std::size_t speaker = activeSpeaker();
-    if (speaker < members.size()) {
+    if (speaker < members.size() && captionLanguage != 0) {
         RookSDK::OvAICaptionInfo info;
         info.speakerName = members[speaker].displayName.c_str();
         info.speakerId = members[speaker].callUri.c_str();
         info.text = ("正在发言：" + members[speaker].displayName).c_str();
         info.content = info.text;
+        info.contentLanguage = 1;
+        info.translation = ("Speaking: " + members[speaker].displayName).c_str();
+        info.translationLanguage = 2;
         callbacks.send([&info](RookSDK::IRookSDKCallbacks &client) { client.onAICaptionInfoChanged(info); });
     }
     later(captionInterval, &MeetingSimulation::reportCaption);

@@ -539,16 +539,31 @@ void StandInEngine::getMeetingRoomInfoForInstant(const char *number, const char 
     });
 }
 
+// Ends the call that is current when asked (in order with a dial asked after it), a moment later.
+void StandInEngine::hangUpCurrentCall()
+{
+    later(0, [this] {
+        const std::uint64_t current = meeting.currentCall();
+        later(answerDelay, [this, current] { meeting.hangUp(current); });
+    });
+}
+
+void StandInEngine::setAICaptionLanguage(RookSDK::OvAICaptionLanguage language)
+{
+    calls.note("setAICaptionLanguage");
+    later(0, [this, language] { meeting.setCaptionLanguage(int(language)); });
+}
+
 void StandInEngine::dropCall()
 {
     calls.note("dropCall");
-    later(answerDelay, [this] { meeting.hangUp(); });
+    hangUpCurrentCall();
 }
 
 void StandInEngine::endMeeting(const char *, const char *)
 {
     calls.note("endMeeting");
-    later(answerDelay, [this] { meeting.hangUp(); });
+    hangUpCurrentCall();
 }
 
 void StandInEngine::setMicMute(bool mute)

@@ -219,8 +219,8 @@ public:
     void setEnableDualScreenMode(bool) override { neutral("setEnableDualScreenMode"); }
     void startWhiteboard() override;
     void stopWhiteboard() override;
-    void cleanWhiteboard() override { neutral("cleanWhiteboard"); }
-    void sendWhiteboardLine(const RookSDK::OvLine &) override { neutral("sendWhiteboardLine"); }
+    void cleanWhiteboard() override;
+    void sendWhiteboardLine(const RookSDK::OvLine &line) override;
     void startAnnotation() override;
     void stopAnnotation() override { neutral("stopAnnotation"); }
     void cleanAnnotation() override { neutral("cleanAnnotation"); }
@@ -301,7 +301,7 @@ public:
                                    const char *encryption) override;
     void getMeetingControlConfig(const char *, const char *) override { neutral("getMeetingControlConfig"); }
     void updateEnableUnmuteQuerySettings(bool) override { neutral("updateEnableUnmuteQuerySettings"); }
-    void setAICaptionLanguage(RookSDK::OvAICaptionLanguage) override { neutral("setAICaptionLanguage"); }
+    void setAICaptionLanguage(RookSDK::OvAICaptionLanguage language) override;
     void setEnableHistorySubtitle(bool) override { neutral("setEnableHistorySubtitle"); }
     void setDynUpsModuleFilePath(const char *) override { neutral("setDynUpsModuleFilePath"); }
     void requestDynUpsModuleWithType(RookSDK::OvDynUpsModuleType, const char *) override
@@ -391,6 +391,7 @@ private:
     void neutral(const char *operation);
     // Runs on the engine thread after the delay.
     void later(int delayMs, EngineThread::Task task);
+    void hangUpCurrentCall();
     // Sends to the client from the engine thread after the delay.
     void answer(int delayMs, std::function<void(RookSDK::IRookSDKCallbacks &)> send);
 

@@ -1334,6 +1334,10 @@ blocks the voices around you</translation>
         <translation>View</translation>
     </message>
     <message>
+        <source>会议信息</source>
+        <translation>Meeting Information</translation>
+    </message>
+    <message>
         <source>会议控制页面暂不可用</source>
         <translation>The meeting control page is not available</translation>
     </message>
@@ -1419,14 +1423,22 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
-    <name>OvAICaptionHandler</name>
+    <name>OvAICaptionMenu</name>
     <message>
-        <source>中文</source>
+        <source>我说的语言</source>
+        <translation>My Language</translation>
+    </message>
+    <message>
+        <source>简体中文</source>
         <translation>Chinese</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
+        <source>字幕显示的语言</source>
+        <translation>Subtitle Language</translation>
+    </message>
+    <message>
+        <source>中英双语</source>
+        <translation>Chinese and English</translation>
     </message>
 </context>
 <context>
@@ -3160,6 +3172,72 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>paint_toolbar_color</name>
+    <message>
+        <source>黄色</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+</context>
+<context>
+    <name>paint_toolbar_notice</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation>Qinghe Meeting</translation>
+    </message>
+    <message>
+        <source>关闭白板</source>
+        <translation>Close whiteboard</translation>
+    </message>
+    <message>
+        <source>关闭白板将会使通话中的所有人退出白板功能</source>
+        <translation>Closing the whiteboard ends it for everyone in the call</translation>
+    </message>
+    <message>
+        <source>您没有权限关闭白板</source>
+        <translation>You have no permission to close the whiteboard</translation>
+    </message>
+    <message>
+        <source>清除白板</source>
+        <translation>Clear whiteboard</translation>
+    </message>
+    <message>
+        <source>    确定清除白板中的所有内容？</source>
+        <translation>Clear everything on the whiteboard?</translation>
+    </message>
+    <message>
+        <source>清除提示</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>您将清除所有人的标注内容，请确认是否继续？</source>
+        <translation>You will clear everyone&apos;s annotations. Continue?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>recordFinishNotice</name>
     <message>
         <source>Form</source>
@@ -3173,8 +3251,55 @@ blocks the voices around you</translation>
 <context>
     <name>whiteboard</name>
     <message>
-        <source>白板</source>
-        <translation>Whiteboard</translation>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭白板</source>
+        <translation>Close whiteboard</translation>
+    </message>
+    <message>
+        <source>正在分享白板</source>
+        <translation>is sharing a whiteboard</translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>whiteboard_tool</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>铅笔</source>
+        <translation>Pencil</translation>
+    </message>
+    <message>
+        <source>荧光笔</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>擦除</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
     </message>
 </context>
 </TS>

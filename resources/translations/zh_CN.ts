@@ -1332,6 +1332,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>会议信息</source>
+        <translation type="unfinished">会议信息</translation>
+    </message>
+    <message>
         <source>会议控制页面暂不可用</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1417,13 +1421,21 @@
     </message>
 </context>
 <context>
-    <name>OvAICaptionHandler</name>
+    <name>OvAICaptionMenu</name>
     <message>
-        <source>中文</source>
+        <source>我说的语言</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>English</source>
+        <source>简体中文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>字幕显示的语言</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中英双语</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3158,6 +3170,72 @@
     </message>
 </context>
 <context>
+    <name>paint_toolbar_color</name>
+    <message>
+        <source>黄色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>paint_toolbar_notice</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation type="unfinished">青禾云会</translation>
+    </message>
+    <message>
+        <source>关闭白板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭白板将会使通话中的所有人退出白板功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您没有权限关闭白板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除白板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>    确定清除白板中的所有内容？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您将清除所有人的标注内容，请确认是否继续？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
     <name>recordFinishNotice</name>
     <message>
         <source>Form</source>
@@ -3171,8 +3249,55 @@
 <context>
     <name>whiteboard</name>
     <message>
-        <source>白板</source>
+        <source>最小化</source>
+        <translation type="unfinished">最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished">最大化</translation>
+    </message>
+    <message>
+        <source>关闭白板</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在分享白板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>whiteboard_tool</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>铅笔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>荧光笔</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>擦除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">保存</translation>
     </message>
 </context>
 </TS>

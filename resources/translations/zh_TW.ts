@@ -1334,6 +1334,10 @@
         <translation>查看</translation>
     </message>
     <message>
+        <source>会议信息</source>
+        <translation>會議資訊</translation>
+    </message>
+    <message>
         <source>会议控制页面暂不可用</source>
         <translation>會議控制頁面暫不可用</translation>
     </message>
@@ -1419,14 +1423,22 @@
     </message>
 </context>
 <context>
-    <name>OvAICaptionHandler</name>
+    <name>OvAICaptionMenu</name>
     <message>
-        <source>中文</source>
-        <translation>中文</translation>
+        <source>我说的语言</source>
+        <translation>我說的語言</translation>
     </message>
     <message>
-        <source>English</source>
-        <translation>English</translation>
+        <source>简体中文</source>
+        <translation>簡體中文</translation>
+    </message>
+    <message>
+        <source>字幕显示的语言</source>
+        <translation>字幕顯示的語言</translation>
+    </message>
+    <message>
+        <source>中英双语</source>
+        <translation>中英雙語</translation>
     </message>
 </context>
 <context>
@@ -3160,6 +3172,72 @@
     </message>
 </context>
 <context>
+    <name>paint_toolbar_color</name>
+    <message>
+        <source>黄色</source>
+        <translation>黃色</translation>
+    </message>
+    <message>
+        <source>黑色</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>藍色</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>紅色</translation>
+    </message>
+</context>
+<context>
+    <name>paint_toolbar_notice</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>青禾云会</source>
+        <translation>青禾雲會</translation>
+    </message>
+    <message>
+        <source>关闭白板</source>
+        <translation>關閉白板</translation>
+    </message>
+    <message>
+        <source>关闭白板将会使通话中的所有人退出白板功能</source>
+        <translation>關閉白板將會使通話中的所有人退出白板功能</translation>
+    </message>
+    <message>
+        <source>您没有权限关闭白板</source>
+        <translation>您沒有權限關閉白板</translation>
+    </message>
+    <message>
+        <source>清除白板</source>
+        <translation>清除白板</translation>
+    </message>
+    <message>
+        <source>    确定清除白板中的所有内容？</source>
+        <translation>    確定清除白板中的所有內容？</translation>
+    </message>
+    <message>
+        <source>清除提示</source>
+        <translation>清除提示</translation>
+    </message>
+    <message>
+        <source>您将清除所有人的标注内容，请确认是否继续？</source>
+        <translation>您將清除所有人的標註內容，請確認是否繼續？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>recordFinishNotice</name>
     <message>
         <source>Form</source>
@@ -3173,8 +3251,55 @@
 <context>
     <name>whiteboard</name>
     <message>
-        <source>白板</source>
-        <translation>白板</translation>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭白板</source>
+        <translation>關閉白板</translation>
+    </message>
+    <message>
+        <source>正在分享白板</source>
+        <translation>正在分享白板</translation>
+    </message>
+    <message>
+        <source>还原</source>
+        <translation>還原</translation>
+    </message>
+</context>
+<context>
+    <name>whiteboard_tool</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>铅笔</source>
+        <translation>鉛筆</translation>
+    </message>
+    <message>
+        <source>荧光笔</source>
+        <translation>螢光筆</translation>
+    </message>
+    <message>
+        <source>擦除</source>
+        <translation>擦除</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
     </message>
 </context>
 </TS>

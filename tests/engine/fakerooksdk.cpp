@@ -107,7 +107,8 @@ QVariant describe(const RookSDK::OvLine &line)
                        {QStringLiteral("target"), bytes(line.target)},
                        {QStringLiteral("lineId"), bytes(line.lineId)},
                        {QStringLiteral("points"), points},
-                       {QStringLiteral("finished"), line.finished}};
+                       {QStringLiteral("finished"), line.finished},
+                       {QStringLiteral("whiteboardFlag"), line.whiteboardFlag}};
 }
 
 QVariant describe(const RookSDK::OvApplySpeaking &apply)

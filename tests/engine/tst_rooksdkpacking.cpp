@@ -142,9 +142,11 @@ void TestRookSdkPacking::rosterKeepsEveryField()
     QCOMPARE(unpacked.entries.size(), 2);
     QCOMPARE(unpacked.changedEntries.size(), 1);
     const auto sameEntry = [](const OvRosterEntry &a, const OvRosterEntry &b) {
-        return packedText(a.callUri) == packedText(b.callUri) && packedText(a.displayName) == packedText(b.displayName) &&
-               packedText(a.deviceType) == packedText(b.deviceType) && packedText(a.text4) == packedText(b.text4) &&
-               a.audioMuted == b.audioMuted && a.videoMuted == b.videoMuted;
+        return packedText(a.callUri) == packedText(b.callUri) &&
+               packedText(a.displayName) == packedText(b.displayName) &&
+               packedText(a.deviceType) == packedText(b.deviceType) &&
+               packedText(a.text4) == packedText(b.text4) && a.audioMuted == b.audioMuted &&
+               a.videoMuted == b.videoMuted;
     };
     QVERIFY(sameEntry(unpacked.entries[0], info.entries[0]));
     QVERIFY(sameEntry(unpacked.entries[1], info.entries[1]));

@@ -354,7 +354,8 @@ void TestRookSdkRequests::requestIsForwardedWithItsConversions_data()
                                            {"target", QByteArray("u")},
                                            {"lineId", QByteArray("id")},
                                            {"points", QVariantList{QVariantList{1, 2}, QVariantList{3, 4}}},
-                                           {"finished", true}}}}};
+                                           {"finished", true},
+                                           {"whiteboardFlag", false}}}}};
     QTest::newRow("annotation state") << Request([](RookSdkAdaptor &a) { a.notifyAnnotationState(false); })
                                       << QVector<FakeCall>{{"notifyAnnotationState", {false}}};
 

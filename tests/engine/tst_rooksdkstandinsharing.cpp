@@ -47,7 +47,8 @@ private slots:
 
 private:
     std::optional<Delivery> waitFor(const QByteArray &name, int from,
-                                    const std::function<bool(const Delivery &)> &test = {});
+                                    const std::function<bool(const Delivery &)> &test = {},
+                                    int timeoutMs = kShareAnswerTimeoutMs);
 
     QTemporaryDir m_logDir;
     std::unique_ptr<RookSdkAdaptor> m_adaptor;
@@ -84,7 +85,8 @@ void TestRookSdkStandInSharing::cleanupTestCase()
 }
 
 std::optional<Delivery> TestRookSdkStandInSharing::waitFor(const QByteArray &name, int from,
-                                                           const std::function<bool(const Delivery &)> &test)
+                                                           const std::function<bool(const Delivery &)> &test,
+                                                           int timeoutMs)
 {
     std::optional<Delivery> found;
     const auto find = [&] {
@@ -97,7 +99,7 @@ std::optional<Delivery> TestRookSdkStandInSharing::waitFor(const QByteArray &nam
         }
         return false;
     };
-    if (!QTest::qWaitFor(find, kShareAnswerTimeoutMs))
+    if (!find() && !QTest::qWaitFor(find, timeoutMs))
         return std::nullopt;
     return found;
 }
@@ -134,6 +136,44 @@ void TestRookSdkStandInSharing::whiteboardIsOwnedByTheUser()
     QVERIFY(started);
     const OvWhiteBoardInfo board = qvariant_cast<OvWhiteBoardInfo>(started->args.value(0));
     QCOMPARE(QString::fromUtf8(board.ownerUri.c_str()), m_adaptor->getLocalCalluri());
+
+    // A stroke drawn comes back as the user's own, from the board.
+    const int drawn = m_signals->deliveries.size();
+    OvPoint points[] = {{100, 200}, {300, 400}, {500, 600}};
+    OvLine line;
+    line.width = 2;
+    line.color = "#2081bfff";
+    line.lineId = "0123456789abcdef0123456789abcdef";
+    line.points = points;
+    line.pointCount = 3;
+    line.finished = true;
+    m_adaptor->sendWhiteboardLine(line);
+    const std::optional<Delivery> echoed = waitFor("sigWhiteboardReceiveLine", drawn);
+    QVERIFY(echoed);
+    const OvUI::UILine back = qvariant_cast<OvUI::UILine>(echoed->args.value(0));
+    QCOMPARE(back.owner, m_adaptor->getLocalCalluri());
+    QCOMPARE(back.points, QVector<QPoint>({QPoint(100, 200), QPoint(300, 400), QPoint(500, 600)}));
+    QCOMPARE(back.width, 2);
+    QVERIFY(back.finished);
+
+    // The request for what the board holds answers the stroke again.
+    const int asked = m_signals->deliveries.size();
+    OvLine history;
+    history.whiteboardFlag = true;
+    m_adaptor->sendWhiteboardLine(history);
+    const std::optional<Delivery> again = waitFor("sigWhiteboardReceiveLine", asked);
+    QVERIFY(again);
+    QCOMPARE(qvariant_cast<OvUI::UILine>(again->args.value(0)).points.size(), 3);
+
+    // A clean empties the board for everybody.
+    const int cleaned = m_signals->deliveries.size();
+    m_adaptor->cleanWhiteboard();
+    QVERIFY(waitFor("sigWhiteboardClean", cleaned));
+    const int afterClean = m_signals->deliveries.size();
+    m_adaptor->sendWhiteboardLine(history);
+    QTest::qWait(500);
+    QVERIFY(!waitFor("sigWhiteboardReceiveLine", afterClean, {}, 0));
+
     m_adaptor->stopWhiteboard();
     QVERIFY(waitFor("sigWhiteboardStop", from));
 }
@@ -185,9 +225,8 @@ void TestRookSdkStandInSharing::aliceSharesThenBobOpensAWhiteboard()
     });
     QVERIFY(joined);
     const int inCall = m_signals->deliveries.size();
-    constexpr int scriptStepMs = 20000;
     const auto waitLong = [this](const QByteArray &name, int after,
-                                 const std::function<bool(const Delivery &)> &test) {
+                                 const std::function<bool(const Delivery &)> &test, int timeoutMs = 20000) {
         std::optional<Delivery> found;
         (void)QTest::qWaitFor(
             [&] {
@@ -200,7 +239,7 @@ void TestRookSdkStandInSharing::aliceSharesThenBobOpensAWhiteboard()
                 }
                 return false;
             },
-            scriptStepMs);
+            timeoutMs);
         return found;
     };
     const std::optional<Delivery> shared = waitLong("sigConfMemberChanged", inCall, [](const Delivery &d) {
@@ -226,9 +265,19 @@ void TestRookSdkStandInSharing::aliceSharesThenBobOpensAWhiteboard()
     const std::optional<Delivery> board =
         waitLong("sigWhiteboardStart", stopped, [](const Delivery &) { return true; });
     QVERIFY(board);
-    QCOMPARE(QString::fromUtf8(qvariant_cast<OvWhiteBoardInfo>(board->args.value(0)).title.c_str()),
-             QStringLiteral("Bob Li"));
-    QVERIFY(waitLong("sigWhiteboardStop", stopped, [](const Delivery &) { return true; }));
+    const OvWhiteBoardInfo bobsBoard = qvariant_cast<OvWhiteBoardInfo>(board->args.value(0));
+    QCOMPARE(QString::fromUtf8(bobsBoard.title.c_str()), QStringLiteral("Bob Li"));
+    // Bob draws on his board while it is open.
+    const int opened = m_signals->deliveries.size();
+    const std::optional<Delivery> stroke =
+        waitLong("sigWhiteboardReceiveLine", opened, [](const Delivery &) { return true; });
+    QVERIFY(stroke);
+    const OvUI::UILine bobsLine = qvariant_cast<OvUI::UILine>(stroke->args.value(0));
+    QCOMPARE(bobsLine.owner, QString::fromUtf8(bobsBoard.ownerUri.c_str()));
+    QVERIFY(bobsLine.points.size() >= 2);
+    constexpr int boardOpenMs = 35000;
+    QVERIFY(waitLong(
+        "sigWhiteboardStop", stopped, [](const Delivery &) { return true; }, boardOpenMs));
 }
 
 TAMARO_TEST_MAIN(TestRookSdkStandInSharing)

@@ -5,7 +5,7 @@ first page is the speaker view again."""
 from collections import Counter
 
 from journey import Journey, JourneyFailure, Rect, demo_link
-from tiles import covered_by, name_strips, pitch, shows_bars, tile_of
+from tiles import covered_by, name_strips, pitch, settled, shows_bars, tile_of
 
 PAGE_SIZE = 25  # the stand-in's device configuration above 16 participants
 EVERYONE = ["演示用户", "Alice Zhang", "Bob Li", "陈晨"] + [f"参会者 {n}" for n in range(4, 26)]
@@ -43,8 +43,14 @@ def page_strips(j, meeting, names, columns=1, rows=1):
             return None
         placed = on_grid(strips, columns, rows)
         return placed if len(placed) >= (len(names) + 1) // 2 else None
+
+    def places():
+        placed = ready()
+        return {name: (s.x, s.y, s.w, s.h) for name, s in placed.items()} if placed else None
     try:
-        return j.wait_until(ready, 15, f"the names of {names[0]} … {names[-1]} and no other")
+        # Read once the grid stands still: the page buttons narrow it a moment after it shows.
+        settled(j, places, f"the names of {names[0]} … {names[-1]} and no other")
+        return j.wait_until(ready, 5, f"the names of {names[0]} … {names[-1]} and no other")
     except JourneyFailure as failure:
         raise JourneyFailure(f"{failure}; last seen (left, bottom): {seen}") from None
 

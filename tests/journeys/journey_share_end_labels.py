@@ -47,7 +47,7 @@ with Journey(__file__) as j:
 
     j.wait_log(r"opens a whiteboard", after=joined, timeout=15)
     j.shot("whiteboard")
-    j.wait_log(r"the whiteboard is closed", after=joined, timeout=20)
+    j.wait_log(r"the whiteboard is closed", after=joined, timeout=40)  # Bob keeps it open 30 s
     gallery(j, meeting, "after-the-whiteboard")
 
     j.click(j.find("共享", within=meeting))

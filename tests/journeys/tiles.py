@@ -12,11 +12,12 @@ STRIP_INSET = 31
 def name_strips(j, names, within):
     """The showing name strip of each participant named, by name (the lowest label of that name wins: the
     speaker bar and the stand-in's picture may show the name too, higher up)."""
+    wanted = set(names)
     found = {}
-    for name in names:
-        labels = [e for e in j.find_all(name, role="label", within=within) if e.h <= 20]
-        if labels:
-            found[name] = max(labels, key=lambda e: e.y)
+    # One look for all of them: a look per name would see the grid at as many moments.
+    for label in j.find_all(role="label", within=within):
+        if label.name in wanted and label.h <= 20 and (label.name not in found or label.y > found[label.name].y):
+            found[label.name] = label
     return found
 
 

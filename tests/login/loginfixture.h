@@ -107,12 +107,14 @@ public:
     }
     void clearDownloadActed() override { ++downloadActedCleared; }
     void setSchemeHandling(bool handling) override { schemeHandling << handling; }
+    void setLoginHandedOver(bool handedOver) override { loginHandedOver << handedOver; }
 
     int homesCreated = 0;
     int homeShown = 0;
     int downloadActedCleared = 0;
     QList<bool> contentOnlyAsked;
     QList<bool> schemeHandling;
+    QList<bool> loginHandedOver;
     std::vector<std::unique_ptr<Home>> homes;
     std::vector<std::unique_ptr<Meeting>> meetings;
 };

@@ -168,6 +168,8 @@ void TestOvTarnLoginWindow::tokenLinkSignsInAndHandsOverHome()
     QCOMPARE(m_handOver->homeShown, 1);
     QCOMPARE(m_handOver->downloadActedCleared, 1);
     QCOMPARE(m_handOver->schemeHandling, QList<bool>{false});
+    // No login window is left to clear the mark of a later link: the application is told.
+    QCOMPARE(m_handOver->loginHandedOver, (QList<bool>{false, true}));
     dropDeferredDeletes();
     QVERIFY(window.isNull());
 }
@@ -187,6 +189,7 @@ void TestOvTarnLoginWindow::joinLinkOpensOneMeetingWindowAndGoesHomeAfterIt()
              (QVariantList{"100200300", "演示用户", "1234", true, false, QString(), QString(), 0, true}));
     QCOMPARE(m_handOver->contentOnlyAsked, QList<bool>{false});
     QVERIFY(!window->isVisible());
+    QCOMPARE(m_handOver->loginHandedOver, (QList<bool>{false, true}));
 
     // Reconnecting, a new configuration or a sign-out during the meeting hand nothing over again.
     LoginSteps::play(processFakeEngine(), {"down", "up", "config", "out:0"});

@@ -8,8 +8,10 @@
 #include <ovavatarcache.h>
 #include <ovimageview.h>
 #include <ovmeetingdataprovider.h>
+#include <ovrendermanager.h>
 #include <ovtoast.h>
 #include <ovtoolbarcontroller.h>
+#include <ovvideocell.h>
 #include <ovvideocontainerwidget.h>
 
 #include <QLabel>
@@ -63,6 +65,7 @@ private slots:
     void connectionStopsTheRingAndStartsTheClock();
     void disconnections_data();
     void disconnections();
+    void removalByTheHostLeavesNoCellsForItsLastSeconds();
     void droppedCallKeepsItsTitleWhileItsNoticeShows();
     void wrongPasswordAsksAgainAndLocksOnTenTen_data();
     void wrongPasswordAsksAgainAndLocksOnTenTen();
@@ -199,6 +202,40 @@ void TestMeetingCallRoad::disconnections()
     QVERIFY(clock.elapsed() >= earliestEndMs);
     QCOMPARE(finished.first().value(0).toString(), storedReason);
     QCOMPARE(OvCache::instance()->getString(cacheKeyMeetingResumeEndReason()), storedReason);
+}
+
+void TestMeetingCallRoad::removalByTheHostLeavesNoCellsForItsLastSeconds()
+{
+    QSignalSpy finished(m_kit->kit.get(), &OvMeetingWindow::sigMeetingFinished);
+    dial();
+    window()->resize(1280, 720);
+    window()->show();
+    play(roadState(2));
+    OvVideoContainerWidget *grid = MeetingWindowTestAccess::grid(window());
+    OvRenderManager *pool = OvRenderManager::instance();
+    QVERIFY(pool->remoteCellCount() > 1);
+    QVector<OvVideoStreamInfo> streams;
+    const char *uris[] = {"700001@SOFT", "700002@SOFT"};
+    for (int i = 0; i < 2; ++i) {
+        OvVideoStreamInfo stream;
+        stream.renderId = pool->remoteCell(i)->renderId();
+        stream.callUri = uris[i];
+        stream.displayName = i ? "Bob Li" : "Alice Zhang";
+        stream.dataSourceId = i ? "4243" : "4242";
+        stream.videoState = 5;
+        stream.positionIndex = i;
+        stream.width = stream.height = 1.0f;
+        streams.append(stream);
+    }
+    grid->setVideoStreamList(streams);
+    QVERIFY(grid->cellCount() >= 2);
+    play(roadState(1, 0, "SIG:422"));
+    // The window stays for its last seconds, with no cell the engine has stopped drawing.
+    QCOMPARE(grid->cellCount(), 0);
+    QCOMPARE(pages()->page(), int(MeetingStateWidget::None));
+    QVERIFY(finished.isEmpty());
+    QVERIFY(toastText().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
 }
 
 void TestMeetingCallRoad::droppedCallKeepsItsTitleWhileItsNoticeShows()

@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -418,7 +419,7 @@ void TestMeetingSharing::remoteWhiteboardStopsTheShareWithoutStartingAnother()
     QCOMPARE(m_kit->callCount("stopContentSharing"), 1);
     QCOMPARE(m_kit->callCount("startWhiteboard"), 0);
     QVERIFY(Access::board(window()));
-    QCOMPARE(Access::board(window())->titleText(), QStringLiteral("Bob"));
+    QCOMPARE(Access::board(window())->titleText(), QStringLiteral("Bob 正在分享白板"));
     QVERIFY(!share().further);
 
     m_kit->play({[](IRookSDKCallbacks &c) { c.onWhiteboardStop(); }});
@@ -434,6 +435,13 @@ void TestMeetingSharing::toolbarStopClosesTheWhiteboardOrTheShare()
     QCOMPARE(share().shareKind, 1);
     QVERIFY(Access::toolbar(window()));
     Access::toolbarAction(window(), 512);
+    // The whiteboard asks before it ends for everybody.
+    QCOMPARE(share().shareKind, 1);
+    QVERIFY(Access::board(window()));
+    paint_toolbar_notice *notice = Access::board(window())->closeNotice();
+    QVERIFY(notice && notice->isVisible());
+    notice->confirmButton()->click();
+    QCOMPARE(m_kit->callCount("stopWhiteboard"), 1);
     QCOMPARE(share().shareKind, 0);
     QVERIFY(!Access::toolbar(window()));
 

@@ -5,6 +5,7 @@
 #include <cachekeys.h>
 #include <historysubtitlewidget.h>
 #include <immanager.h>
+#include <infoshow.h>
 #include <meetingcontrolmanager.h>
 #include <meetingnotifywidget.h>
 #include <meetingsettings.h>
@@ -50,6 +51,10 @@ struct MeetingWindowBarsAccess
     static bool toolBarVisible(MeetingWindow *w) { return w->m_toolBarVisible; }
     static void setEnteringFullScreen(MeetingWindow *w, bool on) { w->m_enteringFullScreen = on; }
     static OvAICaptionHandler *captions(MeetingWindow *w) { return w->m_captionHandler; }
+    static void listeningByHost(MeetingWindow *w, const QString &state)
+    {
+        w->_handleSpeakerMuteByHost(state);
+    }
     static HistorySubtitleWidget *transcription(MeetingWindow *w) { return w->m_historySubtitle; }
     static OvDialog *transcriptionConfirmation(MeetingWindow *w) { return w->m_historyCloseDialog; }
     static TranslatorDialog *translatorDialog(MeetingWindow *w) { return w->m_translatorDialog; }
@@ -58,6 +63,12 @@ struct MeetingWindowBarsAccess
     static OvMeetingBubbleView *meetingBubble(MeetingWindow *w) { return w->m_meetingBubble; }
     static ApplyRequesetDetailDialog *requestList(MeetingWindow *w) { return w->m_applyRequestDialog; }
     static MeetingControlManager *tools(MeetingWindow *w) { return w->m_meetingControlManager; }
+    static void showMeetingInfo(MeetingWindow *w, bool show) { w->_showMeetingInfo(show); }
+    static QWidget *meetingInfo(MeetingWindow *w) { return w->m_infoShow; }
+    static QToolButton *infoButton(MeetingWindow *w)
+    {
+        return w->findChild<QToolButton *>(QStringLiteral("bt_info_show"));
+    }
 };
 
 QWidget *MeetingWindowBarsAccess::bottomHolder(MeetingWindow *w)
@@ -165,6 +176,7 @@ private slots:
     void listenersGetTheMenuEntryUntilInterpretationEnds();
     void leaveButtonAsksTheGroupAdminFirst();
     void noticeButtonsOpenTheirWindows();
+    void meetingInformationOpensOverTheVideo();
     void transcriptionButtonFollowsTheConferenceProperty_data();
     void transcriptionButtonFollowsTheConferenceProperty();
     void contentAwaitingBroadcastIsAnnouncedToTheHost_data();
@@ -657,20 +669,32 @@ void TestMeetingWindowBars::captionLineSitsAboveTheBottomBar()
 {
     window()->resize(1000, 700);
     window()->show();
+    // The host's listening state, reported as allowed when the meeting starts, does not keep captions away.
+    MeetingWindowBarsAccess::listeningByHost(window(), QStringLiteral("off"));
     window()->onToolBarButtonClicked(OvToolBarButtonTypeAICaption);
     OvAICaptionHandler *captions = MeetingWindowBarsAccess::captions(window());
     QVERIFY(captions->isCaptionOn());
+    // The captions button tells the engine the speaking language at once.
+    QTRY_COMPARE(m_kit->callCount("setAICaptionLanguage"), 1);
     OvAICaptionInfo info;
     info.speakerName = "Alice Zhang";
-    info.text = "正在发言";
+    info.speakerId = "700001@SOFT";
+    info.text = "正在发言：Alice Zhang";
+    info.content = info.text;
     m_kit->play({[&info](IRookSDKCallbacks &c) { c.onAICaptionInfoChanged(info); }});
-    QLabel *line = captions->captionLabel();
-    QVERIFY(line && line->isVisible());
-    QCOMPARE(line->text(), QStringLiteral("Alice Zhang: 正在发言"));
+    OvAICaptionView *strip = captions->captionView();
+    QVERIFY(strip && strip->isVisible());
+    // Names are cut after ten characters.
+    QCOMPARE(strip->row1()->nameLabel()->text(), QStringLiteral("Alice Zhan...:"));
+    QCOMPARE(strip->row1()->textLabel()->text(), QStringLiteral("正在发言：Alice Zhang"));
+    QVERIFY(!strip->row2()->isVisible());
     QWidget *holder = MeetingWindowBarsAccess::bottomHolder(window());
-    QVERIFY(line->mapToGlobal(QPoint(0, line->height())).y() < holder->mapToGlobal(QPoint(0, 0)).y());
+    QVERIFY(strip->mapToGlobal(QPoint(0, strip->height())).y() <= holder->mapToGlobal(QPoint(0, 0)).y());
+    QVERIFY(strip->width() > 0 && strip->width() <= window()->width());
     window()->onToolBarButtonClicked(OvToolBarButtonTypeAICaption);
-    QVERIFY(!line->isVisible());
+    QVERIFY(!strip->isVisible());
+    QCOMPARE(m_kit->engine->callsNamed(QStringLiteral("setAICaptionLanguage")).last().args.value(0).toInt(),
+             0);
 }
 
 void TestMeetingWindowBars::administratorAssignmentToastsByLanguage_data()
@@ -802,6 +826,30 @@ void TestMeetingWindowBars::noticeButtonsOpenTheirWindows()
     emit MeetingWindowTestAccess::banner(window())->sigNotifyBtnClicked(
         MeetingNotifyWidget::Notify_Questionnaire);
     QCOMPARE(MeetingWindowBarsAccess::tools(window())->questionnaireRequests(), 1);
+}
+
+// Native video covers the window's own widgets: the pop-up under the title bar lives in the overlay.
+void TestMeetingWindowBars::meetingInformationOpensOverTheVideo()
+{
+    window()->resize(1000, 700);
+    window()->show();
+    QToolButton *button = MeetingWindowBarsAccess::infoButton(window());
+    QVERIFY(!button->accessibleName().isEmpty());
+    QWidget *overlay = OvContainerWidget::containerOf(window());
+    QTRY_VERIFY(overlay->isVisible());
+    QTRY_COMPARE(overlay->mapToGlobal(QPoint()), window()->mapToGlobal(QPoint()));
+    button->show(); // a conference shows it
+    QTRY_VERIFY(button->isVisible() && button->x() > 0);
+    MeetingWindowBarsAccess::showMeetingInfo(window(), true);
+    QWidget *info = MeetingWindowBarsAccess::meetingInfo(window());
+    QVERIFY(info && info->isVisible());
+    QCOMPARE(info->parentWidget(), overlay);
+    const QPoint buttonBottom = button->mapToGlobal(QPoint(button->width() / 2, button->height()));
+    const QRect shown(info->mapToGlobal(QPoint()), info->size());
+    QVERIFY(shown.top() >= buttonBottom.y());
+    QVERIFY(qAbs(shown.center().x() - buttonBottom.x()) <= 1);
+    MeetingWindowBarsAccess::showMeetingInfo(window(), false);
+    QVERIFY(!MeetingWindowBarsAccess::meetingInfo(window()));
 }
 
 void TestMeetingWindowBars::transcriptionButtonFollowsTheConferenceProperty_data()

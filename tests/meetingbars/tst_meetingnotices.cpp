@@ -7,15 +7,23 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QtTest>
+
+#include <memory>
 
 class TestMeetingNotices : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { useTemporaryHome(); }
+    void initTestCase()
+    {
+        useTemporaryHome();
+        QResource::registerResource(qEnvironmentVariable("TAMARO_BIN_DIR") +
+                                    QStringLiteral("/OvMeetingkit.rcc"));
+    }
 
     void reminderRingKeepsTheLastFour();
     void longNamesAreElidedAndEscaped();
@@ -26,6 +34,8 @@ private slots:
     void richBubbleColoursTheCount_data();
     void richBubbleColoursTheCount();
     void bubbleTimeoutsAndNeverPrompt();
+    void bubbleButtonsShowTheirWholeTexts_data();
+    void bubbleButtonsShowTheirWholeTexts();
     void recordingNoticeIsCentredBelowTheAnchor();
 };
 
@@ -147,6 +157,37 @@ void TestMeetingNotices::richBubbleColoursTheCount()
     QCOMPARE(bubble.tipsText().contains(QStringLiteral("<font color=#3876FF>3</font>")), coloured);
     QCOMPARE(bubble.findChild<QPushButton *>(QStringLiteral("btn_view"))->text(), QStringLiteral("查看"));
     QCOMPARE(bubble.findChild<QLabel *>(QStringLiteral("lb_tips"))->textFormat(), Qt::RichText);
+}
+
+void TestMeetingNotices::bubbleButtonsShowTheirWholeTexts_data()
+{
+    QTest::addColumn<bool>("rich");
+    QTest::newRow("waiting-room bubble") << false;
+    QTest::newRow("meeting bubble") << true;
+}
+
+void TestMeetingNotices::bubbleButtonsShowTheirWholeTexts()
+{
+    QFETCH(bool, rich);
+    std::unique_ptr<QWidget> bubble;
+    if (rich) {
+        auto *meeting = new OvMeetingBubbleView;
+        meeting->setBubbleData(1, QStringLiteral("%1人正在等候室"), QStringLiteral("查看等候室"));
+        bubble.reset(meeting);
+    } else {
+        bubble.reset(new WaitingRoomBubbleView);
+    }
+    bubble->show();
+    QVERIFY(QTest::qWaitForWindowExposed(bubble.get()));
+    for (const char *name : {"btn_never_prompt", "btn_view"}) {
+        auto *button = bubble->findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        const int advance = button->fontMetrics().horizontalAdvance(button->text());
+        QVERIFY2(
+            advance <= button->contentsRect().width(),
+            qPrintable(QStringLiteral("%1: %2 > %3").arg(button->text()).arg(advance).arg(button->width())));
+        QVERIFY(bubble->rect().contains(button->geometry().translated(button->parentWidget()->pos())));
+    }
 }
 
 void TestMeetingNotices::bubbleTimeoutsAndNeverPrompt()

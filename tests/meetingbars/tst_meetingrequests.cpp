@@ -3,11 +3,14 @@
 #include <applyrequesetdetaildialog.h>
 #include <audiomodedialog.h>
 #include <meetingmuterequestdialog.h>
+#include <ovpushbutton.h>
 
 #include <QDateTime>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QResource>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -31,11 +34,17 @@ class TestMeetingRequests : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { useTemporaryHome(); }
+    void initTestCase()
+    {
+        useTemporaryHome();
+        QResource::registerResource(qEnvironmentVariable("TAMARO_BIN_DIR") +
+                                    QStringLiteral("/OvMeetingkit.rcc"));
+    }
 
     void requestsAreListedOldestFirst();
     void aRepeatedRequestReplacesTheEarlierOne();
     void withdrawingTheLastRequestHidesTheList();
+    void theShownListHasTitlePicturesAndRowsThatFit();
     void longNamesLeaveRoomForTheTime();
     void badNamesAndTimesDoNotBreakTheList();
     void unmuteCountdownShowsTheLastFiveSeconds();
@@ -84,6 +93,28 @@ void TestMeetingRequests::withdrawingTheLastRequestHidesTheList()
     dialog.updateRequests(request(QStringLiteral("Ann"), "a@x", "1700000100000"));
     dialog.clearRequests();
     QCOMPARE(dialog.listWidget()->count(), 0);
+}
+
+void TestMeetingRequests::theShownListHasTitlePicturesAndRowsThatFit()
+{
+    ApplyRequesetDetailDialog dialog;
+    dialog.updateRequests(request(QStringLiteral("Bob Li"), "b@x", "1700000200000"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (const char *name : {"bt_min", "bt_close"}) {
+        auto *button = dialog.findChild<OvPushButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QVERIFY2(QFile::exists(button->icon()), qPrintable(button->icon()));
+        QVERIFY(!button->accessibleName().isEmpty());
+    }
+    QListWidget *list = dialog.listWidget();
+    dialog.updateRequests(request(QStringLiteral("Ann"), "a@x", "1700000100000"));
+    QTRY_VERIFY(list->horizontalScrollBar()->maximum() == 0);
+    for (int i = 0; i < list->count(); ++i)
+        QTRY_VERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(i))));
+    auto *close = dialog.findChild<OvPushButton *>(QStringLiteral("bt_close"));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY(!dialog.isVisible());
 }
 
 void TestMeetingRequests::longNamesLeaveRoomForTheTime()

@@ -9,6 +9,7 @@
 
 #include <QBitmap>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QScreen>
 #include <QtTest>
@@ -81,6 +82,7 @@ private slots:
     void shapedContainerLeavesTheVideoVisible_data();
     void shapedContainerLeavesTheVideoVisible();
     void shapeFollowsAMoveInTheSamePass();
+    void translucentTextKeepsItsWholeRectangle();
     void firstShapeReachesTheServerWithoutAPaint();
     void overlayShownBeyondTheShapeIsCutIn();
     void lastOverlayGoneReachesTheServerInItsPass();
@@ -292,6 +294,30 @@ void TestOvContainerWidget::shapeFollowsAMoveInTheSamePass()
     QVERIFY(container->mask().contains(QPoint(240, 115)));
     QVERIFY(!container->mask().contains(QPoint(40, 15)));
     QCOMPARE(container->mask(), QRegion(200, 100, 80, 30));
+}
+
+// Faint text on a faint background would be cut to a few pixels; a widget marked whole keeps its rectangle.
+void TestOvContainerWidget::translucentTextKeepsItsWholeRectangle()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    auto *faint = new QLabel(QStringLiteral("Alice"), container);
+    faint->setStyleSheet(QStringLiteral("color:#99FFFFFF;background:rgba(0,0,0,0.2);"));
+    faint->setGeometry(10, 10, 80, 20);
+    auto *whole = new QLabel(QStringLiteral("Alice"), container);
+    whole->setStyleSheet(faint->styleSheet());
+    whole->setGeometry(10, 100, 80, 20);
+    whole->setProperty(OvContainerWidget::WholeShapeProperty, true);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // QRegion::contains answers whether the rectangle overlaps: coverage is what the difference leaves.
+    const auto covers = [container](const QRect &area) {
+        return (QRegion(area) - container->mask()).isEmpty();
+    };
+    QTRY_VERIFY(covers(QRect(10, 100, 80, 20)));
+    QVERIFY(!covers(QRect(10, 10, 80, 20)));
+    whole->hide();
+    QTRY_VERIFY(!container->mask().intersects(QRect(10, 100, 80, 20)));
 }
 
 // An empty container over a preview, as the join window has one: its first shape is nothing at all, which

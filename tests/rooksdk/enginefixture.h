@@ -153,6 +153,14 @@ public:
         }
         push(event);
     }
+    void onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &info) override
+    {
+        EngineEvent event = make("onAICaptionInfoChanged", info.contentLanguage, info.translationLanguage);
+        event.text = info.content.c_str();
+        event.text2 = info.speakerName.c_str();
+        event.items = {info.speakerId.c_str(), info.translation.c_str()};
+        push(event);
+    }
     void onCallStateChanged(const RookSDK::OvCallStateInfo &info) override
     {
         EngineEvent event = make("onCallStateChanged", info.callState, info.sdkError);

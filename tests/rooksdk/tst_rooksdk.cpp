@@ -41,12 +41,15 @@ private slots:
     void hostMeetingUrlOnlyForTheDemoMeetings_data();
     void hostMeetingUrlOnlyForTheDemoMeetings();
     void openMeetingHasRosterAndStreams();
+    void callingAParticipantRingsThenBringsThatPersonOnly();
     void layoutRequestPlacesStreamsInTheWindow();
     void pagingBackToTheFirstPageAnswersTheSpeakerView();
     void eachLayoutWindowGetsItsOwnCells();
     void largeMeetingsPageThroughTheGallery();
     void unreadableParticipantCountKeepsTheNamedThree();
     void hangUpEndsTheCallNormally();
+    void hangUpThenDialEndsOnlyTheOldCall();
+    void captionsComeOnlyWhileTheClientAsksForThem();
     void instantRoomInfoNamesTheRunningMeetingOnly();
     void instantRoomLinkCarriesTheRoomNumber();
     void speakerAndMicrophoneEnergyAreReported();
@@ -269,6 +272,7 @@ void TestRookSdk::dialling_data()
         << QByteArray("100200301") << QByteArray("4321") << 1005 << QStringLiteral("InvalidConfPasswd");
     QTest::newRow("unknown number") << QByteArray("123456789") << QByteArray("") << 1006
                                     << QStringLiteral("SIG:404");
+    QTest::newRow("a participant's own number") << QByteArray("700001") << QByteArray("") << 0 << QString();
 }
 
 void TestRookSdk::dialling()
@@ -385,6 +389,25 @@ void TestRookSdk::openMeetingHasRosterAndStreams()
     QCOMPARE(recorder.last("onVideoStreamChanged").count, 4);
     const EngineEvent connected = recorder.last("onCallStateChanged");
     QCOMPARE(connected.items[0], std::string("MTG-100200300"));
+}
+
+void TestRookSdk::callingAParticipantRingsThenBringsThatPersonOnly()
+{
+    signIn();
+    connectTo("700002", "");
+    // The person answers after a ring, while the call is connecting.
+    const QString log = logText();
+    QVERIFY(log.indexOf(QStringLiteral("calling Bob Li")) < log.indexOf(QStringLiteral("Bob Li answers")));
+    const EngineEvent connected = recorder.last("onCallStateChanged");
+    QCOMPARE(connected.items[1], std::string("Bob Li"));
+    QTRY_VERIFY(recorder.has("onRosterChanged"));
+    const EngineEvent roster = recorder.last("onRosterChanged");
+    QStringList names;
+    for (const std::string &name : roster.items)
+        names << QString::fromStdString(name);
+    QCOMPARE(names, (QStringList{QStringLiteral("演示用户"), QStringLiteral("Bob Li")}));
+    QCOMPARE(recorder.last("onConfInfoChanged").a, 2);
+    QVERIFY(!recorder.has("onConfMgmtChanged")); // nobody hosts a call between two people
 }
 
 void TestRookSdk::layoutRequestPlacesStreamsInTheWindow()
@@ -527,6 +550,39 @@ void TestRookSdk::hangUpEndsTheCallNormally()
     QCOMPARE(ended.b, 0);
     QCOMPARE(ended.text, std::string("STATE:200"));
     QCOMPARE(ended.text2, std::string("100200300"));
+}
+
+void TestRookSdk::hangUpThenDialEndsOnlyTheOldCall()
+{
+    signIn();
+    connectTo("100200300", "");
+    // Leaving one meeting for another: the hang-up and the next dial come one after the other.
+    engine->dropCall();
+    engine->makeCall("100200302", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
+    QTRY_VERIFY(recorder.has("onCallStateChanged",
+                             [](const EngineEvent &e) { return e.a == 0 && e.text2 == "100200302"; }));
+    QTest::qWait(300);
+    const EngineEvent last = recorder.last("onCallStateChanged");
+    QCOMPARE(last.a, 0);
+    QCOMPARE(last.text2, std::string("100200302"));
+    QVERIFY(!recorder.has("onCallStateChanged",
+                          [](const EngineEvent &e) { return e.a == 1 && e.text2 == "100200302"; }));
+}
+
+void TestRookSdk::captionsComeOnlyWhileTheClientAsksForThem()
+{
+    signIn();
+    connectTo("100200300", "");
+    QTest::qWait(3500);
+    QVERIFY(!recorder.has("onAICaptionInfoChanged"));
+    engine->setAICaptionLanguage(RookSDK::OvAICaptionLanguage(1));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.has("onAICaptionInfoChanged"), 4000);
+    const EngineEvent caption = recorder.last("onAICaptionInfoChanged");
+    QCOMPARE(caption.text, "正在发言：" + caption.text2);
+    QCOMPARE(caption.items.at(1), "Speaking: " + caption.text2);
+    QCOMPARE(caption.b, 2);
+    QVERIFY(!caption.items.at(0).empty());
+    QVERIFY(logText().contains(QStringLiteral("captions on, you speak Chinese")));
 }
 
 void TestRookSdk::instantRoomLinkCarriesTheRoomNumber()

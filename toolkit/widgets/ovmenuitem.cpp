@@ -80,10 +80,9 @@ OvMenuItem::~OvMenuItem() = default;
 void OvMenuItem::setIconSize(int width, int height)
 {
     m_form->icon->setFixedSize(width, height);
-    const QPixmap *current = m_form->icon->pixmap();
-    if (current && !current->isNull())
-        m_form->icon->setPixmap(
-            current->scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    const QPixmap current = m_form->icon->pixmap(Qt::ReturnByValue);
+    if (!current.isNull())
+        m_form->icon->setPixmap(current.scaled(width, height, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     adjustSize();
 }
 

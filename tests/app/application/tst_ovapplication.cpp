@@ -66,6 +66,7 @@ class TestOvApplication : public QObject
 private slots:
     void init()
     {
+        app()->setLoginHandedOver(false);
         app()->setSchemeHandling(false);
         OvHookManager::instance()->setActivationBlocked(false);
         OvEventBus::instance()->removeStickyEvent(OvAwakeEvent::kType);
@@ -103,6 +104,30 @@ private slots:
         AwakeReceiver meeting;
         QCoreApplication::sendPostedEvents();
         QCOMPARE(meeting.links, QStringList{join});
+    }
+
+    // After the hand-over no login window clears the mark: every link reaches the home or meeting window.
+    void linksAfterTheHandOverAllReachTheRunningWindows()
+    {
+        app()->onSchemeReceived(kTokenLink);
+        OvEventBus::instance()->removeStickyEvent(OvAwakeEvent::kType);
+        app()->setSchemeHandling(false); // the login window's result
+        setLoginState(RookSDK::OvLoginState(0));
+        app()->setLoginHandedOver(true);
+        const QStringList links{QStringLiteral("tamaro://joinmeeting?number=100200300"),
+                                QStringLiteral("tamaro://joinmeeting?number=100200302")};
+        AwakeReceiver home;
+        for (const QString &link : links) {
+            app()->onSchemeReceived(link);
+            QCoreApplication::sendPostedEvents();
+        }
+        QCOMPARE(home.links, links);
+        // A new login window holds later links back again until its result.
+        app()->setLoginHandedOver(false);
+        app()->onSchemeReceived(links.first());
+        app()->onSchemeReceived(links.last());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(home.links.size(), 3);
     }
 
     void linksWithoutALoginToFollowClearTheMarks_data()

@@ -109,10 +109,10 @@ void TestOvMenuItem::iconIsScaledToLabel()
     OvMenuItem item(
         QList<OvMenuItemState>{{QVariant(1), QStringLiteral("t"), QStringLiteral("#000000"), path}});
     auto *icon = item.findChild<QLabel *>(QStringLiteral("icon"));
-    QCOMPARE(icon->pixmap()->size(), QSize(16, 8));
+    QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), QSize(16, 8));
     item.setIconSize(24, 24);
     QCOMPARE(icon->size(), QSize(24, 24));
-    QCOMPARE(icon->pixmap()->size(), QSize(24, 12));
+    QCOMPARE(icon->pixmap(Qt::ReturnByValue).size(), QSize(24, 12));
 }
 
 void TestOvMenuItem::emptyListIsRefused()

@@ -157,13 +157,13 @@ void TestOvPushButton::svgAndBitmapIcons()
     button.setIconSize(QSize(20, 20));
     button.setIcon(svgPath);
     QCOMPARE(buttonImage(button)->icon(), svgPath);
-    QVERIFY(!buttonImage(button)->pixmap() || buttonImage(button)->pixmap()->isNull());
+    QVERIFY(buttonImage(button)->pixmap(Qt::ReturnByValue).isNull());
 
     button.setIcon(pngPath);
     QVERIFY(buttonImage(button)->icon().isEmpty());
-    QVERIFY(buttonImage(button)->pixmap());
-    QCOMPARE(buttonImage(button)->pixmap()->size(), QSize(20, 20));
-    QCOMPARE(buttonImage(button)->pixmap()->toImage().pixelColor(10, 10), QColor(Qt::blue));
+    const QPixmap bitmap = buttonImage(button)->pixmap(Qt::ReturnByValue);
+    QCOMPARE(bitmap.size(), QSize(20, 20));
+    QCOMPARE(bitmap.toImage().pixelColor(10, 10), QColor(Qt::blue));
 }
 
 void TestOvPushButton::longTextWrapsUpToMaximumHeight()
