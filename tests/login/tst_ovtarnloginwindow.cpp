@@ -140,10 +140,10 @@ void TestOvTarnLoginWindow::iconIsSharpAtTheScreensDensity()
     QVERIFY2(blended <= 2, qPrintable(QString::number(blended)));
 
     OvTarnLoginLoadingWidget widget;
-    const QPixmap *shown = widget.findChild<QLabel *>(QStringLiteral("icon_label"))->pixmap();
-    QVERIFY(shown);
-    QCOMPARE(shown->devicePixelRatio(), widget.devicePixelRatioF());
-    QCOMPARE(shown->size(), QSize(108, 108) * widget.devicePixelRatioF());
+    const QPixmap shown = widget.findChild<QLabel *>(QStringLiteral("icon_label"))->pixmap(Qt::ReturnByValue);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.devicePixelRatio(), widget.devicePixelRatioF());
+    QCOMPARE(shown.size(), QSize(108, 108) * widget.devicePixelRatioF());
 }
 
 void TestOvTarnLoginWindow::formHasItsSizeAndTexts()
