@@ -20,7 +20,7 @@ def toast_seen(j):
     """Calls the number, checks the toast shown and returns the rectangle inside its box and the window's
     background beside it once its text is gone with the meeting window still there; None, None when the window
     closed before that was seen (a busy machine)."""
-    j.launch(demo_link(number="700001"))
+    j.launch(demo_link(number="900999"))
     meeting = j.wait_window("MeetingWindow", timeout=20)
     label = j.wait_text("无效的号码", within=meeting, timeout=15)
     # Looked at at once: the toast lasts two seconds, and a walk of the window's widgets takes a while on a busy
