@@ -13,6 +13,7 @@
 #include <rooksdkconvert.h>
 
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
 #include <QtTest>
@@ -57,7 +58,6 @@ class TestGridOnStandIn : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void gridCellsShowTheEnginesPictures();
 
 private:
@@ -75,15 +75,12 @@ void TestGridOnStandIn::initTestCase()
     QVERIFY2(engine, qPrintable(error));
 }
 
-void TestGridOnStandIn::cleanupTestCase()
-{
-    if (engine)
-        engine->shutdown();
-}
-
 void TestGridOnStandIn::gridCellsShowTheEnginesPictures()
 {
     std::unique_ptr<RookSdkAdaptor> adaptor(RookSdkAdaptorTestAccess::create());
+    // Gone before the adaptor, whatever way the test ends: a callback still queued on the engine's thread
+    // must not reach a destroyed adaptor.
+    const auto stopEngine = qScopeGuard([this] { engine->shutdown(); });
     QCOMPARE(int(adaptor->initWithEngine(engine, OvMeetingKitConfigs())), 0);
     RookSDK::OvTokenLoginParam login;
     login.loginPath = "/login";

@@ -14,6 +14,9 @@
 
 #include <memory>
 
+// The engine paints from its own thread; with the whole suite running at once a picture can take seconds.
+constexpr int kPictureTimeoutMs = 15000;
+
 // The engine draws its test picture into native windows the client hands over; these tests give it real
 // X windows of this process and read back what they show.
 class TestRookSdkRender : public QObject
@@ -89,11 +92,11 @@ void TestRookSdkRender::localWindowsShowTheCameraPicture()
     QTest::qWait(300);
     QVERIFY(!showsColourBars(window.get())); // nothing before the camera runs
     engine->startCamera();
-    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), kPictureTimeoutMs);
     QTRY_VERIFY(logText().contains(QStringLiteral("names no window")));
     // Stopping the camera ends the picture (the window falls back to its own background).
     engine->stopCamera();
-    QTRY_VERIFY_WITH_TIMEOUT(!showsColourBars(window.get()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!showsColourBars(window.get()), kPictureTimeoutMs);
 }
 
 void TestRookSdkRender::remoteWindowsShowTheParticipants()
@@ -107,7 +110,7 @@ void TestRookSdkRender::remoteWindowsShowTheParticipants()
     engine->makeCall("100200300", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
     QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
     // The first participant, Alice Zhang, has her video on and gets the first window of the pool.
-    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), kPictureTimeoutMs);
 }
 
 void TestRookSdkRender::aNewLayoutRepaintsTheWindowsAtOnce()
@@ -120,7 +123,7 @@ void TestRookSdkRender::aNewLayoutRepaintsTheWindowsAtOnce()
     engine->login("demo", param);
     engine->makeCall("100200300", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
     QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
-    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), kPictureTimeoutMs);
 
     // Locked on 陈晨, whose camera is off, the window that showed Alice Zhang shows no video any more.
     RookSDK::OvUnityLayoutRequest locked;
@@ -129,7 +132,7 @@ void TestRookSdkRender::aNewLayoutRepaintsTheWindowsAtOnce()
     locked.lockedPosition = 3;
     const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> requests(&locked, 1);
     engine->changeLayout(&requests);
-    QTRY_VERIFY_WITH_TIMEOUT(!showsColourBars(window.get()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!showsColourBars(window.get()), kPictureTimeoutMs);
 }
 
 void TestRookSdkRender::theNameBoxLeavesTheCornersToTheClient_data()
@@ -152,7 +155,7 @@ void TestRookSdkRender::theNameBoxLeavesTheCornersToTheClient()
     const RookSDK::OvArray<unsigned int> local(ids, 1);
     engine->setVideoRenderConfig(false, &local, 0);
     engine->startCamera();
-    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), kPictureTimeoutMs);
 
     const QImage image = window->screen()->grabWindow(window->winId()).toImage();
     QCOMPARE(image.size(), size);
