@@ -89,16 +89,19 @@ bool OvEditUserProfileWidget::_loadAvatarPixmap(const QString &path, const QSize
 
 bool OvEditUserProfileWidget::setAvatarPath(const QString &path)
 {
-    const QSize pictureSize = QImageReader(path).size();
-    if (!QFileInfo::exists(path)) {
+    const bool present = QFileInfo::exists(path);
+    QSize target;
+    if (present) {
+        target = fittedSize(QImageReader(path).size(), frame.size());
+        // At most twice the fitted size is ever needed: that is the largest zoom.
+        if (!_loadAvatarPixmap(path, target * 2))
+            return false;
+    } else {
+        // A file gone since it was chosen: the picture shown so far is fitted again and stays the crop.
         logMessage("UI", 1, "%s file not exists! avatarPath = %s",
                    "OvEditUserProfileWidget::_loadAvatarPixmap", path.toUtf8().constData());
-        return false;
+        target = fittedSize(workingImage.size(), frame.size());
     }
-    const QSize target = fittedSize(pictureSize, frame.size());
-    // At most twice the fitted size is ever needed: that is the largest zoom.
-    if (!_loadAvatarPixmap(path, target * 2))
-        return false;
     fixedPicture = QPixmap();
     imagePath = path;
     workingImage = workingImage.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -108,7 +111,7 @@ bool OvEditUserProfileWidget::setAvatarPath(const QString &path)
     zoomAction = 0;
     update();
     emit sigImgFromRect();
-    return true;
+    return present;
 }
 
 void OvEditUserProfileWidget::setDefaultPixmap(const QPixmap &picture)
@@ -218,8 +221,13 @@ void OvEditUserProfileWidget::paintEvent(QPaintEvent *event)
     const int W = int(imageWidth * zoomFactor);
     const int H = int(imageHeight * zoomFactor);
     if (!hasFixedPicture() && (zoomAction == 1 || zoomAction == 2)) {
-        if (_loadAvatarPixmap(imagePath, QSize(W, H)))
-            workingImage = workingImage.scaled(W, H, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // A file gone meanwhile leaves the picture decoded last, which is scaled in its place.
+        if (QFileInfo::exists(imagePath))
+            _loadAvatarPixmap(imagePath, QSize(W, H));
+        else
+            logMessage("UI", 1, "%s file not exists! avatarPath = %s",
+                       "OvEditUserProfileWidget::_loadAvatarPixmap", imagePath.toUtf8().constData());
+        workingImage = workingImage.scaled(W, H, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         zoomAction = 0;
     }
     offsetX = clampedCropOffset(dragDeltaX + offsetX, W, fw);

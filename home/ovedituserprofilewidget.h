@@ -15,7 +15,8 @@ class OvEditUserProfileWidget : public QWidget
 public:
     explicit OvEditUserProfileWidget(QWidget *parent = nullptr);
 
-    // False, with the shown picture kept, for a missing, undecodable or oversized file.
+    // False for a file that cannot be shown. An undecodable or oversized one changes nothing; a missing
+    // one leaves the picture shown so far, fitted again at zoom 1.0 as the crop (announced like a load).
     bool setAvatarPath(const QString &path);
     // A fixed picture that is shown instead and cannot be moved or zoomed; null lifts it.
     void setDefaultPixmap(const QPixmap &picture);

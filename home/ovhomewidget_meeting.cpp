@@ -43,6 +43,8 @@
 namespace {
 constexpr int meetingTitleWidth = 350;
 constexpr int scheduleExpiryMs = 10000;
+// How long the right column waits for the scheduled meetings before it shows without them.
+constexpr int firstLayoutWaitMs = 1000;
 constexpr int invitationAnswerMs = 10000;
 const char serviceSwitchKey[] = "showService188";
 
@@ -89,6 +91,12 @@ OvHomeWidget_Meeting::OvHomeWidget_Meeting(QWidget *parent, OvHomeWidgetMeetingH
     auto *rightTrue = new QWidget(widget_right);
     rightTrue->setObjectName(QStringLiteral("widget_right_trueWidget"));
     rightLayout->addWidget(rightTrue);
+    // Hidden until the first layout has both blocks; the column keeps its room meanwhile.
+    QSizePolicy keepRoom = rightTrue->sizePolicy();
+    keepRoom.setRetainSizeWhenHidden(true);
+    rightTrue->setSizePolicy(keepRoom);
+    rightTrue->hide();
+    m_rightContent = rightTrue;
     auto *verticalLayout_7 = new QVBoxLayout(rightTrue);
     verticalLayout_7->setContentsMargins(20, 30, 0, 0);
     verticalLayout_7->addWidget(buildScheduleArea(rightTrue));
@@ -142,6 +150,7 @@ OvHomeWidget_Meeting::OvHomeWidget_Meeting(QWidget *parent, OvHomeWidgetMeetingH
     m_row1.widget->installEventFilter(this);
     m_row2.widget->installEventFilter(this);
     QTimer::singleShot(1000, this, &OvHomeWidget_Meeting::readRedPoint);
+    QTimer::singleShot(firstLayoutWaitMs, this, &OvHomeWidget_Meeting::revealContent);
     QTimer::singleShot(2000, this, [this] {
         connect(m_row1.more, &QPushButton::pressed, this, [this] { popScheduleMenu(1); });
         connect(m_row2.more, &QPushButton::pressed, this, [this] { popScheduleMenu(2); });
@@ -321,6 +330,12 @@ void OvHomeWidget_Meeting::onScheduleMeeting(const QList<OvHomeScheduleEntry> &r
         if (i == 0 && n == 1)
             m_row2.widget->hide();
     }
+    revealContent();
+}
+
+void OvHomeWidget_Meeting::revealContent()
+{
+    m_rightContent->show();
 }
 
 void OvHomeWidget_Meeting::setScheduleRowVisible(int row, bool visible)

@@ -56,7 +56,9 @@ struct OvHomeScheduleEntry
 // The meetings page (page 0 of the home window): the left menu, the next two scheduled meetings with their
 // join buttons and detail menus, the all-meetings button with its red point, and the recent calls, the
 // user's own room once on top. Engine data arrive through the slots; what the user asks for leaves as
-// signals. GUI thread only.
+// signals. The right column first shows once the scheduled meetings have arrived (or a second has passed
+// without them), so the recent calls never jump down under a schedule arriving after them. GUI thread
+// only.
 class OvHomeWidget_Meeting : public QWidget, public OvCloudConfigInterface
 {
     Q_OBJECT
@@ -130,6 +132,7 @@ private:
     QWidget *buildHistoryArea(QWidget *parent);
     void retranslateUi();
     void showNoSchedule();
+    void revealContent();
     void setScheduleRowVisible(int row, bool visible);
     void checkScheduleExpired();
     void joinRow(int row);
@@ -154,6 +157,7 @@ private:
     OvHomeWidget_CallRecordItem *m_delegate = nullptr;
     QTreeView *m_callRecords = nullptr;
     QWidget *m_history = nullptr;
+    QWidget *m_rightContent = nullptr;
     QList<OvCallRecord> m_callHistory;
     QString m_invitationLink;
     bool m_invitationCopyPending = false;

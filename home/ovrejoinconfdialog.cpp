@@ -2,13 +2,16 @@
 
 #include "homeresources.h"
 
+#include <ovsysteminfo.h>
 #include <ovthemeconfig.h>
+#include <ovuicompat.h>
 #include <windowutils.h>
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -67,18 +70,30 @@ OvRejoinConfDialog::OvRejoinConfDialog(QWidget *parent)
     centerWidget(this, parent);
     setWindowFlags(windowFlags() | Qt::SubWindow);
     setStyleSheet(QString::fromUtf8(loadStyleSheet(QString::fromLatin1(HomeResources::rejoinStyleSheet))));
-    // Without a compositor a translucent margin shows black.
-    if (testFramelessAttribute(OvFL::Effect))
+    // Without a compositing manager the translucent margin around the content would show black.
+    m_shadowed = OvHDPIScaling::isCompositionEnabled();
+    if (m_shadowed) {
         setAttribute(Qt::WA_TranslucentBackground);
-    auto *shadow = new QGraphicsDropShadowEffect(content);
-    shadow->setOffset(0, 0);
-    shadow->setBlurRadius(20);
-    shadow->setColor(QColor(0, 0, 0, 0x4D));
-    content->setGraphicsEffect(shadow);
+        auto *shadow = new QGraphicsDropShadowEffect(content);
+        shadow->setOffset(0, 0);
+        shadow->setBlurRadius(20);
+        shadow->setColor(QColor(0, 0, 0, 0x4D));
+        content->setGraphicsEffect(shadow);
+    }
 
     setModal(true);
     connect(okBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void OvRejoinConfDialog::paintEvent(QPaintEvent *event)
+{
+    if (!m_shadowed) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        OvUiCompat::paintThinFrame(painter, rect(), Qt::white);
+    }
+    BaseFramelessDialog::paintEvent(event);
 }
 
 bool OvRejoinConfDialog::execAccepted()

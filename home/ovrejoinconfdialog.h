@@ -5,7 +5,8 @@
 class QPushButton;
 
 // The modal question whether to resume the meeting that ended abnormally. It only answers; what follows
-// is its owner's. GUI thread only.
+// is its owner's. Its content casts a shadow where a compositing manager runs, else it is framed by a
+// thin line. GUI thread only.
 class OvRejoinConfDialog : public BaseFramelessDialog
 {
     Q_OBJECT
@@ -14,4 +15,10 @@ public:
 
     // Runs the dialog modally: true exactly when "立即入会" ended it.
     bool execAccepted();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_shadowed = false;
 };

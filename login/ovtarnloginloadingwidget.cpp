@@ -2,13 +2,17 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QSpacerItem>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int kStep = 5;
+constexpr int kIconSide = 108;
+const char kIconPath[] = ":/res/SettingsPage/tray.svg";
 constexpr int kStaggerBound = 50;
 
 QString dotStyle(int dot, const QString &alpha)
@@ -41,7 +45,7 @@ struct OvTarnLoginLoadingWidget::Form
 
         iconLabel = new QLabel(owner);
         iconLabel->setObjectName(QStringLiteral("icon_label"));
-        iconLabel->setFixedSize(108, 108);
+        iconLabel->setFixedSize(kIconSide, kIconSide);
         iconLabel->setScaledContents(true);
         verticalLayout->addWidget(iconLabel, 0, Qt::AlignHCenter);
 
@@ -77,7 +81,7 @@ OvTarnLoginLoadingWidget::OvTarnLoginLoadingWidget(QWidget *parent)
     m_form->titleLabel->setStyleSheet(QStringLiteral("color:#49A681;font-size:16px;"));
     for (int dot = 1; dot <= 3; ++dot)
         m_form->circles[dot - 1]->setStyleSheet(dotStyle(dot, QStringLiteral("1")));
-    m_form->iconLabel->setPixmap(QPixmap(QStringLiteral(":/res/SettingsPage/tray.png")));
+    m_form->iconLabel->setPixmap(iconPixmap(devicePixelRatioF()));
     connect(m_timer, &QTimer::timeout, this, &OvTarnLoginLoadingWidget::opacitytimeChanged);
     m_timer->start(kTickMs);
 }
@@ -85,6 +89,20 @@ OvTarnLoginLoadingWidget::OvTarnLoginLoadingWidget(QWidget *parent)
 OvTarnLoginLoadingWidget::~OvTarnLoginLoadingWidget()
 {
     delete m_form;
+}
+
+QPixmap OvTarnLoginLoadingWidget::iconPixmap(qreal devicePixelRatio)
+{
+    const int side = qRound(kIconSide * devicePixelRatio);
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QSvgRenderer renderer(QString::fromLatin1(kIconPath));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, side, side));
+    painter.end();
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
 }
 
 int OvTarnLoginLoadingWidget::dotOpacity(int dot) const

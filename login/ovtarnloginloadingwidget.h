@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
 class QTimer;
 
 // The start-up window's content: the application icon, the waiting text and three dots that fade out
-// one after another and come back, every 30 ms one step of 5 percent.
+// one after another and come back, every 30 ms one step of 5 percent. The icon is drawn from its vector
+// picture at the screen's pixel density, so it stays sharp at its 108-pixel size.
 class OvTarnLoginLoadingWidget : public QWidget
 {
     Q_OBJECT
@@ -18,6 +20,9 @@ public:
 
     // Opacity of dot 1 to 3 in percent.
     int dotOpacity(int dot) const;
+
+    // The icon for a screen of that pixel density: 108 logical pixels square.
+    static QPixmap iconPixmap(qreal devicePixelRatio);
 
 public slots:
     void opacitytimeChanged();

@@ -198,6 +198,10 @@ void MeetingStateWidget::buildPasswordPage()
     pageLayout->addStretch();
     m_passwordConfirm->raise();
     m_passwordTips->hide();
+    m_passwordTipTimer = new QTimer(this);
+    m_passwordTipTimer->setSingleShot(true);
+    m_passwordTipTimer->setInterval(kPasswordTipMs);
+    connect(m_passwordTipTimer, &QTimer::timeout, this, &MeetingStateWidget::singleShotSlot);
     m_stack->addWidget(page);
 }
 
@@ -297,7 +301,7 @@ void MeetingStateWidget::setPage(int page)
         m_passwordTips->setVisible(!m_firstPasswordDisplay);
         m_passwordConfirm->setVisible(m_firstPasswordDisplay);
         m_firstPasswordDisplay = false;
-        QTimer::singleShot(kPasswordTipMs, this, &MeetingStateWidget::singleShotSlot);
+        m_passwordTipTimer->start();
         activateWindow();
         QTimer::singleShot(0, m_password, [this] { m_password->setFocus(); });
     } else if (page == None) {

@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class QTimer;
 class QVBoxLayout;
 
 // The call-state pages over the video area: 0 outgoing, 1 incoming, 2 meeting password, 3 call-centre web
@@ -101,6 +102,9 @@ private:
     QStackedWidget *m_stack;
     int m_page = None;
     bool m_firstPasswordDisplay = true;
+    // Ends the error message of a password page; each display starts it again, so an earlier display's
+    // time cannot cut a later message short.
+    QTimer *m_passwordTipTimer = nullptr;
     bool m_webLoaded = false;
     QWidget *m_widgetOutgoing = nullptr;
     QLabel *m_outgoingName = nullptr;

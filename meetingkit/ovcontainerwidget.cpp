@@ -674,8 +674,9 @@ void OvContainerWidget::applyShape(QRegion region)
     if (region == mask())
         return;
     // Without a compositing manager the X server shows a newly uncovered part of a shaped window as it
-    // last had it, black for a part never shown; it is painted again.
-    const QRegion uncovered = mask().isEmpty() ? QRegion() : region - mask();
+    // last had it, black for a part never shown; it is painted again. The pixel beyond the window that
+    // stands for nothing is no such part: painting it paints nothing and would send no shape.
+    const QRegion uncovered = mask().isEmpty() ? QRegion() : (region - mask()) & rect();
     setMask(region);
     if (!uncovered.isEmpty())
         update(uncovered);

@@ -1,5 +1,6 @@
 #include "qtsingleapplication.h"
 
+#include <QApplication>
 #include <QWidget>
 
 QtSingleApplication::QtSingleApplication(const QString &appId, int &argc, char **argv)
@@ -41,5 +42,34 @@ void QtSingleApplication::activateWindow()
     else
         m_activationWindow->setWindowState(m_activationWindow->windowState() & ~Qt::WindowMinimized);
     m_activationWindow->raise();
-    m_activationWindow->activateWindow();
+    raiseWindowGroup()->activateWindow();
+}
+
+QWidget *QtSingleApplication::raiseWindowGroup()
+{
+    // The windows among the window's descendants, in the order they were made: an overlay above the
+    // window it was made for.
+    QWidgetList members;
+    const QWidgetList descendants = m_activationWindow->findChildren<QWidget *>();
+    for (QWidget *widget : descendants) {
+        if (widget->isWindow() && widget->isVisible())
+            members.append(widget);
+    }
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!members.contains(modal))
+        modal = nullptr;
+    const auto raiseUnlessInsideModal = [modal](QWidget *member, bool insideModal) {
+        bool inside = false;
+        for (QWidget *up = member; up && !inside; up = up->parentWidget())
+            inside = up == modal;
+        if (inside == insideModal)
+            member->raise();
+    };
+    for (QWidget *member : qAsConst(members))
+        raiseUnlessInsideModal(member, false);
+    if (!modal)
+        return m_activationWindow;
+    for (QWidget *member : qAsConst(members))
+        raiseUnlessInsideModal(member, true);
+    return modal;
 }

@@ -17,8 +17,8 @@ public:
     // True while another process is the first instance; see SingleInstanceGuard::isRunning.
     bool isRunning();
 
-    // The window that activateWindow brings forward; with activateOnMessage every received message
-    // activates it.
+    // The window that activateWindow brings forward together with the windows that belong to it (its
+    // overlays, pop-ups and dialogs); with activateOnMessage every received message activates it.
     void setActivationWindow(QWidget *window, bool activateOnMessage = true);
     QWidget *activationWindow() const;
 
@@ -31,6 +31,10 @@ signals:
     void messageReceived(const QString &message);
 
 private:
+    // A window manager raises the window alone: what belongs to it follows above it, a modal dialog
+    // (with its own windows) last, which then takes the input. Returns the window to activate.
+    QWidget *raiseWindowGroup();
+
     SingleInstanceGuard m_guard;
     QPointer<QWidget> m_activationWindow;
 };

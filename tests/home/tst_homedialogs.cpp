@@ -8,7 +8,10 @@
 #include <ovrejoinconfdialog.h>
 #include <ovthemeconfig.h>
 
+#include <fakewindowsystem.h>
+
 #include <QCheckBox>
+#include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTextEdit>
@@ -22,6 +25,8 @@ private slots:
     void rejoinAnswer_data();
     void rejoinAnswer();
     void rejoinCarriesSubWindowBits();
+    void rejoinShadowNeedsACompositingManager_data();
+    void rejoinShadowNeedsACompositingManager();
     void guideCancelReportsFalseAndStays_data();
     void guideCancelReportsFalseAndStays();
     void guideGoSettingReportsTrueThenCloses();
@@ -63,6 +68,35 @@ void TestHomeDialogs::rejoinCarriesSubWindowBits()
     OvRejoinConfDialog dialog;
     QCOMPARE(int(dialog.windowFlags() & Qt::SubWindow), int(Qt::SubWindow));
     QCOMPARE(dialog.size(), QSize(430, 156));
+}
+
+void TestHomeDialogs::rejoinShadowNeedsACompositingManager_data()
+{
+    QTest::addColumn<bool>("manager");
+    QTest::newRow("compositing manager") << true;
+    QTest::newRow("no compositing manager") << false;
+}
+
+void TestHomeDialogs::rejoinShadowNeedsACompositingManager()
+{
+    QFETCH(bool, manager);
+    FakeWindowSystem windowSystem;
+    windowSystem.setCompositing(manager);
+    OvRejoinConfDialog dialog;
+    auto *content = dialog.findChild<QWidget *>(QStringLiteral("content"));
+    QCOMPARE(dialog.testAttribute(Qt::WA_TranslucentBackground), manager);
+    QCOMPARE(content->graphicsEffect() != nullptr, manager);
+    if (manager)
+        return;
+    // Without one the margin around the content is white to the dialog's edge, which a thin line frames:
+    // no pixel is left for the X server to show black.
+    const QImage image = dialog.grab().toImage();
+    for (const QPoint &at : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)})
+        QCOMPARE(qAlpha(image.pixel(at)), 255);
+    const QColor edge = image.pixelColor(0, image.height() / 2);
+    QVERIFY2(edge.lightness() > 150 && edge.lightness() < 235, qPrintable(edge.name()));
+    QCOMPARE(image.pixelColor(2, image.height() / 2), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(image.width() - 3, 3), QColor(Qt::white));
 }
 
 void TestHomeDialogs::guideCancelReportsFalseAndStays_data()

@@ -71,6 +71,8 @@ private slots:
     void sliderZoom_data();
     void sliderZoom();
     void dragStopsAtTheFrameEdge();
+    void goneFileRefitsThePictureShown();
+    void zoomAfterTheFileIsGoneScalesThePictureShown();
     void onlyTheLeftButtonDragsAMovablePicture();
     void maskDarkensOnlyTheCorners();
     void placeholderReportsEveryPress();
@@ -224,6 +226,48 @@ void TestOvAvatar::dragStopsAtTheFrameEdge()
     QVERIFY(redAt(left, 309) > 250);
     QCOMPARE(area.offset().y(), 0);
     QTest::mouseRelease(&area, Qt::LeftButton, Qt::NoModifier, QPoint(0, 100));
+}
+
+void TestOvAvatar::goneFileRefitsThePictureShown()
+{
+    OvEditUserProfileWidget area;
+    const QString path = writePicture(QStringLiteral("gone.png"), gradientPicture(1000, 500), "PNG");
+    QVERIFY(area.setAvatarPath(path));
+    area.zoomIn();
+    area.zoomIn();
+    area.grab();
+    area.setDefaultPixmap(QPixmap::fromImage(gradientPicture(310, 310)));
+    QVERIFY(QFile::remove(path));
+    QSignalSpy changed(&area, &OvEditUserProfileWidget::sigImgFromRect);
+    QVERIFY(!area.setAvatarPath(path));
+    // The picture shown before is fitted to the frame again at zoom 1.0 and announced as the new crop.
+    QCOMPARE(changed.size(), 1);
+    QVERIFY(!area.hasFixedPicture());
+    QCOMPARE(area.zoom(), 1.0);
+    QCOMPARE(area.imageSize(), QSize(620, 310));
+    const QImage shown = area.grab().toImage();
+    QVERIFY(redAt(shown, 0) < redAt(shown, 309));
+}
+
+void TestOvAvatar::zoomAfterTheFileIsGoneScalesThePictureShown()
+{
+    OvEditUserProfileWidget area;
+    const QString path = writePicture(QStringLiteral("zoomgone.png"), gradientPicture(310, 310), "PNG");
+    QVERIFY(area.setAvatarPath(path));
+    QVERIFY(QFile::remove(path));
+    QSignalSpy changed(&area, &OvEditUserProfileWidget::sigImgFromRect);
+    for (int i = 0; i < 5; ++i)
+        area.zoomIn();
+    QCOMPARE(changed.size(), 5);
+    // The zoomed picture is the one shown, grown: red rises from left to right without a seam.
+    const QImage shown = area.grab().toImage();
+    int previous = -1;
+    for (int x = 0; x < shown.width(); x += 10) {
+        QVERIFY2(redAt(shown, x) >= previous, qPrintable(QStringLiteral("seam at %1").arg(x)));
+        previous = redAt(shown, x);
+    }
+    QVERIFY(redAt(shown, 0) > 20);
+    QVERIFY(redAt(shown, 309) < 235);
 }
 
 void TestOvAvatar::onlyTheLeftButtonDragsAMovablePicture()

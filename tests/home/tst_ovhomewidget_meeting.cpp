@@ -76,6 +76,8 @@ private slots:
     void rowsAndHeadings_data();
     void rowsAndHeadings();
     void untitledMeetingShowsNoSchedule();
+    void firstLayoutWaitsForTheSchedule_data();
+    void firstLayoutWaitsForTheSchedule();
     void expiryAsksAgainOnlyForTheFirstEntry_data();
     void expiryAsksAgainOnlyForTheFirstEntry();
     void enterJoinsTheRow();
@@ -162,6 +164,44 @@ void TestOvHomeWidgetMeeting::untitledMeetingShowsNoSchedule()
     page.onScheduleMeeting(list);
     QVERIFY(!pagePart<QWidget>(page, "widget_schedule_1")->isVisible());
     QCOMPARE(pagePart<QLabel>(page, "label_participated")->text(), QStringLiteral("最近通话"));
+}
+
+void TestOvHomeWidgetMeeting::firstLayoutWaitsForTheSchedule_data()
+{
+    QTest::addColumn<int>("meetings");
+    QTest::newRow("two meetings") << 2;
+    QTest::newRow("no meeting") << 0;
+}
+
+void TestOvHomeWidgetMeeting::firstLayoutWaitsForTheSchedule()
+{
+    QFETCH(int, meetings);
+    OvHomeWidget_Meeting page(nullptr, nullptr);
+    page.resize(905, 535);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    auto *column = pagePart<QWidget>(page, "widget_right");
+    auto *content = pagePart<QWidget>(page, "widget_right_trueWidget");
+    auto *list = pagePart<QWidget>(page, "tvw_cdr");
+    const QRect columnBefore = column->geometry();
+    // The recent calls come first: nothing of the column shows yet, so nothing can move later.
+    page.onCallHistoryCallback({historyRecord(QStringLiteral("Dana"), QStringLiteral("7788"))});
+    QVERIFY(!content->isVisible());
+    page.onScheduleMeeting(scheduleEntries(meetings));
+    QVERIFY(content->isVisible());
+    QCOMPARE(column->geometry(), columnBefore);
+    QCOMPARE(pagePart<QLabel>(page, "label_participated")->text(),
+             meetings ? QStringLiteral("待参加") : QStringLiteral("最近通话"));
+    const int listTop = list->mapTo(&page, QPoint(0, 0)).y();
+    QCoreApplication::processEvents();
+    QCOMPARE(list->mapTo(&page, QPoint(0, 0)).y(), listTop);
+
+    // Without any answer on the schedule the column shows a second later all the same.
+    OvHomeWidget_Meeting silent(nullptr, nullptr);
+    silent.show();
+    auto *silentContent = pagePart<QWidget>(silent, "widget_right_trueWidget");
+    QVERIFY(!silentContent->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(silentContent->isVisible(), 3000);
 }
 
 void TestOvHomeWidgetMeeting::expiryAsksAgainOnlyForTheFirstEntry_data()

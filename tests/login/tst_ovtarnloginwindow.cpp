@@ -34,6 +34,8 @@ private slots:
     void dotsFadeInAStaggeredWave_data();
     void dotsFadeInAStaggeredWave();
     void dotOpacitiesStayWithinBounds();
+    void iconIsSharpAtTheScreensDensity_data();
+    void iconIsSharpAtTheScreensDensity();
     void formHasItsSizeAndTexts();
     void tokenLinkSignsInAndHandsOverHome();
     void joinLinkOpensOneMeetingWindowAndGoesHomeAfterIt();
@@ -107,6 +109,41 @@ void TestOvTarnLoginWindow::dotOpacitiesStayWithinBounds()
     }
     QCOMPARE(lowest, 0);
     QCOMPARE(highest, 100);
+}
+
+void TestOvTarnLoginWindow::iconIsSharpAtTheScreensDensity_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1") << 1.0;
+    QTest::newRow("1.5") << 1.5;
+    QTest::newRow("2") << 2.0;
+}
+
+void TestOvTarnLoginWindow::iconIsSharpAtTheScreensDensity()
+{
+    QFETCH(qreal, ratio);
+    const QPixmap icon = OvTarnLoginLoadingWidget::iconPixmap(ratio);
+    const int side = qRound(108 * ratio);
+    QCOMPARE(icon.size(), QSize(side, side));
+    QCOMPARE(icon.devicePixelRatio(), ratio);
+    // Across the round edge on the middle row the picture goes from clear to opaque within the width of
+    // the smoothing, not over a blown-up pixel of a small bitmap.
+    const QImage image = icon.toImage();
+    int blended = 0;
+    int opaque = 0;
+    for (int x = 0; x < side / 2; ++x) {
+        const int alpha = qAlpha(image.pixel(x, side / 2));
+        blended += alpha > 20 && alpha < 235;
+        opaque += alpha >= 235;
+    }
+    QVERIFY(opaque > side / 4);
+    QVERIFY2(blended <= 2, qPrintable(QString::number(blended)));
+
+    OvTarnLoginLoadingWidget widget;
+    const QPixmap shown = widget.findChild<QLabel *>(QStringLiteral("icon_label"))->pixmap(Qt::ReturnByValue);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown.devicePixelRatio(), widget.devicePixelRatioF());
+    QCOMPARE(shown.size(), QSize(108, 108) * widget.devicePixelRatioF());
 }
 
 void TestOvTarnLoginWindow::formHasItsSizeAndTexts()

@@ -9,6 +9,7 @@
 #include <ovcloudconfigpresenter.h>
 #include <ovimageview.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -46,6 +47,7 @@ private slots:
     void firstPasswordDisplayShowsNoErrorText();
     void laterPasswordDisplayShowsTheErrorInsteadOfConfirm();
     void typingBringsTheConfirmButtonBack();
+    void messageLastsItsTimeFromItsOwnDisplay();
     void returnConfirmsOnlyOnThePasswordPage_data();
     void returnConfirmsOnlyOnThePasswordPage();
     void unreadBadgeFollowsTheCount_data();
@@ -142,6 +144,25 @@ void TestMeetingStateWidget::typingBringsTheConfirmButtonBack()
     m_pages->setPage(MeetingStateWidget::Password);
     QTest::keyClicks(child<QLineEdit>("et_password"), QStringLiteral("12"));
     QVERIFY(child<QLabel>("tv_password_tips")->isHidden());
+    QVERIFY(!child<QPushButton>("bt_password_confirm")->isHidden());
+}
+
+void TestMeetingStateWidget::messageLastsItsTimeFromItsOwnDisplay()
+{
+    // A wrong password entered soon after the page first showed: the first display's time running out while
+    // its message shows does not end it; the message goes in its own time.
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    m_pages->setPage(MeetingStateWidget::Password);
+    QTest::qWait(MeetingStateWidget::kPasswordTipMs * 3 / 5);
+    m_pages->setPage(MeetingStateWidget::Password);
+    auto *tips = child<QLabel>("tv_password_tips");
+    QVERIFY(!tips->isHidden());
+    // Well past the first display's time, and still well inside the message's own.
+    QTest::qWait(qMax<qint64>(0, MeetingStateWidget::kPasswordTipMs + 200 - sinceFirst.elapsed()));
+    QVERIFY2(!tips->isHidden(), "the message ended with the first display's time");
+    QVERIFY(child<QPushButton>("bt_password_confirm")->isHidden());
+    QTRY_VERIFY_WITH_TIMEOUT(tips->isHidden(), MeetingStateWidget::kPasswordTipMs);
     QVERIFY(!child<QPushButton>("bt_password_confirm")->isHidden());
 }
 

@@ -18,3 +18,21 @@ bool serverHoldsShape(WId window)
     XCloseDisplay(display);
     return known && boundingShaped;
 }
+
+QRegion serverShape(WId window)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return QRegion();
+    int count = 0;
+    int ordering = 0;
+    XRectangle *rects =
+        XShapeGetRectangles(display, static_cast<::Window>(window), ShapeBounding, &count, &ordering);
+    QRegion shape;
+    for (int i = 0; i < count; ++i)
+        shape += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    if (rects)
+        XFree(rects);
+    XCloseDisplay(display);
+    return shape;
+}

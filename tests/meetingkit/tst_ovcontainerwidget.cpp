@@ -85,6 +85,7 @@ private slots:
     void translucentTextKeepsItsWholeRectangle();
     void firstShapeReachesTheServerWithoutAPaint();
     void overlayShownBeyondTheShapeIsCutIn();
+    void lastOverlayGoneReachesTheServerInItsPass();
     void shapeKeepsWhatAnAlphaMaskKeeps_data();
     void shapeKeepsWhatAnAlphaMaskKeeps();
 
@@ -368,6 +369,30 @@ void TestOvContainerWidget::overlayShownBeyondTheShapeIsCutIn()
         QTRY_VERIFY(near(screenPixel(container->mapToGlobal(inPopup)), QColor(0, 0, 200)));
         popup->hide();
     }
+}
+
+// Without a compositing manager whatever the server's shape still holds shows black: a toast gone from the
+// overlay, with nothing left painted, left its box. The pass that cuts the shape sends it.
+void TestOvContainerWidget::lastOverlayGoneReachesTheServerInItsPass()
+{
+    windowSystem->setCompositing(false);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    auto *toast = new QWidget(container);
+    toast->setAttribute(Qt::WA_StyledBackground);
+    toast->setStyleSheet(QStringLiteral("background-color:rgb(0,0,0);"));
+    toast->setGeometry(120, 30, 190, 32);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QPoint inToast(200, 45);
+    QTRY_VERIFY(container->mask().contains(inToast));
+    QTRY_COMPARE(serverShape(container->winId()), container->mask());
+
+    toast->hide();
+    // The repaint and the shape cut after it, with no turn of the event loop that might send Qt's queue.
+    QCoreApplication::sendPostedEvents(container, QEvent::UpdateRequest);
+    QVERIFY(!container->mask().contains(inToast));
+    QVERIFY(!container->mask().intersects(container->rect()));
+    QCOMPARE(serverShape(container->winId()), container->mask());
 }
 
 void TestOvContainerWidget::shapeKeepsWhatAnAlphaMaskKeeps_data()

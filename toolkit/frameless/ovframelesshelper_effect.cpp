@@ -119,9 +119,7 @@ void OvFramelessHelper::drawEffect() const
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect rect = m_hoster->rect();
     if (m_effectOn && m_effect == Border) {
-        painter.fillRect(rect, m_backgroundColor);
-        painter.setPen(QPen(QColor(102, 102, 102, 100), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter.drawRect(rect);
+        OvUiCompat::paintThinFrame(painter, rect, m_backgroundColor);
         if (m_titleBar && !testAttribute(OvFL::DisableEffectTitleBar)) {
             const QColor titleColor = m_titleBar->palette().color(QPalette::Window);
             if (titleColor != m_windowColor)

@@ -1,5 +1,6 @@
 #include "ovuicompat.h"
 
+#include <ovsysteminfo.h>
 #include <windowsystem.h>
 
 #include <QFile>
@@ -78,6 +79,10 @@ void OvUiCompat::effectPaint(QWidget *widget, int shadowWidth, int radius)
     QPainter painter(widget);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect rect = widget->rect();
+    if (widget->isWindow() && !OvHDPIScaling::isCompositionEnabled()) {
+        paintThinFrame(painter, rect, widget->palette().color(QPalette::Window));
+        return;
+    }
     QPainterPath body;
     body.addRoundedRect(rect.adjusted(shadowWidth, shadowWidth, -shadowWidth, -shadowWidth), radius, radius);
     painter.fillPath(body, widget->palette().color(QPalette::Window));
@@ -91,6 +96,15 @@ void OvUiCompat::effectPaint(QWidget *widget, int shadowWidth, int radius)
         painter.drawRoundedRect(QRect(inset, inset, rect.width() - 2 * inset, rect.height() - 2 * inset),
                                 radius, radius);
     }
+}
+
+void OvUiCompat::paintThinFrame(QPainter &painter, const QRect &rect, const QColor &fill)
+{
+    painter.fillRect(rect, fill);
+    // A 2-pixel line centred on the edge: its inner pixel is what shows.
+    painter.setPen(QPen(QColor(102, 102, 102, 100), 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect);
 }
 
 void OvUiCompat::paintBorder(QWidget *widget, const QColor &fill, const QColor &border, int width, int radius)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class QPainter;
 class QScreen;
 
 // Screen lookups, native screen rectangles, shadow and border painting, window capture and style-sheet
@@ -31,7 +32,11 @@ public:
     // Input pass-through regions need the native window shape; nothing uses them here.
     static void transparentInputEvent(unsigned windowId, const QList<QRect> &rects);
 
+    // The drawn shadow around the widget's body. A window without a compositing manager cannot show it
+    // (its transparent pixels paint black): it is then filled to its edges with the thin frame instead.
     static void effectPaint(QWidget *widget, int shadowWidth, int radius);
+    // The frame of a window drawn without a shadow: the rectangle filled, a thin grey line on its edge.
+    static void paintThinFrame(QPainter &painter, const QRect &rect, const QColor &fill);
     // Grows the widget by 2 × width once (property "paint_border_adjust_size"), then paints the border.
     static void paintBorder(QWidget *widget, const QColor &fill, const QColor &border, int width, int radius);
 

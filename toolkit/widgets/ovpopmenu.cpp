@@ -9,14 +9,19 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVariant>
 #include <QWidgetAction>
 
 namespace {
-QString popMenuStyleSheet(int radius)
+// A menu drawn without its shadow is framed by the thin line of the frameless windows' border look.
+QString popMenuStyleSheet(int radius, bool framed)
 {
+    const QString frame =
+        framed ? QStringLiteral("border:1px solid #C5C5C5;margin:0px;") : QStringLiteral("margin:2px;");
     return QStringLiteral("QMenu{background:rgba(255, 255, 255, 1);border-radius:%1px;padding-top:4px;"
-                          "padding-bottom:4px;margin:2px;}"
+                          "padding-bottom:4px;%2}"
                           "QMenu::item{height:28px;}"
                           "QPushButton{border:none;background:white;font-size:12px;}"
                           "QPushButton:hover{background:rgba(20, 30, 49, 0.08);border-radius:%1px;"
@@ -28,7 +33,8 @@ QString popMenuStyleSheet(int radius)
                           "qproperty-checkedIcon:url(:/res/selected.svg);font-size:14px;color:#E6141E31;"
                           "font-weight:400;}"
                           "QCheckBox::indicator:checked,QCheckBox::indicator:unchecked{image:none;}")
-        .arg(radius);
+        .arg(radius)
+        .arg(frame);
 }
 } // namespace
 
@@ -106,7 +112,10 @@ void OvPopMenu::styleMenu(QMenu *menu)
     menu->setWindowFlags(menu->windowFlags() | Qt::Popup | Qt::FramelessWindowHint |
                          Qt::NoDropShadowWindowHint);
     int radius = 0;
-    if (OvHDPIScaling::isWidgetCompositionEnabled()) {
+    // The menu is a window of its own: its translucent shadow needs a compositing manager, without one
+    // it would show black.
+    const bool shadowed = OvHDPIScaling::isCompositionEnabled();
+    if (shadowed) {
         menu->setAttribute(Qt::WA_TranslucentBackground);
         auto *shadow = new QGraphicsDropShadowEffect(menu);
         shadow->setOffset(0, 0);
@@ -115,13 +124,23 @@ void OvPopMenu::styleMenu(QMenu *menu)
         menu->setGraphicsEffect(shadow);
         radius = 3;
     }
-    menu->setStyleSheet(popMenuStyleSheet(radius));
+    menu->setStyleSheet(popMenuStyleSheet(radius, !shadowed));
 }
 
 QWidgetAction *OvPopMenu::wrapInAction(QMenu *menu, QWidget *content, int left, int right)
 {
     auto *container = new QWidget;
     container->setAttribute(Qt::WA_TranslucentBackground);
+    // A menu of fixed width lays a wider row out past its right edge, over the frame.
+    if (menu->minimumWidth() == menu->maximumWidth()) {
+        menu->ensurePolished();
+        QStyleOption option;
+        option.initFrom(menu);
+        const int frame = menu->style()->pixelMetric(QStyle::PM_MenuPanelWidth, &option, menu) +
+                          menu->style()->pixelMetric(QStyle::PM_MenuHMargin, &option, menu);
+        const QMargins margins = menu->contentsMargins();
+        container->setMaximumWidth(menu->width() - 2 * frame - margins.left() - margins.right());
+    }
     auto *layout = new QHBoxLayout(container);
     layout->setContentsMargins(left, 0, right, 0);
     layout->setSpacing(0);

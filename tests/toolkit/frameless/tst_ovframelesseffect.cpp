@@ -32,6 +32,20 @@ public:
     void paintEvent(QPaintEvent *) override { OvUiCompat::paintBorder(this, Qt::white, Qt::gray, 3, 4); }
 };
 
+// Paints the drawn shadow through OvUiCompat on its transparent ground, as the pop-up panels do.
+class EffectShadowWidget : public QWidget
+{
+public:
+    EffectShadowWidget()
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+        QPalette white = palette();
+        white.setColor(QPalette::Window, Qt::white);
+        setPalette(white);
+    }
+    void paintEvent(QPaintEvent *) override { OvUiCompat::effectPaint(this, 4, 4); }
+};
+
 QRect effectScreenGeometry()
 {
     return QGuiApplication::primaryScreen()->geometry();
@@ -54,6 +68,8 @@ private slots:
     void cornerStyleSheets_data();
     void cornerStyleSheets();
     void shadowRingsFadeOutwards();
+    void drawnShadowNeedsACompositingManagerOnAWindow_data();
+    void drawnShadowNeedsACompositingManagerOnAWindow();
     void paintBorderGrowsTheWidgetOnce_data();
     void paintBorderGrowsTheWidgetOnce();
     void placementDecision_data();
@@ -259,6 +275,48 @@ void TestOvFramelessEffect::shadowRingsFadeOutwards()
     QVERIFY(alphas[0] > 0);
     QVERIFY(alphas[3] < 128);
     QCOMPARE(qAlpha(image.pixel(image.width() / 2, y)), 255);
+}
+
+void TestOvFramelessEffect::drawnShadowNeedsACompositingManagerOnAWindow_data()
+{
+    QTest::addColumn<bool>("ownWindow");
+    QTest::addColumn<bool>("manager");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("window, compositing manager") << true << true << false;
+    QTest::newRow("window, no compositing manager") << true << false << true;
+    QTest::newRow("inside a window, no compositing manager") << false << false << false;
+}
+
+void TestOvFramelessEffect::drawnShadowNeedsACompositingManagerOnAWindow()
+{
+    QFETCH(bool, ownWindow);
+    QFETCH(bool, manager);
+    QFETCH(bool, framed);
+    m_windowSystem->setCompositing(manager);
+    QWidget owner;
+    auto *widget = new EffectShadowWidget;
+    widget->setParent(&owner, ownWindow ? Qt::Tool | Qt::FramelessWindowHint : Qt::Widget);
+    widget->resize(128, 68);
+    QCOMPARE(widget->isWindow(), ownWindow);
+    const QImage image = widget->grab().toImage();
+    const int y = image.height() / 2;
+    QCOMPARE(image.pixelColor(image.width() / 2, y), QColor(Qt::white));
+    if (!framed) {
+        // The shadow fades out towards the edge and leaves the corner clear.
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QVERIFY(qAlpha(image.pixel(0, y)) < qAlpha(image.pixel(3, y)));
+        return;
+    }
+    // An X server without a compositing manager shows a window's transparent pixels black: none is left,
+    // and a thin grey line frames the white panel.
+    for (int py = 0; py < image.height(); ++py) {
+        for (int px = 0; px < image.width(); ++px)
+            QVERIFY2(qAlpha(image.pixel(px, py)) == 255,
+                     qPrintable(QStringLiteral("see-through at %1,%2").arg(px).arg(py)));
+    }
+    const QColor edge = image.pixelColor(0, y);
+    QVERIFY2(edge.lightness() > 150 && edge.lightness() < 235, qPrintable(edge.name()));
+    QCOMPARE(image.pixelColor(2, y), QColor(Qt::white));
 }
 
 void TestOvFramelessEffect::paintBorderGrowsTheWidgetOnce_data()

@@ -4,6 +4,8 @@
 #include <ovpushbutton.h>
 #include <svgcheckbox.h>
 
+#include <fakewindowsystem.h>
+
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QLayout>
@@ -45,7 +47,40 @@ private slots:
     void rowsReportTextAndTag();
     void hidingTheSubMenuClosesTheMainMenu();
     void newItemsReleaseTheEarlierMenus();
+    void rowsStayInsideTheFrame_data();
+    void rowsStayInsideTheFrame();
 };
+
+void TestOvPopMenu::rowsStayInsideTheFrame_data()
+{
+    QTest::addColumn<bool>("manager");
+    QTest::newRow("compositing manager") << true;
+    QTest::newRow("no compositing manager") << false;
+}
+
+void TestOvPopMenu::rowsStayInsideTheFrame()
+{
+    QFETCH(bool, manager);
+    FakeWindowSystem windowSystem;
+    windowSystem.setCompositing(manager);
+    // A row whose text would wrap asks for far more than the menu's fixed width.
+    OvPopMenu menu(nullptr,
+                   {popMenuItem(1, QStringLiteral("主持会议"), 1, QStringLiteral(":/res/none.svg"), 5)},
+                   {120}, 28);
+    QMenu *first = menu.firstLevelMenu();
+    menu.popup(QPoint(100, 100));
+    QTRY_VERIFY(first->isVisible());
+    QWidget *row = popMenuRowWidget<OvPushButton>(first, 0)->parentWidget();
+    QTRY_VERIFY(row->isVisible());
+    QCOMPARE(first->width(), 120);
+    QVERIFY2(row->geometry().right() < first->width() - 1,
+             qPrintable(QString::number(row->geometry().right())));
+    if (manager)
+        return;
+    const QImage image = first->grab().toImage();
+    const QColor edge = image.pixelColor(image.width() - 1, row->geometry().center().y());
+    QVERIFY2(edge.lightness() < 235, qPrintable(edge.name()));
+}
 
 void TestOvPopMenu::cleanup()
 {
@@ -94,17 +129,23 @@ void TestOvPopMenu::buttonMarginsFollowTheMenuWidth()
 
 void TestOvPopMenu::stylingFollowsComposition_data()
 {
+    QTest::addColumn<bool>("manager");
     QTest::addColumn<QVariant>("compose");
     QTest::addColumn<bool>("translucent");
-    QTest::newRow("property not set") << QVariant() << true;
-    QTest::newRow("composition on") << QVariant(true) << true;
-    QTest::newRow("composition off") << QVariant(false) << false;
+    QTest::newRow("property not set") << true << QVariant() << true;
+    QTest::newRow("composition on") << true << QVariant(true) << true;
+    QTest::newRow("composition off") << true << QVariant(false) << false;
+    // A translucent menu window without a compositing manager shows black around its rows.
+    QTest::newRow("no compositing manager") << false << QVariant(true) << false;
 }
 
 void TestOvPopMenu::stylingFollowsComposition()
 {
+    QFETCH(bool, manager);
     QFETCH(QVariant, compose);
     QFETCH(bool, translucent);
+    FakeWindowSystem windowSystem;
+    windowSystem.setCompositing(manager);
     qApp->setProperty("__tamaro_wm_compose", compose);
     OvPopMenu menu(nullptr, {popMenuItem(0, "Mute")}, {160}, 28);
     QMenu *first = menu.firstLevelMenu();
@@ -112,6 +153,8 @@ void TestOvPopMenu::stylingFollowsComposition()
     QCOMPARE(qobject_cast<QGraphicsDropShadowEffect *>(first->graphicsEffect()) != nullptr, translucent);
     QVERIFY(first->styleSheet().contains(translucent ? QLatin1String("border-radius:3px")
                                                      : QLatin1String("border-radius:0px")));
+    // Without its shadow the menu keeps an edge on a white page.
+    QCOMPARE(first->styleSheet().contains(QLatin1String("border:1px solid #C5C5C5")), !translucent);
     QVERIFY(first->windowFlags().testFlag(Qt::NoDropShadowWindowHint));
     // The sheet's icon properties reach the check box, so its state shows without the indicator image.
     first->ensurePolished();
