@@ -227,7 +227,7 @@ bool TestPictureRenderer::wantsFrames() const
 
 bool TestPictureRenderer::connect()
 {
-    if (connection)
+    if (drawing)
         return true;
     if (unavailable)
         return false;
@@ -237,24 +237,29 @@ bool TestPictureRenderer::connect()
         log.engine("render windows are not drawn: " + refusal);
         return false;
     }
-    static std::once_flag threadsInitialised;
-    std::call_once(threadsInitialised, [] { XInitThreads(); });
-    Display *display = XOpenDisplay(nullptr);
-    if (!display) {
-        unavailable = true;
-        log.engine("render windows are not drawn: the X display cannot be opened");
-        return false;
+    if (!connection) {
+        // The connection stays open for the life of the library: closed and opened again for every
+        // session, the new display's first font query hung or aborted Xlib now and then under load.
+        static std::once_flag threadsInitialised;
+        std::call_once(threadsInitialised, [] { XInitThreads(); });
+        Display *display = XOpenDisplay(nullptr);
+        if (!display) {
+            unavailable = true;
+            log.engine("render windows are not drawn: the X display cannot be opened");
+            return false;
+        }
+        connection = std::make_unique<Connection>();
+        connection->display = display;
+        ownDisplay.store(display);
+        connection->textFont = XftFontOpenName(display, DefaultScreen(display), ":lang=zh-cn:pixelsize=13");
+        connection->font = XLoadQueryFont(display, "fixed");
     }
-    connection = std::make_unique<Connection>();
-    connection->display = display;
-    ownDisplay.store(display);
     XErrorHandler replaced = XSetErrorHandler(recordXError);
     if (replaced != recordXError)
         previousHandler = replaced;
-    connection->textFont = XftFontOpenName(display, DefaultScreen(display), ":lang=zh-cn:pixelsize=13");
-    connection->font = XLoadQueryFont(display, "fixed");
+    drawing = true;
     log.engine(std::string("drawing test pictures into the render windows on display ") +
-               DisplayString(display));
+               DisplayString(connection->display));
     return true;
 }
 
@@ -351,23 +356,19 @@ void TestPictureRenderer::close()
     pictures.clear();
     invalidWindows.clear();
     unavailable = false;
-    if (!connection)
+    if (!drawing)
         return;
+    drawing = false;
     Display *display = connection->display;
     for (const auto &entry : connection->contexts)
         XFreeGC(display, entry.second);
-    if (connection->textFont)
-        XftFontClose(display, connection->textFont);
-    if (connection->font)
-        XFreeFont(display, connection->font);
-    XCloseDisplay(display);
-    ownDisplay.store(nullptr);
+    connection->contexts.clear();
+    XSync(display, False);
     // Give the handler back unless someone else replaced it meanwhile.
     XErrorHandler current = XSetErrorHandler(previousHandler);
     if (current != recordXError)
         XSetErrorHandler(current);
     takeFailedResources();
-    connection.reset();
 }
 
 } // namespace StandIn

@@ -45,6 +45,7 @@ private:
     std::map<unsigned, TestPicture> pictures;
     std::set<unsigned> invalidWindows;
     std::unique_ptr<Connection> connection;
+    bool drawing = false; // between the first frame of a session and its close
     bool unavailable = false;
     unsigned long frame = 0;
 };
