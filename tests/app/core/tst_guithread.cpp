@@ -1,3 +1,4 @@
+#include <engineconnect.h>
 #include <guithread.h>
 #include <logging.h>
 #include <ovevent.h>
@@ -20,11 +21,36 @@ void logToStandardError(const QByteArray &line)
 }
 } // namespace
 
+// Emits as the engine adaptor does: from whichever thread the engine called back on.
+class ReportSource : public QObject
+{
+    Q_OBJECT
+signals:
+    void sigReport(const QString &text, int value);
+};
+
+class ReportSink : public QObject
+{
+    Q_OBJECT
+public:
+    void onReport(const QString &text, int value)
+    {
+        received = text + QString::number(value);
+        thread = QThread::currentThread();
+    }
+    void onAnyReport() { ++plainCount; }
+
+    QString received;
+    QThread *thread = nullptr;
+    int plainCount = 0;
+};
+
 class TestGuiThread : public QObject
 {
     Q_OBJECT
 private slots:
     void guiThreadPassesTheCheck();
+    void engineReportsReachTheGuiThread();
     void workerThreadCallIsCaught();
     // Run only as the child of workerThreadCallIsCaught.
     void serviceCalledFromAWorker();
@@ -33,6 +59,26 @@ private slots:
 void TestGuiThread::guiThreadPassesTheCheck()
 {
     QVERIFY(mustBeOnGuiThread("TestGuiThread::guiThreadPassesTheCheck"));
+}
+
+// A report emitted on a worker reaches the slot, and a lambda, on the GUI thread, queued with its values.
+void TestGuiThread::engineReportsReachTheGuiThread()
+{
+    ReportSource source;
+    ReportSink sink;
+    QThread *lambdaThread = nullptr;
+    connectEngine(&source, &ReportSource::sigReport, &sink, &ReportSink::onReport);
+    connectEngine(&source, &ReportSource::sigReport, &sink, &ReportSink::onAnyReport);
+    connectEngineTo(&source, &ReportSource::sigReport, &sink, "TestGuiThread::lambda",
+                    [&lambdaThread] { lambdaThread = QThread::currentThread(); });
+    std::unique_ptr<QThread> worker(
+        QThread::create([&source] { emit source.sigReport(QStringLiteral("level "), 3); }));
+    worker->start();
+    QVERIFY(worker->wait(10000));
+    QTRY_COMPARE(sink.received, QStringLiteral("level 3"));
+    QCOMPARE(sink.thread, QThread::currentThread());
+    QCOMPARE(sink.plainCount, 1);
+    QCOMPARE(lambdaThread, QThread::currentThread());
 }
 
 // The typed bus is a service for the GUI thread only; a worker that posts on it is caught: the check fails
