@@ -4,6 +4,7 @@
 
 #include <cachekeys.h>
 #include <edition.h>
+#include <engineconnect.h>
 #include <errorcodehelper.h>
 #include <logging.h>
 #include <ovawakeevent.h>
@@ -53,23 +54,26 @@ OvLoginModel::OvLoginModel(RookSdkAdaptor *adaptor, QObject *parent)
     , m_privacyChecked(OvCache::instance()->getBool(cacheKeyLoginPrivacyChecked(), false))
 {
 
-    connect(m_adaptor, &RookSdkAdaptor::sigUDefaultServerConfigResult, this,
-            &OvLoginModel::setServerNameSupportCharacters);
-    connect(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, this,
-            &OvLoginModel::setScheduleMeetingInfo);
-    connect(m_adaptor, &RookSdkAdaptor::sigLoginResult, this, &OvLoginModel::_onLoginResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigServerConfig, this, &OvLoginModel::_onServerConfig);
-    connect(m_adaptor, &RookSdkAdaptor::sigConnectionChanged, this, &OvLoginModel::_onWSConnectionChanged);
-    connect(m_adaptor, &RookSdkAdaptor::sigVerifyCodeResult, this, &OvLoginModel::_onVerifyCodeResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigAuthCompositeCode, this, &OvLoginModel::_onAuthCompositeResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigCheckVerifyCodeResult, this,
-            &OvLoginModel::_onCheckVerifyCodeResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigRegisterNewUserError, this,
-            &OvLoginModel::_onRegisterNewUserError);
-    connect(m_adaptor, &RookSdkAdaptor::sigGetThirdCompanyInfo, this,
-            &OvLoginModel::_onThirdCompanyInfoResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigGetSSOInfo, this, &OvLoginModel::_onSSOInfoResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigPasswordChange, this, &OvLoginModel::_onChangePasswordResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigUDefaultServerConfigResult, this,
+                  &OvLoginModel::setServerNameSupportCharacters);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, this,
+                  &OvLoginModel::setScheduleMeetingInfo);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigLoginResult, this, &OvLoginModel::_onLoginResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigServerConfig, this, &OvLoginModel::_onServerConfig);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigConnectionChanged, this,
+                  &OvLoginModel::_onWSConnectionChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigVerifyCodeResult, this, &OvLoginModel::_onVerifyCodeResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigAuthCompositeCode, this,
+                  &OvLoginModel::_onAuthCompositeResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigCheckVerifyCodeResult, this,
+                  &OvLoginModel::_onCheckVerifyCodeResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigRegisterNewUserError, this,
+                  &OvLoginModel::_onRegisterNewUserError);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetThirdCompanyInfo, this,
+                  &OvLoginModel::_onThirdCompanyInfoResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetSSOInfo, this, &OvLoginModel::_onSSOInfoResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigPasswordChange, this,
+                  &OvLoginModel::_onChangePasswordResult);
     m_adaptor->getDefaultServerConfig();
 }
 

@@ -1,6 +1,7 @@
 #include "ovloginmodel.h"
 
 #include <applanguage.h>
+#include <engineconnect.h>
 #include <errorcodehelper.h>
 #include <logging.h>
 #include <ovcapability.h>
@@ -308,17 +309,15 @@ void OvLoginModel::_onChangePasswordResult(bool result, const QString &errorMsg)
 void OvLoginModel::requestEnterpriseConfig(const QString &account, bool forLogin)
 {
     m_enterpriseCheckForLogin = forLogin;
-    disconnect(m_adaptor, &RookSdkAdaptor::sigGetEnterpriseConfigResponse, this,
-               &OvLoginModel::_onEnterpriseConfig);
-    connect(m_adaptor, &RookSdkAdaptor::sigGetEnterpriseConfigResponse, this,
-            &OvLoginModel::_onEnterpriseConfig);
+    disconnect(m_enterpriseConfigConnection);
+    m_enterpriseConfigConnection = connectEngine(m_adaptor, &RookSdkAdaptor::sigGetEnterpriseConfigResponse,
+                                                 this, &OvLoginModel::_onEnterpriseConfig);
     m_adaptor->getEnterpriseConfig(account.toUtf8().constData());
 }
 
 void OvLoginModel::_onEnterpriseConfig(bool enhancePassword)
 {
-    disconnect(m_adaptor, &RookSdkAdaptor::sigGetEnterpriseConfigResponse, this,
-               &OvLoginModel::_onEnterpriseConfig);
+    disconnect(m_enterpriseConfigConnection);
     if (!m_enterpriseCheckForLogin) {
         m_enhancePassword = enhancePassword;
         emit sigEnhancePasswordChanged(enhancePassword);
