@@ -27,11 +27,6 @@ const QString kDefaultUnsupportedPattern =
     QStringLiteral("[^\\u0020-\\u007E\\u00A0-\\u00BE\\u2E80-\\uA4CF\\uFE30-\\uFE4F\\uFF00-\\uFFEF\\u2000-"
                    "\\u201f\\r\\n]");
 
-QString text(const RookSDK::OvString &value)
-{
-    return QString::fromUtf8(value.c_str(), int(value.size()));
-}
-
 std::string bytes(const QString &value)
 {
     return value.toStdString();
@@ -326,8 +321,8 @@ void OvLoginModel::applySuccess(const RookSDK::OvAccountInfo &info)
 
     m_adaptor->getClientConfig("all", false);
     OvCache::instance()->set(m_privacyChecked, cacheKeyLoginPrivacyChecked());
-    m_adaptor->displayName.set(text(info.displayName));
-    m_adaptor->profilePicture.set(text(info.profilePicture));
+    m_adaptor->displayName.set(RookSdkConvert::fromUtf8(info.displayName));
+    m_adaptor->profilePicture.set(RookSdkConvert::fromUtf8(info.profilePicture));
     if (OvLoginHandOver *handOver = OvLoginHandOver::installed())
         handOver->clearDownloadActed();
     OvCache::instance()->set(QString(), cacheKeyLogoUrl());
@@ -387,7 +382,7 @@ void OvLoginModel::applyFailure(int error, const RookSDK::OvAccountInfo &info)
     }
     if (error == 0)
         return;
-    const QString detail = text(info.errorDetail);
+    const QString detail = RookSdkConvert::fromUtf8(info.errorDetail);
     switch (m_loginInfo.loginType) {
     case LoginType_Account:
     case LoginType_AutoLoginAccount:
@@ -406,7 +401,7 @@ void OvLoginModel::applyFailure(int error, const RookSDK::OvAccountInfo &info)
         m_result.message = otherRuleText(error, detail);
         break;
     }
-    if (text(info.loginSource) == QLatin1String("sso")) {
+    if (RookSdkConvert::fromUtf8(info.loginSource) == QLatin1String("sso")) {
         logMessage("UI", 2, "sso: login fail & update sdk server");
         UIConfig::instance()->updateRestServer();
     }
@@ -434,7 +429,7 @@ QString OvLoginModel::accountRuleText(int error, const QString &detail, const Ro
     case 28:
         return tr("无法连接服务器，请稍后重试");
     case 1001:
-        return text(info.loginSource) == QLatin1String("sso") ? timeout : message;
+        return RookSdkConvert::fromUtf8(info.loginSource) == QLatin1String("sso") ? timeout : message;
     case 1030:
     case 4103:
         resetFailureCounter();

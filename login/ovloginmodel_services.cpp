@@ -7,6 +7,7 @@
 #include <ovcapability.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovthemeconfig.h>
+#include <rooksdkconvert.h>
 #include <utils.h>
 
 #include <QFile>
@@ -33,11 +34,6 @@ constexpr int kCodeSentTargetLimit = 22;
 constexpr int kCodeSentTargetHalf = 11;
 
 const QString kSpecialPasswordCharacters = QStringLiteral("-().&@?'\"#,/+!$%*~`^=_{}|[];:\\");
-
-QString serviceText(const RookSDK::OvString &value)
-{
-    return QString::fromUtf8(value.c_str(), int(value.size()));
-}
 
 QString loginErrorDescription(int code)
 {
@@ -221,7 +217,7 @@ void OvLoginModel::_onRegisterNewUserError(const RookSDK::OvNewRegisterResult &r
         error.errorType = Error_None;
         break;
     }
-    const QString own = serviceText(result.message);
+    const QString own = RookSdkConvert::fromUtf8(result.message);
     error.message =
         OvCapability::instance()->hasCapability(kServiceCapabilityServerWordsErrors) && !own.isEmpty()
             ? own
