@@ -605,15 +605,7 @@ void OvDualWindowGroup::onVideoFrameReady(const QString &dataSourceId, const SDK
     VideoCell *cell = item->window->cell();
     if (cell->isBackgroundForced())
         cell->setBackgroundForced(false);
-    RookSDK::OvVideoFrame engineFrame;
-    engineFrame.data = frame.data.data();
-    engineFrame.length = frame.length;
-    engineFrame.width = frame.width;
-    engineFrame.height = frame.height;
-    engineFrame.format = frame.format;
-    engineFrame.rotation = frame.rotation;
-    engineFrame.stride = frame.stride;
-    engineFrame.mirror = frame.mirror;
+    const RookSDK::OvVideoFrame engineFrame = frame.engineFrame();
     const bool mirror = dataSourceId == QLatin1String("LocalPreviewID")
                             ? dataProvider()->localVideoInfo().flipping
                             : frame.mirror;

@@ -408,15 +408,7 @@ void ShareScreen_SuspendedWindow::onVideoFrameReady(const QString &dataSourceId,
 {
     if (!m_cell || m_cell->dataSourceId() != dataSourceId)
         return;
-    RookSDK::OvVideoFrame engineFrame;
-    engineFrame.data = frame.data.data();
-    engineFrame.length = frame.length;
-    engineFrame.width = frame.width;
-    engineFrame.height = frame.height;
-    engineFrame.format = frame.format;
-    engineFrame.rotation = frame.rotation;
-    engineFrame.stride = frame.stride;
-    engineFrame.mirror = frame.mirror;
+    const RookSDK::OvVideoFrame engineFrame = frame.engineFrame();
     const bool mirror = showsLocalPreview(m_cell) ? dataProvider()->localVideoInfo().flipping : frame.mirror;
     m_cell->onVideoFrame(engineFrame, mirror);
 }
