@@ -1,12 +1,13 @@
 #include "ovmeetingcontroller.h"
 
+#include "meetingkitresources.h"
 #include "ovmeetingevents.h"
 #include "ovrendermanager.h"
 #include "videocapturemanager.h"
 
 #include <comperewindow.h>
-#include <jsoncodec.h>
 #include <engineconnect.h>
+#include <jsoncodec.h>
 #include <logging.h>
 #include <ovstatisticsmanager.h>
 #include <rooksdkadaptor.h>
@@ -121,7 +122,7 @@ void OvMeetingController::onVideoFrameReady(const QString &dataSourceId, const S
 
 void OvMeetingController::logMeetingKitVersion()
 {
-    QFile file(QStringLiteral(":/raw/meetingkit.version"));
+    QFile file(QString::fromLatin1(MeetingKitResources::versionFile));
     if (!file.open(QIODevice::ReadOnly)) {
         logMessage("UI", 2, "%s, print meetingkit version failed",
                    "OvMeetingController::logMeetingKitVersion");

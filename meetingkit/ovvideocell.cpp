@@ -2,6 +2,7 @@
 
 #include "audionameview.h"
 #include "cellstate.h"
+#include "meetingkitresources.h"
 #include "ovbluerectwidget.h"
 #include "ovcontentzoommanager.h"
 #include "ovvideocoverproxywidget.h"
@@ -16,8 +17,8 @@
 #include <logging.h>
 #include <ovavatarcache.h>
 #include <ovimageview.h>
-#include <windowsystem.h>
 #include <rooksdkconvert.h>
+#include <windowsystem.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,8 +32,6 @@
 namespace {
 const char kLayoutTag[] = "[UILayout]";
 const char kLocalPreviewId[] = "LocalPreviewID";
-const char kRequestContentPicture[] = ":/res/meeting/meeting_avatar_request_content.png";
-const char kShareAudioPicture[] = ":/res/meeting/meeting_avatar_share_audio.png";
 const char kCellProxyProperty[] = "ov.video.proxy.widget";
 constexpr int kRequestTextMs = 3000;
 constexpr int kDelayedShowMs = 500;
@@ -229,7 +228,8 @@ void VideoCell::setVideoInfo(RookSDK::OvVideoStreamInfo r)
     if (identityChanged) {
         keepRequest = false;
         if (bothContent) {
-            showStateMessage(tr("共享内容请求中..."), QString::fromLatin1(kRequestContentPicture));
+            showStateMessage(tr("共享内容请求中..."),
+                             QString::fromLatin1(MeetingKitResources::requestContentPicture));
         } else {
             m_cellState->showStateText(false, false);
             _queryAndSetAvatar();
@@ -289,7 +289,8 @@ void VideoCell::setVideoInfo(RookSDK::OvVideoStreamInfo r)
         m_cellState->showStateText(r.isContent, false);
         if (r.isContent) {
             m_cellState->setStateText(tr("正在共享音频文件"), true);
-            m_cellState->setStateTexts(QString::fromLatin1(kShareAudioPicture), QString());
+            m_cellState->setStateTexts(QString::fromLatin1(MeetingKitResources::shareAudioPicture),
+                                       QString());
         }
         setVideoShown(false);
         break;
@@ -322,13 +323,15 @@ void VideoCell::_queryAndSetAvatar()
     m_cellState->setStateVisible(m_avatarAllowed && !m_videoShown);
     if (m_info.isContent) {
         if (m_info.videoState == 7) {
-            showStateMessage(tr("正在共享音频文件"), QString::fromLatin1(kShareAudioPicture));
+            showStateMessage(tr("正在共享音频文件"),
+                             QString::fromLatin1(MeetingKitResources::shareAudioPicture));
             return;
         }
         if (m_info.videoState != 5) {
             logMessage(kLayoutTag, 2, "%s _videoInfo.videoState=%d", "VideoCell::_queryAndSetAvatar",
                        int(m_info.videoState));
-            showStateMessage(tr("共享内容请求中..."), QString::fromLatin1(kRequestContentPicture));
+            showStateMessage(tr("共享内容请求中..."),
+                             QString::fromLatin1(MeetingKitResources::requestContentPicture));
             return;
         }
     }
