@@ -1,5 +1,6 @@
 #include "ovtoolbar.h"
 
+#include "meetingbarsresources.h"
 #include "ovtoolbarbutton.h"
 #include "ovtoolbardelegate.h"
 #include "windowutils.h"
@@ -32,7 +33,7 @@ OvToolBar::OvToolBar(QWidget *parent, OvToolBarDelegate *delegate)
         setObjectName(QStringLiteral("OvToolBar"));
     resize(400, 92);
     setWindowTitle(tr("Form"));
-    setStyleSheet(readStyleSheetFile(QStringLiteral(":/stylesheet/bar/style_bottom_toolbar.qss")));
+    setStyleSheet(readStyleSheetFile(QString::fromLatin1(MeetingBarsResources::bottomToolBarStyleSheet)));
     m_mainLayout->setObjectName(QStringLiteral("horizontalLayout"));
     m_mainLayout->setSpacing(12);
     m_mainLayout->setContentsMargins(20, 5, 20, 5);

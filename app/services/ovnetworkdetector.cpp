@@ -1,5 +1,6 @@
 #include "ovnetworkdetector.h"
 
+#include "engineconnect.h"
 #include "guithread.h"
 #include "logging.h"
 #include "rooksdkadaptor.h"
@@ -20,8 +21,8 @@ OvNetworkDetector::OvNetworkDetector()
 {
     RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
     online = adaptor->isConnected();
-    // The adaptor reports from the engine's threads; the connection queues the reports onto this thread.
-    connect(adaptor, &RookSdkAdaptor::sigConnectionChanged, this, &OvNetworkDetector::onConnectionChanged);
+    connectEngine(adaptor, &RookSdkAdaptor::sigConnectionChanged, this,
+                  &OvNetworkDetector::onConnectionChanged);
 }
 
 bool OvNetworkDetector::isOnline() const
@@ -37,7 +38,6 @@ void OvNetworkDetector::stop()
 
 void OvNetworkDetector::onConnectionChanged(bool connected, const QString &)
 {
-    mustBeOnGuiThread("OvNetworkDetector::onConnectionChanged");
     pendingOnline = connected;
     logMessage("UI", 0, "%s, _isOnline_byWs_tmp = %d", "OvNetworkDetector::onConnectionChanged",
                pendingOnline);
