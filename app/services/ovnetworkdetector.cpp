@@ -4,6 +4,7 @@
 #include "guithread.h"
 #include "logging.h"
 #include "rooksdkadaptor.h"
+#include "uidelay.h"
 
 #include <QTimer>
 
@@ -41,7 +42,7 @@ void OvNetworkDetector::onConnectionChanged(bool connected, const QString &)
     pendingOnline = connected;
     logMessage("UI", 0, "%s, _isOnline_byWs_tmp = %d", "OvNetworkDetector::onConnectionChanged",
                pendingOnline);
-    QTimer::singleShot(kJudgeDelayMs, this, &OvNetworkDetector::onJudgeTimeout);
+    QTimer::singleShot(uiDelayMs(kJudgeDelayMs), this, &OvNetworkDetector::onJudgeTimeout);
 }
 
 void OvNetworkDetector::onJudgeTimeout()
