@@ -1,5 +1,7 @@
 #include "enginethread.h"
 
+#include <pthread.h>
+
 namespace StandIn {
 
 EngineThread::~EngineThread()
@@ -79,6 +81,8 @@ void EngineThread::post(int delayMs, Task task)
 
 void EngineThread::run(std::uint64_t runId, Task onExit)
 {
+    // Named, so that tools and benchmarks can tell the simulated engine's work from the client's.
+    pthread_setname_np(pthread_self(), "rooksdk-engine");
     std::unique_lock<std::mutex> lock(mutex);
     while (activeRunId == runId) {
         if (tasks.empty()) {
