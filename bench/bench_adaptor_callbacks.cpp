@@ -4,6 +4,7 @@
 
 #include "benchverdict.h"
 
+#include "engineconnect.h"
 #include "fakerooksdk.h"
 #include "rooksdkadaptor.h"
 #include "rooksdkmetatypes.h"
@@ -157,8 +158,8 @@ int main(int argc, char *argv[])
     RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
     adaptor->initWithEngine(&engine, OvMeetingKitConfigs());
     Receiver receiver;
-    QObject::connect(adaptor, &RookSdkAdaptor::sigRosterChanged, &receiver, &Receiver::onRoster);
-    QObject::connect(adaptor, &RookSdkAdaptor::sigStreamChanged, &receiver, &Receiver::onStreams);
+    connectEngine(adaptor, &RookSdkAdaptor::sigRosterChanged, &receiver, &Receiver::onRoster);
+    connectEngine(adaptor, &RookSdkAdaptor::sigStreamChanged, &receiver, &Receiver::onStreams);
 
     const RookSDK::OvRosterInfo roster = participantList();
     const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> streams = streamList();
