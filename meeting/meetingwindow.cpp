@@ -2,8 +2,8 @@
 
 #include "meetingnotifywidget.h"
 #include "meetingstatewidget.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 
 #include <aifacemanager.h>
 #include <annotationhandler.h>
@@ -50,7 +50,6 @@
 #include <quickapplication.h>
 #include <recordmanager.h>
 #include <recordview.h>
-#include <sharescreen_suspendedwindow.h>
 #include <systemwidgethook.h>
 #include <translateadapator.h>
 #include <videocapturemanager.h>
@@ -82,13 +81,13 @@ constexpr OvFL::FramelessAttribute kMeetingWindowAttributes[] = {
 
 } // namespace
 
-MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, RookSdkAdaptor *adaptor)
+MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, const EngineMaker &makeEngine)
     : BaseFramelessWidget(parent)
     , OvAbsLayoutWindow(controller)
     , m_ui(new MeetingWindowForm)
 {
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint);
-    m_presenter = new MeetingWindowPresenter(adaptor, controller, this);
+    m_engine = makeEngine(this);
     m_closeAlert = new CloseMeetingAlert(nullptr);
 
     subscribeBusEvents();
@@ -154,23 +153,23 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, Ro
         button->setFocusPolicy(Qt::ClickFocus);
 
     OvSystemInfo::setSystemRequiredFlags(OvSystemInfo::systemRequiredFlags() | OvSystemInfo::DisplayRequired);
-    OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_presenter->virtualBackgroundUsable());
+    OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_engine->virtualBackgroundUsable());
 
     m_captionHandler = new OvAICaptionHandler(this);
-    m_captionHandler->setEnglishSupported(m_presenter->englishCaptionsAllowed());
-    m_captionHandler->setLocalCallUri(m_presenter->localCallUri());
+    m_captionHandler->setEnglishSupported(m_engine->englishCaptionsAllowed());
+    m_captionHandler->setLocalCallUri(m_engine->localCallUri());
     _refreshAICaptionViewMargins();
     connect(m_captionHandler, &OvAICaptionHandler::captionLanguageChanged, this,
             &MeetingWindow::onCaptionLanguageChanged);
-    connect(m_captionHandler, &OvAICaptionHandler::sigCaptionLanguageRequest, m_presenter,
-            &MeetingWindowPresenter::setAICaptionLanguage);
-    m_presenter->connectEngineSignals(dataProvider()->windowMode() != OvMK::OvMeetingMode_ShareJoinMeeting);
-    m_presenter->connectBarSignals();
+    connect(m_captionHandler, &OvAICaptionHandler::sigCaptionLanguageRequest, this,
+            [this](int language) { m_engine->setAICaptionLanguage(language); });
+    m_engine->connectEngineSignals(dataProvider()->windowMode() != OvMK::OvMeetingMode_ShareJoinMeeting);
+    m_engine->connectBarSignals();
 
     m_ui->bottom_bar_holder->installEventFilter(this);
     connect(m_captionHandler, &OvAICaptionHandler::sigAITransMeetingNoteChanged, this,
             &MeetingWindow::onMeetingNoteChanged);
-    OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_presenter->virtualBackgroundUsable());
+    OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_engine->virtualBackgroundUsable());
     setupSharing();
 }
 
@@ -226,8 +225,8 @@ MeetingWindow::~MeetingWindow()
     m_meetingControlManager = nullptr;
 
     if (m_annotationStarted)
-        m_presenter->stopAnnotation();
-    m_presenter->releaseMeetingState();
+        m_engine->stopAnnotation();
+    m_engine->releaseMeetingState();
     OvAvatarCache::instance()->clear();
     AIFaceManager::instance()->lfdChecked(false);
     OvHookManager::instance()->uninstallHooks();
@@ -338,8 +337,7 @@ void MeetingWindow::connectTitleBarAndStatePages()
     // One connection for every invitation: the handler reads the current one.
     connect(m_stateWidget, &MeetingStateWidget::sigInviateAccept, this,
             &MeetingWindow::acceptInvitationFromPage);
-    connect(m_presenter, &MeetingWindowPresenter::participantInfo, this, &MeetingWindow::onParticipantInfo);
-    m_presenter->connectStatePages(m_stateWidget);
+    m_engine->connectStatePages(m_stateWidget);
 }
 
 void MeetingWindow::setupMoreMenu()
@@ -362,8 +360,6 @@ void MeetingWindow::connectSignals()
             &MeetingWindow::onTranslationConfigResult);
     connect(IMManager::instance(), &IMManager::sigIMLoadHost, this, &MeetingWindow::onIMLoadHost);
     connect(m_muteRequestDialog, &MeetingMuteRequestDialog::sgUnmute, this, &MeetingWindow::onSgUnmuteAction);
-    connect(AudioManager::instance(), &AudioManager::sigDeviceChangedForMeeting, this,
-            &MeetingWindow::onDeviceChangedForMeeting);
     connect(AudioManager::instance(), &AudioManager::sigAudioDeviceChanged, this,
             &MeetingWindow::onAudioDeviceChanged);
     connect(VideoCaptureManager::instance(), &VideoCaptureManager::sigCameraListUpdated, this,
@@ -409,18 +405,4 @@ bool MeetingWindow::event(QEvent *event)
     if (event->type() == QEvent::WinIdChange && !m_windowIdText.isEmpty())
         m_windowIdText = QByteArray::number(quint64(winId()));
     return BaseFramelessWidget::event(event);
-}
-
-void registerMeetingLayoutWindows(RookSdkAdaptor *adaptor)
-{
-    OvLayoutWindowMakers makers;
-    makers.suspendedWindow = [adaptor](IMeetingController *c) {
-        return new ShareScreen_SuspendedWindow(c, nullptr, suspendedWindowEngine(adaptor));
-    };
-    makers.dualWindowGroup = [](IMeetingController *c) { return new OvDualWindowGroup(c, nullptr); };
-    makers.meetingWindow = [adaptor](IMeetingController *c) {
-        return new MeetingWindow(c, nullptr, adaptor);
-    };
-    makers.speakerBar = [](IMeetingController *c) { return new OvSpeakerBar(c, nullptr); };
-    OvWindowController::setLayoutWindowMakers(makers);
 }

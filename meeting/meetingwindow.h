@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meetingwindowreports.h"
+
 #include <baseframelesswidget.h>
 #include <callcenterwebviewdelegate.h>
 #include <contenttoolmenudelegate.h>
@@ -21,8 +23,9 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
+#include <QVector>
 
-#include <vector>
+#include <functional>
 
 class CloseMeetingAlert;
 class GroupHandler;
@@ -43,7 +46,10 @@ class AudioModeDialog;
 class MeetingNotifyWidget;
 class MeetingSettings;
 class MeetingStateWidget;
-class MeetingWindowPresenter;
+class MeetingWindowEngine;
+struct ApplyRequestInfo;
+struct OvAICaptionRecord;
+struct OvBreakoutGroupNotice;
 class OvContainerWidget;
 class OvLayoutController;
 class OvMeetingViewController;
@@ -150,13 +156,14 @@ class MeetingWindow : public BaseFramelessWidget,
                       public RecordViewHandler
 {
     Q_OBJECT
-    friend class MeetingWindowPresenter;
     friend struct MeetingWindowTestAccess;
     friend struct MeetingWindowBarsAccess;
     friend struct MeetingWindowShareTestAccess;
 
 public:
-    MeetingWindow(IMeetingController *controller, QWidget *parent, RookSdkAdaptor *adaptor);
+    // Makes the window's engine, given the window whose report slots it feeds; called once, first.
+    using EngineMaker = std::function<MeetingWindowEngine *(MeetingWindow *)>;
+    MeetingWindow(IMeetingController *controller, QWidget *parent, const EngineMaker &makeEngine);
     ~MeetingWindow() override;
 
     // Layout-window operations.
@@ -260,49 +267,53 @@ public slots:
 
     // Engine reports, through the presenter.
     void onCallError(int error);
-    void onRosterChanged(const RookSDK::OvRosterInfo &info);
+    void onRosterChanged();
     void onAppWindowCaptureState(bool isClosed, bool isOccluded, bool isPaused);
     void onAppWindowCaptureState_NoExternalScreen(bool isClosed, bool isOccluded, bool isPaused);
-    void onVideoStateChanged(RookSDK::OvVideoStatus status);
+    void onVideoStateChanged(int status);
     void onNetworkIndicatorLevel(int level);
-    void onKickOut(RookSDK::OvKickOutReason reason);
-    void onContentStateChagend(RookSDK::OvContentState state);
-    void onWhiteboardStart(const RookSDK::OvWhiteBoardInfo &info);
+    void onKickOut();
+    void onContentStateChagend(int state);
+    void onWhiteboardStart(const QString &title, const QString &ownerUri);
     void onWhiteboardStop();
     void onAnnotationStart();
     void onAnnotationStop();
-    void onSRecordErrorRecvdata(const RookSDK::OvBaseResult &result);
+    void onSRecordErrorRecvdata(int code);
     void onLiveStateChanged(int callIndex, bool isStart, const QString &uri, const QString &callUri);
     void onNotifyBtnClicked(int type);
-    void onInformationResult(int callIndex, const RookSDK::OvApplySpeakInfo &info);
+    void onInformationResult(int callIndex, const ApplyRequestInfo &request);
     void onTranslateStateChanged(const Translate::TranlationSource &translation, bool isTranslator);
     void onTranslationConfigResult(bool success);
     void onIMLoadHost();
-    void onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &infos);
+    void onInOutReminder(const QVector<MeetingInOut> &entries);
     void onHostOrCochairResult(bool isHost, bool second);
     void onSgUnmuteAction(const QVariantMap &info);
-    void onMeetingControlMuteResult(const RookSDK::OvBaseResult &result);
+    void onMeetingControlMuteResult(int code);
     void onMeetingControlNameChangable(const QString &meetingId, bool isChangable);
-    void onModifyUserNameInMeetingResult(const RookSDK::OvBaseResult &result);
+    void onModifyUserNameInMeetingResult(int code);
     void onGetMeetingControlConfigResult(int code);
-    void onDeviceChangedForMeeting(RookSDK::OvMediaDevType devType, RookSDK::OvMediaDevInfo devInfo,
-                                   RookSDK::OvArray<RookSDK::OvMediaDevInfo> &devs);
+    // The system switched a device of type devType (1 the microphone); deviceCount devices of the type
+    // remain.
+    void onDeviceChangedForMeeting(int devType, const QString &devName, const QString &devId,
+                                   int deviceCount);
     void onAudioDeviceChanged();
-    void onUserInfoByNumber(const RookSDK::OvCallUserInfo &result);
+    void onUserInfoByNumber(const MeetingUserInfo &result);
     void onGetSensitiveWords(const QStringList &words);
     void onEndConlictMeeting(int code);
-    void onQueryMeetingConlictInfo(const RookSDK::OvMeetingConlictInfo &info);
+    void onQueryMeetingConlictInfo(const MeetingConflictInfo &info);
     void onMeetingControlEnableSort(const QString &text);
     void onMeetingControlMuteChange(const QString &operation);
-    void onSyncMuteStatus(int callIndex, const std::vector<RookSDK::OvSyncMuteStatus> &statuses);
-    void meetingControlVideoMuteAction(const RookSDK::OvMeetingControlMuteChangeParam &operation);
+    void onSyncMuteStatus(int callIndex, const QVector<MeetingMuteStatus> &statuses);
+    void meetingControlVideoMuteAction(const MeetingCameraOrder &operation);
     void onHowlingDetected(bool detected);
     void on_sigMeetingInvitedPermission(bool isPermission);
-    void onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &captionInfo);
-    void onAITransMeetingNoteChanged(const RookSDK::OvAIMeetingNoteStatusInfo &statusInfo);
+    // text is what the transcription page is sent; record what the caption view shows.
+    void onAICaptionInfoChanged(const QString &text, const OvAICaptionRecord &record);
+    void onAITransMeetingNoteChanged(const QString &statusText, const QString &noticeText,
+                                     const QString &targetUri);
     void onCameraListChanged();
-    void onConfCaptionChanged(const RookSDK::OvConfCaption &notify);
-    void onDeviceError(const RookSDK::OvMediaDevErrorParam &param);
+    void onConfCaptionChanged(const MeetingConfCaption &notify);
+    void onDeviceError(const MeetingDeviceError &param);
     void onCaptionLanguageChanged();
     void _onRefreshAISubtitleView(bool support);
     void onMeetingNoteChanged();
@@ -315,6 +326,19 @@ public slots:
     void onOutgoingHangup();
     void onParticipantInfo(const QString &callUri, const QString &displayName, const QString &pictureUrl,
                            const QString &deviceType);
+    // The speaker volume changed (type 0 is the speaker), for the howling guard.
+    void onSpeakerVolumeChanged(int audioType);
+    void onConfMgmtChanged(bool disableContent, bool disableWhiteboard);
+    void onCloudRecordResponse(int state);
+    void onContentShareCount(int count);
+    void onAppArea(int x, int y, int width, int height);
+    void onContentLiveEnabled(bool enable);
+    // named: the management record names a breakout group, described by notice.
+    void onBreakoutGroups(bool named, const OvBreakoutGroupNotice &notice);
+    // The frame's caption reads the member summary after the kit has stored it.
+    void onShareMembersChanged();
+    // The connected call's meeting, which the breakout groups belong to.
+    void onGroupCallIds(const QString &meetingId, const QString &number);
 
     // Bars, banner, captions, chat, live and recording hooks.
     int getFeccOri();
@@ -425,7 +449,6 @@ private:
     void updateCameraBtnState(bool isMute);
     void turnCameraOff();
     bool settingsWindowVisible() const;
-    void onSpeakerVolumeChanged(int audioType);
     void unmuteAfterHowling();
     void restartHowlingState();
     void recoverFromHowling();
@@ -506,7 +529,7 @@ private:
     void onDualDisplayChanged();
 
     MeetingWindowForm *m_ui;
-    MeetingWindowPresenter *m_presenter = nullptr;
+    MeetingWindowEngine *m_engine = nullptr;
     RecordView *m_recordView = nullptr;
     MeetingStateWidget *m_stateWidget = nullptr;
     FrameLayout *m_videoLayout = nullptr;
@@ -628,7 +651,6 @@ private:
     void releaseTranslationWindows();
     void refreshTranslationDialogIfShown();
     void _refreshTranscriptionOffer();
-    void onContentShareCount(int count);
     void showContentShareBubble(int count);
     OvMeetingBubbleView *meetingBubble();
 
@@ -693,7 +715,7 @@ private:
     void handleDualShareMainWindowPos();
     void moveToShareTargetScreen();
     void centreOnShareTargetScreen();
-    void startWhiteboardShare(const RookSDK::OvWhiteBoardInfo &info, bool startedHere);
+    void startWhiteboardShare(const QString &title, const QString &ownerUri, bool startedHere);
     void onRecvCloseWhiteboardflag();
     void closeWhiteboardFromWindow();
     void onPushAnnotation();
@@ -702,7 +724,6 @@ private:
     void requestAnnotationSave();
     void onAnnotationSaveFolder(const QString &path);
     void onAnnotationToolbarAction(int action);
-    void onAppArea(int x, int y, int width, int height);
     void updateAnnotationCursor();
     void openContentToolMenu();
     void bindFrameAnnotation(bool screenFound);
@@ -754,7 +775,8 @@ private:
     void wireMoreMenu();
 };
 
-// Hands the kit the makers of the four layout windows; the meeting window reaches the engine through adaptor.
+// Hands the kit the makers of the four layout windows; the meeting window reaches the engine through its
+// presenter on adaptor.
 void registerMeetingLayoutWindows(RookSdkAdaptor *adaptor);
 
 // The toast for the administrator's interpretation-channel assignment in the given interface language.

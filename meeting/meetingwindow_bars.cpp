@@ -2,8 +2,8 @@
 // its clicks, pop-ups above its buttons and the small services the "more" menu asks for.
 #include "meetingnotifywidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 #include "subtitlebar.h"
 
 #include <applyrequesetdetaildialog.h>
@@ -415,6 +415,11 @@ void MeetingWindow::_refreshMoreMenuItems()
     m_moreMenu->setItemEnabled(7, m_requestListEnabled && dataProvider()->callInfo().callMode != 6);
 }
 
+void MeetingWindow::onConfMgmtChanged(bool disableContent, bool disableWhiteboard)
+{
+    m_toolBarController->onConfMgmtChanged(disableContent, disableWhiteboard);
+}
+
 void MeetingWindow::on_sigClientConfigResult(const RookSDK::OvClientConfigResult &result)
 {
     m_requestListEnabled = result.enterpriseConfig.requestListEnabled;
@@ -426,7 +431,7 @@ RemoteCameraTarget MeetingWindow::remoteCameraTarget()
     RemoteCameraTarget target;
     target.capability = getFeccOri();
     const QString callUri = QString::fromUtf8(m_dtmfTarget.callUri.c_str());
-    target.callUri = callUri.isEmpty() ? m_presenter->localCallUri() : callUri;
+    target.callUri = callUri.isEmpty() ? m_engine->localCallUri() : callUri;
     target.parent = m_notifyWidget;
     target.participantId = participantIdOf(m_dtmfTarget);
     const QRect g = geometry();
@@ -453,7 +458,7 @@ void MeetingWindow::onDtmfDialogKeyChanged(const QString &key)
     if (first.callUri.empty())
         return;
     m_dtmfTarget = first;
-    m_presenter->dialDtmf(QString::fromUtf8(first.callUri.c_str()), key);
+    m_engine->dialDtmf(QString::fromUtf8(first.callUri.c_str()), key);
 }
 
 void MeetingWindow::showAudioDialog()

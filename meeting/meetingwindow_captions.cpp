@@ -1,8 +1,8 @@
 // AI captions and the host's subtitle over the video of the meeting window.
 #include "meetingnotifywidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 #include "subtitlebar.h"
 
 #include <cachekeys.h>
@@ -37,11 +37,6 @@ namespace {
 constexpr int kTranslationRefreshDelayMs = 500;
 constexpr int kPassViewBottomGap = 76;
 
-QString utf8Text(const RookSDK::OvString &text)
-{
-    return QString::fromUtf8(text.c_str(), int(text.size()));
-}
-
 bool isInterpreter(const Translate::TranlationSource &translation)
 {
     return translation.translatorFirstLanguageId > 0 && translation.translatorSecondLanguageId > 0 &&
@@ -66,7 +61,6 @@ QString translationAssignmentText(const Translate::TranlationSource &translation
 
 void MeetingWindow::_onRefreshAISubtitleView(bool visible)
 {
-    mustBeOnGuiThread("MeetingWindow::_onRefreshAISubtitleView");
     m_toolBarController->setAICaptionAvailable(visible);
     _refreshAICaptionBtnState();
     _refreshTranscriptionOffer();
@@ -146,27 +140,18 @@ void MeetingWindow::_refreshAICaptionViewMargins()
     m_captionHandler->setCaptionGeometry(margins.left(), margins.top(), margins.right(), margins.bottom());
 }
 
-void MeetingWindow::onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &captionInfo)
+void MeetingWindow::onAICaptionInfoChanged(const QString &text, const OvAICaptionRecord &record)
 {
-    mustBeOnGuiThread("MeetingWindow::onAICaptionInfoChanged");
-    m_lastCaptionText = utf8Text(captionInfo.text);
-    OvAICaptionRecord record;
-    record.content = utf8Text(captionInfo.content);
-    record.translation = utf8Text(captionInfo.translation);
-    record.contentLanguage = captionInfo.contentLanguage;
-    record.translationLanguage = captionInfo.translationLanguage;
-    record.speakerName = utf8Text(captionInfo.speakerName);
-    record.speakerId = utf8Text(captionInfo.speakerId);
+    m_lastCaptionText = text;
     m_captionHandler->onAICaptionInfoChanged(record);
     if (m_pageSubscribed && m_historySubtitle)
         m_historySubtitle->sendMessage(m_lastCaptionText);
 }
 
-void MeetingWindow::onAITransMeetingNoteChanged(const RookSDK::OvAIMeetingNoteStatusInfo &statusInfo)
+void MeetingWindow::onAITransMeetingNoteChanged(const QString &statusText, const QString &noticeText,
+                                                const QString &targetUri)
 {
-    mustBeOnGuiThread("MeetingWindow::onAITransMeetingNoteChanged");
-    m_captionHandler->onAITransMeetingNoteChanged(
-        utf8Text(statusInfo.statusText), utf8Text(statusInfo.noticeText), utf8Text(statusInfo.targetUri));
+    m_captionHandler->onAITransMeetingNoteChanged(statusText, noticeText, targetUri);
 }
 
 void MeetingWindow::onCaptionLanguageChanged()
@@ -190,10 +175,10 @@ void MeetingWindow::_toggleTranscriptionPage()
                 &MeetingWindow::onSubHistorySubtitle);
         connect(m_historySubtitle, &HistorySubtitleWidget::closeWindow, this,
                 &MeetingWindow::onCloseHistorySubtitle);
-        m_presenter->setEnableHistorySubtitle(true);
+        m_engine->setEnableHistorySubtitle(true);
     }
-    m_historySubtitle->setSecurityKey(m_presenter->securityKey());
-    m_historySubtitle->loadUrl(m_presenter->transcriptionPageUrl(dataProvider()->callInfo().meetingId));
+    m_historySubtitle->setSecurityKey(m_engine->securityKey());
+    m_historySubtitle->loadUrl(m_engine->transcriptionPageUrl(dataProvider()->callInfo().meetingId));
     m_historySubtitle->show();
     if (created) {
         const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
@@ -249,7 +234,7 @@ void MeetingWindow::onCloseHistorySubtitle()
             closeTranscriptionPage();
             OvCache::instance()->set(m_neverAskHistoryClose, cacheKeyNotShowSaveHistorySubtitle());
             releasePopup(m_historyCloseDialog);
-            m_presenter->setEnableHistorySubtitle(false);
+            m_engine->setEnableHistorySubtitle(false);
             m_pageSubscribed = false;
         });
     }
@@ -258,14 +243,13 @@ void MeetingWindow::onCloseHistorySubtitle()
     m_historyCloseDialog->showCenter(this, false);
 }
 
-void MeetingWindow::onConfCaptionChanged(const RookSDK::OvConfCaption &notify)
+void MeetingWindow::onConfCaptionChanged(const MeetingConfCaption &notify)
 {
-    mustBeOnGuiThread("MeetingWindow::onConfCaptionChanged");
     OvStatisticsManager::instance()->reportEvent(4, QStringLiteral("subtitle"), {});
-    const QString action = utf8Text(notify.action);
-    const QString content = utf8Text(notify.content);
-    const QString fontColour = utf8Text(notify.fontColor);
-    const QString location = utf8Text(notify.location);
+    const QString &action = notify.action;
+    const QString &content = notify.content;
+    const QString &fontColour = notify.fontColour;
+    const QString &location = notify.location;
     logMessage("UI", 2, "%s actionstr=%s scroll=%d content=%s %s %s", "MeetingWindow::onConfCaptionChanged",
                action.toUtf8().constData(), notify.scroll, content.toUtf8().constData(),
                fontColour.toUtf8().constData(), location.toUtf8().constData());
@@ -280,12 +264,12 @@ void MeetingWindow::onConfCaptionChanged(const RookSDK::OvConfCaption &notify)
     m_subtitle.shown = true;
     ensureSubtitleBar();
     const SubtitleColours colours =
-        subtitleColoursFrom(utf8Text(notify.transparency), utf8Text(notify.backgroundColor), fontColour);
+        subtitleColoursFrom(notify.transparency, notify.backgroundColour, fontColour);
     m_subtitle.backgroundColour = colours.background;
     m_subtitle.textColour = colours.text;
     m_subtitle.position = subtitlePositionFrom(location);
     m_subtitle.scroll = notify.scroll;
-    m_subtitle.size = subtitleSizeFrom(utf8Text(notify.fontSize));
+    m_subtitle.size = subtitleSizeFrom(notify.fontSize);
     m_subtitle.text = content;
     applySubtitle();
 }

@@ -3,8 +3,8 @@
 #include "invitedcallingdialog.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 
 #include <applanguage.h>
 #include <audiomanager.h>
@@ -69,16 +69,15 @@ void MeetingWindow::updateCameraBtnState(bool isMute)
 
 // --- Device changes and errors ---
 
-void MeetingWindow::onDeviceChangedForMeeting(RookSDK::OvMediaDevType devType,
-                                              RookSDK::OvMediaDevInfo devInfo,
-                                              RookSDK::OvArray<RookSDK::OvMediaDevInfo> &devs)
+void MeetingWindow::onDeviceChangedForMeeting(int devType, const QString &devName, const QString &devId,
+                                              int deviceCount)
 {
     mustBeOnGuiThread("MeetingWindow::onDeviceChangedForMeeting");
     logMessage("UI", 2, "line: %d, func: %s", 5217, "MeetingWindow::onDeviceChangedForMeeting");
-    const bool microphone = int(devType) == 1;
+    const bool microphone = devType == 1;
     if (microphone) {
-        controller->setAcceptAudioFlag(devs.size() > 0);
-        if (devs.size() == 0) {
+        controller->setAcceptAudioFlag(deviceCount > 0);
+        if (deviceCount == 0) {
             logMessage("UI", 3, "%s, show no available mic toast",
                        "MeetingWindow::onDeviceChangedForMeeting");
             showToastOverBanner(tr("未检测到可用麦克风，请插入后重试"));
@@ -86,11 +85,11 @@ void MeetingWindow::onDeviceChangedForMeeting(RookSDK::OvMediaDevType devType,
             return;
         }
     }
-    showToastOverBanner(tr("设备已切换为:") + QString::fromUtf8(devInfo.devName.c_str()));
-    logMessage("UI", 2, "Audio: %s type:%d devId:%s", "MeetingWindow::onDeviceChangedForMeeting",
-               int(devType), devInfo.devId.c_str());
+    showToastOverBanner(tr("设备已切换为:") + devName);
+    logMessage("UI", 2, "Audio: %s type:%d devId:%s", "MeetingWindow::onDeviceChangedForMeeting", devType,
+               devId.toUtf8().constData());
     if (microphone) {
-        m_presenter->startAudioCapture();
+        m_engine->startAudioCapture();
         QTimer::singleShot(200, this, &MeetingWindow::_enhanceVoiceBtnVisible);
     }
 }
@@ -120,9 +119,8 @@ void MeetingWindow::turnCameraOff()
     _handleConfProperty();
 }
 
-void MeetingWindow::onDeviceError(const RookSDK::OvMediaDevErrorParam &param)
+void MeetingWindow::onDeviceError(const MeetingDeviceError &param)
 {
-    mustBeOnGuiThread("MeetingWindow::onDeviceError");
     if (!isVisible())
         return;
     const bool camera = param.devType == 0;
@@ -138,7 +136,7 @@ void MeetingWindow::onDeviceError(const RookSDK::OvMediaDevErrorParam &param)
         controller->stopAudioCapture();
         if (!dataProvider()->callInfo().conf.onHold)
             m_dialogFactory->showDialog(MicrophonePermission, this);
-        m_presenter->setMicMute(true);
+        m_engine->setMicMute(true);
     } else if (param.error == 2 || param.error == 3) {
         logMessage("UI", 3, "%s, local device error - device type:%d, ordinal:%d, error:%d",
                    "MeetingWindow::onDeviceError", param.devType, param.ordinal, param.error);
@@ -158,21 +156,20 @@ bool MeetingWindow::settingsWindowVisible() const
 
 void MeetingWindow::onHowlingDetected(bool detected)
 {
-    mustBeOnGuiThread("MeetingWindow::onHowlingDetected");
     if (m_dialogFactory->isDialogOpen(HowlingDetected)) {
         logMessage("UI", 2, "(howlingDetected) the Dialog already exists");
         return;
     }
-    const bool micMuted = m_presenter->isMicMuted();
+    const bool micMuted = m_engine->isMicMuted();
     const bool fires = OvCache::instance()->getBool(cacheKeyEchoAutoMute(), true) && detected &&
                        dataProvider()->callInfo().conf.info.totalEpCount >= 2 &&
-                       (m_presenter->speakerVolume() > 0 || !micMuted) &&
+                       (m_engine->speakerVolume() > 0 || !micMuted) &&
                        (!m_invitedDialog || m_invitedDialog->isHidden());
     if (!fires)
         return;
     m_howlingActive = true;
-    m_savedSpeakerVolume = m_presenter->speakerVolume();
-    m_presenter->setSpeakerVolume(0);
+    m_savedSpeakerVolume = m_engine->speakerVolume();
+    m_engine->setSpeakerVolume(0);
     if (!micMuted && isVisible()) {
         m_toolBarController->setAudioState(2);
         OvLocalVideoInfo local = dataProvider()->localVideoInfo();
@@ -193,7 +190,7 @@ void MeetingWindow::onHowlingDetected(bool detected)
 // The presenter's one connection to the volume signal; it matters only while the guard is active.
 void MeetingWindow::onSpeakerVolumeChanged(int audioType)
 {
-    if (!m_howlingActive || audioType != 0 || m_presenter->speakerVolume() == 0)
+    if (!m_howlingActive || audioType != 0 || m_engine->speakerVolume() == 0)
         return;
     m_dialogFactory->closeDialog(HowlingDetected);
     m_howlingActive = false;
@@ -216,20 +213,20 @@ void MeetingWindow::restartHowlingState()
     if (!m_howlingActive)
         return;
     m_howlingActive = false;
-    m_presenter->setSpeakerVolume(m_savedSpeakerVolume);
+    m_engine->setSpeakerVolume(m_savedSpeakerVolume);
     unmuteAfterHowling();
     logMessage("UI", 2, "(howlingDetected) restartHowlingState _speakerVolume: %d  micMute: %d",
-               m_savedSpeakerVolume, int(m_presenter->isMicMuted()));
+               m_savedSpeakerVolume, int(m_engine->isMicMuted()));
 }
 
 // The echo prompt's confirm: the sound comes back as it was before the guard.
 void MeetingWindow::recoverFromHowling()
 {
-    m_presenter->setSpeakerVolume(m_savedSpeakerVolume);
+    m_engine->setSpeakerVolume(m_savedSpeakerVolume);
     m_howlingActive = false;
     unmuteAfterHowling();
     logMessage("UI", 2, "(howlingDetected) recovery _speakerVolume: %d  micMute: %d", m_savedSpeakerVolume,
-               int(m_presenter->isMicMuted()));
+               int(m_engine->isMicMuted()));
 }
 
 // --- Title-bar indicators ---
@@ -286,7 +283,7 @@ void MeetingWindow::onNetworkIconClicked()
     }
     m_statistics = new NetWorkDataShow(nullptr);
     m_statistics->setWindowFlag(Qt::FramelessWindowHint);
-    m_statistics->setFigures(m_presenter->callFigures());
+    m_statistics->setFigures(m_engine->callFigures());
     m_statistics->show();
     QPointer<NetWorkDataShow> shown = m_statistics;
     QTimer::singleShot(100, this, [shown] {
@@ -312,7 +309,7 @@ void MeetingWindow::onCloseNetWorkDataShow()
 
 QString MeetingWindow::lockTips()
 {
-    const QString encryption = m_presenter->encryptionName();
+    const QString encryption = m_engine->encryptionName();
     if (encryption.isEmpty())
         return QString();
     return QStringLiteral("%1 %2 %3").arg(tr("已经使用"), encryption, tr("加密"));
@@ -350,9 +347,9 @@ void MeetingWindow::onLockHovered(bool hovered)
 
 void MeetingWindow::_enhanceVoiceBtnVisible()
 {
-    if (!m_presenter->voiceEnhancementOffered())
+    if (!m_engine->voiceEnhancementOffered())
         return;
-    const bool headset = m_presenter->isHeadsetSelected();
+    const bool headset = m_engine->isHeadsetSelected();
     const bool wanted = OvCache::instance()->getBool(cacheKeyEnhanceVoice(), false);
     QPushButton *button = m_ui->bt_enhance_voice;
     button->setIconSize(QSize(20, 20));
@@ -365,7 +362,7 @@ void MeetingWindow::_enhanceVoiceBtnVisible()
 
 void MeetingWindow::applyVoiceEnhancement(bool on)
 {
-    m_presenter->pauseVoiceEnhancement(!on);
+    m_engine->pauseVoiceEnhancement(!on);
     QPushButton *button = m_ui->bt_enhance_voice;
     button->setText(on ? tr("个性化音频已开启") : tr("个性化音频已关闭"));
     button->setIcon(QIcon(on ? QStringLiteral(":/res/meeting/ehance_voice_open.png")
@@ -415,6 +412,4 @@ void MeetingWindow::connectIndicators()
     m_ui->bt_enhance_voice->installEventFilter(new ButtonHoverWatcher(
         m_ui->bt_enhance_voice, [this] { showEnhanceVoiceBubble(true); },
         [this] { showEnhanceVoiceBubble(false); }));
-    connect(m_presenter, &MeetingWindowPresenter::speakerVolumeChanged, this,
-            &MeetingWindow::onSpeakerVolumeChanged);
 }

@@ -2,8 +2,8 @@
 #include "meetingnotifywidget.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 
 #include <autoresizehandler.h>
 #include <cachekeys.h>
@@ -510,7 +510,7 @@ void MeetingWindow::switchToLinkedMeeting(const LinkedMeeting &linked)
     config.schemeTopic = linked.topic;
     config.quitWhenCallFinish = linked.quitWhenCallFinish;
     controller->setMeetingConfig(config);
-    m_presenter->leaveForAnotherMeeting();
+    m_engine->leaveForAnotherMeeting();
     m_switchingMeeting = true;
     m_schemeAccepted = true;
     controller->setWindowMode(linked.contentOnly ? OvMK::OvMeetingMode_ShareJoinMeeting

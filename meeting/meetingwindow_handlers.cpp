@@ -2,8 +2,8 @@
 #include "meetingnotifywidget.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 
 #include <imeetingcontroller.h>
 #include <immanager.h>
@@ -92,7 +92,7 @@ void MeetingWindow::on_sigAudioCaptureWhenShare(bool capture)
 
 void MeetingWindow::onCallError(int) {}
 
-void MeetingWindow::onRosterChanged(const RookSDK::OvRosterInfo &) {}
+void MeetingWindow::onRosterChanged() {}
 
 void MeetingWindow::onIMLoadHost()
 {
@@ -102,7 +102,7 @@ void MeetingWindow::onIMLoadHost()
 
 void MeetingWindow::onMeetingNoteChanged()
 {
-    const bool host = m_presenter->isLocalUserHost(dataProvider()->callInfo().number);
+    const bool host = m_engine->isLocalUserHost(dataProvider()->callInfo().number);
     if (!m_captionHandler->isMeetingNoteForLocalUser(host))
         return;
     OvToast::instance()->showStyledToast(m_captionHandler->meetingNoteNoticeText(), m_notifyWidget, 0,

@@ -1,8 +1,8 @@
 // The record button's states, the recording context, and the notices that recording results bring.
 #include "meetingnotifywidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 
 #include <cachekeys.h>
 #include <guithread.h>
@@ -136,7 +136,7 @@ RecordingContext MeetingWindow::recordingContext()
     context.canvas = QRect(QPoint(0, 0), m_ui->video_holder->size());
     context.onHold = call.conf.onHold;
     context.isContentSponsor = dataProvider()->shareState().localShareKind == 2;
-    context.isMyMeetingRoom = m_presenter->isMyMeetingRoom(call.number);
+    context.isMyMeetingRoom = m_engine->isMyMeetingRoom(call.number);
     context.anchorPos = QPoint(toolbarAnchorX(OvToolBarButtonTypeRecord, parent),
                                parent->height() - contentsMargins().bottom() - 56);
     context.dialogParent = parent;
@@ -161,10 +161,15 @@ void MeetingWindow::on_sigHandleCloudRecordIdleState(int err, const QString &rea
     showRecordFinishNotice(reason.isEmpty() ? cloudRecordIdleText(err) : reason);
 }
 
-void MeetingWindow::onSRecordErrorRecvdata(const RookSDK::OvBaseResult &result)
+void MeetingWindow::onCloudRecordResponse(int state)
+{
+    m_notifyWidget->onRecordStateChanged(state);
+}
+
+void MeetingWindow::onSRecordErrorRecvdata(int code)
 {
     // The other codes carry no text the user could act on: no empty toast.
-    const QString text = recordErrorText(result.code);
+    const QString text = recordErrorText(code);
     if (!text.isEmpty())
         showToastOverBanner(text);
 }

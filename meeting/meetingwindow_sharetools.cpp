@@ -3,8 +3,8 @@
 #include "meetingnotifywidget.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 
 #include <annotationdelegate.h>
 #include <annotationhandler.h>
@@ -102,7 +102,7 @@ ShareToolbar *MeetingWindow::_getShareToolbar()
         m_shareToolbar =
             new ShareToolbar(nullptr, sharedScreenName(), restricted, mode, shareToolbarShowsRecording());
         m_shareToolbar->setMeetingInfoProvider(this);
-        m_shareToolbar->setMicMuted(!m_presenter->isMicMuted());
+        m_shareToolbar->setMicMuted(!m_engine->isMicMuted());
         connect(m_shareToolbar, &ShareToolbar::eventReport, this, &MeetingWindow::onShareToolbarAction);
         applyShareToolbarRecordState();
     }
@@ -146,7 +146,7 @@ void MeetingWindow::showShareToolbar(int mode)
         bar->setHandUpState(0);
     else if (hand == OvMK::CMF_RequestUnMute)
         bar->setHandUpState(2);
-    const bool host = m_presenter->isLocalUserHost(call.number);
+    const bool host = m_engine->isLocalUserHost(call.number);
     bar->setParticipantCount(call.conf.info.totalEpCount, host);
     bar->setParticipantsBadge(call.conf.info.holdCount);
     bar->setButtonEnabled(4, true);
@@ -155,7 +155,7 @@ void MeetingWindow::showShareToolbar(int mode)
     QuickApplication::publishEvent(QByteArrayLiteral("sigShareToolbarIsShowed"), 0, true);
     bar->setInfoText(call.number);
     const OvLocalVideoInfo local = dataProvider()->localVideoInfo();
-    bar->setCameraMuted(!(local.vm || m_presenter->isCameraClosed()));
+    bar->setCameraMuted(!(local.vm || m_engine->isCameraClosed()));
     bar->setNetworkLevel(m_networkLevel);
     bar->setShareKind(mode);
     bar->show();
@@ -263,10 +263,10 @@ void MeetingWindow::onShareToolbarAction(int value)
     case 256:
         m_pausedByUser = true;
         logMessage("UI", 2, "%s pauseContentCapture", "MeetingWindow::onShareToolbarAction");
-        m_presenter->pauseContentCapture();
+        m_engine->pauseContentCapture();
         if (m_chosenSource.kind == 6) {
             logMessage("UI", 2, "%s pauseContentCapture other source", "MeetingWindow::onShareToolbarAction");
-            m_presenter->pauseContentCapture();
+            m_engine->pauseContentCapture();
         } else if (m_chosenSource.kind == 4) {
             if (m_mediaPlayer)
                 m_mediaPlayer->pause();
@@ -277,9 +277,9 @@ void MeetingWindow::onShareToolbarAction(int value)
     case 257:
         m_pausedByUser = false;
         logMessage("UI", 2, "%s pauseContentCapture 2", "MeetingWindow::onShareToolbarAction");
-        m_presenter->resumeContentCapture();
+        m_engine->resumeContentCapture();
         if (m_chosenSource.kind == 6) {
-            m_presenter->resumeContentCapture();
+            m_engine->resumeContentCapture();
         } else if (m_chosenSource.kind == 4) {
             if (m_mediaPlayer)
                 m_mediaPlayer->play();
@@ -407,7 +407,7 @@ void MeetingWindow::showShareMediaPlayer(const QStringList &files)
     if (m_mediaPlayer) {
         m_mediaPlayer->appendMediaFiles(files);
     } else {
-        m_mediaPlayer = new ShareMediaPlayer(m_presenter->isContentSharing(), nullptr);
+        m_mediaPlayer = new ShareMediaPlayer(m_engine->isContentSharing(), nullptr);
         connect(m_mediaPlayer, &ShareMediaPlayer::mediaAction, this, &MeetingWindow::onMediaPlayerAction);
         m_mediaPlayer->openMediaFiles(files);
         QScreen *under = QGuiApplication::screenAt(geometry().center());
@@ -440,7 +440,7 @@ void MeetingWindow::onMediaPlayerAction(int action)
         break;
     case 6:
         m_stopForNewShare = true;
-        m_presenter->stopContentSharing();
+        m_engine->stopContentSharing();
         QTimer::singleShot(1000, this, [this] { m_stopForNewShare = false; });
         break;
     default:
@@ -644,35 +644,35 @@ void MeetingWindow::on_sigDualWindowDisplayChanged(bool)
 
 // --- Whiteboard ---
 
-void MeetingWindow::onWhiteboardStart(const RookSDK::OvWhiteBoardInfo &info)
+void MeetingWindow::onWhiteboardStart(const QString &title, const QString &ownerUri)
 {
-    startWhiteboardShare(info, false);
+    startWhiteboardShare(title, ownerUri, false);
 }
 
-void MeetingWindow::startWhiteboardShare(const RookSDK::OvWhiteBoardInfo &info, bool startedHere)
+void MeetingWindow::startWhiteboardShare(const QString &title, const QString &ownerUri, bool startedHere)
 {
     OvShareState &share = dataProvider()->shareState();
     if (share.shareKind != 1) {
-        m_presenter->stopContentSharing();
+        m_engine->stopContentSharing();
         share.shareKind = 1;
     }
     if (!m_whiteboard) {
-        m_whiteboard = new whiteboard(nullptr, m_presenter->makeWhiteboardPresenter());
+        m_whiteboard = new whiteboard(nullptr, m_engine->makeWhiteboardPresenter());
         m_whiteboard->setCloseAllowed(!share.disableWhiteboard);
         m_whiteboard->setSavePicturePath(dataProvider()->meetingConfig().whiteboardSavePath);
         connect(m_whiteboard, &whiteboard::closewhiteboard, this, &MeetingWindow::onRecvCloseWhiteboardflag);
         m_whiteboard->showBoard(true);
         showShareToolbar(3);
         if (startedHere) {
-            m_presenter->startWhiteboard();
+            m_engine->startWhiteboard();
             reportWhiteboardEvent();
         }
         notifyWindows(WindowEvent_ShareStateChanged, WindowKind_Meeting | WindowKind_DualWindow);
     }
-    m_whiteboard->setTitleText(QString::fromUtf8(info.title.c_str()));
+    m_whiteboard->setTitleText(title);
     if (dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting)
         m_notifyWidget->setShareForm(true);
-    share.further = QString::fromUtf8(info.ownerUri.c_str()) == m_presenter->localCallUri();
+    share.further = ownerUri == m_engine->localCallUri();
     share.localShareKind = 1;
 }
 
@@ -755,7 +755,7 @@ void MeetingWindow::onPushAnnotation()
     if (m_shareToolbar)
         m_shareToolbar->setKeepVisible(active);
     if (active) {
-        m_presenter->startAnnotation();
+        m_engine->startAnnotation();
         m_layoutController->updatePageButtons();
     } else {
         stopLocalAnnotation(false);
@@ -943,7 +943,7 @@ void MeetingWindow::updateAnnotationCursor()
         m_stateWidget->setAttribute(Qt::WA_TransparentForMouseEvents, mode != 2 && display.state == 4);
     }
     if (dataProvider()->shareState().shareKind == 2 && m_chosenSource.kind == 5)
-        m_presenter->queryAppWindowVisibleArea(m_chosenSource.windowHandle);
+        m_engine->queryAppWindowVisibleArea(m_chosenSource.windowHandle);
 }
 
 // --- The content tool bar and its menu ---

@@ -330,9 +330,7 @@ void TestMeetingWindowBars::recordErrorsToast()
     QFETCH(int, code);
     QFETCH(QString, text);
     window()->show();
-    OvBaseResult result;
-    result.code = code;
-    window()->onSRecordErrorRecvdata(result);
+    window()->onSRecordErrorRecvdata(code);
     QCOMPARE(barsToastText().contains(text) && (text.isEmpty() == !OvToast::instance()->currentToast()),
              true);
 }
@@ -448,7 +446,7 @@ void TestMeetingWindowBars::hostSubtitleTakesItsColours()
     QVERIFY(bar->isScrolling());
     QCOMPARE(bar->parentWidget(), static_cast<QWidget *>(MeetingWindowTestAccess::banner(window())));
     caption.action = "cancel";
-    window()->onConfCaptionChanged(caption);
+    m_kit->play({[&caption](IRookSDKCallbacks &c) { c.onConfCaptionChanged(caption); }});
     QVERIFY(!bar->isVisibleTo(window()));
 }
 
@@ -488,7 +486,7 @@ void TestMeetingWindowBars::bottomSubtitleLeavesTheVideoAboveIt()
         QCOMPARE(video.bottom() + 1, band.top());
 
     caption.action = "cancel";
-    window()->onConfCaptionChanged(caption);
+    m_kit->play({[&caption](IRookSDKCallbacks &c) { c.onConfCaptionChanged(caption); }});
     QCOMPARE(grid->contentsRect(), grid->rect());
 }
 
