@@ -4,6 +4,7 @@
 #include "meetingstatewidget.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowform.h"
+#include "meetingwindowhosts.h"
 
 #include <aifacemanager.h>
 #include <annotationhandler.h>
@@ -92,6 +93,10 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
 
     subscribeBusEvents();
     m_ui->setupUi(this);
+    m_devicesHost = std::make_unique<DevicesHost>(this);
+    m_devices = std::make_unique<MeetingDevices>(
+        m_devicesHost.get(), m_engine,
+        MeetingDeviceIndicators{m_ui->bt_net_level, m_ui->bt_lock, m_ui->bt_enhance_voice});
     setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
     OvResourceManager::registerResource(QStringLiteral("OvMeetingkit.rcc"));
 
@@ -364,7 +369,7 @@ void MeetingWindow::connectSignals()
             &MeetingWindow::onAudioDeviceChanged);
     connect(VideoCaptureManager::instance(), &VideoCaptureManager::sigCameraListUpdated, this,
             &MeetingWindow::onCameraListChanged);
-    connectIndicators();
+    m_devices->connectIndicators();
 }
 
 void MeetingWindow::setupAnnotation()

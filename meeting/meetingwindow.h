@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meetingdevices.h"
 #include "meetingwindowreports.h"
 
 #include <baseframelesswidget.h>
@@ -26,10 +27,10 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class CloseMeetingAlert;
 class GroupHandler;
-class NetWorkDataShow;
 class OvBubbleWidget;
 class OvModifyNameDialog;
 class QFontMetrics;
@@ -136,8 +137,6 @@ struct MeetingTitle
 MeetingTitle composeMeetingTitle(const MeetingTitleInput &input, const QFontMetrics &metrics);
 // The banner's request-to-speak notice: the newest requester (elided), the count when several, "申请发言".
 QString speakRequestNotice(const QString &newestName, int pending, const QString &language);
-// The network indicator shows levels 1 to 4; anything else counts as 4.
-int networkIndicatorLevel(int level);
 
 // The in-call window, one per meeting, built hidden by the window controller and wired completely by its
 // constructor: title bar, video area with the call-state pages and the notice banner, prompts and the
@@ -228,7 +227,7 @@ public:
     // Tests record the privacy pages the window asks for; null restores the logging opener.
     static void setSystemSettingsOpener(ISystemSettingsOpener *opener);
     // The monotonic milliseconds the network icon's double click is measured with; null restores it.
-    using Clock = qint64 (*)();
+    using Clock = MeetingDevices::Clock;
     static void setClickClock(Clock clock);
 
     // Hoster overrides.
@@ -444,32 +443,9 @@ private:
     void refreshRecordButton();
 
     // Local devices: follow-ups, errors, the howling guard and the title-bar indicators.
-    void _applyMicState(bool muted);
-    void _applyCameraState(bool cameraOff);
-    void updateCameraBtnState(bool isMute);
-    void turnCameraOff();
-    bool settingsWindowVisible() const;
-    void unmuteAfterHowling();
-    void restartHowlingState();
-    void recoverFromHowling();
-    void onNetworkIconClicked();
-    void onCloseNetWorkDataShow();
-    void onLockHovered(bool hovered);
-    void _enhanceVoiceBtnVisible();
-    void applyVoiceEnhancement(bool on);
-    void onEnhanceVoiceClicked();
-    void showEnhanceVoiceBubble(bool show);
-    void connectIndicators();
-    static constexpr qint64 kDoubleClickMs = 1000;
-    int m_savedSpeakerVolume = 0;
-    bool m_micMutedByHowling = false;
-    bool m_howlingActive = false;
-    NetWorkDataShow *m_statistics = nullptr;
-    bool m_statisticsOpen = false;
-    int m_netClicks = 0;
-    qint64 m_firstClickMs = 0;
-    OvBubbleWidget *m_lockBubble = nullptr;
-    OvBubbleWidget *m_enhanceBubble = nullptr;
+    class DevicesHost;
+    std::unique_ptr<DevicesHost> m_devicesHost;
+    std::unique_ptr<MeetingDevices> m_devices;
     void fillCallingPage(const QString &avatarUrl, const QString &placeholder, const QString &displayName);
 
     // Host control: waiting room, conflicts, host orders, requests to speak, roles, title and renaming.
@@ -564,7 +540,6 @@ private:
     bool m_switchingMeeting = false;
     bool m_finishing = false;
     bool m_invitedPermission = false;
-    int m_networkLevel = 4;
 
     bool m_windowMinimized = false;
     bool m_enteringFullScreen = false;

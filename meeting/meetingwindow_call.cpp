@@ -378,7 +378,7 @@ void MeetingWindow::_handleCallStateConnected()
     m_joinSoundArmed = true;
     _refreshAudioDumper();
     _refreshTitleAndInfo();
-    _enhanceVoiceBtnVisible();
+    m_devices->refreshEnhanceVoiceButton();
 
     OvLocalVideoInfo local = dataProvider()->localVideoInfo();
     int microphoneToastDelay = 200;
@@ -388,7 +388,7 @@ void MeetingWindow::_handleCallStateConnected()
         local.vm = true;
         local.audioOnly = false;
         controller->videoOperation(local, 2);
-        _applyCameraState(true);
+        m_devices->applyCameraState(true);
         microphoneToastDelay = 2000;
     }
     if (!local.audioMuted && !local.withAudioMute && AudioManager::instance()->deviceList(1).isEmpty()) {
@@ -570,7 +570,7 @@ void MeetingWindow::onDialogClicked(DialogStyle style, int sign)
         break;
     case HowlingDetected:
         if (sign == 1)
-            recoverFromHowling();
+            m_devices->recoverFromHowling();
         break;
     case HostBroadcastRequired:
         onWaitingRoomCheckBtnClicked();
@@ -885,10 +885,10 @@ void MeetingWindow::_handleLocalMediaState()
         // While connected the engine's own microphone state is the truth; only a difference is news.
         const bool connected = data->callStateInfo().state.callState == 0;
         if (!connected || bool(local.audioMuted) != m_engine->isMicMuted())
-            _applyMicState(local.audioMuted);
+            m_devices->applyMicState(local.audioMuted);
     }
     if (side == 0 || side == 2 || side == 3 || side == 5)
-        _applyCameraState(local.vm);
+        m_devices->applyCameraState(local.vm);
 }
 
 void MeetingWindow::onTimerEvent()

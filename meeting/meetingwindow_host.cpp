@@ -110,7 +110,7 @@ void MeetingWindow::_handleOnholdState(bool onHold, const QString &tip)
         m_notifyWidget->hide();
         const int top = m_ui->titlebar->height();
         m_stateWidget->setGeometry(0, top, width(), height() - top);
-        restartHowlingState();
+        m_devices->restartHowlingState();
         m_videoContainer->closeFullScreenCellSaveDialog();
         if (m_moreMenu)
             m_moreMenu->hide();
@@ -350,7 +350,7 @@ void MeetingWindow::_handleConfMgmt()
     const OvLocalVideoInfo local = data->localVideoInfo();
     if (state.mgmt.groups.size() > 0) {
         connectGroupHandler();
-        restartHowlingState();
+        m_devices->restartHowlingState();
         m_dialogFactory->closeDialog(HowlingDetected);
     }
     const QString chairman = hostText(call.conf.info.chairman);

@@ -156,7 +156,7 @@ void MeetingWindow::showShareToolbar(int mode)
     bar->setInfoText(call.number);
     const OvLocalVideoInfo local = dataProvider()->localVideoInfo();
     bar->setCameraMuted(!(local.vm || m_engine->isCameraClosed()));
-    bar->setNetworkLevel(m_networkLevel);
+    bar->setNetworkLevel(m_devices->networkLevel());
     bar->setShareKind(mode);
     bar->show();
 }
@@ -174,7 +174,8 @@ void MeetingWindow::closeShareToolbar(const char *why)
 
 QString MeetingWindow::networkTips()
 {
-    return m_networkLevel == 1 || m_networkLevel == 2 ? tr("网络质量不佳") : tr("网络连接正常");
+    return m_devices->networkLevel() == 1 || m_devices->networkLevel() == 2 ? tr("网络质量不佳")
+                                                                            : tr("网络连接正常");
 }
 
 QString MeetingWindow::meetingNumber()

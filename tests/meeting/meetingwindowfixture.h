@@ -136,12 +136,13 @@ struct MeetingWindowTestAccess
     static void pressMicrophone(MeetingWindow *w) { w->controller->audioOperation(false); }
     static void setNameChangeable(MeetingWindow *w, bool on) { w->m_nameChangeable = on; }
     static void rename(MeetingWindow *w, const QString &name) { w->changeLocalUserName(name); }
-    static void clickNetworkIcon(MeetingWindow *w) { w->onNetworkIconClicked(); }
-    static NetWorkDataShow *statistics(MeetingWindow *w) { return w->m_statistics; }
-    static bool howlingActive(MeetingWindow *w) { return w->m_howlingActive; }
-    static void restartHowling(MeetingWindow *w) { w->restartHowlingState(); }
-    static void hoverLock(MeetingWindow *w, bool on) { w->onLockHovered(on); }
-    static OvBubbleWidget *lockBubble(MeetingWindow *w) { return w->m_lockBubble; }
+    static MeetingDevices *devices(MeetingWindow *w) { return w->m_devices.get(); }
+    static void clickNetworkIcon(MeetingWindow *w) { devices(w)->onNetworkIconClicked(); }
+    static NetWorkDataShow *statistics(MeetingWindow *w) { return devices(w)->statistics(); }
+    static bool howlingActive(MeetingWindow *w) { return devices(w)->howlingActive(); }
+    static void restartHowling(MeetingWindow *w) { devices(w)->restartHowlingState(); }
+    static void hoverLock(MeetingWindow *w, bool on) { devices(w)->onLockHovered(on); }
+    static OvBubbleWidget *lockBubble(MeetingWindow *w) { return devices(w)->lockBubble(); }
     // Toolbar clicks: the participant the far-end camera control steers.
     static void setDtmfTarget(MeetingWindow *w, const RookSDK::OvVideoStreamInfo &s) { w->m_dtmfTarget = s; }
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "invitedcallingdialog.h"
+#include "meetingdevices.h"
+#include "meetingwindow.h"
+
+// The window's side of its components' host interfaces: each forwards to the window's own members.
+
+class MeetingWindow::DevicesHost : public MeetingDevicesHost
+{
+public:
+    explicit DevicesHost(MeetingWindow *window)
+        : m_window(window)
+    {}
+    QWidget *devicesWindow() override { return m_window; }
+    OvMeetingDataProvider *devicesData() const override { return m_window->dataProvider(); }
+    IMeetingController *devicesController() const override { return m_window->controller; }
+    OvToolBarController *devicesToolBar() const override { return m_window->m_toolBarController; }
+    MeetingStateWidget *devicesStatePages() const override { return m_window->m_stateWidget; }
+    DialogFactory *devicesDialogs() const override { return m_window->m_dialogFactory; }
+    void devicesToast(const QString &text) override { m_window->showToastOverBanner(text); }
+    void devicesCameraTurnedOff() override { m_window->_handleConfProperty(); }
+    bool devicesWindowMinimized() const override { return m_window->m_windowMinimized; }
+    bool devicesInvitationShown() const override
+    {
+        return m_window->m_invitedDialog && !m_window->m_invitedDialog->isHidden();
+    }
+
+private:
+    MeetingWindow *m_window;
+};
