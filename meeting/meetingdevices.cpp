@@ -1,5 +1,6 @@
 #include "meetingdevices.h"
 
+#include "meetingresources.h"
 #include "meetingstatewidget.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowreports.h"
@@ -374,8 +375,8 @@ void MeetingDevices::applyVoiceEnhancement(bool on)
     m_engine->pauseVoiceEnhancement(!on);
     QPushButton *button = m_indicators.enhanceVoice;
     button->setText(on ? tr("个性化音频已开启") : tr("个性化音频已关闭"));
-    button->setIcon(QIcon(on ? QStringLiteral(":/res/meeting/ehance_voice_open.png")
-                             : QStringLiteral(":/res/meeting/ehance_voice_close.png")));
+    button->setIcon(QIcon(on ? QLatin1String(MeetingResources::enhanceVoiceOnIcon)
+                             : QLatin1String(MeetingResources::enhanceVoiceOffIcon)));
     button->setIconSize(QSize(20, 20));
 }
 

@@ -1,6 +1,7 @@
 #include "meetingwindow.h"
 
 #include "meetingnotifywidget.h"
+#include "meetingresources.h"
 #include "meetingstatewidget.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowform.h"
@@ -258,7 +259,7 @@ void MeetingWindow::applyWindowStyle()
     setFramelessAttribute(OvFL::Effect, m_translucent);
     BaseFramelessWidget::setTitleBar(m_ui->titlebar, false);
     setBackgroundColor(QColor(QStringLiteral("#101114")));
-    setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_meeting.qss"));
+    setFramelessStyleSheet(QLatin1String(MeetingResources::meetingStyleSheet));
 }
 
 void MeetingWindow::setupTitleBar()
@@ -272,7 +273,7 @@ void MeetingWindow::setupTitleBar()
         widget->setAttribute(Qt::WA_Hover);
         widget->installEventFilter(this);
     }
-    m_ui->bt_info_show->setIcon(QIcon(QStringLiteral(":/res/meeting/icon_info_normal.png")));
+    m_ui->bt_info_show->setIcon(QIcon(QLatin1String(MeetingResources::infoIcon)));
     // Hovering it opens the information itself: a tooltip would only cover it.
     m_ui->bt_info_show->setAccessibleName(tr("会议信息"));
     m_ui->bt_dark_watermark_show->hide();

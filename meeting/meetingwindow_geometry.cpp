@@ -1,5 +1,6 @@
 // Minimising, maximising, fitting into the screen, the title bar's placement and the window-level events.
 #include "meetingnotifywidget.h"
+#include "meetingresources.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
@@ -384,9 +385,9 @@ void MeetingWindow::mouseMoveEvent(QMouseEvent *event)
         m_ui->bt_info_show->rect().contains(m_ui->bt_info_show->mapFromGlobal(event->globalPos()));
     if (inside && !m_infoButtonHover) {
         m_infoButtonHover = true;
-        m_ui->bt_info_show->setIcon(QIcon(QStringLiteral(":/res/meeting/icon_info_hover.png")));
+        m_ui->bt_info_show->setIcon(QIcon(QLatin1String(MeetingResources::infoHoverIcon)));
     } else if (!inside && m_infoButtonHover) {
-        m_ui->bt_info_show->setIcon(QIcon(QStringLiteral(":/res/meeting/icon_info_normal.png")));
+        m_ui->bt_info_show->setIcon(QIcon(QLatin1String(MeetingResources::infoIcon)));
         m_infoButtonHover = false;
     }
 }

@@ -1,5 +1,6 @@
 // The handlers the wiring reaches, the answers to the sub-windows' interfaces and the call road's steps.
 #include "meetingnotifywidget.h"
+#include "meetingresources.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
@@ -32,7 +33,7 @@ void MeetingWindow::_showMeetingInfo(bool show)
         logMessage("UI", 3, "will close info_show");
         releasePopup(m_infoShow);
         if (m_infoButtonHover) {
-            m_ui->bt_info_show->setIcon(QIcon(QStringLiteral(":/res/meeting/icon_info_normal.png")));
+            m_ui->bt_info_show->setIcon(QIcon(QLatin1String(MeetingResources::infoIcon)));
             m_infoButtonHover = false;
         }
         return;

@@ -2,6 +2,7 @@
 // kinds, the engine's content states, the share toolbar, media files, other sources, the whiteboard,
 // annotation hooks and the window's placement while sharing on two screens.
 #include "meetingnotifywidget.h"
+#include "meetingresources.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
@@ -249,7 +250,7 @@ QList<ShareSource> MeetingWindow::shareScreens()
         ShareSource source;
         source.kind = 1;
         source.name = QString::fromLocal8Bit(screen.name.toLocal8Bit());
-        source.icon = QStringLiteral(":/res/meeting/share_monitor.png");
+        source.icon = QLatin1String(MeetingResources::shareMonitorIcon);
         source.title = screen.primary ? tr("当前屏幕") : tr("共享屏幕%1").arg(i + 1);
         list.append(source);
     }

@@ -1,6 +1,7 @@
 // The tools around a local share: the share toolbar and its actions, media files, other video sources,
 // the window's placement on two screens, the whiteboard, annotation and the content tool bar.
 #include "meetingnotifywidget.h"
+#include "meetingresources.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
@@ -931,11 +932,11 @@ void MeetingWindow::updateAnnotationCursor()
         m_cursorMode = mode;
         m_cursorWidget = target;
         if (mode == 0) {
-            const QPixmap pen = QPixmap(QStringLiteral(":/res/AnnotationBoard/mousepen.png")).scaled(20, 20);
+            const QPixmap pen = QPixmap(QLatin1String(MeetingResources::annotationPenCursor)).scaled(20, 20);
             target->setCursor(QCursor(pen, 3, 3));
         } else if (mode == 1) {
             const QPixmap eraser =
-                QPixmap(QStringLiteral(":/res/AnnotationBoard/mouseeraser.png")).scaled(20, 20);
+                QPixmap(QLatin1String(MeetingResources::annotationEraserCursor)).scaled(20, 20);
             target->setCursor(QCursor(eraser, 10, 10));
         } else {
             target->setCursor(Qt::ArrowCursor);
