@@ -98,6 +98,8 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
     m_devices = std::make_unique<MeetingDevices>(
         m_devicesHost.get(), m_engine,
         MeetingDeviceIndicators{m_ui->bt_net_level, m_ui->bt_lock, m_ui->bt_enhance_voice});
+    m_captionsHost = std::make_unique<CaptionsHost>(this);
+    m_captions = std::make_unique<MeetingCaptions>(m_captionsHost.get(), m_engine);
     setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
     OvResourceManager::registerResource(QStringLiteral("OvMeetingkit.rcc"));
 
@@ -216,11 +218,7 @@ MeetingWindow::~MeetingWindow()
     closeRecordFinishNotice();
     releasePopup(m_inviteLink);
     releasePopup(m_settingsPage);
-    releasePopup(m_historyCloseDialog);
-    if (m_historySubtitle) {
-        m_historySubtitle->forceClose();
-        delete m_historySubtitle;
-    }
+    m_captions->release();
 
     Translate::TransLateAdapator::instance()->reset();
     releasePopup(m_applyRequestDialog);

@@ -47,6 +47,7 @@ class AudioModeDialog;
 class MeetingNotifyWidget;
 class MeetingSettings;
 class MeetingStateWidget;
+class MeetingCaptions;
 class MeetingWindowEngine;
 struct ApplyRequestInfo;
 struct OvAICaptionRecord;
@@ -574,16 +575,9 @@ private:
     QPointer<QScreen> m_watchedScreen;
 
     // Bars, banner, captions, chat, live and recording hooks.
-    struct SubtitleState
-    {
-        bool shown = false;
-        QString text;
-        int position = 2;
-        bool scroll = false;
-        int size = 2;
-        QColor textColour = Qt::white;
-        QColor backgroundColour = QColor(0, 0, 0, 127);
-    };
+    class CaptionsHost;
+    std::unique_ptr<CaptionsHost> m_captionsHost;
+    std::unique_ptr<MeetingCaptions> m_captions;
     void _createBottomToolbar();
     void _setBottomBarFloating(bool floating);
     void placeFloatingBottomBar();
@@ -608,17 +602,10 @@ private:
     void _publishBubblePos(QWidget *area, int buttonType, int bubbleType);
     void _placeMeetingBubble(bool deferred);
     void _setupLiveMode(const QString &liveUrl);
-    void ensureSubtitleBar();
-    void applySubtitle();
-    void keepVideoClearOfSubtitle();
     void _refreshAICaptionBtnState();
     void _refreshAICaptionViewAnchor();
     void _refreshAICaptionViewMargins();
     void onCaptionToolbarButton(int type);
-    void _toggleTranscriptionPage();
-    void onSubHistorySubtitle();
-    void onCloseHistorySubtitle();
-    void closeTranscriptionPage();
     void _showTranslationDialog();
     void onCloseTranslationDialog();
     void onTranslatorSureConfig(const Translate::TranlationSource &translation);
@@ -642,14 +629,6 @@ private:
     SideBarWindow *m_sidePanel = nullptr;
     OvMeetingBubbleView *m_meetingBubble = nullptr;
     bool m_meetingBubbleShowsShares = false;
-    SubtitleBar *m_subtitleBar = nullptr;
-    SubtitleState m_subtitle;
-    QString m_lastCaptionText;
-    HistorySubtitleWidget *m_historySubtitle = nullptr;
-    OvDialog *m_historyCloseDialog = nullptr;
-    bool m_pageSubscribed = false;
-    bool m_neverAskHistoryClose = false;
-    qint64 m_firstOpenTime = 0;
     TranslationDialog *m_translationDialog = nullptr;
     TranslatorDialog *m_translatorDialog = nullptr;
     TranslatePassView *m_translatePassView = nullptr;

@@ -1,5 +1,6 @@
 // The bottom toolbar's place in the meeting window: docked or floating over the video, auto-hidden,
 // its clicks, pop-ups above its buttons and the small services the "more" menu asks for.
+#include "meetingcaptions.h"
 #include "meetingnotifywidget.h"
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
@@ -186,7 +187,7 @@ void MeetingWindow::onToolBarButtonClicked(int type)
             onCaptionToolbarButton(type);
             break;
         case OvToolBarButtonTypeHistorySubtitle:
-            _toggleTranscriptionPage();
+            m_captions->toggleTranscriptionPage();
             break;
         case OvToolBarButtonTypeInvited:
             _showInviteLink();
@@ -352,8 +353,8 @@ void MeetingWindow::_setBottomBarVisible(bool visible)
 
 void MeetingWindow::afterBottomBarChange()
 {
-    if (m_subtitleBar && m_subtitleBar->isVisible())
-        QTimer::singleShot(0, this, &MeetingWindow::applySubtitle);
+    if (m_captions->subtitleBar() && m_captions->subtitleBar()->isVisible())
+        QTimer::singleShot(0, this, [this] { m_captions->applySubtitle(); });
     else
         _refreshAICaptionViewAnchor();
 }
@@ -375,7 +376,7 @@ void MeetingWindow::_onWindowStateChanged()
     if (OvToolBar *bar = m_toolBarController->bar())
         bar->refreshButton(OvToolBarButtonTypeFullScreen);
     _refreshAICaptionViewMargins();
-    applySubtitle();
+    m_captions->applySubtitle();
 }
 
 void MeetingWindow::_placeAboveToolbarButton(QWidget *popup, int buttonType)

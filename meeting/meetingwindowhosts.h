@@ -1,8 +1,12 @@
 #pragma once
 
 #include "invitedcallingdialog.h"
+#include "meetingcaptions.h"
 #include "meetingdevices.h"
 #include "meetingwindow.h"
+#include "meetingwindowform.h"
+
+#include <ovmeetingdataprovider.h>
 
 // The window's side of its components' host interfaces: each forwards to the window's own members.
 
@@ -25,6 +29,26 @@ public:
     {
         return m_window->m_invitedDialog && !m_window->m_invitedDialog->isHidden();
     }
+
+private:
+    MeetingWindow *m_window;
+};
+
+class MeetingWindow::CaptionsHost : public MeetingCaptionsHost
+{
+public:
+    explicit CaptionsHost(MeetingWindow *window)
+        : m_window(window)
+    {}
+    QWidget *captionsWindow() override { return m_window; }
+    MeetingNotifyWidget *captionsBanner() const override { return m_window->m_notifyWidget; }
+    QWidget *captionsVideoHolder() const override { return m_window->m_ui->video_holder; }
+    QWidget *captionsBottomBarHolder() const override { return m_window->m_ui->bottom_bar_holder; }
+    OvVideoContainerWidget *captionsGrid() const override { return m_window->m_videoContainer; }
+    OvToolBarController *captionsToolBar() const override { return m_window->m_toolBarController; }
+    OvAICaptionHandler *captionsHandler() const override { return m_window->m_captionHandler; }
+    QString captionsMeetingId() const override { return m_window->dataProvider()->callInfo().meetingId; }
+    void captionsSubtitleChanged() override { m_window->_refreshAICaptionViewAnchor(); }
 
 private:
     MeetingWindow *m_window;

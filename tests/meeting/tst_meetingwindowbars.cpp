@@ -6,6 +6,7 @@
 #include <historysubtitlewidget.h>
 #include <immanager.h>
 #include <infoshow.h>
+#include <meetingcaptions.h>
 #include <meetingcontrolmanager.h>
 #include <meetingnotifywidget.h>
 #include <meetingsettings.h>
@@ -44,7 +45,7 @@ struct MeetingWindowBarsAccess
     static recordFinishNotice *finishNotice(MeetingWindow *w) { return w->m_recordFinishNotice; }
     static void closeFinishNotice(MeetingWindow *w) { w->closeRecordFinishNotice(); }
     static bool floating(MeetingWindow *w) { return w->m_bottomBarFloating; }
-    static SubtitleBar *subtitleBar(MeetingWindow *w) { return w->m_subtitleBar; }
+    static SubtitleBar *subtitleBar(MeetingWindow *w) { return w->m_captions->subtitleBar(); }
     static QPushButton *liveExit(MeetingWindow *w) { return w->m_liveExitButton; }
     static void setDtmfTarget(MeetingWindow *w, const OvVideoStreamInfo &s) { w->m_dtmfTarget = s; }
     static void setToolBarVisible(MeetingWindow *w, bool visible) { w->m_toolBarVisible = visible; }
@@ -55,8 +56,14 @@ struct MeetingWindowBarsAccess
     {
         w->_handleSpeakerMuteByHost(state);
     }
-    static HistorySubtitleWidget *transcription(MeetingWindow *w) { return w->m_historySubtitle; }
-    static OvDialog *transcriptionConfirmation(MeetingWindow *w) { return w->m_historyCloseDialog; }
+    static HistorySubtitleWidget *transcription(MeetingWindow *w)
+    {
+        return w->m_captions->transcriptionPage();
+    }
+    static OvDialog *transcriptionConfirmation(MeetingWindow *w)
+    {
+        return w->m_captions->transcriptionConfirmation();
+    }
     static TranslatorDialog *translatorDialog(MeetingWindow *w) { return w->m_translatorDialog; }
     static TranslatePassView *passView(MeetingWindow *w) { return w->m_translatePassView; }
     static TranslationDialog *listenerDialog(MeetingWindow *w) { return w->m_translationDialog; }
