@@ -100,6 +100,8 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
         MeetingDeviceIndicators{m_ui->bt_net_level, m_ui->bt_lock, m_ui->bt_enhance_voice});
     m_captionsHost = std::make_unique<CaptionsHost>(this);
     m_captions = std::make_unique<MeetingCaptions>(m_captionsHost.get(), m_engine);
+    m_recordNoticesHost = std::make_unique<RecordNoticesHost>(this);
+    m_recordNotices = std::make_unique<MeetingRecordNotices>(m_recordNoticesHost.get());
     setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
     OvResourceManager::registerResource(QStringLiteral("OvMeetingkit.rcc"));
 
@@ -215,7 +217,7 @@ MeetingWindow::~MeetingWindow()
     releasePopup(m_audioModeDialog);
     releasePopup(m_moreMenu);
     // Bars, banner, captions, chat, live and recording hooks.
-    closeRecordFinishNotice();
+    m_recordNotices->closeFinishNotice();
     releasePopup(m_inviteLink);
     releasePopup(m_settingsPage);
     m_captions->release();

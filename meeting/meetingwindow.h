@@ -48,6 +48,7 @@ class MeetingNotifyWidget;
 class MeetingSettings;
 class MeetingStateWidget;
 class MeetingCaptions;
+class MeetingRecordNotices;
 class MeetingWindowEngine;
 struct ApplyRequestInfo;
 struct OvAICaptionRecord;
@@ -80,7 +81,6 @@ class TranslatePassView;
 namespace Translate {
 struct TranlationSource;
 }
-class recordFinishNotice;
 class ShareToolbar;
 class ShareItemFocusWidget;
 class OvShareSelectionWidget;
@@ -578,6 +578,9 @@ private:
     class CaptionsHost;
     std::unique_ptr<CaptionsHost> m_captionsHost;
     std::unique_ptr<MeetingCaptions> m_captions;
+    class RecordNoticesHost;
+    std::unique_ptr<RecordNoticesHost> m_recordNoticesHost;
+    std::unique_ptr<MeetingRecordNotices> m_recordNotices;
     void _createBottomToolbar();
     void _setBottomBarFloating(bool floating);
     void placeFloatingBottomBar();
@@ -594,8 +597,6 @@ private:
     QWidget *videoAreaOrWindow();
     void afterBottomBarChange();
     void setRecordVisilbe();
-    void showRecordFinishNotice(const QString &text);
-    void closeRecordFinishNotice();
     void applyRecordButtonState(const QString &state);
     void refreshToolBarPolicy(bool keepShown);
     void refreshChatBadge();
@@ -622,8 +623,6 @@ private:
     OvSettingsPage *m_settingsPage = nullptr;
     InviteLink *m_inviteLink = nullptr;
     RookSDK::OvVideoStreamInfo m_dtmfTarget;
-    QPointer<recordFinishNotice> m_recordFinishNotice;
-    QTimer *m_recordNoticeTimer = nullptr;
     QString m_recordButtonState;
     QPushButton *m_liveExitButton = nullptr;
     SideBarWindow *m_sidePanel = nullptr;

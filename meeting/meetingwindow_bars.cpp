@@ -2,6 +2,7 @@
 // its clicks, pop-ups above its buttons and the small services the "more" menu asks for.
 #include "meetingcaptions.h"
 #include "meetingnotifywidget.h"
+#include "meetingrecordnotices.h"
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowform.h"
@@ -224,7 +225,7 @@ void MeetingWindow::leaveFromToolbar()
     m_userClosing = false;
     OvCache::instance()->set(QStringLiteral("user hangup"), cacheKeyMeetingResumeEndReason());
     releasePopup(m_inviteLink);
-    closeRecordFinishNotice();
+    m_recordNotices->closeFinishNotice();
     // A group admin is asked first; the answer comes back through the group handler.
     if (!groupAllowsLeaving())
         return;

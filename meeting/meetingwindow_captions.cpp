@@ -4,23 +4,16 @@
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "subtitlebar.h"
 
-#include <cachekeys.h>
 #include <grouphandler.h>
 #include <guithread.h>
-#include <historysubtitlewidget.h>
 #include <logging.h>
 #include <meetingsettings.h>
 #include <ovaicaptionhandler.h>
-#include <ovcache.h>
-#include <ovdialog.h>
 #include <ovmeetingdataprovider.h>
-#include <ovstatisticsmanager.h>
 #include <ovtoast.h>
 #include <ovtoolbarbuttontype.h>
 #include <ovtoolbarcontroller.h>
-#include <ovvideocontainerwidget.h>
 #include <translateadapator.h>
 #include <translatepassview.h>
 #include <translationdialog.h>
@@ -28,9 +21,6 @@
 
 #include <applanguage.h>
 
-#include <QDateTime>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 namespace {

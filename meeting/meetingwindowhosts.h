@@ -3,6 +3,7 @@
 #include "invitedcallingdialog.h"
 #include "meetingcaptions.h"
 #include "meetingdevices.h"
+#include "meetingrecordnotices.h"
 #include "meetingwindow.h"
 #include "meetingwindowform.h"
 
@@ -49,6 +50,20 @@ public:
     OvAICaptionHandler *captionsHandler() const override { return m_window->m_captionHandler; }
     QString captionsMeetingId() const override { return m_window->dataProvider()->callInfo().meetingId; }
     void captionsSubtitleChanged() override { m_window->_refreshAICaptionViewAnchor(); }
+
+private:
+    MeetingWindow *m_window;
+};
+
+class MeetingWindow::RecordNoticesHost : public MeetingRecordNoticesHost
+{
+public:
+    explicit RecordNoticesHost(MeetingWindow *window)
+        : m_window(window)
+    {}
+    QWidget *recordNoticesWindow() override { return m_window; }
+    int recordNoticesTitleBarHeight() const override { return m_window->m_ui->titlebar->height(); }
+    void recordNoticesToast(const QString &text) override { m_window->showToastOverBanner(text); }
 
 private:
     MeetingWindow *m_window;

@@ -9,6 +9,7 @@
 #include <meetingcaptions.h>
 #include <meetingcontrolmanager.h>
 #include <meetingnotifywidget.h>
+#include <meetingrecordnotices.h>
 #include <meetingsettings.h>
 #include <meetingwindowpresenter.h>
 #include <ovaicaptionhandler.h>
@@ -42,8 +43,8 @@ struct MeetingWindowBarsAccess
     static OvToolBarController *toolBar(MeetingWindow *w) { return w->m_toolBarController; }
     static MeetingSettings *moreMenu(MeetingWindow *w) { return w->m_moreMenu; }
     static QWidget *bottomHolder(MeetingWindow *w);
-    static recordFinishNotice *finishNotice(MeetingWindow *w) { return w->m_recordFinishNotice; }
-    static void closeFinishNotice(MeetingWindow *w) { w->closeRecordFinishNotice(); }
+    static recordFinishNotice *finishNotice(MeetingWindow *w) { return w->m_recordNotices->finishNotice(); }
+    static void closeFinishNotice(MeetingWindow *w) { w->m_recordNotices->closeFinishNotice(); }
     static bool floating(MeetingWindow *w) { return w->m_bottomBarFloating; }
     static SubtitleBar *subtitleBar(MeetingWindow *w) { return w->m_captions->subtitleBar(); }
     static QPushButton *liveExit(MeetingWindow *w) { return w->m_liveExitButton; }
