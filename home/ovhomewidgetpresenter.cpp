@@ -3,9 +3,6 @@
 #include "acestatisticsdialog.h"
 #include "avdefaultguidedialog.h"
 #include "homeresources.h"
-#include "kickoutdialog.h"
-#include "noticecenterweb.h"
-#include "ovhomeappcontrol.h"
 #include "ovhomeclock.h"
 #include "ovhomedata.h"
 #include "ovhomepages.h"
@@ -15,7 +12,6 @@
 #include "ovhomewidget_meeting.h"
 #include "ovhomewidget_sharescreenorhostmeeting.h"
 #include "ovrejoinconfdialog.h"
-#include "schedulemeetingdialog.h"
 
 #include <applanguage.h>
 #include <cachekeys.h>
@@ -90,6 +86,8 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     , m_adaptor(adaptor)
     , m_meetingWindowFactory(std::move(factory))
     , _prompts(new OvHomePromptQueue(this))
+    , _upgradeMarks(new OvHomeUpgradeMarks(DialogContext::instance(), this))
+    , _forcedLogout(new OvHomeForcedLogout(this, this))
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::OvHomeWidgetPresenter");
     logMessage("UI", 2, "%s Enter", "OvHomeWidgetPresenter::OvHomeWidgetPresenter");
@@ -183,13 +181,10 @@ OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(_msgFilter.get());
     const QList<QPointer<QWidget>> windows = {
-        _passwordDialog.data(),      _homeWidget.data(),         _meetingPage.data(),
-        _compereWindow.data(),       _addressBookPage.data(),    _folderPage.data(),
-        _joinMeetingWindow.data(),   _myMeetingsPage.data(),     _scheduleMeetingDialog.data(),
-        _photoErrorNotice.data(),    _debugWidget.data(),        _aceStatisticsDialog.data(),
-        _avGuideDialog.data(),       _noticeCenterWindow.data(), _announcementWindow.data(),
-        _spareNoticeWindow.data(),   _settingsPage.data(),       _popH5Window.data(),
-        _removedByHostDialog.data(), _vodExpiryDialog.data()};
+        _passwordDialog.data(),   _homeWidget.data(),  _meetingPage.data(),         _compereWindow.data(),
+        _addressBookPage.data(),  _folderPage.data(),  _joinMeetingWindow.data(),   _myMeetingsPage.data(),
+        _photoErrorNotice.data(), _debugWidget.data(), _aceStatisticsDialog.data(), _avGuideDialog.data(),
+        _settingsPage.data(),     _popH5Window.data(), _removedByHostDialog.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
@@ -216,7 +211,7 @@ void OvHomeWidgetPresenter::buildPages()
     _homeWidget->setCurrentPage(0);
     _meetingPage->setLeftMenuItems(defaultLeftMenuItems());
     connect(_meetingPage, &OvHomeWidget_Meeting::languageChanged, this, [this] {
-        onNoticeLanguageChanged();
+        _notices->languageChanged();
         onSigClientConfigResult(m_adaptor->clientConfigResult());
     });
     connect(_homeWidget, &OvHomeWidget::sigLogout, this, &OvHomeWidgetPresenter::onLogout);
@@ -257,7 +252,7 @@ void OvHomeWidgetPresenter::buildPages()
             [this] { onSetChange(2); });
     buildEntryWindows();
     rebuildMyMeetingsPage();
-    buildNoticeWindows();
+    _notices.reset(new OvHomeNotices(this, this));
     _photoErrorNotice = new JoinMeetingNotice(nullptr);
     connectNavigation();
     // The stored recording folder reaches the engine again for this session.
@@ -655,7 +650,7 @@ void OvHomeWidgetPresenter::onStartJoinMeeting(const QString &callNumber, const 
         _joinMeetingWindow->closeJoinWindow();
     _lastJoinVideoMute = videoMute;
     _lastJoinAudioMute = audioMute;
-    closeScheduleMeetingDialog();
+    _notices->closeScheduleNotice();
     prepareStart(true);
     _meetingWindow->makeCall(callNumber, name, passwordFor(callNumber, QString()), videoMute, audioMute,
                              QString(), sceduleEventId, 0, false);
@@ -678,7 +673,7 @@ void OvHomeWidgetPresenter::onStartMeeting(const QString &callNumber)
 void OvHomeWidgetPresenter::onStartScheduleMeeting(const QString &callNumber, const QString &sceduleEventId)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onStartScheduleMeeting");
-    closeScheduleMeetingDialog();
+    _notices->closeScheduleNotice();
     QTimer::singleShot(200, this, [this] {
         if (_homeWidget)
             _homeWidget->hide();
@@ -752,10 +747,7 @@ void OvHomeWidgetPresenter::onInvitedToMeeting(const QString &first, const QStri
 void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onCallInvited");
-    if (_announcementWindow && _announcementWindow->isVisible())
-        _announcementWindow->hide();
-    if (_noticeCenterWindow && _noticeCenterWindow->isVisible())
-        _noticeCenterWindow->hide();
+    _notices->hideNoticeWindows();
     if (_settingsPage && _settingsPage->isVisible())
         _settingsPage->hide();
     if (_removedByHostDialog) {
@@ -872,10 +864,7 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
         else
             _homeWidget->show();
     }
-    if (_scheduleNoticePending) {
-        _scheduleNoticePending = false;
-        showScheduleNotice(_pendingScheduleMeeting);
-    }
+    _notices->showHeldScheduleNotice();
     if (reason != QLatin1String("kickout"))
         showAVDefaultGuide();
     if (isInvalidNumberReason(reason))
@@ -907,23 +896,10 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
         if (dump.exists())
             dump.removeRecursively();
     }
-    if (checkPendingLogout())
+    if (_forcedLogout->checkPendingLogout())
         return;
-    if (_recheckNoticesAfterMeeting) {
-        _recheckNoticesAfterMeeting = false;
-        if (!_announcementWindow->isVisible() && !_noticeCenterWindow->isVisible()) {
-            _announcementPending = true;
-            m_adaptor->getUnreadNotificationMsgsCount();
-        }
-    }
-    if (_noticeBadgePending) {
-        setNoticeBadge(true);
-        _noticeBadgePending = false;
-    }
-    if (_upgradeCheckPending) {
-        _upgradeCheckPending = false;
-        DialogContext::instance()->onUpgradeCheckClicked(3);
-    }
+    _notices->replayHeldNotices();
+    _upgradeMarks->offerHeldUpgrade();
 }
 
 void OvHomeWidgetPresenter::meetingResume()
@@ -1025,12 +1001,8 @@ void OvHomeWidgetPresenter::showHomePage(int index)
 bool OvHomeWidgetPresenter::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (_homeWidget && (type == QEvent::Show || type == QEvent::Hide)) {
-        if (watched == _noticeCenterWindow)
-            _homeWidget->setNavigationChecked(OvHomeWidget_ClickNotice, type == QEvent::Show);
-        else if (watched == _settingsPage)
-            _homeWidget->setNavigationChecked(OvHomeWidget_ClickSetting, type == QEvent::Show);
-    }
+    if (_homeWidget && watched == _settingsPage && (type == QEvent::Show || type == QEvent::Hide))
+        _homeWidget->setNavigationChecked(OvHomeWidget_ClickSetting, type == QEvent::Show);
     return QObject::eventFilter(watched, event);
 }
 
@@ -1112,33 +1084,20 @@ void OvHomeWidgetPresenter::onTitleDoubleClicked(bool leftClick)
 
 void OvHomeWidgetPresenter::onShowEvent()
 {
-    _homeHidden = false;
-    if (_scheduleMeetingDialog) {
-        const QPointer<OvHomeWidgetPresenter> self(this);
-        _prompts->runModal([this, dialog = QPointer<ScheduleMeetingDialog>(_scheduleMeetingDialog)] {
-            if (dialog && _homeWidget)
-                dialog->execOverWindow(_homeWidget->window());
-        });
-        if (!self)
-            return;
-    }
+    if (!_notices->rerunScheduleNotice())
+        return;
     if (_avGuideDialog) {
         _avGuideDialog->show();
         centerOnHome(_avGuideDialog);
     }
     if (_joinMeetingWindow)
         _joinMeetingWindow->setDefaultJoinPromptVisible(true);
-    if (_noticeBadgePending) {
-        _noticeBadgePending = false;
-        setNoticeBadge(true);
-    }
-    if (_scheduleMeetingDialog)
-        showScheduleNotice(_pendingScheduleMeeting);
+    _notices->replayOnHomeShown();
 }
 
 void OvHomeWidgetPresenter::onhideEvent()
 {
-    _homeHidden = true;
+    _notices->homeHidden();
     if (_avGuideDialog)
         _avGuideDialog->hide();
     if (_joinMeetingWindow) {
@@ -1343,75 +1302,6 @@ void OvHomeWidgetPresenter::onNetworkStateChanged(bool connected)
     }
 }
 
-void OvHomeWidgetPresenter::onKeepAliveTimeOut()
-{
-    _logoutPending = true;
-    if (!_meetingWindow)
-        checkPendingLogout();
-}
-
-void OvHomeWidgetPresenter::onUserFullInfoError()
-{
-    _logoutPending = true;
-    checkPendingLogout();
-}
-
-void OvHomeWidgetPresenter::endMeetingForLogout()
-{
-    if (!_meetingWindow)
-        return;
-    OvMeetingWindow *window = _meetingWindow;
-    _meetingWindow = nullptr;
-    window->disconnect(this);
-    window->closeWindow(OvMeetingWindowCloseForm(2));
-    DialogContext::instance()->setMeetingWindowShowState(false);
-}
-
-void OvHomeWidgetPresenter::releaseHome()
-{
-    if (_settingsPage)
-        _settingsPage->close();
-    if (_homeWidget)
-        _homeWidget->close();
-    deleteLater();
-}
-
-bool OvHomeWidgetPresenter::checkPendingLogout()
-{
-    if (!_logoutPending)
-        return false;
-    _logoutPending = false;
-    endMeetingForLogout();
-    releaseHome();
-    m_adaptor->logout();
-    m_adaptor->clearCallHestoryList();
-    m_adaptor->reUserInfo();
-    // The modal loop may already delete this presenter: nothing below touches it.
-    KickoutDialog dialog;
-    dialog.setReason(true);
-    dialog.exec();
-    OvHomeAppControl::instance()->quit();
-    return true;
-}
-
-void OvHomeWidgetPresenter::onkicKout(int code)
-{
-    QTimer::singleShot(500, this, [this, code] {
-        logMessage("UI", 2, "logout: %s code:%d", "OvHomeWidgetPresenter::onkicKout", code);
-        m_adaptor->reUserInfo();
-        m_adaptor->logout();
-        endMeetingForLogout();
-        releaseHome();
-        KickoutDialog dialog;
-        if (code == 4000)
-            dialog.setNetworkError();
-        else
-            dialog.setReason(!(code == 4001 || code == 4006));
-        dialog.exec();
-        OvHomeAppControl::instance()->quit();
-    });
-}
-
 void OvHomeWidgetPresenter::onLogout()
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onLogout");
@@ -1441,79 +1331,4 @@ void OvHomeWidgetPresenter::onUplogCallback(bool isSuccess)
         OvToast::instance()->showToast(_homeWidget, tr("上传日志失败"));
     }
     _uploadLogAfterMeeting = false;
-}
-
-void OvHomeWidgetPresenter::setUpgradeMarks(bool on)
-{
-    if (_settingsPage)
-        _settingsPage->showNewVersion(on);
-    if (_homeWidget)
-        _homeWidget->setSettingHasMessage(on);
-}
-
-void OvHomeWidgetPresenter::watchUpgradeTips()
-{
-    connect(DialogContext::instance(), &DialogContext::sigNeedTipsVisible, this,
-            &OvHomeWidgetPresenter::onShowUpgradTipsView, Qt::UniqueConnection);
-    DialogContext::instance()->checkNeedTipsVisibleAsync();
-}
-
-void OvHomeWidgetPresenter::onUpgradeVersionCheckResult(bool isNeedUpgrad)
-{
-    DialogContext *upgrades = DialogContext::instance();
-    const bool forced = upgrades->isForceUpgrade();
-    logMessage("UI", 2, "Upgrade: %s needUpgrade:%d isForceUpgrade:%d",
-               "OvHomeWidgetPresenter::onUpgradeVersionCheckResult", int(isNeedUpgrad), int(forced));
-    if (isNeedUpgrad && forced && _homeWidget)
-        _homeWidget->showCoverView();
-    if (forced || !isNeedUpgrad)
-        return;
-    upgrades->setManualDownload(false);
-    _needUpgrade = true;
-    watchUpgradeTips();
-    setUpgradeMarks(true);
-}
-
-void OvHomeWidgetPresenter::onShowUpgradTipsView(bool bShow)
-{
-    logMessage("UI", 2, "%s show:%d", "OvHomeWidgetPresenter::onShowUpgradTipsView", int(bShow));
-}
-
-void OvHomeWidgetPresenter::onLoadUpgradeState(bool close)
-{
-    if (close) {
-        watchUpgradeTips();
-        return;
-    }
-    logMessage("UI", 2, "%s show warning !close 0", "OvHomeWidgetPresenter::onLoadUpgradeState");
-    _needUpgrade = false;
-    setUpgradeMarks(false);
-}
-
-void OvHomeWidgetPresenter::onPopUpUpgradeDialog(bool isNeedUpgrad, const QString &version)
-{
-    _needUpgrade = isNeedUpgrad;
-    if (DialogContext::instance()->isForceUpgrade() || !isNeedUpgrad)
-        return;
-    if (OvCache::instance()->getString(cacheKeyIgnoreThisEdition()) == version) {
-        _needUpgrade = false;
-        setUpgradeMarks(false);
-    } else if (_meetingWindow) {
-        _upgradeCheckPending = true;
-    } else {
-        DialogContext::instance()->onUpgradeCheckClicked(3);
-    }
-}
-
-void OvHomeWidgetPresenter::onDownloadState(int state)
-{
-    if (state != 2 || !DialogContext::instance()->needUpdateAppTipsVisible())
-        return;
-    logMessage("UI", 2, "%s show warning 1", "OvHomeWidgetPresenter::onDownloadState");
-    setUpgradeMarks(false);
-}
-
-void OvHomeWidgetPresenter::showDetailUpgradeDialog()
-{
-    DialogContext::instance()->execUpgradeDetailDialog();
 }

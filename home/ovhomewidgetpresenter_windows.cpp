@@ -142,7 +142,7 @@ void OvHomeWidgetPresenter::onSetChange(int type)
         connect(m_adaptor, &RookSdkAdaptor::sigUserProfileChanged, _settingsPage,
                 [page = _settingsPage.data()] { page->accountPage()->refreshHeadPhoto(); });
     }
-    _settingsPage->showNewVersion(_needUpgrade);
+    _settingsPage->showNewVersion(_upgradeMarks->needUpgrade());
     if (type >= 1 && type <= 4)
         _settingsPage->showPageByType(type - 1);
     centerOnHome(_settingsPage);
