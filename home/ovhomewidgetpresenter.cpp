@@ -18,6 +18,7 @@
 #include <comperewindow.h>
 #include <dialogcontext.h>
 #include <edition.h>
+#include <engineconnect.h>
 #include <guithread.h>
 #include <h5manager.h>
 #include <joinmeetingnotice.h>
@@ -91,41 +92,44 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::OvHomeWidgetPresenter");
     logMessage("UI", 2, "%s Enter", "OvHomeWidgetPresenter::OvHomeWidgetPresenter");
-    connect(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, this,
-            &OvHomeWidgetPresenter::scheduleMeetingNotification);
-    connect(m_adaptor, &RookSdkAdaptor::sigMeetingRoomConfig, this,
-            &OvHomeWidgetPresenter::onConfConfigCallback);
-    connect(m_adaptor, &RookSdkAdaptor::sigScheduledEvent, this, &OvHomeWidgetPresenter::onScheduleEvent);
-    connect(m_adaptor, &RookSdkAdaptor::sigReceiveNotificationMsg, this,
-            &OvHomeWidgetPresenter::onReceiveNotificationMsg);
-    connect(m_adaptor, &RookSdkAdaptor::sigGetUnreadNotificationMsgsCountResponse, this,
-            &OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse);
-    connect(m_adaptor, &RookSdkAdaptor::sigNearExpiredVodNotice, this,
-            &OvHomeWidgetPresenter::onNearExpiredVodNotice);
-    connect(m_adaptor, &RookSdkAdaptor::sigCallInvited, this, &OvHomeWidgetPresenter::onCallInvited);
-    connect(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this,
-            &OvHomeWidgetPresenter::onConfStateChanged);
-    connect(m_adaptor, &RookSdkAdaptor::sigInvitedToMeeting, this,
-            &OvHomeWidgetPresenter::onInvitedToMeeting);
-    connect(m_adaptor, &RookSdkAdaptor::sigUserProfileChanged, this,
-            &OvHomeWidgetPresenter::onUserInfoChanged);
-    connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-            &OvHomeWidgetPresenter::onUserInfoChanged);
-    connect(m_adaptor, &RookSdkAdaptor::sigUserNameChanged, this, &OvHomeWidgetPresenter::onUserInfoChanged);
-    connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-            &OvHomeWidgetPresenter::onSigClientConfigResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-            &OvHomeWidgetPresenter::onRefreshUIFeatures);
-    connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-            &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
-    connect(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, this,
-            &OvHomeWidgetPresenter::onKeepAliveTimeOut);
-    connect(m_adaptor, &RookSdkAdaptor::sigGetUserFullInfoError, this,
-            &OvHomeWidgetPresenter::onUserFullInfoError);
-    connect(m_adaptor, &RookSdkAdaptor::sigKickOut, this,
-            [this](RookSDK::OvKickOutReason reason) { onkicKout(int(reason)); });
-    connect(m_adaptor, &RookSdkAdaptor::sigUplogResult, this,
-            [this](bool isSuccess, const QString &) { onUplogCallback(isSuccess); });
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, this,
+                  &OvHomeWidgetPresenter::scheduleMeetingNotification);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigMeetingRoomConfig, this,
+                  &OvHomeWidgetPresenter::onConfConfigCallback);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigScheduledEvent, this,
+                  &OvHomeWidgetPresenter::onScheduleEvent);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigReceiveNotificationMsg, this,
+                  &OvHomeWidgetPresenter::onReceiveNotificationMsg);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetUnreadNotificationMsgsCountResponse, this,
+                  &OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigNearExpiredVodNotice, this,
+                  &OvHomeWidgetPresenter::onNearExpiredVodNotice);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigCallInvited, this, &OvHomeWidgetPresenter::onCallInvited);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this,
+                  &OvHomeWidgetPresenter::onConfStateChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigInvitedToMeeting, this,
+                  &OvHomeWidgetPresenter::onInvitedToMeeting);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigUserProfileChanged, this,
+                  &OvHomeWidgetPresenter::onUserInfoChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+                  &OvHomeWidgetPresenter::onUserInfoChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigUserNameChanged, this,
+                  &OvHomeWidgetPresenter::onUserInfoChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+                  &OvHomeWidgetPresenter::onSigClientConfigResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+                  &OvHomeWidgetPresenter::onRefreshUIFeatures);
+    _accountStatusConnection = connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+                                             &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, this,
+                  &OvHomeWidgetPresenter::onKeepAliveTimeOut);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetUserFullInfoError, this,
+                  &OvHomeWidgetPresenter::onUserFullInfoError);
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigKickOut, this, "OvHomeWidgetPresenter::onkicKout",
+                    [this](RookSDK::OvKickOutReason reason) { onkicKout(int(reason)); });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigUplogResult, this,
+                    "OvHomeWidgetPresenter::onUplogCallback",
+                    [this](bool isSuccess, const QString &) { onUplogCallback(isSuccess); });
     connect(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged, this,
             &OvHomeWidgetPresenter::onNetworkStateChanged);
     DialogContext *upgrades = DialogContext::instance();
@@ -222,14 +226,15 @@ void OvHomeWidgetPresenter::buildPages()
             });
     connect(_meetingPage, &OvHomeWidget_Meeting::sigRequestAllMeetings, m_adaptor,
             &RookSdkAdaptor::requestingAllMeetingInterFace);
-    connect(m_adaptor, &RookSdkAdaptor::sigAllMeeting, _meetingPage,
-            [this](const std::vector<RookSDK::OvTheLatestMeetingResult> &results) {
-                QList<OvHomeScheduleEntry> entries;
-                for (const RookSDK::OvTheLatestMeetingResult &r : results)
-                    entries.append({RookSdkConvert::fromUtf8(r.title), RookSdkConvert::fromUtf8(r.entryKey),
-                                    RookSdkConvert::fromUtf8(r.entryValue), r.startTime, r.endTime});
-                _meetingPage->onScheduleMeeting(entries);
-            });
+    connectEngineTo(
+        m_adaptor, &RookSdkAdaptor::sigAllMeeting, _meetingPage, "OvHomeWidget_Meeting::onScheduleMeeting",
+        [this](const std::vector<RookSDK::OvTheLatestMeetingResult> &results) {
+            QList<OvHomeScheduleEntry> entries;
+            for (const RookSDK::OvTheLatestMeetingResult &r : results)
+                entries.append({RookSdkConvert::fromUtf8(r.title), RookSdkConvert::fromUtf8(r.entryKey),
+                                RookSdkConvert::fromUtf8(r.entryValue), r.startTime, r.endTime});
+            _meetingPage->onScheduleMeeting(entries);
+        });
     _homeData = new OvHomeData(this);
 
     const RookSDK::OvServerConfig server = m_adaptor->serverConfig();
@@ -732,7 +737,6 @@ void OvHomeWidgetPresenter::onQuickMeetingChange()
 
 void OvHomeWidgetPresenter::onInvitedToMeeting(const QString &first, const QString &second)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onInvitedToMeeting");
     if (_meetingWindow)
         return;
     prepareStart(true, false);
@@ -746,7 +750,6 @@ void OvHomeWidgetPresenter::onInvitedToMeeting(const QString &first, const QStri
 
 void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onCallInvited");
     _notices->hideNoticeWindows();
     if (_settingsPage && _settingsPage->isVisible())
         _settingsPage->hide();
@@ -786,7 +789,6 @@ void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
 
 void OvHomeWidgetPresenter::onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onConfStateChanged");
     if (callStateInfo.callState == 2) {
         if (_myMeetingsPage)
             _myMeetingsPage->closeLiveWindow();
@@ -814,7 +816,6 @@ void OvHomeWidgetPresenter::onConfStateChanged(const RookSDK::OvCallStateInfo &c
 
 void OvHomeWidgetPresenter::onConfConfigCallback(const RookSDK::OvCloudMeetingRoomResult &result)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onConfConfigCallback");
     if (result.code != 0)
         return;
     const QString cached = m_adaptor->meetingRoomNumber.get();
@@ -1111,7 +1112,6 @@ void OvHomeWidgetPresenter::onOutlookStartMeeting() {}
 
 void OvHomeWidgetPresenter::onUserInfoChanged()
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onUserInfoChanged");
     if (!_homeWidget)
         return;
     _homeWidget->setUserDisplayName(m_adaptor->displayName.get());
@@ -1215,7 +1215,6 @@ OvHomeWidgetPresenter::leftMenuItemsFor(const RookSDK::OvClientConfigResult &res
 
 void OvHomeWidgetPresenter::onSigClientConfigResult(const RookSDK::OvClientConfigResult &result)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onSigClientConfigResult");
     const RookSDK::OvUICustomizationInfo &ui = result.uiCustomization;
     logMessage("UI", 2,
                "%s error = %d, showInviteMeeting = %d, showHostMeeting = %d, showJoinMeeting = %d, "
@@ -1234,8 +1233,7 @@ void OvHomeWidgetPresenter::onAccountStatusDidUpdated(const RookSDK::OvClientCon
     if (_accountStatusHandled)
         return;
     _accountStatusHandled = true;
-    disconnect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-               &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
+    disconnect(_accountStatusConnection);
     const int status = accountStatus.accountStatus.accountStatus;
     logMessage("UI", 2, "%s errorCode=%d", "OvHomeWidgetPresenter::onAccountStatusDidUpdated", status);
     if (m_adaptor->getLoginType() == 2) {

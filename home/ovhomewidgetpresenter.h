@@ -214,6 +214,8 @@ private:
     CompereWindow *hostWindowCompere() const;
     // The meeting window learns of the host window's host-control window.
     void lendHostControlWindow();
+    // One host-control address per request: connected for the request, disconnected at its answer.
+    void watchHostMeetingUrl();
     bool ensureMeetingWindow(bool windowMode);
     void connectMeetingWindow();
     void dropPendingAwakeEvent();
@@ -271,6 +273,8 @@ private:
     bool _uploadLogAfterMeeting = false;
     bool _hostFromLive = false;
     bool _accountStatusHandled = false;
+    QMetaObject::Connection _accountStatusConnection;
+    QMetaObject::Connection _hostMeetingUrlConnection;
     bool _lastJoinAudioMute = false;
     bool _lastJoinVideoMute = false;
     std::unique_ptr<OvHomeNotices> _notices;

@@ -8,7 +8,6 @@
 #include "ovhomewidgetpresenter.h"
 
 #include <dialogcontext.h>
-#include <guithread.h>
 #include <ovmeetingwindow.h>
 #include <ovsettingspage.h>
 #include <rooksdkadaptor.h>
@@ -48,13 +47,11 @@ OvDialog *OvHomeWidgetPresenter::vodExpiryDialog() const
 
 void OvHomeWidgetPresenter::onReceiveNotificationMsg(const QString &jsonStr)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onReceiveNotificationMsg");
     _notices->onReceiveNotificationMsg(jsonStr);
 }
 
 void OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse(int unreadNum, const QString &jsonStr)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse");
     _notices->onUnreadNotificationMsgsCountResponse(unreadNum, jsonStr);
 }
 
@@ -75,13 +72,11 @@ void OvHomeWidgetPresenter::onOpenNotificationCenter()
 
 void OvHomeWidgetPresenter::scheduleMeetingNotification(const RookSDK::OvScheduleMeetingInfo &meetingModel)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::scheduleMeetingNotification");
     _notices->showScheduleNotice(scheduleNoticeFrom(meetingModel));
 }
 
 void OvHomeWidgetPresenter::onScheduleEvent(RookSDK::OvScheduleEvent event, bool live)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onScheduleEvent");
     if (_meetingPage)
         _meetingPage->setAllMeetingRedPoint();
     if (int(event) == 3 && !live)
@@ -90,7 +85,6 @@ void OvHomeWidgetPresenter::onScheduleEvent(RookSDK::OvScheduleEvent event, bool
 
 void OvHomeWidgetPresenter::onNearExpiredVodNotice(const QString &name, int count, int cleanDays)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onNearExpiredVodNotice");
     _notices->onNearExpiredVodNotice(name, count, cleanDays);
 }
 
