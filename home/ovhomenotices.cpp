@@ -169,11 +169,19 @@ void OvHomeNotices::onUnreadNotificationMsgsCountResponse(int unreadNum, const Q
     const int waiting = unreadNum > 0 ? unreadNum - 1 : unreadNum;
     const auto popUp = [this, waiting](const QString &message) {
         const QPointer<NoticeCenterWeb> target(_announcementWindow);
-        QTimer::singleShot(noticePostDelay, this, [target, message, waiting] {
+        QTimer::singleShot(noticePostDelay, this, [this, target, message, waiting] {
             if (!target)
                 return;
-            target->resize(announcementWidth, target->popupHeightForMessage(message, waiting));
+            const int height = target->popupHeightForMessage(message, waiting);
+            target->resize(announcementWidth, height);
             target->postMessage(message);
+            // The page is built when the pop-up may show: not for a message it does not show, and not while
+            // a modal prompt keeps it waiting. It shows once the page reports its height.
+            if (height > 0)
+                m_host->promptQueue()->show([target] {
+                    if (target)
+                        target->preparePage();
+                });
         });
     };
     if (_announcementPending) {

@@ -104,6 +104,8 @@ private slots:
     void badNoticesAreHarmless();
     void partHoldsNoticesDuringAMeeting();
     void partLeadsItsNoticesToTheHost();
+    void popUpPageWaitsForItsTurn_data();
+    void popUpPageWaitsForItsTurn();
 
 private:
     OvHomeWidgetPresenter *makePresenter();
@@ -516,6 +518,38 @@ void TestOvHomeNotices::partLeadsItsNoticesToTheHost()
     emit notices.vodExpiryDialog()->clickedButton(1);
     QCOMPARE(host.calls, (QStringList{"answer 0 0 1", "recordings"}));
     QVERIFY(!notices.vodExpiryDialog());
+}
+
+void TestOvHomeNotices::popUpPageWaitsForItsTurn_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("built");
+    QTest::newRow("announcement") << announcement << 195 << true;
+    QTest::newRow("a kind without pop-up") << QStringLiteral("{\"msgType\":7}") << 0 << false;
+}
+
+void TestOvHomeNotices::popUpPageWaitsForItsTurn()
+{
+    QFETCH(QString, message);
+    QFETCH(int, height);
+    QFETCH(bool, built);
+    RecordingNoticesHost host;
+    host.home.show();
+    OvHomeNotices notices(&host, &host);
+    NoticeCenterWeb *popUp = notices.announcementWindow();
+    // Any other height, to see the pop-up sized for its message.
+    popUp->resize(popUp->width(), 50);
+    bool sizedWithoutPage = false;
+    host.prompts.runModal([&] {
+        notices.onUnreadNotificationMsgsCountResponse(1, message);
+        sizedWithoutPage =
+            QTest::qWaitFor([&] { return popUp->height() == height; }, noticeWait) && !popUp->webView();
+    });
+    QVERIFY(sizedWithoutPage);
+    // The modal prompt is answered: a pop-up that shows gets its page, and waits hidden for its height.
+    QCOMPARE(popUp->webView() != nullptr, built);
+    QVERIFY(!popUp->isVisible());
 }
 
 TAMARO_TEST_MAIN(TestOvHomeNotices)
