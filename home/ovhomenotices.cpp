@@ -10,14 +10,15 @@
 #include <ovcloudconfigpresenter.h>
 #include <ovdialog.h>
 #include <ovframelesshelper.h>
+#include <uidelay.h>
 
 #include <QEvent>
 #include <QTimer>
 
 namespace {
 constexpr int announcementWidth = 420;
-constexpr int noticePostDelay = 2000;
-constexpr int noticeShowDelay = 100;
+constexpr int noticePostDelay = 2000; // ms
+constexpr int noticeShowDelay = 100;  // ms
 constexpr int vodExpiryHeight = 210;
 } // namespace
 
@@ -102,7 +103,7 @@ void OvHomeNotices::setNoticeBadge(bool on)
 void OvHomeNotices::postNoticeLater(NoticeCenterWeb *window, const QString &message)
 {
     const QPointer<NoticeCenterWeb> target(window);
-    QTimer::singleShot(noticePostDelay, this, [target, message] {
+    QTimer::singleShot(uiDelayMs(noticePostDelay), this, [target, message] {
         if (target)
             target->postMessage(message);
     });
@@ -119,7 +120,7 @@ void OvHomeNotices::showNoticeWindow(NoticeCenterWeb *window)
 void OvHomeNotices::showNoticeWindowLater(NoticeCenterWeb *window)
 {
     const QPointer<NoticeCenterWeb> target(window);
-    QTimer::singleShot(noticeShowDelay, this, [this, target] {
+    QTimer::singleShot(uiDelayMs(noticeShowDelay), this, [this, target] {
         if (target)
             showNoticeWindow(target);
     });
@@ -169,7 +170,7 @@ void OvHomeNotices::onUnreadNotificationMsgsCountResponse(int unreadNum, const Q
     const int waiting = unreadNum > 0 ? unreadNum - 1 : unreadNum;
     const auto popUp = [this, waiting](const QString &message) {
         const QPointer<NoticeCenterWeb> target(_announcementWindow);
-        QTimer::singleShot(noticePostDelay, this, [this, target, message, waiting] {
+        QTimer::singleShot(uiDelayMs(noticePostDelay), this, [this, target, message, waiting] {
             if (!target)
                 return;
             const int height = target->popupHeightForMessage(message, waiting);
@@ -202,7 +203,7 @@ void OvHomeNotices::onAnnouncementWebHeight(int height)
 {
     logMessage("UI", 2, "%s show %d", "OvHomeWidgetPresenter::onAnnouncementWebHeight", height);
     const QPointer<NoticeCenterWeb> target(_announcementWindow);
-    QTimer::singleShot(noticeShowDelay, this, [this, target] {
+    QTimer::singleShot(uiDelayMs(noticeShowDelay), this, [this, target] {
         m_host->promptQueue()->show([this, target] {
             if (target)
                 showNoticeWindow(target);
@@ -248,7 +249,7 @@ void OvHomeNotices::openMessageWindow(const QString &msg)
     showNoticeWindow(window);
     connect(window, &NoticeCenterWeb::sigCloseAction, this, [window] {
         window->close();
-        QTimer::singleShot(noticePostDelay, window, &QObject::deleteLater);
+        QTimer::singleShot(uiDelayMs(noticePostDelay), window, &QObject::deleteLater);
     });
 }
 
@@ -370,7 +371,7 @@ void OvHomeNotices::onNearExpiredVodNotice(const QString &name, int count, int c
     _vodFileName = name;
     _vodFileCount = count;
     _vodCleanDays = cleanDays;
-    QTimer::singleShot(noticePostDelay, this,
+    QTimer::singleShot(uiDelayMs(noticePostDelay), this,
                        [this] { m_host->promptQueue()->show([this] { showVodExpiryDialog(); }); });
 }
 

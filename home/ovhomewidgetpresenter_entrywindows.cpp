@@ -12,6 +12,7 @@
 #include <ovmeetingwindow.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
+#include <uidelay.h>
 
 #include <QTimer>
 
@@ -129,7 +130,7 @@ void OvHomeWidgetPresenter::onStartShareScreenMeeting(const QString &callNUmber,
                              false, true, QString(), QString(), shareCallMode, false);
     _meetingWindow->hideWindow();
     connectMeetingWindow();
-    QTimer::singleShot(shareShowDelayMs, this, [this] {
+    QTimer::singleShot(uiDelayMs(shareShowDelayMs), this, [this] {
         if (_shareStartFailed) {
             onMeetingEnd(QString());
             return;

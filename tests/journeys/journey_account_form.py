@@ -32,10 +32,7 @@ def open_account(j, home):
 
 
 with Journey(__file__) as j:
-    j.launch(demo_link())
-    home = j.wait_window("OvHomeWidget")
-    j.click(j.find("我知道了", role="push button", timeout=10))
-    j.wait_window_gone("OvDialog")
+    home = j.signed_in_home()
 
     # The gear's first page is not built yet: the window opens empty rather than with a stand-in.
     j.click(j.find("设置", role="check box", within=home))
