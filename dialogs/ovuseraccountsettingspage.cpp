@@ -1,13 +1,14 @@
 #include "ovuseraccountsettingspage.h"
 
+#include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 OvUserAccountSettingsPage::OvUserAccountSettingsPage(QWidget *parent)
     : QWidget(parent)
+    , logout(new QPushButton(this))
 {
     setObjectName(QStringLiteral("OvUserAccountSettingsPage"));
-    auto *logout = new QPushButton(tr("退出登录"), this);
     logout->setObjectName(QStringLiteral("bt_logout"));
     logout->setFixedSize(104, 36);
     logout->setCursor(Qt::PointingHandCursor);
@@ -16,4 +17,17 @@ OvUserAccountSettingsPage::OvUserAccountSettingsPage(QWidget *parent)
     layout->addWidget(logout, 0, Qt::AlignHCenter);
     layout->addStretch();
     connect(logout, &QPushButton::clicked, this, &OvUserAccountSettingsPage::sigLogout);
+    retranslateUi();
+}
+
+void OvUserAccountSettingsPage::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
+void OvUserAccountSettingsPage::retranslateUi()
+{
+    logout->setText(tr("退出登录"));
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 // The settings window's personal-account page: for now only the sign-out button. GUI thread only.
 class OvUserAccountSettingsPage : public QWidget
 {
@@ -15,4 +17,12 @@ public:
 signals:
     void sigLogout();
     void sigEditedUserPhotoError();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void retranslateUi();
+
+    QPushButton *logout;
 };

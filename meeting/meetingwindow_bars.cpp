@@ -465,7 +465,7 @@ void MeetingWindow::showAudioDialog()
         connect(m_settingsPage, &QObject::destroyed, this, [this] { m_settingsPage = nullptr; });
     }
     m_settingsPage->setAiVideoOption(dataProvider()->confProperty().forbidVirtualBackground);
-    centreOnScreenOfWindow(m_settingsPage, this);
+    m_settingsPage->moveToScreenCenter(screen());
     m_settingsPage->show();
     m_settingsPage->raise();
 }

@@ -4,6 +4,7 @@
 for the meeting, so a second opening finds the choice as it was left."""
 
 from journey import Journey, demo_link
+from settingsmenu import entries, entry
 
 MEETING_MENU = ["通用设置", "音频", "视频", "虚拟背景与美颜", "关于"]
 
@@ -23,10 +24,10 @@ with Journey(__file__) as j:
 
     settings = open_settings(j, meeting)
     j.check((settings.w, settings.h) == (720, 640), f"the settings window is 720 x 640: {settings}")
-    entries = ["通用设置", "我的云会议室", "录制", "音频", "视频", "虚拟背景与美颜", "个人账号", "网络与服务器", "关于"]
-    menu = [e.name for e in j.find_all(role="push button", within=settings) if e.name in entries]
+    all_entries = ["通用设置", "我的云会议室", "录制", "音频", "视频", "虚拟背景与美颜", "个人账号", "网络与服务器", "关于"]
+    menu = entries(j, settings, all_entries)
     j.check(menu == MEETING_MENU, f"the meeting's menu, in order: {menu}")
-    j.check(j.find("通用设置", role="push button", within=settings).checked, "通用设置 is the chosen entry")
+    j.check(entry(j, settings, "通用设置").checked, "通用设置 is the chosen entry")
     j.check(not j.find_all("语言选择", within=settings), "no language choice in a meeting")
     j.shot("meeting-general-page")
 
