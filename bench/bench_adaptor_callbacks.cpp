@@ -2,6 +2,7 @@
 // participant list of 1,000 members and a stream list of 25 streams, played from an engine thread, against
 // a plain copy of the same engine records in the same run.
 
+#include "engineconnect.h"
 #include "fakerooksdk.h"
 #include "rooksdkadaptor.h"
 #include "rooksdkmetatypes.h"
@@ -154,8 +155,8 @@ int main(int argc, char *argv[])
     RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
     adaptor->initWithEngine(&engine, OvMeetingKitConfigs());
     Receiver receiver;
-    QObject::connect(adaptor, &RookSdkAdaptor::sigRosterChanged, &receiver, &Receiver::onRoster);
-    QObject::connect(adaptor, &RookSdkAdaptor::sigStreamChanged, &receiver, &Receiver::onStreams);
+    connectEngine(adaptor, &RookSdkAdaptor::sigRosterChanged, &receiver, &Receiver::onRoster);
+    connectEngine(adaptor, &RookSdkAdaptor::sigStreamChanged, &receiver, &Receiver::onStreams);
 
     const RookSDK::OvRosterInfo roster = participantList();
     const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> streams = streamList();

@@ -569,12 +569,7 @@ void OvHomeWidget_JoinMeeting::numberTextChanget(const QString &text)
             .arg(joinThemeB1()));
     m_join->setEnabled(true);
     logMessage("UI", 2, "%s %d", "OvHomeWidget_JoinMeeting::numberTextChanget", int(m_history.size()));
-    RecentMeetingRows rows;
-    rows.history = m_history;
-    for (int i = 0; i < m_history.size(); ++i) {
-        if (m_history.at(i).number.contains(text) || m_history.at(i).shownName.contains(text))
-            rows.picked.append(i);
-    }
+    RecentMeetingRows rows = RecentMeetingRows::matching(m_history, text);
     if (rows.isEmpty())
         closeHistoryPopup();
     else

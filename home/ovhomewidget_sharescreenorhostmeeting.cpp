@@ -260,12 +260,7 @@ void OvHomeWidget_ShareScreenOrHostMeeting::textChanged(const QString &text)
         m_number->setStyleSheet(QString::fromLatin1(shareFilledFieldStyle));
     m_confirm->setEnabled(true);
     logMessage("UI", 2, "%s %d", "OvHomeWidget_ShareScreenOrHostMeeting::textChanged", int(m_history.size()));
-    RecentMeetingRows rows;
-    rows.history = m_history;
-    for (int i = 0; i < m_history.size(); ++i) {
-        if (m_history.at(i).number.contains(text) || m_history.at(i).shownName.contains(text))
-            rows.picked.append(i);
-    }
+    RecentMeetingRows rows = RecentMeetingRows::matching(m_history, text);
     if (rows.isEmpty())
         releaseHistoryPopup();
     else

@@ -11,6 +11,7 @@
 #include <ovmeetingwindow.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
+#include <uidelay.h>
 
 #include <QTimer>
 
@@ -126,7 +127,7 @@ void OvHomeWidgetPresenter::onStartShareScreenMeeting(const QString &callNUmber,
                              false, true, QString(), QString(), shareCallMode, false);
     _meetingWindow->hideWindow();
     connectMeetingWindow();
-    QTimer::singleShot(shareShowDelayMs, this, [this] {
+    QTimer::singleShot(uiDelayMs(shareShowDelayMs), this, [this] {
         if (_shareStartFailed) {
             onMeetingEnd(QString());
             return;

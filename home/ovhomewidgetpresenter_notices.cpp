@@ -17,13 +17,14 @@
 #include <ovmeetingwindow.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
+#include <uidelay.h>
 
 #include <QTimer>
 
 namespace {
 constexpr int announcementWidth = 420;
-constexpr int noticePostDelay = 2000;
-constexpr int noticeShowDelay = 100;
+constexpr int noticePostDelay = 2000; // ms
+constexpr int noticeShowDelay = 100;  // ms
 constexpr int vodExpiryHeight = 210;
 } // namespace
 
@@ -97,7 +98,7 @@ void OvHomeWidgetPresenter::setNoticeBadge(bool on)
 void OvHomeWidgetPresenter::postNoticeLater(NoticeCenterWeb *window, const QString &message)
 {
     const QPointer<NoticeCenterWeb> target(window);
-    QTimer::singleShot(noticePostDelay, this, [target, message] {
+    QTimer::singleShot(uiDelayMs(noticePostDelay), this, [target, message] {
         if (target)
             target->postMessage(message);
     });
@@ -114,7 +115,7 @@ void OvHomeWidgetPresenter::showNoticeWindow(NoticeCenterWeb *window)
 void OvHomeWidgetPresenter::showNoticeWindowLater(NoticeCenterWeb *window)
 {
     const QPointer<NoticeCenterWeb> target(window);
-    QTimer::singleShot(noticeShowDelay, this, [this, target] {
+    QTimer::singleShot(uiDelayMs(noticeShowDelay), this, [this, target] {
         if (target)
             showNoticeWindow(target);
     });
@@ -164,7 +165,7 @@ void OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse(int unreadNum,
     const int waiting = unreadNum > 0 ? unreadNum - 1 : unreadNum;
     const auto popUp = [this, waiting](const QString &message) {
         const QPointer<NoticeCenterWeb> target(_announcementWindow);
-        QTimer::singleShot(noticePostDelay, this, [target, message, waiting] {
+        QTimer::singleShot(uiDelayMs(noticePostDelay), this, [target, message, waiting] {
             if (!target)
                 return;
             target->resize(announcementWidth, target->popupHeightForMessage(message, waiting));
@@ -189,7 +190,7 @@ void OvHomeWidgetPresenter::onAnnouncementWebHeight(int height)
 {
     logMessage("UI", 2, "%s show %d", "OvHomeWidgetPresenter::onAnnouncementWebHeight", height);
     const QPointer<NoticeCenterWeb> target(_announcementWindow);
-    QTimer::singleShot(noticeShowDelay, this, [this, target] {
+    QTimer::singleShot(uiDelayMs(noticeShowDelay), this, [this, target] {
         _prompts->show([this, target] {
             if (target)
                 showNoticeWindow(target);
@@ -235,7 +236,7 @@ void OvHomeWidgetPresenter::openMessageWindow(const QString &msg)
     showNoticeWindow(window);
     connect(window, &NoticeCenterWeb::sigCloseAction, this, [this, window] {
         window->close();
-        QTimer::singleShot(noticePostDelay, window, &QObject::deleteLater);
+        QTimer::singleShot(uiDelayMs(noticePostDelay), window, &QObject::deleteLater);
     });
 }
 
@@ -310,7 +311,8 @@ void OvHomeWidgetPresenter::onNearExpiredVodNotice(const QString &name, int coun
     _vodFileName = name;
     _vodFileCount = count;
     _vodCleanDays = cleanDays;
-    QTimer::singleShot(noticePostDelay, this, [this] { _prompts->show([this] { showVodExpiryDialog(); }); });
+    QTimer::singleShot(uiDelayMs(noticePostDelay), this,
+                       [this] { _prompts->show([this] { showVodExpiryDialog(); }); });
 }
 
 void OvHomeWidgetPresenter::showVodExpiryDialog()

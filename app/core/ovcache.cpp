@@ -33,8 +33,8 @@ void logStoreProblem(KvStore::LogLevel level, const char *, int, const char *fun
         logMessage("UI", 1, "store: %s: %s", function ? function : "", message.c_str());
 }
 
-// Where a user's store file cannot be used (a folder in its place, a damaged file that cannot be set aside),
-// the user's values live in a fresh file beside it, found again by the next start.
+// Where a store file cannot be used (a folder in its place, a damaged file that cannot be set aside), its
+// values live in a fresh file beside it, found again by the next start.
 std::string fallbackStoreId(const std::string &storeId)
 {
     return storeId + ".fresh";
@@ -57,8 +57,13 @@ OvCachePrivate::OvCachePrivate(const QString &cacheFolder)
 {
     QDir().mkpath(m_cacheFolder);
     KvStore::initializeRoot(QFile::encodeName(m_cacheFolder).toStdString(), KvStore::LevelInfo);
-    m_appStoreId = hashText(QStringLiteral(TAMARO_APP_STORE_SEED));
+    m_appStoreId = appStoreIdFor();
     m_appStore = openStore(m_appStoreId, &m_cacheFolder);
+    if (!m_appStore) {
+        logMessage("UI", 1, "store: the application store cannot be opened; using a fresh one beside it");
+        m_appStore =
+            openStore(QString::fromStdString(fallbackStoreId(m_appStoreId.toStdString())), &m_cacheFolder);
+    }
 }
 
 OvCachePrivate::~OvCachePrivate()
@@ -81,6 +86,11 @@ KvStore *OvCachePrivate::openStore(const QString &id, const QString *rootFolder)
 QString OvCachePrivate::hashText(const QString &text)
 {
     return QString::fromLatin1(QCryptographicHash::hash(text.toLatin1(), QCryptographicHash::Md5).toHex());
+}
+
+QString OvCachePrivate::appStoreIdFor()
+{
+    return hashText(QStringLiteral(TAMARO_APP_STORE_SEED));
 }
 
 QString OvCachePrivate::userStoreIdFor(qint32 userId)

@@ -17,6 +17,7 @@
 #include <ovhomewidgetpresenter.h>
 #include <ovthemeconfig.h>
 #include <schedulemeetingdialog.h>
+#include <uidelay.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -89,6 +90,7 @@ void TestOvHomeNotices::initTestCase()
 {
     qputenv("TZ", "UTC");
     tzset();
+    setUiDelayScale(0.1); // the notices' post and show delays run ten times faster
     QVERIFY(OvThemeConfig::instance()->color(QStringLiteral("B1")).isValid());
     QCOMPARE(OvCloudConfigPresenter::instance()->value(QStringLiteral("showNotificationBellIcon")),
              QStringLiteral("true"));
@@ -149,8 +151,12 @@ void TestOvHomeNotices::firstUnreadAnswerAloneMayPopUp()
     QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeNoMessageIcon));
     // The pop-up is sized for its message when the message is handed to it.
     NoticeCenterWeb *popUp = m_presenter->announcementWindow();
-    QTest::qWait(2500);
-    QCOMPARE(popUp->height(), popUps ? 225 : 0);
+    if (popUps) {
+        QTRY_COMPARE(popUp->height(), 225);
+        return;
+    }
+    QTest::qWait(uiDelayMs(2500)); // longer than the notice's post delay
+    QCOMPARE(popUp->height(), 0);
 }
 
 void TestOvHomeNotices::announcementWhileHiddenAsksForTheCount()
