@@ -3,6 +3,7 @@
 
 #include "settingsfixture.h"
 
+#include <aifacemanager.h>
 #include <applanguage.h>
 #include <cachekeys.h>
 #include <ovawakeevent.h>
@@ -11,6 +12,7 @@
 #include <ovsettingspresenter.h>
 #include <quickapplication.h>
 #include <svgcheckbox.h>
+#include <svgradiobutton.h>
 
 #include <QScrollArea>
 #include <QtTest>
@@ -90,6 +92,7 @@ private slots:
     void computerSoundKeepsTheOtherShareOptions_data();
     void computerSoundKeepsTheOtherShareOptions();
     void energySavingEventChecksTheBoxAndReachesTheEngineLater();
+    void faceChoicesReachTheFaceManager();
     void languageChoice_data();
     void languageChoice();
     void shareSwitchHidesTheSection();
@@ -306,7 +309,11 @@ void TestOvCommonSettingsPage::showingReadsTheChoicesAgain()
     deliver();
     OvCache::instance()->set(true, cacheKeyDualWindow());
     OvCache::instance()->set(qint32(1), cacheKeyShareContentOptions());
+    m_engine->clearCalls();
     m_page->show();
+    // The boxes the page sets itself tell the engine again.
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("setNoDisturbInCall")).size(), 1);
+    QVERIFY(m_engine->callsNamed(QStringLiteral("setNoDisturbInCall")).first().args.first().toBool());
     QVERIFY(box("cb_no_disturb_in_call")->isChecked());
     QVERIFY(box("cb_recall")->isChecked());
     QVERIFY(!box("cb_hostMeeting_noDisturb")->isChecked());
@@ -350,6 +357,29 @@ void TestOvCommonSettingsPage::energySavingEventChecksTheBoxAndReachesTheEngineL
     QVERIFY(m_engine->callsNamed(QStringLiteral("setLowPerfMode")).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!m_engine->callsNamed(QStringLiteral("setLowPerfMode")).isEmpty(), 5000);
     QCOMPARE(m_engine->callsNamed(QStringLiteral("setLowPerfMode")).last().args.first().toBool(), true);
+}
+
+void TestOvCommonSettingsPage::faceChoicesReachTheFaceManager()
+{
+    startEngine();
+    m_page = makePage(2);
+    QSignalSpy modes(AIFaceManager::instance(), &AIFaceManager::sigFDMode);
+    QSignalSpy faces(AIFaceManager::instance(), &AIFaceManager::sigFDChanged);
+    QWidget *options = part("optionsView");
+    QVERIFY(options->isHidden());
+    // The first check of the remote faces chooses the nameplate.
+    box("eb_showRometeFace")->click();
+    QVERIFY(!options->isHidden());
+    QVERIFY(m_page->findChild<SvgRadioButton *>(QStringLiteral("eb_radio"))->isChecked());
+    QCOMPARE(faces.last().first().toBool(), true);
+    QCOMPARE(modes.last().first().toInt(), 0);
+    m_page->findChild<SvgRadioButton *>(QStringLiteral("scan_radio"))->click();
+    QCOMPARE(modes.last().first().toInt(), 1);
+    // Unchecking still reports the mode chosen.
+    box("eb_showRometeFace")->click();
+    QVERIFY(options->isHidden());
+    QCOMPARE(faces.last().first().toBool(), false);
+    QCOMPARE(modes.last().first().toInt(), 1);
 }
 
 void TestOvCommonSettingsPage::languageChoice_data()
