@@ -493,15 +493,23 @@ int main(int argc, char **argv)
     std::printf("%-30s %10s %10s %12s\n", "backend", "set us", "get us", "reopen ms");
     std::printf("(reopen: best of %d)\n", reopenRounds);
 
-    std::vector<Backend> backends = candidates(folder.path());
-    const size_t candidateCount = backends.size();
-    for (Backend &baseline : baselines(folder.path()))
-        backends.push_back(std::move(baseline));
+    // Every round starts from empty stores in a folder of its own.
+    const auto backendsIn = [](const QString &roundFolder) {
+        std::vector<Backend> backends = candidates(roundFolder);
+        for (Backend &baseline : baselines(roundFolder))
+            backends.push_back(std::move(baseline));
+        return backends;
+    };
+    const std::vector<Backend> backends = backendsIn(folder.path());
+    const size_t candidateCount = candidates(folder.path()).size();
     // Candidates and baselines take turns, so that a change in the machine's load falls on all of them.
     std::vector<std::vector<Timing>> timings(backends.size());
     for (int round = 0; round < rounds; ++round) {
-        for (size_t i = 0; i < backends.size(); ++i)
-            timings[i].push_back(measure(backends[i], items));
+        const QString roundFolder = folder.filePath(QString::number(round));
+        QDir().mkpath(roundFolder);
+        const std::vector<Backend> fresh = backendsIn(roundFolder);
+        for (size_t i = 0; i < fresh.size(); ++i)
+            timings[i].push_back(measure(fresh[i], items));
     }
     std::vector<Timing> medians;
     for (size_t i = 0; i < backends.size(); ++i) {

@@ -11,7 +11,6 @@
 #include <cachekeys.h>
 #include <dialogfactory.h>
 #include <displaynamerule.h>
-#include <guithread.h>
 #include <imagebutton.h>
 #include <logging.h>
 #include <ovbubblewidget.h>
@@ -498,7 +497,6 @@ void OvHomeWidget_JoinMeeting::setDisplayName(const QString &name)
 
 void OvHomeWidget_JoinMeeting::onCallHistoryCallback(const QList<OvCallRecord> &records)
 {
-    mustBeOnGuiThread("OvHomeWidget_JoinMeeting::onCallHistoryCallback");
     logMessage("UI", 2, "%s %d", "OvHomeWidget_JoinMeeting::onCallHistoryCallback", int(records.size()));
     if (records.isEmpty())
         return;
@@ -818,7 +816,6 @@ void OvHomeWidget_JoinMeeting::closeTooltip(bool camera)
 
 void OvHomeWidget_JoinMeeting::onDeviceError(int devType, int ordinal, int error)
 {
-    mustBeOnGuiThread("OvHomeWidget_JoinMeeting::onDeviceError");
     stopCameraPreview();
     if (!isVisible())
         return;

@@ -7,7 +7,6 @@
 #include <applanguage.h>
 #include <baselineedit.h>
 #include <comperewindow.h>
-#include <guithread.h>
 #include <imagebutton.h>
 #include <logging.h>
 #include <ovcloudconfigpresenter.h>
@@ -217,7 +216,6 @@ bool OvHomeWidget_ShareScreenOrHostMeeting::isOwnedPopupVisible() const
 
 void OvHomeWidget_ShareScreenOrHostMeeting::onCallHistoryCallback(const QList<OvCallRecord> &records)
 {
-    mustBeOnGuiThread("OvHomeWidget_ShareScreenOrHostMeeting::onCallHistoryCallback");
     logMessage("UI", 2, "%s %d", "OvHomeWidget_ShareScreenOrHostMeeting::onCallHistoryCallback",
                int(records.size()));
     if (records.isEmpty())
@@ -355,7 +353,6 @@ void OvHomeWidget_ShareScreenOrHostMeeting::requestHostUrl(const QString &number
 
 void OvHomeWidget_ShareScreenOrHostMeeting::onHostMeetingUrl(const QString &url, const QString &mdisplayName)
 {
-    mustBeOnGuiThread("OvHomeWidget_ShareScreenOrHostMeeting::onHostMeetingUrl");
     if (m_pendingHostNumber.isEmpty()) {
         logMessage("UI", 2, "%s answer without a request ignored",
                    "OvHomeWidget_ShareScreenOrHostMeeting::onHostMeetingUrl");

@@ -40,9 +40,25 @@ std::string fallbackStoreId(const std::string &storeId)
     return storeId + ".fresh";
 }
 
-std::string storeKey(const QString &key)
+// The key's UTF-8 bytes in a buffer of the thread's own, valid until the next call on the thread. Catalogue
+// keys are ASCII and are copied byte for byte, with no allocation once the buffer has grown: reads are the
+// store's most frequent use.
+const std::string &storeKey(const QString &key)
 {
-    return key.toUtf8().toStdString();
+    thread_local std::string bytes;
+    const int size = key.size();
+    bytes.resize(size_t(size));
+    const QChar *chars = key.constData();
+    for (int i = 0; i < size; ++i) {
+        const ushort c = chars[i].unicode();
+        if (c >= 0x80) {
+            const QByteArray utf8 = key.toUtf8();
+            bytes.assign(utf8.constData(), size_t(utf8.size()));
+            return bytes;
+        }
+        bytes[size_t(i)] = char(c);
+    }
+    return bytes;
 }
 } // namespace
 

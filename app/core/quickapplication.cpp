@@ -108,16 +108,26 @@ ResolvedSlot slotFor(const QMetaObject *metaObject, const QByteArray &eventName,
                      const QList<QSharedPointer<QVariant>> &arguments, int count)
 {
     thread_local QHash<SlotKey, ResolvedSlot> cache;
-    SlotKey key{metaObject, eventName, {}, count};
+    // One publication reaches its subscribers one after the other, mostly of one class: the last answer
+    // is asked for first.
+    thread_local SlotKey lastKey{nullptr, QByteArray(), {}, -1};
+    thread_local ResolvedSlot lastSlot;
+    std::array<int, kMaxArguments> types{};
     for (int i = 0; i < count; ++i)
-        key.types[size_t(i)] = arguments.at(i)->userType();
-    auto it = cache.constFind(key);
-    if (it == cache.constEnd())
-        it = cache.insert(key, resolveSlot(metaObject, eventName, arguments, count));
-    if (it->index < 0)
+        types[size_t(i)] = arguments.at(i)->userType();
+    if (lastKey.metaObject != metaObject || lastKey.count != count || lastKey.types != types ||
+        lastKey.eventName != eventName) {
+        const SlotKey key{metaObject, eventName, types, count};
+        auto it = cache.constFind(key);
+        if (it == cache.constEnd())
+            it = cache.insert(key, resolveSlot(metaObject, eventName, arguments, count));
+        lastKey = key;
+        lastSlot = *it;
+    }
+    if (lastSlot.index < 0)
         logMessage("UI", 1, "QuickApplication: no method %s::%s", metaObject->className(),
-                   it->missingSignature.constData());
-    return *it;
+                   lastSlot.missingSignature.constData());
+    return lastSlot;
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale>
+#include <pthread.h>
 #include <sstream>
 
 namespace StandIn {
@@ -120,6 +121,8 @@ double EngineThread::timeScaleFromEnvironment()
 
 void EngineThread::run(std::uint64_t runId, Task onExit)
 {
+    // Named, so that tools and benchmarks can tell the simulated engine's work from the client's.
+    pthread_setname_np(pthread_self(), "rooksdk-engine");
     std::unique_lock<std::mutex> lock(mutex);
     while (activeRunId == runId) {
         if (tasks.empty()) {

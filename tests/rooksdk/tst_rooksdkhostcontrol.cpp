@@ -7,6 +7,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // The host's side of the stand-in engine: the scripted waiting room, the conflicting meeting, raised hands,
@@ -288,7 +289,14 @@ void TestRookSdkHostControl::renamingNeedsTheRunningMeetingAndAName()
     engine->setUserNameInMeeting(meetingId.constData(), "100200300", "600100@SOFT", name.constData(), "");
     QTRY_VERIFY(recorder.has("onSetUserNameInMeetingResult"));
     QCOMPARE(recorder.last("onSetUserNameInMeetingResult").a, code);
-    QCOMPARE(recorder.has("onRosterChanged"), code == 0);
+    // Only a rename reaches the roster; the meeting's own changes may come meanwhile.
+    const std::string renamed = name.toStdString();
+    QCOMPARE(recorder.has("onRosterChanged",
+                          [&renamed](const EngineEvent &e) {
+                              return !renamed.empty() &&
+                                     std::find(e.items.begin(), e.items.end(), renamed) != e.items.end();
+                          }),
+             code == 0);
 }
 
 void TestRookSdkHostControl::invitePermissionAndEncryptionFollowTheMeeting_data()
