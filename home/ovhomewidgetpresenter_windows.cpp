@@ -12,6 +12,7 @@
 #include <ovmeetingwindow.h>
 #include <ovsettingspage.h>
 #include <ovstatisticsmanager.h>
+#include <ovuseraccountsettingspage.h>
 #include <rooksdkadaptor.h>
 #include <sharingdefaults.h>
 
@@ -136,7 +137,7 @@ void OvHomeWidgetPresenter::onSetChange(int type)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onSetChange");
     if (!_settingsPage) {
-        _settingsPage = new OvSettingsPage(1);
+        _settingsPage = new OvSettingsPage(1, nullptr, m_adaptor);
         _settingsPage->installEventFilter(this);
         connect(_settingsPage, &OvSettingsPage::sigMeetingStart, this,
                 &OvHomeWidgetPresenter::onStartMeeting);
@@ -146,8 +147,11 @@ void OvHomeWidgetPresenter::onSetChange(int type)
         connect(_settingsPage, &OvSettingsPage::sigEditedUserPhotoError, this,
                 &OvHomeWidgetPresenter::showPhotoErrorNotice);
         connectEngineTo(m_adaptor, &RookSdkAdaptor::sigUserProfileChanged, _settingsPage.data(),
-                        "OvSettingsPage::refreshHeadPhoto",
-                        [page = _settingsPage.data()] { page->accountPage()->refreshHeadPhoto(); });
+                        "OvSettingsPage::refreshHeadPhoto", [page = _settingsPage.data()] {
+                            // The account page is built when its entry is first chosen.
+                            if (OvUserAccountSettingsPage *account = page->accountPage())
+                                account->refreshHeadPhoto();
+                        });
     }
     _settingsPage->showNewVersion(_upgradeMarks->needUpgrade());
     if (type >= 1 && type <= 4)

@@ -466,14 +466,13 @@ void MeetingWindow::onDtmfDialogKeyChanged(const QString &key)
 void MeetingWindow::showAudioDialog()
 {
     logMessage("UI", 2, "%s Enter", "MeetingWindow::showAudioDialog");
-    // One settings window at a time: a second call brings the open one forward.
+    // One settings window for the meeting: closing only hides it, so its pages keep their state.
     if (!m_settingsPage) {
         m_settingsPage = new OvSettingsPage(2, nullptr);
-        m_settingsPage->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_settingsPage, &QObject::destroyed, this, [this] { m_settingsPage = nullptr; });
     }
     m_settingsPage->setAiVideoOption(dataProvider()->confProperty().forbidVirtualBackground);
-    centreOnScreenOfWindow(m_settingsPage, this);
+    m_settingsPage->moveToScreenCenter(screen());
     m_settingsPage->show();
     m_settingsPage->raise();
 }

@@ -1,48 +1,51 @@
 #pragma once
 
+#include "ovmediamanualtype.h"
+
 #include <baseframelessdialog.h>
+#include <ovcloudconfiginterface.h>
 
-#include <QWidget>
+class OvAboutSettingsPage;
+class OvAudioSettingsPage;
+class OvCommonSettingsPage;
+class OvConferenceSettingsPage;
+class OvFeedbackSettingsPage;
+class OvMediaManualSettingPage;
+class OvNetManagerSettingsPage;
+class OvRecordSettingsPage;
+class OvSettingsPresenter;
+class OvUserAccountSettingsPage;
+class OvVideoSettingsPage;
+class RookSdkAdaptor;
 
-class ImageButton;
-class QStackedWidget;
+namespace Ui {
+class OvSettingsPage;
+}
 
-// The settings window's personal-account page: for now only the sign-out button. GUI thread only.
-class OvUserAccountSettingsPage : public QWidget
+// The settings window: a menu of the pages its mode allows (0 before sign-in, 1 signed in, 2 in a meeting)
+// beside the page chosen. It builds each page the first time its entry is chosen and keeps it for its own
+// life, so closing only hides the window. It stores no settings itself. GUI thread only.
+class OvSettingsPage : public BaseFramelessDialog, public OvCloudConfigInterface
 {
     Q_OBJECT
 public:
-    explicit OvUserAccountSettingsPage(QWidget *parent = nullptr);
+    // Without an adaptor, the process-wide one.
+    explicit OvSettingsPage(int mode, QWidget *parent = nullptr, RookSdkAdaptor *adaptor = nullptr);
+    ~OvSettingsPage() override;
 
-    // Reloads the head photo; this page shows none yet.
-    void refreshHeadPhoto() {}
-
-signals:
-    void sigLogout();
-};
-
-// The settings window of a session, opened on one of its pages (0 meeting room, 1 AI video effects, 2
-// personal account, 3 video). Only the account page has a body so far; the others open empty. It closes by
-// its close button and by Escape (closing only hides it) and reports what the user asks of the session: a
-// meeting to start, the sign-out, a head photo that could not be used. GUI thread only.
-class OvSettingsPage : public BaseFramelessDialog
-{
-    Q_OBJECT
-public:
-    // mode 0: before sign-in, 1: signed in, 2: in a meeting.
-    explicit OvSettingsPage(int mode, QWidget *parent = nullptr);
-
-    void showNewVersion(bool show);
-    bool isNewVersionShown() const { return m_newVersion; }
+    void showNewVersion(bool hasNewVersion);
+    // 0 meeting room, 1 AI video effects, 2 personal account, 3 video; other types change nothing.
     void showPageByType(int type);
-    int currentPageType() const;
+    // Read only when the AI video effects page is built.
+    void setAiVideoOption(bool meetingDisablesVirtualBackground);
+
     int mode() const { return m_mode; }
-    // meetingDisablesVirtualBackground: the running meeting forbids virtual backgrounds.
-    void setAiVideoOption(bool meetingDisablesVirtualBackground)
-    {
-        m_aiVideoOption = meetingDisablesVirtualBackground;
-    }
-    OvUserAccountSettingsPage *accountPage() const { return m_accountPage; }
+    bool isNewVersionShown() const { return newVersion; }
+    // Null until the page is built.
+    OvUserAccountSettingsPage *accountPage() const { return accountSettingsPage; }
+    OvFeedbackSettingsPage *feedbackDialog() const { return feedbackPage; }
+
+    void onCloudConfigChanged(QMap<QString, QString> config) override;
 
 signals:
     void sigMeetingStart(const QString &callNumber);
@@ -52,16 +55,47 @@ signals:
 public slots:
     // Closes the window once, however often it is asked within the close's delay.
     void _close();
+    void onLogout();
+    void onSetCommonChange();
+    void onSetMeetingChange();
+    void onSetRecordChange();
+    void onSetAudioChange();
+    void onSetVideoChange();
+    void onSetAiVideoChange();
+    void onSetUserAccountChange();
+    void onSetNetManagerChange();
+    void onSetAboutChange();
+    void onSetMediaManualChange(OvMediaManualType type);
 
 protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void showPage(QWidget *page);
+    void refreshMenu();
+    void setAboutIcons(bool unread);
+    void openFeedback();
+    void closeFeedback();
+
+    Ui::OvSettingsPage *ui;
+    OvSettingsPresenter *presenter;
+    OvCommonSettingsPage *commonSettingsPage = nullptr;
+    OvConferenceSettingsPage *conferenceSettingsPage = nullptr;
+    OvRecordSettingsPage *recordSettingsPage = nullptr;
+    OvAudioSettingsPage *audioSettingsPage = nullptr;
+    OvMediaManualSettingPage *mediaManualSettingPage = nullptr;
+    OvVideoSettingsPage *videoSettingsPage = nullptr;
+    OvFeedbackSettingsPage *feedbackPage = nullptr;
+    OvAboutSettingsPage *aboutSettingsPage = nullptr;
+    QWidget *aiVideoSettingPage = nullptr;
+    OvUserAccountSettingsPage *accountSettingsPage = nullptr;
+    OvNetManagerSettingsPage *netManagerSettingsPage = nullptr;
+    bool aiVideoOption = false;
     int m_mode;
-    bool m_newVersion = false;
-    bool m_aiVideoOption = false;
-    bool m_closing = false;
-    ImageButton *m_close;
-    QStackedWidget *m_pages;
-    OvUserAccountSettingsPage *m_accountPage;
+    bool newVersion = false;
+    bool closing = false;
 };

@@ -45,6 +45,7 @@ OvApplicationObserver::OvApplicationObserver()
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             &OvApplicationObserver::appStateDidChanged);
     languages = defaultLanguage();
+    setSupportedAppLanguages(supportedLanguages());
     setupTrayIcon();
 
     QString requested = QLocale::system().name();

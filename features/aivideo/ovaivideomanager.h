@@ -19,6 +19,9 @@ public:
     // The engine's virtual-background availability.
     void onCanUseVideoVirtualBackground(bool canUse);
     bool canUseVirtualBackground() const { return m_canUseVirtualBackground; }
+    // The account's digital-human availability.
+    void onCanUseDigitalHuman(bool canUse) { m_canUseDigitalHuman = canUse; }
+    bool canUseDigitalHuman() const { return m_canUseDigitalHuman; }
 
 signals:
     void virtualBackgroundChoicesChanged();
@@ -29,4 +32,5 @@ private:
     bool m_virtualBackgroundForbidden = false;
     bool m_addUploadVisible = true;
     bool m_canUseVirtualBackground = false;
+    bool m_canUseDigitalHuman = false;
 };

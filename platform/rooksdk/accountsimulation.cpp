@@ -139,4 +139,40 @@ void StandInEngine::announceNoticeLater()
     });
 }
 
+// --- Device configuration ---
+
+void StandInEngine::noteSwitch(const char *operation, bool on)
+{
+    calls.note(operation);
+    logFile.engine(std::string(operation) + (on ? " 1" : " 0"));
+}
+
+void StandInEngine::setNoDisturbInCall(bool enable)
+{
+    noteSwitch("setNoDisturbInCall", enable);
+    later(0, [this, enable] { keptDeviceConfig.noDisturbInCall = enable; });
+}
+
+void StandInEngine::setNoDisturbInHosting(bool enable)
+{
+    noteSwitch("setNoDisturbInHosting", enable);
+    later(0, [this, enable] { keptDeviceConfig.noDisturbInHosting = enable; });
+}
+
+void StandInEngine::setEnableCallRecovery(bool enable)
+{
+    noteSwitch("setEnableCallRecovery", enable);
+    later(0, [this, enable] { keptDeviceConfig.callRecovery = enable; });
+}
+
+void StandInEngine::setRemoteContentSharpenEnabled(bool enabled)
+{
+    noteSwitch("setRemoteContentSharpenEnabled", enabled);
+}
+
+void StandInEngine::setLowPerfMode(bool enable)
+{
+    noteSwitch("setLowPerfMode", enable);
+}
+
 } // namespace StandIn

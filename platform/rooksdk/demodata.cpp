@@ -152,6 +152,7 @@ RookSDK::OvAccountInfo demoAccount()
     account.userId = 600100;
     account.profileId = 600100;
     account.textA = "demo@velmora.invalid";
+    account.textC = "demo";
     account.securityKey = "standin-security-key";
     account.strongPassword = true;
     account.inEnterprise = true;
@@ -207,6 +208,7 @@ RookSDK::OvClientConfigResult clientConfig()
     result.enterpriseConfig.enableContentShare = true;
     result.enterpriseConfig.requestListEnabled = true;
     result.enterpriseConfig.configMultiShare = true;
+    result.enterpriseConfig.independentShareWindow = true;
     result.enterpriseConfig.multiShareWindowCount = 2;
     result.enterpriseConfig.text = "Velmora 演示企业";
     result.uiConfigFlags[5] = true; // invitations at meeting start

@@ -148,7 +148,10 @@ void StandInEngine::signIn(RookSDK::OvAccountInfo account, bool demoAccount)
         session.signedInAtMs = Demo::nowMs();
         logFile.engine("signed in as " + std::string(account.displayName.c_str()));
         const RookSDK::OvServerConfig server = Demo::serverConfig();
-        const RookSDK::OvDeviceConfigResult device = Demo::deviceConfig();
+        RookSDK::OvDeviceConfigResult device = Demo::deviceConfig();
+        device.noDisturbInCall = keptDeviceConfig.noDisturbInCall;
+        device.callRecovery = keptDeviceConfig.callRecovery;
+        device.noDisturbInHosting = keptDeviceConfig.noDisturbInHosting;
         const RookSDK::OvEnterpriseInfoResult enterprise = Demo::enterpriseInfo();
         // One gate per callback: a client that shuts the engine down in one of them gets none of the rest.
         using Client = RookSDK::IRookSDKCallbacks;

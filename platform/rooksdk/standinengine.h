@@ -2,6 +2,7 @@
 
 #include "audiodevices.h"
 #include "callbackgate.h"
+#include "demodata.h"
 #include "enginelog.h"
 #include "enginethread.h"
 #include "meetingsimulation.h"
@@ -109,9 +110,9 @@ public:
         neutral("updateConfigForChargeMeeting");
     }
     void getMeetingCapacity(const char *) override { neutral("getMeetingCapacity"); }
-    void setEnableCallRecovery(bool) override { neutral("setEnableCallRecovery"); }
-    void setNoDisturbInCall(bool) override { neutral("setNoDisturbInCall"); }
-    void setNoDisturbInHosting(bool) override { neutral("setNoDisturbInHosting"); }
+    void setEnableCallRecovery(bool enable) override;
+    void setNoDisturbInCall(bool enable) override;
+    void setNoDisturbInHosting(bool enable) override;
     void acceptCall(bool, bool) override { neutral("acceptCall"); }
     void rejectCall() override { neutral("rejectCall"); }
     void queryParticipantInfo(const char *) override { neutral("queryParticipantInfo"); }
@@ -275,7 +276,7 @@ public:
     {
         neutral("setVideoLowLightEnhanceOptions");
     }
-    void setRemoteContentSharpenEnabled(bool) override { neutral("setRemoteContentSharpenEnabled"); }
+    void setRemoteContentSharpenEnabled(bool enabled) override;
     // Cloud and local recording (recordingsimulation.cpp).
     void startCloudRecord(bool flag) override;
     void stopCloudRecord() override;
@@ -375,7 +376,7 @@ public:
     void destoryGLRender(unsigned int) override { neutral("destoryGLRender"); }
     void drawGLFrame(unsigned int, const RookSDK::OvVideoFrame &) override { neutral("drawGLFrame"); }
     void getMeetingInvitedPermission() override;
-    void setLowPerfMode(bool) override { neutral("setLowPerfMode"); }
+    void setLowPerfMode(bool enable) override;
     void reConnectWsRightNow() override { neutral("reConnectWsRightNow"); }
 
 private:
@@ -407,6 +408,8 @@ private:
     // One announcement for the demo account some time after the sign-in.
     void announceNoticeLater();
     void drawTick();
+    // Logs a switch of the client with its value ("setLowPerfMode 1").
+    void noteSwitch(const char *operation, bool on);
 
     EngineThread thread;
     CallbackGate callbacks;
@@ -418,6 +421,8 @@ private:
 
     // Owned by the engine thread while it runs.
     Session session;
+    // The call switches the client set, reported at every sign-in until the client ends.
+    RookSDK::OvDeviceConfigResult keptDeviceConfig = Demo::deviceConfig();
     std::vector<unsigned> localRenderIds;
     std::set<unsigned> previewRenderIds;
     bool cameraRunning = false;

@@ -1442,6 +1442,32 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvAIVideoSetting</name>
+    <message>
+        <source>虚拟背景与美颜</source>
+        <translation>Beauty Filter</translation>
+    </message>
+</context>
+<context>
+    <name>OvAboutSettingsPage</name>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>有新版本</source>
+        <translation>New version</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>Feedback</translation>
+    </message>
+</context>
+<context>
     <name>OvApplication</name>
     <message>
         <source>请在岚桥启动视频会议</source>
@@ -1493,6 +1519,123 @@ blocks the voices around you</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>OvAudioSettingsPage</name>
+    <message>
+        <source>音频</source>
+        <translation>Audio</translation>
+    </message>
+</context>
+<context>
+    <name>OvCommonSettingsPage</name>
+    <message>
+        <source>通话设置</source>
+        <translation>Call Settings</translation>
+    </message>
+    <message>
+        <source> 通话中免打扰</source>
+        <translation> Do not disturb during calls</translation>
+    </message>
+    <message>
+        <source> 云会议断线重呼</source>
+        <translation> Meeting recovery from disconnection</translation>
+    </message>
+    <message>
+        <source> 主持会议免打扰</source>
+        <translation> Meeting hosting without disturbance</translation>
+    </message>
+    <message>
+        <source> 入会提示音</source>
+        <translation> Sound notification when joining</translation>
+    </message>
+    <message>
+        <source> 显示正在讲话者名称</source>
+        <translation> Display active speaker&apos;s name</translation>
+    </message>
+    <message>
+        <source> 始终显示会议操作栏</source>
+        <translation> Always show meeting toolbar</translation>
+    </message>
+    <message>
+        <source> 启用双显示器模式</source>
+        <translation> Dual-monitor mode</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>Face Recognition</translation>
+    </message>
+    <message>
+        <source> 广播本地电子铭牌</source>
+        <translation> Broadcast local electronic nameplate</translation>
+    </message>
+    <message>
+        <source> 显示远端人脸信息</source>
+        <translation> Show remote facial information</translation>
+    </message>
+    <message>
+        <source>铭牌模式</source>
+        <translation>Nameplate mode</translation>
+    </message>
+    <message>
+        <source>扫描框模式</source>
+        <translation>Scan box mode</translation>
+    </message>
+    <message>
+        <source>共享设置</source>
+        <translation>Screen Sharing Settings</translation>
+    </message>
+    <message>
+        <source> 共享内容时采集电脑声音</source>
+        <translation> Share computer sound during screen sharing</translation>
+    </message>
+    <message>
+        <source> 共享内容画面增强</source>
+        <translation> Image enhancement during screen sharing</translation>
+    </message>
+    <message>
+        <source> 共享内容独立弹窗模式</source>
+        <translation> Display in a pop-up window</translation>
+    </message>
+    <message>
+        <source> 回显本地共享内容</source>
+        <translation> Show locally shared content</translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source> 节能模式</source>
+        <translation> Energy saving mode</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>在两个显示器上分别显示参会者的视频和屏幕共享内容</source>
+        <translation>Show participant&apos;s video and screen sharing content on separate screens</translation>
+    </message>
+    <message>
+        <source>当前设备性能不足时，优先保障音视频不卡顿</source>
+        <translation>When the device performance is insufficient, prioritize ensuring the smooth of audio and video.</translation>
+    </message>
+    <message>
+        <source>会议中共享内容以独立窗口弹出</source>
+        <translation>During meetings, the shared content is displayed in an independent pop-up window</translation>
+    </message>
+</context>
+<context>
+    <name>OvConferenceSettingsPage</name>
+    <message>
+        <source>我的云会议室</source>
+        <translation>My Meeting Room</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1772,17 @@ blocks the voices around you</translation>
     <message>
         <source>当前没有可以控制的摄像头</source>
         <translation>No remote camera currently</translation>
+    </message>
+</context>
+<context>
+    <name>OvFeedbackSettingsPage</name>
+    <message>
+        <source>意见反馈</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2391,17 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvMediaManualSettingPage</name>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+</context>
+<context>
     <name>OvMeetingBubbleView</name>
     <message>
         <source>Form</source>
@@ -2298,6 +2463,13 @@ blocks the voices around you</translation>
     <message>
         <source>直播</source>
         <translation>Live</translation>
+    </message>
+</context>
+<context>
+    <name>OvNetManagerSettingsPage</name>
+    <message>
+        <source>网络与服务器</source>
+        <translation>Network and Server</translation>
     </message>
 </context>
 <context>
@@ -2383,6 +2555,13 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvRecordSettingsPage</name>
+    <message>
+        <source>录制</source>
+        <translation>Recording</translation>
+    </message>
+</context>
+<context>
     <name>OvRejoinConfDialog</name>
     <message>
         <source>提示</source>
@@ -2410,6 +2589,42 @@ blocks the voices around you</translation>
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>我的云会议室</source>
+        <translation>My Meeting Room</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>虚拟背景与美颜</source>
+        <translation>Beauty Filter</translation>
+    </message>
+    <message>
+        <source>个人账号</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>网络与服务器</source>
+        <translation>Network and Server</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
     </message>
 </context>
 <context>
@@ -2607,6 +2822,13 @@ blocks the voices around you</translation>
     <message>
         <source>退出登录</source>
         <translation>Sign Out</translation>
+    </message>
+</context>
+<context>
+    <name>OvVideoSettingsPage</name>
+    <message>
+        <source>视频</source>
+        <translation>Video</translation>
     </message>
 </context>
 <context>

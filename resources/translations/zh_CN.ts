@@ -1440,6 +1440,32 @@
     </message>
 </context>
 <context>
+    <name>OvAIVideoSetting</name>
+    <message>
+        <source>虚拟背景与美颜</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvAboutSettingsPage</name>
+    <message>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有新版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvApplication</name>
     <message>
         <source>请在岚桥启动视频会议</source>
@@ -1491,6 +1517,123 @@
     <message>
         <source>确定</source>
         <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>OvAudioSettingsPage</name>
+    <message>
+        <source>音频</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvCommonSettingsPage</name>
+    <message>
+        <source>通话设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 通话中免打扰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 云会议断线重呼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 主持会议免打扰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 入会提示音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 显示正在讲话者名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 始终显示会议操作栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 启用双显示器模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation type="unfinished">人脸识别</translation>
+    </message>
+    <message>
+        <source> 广播本地电子铭牌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 显示远端人脸信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>铭牌模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扫描框模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 共享内容时采集电脑声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 共享内容画面增强</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 共享内容独立弹窗模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 回显本地共享内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 节能模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在两个显示器上分别显示参会者的视频和屏幕共享内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前设备性能不足时，优先保障音视频不卡顿</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议中共享内容以独立窗口弹出</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvConferenceSettingsPage</name>
+    <message>
+        <source>我的云会议室</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1770,17 @@
     <message>
         <source>当前没有可以控制的摄像头</source>
         <translation>当前没有可以控制的摄像头</translation>
+    </message>
+</context>
+<context>
+    <name>OvFeedbackSettingsPage</name>
+    <message>
+        <source>意见反馈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
     </message>
 </context>
 <context>
@@ -2235,6 +2389,17 @@
     </message>
 </context>
 <context>
+    <name>OvMediaManualSettingPage</name>
+    <message>
+        <source>高级设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished">返回</translation>
+    </message>
+</context>
+<context>
     <name>OvMeetingBubbleView</name>
     <message>
         <source>Form</source>
@@ -2296,6 +2461,13 @@
     <message>
         <source>直播</source>
         <translation>直播</translation>
+    </message>
+</context>
+<context>
+    <name>OvNetManagerSettingsPage</name>
+    <message>
+        <source>网络与服务器</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2381,6 +2553,13 @@
     </message>
 </context>
 <context>
+    <name>OvRecordSettingsPage</name>
+    <message>
+        <source>录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvRejoinConfDialog</name>
     <message>
         <source>提示</source>
@@ -2408,6 +2587,42 @@
     <message>
         <source>关闭</source>
         <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的云会议室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>虚拟背景与美颜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个人账号</source>
+        <translation type="unfinished">个人账号</translation>
+    </message>
+    <message>
+        <source>网络与服务器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2604,6 +2819,13 @@
     <name>OvUserAccountSettingsPage</name>
     <message>
         <source>退出登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvVideoSettingsPage</name>
+    <message>
+        <source>视频</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1442,6 +1442,32 @@
     </message>
 </context>
 <context>
+    <name>OvAIVideoSetting</name>
+    <message>
+        <source>虚拟背景与美颜</source>
+        <translation>虛擬背景與美顏</translation>
+    </message>
+</context>
+<context>
+    <name>OvAboutSettingsPage</name>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>有新版本</source>
+        <translation>有新版本</translation>
+    </message>
+    <message>
+        <source>检查更新</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>意见反馈</source>
+        <translation>意見回饋</translation>
+    </message>
+</context>
+<context>
     <name>OvApplication</name>
     <message>
         <source>请在岚桥启动视频会议</source>
@@ -1493,6 +1519,123 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>OvAudioSettingsPage</name>
+    <message>
+        <source>音频</source>
+        <translation>音訊</translation>
+    </message>
+</context>
+<context>
+    <name>OvCommonSettingsPage</name>
+    <message>
+        <source>通话设置</source>
+        <translation>通話設定</translation>
+    </message>
+    <message>
+        <source> 通话中免打扰</source>
+        <translation> 通話中免打擾</translation>
+    </message>
+    <message>
+        <source> 云会议断线重呼</source>
+        <translation> 雲會議斷線重呼</translation>
+    </message>
+    <message>
+        <source> 主持会议免打扰</source>
+        <translation> 主持會議免打擾</translation>
+    </message>
+    <message>
+        <source> 入会提示音</source>
+        <translation> 入會提示音</translation>
+    </message>
+    <message>
+        <source> 显示正在讲话者名称</source>
+        <translation> 顯示正在講話者名稱</translation>
+    </message>
+    <message>
+        <source> 始终显示会议操作栏</source>
+        <translation> 始終顯示會議操作列</translation>
+    </message>
+    <message>
+        <source> 启用双显示器模式</source>
+        <translation> 啟用雙顯示器模式</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>人臉識別</translation>
+    </message>
+    <message>
+        <source> 广播本地电子铭牌</source>
+        <translation> 廣播本地電子銘牌</translation>
+    </message>
+    <message>
+        <source> 显示远端人脸信息</source>
+        <translation> 顯示遠端人臉資訊</translation>
+    </message>
+    <message>
+        <source>铭牌模式</source>
+        <translation>銘牌模式</translation>
+    </message>
+    <message>
+        <source>扫描框模式</source>
+        <translation>掃描框模式</translation>
+    </message>
+    <message>
+        <source>共享设置</source>
+        <translation>共享設定</translation>
+    </message>
+    <message>
+        <source> 共享内容时采集电脑声音</source>
+        <translation> 共享內容時擷取電腦聲音</translation>
+    </message>
+    <message>
+        <source> 共享内容画面增强</source>
+        <translation> 共享內容畫面增強</translation>
+    </message>
+    <message>
+        <source> 共享内容独立弹窗模式</source>
+        <translation> 共享內容獨立彈窗模式</translation>
+    </message>
+    <message>
+        <source> 回显本地共享内容</source>
+        <translation> 回顯本地共享內容</translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation>語言選擇</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source> 节能模式</source>
+        <translation> 節能模式</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>在两个显示器上分别显示参会者的视频和屏幕共享内容</source>
+        <translation>在兩個顯示器上分別顯示參會者的視訊和螢幕共享內容</translation>
+    </message>
+    <message>
+        <source>当前设备性能不足时，优先保障音视频不卡顿</source>
+        <translation>當前裝置效能不足時，優先保障音視訊不卡頓</translation>
+    </message>
+    <message>
+        <source>会议中共享内容以独立窗口弹出</source>
+        <translation>會議中共享內容以獨立視窗彈出</translation>
+    </message>
+</context>
+<context>
+    <name>OvConferenceSettingsPage</name>
+    <message>
+        <source>我的云会议室</source>
+        <translation>我的雲會議室</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1772,17 @@
     <message>
         <source>当前没有可以控制的摄像头</source>
         <translation>當前沒有可以控制的攝像頭</translation>
+    </message>
+</context>
+<context>
+    <name>OvFeedbackSettingsPage</name>
+    <message>
+        <source>意见反馈</source>
+        <translation>意見回饋</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -2237,6 +2391,17 @@
     </message>
 </context>
 <context>
+    <name>OvMediaManualSettingPage</name>
+    <message>
+        <source>高级设置</source>
+        <translation>進階設定</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
     <name>OvMeetingBubbleView</name>
     <message>
         <source>Form</source>
@@ -2298,6 +2463,13 @@
     <message>
         <source>直播</source>
         <translation>直播</translation>
+    </message>
+</context>
+<context>
+    <name>OvNetManagerSettingsPage</name>
+    <message>
+        <source>网络与服务器</source>
+        <translation>網路與伺服器</translation>
     </message>
 </context>
 <context>
@@ -2383,6 +2555,13 @@
     </message>
 </context>
 <context>
+    <name>OvRecordSettingsPage</name>
+    <message>
+        <source>录制</source>
+        <translation>錄製</translation>
+    </message>
+</context>
+<context>
     <name>OvRejoinConfDialog</name>
     <message>
         <source>提示</source>
@@ -2410,6 +2589,42 @@
     <message>
         <source>关闭</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>通用设置</source>
+        <translation>一般設定</translation>
+    </message>
+    <message>
+        <source>我的云会议室</source>
+        <translation>我的雲會議室</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>錄製</translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation>音訊</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>視訊</translation>
+    </message>
+    <message>
+        <source>虚拟背景与美颜</source>
+        <translation>虛擬背景與美顏</translation>
+    </message>
+    <message>
+        <source>个人账号</source>
+        <translation>個人帳號</translation>
+    </message>
+    <message>
+        <source>网络与服务器</source>
+        <translation>網路與伺服器</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
     </message>
 </context>
 <context>
@@ -2607,6 +2822,13 @@
     <message>
         <source>退出登录</source>
         <translation>登出</translation>
+    </message>
+</context>
+<context>
+    <name>OvVideoSettingsPage</name>
+    <message>
+        <source>视频</source>
+        <translation>視訊</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include <ovhomewidgetpresenter.h>
 #include <ovsettingspage.h>
 #include <ovthemeconfig.h>
+#include <ovuseraccountsettingspage.h>
 
 #include <QCheckBox>
 #include <QLabel>

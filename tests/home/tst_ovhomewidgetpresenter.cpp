@@ -24,11 +24,13 @@
 #include <ovhomewidgetpresenter.h>
 #include <ovsettingspage.h>
 #include <ovthemeconfig.h>
+#include <ovuseraccountsettingspage.h>
 #include <ovwebview.h>
 #include <schedulemeetingdialog.h>
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -816,18 +818,25 @@ void TestOvHomeWidgetPresenter::startsLendTheHostWindowsControl()
 void TestOvHomeWidgetPresenter::settingsWindowOpensOnItsPage_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<int>("page");
-    QTest::newRow("button keeps the page") << 0 << 0;
-    QTest::newRow("meeting room") << 1 << 0;
-    QTest::newRow("ai video") << 2 << 1;
-    QTest::newRow("account") << 3 << 2;
-    QTest::newRow("video") << 4 << 3;
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("button keeps the page") << 0 << "set_general"
+                                           << "OvCommonSettingsPage";
+    QTest::newRow("meeting room") << 1 << "set_myRoom"
+                                  << "OvConferenceSettingsPage";
+    QTest::newRow("ai video") << 2 << "set_ai"
+                              << "OvAIVideoSetting";
+    QTest::newRow("account") << 3 << "set_userAccount"
+                             << "OvUserAccountSettingsPage";
+    QTest::newRow("video") << 4 << "set_vedio"
+                           << "OvVideoSettingsPage";
 }
 
 void TestOvHomeWidgetPresenter::settingsWindowOpensOnItsPage()
 {
     QFETCH(int, type);
-    QFETCH(int, page);
+    QFETCH(QString, entry);
+    QFETCH(QString, page);
     makePresenter();
     m_presenter->onUpgradeVersionCheckResult(true);
     m_presenter->onSetChange(type);
@@ -835,12 +844,23 @@ void TestOvHomeWidgetPresenter::settingsWindowOpensOnItsPage()
     QVERIFY(settings);
     QVERIFY(settings->isVisible());
     QCOMPARE(settings->mode(), 1);
-    QCOMPARE(settings->currentPageType(), page);
+    const auto checkedEntry = [settings] {
+        for (auto *button : settings->findChildren<QPushButton *>(QString(), Qt::FindChildrenRecursively))
+            if (button->isCheckable() && button->isChecked())
+                return button->objectName();
+        return QString();
+    };
+    const auto currentPage = [settings] {
+        return settings->findChild<QStackedWidget *>(QStringLiteral("setStackedWidget"))->currentWidget();
+    };
+    QCOMPARE(checkedEntry(), entry);
+    QCOMPARE(currentPage()->objectName(), page);
     QVERIFY(settings->isNewVersionShown());
     // One window for the session.
     m_presenter->onSetChange(3);
     QCOMPARE(m_presenter->settingsWindow(), settings);
-    QCOMPARE(settings->currentPageType(), 2);
+    QCOMPARE(checkedEntry(), QStringLiteral("set_userAccount"));
+    QCOMPARE(currentPage(), settings->accountPage());
 }
 
 TAMARO_TEST_MAIN(TestOvHomeWidgetPresenter)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The settings window, from the avatar's "个人账号", from the gear and from the meeting's "更多" → "设置":
-titled, styled, showing the account page or nothing, and closed by its close button and by Escape."""
+titled, styled, showing the account page or the general page, and closed by its close button and by Escape."""
 
 from journey import Journey, demo_link
 
@@ -39,7 +39,7 @@ with Journey(__file__) as j:
     j.click(j.find("我知道了", role="push button", timeout=5))
     j.wait_gone(match="^您有一个会议即将召开$", timeout=10)
 
-    # The gear's first page is not built yet: the window opens empty rather than with a stand-in.
+    # The gear opens the window on its general page, not on the account page.
     j.click(j.find("设置", role="check box", within=home))
     settings = j.wait_window("OvSettingsPage")
     j.check(not j.find_all("退出登录", within=settings), "the gear's page is not the account page")
@@ -71,8 +71,8 @@ with Journey(__file__) as j:
         j.click(j.find("设置", role="push button"))
         settings = j.wait_window("OvSettingsPage")
         texts = names_in(window_element(j, settings))
-        j.check("设置" in texts and not any("会议室" in text for text in texts),
-                f"the settings window, without a stand-in text: {texts}")
+        j.check("设置" in texts and " 显示正在讲话者名称" in texts,
+                f"the settings window on its general page: {texts}")
         j.shot(f"meeting-settings-before-{label}")
         if close == "Escape":
             j.key("Escape")
