@@ -12,6 +12,7 @@
 #include <ovaivideomanager.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovglsharecontext.h>
 #include <ovimagedownloadpresenter.h>
 #include <ovlogin.h>
 #include <ovnetworkdetector.h>
@@ -75,9 +76,10 @@ int handOverBeforeStarting(const QString &appId, int &argc, char **argv)
 int main(int argc, char *argv[])
 {
     OvHDPIScaling::initDpiScaling();
-    // Both must precede the application object: web views share the GUI's GL context, and Qt refuses
-    // handlers for link schemes registered later.
+    // These precede the application object: web views share the GUI's GL context (reserved now, made
+    // when the first page needs it), and Qt refuses handlers for link schemes registered later.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    OvGLShareContext::reserve();
     OvWebEngineStart::registerLinkSchemes();
     const QString appName = OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameEn"));
 
@@ -98,8 +100,13 @@ int main(int argc, char *argv[])
     if (app.isLaterInstance())
         return app.sendMessage(app.handOverMessage(), 5000) ? 0 : 1;
 
-    chooseQuickRenderer();
-    const std::unique_ptr<QQuickWindow> probe = probeQuickRenderer();
+    // Only web pages draw quick scenes: the renderer is chosen and probed when the first one is built,
+    // so that the start-up window comes without the GL stack.
+    std::unique_ptr<QQuickWindow> probe;
+    OvWebEngineStart::whenFirstViewOpens([&probe] {
+        chooseQuickRenderer();
+        probe = probeQuickRenderer();
+    });
     if (app.isInterruptAppStart())
         return 0;
 

@@ -2,6 +2,9 @@
 // participant list of 1,000 members and a stream list of 25 streams, played from an engine thread, against
 // a plain copy of the same engine records in the same run.
 
+#include "benchverdict.h"
+
+#include "engineconnect.h"
 #include "fakerooksdk.h"
 #include "rooksdkadaptor.h"
 #include "rooksdkmetatypes.h"
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -139,8 +143,8 @@ void report(const char *what, const std::function<double()> &delivered, const st
         bestCopy = std::min(bestCopy, copied());
         best = std::min(best, delivered());
     }
-    std::printf("%-34s %9.1f us per callback, plain copy %9.1f us: %.2fx the copy (target at most 3x)\n",
-                what, best / 1000, bestCopy / 1000, best / bestCopy);
+    std::printf("%-34s %9.1f us per callback, plain copy %9.1f us\n", what, best / 1000, bestCopy / 1000);
+    benchverdict::atMost((std::string(what) + " / plain copy").c_str(), best / bestCopy, 3);
 }
 
 } // namespace
@@ -154,8 +158,8 @@ int main(int argc, char *argv[])
     RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
     adaptor->initWithEngine(&engine, OvMeetingKitConfigs());
     Receiver receiver;
-    QObject::connect(adaptor, &RookSdkAdaptor::sigRosterChanged, &receiver, &Receiver::onRoster);
-    QObject::connect(adaptor, &RookSdkAdaptor::sigStreamChanged, &receiver, &Receiver::onStreams);
+    connectEngine(adaptor, &RookSdkAdaptor::sigRosterChanged, &receiver, &Receiver::onRoster);
+    connectEngine(adaptor, &RookSdkAdaptor::sigStreamChanged, &receiver, &Receiver::onStreams);
 
     const RookSDK::OvRosterInfo roster = participantList();
     const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> streams = streamList();

@@ -2,6 +2,8 @@
 // zoom step (decode at the zoomed size, scale, paint, grab, encode, write) and one drag move (paint, grab,
 // encode, write) of a 4000 x 3000 JPEG against one plain decode of the file plus a scale to the frame.
 
+#include "benchverdict.h"
+
 #include <ovavatarservice.h>
 #include <ovedituserheadwidget.h>
 #include <ovedituserprofilewidget.h>
@@ -110,7 +112,8 @@ int main(int argc, char *argv[])
         QApplication::sendEvent(area, &move);
     });
     std::printf("plain decode and scale of 4000x3000: %.2f ms\n", baseline / 1e6);
-    std::printf("zoom step: %.2f ms, ratio %.2f (target <= 1.50)\n", zoom / 1e6, double(zoom) / baseline);
-    std::printf("drag move: %.2f ms, ratio %.2f (target <= 0.30)\n", drag / 1e6, double(drag) / baseline);
+    std::printf("zoom step: %.2f ms; drag move: %.2f ms\n", zoom / 1e6, drag / 1e6);
+    benchverdict::atMost("zoom step / plain decode and scale", double(zoom) / baseline, 1.5);
+    benchverdict::atMost("drag move / plain decode and scale", double(drag) / baseline, 0.3);
     return 0;
 }

@@ -1,5 +1,10 @@
-// Events delivered per second by the two event buses, against a bare postEvent loop to the same
-// receivers, within the GUI thread and from a worker thread.
+// Delivery cost of the two event buses against a bare postEvent to the same receivers.
+// Within the GUI thread, publishing and delivering alternate there, as in the client. From a worker, the
+// worker's publishing is timed alone (nothing drains the queue meanwhile, so the two threads never contend
+// for it) and the GUI thread's delivery of what it posted afterwards. Each figure is the median over rounds
+// interleaved with their baselines after a warm-up, with the spread of the rounds' ratios.
+
+#include "benchverdict.h"
 
 #include <ovevent.h>
 #include <oveventbus.h>
@@ -9,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -16,7 +22,8 @@
 
 namespace {
 constexpr int kReceivers = 8;
-constexpr int kPublications = 50000;
+constexpr int kPublications = 20000;
+constexpr int kRounds = 9;
 constexpr int kBenchType = QEvent::User + 321;
 
 long g_delivered = 0;
@@ -40,32 +47,71 @@ protected:
     }
 };
 
-// Runs publish (kPublications times) on the GUI thread or a worker, and waits for every delivery.
-double eventsPerSecond(bool fromWorker, const std::function<void(int)> &publish)
+using Publish = std::function<void(int)>;
+
+void drain(long expected)
+{
+    while (g_delivered < expected)
+        QCoreApplication::sendPostedEvents();
+}
+
+// Nanoseconds for publishing and delivering kPublications on the GUI thread.
+double withinGuiThread(const Publish &publish)
 {
     g_delivered = 0;
-    const long expected = long(kPublications) * kReceivers;
     QElapsedTimer timer;
     timer.start();
-    if (fromWorker) {
-        std::unique_ptr<QThread> worker(QThread::create([&] {
-            for (int i = 0; i < kPublications; ++i)
-                publish(i);
-        }));
-        worker->start();
-        while (g_delivered < expected)
-            QCoreApplication::sendPostedEvents();
-        worker->wait();
-    } else {
-        for (int i = 0; i < kPublications; ++i) {
-            publish(i);
-            if (i % 1000 == 999)
-                QCoreApplication::sendPostedEvents();
-        }
-        while (g_delivered < expected)
+    for (int i = 0; i < kPublications; ++i) {
+        publish(i);
+        if (i % 1000 == 999)
             QCoreApplication::sendPostedEvents();
     }
-    return expected / (timer.nsecsElapsed() / 1e9);
+    drain(long(kPublications) * kReceivers);
+    return double(timer.nsecsElapsed());
+}
+
+struct WorkerTimes
+{
+    double publishNs = 0;
+    double deliverNs = 0;
+};
+
+WorkerTimes fromWorker(const Publish &publish)
+{
+    g_delivered = 0;
+    WorkerTimes times;
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kPublications; ++i)
+            publish(i);
+        times.publishNs = double(timer.nsecsElapsed());
+    }));
+    worker->start();
+    worker->wait();
+    QElapsedTimer timer;
+    timer.start();
+    drain(long(kPublications) * kReceivers);
+    times.deliverNs = double(timer.nsecsElapsed());
+    return times;
+}
+
+struct Ratios
+{
+    std::vector<double> values;
+
+    double median()
+    {
+        std::sort(values.begin(), values.end());
+        return values[values.size() / 2];
+    }
+};
+
+void printSpread(const char *what, Ratios &ratios)
+{
+    const double median = ratios.median();
+    std::printf("  %-44s median %.2fx, rounds from %.2fx to %.2fx\n", what, median, ratios.values.front(),
+                ratios.values.back());
 }
 } // namespace
 
@@ -79,30 +125,47 @@ int main(int argc, char *argv[])
         QuickApplication::subscibeEvent(receivers.back().get(), "sigBenchEvent", -1);
     }
 
-    const auto bare = [&](int) {
+    const Publish bare = [&](int) {
         for (const auto &receiver : receivers)
             QCoreApplication::postEvent(receiver.get(), new QEvent(QEvent::Type(kBenchType)));
     };
     const OvEvent typedEvent(kBenchType);
-    const auto typed = [&](int) { OvEventBus::instance()->post(&typedEvent); };
-    const auto named = [](int i) { QuickApplication::publishEvent(QByteArray("sigBenchEvent"), 0, i); };
+    const Publish typed = [&](int) { OvEventBus::instance()->post(&typedEvent); };
+    const Publish named = [](int i) { QuickApplication::publishEvent(QByteArray("sigBenchEvent"), 0, i); };
 
-    std::printf("%d receivers, %d publications each run\n", kReceivers, kPublications);
-    for (bool fromWorker : {false, true}) {
-        const double base = eventsPerSecond(fromWorker, bare);
-        const double namedRate = eventsPerSecond(fromWorker, named);
-        const char *where = fromWorker ? "from a worker thread" : "within the GUI thread";
-        std::printf("%s:\n", where);
-        std::printf("  bare postEvent     %12.0f events/s\n", base);
+    // Warm-up: caches, allocator pools and the slot lookup.
+    withinGuiThread(bare);
+    withinGuiThread(named);
+    withinGuiThread(typed);
+    fromWorker(bare);
+    fromWorker(named);
+
+    Ratios namedGui;
+    Ratios typedGui;
+    Ratios namedPublish;
+    Ratios namedDeliver;
+    for (int round = 0; round < kRounds; ++round) {
+        const double base = withinGuiThread(bare);
+        namedGui.values.push_back(withinGuiThread(named) / base);
         // The typed bus serves the GUI thread only, and its thread check refuses a worker.
-        if (!fromWorker) {
-            const double typedRate = eventsPerSecond(fromWorker, typed);
-            std::printf("  typed event bus    %12.0f events/s  (%.2fx the bare loop's time)\n", typedRate,
-                        base / typedRate);
-        }
-        std::printf("  named event bus    %12.0f events/s  (%.2fx the bare loop's time)\n", namedRate,
-                    base / namedRate);
+        typedGui.values.push_back(withinGuiThread(typed) / base);
+        const WorkerTimes workerBase = fromWorker(bare);
+        const WorkerTimes workerNamed = fromWorker(named);
+        namedPublish.values.push_back(workerNamed.publishNs / workerBase.publishNs);
+        namedDeliver.values.push_back(workerNamed.deliverNs / workerBase.deliverNs);
     }
+
+    std::printf("%d receivers, %d publications a run, %d rounds; time against a bare postEvent\n", kReceivers,
+                kPublications, kRounds);
+    printSpread("named bus within the GUI thread", namedGui);
+    printSpread("typed bus within the GUI thread", typedGui);
+    printSpread("named bus, publishing on a worker", namedPublish);
+    printSpread("named bus, delivering a worker's publications", namedDeliver);
+    benchverdict::atMost("named bus / bare postEvent, GUI thread", namedGui.median(), 1.2);
+    benchverdict::informational("typed bus / bare postEvent, GUI thread", typedGui.median());
+    benchverdict::informational("named bus / bare postEvent, publishing on a worker", namedPublish.median());
+    benchverdict::informational("named bus / bare postEvent, delivering from a worker",
+                                namedDeliver.median());
     return 0;
 }
 

@@ -1,6 +1,8 @@
 // Time from starting the client with a demo link until its start-up window is mapped on a virtual X
-// server, against a plain widget window of the same size.
+// server, against two windows of the same size started in the same run: a plain widget window, and the
+// same window in a process that links every Qt module the client links.
 
+#include "benchverdict.h"
 #include "startupbench.h"
 
 #include <QCoreApplication>
@@ -53,20 +55,28 @@ int main(int argc, char *argv[])
     const QStringList sizeArguments{QString::number(size.width()), QString::number(size.height())};
     QVector<double> client;
     QVector<double> bare;
+    QVector<double> modules;
+    // Interleaved, so that a change in the machine's load falls on all three.
     for (int round = 0; round < kRounds; ++round) {
         client << timeToFirstWindow(watcher, QStringLiteral(CLIENT_PATH), {kLink}, env);
         bare << timeToFirstWindow(watcher, QStringLiteral(BARE_WINDOW_PATH), sizeArguments, env);
+        modules << timeToFirstWindow(watcher, QStringLiteral(MODULES_WINDOW_PATH), sizeArguments, env);
     }
-    if (*std::min_element(client.begin(), client.end()) < 0 ||
-        *std::min_element(bare.begin(), bare.end()) < 0) {
-        std::fprintf(stderr, "a window did not come\n");
-        return 1;
+    for (const QVector<double> *times : {&client, &bare, &modules}) {
+        if (*std::min_element(times->begin(), times->end()) < 0) {
+            std::fprintf(stderr, "a window did not come\n");
+            return 1;
+        }
     }
     const double clientMs = startupbench::median(client);
     const double bareMs = startupbench::median(bare);
+    const double modulesMs = startupbench::median(modules);
     std::printf("median of %d starts, window %dx%d\n", kRounds, size.width(), size.height());
-    std::printf("  bare widget window     %8.1f ms\n", bareMs);
-    std::printf("  client start-up window %8.1f ms  (%.2fx the bare window; target at most 1.5x)\n", clientMs,
-                clientMs / bareMs);
+    std::printf("  bare widget window                %8.1f ms\n", bareMs);
+    std::printf("  window linking the client's modules %6.1f ms\n", modulesMs);
+    std::printf("  client start-up window            %8.1f ms\n", clientMs);
+    benchverdict::atMost("start-up window / bare widget window", clientMs / bareMs, 1.5);
+    benchverdict::informational("start-up window / window with the client's Qt modules",
+                                clientMs / modulesMs);
     return 0;
 }

@@ -1,11 +1,15 @@
-// Resident memory of the client idling at its home window after signing in with the demo link, with all
-// its descendant processes, against a bare Qt window of the home window's size linked against the same Qt
-// modules. Both run on a virtual X server of their own, in a private home.
+// Memory of the client idling at its home window after signing in with the demo link, with all its
+// descendant processes, 5 s and 60 s after the home window maps; the stand-in's announcement comes about
+// 30 s after sign-in, behind the meeting reminder nobody answers. Each sample sums resident (RSS) and
+// proportional (PSS) sizes and counts the web-engine processes. Target: no web-engine process at either
+// sample and at most 150 MB resident. A bare Qt window of the home window's size linked against the same Qt
+// modules, sampled at 5 s, is the baseline. Both run on a virtual X server of their own, in a private home.
 
 #include "startupbench.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <cstdio>
@@ -13,7 +17,9 @@
 namespace {
 const QString kLink =
     QStringLiteral("tamaro://joinmeeting?loginToken=demo-token&loginPath=/login&loginType=login");
-constexpr int kIdleMs = 5000;
+constexpr int kEarlySampleMs = 5000;
+constexpr int kLateSampleMs = 60000;
+constexpr double kTargetMegabytes = 150;
 
 QString procText(qint64 pid, const char *file)
 {
@@ -48,29 +54,44 @@ QVector<qint64> processTree(qint64 root)
     return tree;
 }
 
-double residentMegabytes(qint64 pid)
+// A "Name:   1234 kB" line of a /proc file, in megabytes.
+double megabytesOf(const QString &text, const QString &name)
 {
-    for (const QString &line : procText(pid, "status").split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("VmRSS:")))
-            return line.mid(6).trimmed().split(QLatin1Char(' ')).value(0).toDouble() / 1024.0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (line.startsWith(name))
+            return line.mid(name.size()).trimmed().split(QLatin1Char(' ')).value(0).toDouble() / 1024.0;
     }
     return 0;
 }
 
 struct Footprint
 {
-    double megabytes = -1;
+    double resident = 0;
+    double proportional = 0;
     int webEngineProcesses = 0;
 };
 
-// Starts the program, waits for a mapped window of at least the given size, idles, then measures.
-Footprint measure(const QString &program, const QStringList &arguments, const QProcessEnvironment &env,
-                  const QSize &least)
+Footprint sample(qint64 root)
+{
+    Footprint footprint;
+    for (qint64 pid : processTree(root)) {
+        footprint.resident += megabytesOf(procText(pid, "status"), QStringLiteral("VmRSS:"));
+        footprint.proportional += megabytesOf(procText(pid, "smaps_rollup"), QStringLiteral("Pss:"));
+        if (procText(pid, "comm").startsWith(QLatin1String("QtWebEngine")))
+            ++footprint.webEngineProcesses;
+    }
+    return footprint;
+}
+
+// Starts the program, waits for a mapped window of at least the given size, then samples the process tree
+// at each of the times after the map; empty when the window did not come.
+QVector<Footprint> measure(const QString &program, const QStringList &arguments,
+                           const QProcessEnvironment &env, const QSize &least, const QVector<int> &sampleMs)
 {
     startupbench::MapWatcher watcher;
-    Footprint footprint;
+    QVector<Footprint> footprints;
     if (!watcher.start(env))
-        return footprint;
+        return footprints;
     QProcess process;
     process.setProcessEnvironment(env);
     process.start(program, arguments);
@@ -79,16 +100,21 @@ Footprint measure(const QString &program, const QStringList &arguments, const QP
     while (!found && watcher.waitForMap(60000, &size))
         found = size.width() >= least.width() && size.height() >= least.height();
     if (found) {
-        QThread::msleep(kIdleMs);
-        footprint.megabytes = 0;
-        for (qint64 pid : processTree(process.processId())) {
-            footprint.megabytes += residentMegabytes(pid);
-            if (procText(pid, "comm").startsWith(QLatin1String("QtWebEngine")))
-                ++footprint.webEngineProcesses;
+        QElapsedTimer sinceMap;
+        sinceMap.start();
+        for (int at : sampleMs) {
+            QThread::msleep(ulong(qMax<qint64>(0, at - sinceMap.elapsed())));
+            footprints.append(sample(process.processId()));
         }
     }
     startupbench::endProcess(process);
-    return footprint;
+    return footprints;
+}
+
+void printSample(const char *what, const Footprint &footprint)
+{
+    std::printf("  %-24s %7.1f MB resident, %7.1f MB proportional, %d web-engine processes\n", what,
+                footprint.resident, footprint.proportional, footprint.webEngineProcesses);
 }
 } // namespace
 
@@ -105,16 +131,25 @@ int main(int argc, char *argv[])
     QProcessEnvironment clientEnv = clientSession.environment(display.name());
     clientEnv.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     clientEnv.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu"));
-    const Footprint home = measure(QStringLiteral(CLIENT_PATH), {kLink}, clientEnv, QSize(1024, 640));
-    const Footprint bare =
+    const QVector<Footprint> home = measure(QStringLiteral(CLIENT_PATH), {kLink}, clientEnv, QSize(1024, 640),
+                                            {kEarlySampleMs, kLateSampleMs});
+    const QVector<Footprint> bare =
         measure(QStringLiteral(BARE_WINDOW_PATH), {QStringLiteral("1024"), QStringLiteral("640")},
-                bareSession.environment(display.name()), QSize(1024, 640));
-    if (home.megabytes < 0 || bare.megabytes <= 0) {
+                bareSession.environment(display.name()), QSize(1024, 640), {kEarlySampleMs});
+    if (home.size() != 2 || bare.size() != 1 || bare[0].resident <= 0) {
         std::fprintf(stderr, "the home window or the bare window did not appear\n");
         return 1;
     }
+    std::printf("home window idle after sign-in, with its descendant processes:\n");
+    printSample("5 s", home[0]);
+    printSample("60 s", home[1]);
+    printSample("bare Qt window, 5 s", bare[0]);
+    const double resident = qMax(home[0].resident, home[1].resident);
+    const bool met =
+        home[0].webEngineProcesses == 0 && home[1].webEngineProcesses == 0 && resident <= kTargetMegabytes;
     std::printf(
-        "home window idle: %.1f MB resident, %d web-engine processes; bare Qt window: %.1f MB; %.2f×\n",
-        home.megabytes, home.webEngineProcesses, bare.megabytes, home.megabytes / bare.megabytes);
+        "home idle: %.1f MB resident at most, %.2f× the bare window (target: no web-engine process at "
+        "5 s and 60 s, at most %.0f MB resident): %s\n",
+        resident, resident / bare[0].resident, kTargetMegabytes, met ? "met" : "missed");
     return 0;
 }

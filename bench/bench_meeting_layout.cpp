@@ -6,6 +6,8 @@
 //   taken in by the meeting controller (data model, grouping) and the grid up to sigVideoLayoutFinished,
 //   against the adaptor's conversion of the same callbacks on the engine thread.
 
+#include "benchverdict.h"
+
 #include <ilayoutwindow.h>
 #include <meetinglayout.h>
 #include <ovcontainerwidget.h>
@@ -34,6 +36,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -133,9 +136,12 @@ public:
     QByteArray windowId;
 };
 
-void printRatio(const char *format, double measured, double baseline)
+// A figure with a bound on its own time and on its ratio to the baseline.
+void printRatio(const char *what, double measuredMs, double baselineMs, double maxMs, double maxRatio)
 {
-    std::printf(format, measured, baseline, measured / baseline);
+    std::printf("%s: %.2f ms, baseline %.2f ms\n", what, measuredMs, baselineMs);
+    benchverdict::atMost(what, measuredMs, maxMs, " ms");
+    benchverdict::atMost((std::string(what) + " / baseline").c_str(), measuredMs / baselineMs, maxRatio);
     std::fflush(stdout);
 }
 
@@ -247,9 +253,8 @@ int main(int argc, char *argv[])
         QGuiApplication::sync();
         bare.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    printRatio(
-        "relayout of 25 native tiles: %.2f ms, bare windows %.2f ms: %.1f× (target at most 16 ms and 4×)\n",
-        median(relayouts), median(bare));
+    printRatio("relayout of 25 native tiles (baseline: bare windows)", median(relayouts), median(bare), 16,
+               4);
     grid->setGeometry(container->rect());
     settle(kSettleMs);
 
@@ -303,8 +308,7 @@ int main(int argc, char *argv[])
         intake.push_back(msBetween(start, layoutEnd));
         settle(kSettleMs);
     }
-    printRatio("roster of 1000: %.2f ms, conversion %.2f ms: %.1f× (target at most 50 ms and 10×)\n",
-               median(intake), median(conversions));
+    printRatio("roster of 1000 (baseline: conversion)", median(intake), median(conversions), 50, 10);
 
     QObject::disconnect(adaptor, nullptr, &probe, nullptr);
     meetingWindow.answered = nullptr;

@@ -3,6 +3,8 @@
 // against a plain list view over the same texts; and four digits typed into the share window over 1,000
 // entries, against the same typing into a plain field that filters a stock sort-filter proxy.
 
+#include "benchverdict.h"
+
 #include <ovhomewidget_meeting.h>
 #include <ovhomewidget_sharescreenorhostmeeting.h>
 #include <rooksdkmetatypes.h>
@@ -56,8 +58,8 @@ qint64 fastest(const std::function<void()> &work)
 
 void report(const char *what, qint64 base, qint64 measured)
 {
-    std::printf("  %-34s %8.2f ms  (baseline %.2f ms, %.2fx, target at most 3x)\n", what, measured / 1e6,
-                base / 1e6, double(measured) / double(base));
+    std::printf("  %-34s %8.2f ms  (baseline %.2f ms)\n", what, measured / 1e6, base / 1e6);
+    benchverdict::atMost(what, double(measured) / double(base), 3);
 }
 } // namespace
 

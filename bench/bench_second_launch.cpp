@@ -1,6 +1,7 @@
 // Wall time of a second launch of the client handing a link to the running instance, against a bare
-// widget application that starts and ends, on a virtual X server of its own.
+// widget application and a bare core application that start and end, on a virtual X server of its own.
 
+#include "benchverdict.h"
 #include "startupbench.h"
 
 #include <QCoreApplication>
@@ -68,23 +69,28 @@ int main(int argc, char *argv[])
 
     QVector<double> client;
     QVector<double> bare;
-    // Alternating, so that a change in the machine's load falls on both.
+    QVector<double> core;
+    // Interleaved, so that a change in the machine's load falls on all three.
     for (int round = 0; round < kRounds; ++round) {
         client << runOnce(QStringLiteral(CLIENT_PATH), {kLink}, env);
         bare << runOnce(QStringLiteral(BARE_APPLICATION_PATH), {}, env);
+        core << runOnce(QStringLiteral(BARE_CORE_APPLICATION_PATH), {}, env);
     }
     startupbench::endProcess(first);
-    if (std::count_if(client.begin(), client.end(), [](double ms) { return ms < 0; }) +
-            std::count_if(bare.begin(), bare.end(), [](double ms) { return ms < 0; }) >
-        0) {
-        std::fprintf(stderr, "a launch failed\n");
-        return 1;
+    for (const QVector<double> *times : {&client, &bare, &core}) {
+        if (std::any_of(times->begin(), times->end(), [](double ms) { return ms < 0; })) {
+            std::fprintf(stderr, "a launch failed\n");
+            return 1;
+        }
     }
     const double clientMs = startupbench::median(client);
     const double bareMs = startupbench::median(bare);
+    const double coreMs = startupbench::median(core);
     std::printf("median of %d launches\n", kRounds);
-    std::printf("  bare widget application  %8.1f ms\n", bareMs);
-    std::printf("  second launch (hand-over) %7.1f ms  (%.2fx the bare application; target at most 1.5x)\n",
-                clientMs, clientMs / bareMs);
+    std::printf("  bare core application     %8.1f ms\n", coreMs);
+    std::printf("  bare widget application   %8.1f ms\n", bareMs);
+    std::printf("  second launch (hand-over) %8.1f ms\n", clientMs);
+    benchverdict::atMost("second launch / bare QApplication", clientMs / bareMs, 1.5);
+    benchverdict::informational("second launch / bare QCoreApplication", clientMs / coreMs);
     return 0;
 }

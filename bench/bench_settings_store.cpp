@@ -1,6 +1,8 @@
 // Times the key-value store against QSettings and SQLite on one mixed workload and prints
-// the ratios measured in this run. To add a store, append a Backend to candidates() or baselines().
+// the ratios measured in this run, each the median of rounds in which candidates and baselines take turns.
+// To add a store, append a Backend to candidates() or baselines().
 
+#include "benchverdict.h"
 #include "kvstore.h"
 #include "ovcache_p.h"
 
@@ -24,6 +26,7 @@ namespace {
 
 constexpr int valueCount = 100000;
 constexpr int reopenRounds = 3;
+constexpr int rounds = 3;
 
 enum class Kind { Bool, Int, Double, Text, List };
 
@@ -224,8 +227,8 @@ Backend qSettingsBackend(const QString &folder)
 
     Backend backend;
     backend.name = QStringLiteral("QSettings (ini, one sync)");
-    backend.maxSetRatio = 1;
-    backend.maxGetRatio = 1;
+    backend.maxSetRatio = 0.5;
+    backend.maxGetRatio = 0.3;
     backend.maxReopenRatio = 1;
     backend.open = [state] { state->settings.reset(new QSettings(state->path, QSettings::IniFormat)); };
     backend.set = [state](const Item &item) {
@@ -460,13 +463,18 @@ std::vector<Backend> baselines(const QString &folder)
 void printRatio(const QString &candidate, const QString &baseline, const char *what, double ratio,
                 double target)
 {
-    QString line =
-        QStringLiteral("%1/%2 %3: %4x").arg(candidate, baseline, QLatin1String(what)).arg(ratio, 0, 'f', 3);
+    const QByteArray figure =
+        QStringLiteral("%1/%2 %3").arg(candidate, baseline, QLatin1String(what)).toUtf8();
     if (target > 0)
-        line += QStringLiteral(" (target <= %1x: %2)")
-                    .arg(target, 0, 'g', 3)
-                    .arg(ratio <= target ? "met" : "MISSED");
-    std::printf("%s\n", qPrintable(line));
+        benchverdict::atMost(figure.constData(), ratio, target);
+    else
+        benchverdict::informational(figure.constData(), ratio);
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
 
 } // namespace
@@ -485,43 +493,62 @@ int main(int argc, char **argv)
     std::printf("%-30s %10s %10s %12s\n", "backend", "set us", "get us", "reopen ms");
     std::printf("(reopen: best of %d)\n", reopenRounds);
 
-    struct Row
-    {
-        Backend backend;
-        Timing timing;
+    // Every round starts from empty stores in a folder of its own.
+    const auto backendsIn = [](const QString &roundFolder) {
+        std::vector<Backend> backends = candidates(roundFolder);
+        for (Backend &baseline : baselines(roundFolder))
+            backends.push_back(std::move(baseline));
+        return backends;
     };
-    auto run = [&items](std::vector<Backend> backends) {
-        std::vector<Row> rows;
-        for (Backend &backend : backends) {
-            const Timing timing = measure(backend, items);
-            std::printf("%-30s %10.3f %10.3f %12.1f\n", qPrintable(backend.name), timing.setMicros,
-                        timing.getMicros, timing.reopenMillis);
-            if (backend.timedWrites)
-                std::printf("  set time of the first %zu writes; the rest written untimed\n",
-                            backend.timedWrites);
-            if (timing.misses)
-                std::printf("  %lld values read back wrong\n", timing.misses);
-            rows.push_back({std::move(backend), timing});
+    const std::vector<Backend> backends = backendsIn(folder.path());
+    const size_t candidateCount = candidates(folder.path()).size();
+    // Candidates and baselines take turns, so that a change in the machine's load falls on all of them.
+    std::vector<std::vector<Timing>> timings(backends.size());
+    for (int round = 0; round < rounds; ++round) {
+        const QString roundFolder = folder.filePath(QString::number(round));
+        QDir().mkpath(roundFolder);
+        const std::vector<Backend> fresh = backendsIn(roundFolder);
+        for (size_t i = 0; i < fresh.size(); ++i)
+            timings[i].push_back(measure(fresh[i], items));
+    }
+    std::vector<Timing> medians;
+    for (size_t i = 0; i < backends.size(); ++i) {
+        Timing m;
+        std::vector<double> set, get, reopen;
+        for (const Timing &t : timings[i]) {
+            set.push_back(t.setMicros);
+            get.push_back(t.getMicros);
+            reopen.push_back(t.reopenMillis);
+            m.misses += t.misses;
         }
-        return rows;
-    };
-    const std::vector<Row> judged = run(candidates(folder.path()));
-    const std::vector<Row> references = run(baselines(folder.path()));
+        m.setMicros = median(set);
+        m.getMicros = median(get);
+        m.reopenMillis = median(reopen);
+        medians.push_back(m);
+        std::printf("%-30s %10.3f %10.3f %12.1f\n", qPrintable(backends[i].name), m.setMicros, m.getMicros,
+                    m.reopenMillis);
+        if (backends[i].timedWrites)
+            std::printf("  set time of the first %zu writes; the rest written untimed\n",
+                        backends[i].timedWrites);
+        if (m.misses)
+            std::printf("  %lld values read back wrong\n", m.misses);
+    }
+    std::printf("(medians of %d rounds)\n", rounds);
 
-    for (const Row &c : judged) {
-        for (const Row &b : references) {
-            const Timing &x = c.timing;
-            const Timing &y = b.timing;
+    for (size_t c = 0; c < candidateCount; ++c) {
+        for (size_t b = candidateCount; b < backends.size(); ++b) {
+            const Timing &x = medians[c];
+            const Timing &y = medians[b];
             const struct
             {
                 const char *what;
                 double ratio;
                 double target;
-            } ratios[] = {{"set", x.setMicros / y.setMicros, b.backend.maxSetRatio},
-                          {"get", x.getMicros / y.getMicros, b.backend.maxGetRatio},
-                          {"reopen", x.reopenMillis / y.reopenMillis, b.backend.maxReopenRatio}};
+            } ratios[] = {{"set", x.setMicros / y.setMicros, backends[b].maxSetRatio},
+                          {"get", x.getMicros / y.getMicros, backends[b].maxGetRatio},
+                          {"reopen", x.reopenMillis / y.reopenMillis, backends[b].maxReopenRatio}};
             for (const auto &r : ratios)
-                printRatio(c.backend.name, b.backend.name, r.what, r.ratio, r.target);
+                printRatio(backends[c].name, backends[b].name, r.what, r.ratio, r.target);
         }
     }
     return 0;

@@ -2,6 +2,8 @@
 // moving a bare label of the same text in a band of the same size, in the same run. Also counts the layout
 // requests the ticks cause, which should stay at none.
 
+#include "benchverdict.h"
+
 #include <subtitlebar.h>
 
 #include <QApplication>
@@ -92,9 +94,9 @@ int main(int argc, char *argv[])
     }
     const double measured = median(barTimes);
     const double baseline = median(bareTimes);
-    std::printf("subtitle scroll tick: %.0f ns, bare label move: %.0f ns, ratio %.2f (target at most 1.50)\n",
-                measured, baseline, measured / baseline);
-    std::printf("layout requests during %d ticks: %d (target 0)\n", kTicks * kRounds, counter.count);
+    std::printf("subtitle scroll tick: %.0f ns, bare label move: %.0f ns\n", measured, baseline);
+    benchverdict::atMost("subtitle scroll tick / bare label move", measured / baseline, 1.5);
+    benchverdict::atMost("layout requests during the ticks", counter.count, 0, "");
     std::fflush(stdout);
     return 0;
 }

@@ -1,6 +1,8 @@
 // The check box and the radio button recolour their picture on every paint. Times the recoloured load
 // and render of the client's icons against a plain renderer load and render of the same files.
 
+#include "benchverdict.h"
+
 #include <svgcolorizer.h>
 
 #include <QCoreApplication>
@@ -71,7 +73,7 @@ int main(int argc, char *argv[])
     const double loads = double(kRounds) * icons.size();
     std::printf("%d icons, %d rounds per run, fastest of %d runs\n", int(icons.size()), kRounds, kRuns);
     std::printf("  plain load and render       %8.1f us/icon\n", base / loads / 1e3);
-    std::printf("  recoloured load and render  %8.1f us/icon  (%.2fx the plain time, target at most 2x)\n",
-                coloured / loads / 1e3, double(coloured) / double(base));
+    std::printf("  recoloured load and render  %8.1f us/icon\n", coloured / loads / 1e3);
+    benchverdict::atMost("recoloured / plain load and render", double(coloured) / double(base), 2);
     return 0;
 }

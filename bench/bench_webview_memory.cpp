@@ -2,6 +2,8 @@
 // of all its web-engine descendants, after (a) a top-level window without a page, (b) one view with a
 // local page, (c) a second such view and (d) both views deleted. Prints MB and the ratio to (a).
 
+#include "benchverdict.h"
+
 #include <ovwebview.h>
 
 #include <QApplication>
@@ -140,7 +142,7 @@ int main(int argc, char *argv[])
                     base > 0 ? sample.pssMb / base : 0.0, sample.webProcesses);
     const double firstCost = samples[1].pssMb - samples[0].pssMb;
     const double secondCost = samples[2].pssMb - samples[1].pssMb;
-    std::printf("second view / first view cost: %.2f (target <= 0.50); web processes at (a): %d (target 0)\n",
-                firstCost > 0 ? secondCost / firstCost : 0.0, samples[0].webProcesses);
+    benchverdict::atMost("second view / first view cost", firstCost > 0 ? secondCost / firstCost : 0.0, 0.5);
+    benchverdict::atMost("web processes before a view", samples[0].webProcesses, 0, "");
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "buildconfig.h"
 #include "cachekeys.h"
 #include "edition.h"
+#include "engineconnect.h"
 #include "errorcodehelper.h"
 #include "exceptionmanager.h"
 #include "jsoncodec.h"
@@ -91,11 +92,11 @@ RookSdkAdaptor::RookSdkAdaptor()
     // Signals carrying engine records may be queued from the first callback on.
     registerRookSdkMetaTypes();
     // The capability service lives below the adaptor; it learns the server's report from here.
-    connect(this, &RookSdkAdaptor::sigReportCapabilityResult, OvCapability::instance(),
-            [](const RookSDK::OvCapabilityResult &result) {
-                OvCapability::instance()->onReportCapabilityResult(
-                    result.code, RookSdkConvert::toQVector(result.capabilities));
-            });
+    connectEngineTo(this, &RookSdkAdaptor::sigReportCapabilityResult, OvCapability::instance(),
+                    "OvCapability::onReportCapabilityResult", [](const RookSDK::OvCapabilityResult &result) {
+                        OvCapability::instance()->onReportCapabilityResult(
+                            result.code, RookSdkConvert::toQVector(result.capabilities));
+                    });
     // Until the engine reports its device configuration, 16 remote videos are assumed.
     m_deviceConfig.maxVideoCount = 16;
     resetClientConfig();

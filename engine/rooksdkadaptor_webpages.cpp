@@ -25,11 +25,6 @@ QString encodedQuery(const QueryItems &items)
     return pairs.join(QLatin1Char('&'));
 }
 
-QString textOf(const RookSDK::OvString &text)
-{
-    return RookSdkConvert::fromUtf8(text);
-}
-
 QString storedServerName()
 {
     return OvCache::instance()->getString(cacheKeyServerConfigServerName());
@@ -40,7 +35,8 @@ QString storedServerName()
 QString RookSdkAdaptor::getQuizH5UrlParam() const
 {
     const RookSDK::OvServerConfig server = serverConfig();
-    QString host = server.serverHost.empty() ? storedServerName() : textOf(server.serverHost);
+    QString host =
+        server.serverHost.empty() ? storedServerName() : RookSdkConvert::fromUtf8(server.serverHost);
     host.remove(QStringLiteral("https://"));
     host.remove(QStringLiteral("http://"));
     QString locale;
@@ -62,15 +58,16 @@ QString RookSdkAdaptor::getIMH5Url() const
     const RookSDK::OvServerConfig server = serverConfig();
     QString host;
     if (!server.imServer.empty())
-        host = textOf(server.imServer).replace(QStringLiteral("wss://"), QStringLiteral("https://"));
+        host = RookSdkConvert::fromUtf8(server.imServer)
+                   .replace(QStringLiteral("wss://"), QStringLiteral("https://"));
     else if (!server.serverHost.empty())
-        host = textOf(server.serverHost);
+        host = RookSdkConvert::fromUtf8(server.serverHost);
     else
         host = storedServerName();
     const auto hidden = [this](int capability) {
         return m_hasCapability(capability) ? QStringLiteral("false") : QStringLiteral("true");
     };
-    return textOf(server.imPageUrl) + QLatin1Char('?') +
+    return RookSdkConvert::fromUtf8(server.imPageUrl) + QLatin1Char('?') +
            encodedQuery({{QStringLiteral("h"), host},
                          {QStringLiteral("securityKey"), getSecurityKey()},
                          {QStringLiteral("hideFile"), hidden(RookSDK::OvAbilityIMSendDocument)},

@@ -29,3 +29,17 @@ bool SDKVideoFrameWrapper::copyFrom(const RookSDK::OvVideoFrame &frame, SDKVideo
     wrapper.mirror = frame.mirror;
     return true;
 }
+
+RookSDK::OvVideoFrame SDKVideoFrameWrapper::engineFrame() const
+{
+    RookSDK::OvVideoFrame frame;
+    frame.data = data.data();
+    frame.length = length;
+    frame.width = width;
+    frame.height = height;
+    frame.format = format;
+    frame.rotation = rotation;
+    frame.stride = stride;
+    frame.mirror = mirror;
+    return frame;
+}

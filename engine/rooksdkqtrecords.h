@@ -71,4 +71,6 @@ struct SDKVideoFrameWrapper
 
     // Copies the engine's frame; false when the buffer cannot be allocated (the frame is then dropped).
     static bool copyFrom(const RookSDK::OvVideoFrame &frame, SDKVideoFrameWrapper &wrapper);
+    // The engine's frame over these bytes, for a renderer; it is valid while this wrapper or a copy lives.
+    RookSDK::OvVideoFrame engineFrame() const;
 };

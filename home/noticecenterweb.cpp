@@ -228,11 +228,15 @@ QString NoticeCenterWeb::convertMessage(const QString &jsonText, int unreadNum)
 void NoticeCenterWeb::postMessage(const QString &jsonText)
 {
     if (!pageReady) {
-        ensureView();
         pendingMessages << jsonText;
         return;
     }
     postNow(jsonText);
+}
+
+void NoticeCenterWeb::preparePage()
+{
+    ensureView();
 }
 
 void NoticeCenterWeb::postNow(const QString &jsonText)

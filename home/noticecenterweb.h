@@ -12,8 +12,9 @@ class QLabel;
 
 // The notice pages of the platform (message centre, announcement pop-up, one message's details) in a
 // small frameless window. Messages posted before the page is ready wait in order and reach
-// `window.recvMessage` after the first load. The view is made at the first show or message. A null
-// service means the engine's. GUI thread only.
+// `window.recvMessage` after the first load. The view, and with it the web engine's processes, is made at
+// the first show or preparePage, never for a window that is not about to be seen. A null service means the
+// engine's. GUI thread only.
 class NoticeCenterWeb : public BaseFramelessWidget, public OvWebViewDynUpsModule
 {
     Q_OBJECT
@@ -24,6 +25,9 @@ public:
     // kind 0 message centre, 1 announcement, 2 one message.
     void loadUrl(const QString &title, int kind);
     void postMessage(const QString &jsonText);
+    // Builds the view and loads the page while the window stays hidden, for a window that shows once its
+    // page has laid itself out.
+    void preparePage();
     // Keeps unreadNum for the page and returns the pop-up's height for the message; 0: no pop-up.
     int popupHeightForMessage(const QString &jsonText, int unreadNum);
     bool isPopupMessage(const QString &jsonText) const;

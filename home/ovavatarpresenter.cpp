@@ -1,5 +1,6 @@
 #include "ovavatarpresenter.h"
 
+#include <engineconnect.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 
@@ -7,11 +8,12 @@ OvAvatarPresenter::OvAvatarPresenter(RookSdkAdaptor *adaptor, QObject *parent)
     : OvAvatarService(parent)
     , adaptor(adaptor)
 {
-    connect(adaptor, &RookSdkAdaptor::sigUpdateProfileResult, this,
-            [this](const RookSDK::OvUpdateProfileResult &result) {
-                emit updateProfileResult(result.code, result.kind, RookSdkConvert::fromUtf8(result.value));
-            });
-    connect(adaptor, &RookSdkAdaptor::sigUserNameChanged, this, &OvAvatarService::userNameChanged);
+    connectEngineTo(
+        adaptor, &RookSdkAdaptor::sigUpdateProfileResult, this, "OvAvatarService::updateProfileResult",
+        [this](const RookSDK::OvUpdateProfileResult &result) {
+            emit updateProfileResult(result.code, result.kind, RookSdkConvert::fromUtf8(result.value));
+        });
+    connectEngine(adaptor, &RookSdkAdaptor::sigUserNameChanged, this, &OvAvatarService::userNameChanged);
 }
 
 OvAvatarPresenter *OvAvatarPresenter::instance()

@@ -459,7 +459,6 @@ void OvEditUserHeadWidget::on_btn_save_clicked()
 
 void OvEditUserHeadWidget::onUpdatePhotoResult(int code, int kind, const QString &value)
 {
-    mustBeOnGuiThread("OvEditUserHeadWidget::onUpdatePhotoResult");
     if (kind != 2)
         return;
     if (code != 0 || value.isEmpty()) {

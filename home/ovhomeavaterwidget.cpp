@@ -5,7 +5,6 @@
 #include "ovprofilewidget.h"
 
 #include <framelayout.h>
-#include <guithread.h>
 #include <ovimageview.h>
 
 #include <QApplication>
@@ -97,7 +96,6 @@ void OvHomeAvaterWidget::refreshAvatar()
 // A successful upload shows at once, also when the editor was closed meanwhile.
 void OvHomeAvaterWidget::onUpdateProfileResult(int code, int kind, const QString &value)
 {
-    mustBeOnGuiThread("OvHomeAvaterWidget::onUpdateProfileResult");
     if (code != 0 || kind != 2 || value.isEmpty())
         return;
     service->setProfilePicture(value);

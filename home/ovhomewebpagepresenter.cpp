@@ -1,5 +1,6 @@
 #include "ovhomewebpagepresenter.h"
 
+#include <engineconnect.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 
@@ -9,11 +10,11 @@ OvHomeWebPagePresenter::OvHomeWebPagePresenter(RookSdkAdaptor *adaptor, QObject 
     : OvHomeWebService(parent)
     , adaptor(adaptor)
 {
-    connect(adaptor, &RookSdkAdaptor::sigDownloadResult, this,
-            [this](const RookSDK::OvDownloadStatusInfo &info) {
-                emit downloadResult(info.status, fromUtf8(info.filePath), fromUtf8(info.fileName),
-                                    fromUtf8(info.url));
-            });
+    connectEngineTo(adaptor, &RookSdkAdaptor::sigDownloadResult, this, "OvHomeWebService::downloadResult",
+                    [this](const RookSDK::OvDownloadStatusInfo &info) {
+                        emit downloadResult(info.status, fromUtf8(info.filePath), fromUtf8(info.fileName),
+                                            fromUtf8(info.url));
+                    });
 }
 
 OvHomeWebPagePresenter *OvHomeWebPagePresenter::instance()

@@ -11,7 +11,6 @@
 #include <cachekeys.h>
 #include <dialogfactory.h>
 #include <displaynamerule.h>
-#include <guithread.h>
 #include <imagebutton.h>
 #include <logging.h>
 #include <ovbubblewidget.h>
@@ -498,7 +497,6 @@ void OvHomeWidget_JoinMeeting::setDisplayName(const QString &name)
 
 void OvHomeWidget_JoinMeeting::onCallHistoryCallback(const QList<OvCallRecord> &records)
 {
-    mustBeOnGuiThread("OvHomeWidget_JoinMeeting::onCallHistoryCallback");
     logMessage("UI", 2, "%s %d", "OvHomeWidget_JoinMeeting::onCallHistoryCallback", int(records.size()));
     if (records.isEmpty())
         return;
@@ -569,12 +567,7 @@ void OvHomeWidget_JoinMeeting::numberTextChanget(const QString &text)
             .arg(joinThemeB1()));
     m_join->setEnabled(true);
     logMessage("UI", 2, "%s %d", "OvHomeWidget_JoinMeeting::numberTextChanget", int(m_history.size()));
-    RecentMeetingRows rows;
-    rows.history = m_history;
-    for (int i = 0; i < m_history.size(); ++i) {
-        if (m_history.at(i).number.contains(text) || m_history.at(i).shownName.contains(text))
-            rows.picked.append(i);
-    }
+    RecentMeetingRows rows = RecentMeetingRows::matching(m_history, text);
     if (rows.isEmpty())
         closeHistoryPopup();
     else
@@ -823,7 +816,6 @@ void OvHomeWidget_JoinMeeting::closeTooltip(bool camera)
 
 void OvHomeWidget_JoinMeeting::onDeviceError(int devType, int ordinal, int error)
 {
-    mustBeOnGuiThread("OvHomeWidget_JoinMeeting::onDeviceError");
     stopCameraPreview();
     if (!isVisible())
         return;

@@ -2,6 +2,7 @@
 
 #include "ovhomewidget_joinmeeting.h"
 
+#include <engineconnect.h>
 #include <guithread.h>
 #include <ovrendermanager.h>
 #include <ovvideocell.h>
@@ -24,19 +25,21 @@ OvHomeWidget_JoinMeetingPresenter::OvHomeWidget_JoinMeetingPresenter(RookSdkAdap
     , m_adaptor(adaptor)
     , m_pool(pool)
 {
-    connect(adaptor, &RookSdkAdaptor::sigCallHistory, window,
-            &OvHomeWidget_JoinMeeting::onCallHistoryCallback);
-    connect(adaptor, &RookSdkAdaptor::sigClientConfigResult, window,
-            [window](const RookSDK::OvClientConfigResult &result) {
-                if (result.code != 0)
-                    return;
-                window->setNameRowHidden(result.uiCustomization.hideDisplayNameEntry ||
-                                         !result.uiCustomization.enableChangeName);
-            });
-    connect(adaptor, &RookSdkAdaptor::sigDeviceError, window,
-            [window](const RookSDK::OvMediaDevErrorParam &param) {
-                window->onDeviceError(param.devType, param.ordinal, param.error);
-            });
+    connectEngine(adaptor, &RookSdkAdaptor::sigCallHistory, window,
+                  &OvHomeWidget_JoinMeeting::onCallHistoryCallback);
+    connectEngineTo(adaptor, &RookSdkAdaptor::sigClientConfigResult, window,
+                    "OvHomeWidget_JoinMeeting::setNameRowHidden",
+                    [window](const RookSDK::OvClientConfigResult &result) {
+                        if (result.code != 0)
+                            return;
+                        window->setNameRowHidden(result.uiCustomization.hideDisplayNameEntry ||
+                                                 !result.uiCustomization.enableChangeName);
+                    });
+    connectEngineTo(adaptor, &RookSdkAdaptor::sigDeviceError, window,
+                    "OvHomeWidget_JoinMeeting::onDeviceError",
+                    [window](const RookSDK::OvMediaDevErrorParam &param) {
+                        window->onDeviceError(param.devType, param.ordinal, param.error);
+                    });
     window->setEngine(this);
     window->onCallHistoryCallback(adaptor->currentCallHestoryList());
 }

@@ -6,7 +6,6 @@
 
 #include <cachekeys.h>
 #include <edition.h>
-#include <guithread.h>
 #include <imagebutton.h>
 #include <logging.h>
 #include <ovavatarcache.h>
@@ -306,7 +305,6 @@ QString OvHomeWidget_Meeting::_getDisplayDuring(qlonglong start, qlonglong end)
 
 void OvHomeWidget_Meeting::onScheduleMeeting(const QList<OvHomeScheduleEntry> &result)
 {
-    mustBeOnGuiThread("OvHomeWidget_Meeting::onScheduleMeeting");
     m_scheduleList = result;
     if (!m_expiryTimer) {
         m_expiryTimer = new QTimer(this);
@@ -560,7 +558,6 @@ void OvHomeWidget_Meeting::setPersonalRoomNumber(const QString &number)
 
 void OvHomeWidget_Meeting::onCallHistoryCallback(const QList<OvCallRecord> &records)
 {
-    mustBeOnGuiThread("OvHomeWidget_Meeting::onCallHistoryCallback");
     m_callHistory = records;
     rebuildCallRecords();
 }
@@ -644,7 +641,6 @@ QString OvHomeWidget_Meeting::invitationLink(const QString &link)
 
 void OvHomeWidget_Meeting::onMeetingRoomInfoForInstant(const QString &link)
 {
-    mustBeOnGuiThread("OvHomeWidget_Meeting::onMeetingRoomInfoForInstant");
     m_invitationLink = invitationLink(link);
     if (!m_invitationCopyPending)
         return;

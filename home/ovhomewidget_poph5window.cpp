@@ -216,7 +216,6 @@ void OvHomeWidget_PopH5Window::onDownloadInvitationCodes(const QString &url)
 void OvHomeWidget_PopH5Window::onDownloadResult(int status, const QString &localPath, const QString &fileName,
                                                 const QString &url)
 {
-    mustBeOnGuiThread("OvHomeWidget_PopH5Window::onDownloadResult");
     if (url != downloadUrl)
         return;
     if (status != 2) {

@@ -7,7 +7,6 @@
 #include <applanguage.h>
 #include <baselineedit.h>
 #include <comperewindow.h>
-#include <guithread.h>
 #include <imagebutton.h>
 #include <logging.h>
 #include <ovcloudconfigpresenter.h>
@@ -217,7 +216,6 @@ bool OvHomeWidget_ShareScreenOrHostMeeting::isOwnedPopupVisible() const
 
 void OvHomeWidget_ShareScreenOrHostMeeting::onCallHistoryCallback(const QList<OvCallRecord> &records)
 {
-    mustBeOnGuiThread("OvHomeWidget_ShareScreenOrHostMeeting::onCallHistoryCallback");
     logMessage("UI", 2, "%s %d", "OvHomeWidget_ShareScreenOrHostMeeting::onCallHistoryCallback",
                int(records.size()));
     if (records.isEmpty())
@@ -260,12 +258,7 @@ void OvHomeWidget_ShareScreenOrHostMeeting::textChanged(const QString &text)
         m_number->setStyleSheet(QString::fromLatin1(shareFilledFieldStyle));
     m_confirm->setEnabled(true);
     logMessage("UI", 2, "%s %d", "OvHomeWidget_ShareScreenOrHostMeeting::textChanged", int(m_history.size()));
-    RecentMeetingRows rows;
-    rows.history = m_history;
-    for (int i = 0; i < m_history.size(); ++i) {
-        if (m_history.at(i).number.contains(text) || m_history.at(i).shownName.contains(text))
-            rows.picked.append(i);
-    }
+    RecentMeetingRows rows = RecentMeetingRows::matching(m_history, text);
     if (rows.isEmpty())
         releaseHistoryPopup();
     else
@@ -360,7 +353,6 @@ void OvHomeWidget_ShareScreenOrHostMeeting::requestHostUrl(const QString &number
 
 void OvHomeWidget_ShareScreenOrHostMeeting::onHostMeetingUrl(const QString &url, const QString &mdisplayName)
 {
-    mustBeOnGuiThread("OvHomeWidget_ShareScreenOrHostMeeting::onHostMeetingUrl");
     if (m_pendingHostNumber.isEmpty()) {
         logMessage("UI", 2, "%s answer without a request ignored",
                    "OvHomeWidget_ShareScreenOrHostMeeting::onHostMeetingUrl");

@@ -3,9 +3,6 @@
 #include "acestatisticsdialog.h"
 #include "avdefaultguidedialog.h"
 #include "homeresources.h"
-#include "kickoutdialog.h"
-#include "noticecenterweb.h"
-#include "ovhomeappcontrol.h"
 #include "ovhomeclock.h"
 #include "ovhomedata.h"
 #include "ovhomepages.h"
@@ -15,13 +12,13 @@
 #include "ovhomewidget_meeting.h"
 #include "ovhomewidget_sharescreenorhostmeeting.h"
 #include "ovrejoinconfdialog.h"
-#include "schedulemeetingdialog.h"
 
 #include <applanguage.h>
 #include <cachekeys.h>
 #include <comperewindow.h>
 #include <dialogcontext.h>
 #include <edition.h>
+#include <engineconnect.h>
 #include <guithread.h>
 #include <h5manager.h>
 #include <joinmeetingnotice.h>
@@ -90,44 +87,49 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     , m_adaptor(adaptor)
     , m_meetingWindowFactory(std::move(factory))
     , _prompts(new OvHomePromptQueue(this))
+    , _upgradeMarks(new OvHomeUpgradeMarks(DialogContext::instance(), this))
+    , _forcedLogout(new OvHomeForcedLogout(this, this))
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::OvHomeWidgetPresenter");
     logMessage("UI", 2, "%s Enter", "OvHomeWidgetPresenter::OvHomeWidgetPresenter");
-    connect(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, this,
-            &OvHomeWidgetPresenter::scheduleMeetingNotification);
-    connect(m_adaptor, &RookSdkAdaptor::sigMeetingRoomConfig, this,
-            &OvHomeWidgetPresenter::onConfConfigCallback);
-    connect(m_adaptor, &RookSdkAdaptor::sigScheduledEvent, this, &OvHomeWidgetPresenter::onScheduleEvent);
-    connect(m_adaptor, &RookSdkAdaptor::sigReceiveNotificationMsg, this,
-            &OvHomeWidgetPresenter::onReceiveNotificationMsg);
-    connect(m_adaptor, &RookSdkAdaptor::sigGetUnreadNotificationMsgsCountResponse, this,
-            &OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse);
-    connect(m_adaptor, &RookSdkAdaptor::sigNearExpiredVodNotice, this,
-            &OvHomeWidgetPresenter::onNearExpiredVodNotice);
-    connect(m_adaptor, &RookSdkAdaptor::sigCallInvited, this, &OvHomeWidgetPresenter::onCallInvited);
-    connect(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this,
-            &OvHomeWidgetPresenter::onConfStateChanged);
-    connect(m_adaptor, &RookSdkAdaptor::sigInvitedToMeeting, this,
-            &OvHomeWidgetPresenter::onInvitedToMeeting);
-    connect(m_adaptor, &RookSdkAdaptor::sigUserProfileChanged, this,
-            &OvHomeWidgetPresenter::onUserInfoChanged);
-    connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-            &OvHomeWidgetPresenter::onUserInfoChanged);
-    connect(m_adaptor, &RookSdkAdaptor::sigUserNameChanged, this, &OvHomeWidgetPresenter::onUserInfoChanged);
-    connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-            &OvHomeWidgetPresenter::onSigClientConfigResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-            &OvHomeWidgetPresenter::onRefreshUIFeatures);
-    connect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-            &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
-    connect(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, this,
-            &OvHomeWidgetPresenter::onKeepAliveTimeOut);
-    connect(m_adaptor, &RookSdkAdaptor::sigGetUserFullInfoError, this,
-            &OvHomeWidgetPresenter::onUserFullInfoError);
-    connect(m_adaptor, &RookSdkAdaptor::sigKickOut, this,
-            [this](RookSDK::OvKickOutReason reason) { onkicKout(int(reason)); });
-    connect(m_adaptor, &RookSdkAdaptor::sigUplogResult, this,
-            [this](bool isSuccess, const QString &) { onUplogCallback(isSuccess); });
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, this,
+                  &OvHomeWidgetPresenter::scheduleMeetingNotification);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigMeetingRoomConfig, this,
+                  &OvHomeWidgetPresenter::onConfConfigCallback);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigScheduledEvent, this,
+                  &OvHomeWidgetPresenter::onScheduleEvent);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigReceiveNotificationMsg, this,
+                  &OvHomeWidgetPresenter::onReceiveNotificationMsg);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetUnreadNotificationMsgsCountResponse, this,
+                  &OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigNearExpiredVodNotice, this,
+                  &OvHomeWidgetPresenter::onNearExpiredVodNotice);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigCallInvited, this, &OvHomeWidgetPresenter::onCallInvited);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this,
+                  &OvHomeWidgetPresenter::onConfStateChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigInvitedToMeeting, this,
+                  &OvHomeWidgetPresenter::onInvitedToMeeting);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigUserProfileChanged, this,
+                  &OvHomeWidgetPresenter::onUserInfoChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+                  &OvHomeWidgetPresenter::onUserInfoChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigUserNameChanged, this,
+                  &OvHomeWidgetPresenter::onUserInfoChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+                  &OvHomeWidgetPresenter::onSigClientConfigResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+                  &OvHomeWidgetPresenter::onRefreshUIFeatures);
+    _accountStatusConnection = connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+                                             &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, this,
+                  &OvHomeWidgetPresenter::onKeepAliveTimeOut);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetUserFullInfoError, this,
+                  &OvHomeWidgetPresenter::onUserFullInfoError);
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigKickOut, this, "OvHomeWidgetPresenter::onkicKout",
+                    [this](RookSDK::OvKickOutReason reason) { onkicKout(int(reason)); });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigUplogResult, this,
+                    "OvHomeWidgetPresenter::onUplogCallback",
+                    [this](bool isSuccess, const QString &) { onUplogCallback(isSuccess); });
     connect(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged, this,
             &OvHomeWidgetPresenter::onNetworkStateChanged);
     DialogContext *upgrades = DialogContext::instance();
@@ -183,13 +185,10 @@ OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(_msgFilter.get());
     const QList<QPointer<QWidget>> windows = {
-        _passwordDialog.data(),      _homeWidget.data(),         _meetingPage.data(),
-        _compereWindow.data(),       _addressBookPage.data(),    _folderPage.data(),
-        _joinMeetingWindow.data(),   _myMeetingsPage.data(),     _scheduleMeetingDialog.data(),
-        _photoErrorNotice.data(),    _debugWidget.data(),        _aceStatisticsDialog.data(),
-        _avGuideDialog.data(),       _noticeCenterWindow.data(), _announcementWindow.data(),
-        _spareNoticeWindow.data(),   _settingsPage.data(),       _popH5Window.data(),
-        _removedByHostDialog.data(), _vodExpiryDialog.data()};
+        _passwordDialog.data(),   _homeWidget.data(),  _meetingPage.data(),         _compereWindow.data(),
+        _addressBookPage.data(),  _folderPage.data(),  _joinMeetingWindow.data(),   _myMeetingsPage.data(),
+        _photoErrorNotice.data(), _debugWidget.data(), _aceStatisticsDialog.data(), _avGuideDialog.data(),
+        _settingsPage.data(),     _popH5Window.data(), _removedByHostDialog.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
@@ -216,7 +215,7 @@ void OvHomeWidgetPresenter::buildPages()
     _homeWidget->setCurrentPage(0);
     _meetingPage->setLeftMenuItems(defaultLeftMenuItems());
     connect(_meetingPage, &OvHomeWidget_Meeting::languageChanged, this, [this] {
-        onNoticeLanguageChanged();
+        _notices->languageChanged();
         onSigClientConfigResult(m_adaptor->clientConfigResult());
     });
     connect(_homeWidget, &OvHomeWidget::sigLogout, this, &OvHomeWidgetPresenter::onLogout);
@@ -227,14 +226,15 @@ void OvHomeWidgetPresenter::buildPages()
             });
     connect(_meetingPage, &OvHomeWidget_Meeting::sigRequestAllMeetings, m_adaptor,
             &RookSdkAdaptor::requestingAllMeetingInterFace);
-    connect(m_adaptor, &RookSdkAdaptor::sigAllMeeting, _meetingPage,
-            [this](const std::vector<RookSDK::OvTheLatestMeetingResult> &results) {
-                QList<OvHomeScheduleEntry> entries;
-                for (const RookSDK::OvTheLatestMeetingResult &r : results)
-                    entries.append({RookSdkConvert::fromUtf8(r.title), RookSdkConvert::fromUtf8(r.entryKey),
-                                    RookSdkConvert::fromUtf8(r.entryValue), r.startTime, r.endTime});
-                _meetingPage->onScheduleMeeting(entries);
-            });
+    connectEngineTo(
+        m_adaptor, &RookSdkAdaptor::sigAllMeeting, _meetingPage, "OvHomeWidget_Meeting::onScheduleMeeting",
+        [this](const std::vector<RookSDK::OvTheLatestMeetingResult> &results) {
+            QList<OvHomeScheduleEntry> entries;
+            for (const RookSDK::OvTheLatestMeetingResult &r : results)
+                entries.append({RookSdkConvert::fromUtf8(r.title), RookSdkConvert::fromUtf8(r.entryKey),
+                                RookSdkConvert::fromUtf8(r.entryValue), r.startTime, r.endTime});
+            _meetingPage->onScheduleMeeting(entries);
+        });
     _homeData = new OvHomeData(this);
 
     const RookSDK::OvServerConfig server = m_adaptor->serverConfig();
@@ -257,7 +257,7 @@ void OvHomeWidgetPresenter::buildPages()
             [this] { onSetChange(2); });
     buildEntryWindows();
     rebuildMyMeetingsPage();
-    buildNoticeWindows();
+    _notices.reset(new OvHomeNotices(this, this));
     _photoErrorNotice = new JoinMeetingNotice(nullptr);
     connectNavigation();
     // The stored recording folder reaches the engine again for this session.
@@ -655,7 +655,7 @@ void OvHomeWidgetPresenter::onStartJoinMeeting(const QString &callNumber, const 
         _joinMeetingWindow->closeJoinWindow();
     _lastJoinVideoMute = videoMute;
     _lastJoinAudioMute = audioMute;
-    closeScheduleMeetingDialog();
+    _notices->closeScheduleNotice();
     prepareStart(true);
     _meetingWindow->makeCall(callNumber, name, passwordFor(callNumber, QString()), videoMute, audioMute,
                              QString(), sceduleEventId, 0, false);
@@ -678,7 +678,7 @@ void OvHomeWidgetPresenter::onStartMeeting(const QString &callNumber)
 void OvHomeWidgetPresenter::onStartScheduleMeeting(const QString &callNumber, const QString &sceduleEventId)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onStartScheduleMeeting");
-    closeScheduleMeetingDialog();
+    _notices->closeScheduleNotice();
     QTimer::singleShot(200, this, [this] {
         if (_homeWidget)
             _homeWidget->hide();
@@ -737,7 +737,6 @@ void OvHomeWidgetPresenter::onQuickMeetingChange()
 
 void OvHomeWidgetPresenter::onInvitedToMeeting(const QString &first, const QString &second)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onInvitedToMeeting");
     if (_meetingWindow)
         return;
     prepareStart(true, false);
@@ -751,11 +750,7 @@ void OvHomeWidgetPresenter::onInvitedToMeeting(const QString &first, const QStri
 
 void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onCallInvited");
-    if (_announcementWindow && _announcementWindow->isVisible())
-        _announcementWindow->hide();
-    if (_noticeCenterWindow && _noticeCenterWindow->isVisible())
-        _noticeCenterWindow->hide();
+    _notices->hideNoticeWindows();
     if (_settingsPage && _settingsPage->isVisible())
         _settingsPage->hide();
     if (_removedByHostDialog) {
@@ -794,7 +789,6 @@ void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
 
 void OvHomeWidgetPresenter::onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onConfStateChanged");
     if (callStateInfo.callState == 2) {
         if (_myMeetingsPage)
             _myMeetingsPage->closeLiveWindow();
@@ -822,7 +816,6 @@ void OvHomeWidgetPresenter::onConfStateChanged(const RookSDK::OvCallStateInfo &c
 
 void OvHomeWidgetPresenter::onConfConfigCallback(const RookSDK::OvCloudMeetingRoomResult &result)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onConfConfigCallback");
     if (result.code != 0)
         return;
     const QString cached = m_adaptor->meetingRoomNumber.get();
@@ -872,10 +865,7 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
         else
             _homeWidget->show();
     }
-    if (_scheduleNoticePending) {
-        _scheduleNoticePending = false;
-        showScheduleNotice(_pendingScheduleMeeting);
-    }
+    _notices->showHeldScheduleNotice();
     if (reason != QLatin1String("kickout"))
         showAVDefaultGuide();
     if (isInvalidNumberReason(reason))
@@ -907,23 +897,10 @@ void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
         if (dump.exists())
             dump.removeRecursively();
     }
-    if (checkPendingLogout())
+    if (_forcedLogout->checkPendingLogout())
         return;
-    if (_recheckNoticesAfterMeeting) {
-        _recheckNoticesAfterMeeting = false;
-        if (!_announcementWindow->isVisible() && !_noticeCenterWindow->isVisible()) {
-            _announcementPending = true;
-            m_adaptor->getUnreadNotificationMsgsCount();
-        }
-    }
-    if (_noticeBadgePending) {
-        setNoticeBadge(true);
-        _noticeBadgePending = false;
-    }
-    if (_upgradeCheckPending) {
-        _upgradeCheckPending = false;
-        DialogContext::instance()->onUpgradeCheckClicked(3);
-    }
+    _notices->replayHeldNotices();
+    _upgradeMarks->offerHeldUpgrade();
 }
 
 void OvHomeWidgetPresenter::meetingResume()
@@ -1025,12 +1002,8 @@ void OvHomeWidgetPresenter::showHomePage(int index)
 bool OvHomeWidgetPresenter::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (_homeWidget && (type == QEvent::Show || type == QEvent::Hide)) {
-        if (watched == _noticeCenterWindow)
-            _homeWidget->setNavigationChecked(OvHomeWidget_ClickNotice, type == QEvent::Show);
-        else if (watched == _settingsPage)
-            _homeWidget->setNavigationChecked(OvHomeWidget_ClickSetting, type == QEvent::Show);
-    }
+    if (_homeWidget && watched == _settingsPage && (type == QEvent::Show || type == QEvent::Hide))
+        _homeWidget->setNavigationChecked(OvHomeWidget_ClickSetting, type == QEvent::Show);
     return QObject::eventFilter(watched, event);
 }
 
@@ -1112,33 +1085,20 @@ void OvHomeWidgetPresenter::onTitleDoubleClicked(bool leftClick)
 
 void OvHomeWidgetPresenter::onShowEvent()
 {
-    _homeHidden = false;
-    if (_scheduleMeetingDialog) {
-        const QPointer<OvHomeWidgetPresenter> self(this);
-        _prompts->runModal([this, dialog = QPointer<ScheduleMeetingDialog>(_scheduleMeetingDialog)] {
-            if (dialog && _homeWidget)
-                dialog->execOverWindow(_homeWidget->window());
-        });
-        if (!self)
-            return;
-    }
+    if (!_notices->rerunScheduleNotice())
+        return;
     if (_avGuideDialog) {
         _avGuideDialog->show();
         centerOnHome(_avGuideDialog);
     }
     if (_joinMeetingWindow)
         _joinMeetingWindow->setDefaultJoinPromptVisible(true);
-    if (_noticeBadgePending) {
-        _noticeBadgePending = false;
-        setNoticeBadge(true);
-    }
-    if (_scheduleMeetingDialog)
-        showScheduleNotice(_pendingScheduleMeeting);
+    _notices->replayOnHomeShown();
 }
 
 void OvHomeWidgetPresenter::onhideEvent()
 {
-    _homeHidden = true;
+    _notices->homeHidden();
     if (_avGuideDialog)
         _avGuideDialog->hide();
     if (_joinMeetingWindow) {
@@ -1152,7 +1112,6 @@ void OvHomeWidgetPresenter::onOutlookStartMeeting() {}
 
 void OvHomeWidgetPresenter::onUserInfoChanged()
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onUserInfoChanged");
     if (!_homeWidget)
         return;
     _homeWidget->setUserDisplayName(m_adaptor->displayName.get());
@@ -1256,7 +1215,6 @@ OvHomeWidgetPresenter::leftMenuItemsFor(const RookSDK::OvClientConfigResult &res
 
 void OvHomeWidgetPresenter::onSigClientConfigResult(const RookSDK::OvClientConfigResult &result)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onSigClientConfigResult");
     const RookSDK::OvUICustomizationInfo &ui = result.uiCustomization;
     logMessage("UI", 2,
                "%s error = %d, showInviteMeeting = %d, showHostMeeting = %d, showJoinMeeting = %d, "
@@ -1275,8 +1233,7 @@ void OvHomeWidgetPresenter::onAccountStatusDidUpdated(const RookSDK::OvClientCon
     if (_accountStatusHandled)
         return;
     _accountStatusHandled = true;
-    disconnect(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-               &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
+    disconnect(_accountStatusConnection);
     const int status = accountStatus.accountStatus.accountStatus;
     logMessage("UI", 2, "%s errorCode=%d", "OvHomeWidgetPresenter::onAccountStatusDidUpdated", status);
     if (m_adaptor->getLoginType() == 2) {
@@ -1343,75 +1300,6 @@ void OvHomeWidgetPresenter::onNetworkStateChanged(bool connected)
     }
 }
 
-void OvHomeWidgetPresenter::onKeepAliveTimeOut()
-{
-    _logoutPending = true;
-    if (!_meetingWindow)
-        checkPendingLogout();
-}
-
-void OvHomeWidgetPresenter::onUserFullInfoError()
-{
-    _logoutPending = true;
-    checkPendingLogout();
-}
-
-void OvHomeWidgetPresenter::endMeetingForLogout()
-{
-    if (!_meetingWindow)
-        return;
-    OvMeetingWindow *window = _meetingWindow;
-    _meetingWindow = nullptr;
-    window->disconnect(this);
-    window->closeWindow(OvMeetingWindowCloseForm(2));
-    DialogContext::instance()->setMeetingWindowShowState(false);
-}
-
-void OvHomeWidgetPresenter::releaseHome()
-{
-    if (_settingsPage)
-        _settingsPage->close();
-    if (_homeWidget)
-        _homeWidget->close();
-    deleteLater();
-}
-
-bool OvHomeWidgetPresenter::checkPendingLogout()
-{
-    if (!_logoutPending)
-        return false;
-    _logoutPending = false;
-    endMeetingForLogout();
-    releaseHome();
-    m_adaptor->logout();
-    m_adaptor->clearCallHestoryList();
-    m_adaptor->reUserInfo();
-    // The modal loop may already delete this presenter: nothing below touches it.
-    KickoutDialog dialog;
-    dialog.setReason(true);
-    dialog.exec();
-    OvHomeAppControl::instance()->quit();
-    return true;
-}
-
-void OvHomeWidgetPresenter::onkicKout(int code)
-{
-    QTimer::singleShot(500, this, [this, code] {
-        logMessage("UI", 2, "logout: %s code:%d", "OvHomeWidgetPresenter::onkicKout", code);
-        m_adaptor->reUserInfo();
-        m_adaptor->logout();
-        endMeetingForLogout();
-        releaseHome();
-        KickoutDialog dialog;
-        if (code == 4000)
-            dialog.setNetworkError();
-        else
-            dialog.setReason(!(code == 4001 || code == 4006));
-        dialog.exec();
-        OvHomeAppControl::instance()->quit();
-    });
-}
-
 void OvHomeWidgetPresenter::onLogout()
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onLogout");
@@ -1441,79 +1329,4 @@ void OvHomeWidgetPresenter::onUplogCallback(bool isSuccess)
         OvToast::instance()->showToast(_homeWidget, tr("上传日志失败"));
     }
     _uploadLogAfterMeeting = false;
-}
-
-void OvHomeWidgetPresenter::setUpgradeMarks(bool on)
-{
-    if (_settingsPage)
-        _settingsPage->showNewVersion(on);
-    if (_homeWidget)
-        _homeWidget->setSettingHasMessage(on);
-}
-
-void OvHomeWidgetPresenter::watchUpgradeTips()
-{
-    connect(DialogContext::instance(), &DialogContext::sigNeedTipsVisible, this,
-            &OvHomeWidgetPresenter::onShowUpgradTipsView, Qt::UniqueConnection);
-    DialogContext::instance()->checkNeedTipsVisibleAsync();
-}
-
-void OvHomeWidgetPresenter::onUpgradeVersionCheckResult(bool isNeedUpgrad)
-{
-    DialogContext *upgrades = DialogContext::instance();
-    const bool forced = upgrades->isForceUpgrade();
-    logMessage("UI", 2, "Upgrade: %s needUpgrade:%d isForceUpgrade:%d",
-               "OvHomeWidgetPresenter::onUpgradeVersionCheckResult", int(isNeedUpgrad), int(forced));
-    if (isNeedUpgrad && forced && _homeWidget)
-        _homeWidget->showCoverView();
-    if (forced || !isNeedUpgrad)
-        return;
-    upgrades->setManualDownload(false);
-    _needUpgrade = true;
-    watchUpgradeTips();
-    setUpgradeMarks(true);
-}
-
-void OvHomeWidgetPresenter::onShowUpgradTipsView(bool bShow)
-{
-    logMessage("UI", 2, "%s show:%d", "OvHomeWidgetPresenter::onShowUpgradTipsView", int(bShow));
-}
-
-void OvHomeWidgetPresenter::onLoadUpgradeState(bool close)
-{
-    if (close) {
-        watchUpgradeTips();
-        return;
-    }
-    logMessage("UI", 2, "%s show warning !close 0", "OvHomeWidgetPresenter::onLoadUpgradeState");
-    _needUpgrade = false;
-    setUpgradeMarks(false);
-}
-
-void OvHomeWidgetPresenter::onPopUpUpgradeDialog(bool isNeedUpgrad, const QString &version)
-{
-    _needUpgrade = isNeedUpgrad;
-    if (DialogContext::instance()->isForceUpgrade() || !isNeedUpgrad)
-        return;
-    if (OvCache::instance()->getString(cacheKeyIgnoreThisEdition()) == version) {
-        _needUpgrade = false;
-        setUpgradeMarks(false);
-    } else if (_meetingWindow) {
-        _upgradeCheckPending = true;
-    } else {
-        DialogContext::instance()->onUpgradeCheckClicked(3);
-    }
-}
-
-void OvHomeWidgetPresenter::onDownloadState(int state)
-{
-    if (state != 2 || !DialogContext::instance()->needUpdateAppTipsVisible())
-        return;
-    logMessage("UI", 2, "%s show warning 1", "OvHomeWidgetPresenter::onDownloadState");
-    setUpgradeMarks(false);
-}
-
-void OvHomeWidgetPresenter::showDetailUpgradeDialog()
-{
-    DialogContext::instance()->execUpgradeDetailDialog();
 }

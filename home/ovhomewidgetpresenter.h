@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ovhomeforcedlogout.h"
 #include "ovhomemeetingleftmenudef.h"
+#include "ovhomenotices.h"
+#include "ovhomeupgrademarks.h"
 #include "ovhomewidgetmeetinghandler.h"
 #include "schedulemeetingnotice.h"
 
@@ -50,8 +53,15 @@ enum OvScheduleEvent : std::int32_t;
 // Owns the home screen of one signed-in session: the home window with its pages and satellite windows,
 // and the one meeting window, which it creates for every start from home, hands the call and takes back at
 // the meeting's end. It also offers, or makes, the resume of a meeting that ended abnormally. GUI thread
-// only; the adaptor's signals arrive queued.
-class OvHomeWidgetPresenter : public QObject, public OvHomeWidgetMeetingHandler
+// only; the adaptor's signals arrive queued. Its notices, upgrade marks and forced logouts are parts of their
+// own, which it owns and serves as their host and engine.
+class OvHomeWidgetPresenter : public QObject,
+                              public OvHomeWidgetMeetingHandler,
+                              private OvHomeNoticesHost,
+                              private OvHomeNoticesEngine,
+                              private OvHomeUpgradeMarksHost,
+                              private OvHomeForcedLogoutHost,
+                              private OvHomeLogoutEngine
 {
     Q_OBJECT
 public:
@@ -63,7 +73,7 @@ public:
     ~OvHomeWidgetPresenter() override;
 
     void showHomeWindow();
-    OvHomeWidget *homeWindow() const;
+    OvHomeWidget *homeWindow() const override;
     OvHomeWidget_Meeting *meetingPage() const;
     OvHomeWidget_JoinMeeting *joinWindow() const;
     OvMeetingWindow *meetingWindow() const;
@@ -101,10 +111,8 @@ public:
     ScheduleMeetingDialog *scheduleMeetingDialog() const;
     OvDialog *vodExpiryDialog() const;
     // The home window's prompts take turns through it.
-    OvHomePromptQueue *promptQueue() const { return _prompts; }
+    OvHomePromptQueue *promptQueue() const override { return _prompts; }
     static ScheduleMeetingNotice scheduleNoticeFrom(const RookSDK::OvScheduleMeetingInfo &info);
-    // The reminder's text, put together from its translated pieces.
-    static QString vodExpiryMessage(const QString &name, int count, int cleanDays);
 
 public slots:
     void onStartMeeting(const QString &callNumber);
@@ -180,10 +188,6 @@ private slots:
     void onResumedFromDormancy();
     void onAwakeEvent(QEvent *event);
     void showPhotoErrorNotice();
-    void openMessageWindow(const QString &msg);
-    void onAnnouncementClosed();
-    void closeScheduleMeetingDialog();
-    void closeVodExpiryDialog();
 
 protected:
     // The notice and settings buttons stay lit while their windows are open.
@@ -210,27 +214,28 @@ private:
     CompereWindow *hostWindowCompere() const;
     // The meeting window learns of the host window's host-control window.
     void lendHostControlWindow();
+    // One host-control address per request: connected for the request, disconnected at its answer.
+    void watchHostMeetingUrl();
     bool ensureMeetingWindow(bool windowMode);
     void connectMeetingWindow();
     void dropPendingAwakeEvent();
     void releaseCompereWindow();
-    void buildNoticeWindows();
-    void setNoticeBadge(bool on);
-    void postNoticeLater(NoticeCenterWeb *window, const QString &message);
-    void showNoticeWindow(NoticeCenterWeb *window);
-    void showNoticeWindowLater(NoticeCenterWeb *window);
-    void showScheduleNotice(const ScheduleMeetingNotice &notice);
-    void showVodExpiryDialog();
-    void createVodExpiryDialog();
-    void onNoticeLanguageChanged();
-    // True when the session ended: the presenter is released and must not be touched any more.
-    bool checkPendingLogout();
-    // Ends the running meeting before the session goes: its window closes as at any other end.
-    void endMeetingForLogout();
-    void releaseHome();
     void showPasswordDialog(int accountStatus);
-    void setUpgradeMarks(bool on);
-    void watchUpgradeTips();
+
+    // Host and engine of the notices, the upgrade marks and the forced logouts
+    bool isMeetingRunning() const override;
+    void startScheduledMeeting(const QString &number, const QString &scheduleId) override;
+    void openAllMeetings(const QString &scheduleId) override;
+    void openExpiringRecordings() override;
+    void requestUnreadNoticeCount() override;
+    void answerExpiryReminder(bool acknowledged, bool notThisWeek, bool viewDetails) override;
+    void setUpgradeMarks(bool on) override;
+    void coverHome() override;
+    void endMeetingForLogout() override;
+    void releaseHome() override;
+    void engineLogout() override;
+    void clearCallHistory() override;
+    void resetUserInfo() override;
 
     // Number-entry windows: the join window's engine side, the share-screen and host windows
     void buildEntryWindows();
@@ -260,25 +265,6 @@ private:
     QPointer<OvDebugWidget> _debugWidget;
     QPointer<JoinMeetingNotice> _photoErrorNotice;
     std::unique_ptr<WinMsgFilter> _msgFilter;
-    QPointer<NoticeCenterWeb> _noticeCenterWindow;
-    QPointer<NoticeCenterWeb> _announcementWindow;
-    QPointer<NoticeCenterWeb> _spareNoticeWindow;
-    QPointer<ScheduleMeetingDialog> _scheduleMeetingDialog;
-    QPointer<OvDialog> _vodExpiryDialog;
-    ScheduleMeetingNotice _pendingScheduleMeeting;
-    QString _pendingPopupMessage;
-    int _queuedPopupCount = 0;
-    QString _vodFileName;
-    int _vodFileCount = 0;
-    int _vodCleanDays = 0;
-    bool _firstUnreadResponse = true;
-    bool _recheckNoticesAfterMeeting = false;
-    bool _announcementPending = false;
-    bool _noticeBadgePending = false;
-    bool _scheduleNoticePending = false;
-    bool _vodAcknowledged = false;
-    bool _vodNotThisWeek = false;
-    bool _vodViewDetails = false;
     QString _liveId;
     QString _hostScheduledMeetingId;
     std::unique_ptr<OvAwakeEvent> _pendingAwakeEvent;
@@ -286,13 +272,14 @@ private:
     QPointer<OvDialog> _passwordDialog;
     bool _uploadLogAfterMeeting = false;
     bool _hostFromLive = false;
-    bool _logoutPending = false;
     bool _accountStatusHandled = false;
-    bool _needUpgrade = false;
-    bool _upgradeCheckPending = false;
-    bool _homeHidden = false;
+    QMetaObject::Connection _accountStatusConnection;
+    QMetaObject::Connection _hostMeetingUrlConnection;
     bool _lastJoinAudioMute = false;
     bool _lastJoinVideoMute = false;
+    std::unique_ptr<OvHomeNotices> _notices;
+    std::unique_ptr<OvHomeUpgradeMarks> _upgradeMarks;
+    std::unique_ptr<OvHomeForcedLogout> _forcedLogout;
 
     // Web pages and windows: their engine service over this presenter's adaptor
     OvHomeWebService *makeWebPageService();

@@ -6,11 +6,13 @@
 #include "ovhomewidget_sharescreenorhostmeeting.h"
 #include "ovhomewidgetpresenter.h"
 
+#include <engineconnect.h>
 #include <guithread.h>
 #include <logging.h>
 #include <ovmeetingwindow.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
+#include <uidelay.h>
 
 #include <QTimer>
 
@@ -26,18 +28,20 @@ void OvHomeWidgetPresenter::buildEntryWindows()
     // The meetings page's recent calls and invitation link.
     _meetingPage->callRecordDelegate()->setUserAvatarModeSource(
         [this] { return int(m_adaptor->enterpriseConfig().userAvatarMode); });
-    connect(m_adaptor, &RookSdkAdaptor::sigCallHistory, _meetingPage,
-            [this](const QList<OvCallRecord> &records) {
-                _meetingPage->setPersonalRoomNumber(m_adaptor->meetingRoomNumber.get());
-                _meetingPage->onCallHistoryCallback(records);
-            });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigCallHistory, _meetingPage.data(),
+                    "OvHomeWidget_Meeting::onCallHistoryCallback",
+                    [this](const QList<OvCallRecord> &records) {
+                        _meetingPage->setPersonalRoomNumber(m_adaptor->meetingRoomNumber.get());
+                        _meetingPage->onCallHistoryCallback(records);
+                    });
     connect(_meetingPage, &OvHomeWidget_Meeting::sigRequestCallHistory, m_adaptor,
             &RookSdkAdaptor::callHistory);
-    connect(m_adaptor, &RookSdkAdaptor::sigMeetingRoomInfoForInstant, _meetingPage,
-            [this](const RookSDK::OvMeetingRoomInfoForInstant &info) {
-                _meetingPage->onMeetingRoomInfoForInstant(
-                    m_adaptor->convertUrlToCustomWithCK(RookSdkConvert::fromUtf8(info.meetingLink), false));
-            });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigMeetingRoomInfoForInstant, _meetingPage.data(),
+                    "OvHomeWidget_Meeting::onMeetingRoomInfoForInstant",
+                    [this](const RookSDK::OvMeetingRoomInfoForInstant &info) {
+                        _meetingPage->onMeetingRoomInfoForInstant(m_adaptor->convertUrlToCustomWithCK(
+                            RookSdkConvert::fromUtf8(info.meetingLink), false));
+                    });
     _meetingPage->setPersonalRoomNumber(m_adaptor->meetingRoomNumber.get());
     _meetingPage->onCallHistoryCallback(m_adaptor->currentCallHestoryList());
 
@@ -51,22 +55,22 @@ void OvHomeWidgetPresenter::buildEntryWindows()
     for (OvHomeWidget_ShareScreenOrHostMeeting *window :
          {_shareScreenWindow.data(), _hostMeetingWindow.data()}) {
         window->setOwnRoomSource(ownRoom);
-        connect(m_adaptor, &RookSdkAdaptor::sigCallHistory, window,
-                &OvHomeWidget_ShareScreenOrHostMeeting::onCallHistoryCallback);
+        connectEngine(m_adaptor, &RookSdkAdaptor::sigCallHistory, window,
+                      &OvHomeWidget_ShareScreenOrHostMeeting::onCallHistoryCallback);
         window->onCallHistoryCallback(m_adaptor->currentCallHestoryList());
         connect(this, &QObject::destroyed, window, [window] {
             window->close();
             window->deleteLater();
         });
     }
-    connect(m_adaptor, &RookSdkAdaptor::sigCallError, _shareScreenWindow,
-            &OvHomeWidget_ShareScreenOrHostMeeting::onCallError);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigCallError, _shareScreenWindow.data(),
+                  &OvHomeWidget_ShareScreenOrHostMeeting::onCallError);
     connect(_shareScreenWindow, &OvHomeWidget_ShareScreenOrHostMeeting::sigMeetingStart, this,
             [this](const QString &number, ShareScreenParam::OvMeetingStartType type) {
                 onStartShareScreenMeeting(number, type);
             });
-    connect(m_adaptor, &RookSdkAdaptor::sigHostMeetingUrl, _hostMeetingWindow,
-            &OvHomeWidget_ShareScreenOrHostMeeting::onHostMeetingUrl);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigHostMeetingUrl, _hostMeetingWindow.data(),
+                  &OvHomeWidget_ShareScreenOrHostMeeting::onHostMeetingUrl);
     connect(_hostMeetingWindow, &OvHomeWidget_ShareScreenOrHostMeeting::sigRequestHostMeetingUrl, m_adaptor,
             &RookSdkAdaptor::getHostMeetingUrl);
     connect(_homeWidget, &OvHomeWidget::onHideEvent, this, [this] {
@@ -126,7 +130,7 @@ void OvHomeWidgetPresenter::onStartShareScreenMeeting(const QString &callNUmber,
                              false, true, QString(), QString(), shareCallMode, false);
     _meetingWindow->hideWindow();
     connectMeetingWindow();
-    QTimer::singleShot(shareShowDelayMs, this, [this] {
+    QTimer::singleShot(uiDelayMs(shareShowDelayMs), this, [this] {
         if (_shareStartFailed) {
             onMeetingEnd(QString());
             return;

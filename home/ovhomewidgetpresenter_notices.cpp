@@ -1,31 +1,17 @@
-// The home presenter's notices: notification messages and the badge, the scheduled-meeting notice and the
-// recording-expiry reminder. Most of it waits while a meeting runs and is replayed at the meeting's end.
+// The home presenter's notices, upgrade marks and forced logouts: the slots of the engine's, the upgrade
+// controller's and the pages' reports, forwarded to the parts that own them, and what those parts ask of
+// the presenter.
 
-#include "noticecenterweb.h"
 #include "ovhomepages.h"
-#include "ovhomepromptqueue.h"
 #include "ovhomewidget.h"
 #include "ovhomewidget_meeting.h"
 #include "ovhomewidgetpresenter.h"
-#include "schedulemeetingdialog.h"
 
-#include <guithread.h>
-#include <logging.h>
-#include <ovcloudconfigpresenter.h>
-#include <ovdialog.h>
-#include <ovframelesshelper.h>
+#include <dialogcontext.h>
 #include <ovmeetingwindow.h>
+#include <ovsettingspage.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
-
-#include <QTimer>
-
-namespace {
-constexpr int announcementWidth = 420;
-constexpr int noticePostDelay = 2000;
-constexpr int noticeShowDelay = 100;
-constexpr int vodExpiryHeight = 210;
-} // namespace
 
 ScheduleMeetingNotice OvHomeWidgetPresenter::scheduleNoticeFrom(const RookSDK::OvScheduleMeetingInfo &info)
 {
@@ -39,337 +25,192 @@ ScheduleMeetingNotice OvHomeWidgetPresenter::scheduleNoticeFrom(const RookSDK::O
     return notice;
 }
 
-QString OvHomeWidgetPresenter::vodExpiryMessage(const QString &name, int count, int cleanDays)
-{
-    return QStringLiteral("“") + name + QStringLiteral("”") + tr("等") + QString::number(count) +
-           tr("个文件将于") + QString::number(cleanDays) +
-           tr("天后到期，到期后文件将被删除，若需保留文件请前往下载");
-}
-
 NoticeCenterWeb *OvHomeWidgetPresenter::noticeCenterWindow() const
 {
-    return _noticeCenterWindow;
+    return _notices->noticeCenterWindow();
 }
 
 NoticeCenterWeb *OvHomeWidgetPresenter::announcementWindow() const
 {
-    return _announcementWindow;
+    return _notices->announcementWindow();
 }
 
 ScheduleMeetingDialog *OvHomeWidgetPresenter::scheduleMeetingDialog() const
 {
-    return _scheduleMeetingDialog;
+    return _notices->scheduleMeetingDialog();
 }
 
 OvDialog *OvHomeWidgetPresenter::vodExpiryDialog() const
 {
-    return _vodExpiryDialog;
-}
-
-void OvHomeWidgetPresenter::buildNoticeWindows()
-{
-    _noticeCenterWindow = new NoticeCenterWeb(_homeWidget);
-    _noticeCenterWindow->hideLoadingView();
-    _noticeCenterWindow->hide();
-    _noticeCenterWindow->installEventFilter(this);
-    _announcementWindow = new NoticeCenterWeb(_homeWidget);
-    _announcementWindow->resize(announcementWidth, 0);
-    _announcementWindow->loadUrl(tr("公告"), 1);
-    _announcementWindow->hide();
-    _spareNoticeWindow = new NoticeCenterWeb(_homeWidget);
-    _spareNoticeWindow->hide();
-    connect(_noticeCenterWindow, &NoticeCenterWeb::onReceiveH5Msg, this,
-            &OvHomeWidgetPresenter::openMessageWindow);
-    connect(_announcementWindow, &NoticeCenterWeb::onReceiveH5Msg, this,
-            &OvHomeWidgetPresenter::openMessageWindow);
-    connect(_noticeCenterWindow, &NoticeCenterWeb::sigCloseAction, _noticeCenterWindow, &QWidget::hide);
-    connect(_spareNoticeWindow, &NoticeCenterWeb::sigCloseAction, _spareNoticeWindow, &QWidget::hide);
-    connect(_announcementWindow, &NoticeCenterWeb::sigCloseAction, this,
-            &OvHomeWidgetPresenter::onAnnouncementClosed);
-}
-
-void OvHomeWidgetPresenter::setNoticeBadge(bool on)
-{
-    if (_homeWidget)
-        _homeWidget->setNoticeHasMessage(on);
-}
-
-void OvHomeWidgetPresenter::postNoticeLater(NoticeCenterWeb *window, const QString &message)
-{
-    const QPointer<NoticeCenterWeb> target(window);
-    QTimer::singleShot(noticePostDelay, this, [target, message] {
-        if (target)
-            target->postMessage(message);
-    });
-}
-
-void OvHomeWidgetPresenter::showNoticeWindow(NoticeCenterWeb *window)
-{
-    OvFramelessHelper::moveToFrameLessCenter(window, _homeWidget);
-    window->show();
-    window->activateWindow();
-    window->raise();
-}
-
-void OvHomeWidgetPresenter::showNoticeWindowLater(NoticeCenterWeb *window)
-{
-    const QPointer<NoticeCenterWeb> target(window);
-    QTimer::singleShot(noticeShowDelay, this, [this, target] {
-        if (target)
-            showNoticeWindow(target);
-    });
+    return _notices->vodExpiryDialog();
 }
 
 void OvHomeWidgetPresenter::onReceiveNotificationMsg(const QString &jsonStr)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onReceiveNotificationMsg");
-    if (OvCloudConfigPresenter::instance()->value(QStringLiteral("showNotificationBellIcon")) !=
-        QLatin1String("true"))
-        return;
-    logMessage("UI", 2, "%s = %s", "OvHomeWidgetPresenter::onReceiveNotificationMsg",
-               jsonStr.toUtf8().constData());
-    const bool centreShown = _noticeCenterWindow->isVisible();
-    if (_announcementWindow->isPopupMessage(jsonStr)) {
-        if (_meetingWindow) {
-            _recheckNoticesAfterMeeting = true;
-            _pendingPopupMessage = jsonStr;
-            if (centreShown)
-                postNoticeLater(_noticeCenterWindow, jsonStr);
-            return;
-        }
-        if (!_announcementWindow->isVisible() && !centreShown) {
-            _queuedPopupCount = 0;
-            _announcementPending = true;
-            _pendingPopupMessage = jsonStr;
-            m_adaptor->getUnreadNotificationMsgsCount();
-        } else if (_announcementWindow->isVisible()) {
-            setNoticeBadge(true);
-            ++_queuedPopupCount;
-            _announcementPending = true;
-            _pendingPopupMessage = jsonStr;
-        }
-    } else if (!centreShown) {
-        setNoticeBadge(true);
-        // A hidden home window or a meeting hides the badge; it is set again when home comes back.
-        if (_meetingWindow || !_homeWidget->isVisible())
-            _noticeBadgePending = true;
-    }
-    if (centreShown)
-        postNoticeLater(_noticeCenterWindow, jsonStr);
+    _notices->onReceiveNotificationMsg(jsonStr);
 }
 
 void OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse(int unreadNum, const QString &jsonStr)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse");
-    const int waiting = unreadNum > 0 ? unreadNum - 1 : unreadNum;
-    const auto popUp = [this, waiting](const QString &message) {
-        const QPointer<NoticeCenterWeb> target(_announcementWindow);
-        QTimer::singleShot(noticePostDelay, this, [target, message, waiting] {
-            if (!target)
-                return;
-            target->resize(announcementWidth, target->popupHeightForMessage(message, waiting));
-            target->postMessage(message);
-        });
-    };
-    if (_announcementPending) {
-        _announcementPending = false;
-        popUp(_pendingPopupMessage);
-        return;
-    }
-    // Only the answer to the start-up request may open the pop-up by itself.
-    if (_firstUnreadResponse) {
-        _firstUnreadResponse = false;
-        if (!jsonStr.isEmpty())
-            popUp(jsonStr);
-    }
-    setNoticeBadge(unreadNum > 0);
+    _notices->onUnreadNotificationMsgsCountResponse(unreadNum, jsonStr);
 }
 
 void OvHomeWidgetPresenter::onAnnouncementWebHeight(int height)
 {
-    logMessage("UI", 2, "%s show %d", "OvHomeWidgetPresenter::onAnnouncementWebHeight", height);
-    const QPointer<NoticeCenterWeb> target(_announcementWindow);
-    QTimer::singleShot(noticeShowDelay, this, [this, target] {
-        _prompts->show([this, target] {
-            if (target)
-                showNoticeWindow(target);
-        });
-    });
-}
-
-void OvHomeWidgetPresenter::onAnnouncementClosed()
-{
-    _announcementWindow->hide();
-    if (_queuedPopupCount <= 0)
-        return;
-    if (_queuedPopupCount == 1)
-        setNoticeBadge(false);
-    _queuedPopupCount = 0;
-    m_adaptor->getUnreadNotificationMsgsCount();
+    _notices->onAnnouncementWebHeight(height);
 }
 
 void OvHomeWidgetPresenter::onNoticeChange()
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onNoticeChange");
-    setNoticeBadge(false);
-    _noticeCenterWindow->loadUrl(tr("消息中心"), 0);
-    showNoticeWindowLater(_noticeCenterWindow);
+    _notices->onNoticeChange();
 }
 
 void OvHomeWidgetPresenter::onOpenNotificationCenter()
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onOpenNotificationCenter");
-    _announcementWindow->hide();
-    if (!_noticeCenterWindow->isVisible()) {
-        setNoticeBadge(false);
-        showNoticeWindowLater(_noticeCenterWindow);
-    }
-    _noticeCenterWindow->loadUrl(tr("消息中心"), 0);
-}
-
-void OvHomeWidgetPresenter::openMessageWindow(const QString &msg)
-{
-    auto *window = new NoticeCenterWeb(_homeWidget);
-    window->loadUrl(window->isPopupMessage(msg) ? tr("公告") : tr("消息"), 2);
-    postNoticeLater(window, msg);
-    showNoticeWindow(window);
-    connect(window, &NoticeCenterWeb::sigCloseAction, this, [this, window] {
-        window->close();
-        QTimer::singleShot(noticePostDelay, window, &QObject::deleteLater);
-    });
-}
-
-void OvHomeWidgetPresenter::closeScheduleMeetingDialog()
-{
-    if (!_scheduleMeetingDialog)
-        return;
-    ScheduleMeetingDialog *dialog = _scheduleMeetingDialog;
-    _scheduleMeetingDialog = nullptr;
-    dialog->close();
-    dialog->deleteLater();
+    _notices->onOpenNotificationCenter();
 }
 
 void OvHomeWidgetPresenter::scheduleMeetingNotification(const RookSDK::OvScheduleMeetingInfo &meetingModel)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::scheduleMeetingNotification");
-    showScheduleNotice(scheduleNoticeFrom(meetingModel));
-}
-
-void OvHomeWidgetPresenter::showScheduleNotice(const ScheduleMeetingNotice &notice)
-{
-    _pendingScheduleMeeting = notice;
-    if (_meetingWindow) {
-        _scheduleNoticePending = true;
-        return;
-    }
-    closeScheduleMeetingDialog();
-    if (_homeHidden) {
-        _scheduleMeetingDialog = new ScheduleMeetingDialog(notice, nullptr, true);
-        showAtScreenBottomRight(_scheduleMeetingDialog);
-    } else {
-        QWidget *home = _homeWidget->window();
-        _scheduleMeetingDialog = new ScheduleMeetingDialog(notice, home, true);
-        // Only the notice still current runs; a newer one may have replaced it meanwhile.
-        const QPointer<ScheduleMeetingDialog> dialog(_scheduleMeetingDialog);
-        QTimer::singleShot(500, this, [this, dialog] {
-            _prompts->runModal([this, dialog] {
-                if (!dialog || dialog != _scheduleMeetingDialog || !_homeWidget)
-                    return;
-                // A meeting started from the prompt before it: the notice follows the meeting's end.
-                if (_meetingWindow) {
-                    _scheduleNoticePending = true;
-                    return;
-                }
-                dialog->execOverWindow(_homeWidget->window());
-            });
-        });
-    }
-    connect(_scheduleMeetingDialog, &ScheduleMeetingDialog::sigmeetingStart, this,
-            &OvHomeWidgetPresenter::onStartScheduleMeeting);
-    connect(_scheduleMeetingDialog, &ScheduleMeetingDialog::sigScheduleDialogClose, this,
-            &OvHomeWidgetPresenter::closeScheduleMeetingDialog);
-    connect(_scheduleMeetingDialog, &ScheduleMeetingDialog::sigOpenNewHomeAllMeeting, this,
-            [this](const QString &scheduleID) {
-                closeScheduleMeetingDialog();
-                onMyConfChange(scheduleID);
-            });
+    _notices->showScheduleNotice(scheduleNoticeFrom(meetingModel));
 }
 
 void OvHomeWidgetPresenter::onScheduleEvent(RookSDK::OvScheduleEvent event, bool live)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onScheduleEvent");
     if (_meetingPage)
         _meetingPage->setAllMeetingRedPoint();
     if (int(event) == 3 && !live)
-        closeScheduleMeetingDialog();
+        _notices->closeScheduleNotice();
 }
 
 void OvHomeWidgetPresenter::onNearExpiredVodNotice(const QString &name, int count, int cleanDays)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onNearExpiredVodNotice");
-    _vodFileName = name;
-    _vodFileCount = count;
-    _vodCleanDays = cleanDays;
-    QTimer::singleShot(noticePostDelay, this, [this] { _prompts->show([this] { showVodExpiryDialog(); }); });
+    _notices->onNearExpiredVodNotice(name, count, cleanDays);
 }
 
-void OvHomeWidgetPresenter::showVodExpiryDialog()
+bool OvHomeWidgetPresenter::isMeetingRunning() const
 {
-    createVodExpiryDialog();
-    _vodExpiryDialog->setFixedHeight(vodExpiryHeight);
-    _vodExpiryDialog->showCenter(_homeWidget, false);
+    return _meetingWindow;
 }
 
-void OvHomeWidgetPresenter::closeVodExpiryDialog()
+void OvHomeWidgetPresenter::startScheduledMeeting(const QString &number, const QString &scheduleId)
 {
-    if (!_vodExpiryDialog)
+    onStartScheduleMeeting(number, scheduleId);
+}
+
+void OvHomeWidgetPresenter::openAllMeetings(const QString &scheduleId)
+{
+    onMyConfChange(scheduleId);
+}
+
+void OvHomeWidgetPresenter::openExpiringRecordings()
+{
+    if (!_homeWidget || !_folderPage)
         return;
-    OvDialog *dialog = _vodExpiryDialog;
-    _vodExpiryDialog = nullptr;
-    dialog->close();
-    dialog->deleteLater();
+    showHomePage(2);
+    _folderPage->reload(true);
 }
 
-void OvHomeWidgetPresenter::createVodExpiryDialog()
+void OvHomeWidgetPresenter::requestUnreadNoticeCount()
 {
-    closeVodExpiryDialog();
-    // Each reminder sends its own answers, never those of an earlier one.
-    _vodAcknowledged = false;
-    _vodNotThisWeek = false;
-    _vodViewDetails = false;
-    auto *dialog = new OvDialog(0, 0, _homeWidget);
-    _vodExpiryDialog = dialog;
-    dialog->setSubTitle(tr("录制文件即将到期提醒"));
-    dialog->setWrapMessage(true);
-    dialog->setMessage(vodExpiryMessage(_vodFileName, _vodFileCount, _vodCleanDays));
-    dialog->addButton(tr("我知道了"), 0);
-    dialog->addButton(tr("查看详情"), 1);
-    dialog->addCheckBox(tr("本周不再提醒"), 3);
-    connect(dialog, &OvDialog::sigCheckBoxChange, this, [this](OvDialog::CheckBoxType type, bool state) {
-        if (type == OvDialog::CheckBox3)
-            _vodNotThisWeek = state;
-    });
-    connect(dialog, &OvDialog::clickedButton, this, [this](int sign) {
-        closeVodExpiryDialog();
-        if (sign == 0)
-            _vodAcknowledged = true;
-        else
-            _vodViewDetails = true;
-        m_adaptor->nearExpireVodNoticeRequest(_vodAcknowledged, _vodNotThisWeek, _vodViewDetails);
-        if (_vodViewDetails && _homeWidget && _folderPage) {
-            showHomePage(2);
-            _folderPage->reload(true);
-        }
-    });
-    connect(dialog, &OvDialog::sigCloseAction, this, [this] {
-        closeVodExpiryDialog();
-        m_adaptor->nearExpireVodNoticeRequest(_vodAcknowledged, _vodNotThisWeek, _vodViewDetails);
-    });
+    m_adaptor->getUnreadNotificationMsgsCount();
 }
 
-void OvHomeWidgetPresenter::onNoticeLanguageChanged()
+void OvHomeWidgetPresenter::answerExpiryReminder(bool acknowledged, bool notThisWeek, bool viewDetails)
 {
-    if (!_vodExpiryDialog)
+    m_adaptor->nearExpireVodNoticeRequest(acknowledged, notThisWeek, viewDetails);
+}
+
+void OvHomeWidgetPresenter::onUpgradeVersionCheckResult(bool isNeedUpgrad)
+{
+    _upgradeMarks->onUpgradeVersionCheckResult(isNeedUpgrad);
+}
+
+void OvHomeWidgetPresenter::onShowUpgradTipsView(bool bShow)
+{
+    _upgradeMarks->onShowUpgradTipsView(bShow);
+}
+
+void OvHomeWidgetPresenter::onLoadUpgradeState(bool close)
+{
+    _upgradeMarks->onLoadUpgradeState(close);
+}
+
+void OvHomeWidgetPresenter::onPopUpUpgradeDialog(bool isNeedUpgrad, const QString &version)
+{
+    _upgradeMarks->onPopUpUpgradeDialog(isNeedUpgrad, version);
+}
+
+void OvHomeWidgetPresenter::onDownloadState(int state)
+{
+    _upgradeMarks->onDownloadState(state);
+}
+
+void OvHomeWidgetPresenter::showDetailUpgradeDialog()
+{
+    _upgradeMarks->showDetailUpgradeDialog();
+}
+
+void OvHomeWidgetPresenter::setUpgradeMarks(bool on)
+{
+    if (_settingsPage)
+        _settingsPage->showNewVersion(on);
+    if (_homeWidget)
+        _homeWidget->setSettingHasMessage(on);
+}
+
+void OvHomeWidgetPresenter::coverHome()
+{
+    if (_homeWidget)
+        _homeWidget->showCoverView();
+}
+
+void OvHomeWidgetPresenter::onKeepAliveTimeOut()
+{
+    _forcedLogout->onKeepAliveTimeOut();
+}
+
+void OvHomeWidgetPresenter::onUserFullInfoError()
+{
+    _forcedLogout->onUserFullInfoError();
+}
+
+void OvHomeWidgetPresenter::onkicKout(int code)
+{
+    _forcedLogout->onkicKout(code);
+}
+
+void OvHomeWidgetPresenter::endMeetingForLogout()
+{
+    if (!_meetingWindow)
         return;
-    showVodExpiryDialog();
+    OvMeetingWindow *window = _meetingWindow;
+    _meetingWindow = nullptr;
+    window->disconnect(this);
+    window->closeWindow(OvMeetingWindowCloseForm(2));
+    DialogContext::instance()->setMeetingWindowShowState(false);
+}
+
+void OvHomeWidgetPresenter::releaseHome()
+{
+    if (_settingsPage)
+        _settingsPage->close();
+    if (_homeWidget)
+        _homeWidget->close();
+    deleteLater();
+}
+
+void OvHomeWidgetPresenter::engineLogout()
+{
+    m_adaptor->logout();
+}
+
+void OvHomeWidgetPresenter::clearCallHistory()
+{
+    m_adaptor->clearCallHestoryList();
+}
+
+void OvHomeWidgetPresenter::resetUserInfo()
+{
+    m_adaptor->reUserInfo();
 }

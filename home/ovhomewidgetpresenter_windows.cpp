@@ -5,6 +5,7 @@
 
 #include <comperewindow.h>
 #include <dialogcontext.h>
+#include <engineconnect.h>
 #include <guithread.h>
 #include <joinmeetingnotice.h>
 #include <logging.h>
@@ -60,14 +61,21 @@ void OvHomeWidgetPresenter::releaseCompereWindow()
     window->deleteLater();
 }
 
+void OvHomeWidgetPresenter::watchHostMeetingUrl()
+{
+    if (!_hostMeetingUrlConnection)
+        _hostMeetingUrlConnection = connectEngineTo(
+            m_adaptor, &RookSdkAdaptor::sigHostMeetingUrl, this, "OvHomeWidgetPresenter::onHostMeetingUrl",
+            [this](const QString &url, const QString &) { onHostMeetingUrl(url); });
+}
+
 void OvHomeWidgetPresenter::onCompereStart(const QString &scheduledMeetingId, const QString &meetingNum,
                                            const QString &)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onCompereStart");
     _hostFromLive = false;
     _hostScheduledMeetingId = scheduledMeetingId;
-    connect(m_adaptor, &RookSdkAdaptor::sigHostMeetingUrl, this, &OvHomeWidgetPresenter::onHostMeetingUrl,
-            Qt::UniqueConnection);
+    watchHostMeetingUrl();
     m_adaptor->getHostMeetingUrl(meetingNum);
 }
 
@@ -78,16 +86,14 @@ void OvHomeWidgetPresenter::onMyLiveOpenMeetingControl(const QString &requestUrl
     _liveId = query.queryItemValue(QStringLiteral("liveId"), QUrl::FullyDecoded);
     const QString confNo = query.queryItemValue(QStringLiteral("confNo"), QUrl::FullyDecoded);
     _hostFromLive = true;
-    connect(m_adaptor, &RookSdkAdaptor::sigHostMeetingUrl, this, &OvHomeWidgetPresenter::onHostMeetingUrl,
-            Qt::UniqueConnection);
+    watchHostMeetingUrl();
     m_adaptor->getHostMeetingUrl(confNo);
 }
 
 void OvHomeWidgetPresenter::onHostMeetingUrl(const QString &url)
 {
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onHostMeetingUrl");
     // One answer per request: later answers belong to whoever asked next.
-    disconnect(m_adaptor, &RookSdkAdaptor::sigHostMeetingUrl, this, &OvHomeWidgetPresenter::onHostMeetingUrl);
+    disconnect(_hostMeetingUrlConnection);
     if (url.isEmpty()) {
         logMessage("UI", 1, "%s no host-control address", "OvHomeWidgetPresenter::onHostMeetingUrl");
         return;
@@ -139,10 +145,11 @@ void OvHomeWidgetPresenter::onSetChange(int type)
                 &DialogContext::onLogout);
         connect(_settingsPage, &OvSettingsPage::sigEditedUserPhotoError, this,
                 &OvHomeWidgetPresenter::showPhotoErrorNotice);
-        connect(m_adaptor, &RookSdkAdaptor::sigUserProfileChanged, _settingsPage,
-                [page = _settingsPage.data()] { page->accountPage()->refreshHeadPhoto(); });
+        connectEngineTo(m_adaptor, &RookSdkAdaptor::sigUserProfileChanged, _settingsPage.data(),
+                        "OvSettingsPage::refreshHeadPhoto",
+                        [page = _settingsPage.data()] { page->accountPage()->refreshHeadPhoto(); });
     }
-    _settingsPage->showNewVersion(_needUpgrade);
+    _settingsPage->showNewVersion(_upgradeMarks->needUpgrade());
     if (type >= 1 && type <= 4)
         _settingsPage->showPageByType(type - 1);
     centerOnHome(_settingsPage);

@@ -32,6 +32,9 @@ struct RecentMeetingRows
     {
         return row < leading.size() ? leading.at(row) : history.at(picked.at(row - leading.size()));
     }
+
+    // The entries of history whose number or shown name contains text, as the typed number narrows them.
+    static RecentMeetingRows matching(const QVector<RecentMeetingInfo> &history, const QString &text);
 };
 
 // Longer than 16 characters: the first 16 and "...".

@@ -4,6 +4,7 @@
 
 #include <cachekeys.h>
 #include <edition.h>
+#include <engineconnect.h>
 #include <errorcodehelper.h>
 #include <logging.h>
 #include <ovawakeevent.h>
@@ -25,11 +26,6 @@ constexpr int kCapabilityServerWordsErrors = 18;
 const QString kDefaultUnsupportedPattern =
     QStringLiteral("[^\\u0020-\\u007E\\u00A0-\\u00BE\\u2E80-\\uA4CF\\uFE30-\\uFE4F\\uFF00-\\uFFEF\\u2000-"
                    "\\u201f\\r\\n]");
-
-QString text(const RookSDK::OvString &value)
-{
-    return QString::fromUtf8(value.c_str(), int(value.size()));
-}
 
 std::string bytes(const QString &value)
 {
@@ -53,23 +49,26 @@ OvLoginModel::OvLoginModel(RookSdkAdaptor *adaptor, QObject *parent)
     , m_privacyChecked(OvCache::instance()->getBool(cacheKeyLoginPrivacyChecked(), false))
 {
 
-    connect(m_adaptor, &RookSdkAdaptor::sigUDefaultServerConfigResult, this,
-            &OvLoginModel::setServerNameSupportCharacters);
-    connect(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, this,
-            &OvLoginModel::setScheduleMeetingInfo);
-    connect(m_adaptor, &RookSdkAdaptor::sigLoginResult, this, &OvLoginModel::_onLoginResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigServerConfig, this, &OvLoginModel::_onServerConfig);
-    connect(m_adaptor, &RookSdkAdaptor::sigConnectionChanged, this, &OvLoginModel::_onWSConnectionChanged);
-    connect(m_adaptor, &RookSdkAdaptor::sigVerifyCodeResult, this, &OvLoginModel::_onVerifyCodeResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigAuthCompositeCode, this, &OvLoginModel::_onAuthCompositeResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigCheckVerifyCodeResult, this,
-            &OvLoginModel::_onCheckVerifyCodeResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigRegisterNewUserError, this,
-            &OvLoginModel::_onRegisterNewUserError);
-    connect(m_adaptor, &RookSdkAdaptor::sigGetThirdCompanyInfo, this,
-            &OvLoginModel::_onThirdCompanyInfoResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigGetSSOInfo, this, &OvLoginModel::_onSSOInfoResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigPasswordChange, this, &OvLoginModel::_onChangePasswordResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigUDefaultServerConfigResult, this,
+                  &OvLoginModel::setServerNameSupportCharacters);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, this,
+                  &OvLoginModel::setScheduleMeetingInfo);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigLoginResult, this, &OvLoginModel::_onLoginResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigServerConfig, this, &OvLoginModel::_onServerConfig);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigConnectionChanged, this,
+                  &OvLoginModel::_onWSConnectionChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigVerifyCodeResult, this, &OvLoginModel::_onVerifyCodeResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigAuthCompositeCode, this,
+                  &OvLoginModel::_onAuthCompositeResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigCheckVerifyCodeResult, this,
+                  &OvLoginModel::_onCheckVerifyCodeResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigRegisterNewUserError, this,
+                  &OvLoginModel::_onRegisterNewUserError);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetThirdCompanyInfo, this,
+                  &OvLoginModel::_onThirdCompanyInfoResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetSSOInfo, this, &OvLoginModel::_onSSOInfoResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigPasswordChange, this,
+                  &OvLoginModel::_onChangePasswordResult);
     m_adaptor->getDefaultServerConfig();
 }
 
@@ -322,8 +321,8 @@ void OvLoginModel::applySuccess(const RookSDK::OvAccountInfo &info)
 
     m_adaptor->getClientConfig("all", false);
     OvCache::instance()->set(m_privacyChecked, cacheKeyLoginPrivacyChecked());
-    m_adaptor->displayName.set(text(info.displayName));
-    m_adaptor->profilePicture.set(text(info.profilePicture));
+    m_adaptor->displayName.set(RookSdkConvert::fromUtf8(info.displayName));
+    m_adaptor->profilePicture.set(RookSdkConvert::fromUtf8(info.profilePicture));
     if (OvLoginHandOver *handOver = OvLoginHandOver::installed())
         handOver->clearDownloadActed();
     OvCache::instance()->set(QString(), cacheKeyLogoUrl());
@@ -383,7 +382,7 @@ void OvLoginModel::applyFailure(int error, const RookSDK::OvAccountInfo &info)
     }
     if (error == 0)
         return;
-    const QString detail = text(info.errorDetail);
+    const QString detail = RookSdkConvert::fromUtf8(info.errorDetail);
     switch (m_loginInfo.loginType) {
     case LoginType_Account:
     case LoginType_AutoLoginAccount:
@@ -402,7 +401,7 @@ void OvLoginModel::applyFailure(int error, const RookSDK::OvAccountInfo &info)
         m_result.message = otherRuleText(error, detail);
         break;
     }
-    if (text(info.loginSource) == QLatin1String("sso")) {
+    if (RookSdkConvert::fromUtf8(info.loginSource) == QLatin1String("sso")) {
         logMessage("UI", 2, "sso: login fail & update sdk server");
         UIConfig::instance()->updateRestServer();
     }
@@ -430,7 +429,7 @@ QString OvLoginModel::accountRuleText(int error, const QString &detail, const Ro
     case 28:
         return tr("无法连接服务器，请稍后重试");
     case 1001:
-        return text(info.loginSource) == QLatin1String("sso") ? timeout : message;
+        return RookSdkConvert::fromUtf8(info.loginSource) == QLatin1String("sso") ? timeout : message;
     case 1030:
     case 4103:
         resetFailureCounter();

@@ -147,6 +147,8 @@ private:
     QList<RookSDK::OvThirdPlatformInfo> m_companies;
     bool m_companiesReceived = false;
     OvDualVerificationInfo m_dualVerification;
+    // Only the newest enterprise-configuration request is answered.
+    QMetaObject::Connection m_enterpriseConfigConnection;
     bool m_enterpriseCheckForLogin = false;
     bool m_enhancePassword = false;
 };

@@ -1,11 +1,13 @@
 #include "ovloginmodel.h"
 
 #include <applanguage.h>
+#include <engineconnect.h>
 #include <errorcodehelper.h>
 #include <logging.h>
 #include <ovcapability.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovthemeconfig.h>
+#include <rooksdkconvert.h>
 #include <utils.h>
 
 #include <QFile>
@@ -32,11 +34,6 @@ constexpr int kCodeSentTargetLimit = 22;
 constexpr int kCodeSentTargetHalf = 11;
 
 const QString kSpecialPasswordCharacters = QStringLiteral("-().&@?'\"#,/+!$%*~`^=_{}|[];:\\");
-
-QString serviceText(const RookSDK::OvString &value)
-{
-    return QString::fromUtf8(value.c_str(), int(value.size()));
-}
 
 QString loginErrorDescription(int code)
 {
@@ -220,7 +217,7 @@ void OvLoginModel::_onRegisterNewUserError(const RookSDK::OvNewRegisterResult &r
         error.errorType = Error_None;
         break;
     }
-    const QString own = serviceText(result.message);
+    const QString own = RookSdkConvert::fromUtf8(result.message);
     error.message =
         OvCapability::instance()->hasCapability(kServiceCapabilityServerWordsErrors) && !own.isEmpty()
             ? own
@@ -308,17 +305,15 @@ void OvLoginModel::_onChangePasswordResult(bool result, const QString &errorMsg)
 void OvLoginModel::requestEnterpriseConfig(const QString &account, bool forLogin)
 {
     m_enterpriseCheckForLogin = forLogin;
-    disconnect(m_adaptor, &RookSdkAdaptor::sigGetEnterpriseConfigResponse, this,
-               &OvLoginModel::_onEnterpriseConfig);
-    connect(m_adaptor, &RookSdkAdaptor::sigGetEnterpriseConfigResponse, this,
-            &OvLoginModel::_onEnterpriseConfig);
+    disconnect(m_enterpriseConfigConnection);
+    m_enterpriseConfigConnection = connectEngine(m_adaptor, &RookSdkAdaptor::sigGetEnterpriseConfigResponse,
+                                                 this, &OvLoginModel::_onEnterpriseConfig);
     m_adaptor->getEnterpriseConfig(account.toUtf8().constData());
 }
 
 void OvLoginModel::_onEnterpriseConfig(bool enhancePassword)
 {
-    disconnect(m_adaptor, &RookSdkAdaptor::sigGetEnterpriseConfigResponse, this,
-               &OvLoginModel::_onEnterpriseConfig);
+    disconnect(m_enterpriseConfigConnection);
     if (!m_enterpriseCheckForLogin) {
         m_enhancePassword = enhancePassword;
         emit sigEnhancePasswordChanged(enhancePassword);

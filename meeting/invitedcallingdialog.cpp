@@ -1,4 +1,5 @@
 #include "invitedcallingdialog.h"
+#include "meetingresources.h"
 
 #include <imagebutton.h>
 #include <ovcloudconfigpresenter.h>
@@ -11,9 +12,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-const char kContactPicture[] = ":/res/home/contact_big.png";
-} // namespace
+namespace {} // namespace
 
 QString elideIntoLines(const QString &text, const QFontMetrics &metrics, int width, int lines)
 {
@@ -114,12 +113,12 @@ InvitedCallingDialog::InvitedCallingDialog(QWidget *parent)
     m_accept->setAccessibleName(tr("接听"));
     column->addWidget(buttons);
 
-    setStyleSheet(readStyleSheet(QStringLiteral(":/stylesheet/style_invited_call_dialog.qss")));
+    setStyleSheet(readStyleSheet(QLatin1String(MeetingResources::invitedCallStyleSheet)));
     setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
     setTitleBar(title);
     m_close->setProperty("compose", testFramelessAttribute(OvFL::Effect));
     m_avatar->setDisplayName(m_name->text());
-    m_avatar->setUrl(QString::fromLatin1(":/res/home/contact_big.svg"), true);
+    m_avatar->setUrl(QString::fromLatin1(MeetingResources::contactAvatar), true);
 
     connect(m_close, &QPushButton::clicked, this, &InvitedCallingDialog::reject);
     connect(m_drop, &QPushButton::clicked, this, &InvitedCallingDialog::reject);
@@ -133,9 +132,10 @@ void InvitedCallingDialog::setInviterName(const QString &name)
 
 void InvitedCallingDialog::setInviterAvatar(const QString &pictureUrl)
 {
-    const QString address = pictureUrl.isEmpty() ? QString::fromLatin1(kContactPicture) : pictureUrl;
+    const QString address =
+        pictureUrl.isEmpty() ? QString::fromLatin1(MeetingResources::contactPicture) : pictureUrl;
     m_avatar->setDisplayName(m_name->text());
-    m_avatar->setFailedPixmap(QString::fromLatin1(kContactPicture));
+    m_avatar->setFailedPixmap(QString::fromLatin1(MeetingResources::contactPicture));
     m_avatar->setUrl(address);
 }
 

@@ -1,4 +1,5 @@
 #include "meetingnotifywidget.h"
+#include "meetingresources.h"
 
 #include <guithread.h>
 #include <imagebutton.h>
@@ -20,7 +21,6 @@
 namespace {
 const char kProxyProperty[] = "ov.video.proxy.widget";
 const char kChairmanModeKey[] = "showChairmanMode";
-const char kRedPoint[] = ":res/Common/redpoint.png";
 constexpr int kMaxNotices = 9;
 constexpr int kTextUnderIcon = 3;
 constexpr int kClockMs = 1000;
@@ -36,14 +36,16 @@ NoticeDefaults noticeDefaults(int type)
 {
     switch (type) {
     case OvLayoutBanner::Notify_LocalRecording:
-        return {MeetingNotifyWidget::tr("本地录制 00:00:00"), QString::fromLatin1(kRedPoint), QString()};
+        return {MeetingNotifyWidget::tr("本地录制 00:00:00"),
+                QString::fromLatin1(MeetingResources::bannerRedPoint), QString()};
     case OvLayoutBanner::Notify_CloudRecording:
-        return {MeetingNotifyWidget::tr("云端录制 "), QString::fromLatin1(kRedPoint), QString()};
+        return {MeetingNotifyWidget::tr("云端录制 "), QString::fromLatin1(MeetingResources::bannerRedPoint),
+                QString()};
     case OvLayoutBanner::Notify_MainVenue:
         return {MeetingNotifyWidget::tr("主会场模式"), QString(), QString()};
     case OvLayoutBanner::Notify_ListenForbidden:
         return {MeetingNotifyWidget::tr("您已被主持人禁止收听"),
-                QStringLiteral(":res/meeting/volume_mute_speaker.png"), QString()};
+                QLatin1String(MeetingResources::bannerSpeakerMutedIcon), QString()};
     case OvLayoutBanner::Notify_ScreenLocked:
         return {MeetingNotifyWidget::tr("主屏已锁定"), QString(), MeetingNotifyWidget::tr(" 解锁 ")};
     default:
@@ -116,10 +118,10 @@ MeetingNotifyWidget::MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed)
     : OvLayoutBanner(parent)
     , m_noticeArea(new QWidget(this))
     , m_noticeLayout(new QVBoxLayout(m_noticeArea))
-    , m_pre(pageButton(QStringLiteral("bt_pre_page"), QStringLiteral(":/res/meeting/turning_page_pre.svg"),
+    , m_pre(pageButton(QStringLiteral("bt_pre_page"), QLatin1String(MeetingResources::bannerPreviousPageIcon),
                        this))
     , m_home(new QToolButton(this))
-    , m_next(pageButton(QStringLiteral("bt_next_page"), QStringLiteral(":/res/meeting/turning_page_next.png"),
+    , m_next(pageButton(QStringLiteral("bt_next_page"), QLatin1String(MeetingResources::bannerNextPageIcon),
                         this))
     , m_shareWidget(new QWidget(this))
     , m_statusIcon(new ImageButton(m_shareWidget))
@@ -141,8 +143,7 @@ MeetingNotifyWidget::MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed)
     OvResourceManager::registerResource(QStringLiteral("OvMeetingkit.rcc"));
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_TranslucentBackground);
-    setStyleSheet(
-        QString::fromUtf8(loadStyleSheet(QStringLiteral(":/stylesheet/style_meeting_notification.qss"))));
+    setStyleSheet(QString::fromUtf8(loadStyleSheet(QLatin1String(MeetingResources::notificationStyleSheet))));
 
     m_noticeArea->setObjectName(QStringLiteral("wgt_notice"));
     m_noticeLayout->setObjectName(QStringLiteral("noticeLayout"));
@@ -193,7 +194,7 @@ MeetingNotifyWidget::MeetingNotifyWidget(QWidget *parent, bool pagingSuppressed)
     m_shareButton->hide();
     m_statusLabel->hide();
     m_statusIcon->hide();
-    m_statusIcon->setIcon(QStringLiteral(":/res/Common/icon_success.svg"), false);
+    m_statusIcon->setIcon(QLatin1String(MeetingResources::bannerSuccessIcon), false);
     QSizePolicy keep = m_shareWidget->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     m_shareWidget->setSizePolicy(keep);
@@ -494,7 +495,7 @@ void MeetingNotifyWidget::setPageButtonStyle(int style)
     m_next->setToolButtonStyle(textUnderIcon ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
     m_next->setFixedSize(52, textUnderIcon ? 68 : 48);
     m_next->setStyleSheet(pageButtonSheet(textUnderIcon ? 14 : 5));
-    m_next->setIcon(QIcon(QStringLiteral(":/res/meeting/turning_page_next.png")));
+    m_next->setIcon(QIcon(QLatin1String(MeetingResources::bannerNextPageIcon)));
     m_next->setIconSize(QSize(24, 24));
     placeButtons();
 }
@@ -648,16 +649,18 @@ void MeetingNotifyWidget::onLocalRecordTimerEvent()
     m_localClock = m_localClock.addSecs(1);
     const QString label =
         QStringLiteral("%1 %2").arg(tr("本地录制"), m_localClock.toString(QStringLiteral("hh:mm:ss")));
-    const QString icon =
-        m_localClock.second() % 2 == 0 ? QString::fromLatin1(kRedPoint) : QStringLiteral(" ");
+    const QString icon = m_localClock.second() % 2 == 0
+                             ? QString::fromLatin1(MeetingResources::bannerRedPoint)
+                             : QStringLiteral(" ");
     updateNotice(Notify_LocalRecording, label, QString(), icon);
 }
 
 void MeetingNotifyWidget::onCloudRecordTimerEvent()
 {
     m_cloudClock = m_cloudClock.addSecs(1);
-    const QString icon =
-        m_cloudClock.second() % 2 == 0 ? QString::fromLatin1(kRedPoint) : QStringLiteral(" ");
+    const QString icon = m_cloudClock.second() % 2 == 0
+                             ? QString::fromLatin1(MeetingResources::bannerRedPoint)
+                             : QStringLiteral(" ");
     updateNotice(Notify_CloudRecording, cloudText(), QString(), icon);
 }
 

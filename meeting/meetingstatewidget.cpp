@@ -1,4 +1,5 @@
 #include "meetingstatewidget.h"
+#include "meetingresources.h"
 
 #include <avatorrotataanimationwidget.h>
 #include <cachekeys.h>
@@ -40,11 +41,11 @@ QPushButton *callButton(QWidget *parent, const char *name, const QString &text, 
     auto *button = statePageChild<QPushButton>(parent, name);
     button->setText(text);
     button->setAccessibleName(text);
-    QIcon states(QStringLiteral(":/res/meeting/%1.svg").arg(QLatin1String(icon)));
-    states.addFile(QStringLiteral(":/res/meeting/%1_hover.svg").arg(QLatin1String(icon)), QSize(),
-                   QIcon::Active);
-    states.addFile(QStringLiteral(":/res/meeting/%1_click.svg").arg(QLatin1String(icon)), QSize(),
-                   QIcon::Selected);
+    QIcon states(QLatin1String(MeetingResources::statePageButtonIcon).arg(QLatin1String(icon)));
+    states.addFile(QLatin1String(MeetingResources::statePageButtonHoverIcon).arg(QLatin1String(icon)),
+                   QSize(), QIcon::Active);
+    states.addFile(QLatin1String(MeetingResources::statePageButtonClickIcon).arg(QLatin1String(icon)),
+                   QSize(), QIcon::Selected);
     button->setIcon(states);
     button->setIconSize(QSize(56, 56));
     button->setStyleSheet(QStringLiteral("QPushButton{border:none; font-size:14px; color:white;}"));
@@ -208,8 +209,8 @@ void MeetingStateWidget::buildPasswordPage()
 void MeetingStateWidget::buildCallCenterPage()
 {
     m_pageCallCenter = statePageChild<QWidget>(m_stack, "page_ccc");
-    m_pageCallCenter->setStyleSheet(
-        QStringLiteral("QWidget{background-image: url(:/res/meeting/CCC_background.png);}"));
+    m_pageCallCenter->setStyleSheet(QStringLiteral("QWidget{background-image: url(%1);}")
+                                        .arg(QLatin1String(MeetingResources::callCentreBackground)));
     auto *box = statePageChild<QWidget>(m_pageCallCenter, "widget_ccc");
     m_callCenterLayout = new QVBoxLayout(box);
     m_callCenterLayout->setObjectName(QStringLiteral("verticalLayout_ccc"));
@@ -314,7 +315,7 @@ void MeetingStateWidget::setPage(int page)
         m_webView->show();
     } else if (page == WaitingRoom) {
         setStyleSheet(
-            QString::fromUtf8(loadStyleSheet(QStringLiteral(":/stylesheet/style_waitingroomwidget.qss"))));
+            QString::fromUtf8(loadStyleSheet(QLatin1String(MeetingResources::waitingRoomStyleSheet))));
         QSizePolicy policy = m_waitTimeRow->sizePolicy();
         policy.setRetainSizeWhenHidden(true);
         m_waitTimeRow->setSizePolicy(policy);
@@ -567,7 +568,7 @@ void MeetingStateWidget::setUnreadCount(int count)
     if (count >= 100) {
         m_badge->setText(QString());
         m_badge->setStyleSheet(QString());
-        m_badge->setPixmap(QPixmap(QStringLiteral(":/res/meeting/ellipsis.png")).scaled(24, 16));
+        m_badge->setPixmap(QPixmap(QLatin1String(MeetingResources::ellipsisBadge)).scaled(24, 16));
         m_badge->setFixedSize(24, 16);
     } else {
         const QString text = QString::number(count);

@@ -1,9 +1,11 @@
 #include "meetingwindow.h"
 
 #include "meetingnotifywidget.h"
+#include "meetingresources.h"
 #include "meetingstatewidget.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
+#include "meetingwindowhosts.h"
 
 #include <aifacemanager.h>
 #include <annotationhandler.h>
@@ -50,7 +52,6 @@
 #include <quickapplication.h>
 #include <recordmanager.h>
 #include <recordview.h>
-#include <sharescreen_suspendedwindow.h>
 #include <systemwidgethook.h>
 #include <translateadapator.h>
 #include <videocapturemanager.h>
@@ -82,17 +83,25 @@ constexpr OvFL::FramelessAttribute kMeetingWindowAttributes[] = {
 
 } // namespace
 
-MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, RookSdkAdaptor *adaptor)
+MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, const EngineMaker &makeEngine)
     : BaseFramelessWidget(parent)
     , OvAbsLayoutWindow(controller)
     , m_ui(new MeetingWindowForm)
 {
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint);
-    m_presenter = new MeetingWindowPresenter(adaptor, controller, this);
+    m_engine = makeEngine(this);
     m_closeAlert = new CloseMeetingAlert(nullptr);
 
     subscribeBusEvents();
     m_ui->setupUi(this);
+    m_devicesHost = std::make_unique<DevicesHost>(this);
+    m_devices = std::make_unique<MeetingDevices>(
+        m_devicesHost.get(), m_engine,
+        MeetingDeviceIndicators{m_ui->bt_net_level, m_ui->bt_lock, m_ui->bt_enhance_voice});
+    m_captionsHost = std::make_unique<CaptionsHost>(this);
+    m_captions = std::make_unique<MeetingCaptions>(m_captionsHost.get(), m_engine);
+    m_recordNoticesHost = std::make_unique<RecordNoticesHost>(this);
+    m_recordNotices = std::make_unique<MeetingRecordNotices>(m_recordNoticesHost.get());
     setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
     OvResourceManager::registerResource(QStringLiteral("OvMeetingkit.rcc"));
 
@@ -154,23 +163,23 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, Ro
         button->setFocusPolicy(Qt::ClickFocus);
 
     OvSystemInfo::setSystemRequiredFlags(OvSystemInfo::systemRequiredFlags() | OvSystemInfo::DisplayRequired);
-    OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_presenter->virtualBackgroundUsable());
+    OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_engine->virtualBackgroundUsable());
 
     m_captionHandler = new OvAICaptionHandler(this);
-    m_captionHandler->setEnglishSupported(m_presenter->englishCaptionsAllowed());
-    m_captionHandler->setLocalCallUri(m_presenter->localCallUri());
+    m_captionHandler->setEnglishSupported(m_engine->englishCaptionsAllowed());
+    m_captionHandler->setLocalCallUri(m_engine->localCallUri());
     _refreshAICaptionViewMargins();
     connect(m_captionHandler, &OvAICaptionHandler::captionLanguageChanged, this,
             &MeetingWindow::onCaptionLanguageChanged);
-    connect(m_captionHandler, &OvAICaptionHandler::sigCaptionLanguageRequest, m_presenter,
-            &MeetingWindowPresenter::setAICaptionLanguage);
-    m_presenter->connectEngineSignals(dataProvider()->windowMode() != OvMK::OvMeetingMode_ShareJoinMeeting);
-    m_presenter->connectBarSignals();
+    connect(m_captionHandler, &OvAICaptionHandler::sigCaptionLanguageRequest, this,
+            [this](int language) { m_engine->setAICaptionLanguage(language); });
+    m_engine->connectEngineSignals(dataProvider()->windowMode() != OvMK::OvMeetingMode_ShareJoinMeeting);
+    m_engine->connectBarSignals();
 
     m_ui->bottom_bar_holder->installEventFilter(this);
     connect(m_captionHandler, &OvAICaptionHandler::sigAITransMeetingNoteChanged, this,
             &MeetingWindow::onMeetingNoteChanged);
-    OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_presenter->virtualBackgroundUsable());
+    OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_engine->virtualBackgroundUsable());
     setupSharing();
 }
 
@@ -208,14 +217,10 @@ MeetingWindow::~MeetingWindow()
     releasePopup(m_audioModeDialog);
     releasePopup(m_moreMenu);
     // Bars, banner, captions, chat, live and recording hooks.
-    closeRecordFinishNotice();
+    m_recordNotices->closeFinishNotice();
     releasePopup(m_inviteLink);
     releasePopup(m_settingsPage);
-    releasePopup(m_historyCloseDialog);
-    if (m_historySubtitle) {
-        m_historySubtitle->forceClose();
-        delete m_historySubtitle;
-    }
+    m_captions->release();
 
     Translate::TransLateAdapator::instance()->reset();
     releasePopup(m_applyRequestDialog);
@@ -226,8 +231,8 @@ MeetingWindow::~MeetingWindow()
     m_meetingControlManager = nullptr;
 
     if (m_annotationStarted)
-        m_presenter->stopAnnotation();
-    m_presenter->releaseMeetingState();
+        m_engine->stopAnnotation();
+    m_engine->releaseMeetingState();
     OvAvatarCache::instance()->clear();
     AIFaceManager::instance()->lfdChecked(false);
     OvHookManager::instance()->uninstallHooks();
@@ -254,7 +259,7 @@ void MeetingWindow::applyWindowStyle()
     setFramelessAttribute(OvFL::Effect, m_translucent);
     BaseFramelessWidget::setTitleBar(m_ui->titlebar, false);
     setBackgroundColor(QColor(QStringLiteral("#101114")));
-    setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_meeting.qss"));
+    setFramelessStyleSheet(QLatin1String(MeetingResources::meetingStyleSheet));
 }
 
 void MeetingWindow::setupTitleBar()
@@ -268,7 +273,7 @@ void MeetingWindow::setupTitleBar()
         widget->setAttribute(Qt::WA_Hover);
         widget->installEventFilter(this);
     }
-    m_ui->bt_info_show->setIcon(QIcon(QStringLiteral(":/res/meeting/icon_info_normal.png")));
+    m_ui->bt_info_show->setIcon(QIcon(QLatin1String(MeetingResources::infoIcon)));
     // Hovering it opens the information itself: a tooltip would only cover it.
     m_ui->bt_info_show->setAccessibleName(tr("会议信息"));
     m_ui->bt_dark_watermark_show->hide();
@@ -338,8 +343,7 @@ void MeetingWindow::connectTitleBarAndStatePages()
     // One connection for every invitation: the handler reads the current one.
     connect(m_stateWidget, &MeetingStateWidget::sigInviateAccept, this,
             &MeetingWindow::acceptInvitationFromPage);
-    connect(m_presenter, &MeetingWindowPresenter::participantInfo, this, &MeetingWindow::onParticipantInfo);
-    m_presenter->connectStatePages(m_stateWidget);
+    m_engine->connectStatePages(m_stateWidget);
 }
 
 void MeetingWindow::setupMoreMenu()
@@ -362,13 +366,11 @@ void MeetingWindow::connectSignals()
             &MeetingWindow::onTranslationConfigResult);
     connect(IMManager::instance(), &IMManager::sigIMLoadHost, this, &MeetingWindow::onIMLoadHost);
     connect(m_muteRequestDialog, &MeetingMuteRequestDialog::sgUnmute, this, &MeetingWindow::onSgUnmuteAction);
-    connect(AudioManager::instance(), &AudioManager::sigDeviceChangedForMeeting, this,
-            &MeetingWindow::onDeviceChangedForMeeting);
     connect(AudioManager::instance(), &AudioManager::sigAudioDeviceChanged, this,
             &MeetingWindow::onAudioDeviceChanged);
     connect(VideoCaptureManager::instance(), &VideoCaptureManager::sigCameraListUpdated, this,
             &MeetingWindow::onCameraListChanged);
-    connectIndicators();
+    m_devices->connectIndicators();
 }
 
 void MeetingWindow::setupAnnotation()
@@ -409,18 +411,4 @@ bool MeetingWindow::event(QEvent *event)
     if (event->type() == QEvent::WinIdChange && !m_windowIdText.isEmpty())
         m_windowIdText = QByteArray::number(quint64(winId()));
     return BaseFramelessWidget::event(event);
-}
-
-void registerMeetingLayoutWindows(RookSdkAdaptor *adaptor)
-{
-    OvLayoutWindowMakers makers;
-    makers.suspendedWindow = [adaptor](IMeetingController *c) {
-        return new ShareScreen_SuspendedWindow(c, nullptr, suspendedWindowEngine(adaptor));
-    };
-    makers.dualWindowGroup = [](IMeetingController *c) { return new OvDualWindowGroup(c, nullptr); };
-    makers.meetingWindow = [adaptor](IMeetingController *c) {
-        return new MeetingWindow(c, nullptr, adaptor);
-    };
-    makers.speakerBar = [](IMeetingController *c) { return new OvSpeakerBar(c, nullptr); };
-    OvWindowController::setLayoutWindowMakers(makers);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "meetingdevices.h"
+#include "meetingwindowreports.h"
+
 #include <baseframelesswidget.h>
 #include <callcenterwebviewdelegate.h>
 #include <contenttoolmenudelegate.h>
@@ -21,12 +24,13 @@
 #include <QStringList>
 #include <QUrl>
 #include <QVariantMap>
+#include <QVector>
 
-#include <vector>
+#include <functional>
+#include <memory>
 
 class CloseMeetingAlert;
 class GroupHandler;
-class NetWorkDataShow;
 class OvBubbleWidget;
 class OvModifyNameDialog;
 class QFontMetrics;
@@ -43,7 +47,12 @@ class AudioModeDialog;
 class MeetingNotifyWidget;
 class MeetingSettings;
 class MeetingStateWidget;
-class MeetingWindowPresenter;
+class MeetingCaptions;
+class MeetingRecordNotices;
+class MeetingWindowEngine;
+struct ApplyRequestInfo;
+struct OvAICaptionRecord;
+struct OvBreakoutGroupNotice;
 class OvContainerWidget;
 class OvLayoutController;
 class OvMeetingViewController;
@@ -72,7 +81,6 @@ class TranslatePassView;
 namespace Translate {
 struct TranlationSource;
 }
-class recordFinishNotice;
 class ShareToolbar;
 class ShareItemFocusWidget;
 class OvShareSelectionWidget;
@@ -130,8 +138,6 @@ struct MeetingTitle
 MeetingTitle composeMeetingTitle(const MeetingTitleInput &input, const QFontMetrics &metrics);
 // The banner's request-to-speak notice: the newest requester (elided), the count when several, "申请发言".
 QString speakRequestNotice(const QString &newestName, int pending, const QString &language);
-// The network indicator shows levels 1 to 4; anything else counts as 4.
-int networkIndicatorLevel(int level);
 
 // The in-call window, one per meeting, built hidden by the window controller and wired completely by its
 // constructor: title bar, video area with the call-state pages and the notice banner, prompts and the
@@ -150,13 +156,14 @@ class MeetingWindow : public BaseFramelessWidget,
                       public RecordViewHandler
 {
     Q_OBJECT
-    friend class MeetingWindowPresenter;
     friend struct MeetingWindowTestAccess;
     friend struct MeetingWindowBarsAccess;
     friend struct MeetingWindowShareTestAccess;
 
 public:
-    MeetingWindow(IMeetingController *controller, QWidget *parent, RookSdkAdaptor *adaptor);
+    // Makes the window's engine, given the window whose report slots it feeds; called once, first.
+    using EngineMaker = std::function<MeetingWindowEngine *(MeetingWindow *)>;
+    MeetingWindow(IMeetingController *controller, QWidget *parent, const EngineMaker &makeEngine);
     ~MeetingWindow() override;
 
     // Layout-window operations.
@@ -221,7 +228,7 @@ public:
     // Tests record the privacy pages the window asks for; null restores the logging opener.
     static void setSystemSettingsOpener(ISystemSettingsOpener *opener);
     // The monotonic milliseconds the network icon's double click is measured with; null restores it.
-    using Clock = qint64 (*)();
+    using Clock = MeetingDevices::Clock;
     static void setClickClock(Clock clock);
 
     // Hoster overrides.
@@ -260,49 +267,53 @@ public slots:
 
     // Engine reports, through the presenter.
     void onCallError(int error);
-    void onRosterChanged(const RookSDK::OvRosterInfo &info);
+    void onRosterChanged();
     void onAppWindowCaptureState(bool isClosed, bool isOccluded, bool isPaused);
     void onAppWindowCaptureState_NoExternalScreen(bool isClosed, bool isOccluded, bool isPaused);
-    void onVideoStateChanged(RookSDK::OvVideoStatus status);
+    void onVideoStateChanged(int status);
     void onNetworkIndicatorLevel(int level);
-    void onKickOut(RookSDK::OvKickOutReason reason);
-    void onContentStateChagend(RookSDK::OvContentState state);
-    void onWhiteboardStart(const RookSDK::OvWhiteBoardInfo &info);
+    void onKickOut();
+    void onContentStateChagend(int state);
+    void onWhiteboardStart(const QString &title, const QString &ownerUri);
     void onWhiteboardStop();
     void onAnnotationStart();
     void onAnnotationStop();
-    void onSRecordErrorRecvdata(const RookSDK::OvBaseResult &result);
+    void onSRecordErrorRecvdata(int code);
     void onLiveStateChanged(int callIndex, bool isStart, const QString &uri, const QString &callUri);
     void onNotifyBtnClicked(int type);
-    void onInformationResult(int callIndex, const RookSDK::OvApplySpeakInfo &info);
+    void onInformationResult(int callIndex, const ApplyRequestInfo &request);
     void onTranslateStateChanged(const Translate::TranlationSource &translation, bool isTranslator);
     void onTranslationConfigResult(bool success);
     void onIMLoadHost();
-    void onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &infos);
+    void onInOutReminder(const QVector<MeetingInOut> &entries);
     void onHostOrCochairResult(bool isHost, bool second);
     void onSgUnmuteAction(const QVariantMap &info);
-    void onMeetingControlMuteResult(const RookSDK::OvBaseResult &result);
+    void onMeetingControlMuteResult(int code);
     void onMeetingControlNameChangable(const QString &meetingId, bool isChangable);
-    void onModifyUserNameInMeetingResult(const RookSDK::OvBaseResult &result);
+    void onModifyUserNameInMeetingResult(int code);
     void onGetMeetingControlConfigResult(int code);
-    void onDeviceChangedForMeeting(RookSDK::OvMediaDevType devType, RookSDK::OvMediaDevInfo devInfo,
-                                   RookSDK::OvArray<RookSDK::OvMediaDevInfo> &devs);
+    // The system switched a device of type devType (1 the microphone); deviceCount devices of the type
+    // remain.
+    void onDeviceChangedForMeeting(int devType, const QString &devName, const QString &devId,
+                                   int deviceCount);
     void onAudioDeviceChanged();
-    void onUserInfoByNumber(const RookSDK::OvCallUserInfo &result);
+    void onUserInfoByNumber(const MeetingUserInfo &result);
     void onGetSensitiveWords(const QStringList &words);
     void onEndConlictMeeting(int code);
-    void onQueryMeetingConlictInfo(const RookSDK::OvMeetingConlictInfo &info);
+    void onQueryMeetingConlictInfo(const MeetingConflictInfo &info);
     void onMeetingControlEnableSort(const QString &text);
     void onMeetingControlMuteChange(const QString &operation);
-    void onSyncMuteStatus(int callIndex, const std::vector<RookSDK::OvSyncMuteStatus> &statuses);
-    void meetingControlVideoMuteAction(const RookSDK::OvMeetingControlMuteChangeParam &operation);
+    void onSyncMuteStatus(int callIndex, const QVector<MeetingMuteStatus> &statuses);
+    void meetingControlVideoMuteAction(const MeetingCameraOrder &operation);
     void onHowlingDetected(bool detected);
     void on_sigMeetingInvitedPermission(bool isPermission);
-    void onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &captionInfo);
-    void onAITransMeetingNoteChanged(const RookSDK::OvAIMeetingNoteStatusInfo &statusInfo);
+    // text is what the transcription page is sent; record what the caption view shows.
+    void onAICaptionInfoChanged(const QString &text, const OvAICaptionRecord &record);
+    void onAITransMeetingNoteChanged(const QString &statusText, const QString &noticeText,
+                                     const QString &targetUri);
     void onCameraListChanged();
-    void onConfCaptionChanged(const RookSDK::OvConfCaption &notify);
-    void onDeviceError(const RookSDK::OvMediaDevErrorParam &param);
+    void onConfCaptionChanged(const MeetingConfCaption &notify);
+    void onDeviceError(const MeetingDeviceError &param);
     void onCaptionLanguageChanged();
     void _onRefreshAISubtitleView(bool support);
     void onMeetingNoteChanged();
@@ -315,6 +326,19 @@ public slots:
     void onOutgoingHangup();
     void onParticipantInfo(const QString &callUri, const QString &displayName, const QString &pictureUrl,
                            const QString &deviceType);
+    // The speaker volume changed (type 0 is the speaker), for the howling guard.
+    void onSpeakerVolumeChanged(int audioType);
+    void onConfMgmtChanged(bool disableContent, bool disableWhiteboard);
+    void onCloudRecordResponse(int state);
+    void onContentShareCount(int count);
+    void onAppArea(int x, int y, int width, int height);
+    void onContentLiveEnabled(bool enable);
+    // named: the management record names a breakout group, described by notice.
+    void onBreakoutGroups(bool named, const OvBreakoutGroupNotice &notice);
+    // The frame's caption reads the member summary after the kit has stored it.
+    void onShareMembersChanged();
+    // The connected call's meeting, which the breakout groups belong to.
+    void onGroupCallIds(const QString &meetingId, const QString &number);
 
     // Bars, banner, captions, chat, live and recording hooks.
     int getFeccOri();
@@ -420,33 +444,9 @@ private:
     void refreshRecordButton();
 
     // Local devices: follow-ups, errors, the howling guard and the title-bar indicators.
-    void _applyMicState(bool muted);
-    void _applyCameraState(bool cameraOff);
-    void updateCameraBtnState(bool isMute);
-    void turnCameraOff();
-    bool settingsWindowVisible() const;
-    void onSpeakerVolumeChanged(int audioType);
-    void unmuteAfterHowling();
-    void restartHowlingState();
-    void recoverFromHowling();
-    void onNetworkIconClicked();
-    void onCloseNetWorkDataShow();
-    void onLockHovered(bool hovered);
-    void _enhanceVoiceBtnVisible();
-    void applyVoiceEnhancement(bool on);
-    void onEnhanceVoiceClicked();
-    void showEnhanceVoiceBubble(bool show);
-    void connectIndicators();
-    static constexpr qint64 kDoubleClickMs = 1000;
-    int m_savedSpeakerVolume = 0;
-    bool m_micMutedByHowling = false;
-    bool m_howlingActive = false;
-    NetWorkDataShow *m_statistics = nullptr;
-    bool m_statisticsOpen = false;
-    int m_netClicks = 0;
-    qint64 m_firstClickMs = 0;
-    OvBubbleWidget *m_lockBubble = nullptr;
-    OvBubbleWidget *m_enhanceBubble = nullptr;
+    class DevicesHost;
+    std::unique_ptr<DevicesHost> m_devicesHost;
+    std::unique_ptr<MeetingDevices> m_devices;
     void fillCallingPage(const QString &avatarUrl, const QString &placeholder, const QString &displayName);
 
     // Host control: waiting room, conflicts, host orders, requests to speak, roles, title and renaming.
@@ -506,7 +506,7 @@ private:
     void onDualDisplayChanged();
 
     MeetingWindowForm *m_ui;
-    MeetingWindowPresenter *m_presenter = nullptr;
+    MeetingWindowEngine *m_engine = nullptr;
     RecordView *m_recordView = nullptr;
     MeetingStateWidget *m_stateWidget = nullptr;
     FrameLayout *m_videoLayout = nullptr;
@@ -541,7 +541,6 @@ private:
     bool m_switchingMeeting = false;
     bool m_finishing = false;
     bool m_invitedPermission = false;
-    int m_networkLevel = 4;
 
     bool m_windowMinimized = false;
     bool m_enteringFullScreen = false;
@@ -576,16 +575,12 @@ private:
     QPointer<QScreen> m_watchedScreen;
 
     // Bars, banner, captions, chat, live and recording hooks.
-    struct SubtitleState
-    {
-        bool shown = false;
-        QString text;
-        int position = 2;
-        bool scroll = false;
-        int size = 2;
-        QColor textColour = Qt::white;
-        QColor backgroundColour = QColor(0, 0, 0, 127);
-    };
+    class CaptionsHost;
+    std::unique_ptr<CaptionsHost> m_captionsHost;
+    std::unique_ptr<MeetingCaptions> m_captions;
+    class RecordNoticesHost;
+    std::unique_ptr<RecordNoticesHost> m_recordNoticesHost;
+    std::unique_ptr<MeetingRecordNotices> m_recordNotices;
     void _createBottomToolbar();
     void _setBottomBarFloating(bool floating);
     void placeFloatingBottomBar();
@@ -602,25 +597,16 @@ private:
     QWidget *videoAreaOrWindow();
     void afterBottomBarChange();
     void setRecordVisilbe();
-    void showRecordFinishNotice(const QString &text);
-    void closeRecordFinishNotice();
     void applyRecordButtonState(const QString &state);
     void refreshToolBarPolicy(bool keepShown);
     void refreshChatBadge();
     void _publishBubblePos(QWidget *area, int buttonType, int bubbleType);
     void _placeMeetingBubble(bool deferred);
     void _setupLiveMode(const QString &liveUrl);
-    void ensureSubtitleBar();
-    void applySubtitle();
-    void keepVideoClearOfSubtitle();
     void _refreshAICaptionBtnState();
     void _refreshAICaptionViewAnchor();
     void _refreshAICaptionViewMargins();
     void onCaptionToolbarButton(int type);
-    void _toggleTranscriptionPage();
-    void onSubHistorySubtitle();
-    void onCloseHistorySubtitle();
-    void closeTranscriptionPage();
     void _showTranslationDialog();
     void onCloseTranslationDialog();
     void onTranslatorSureConfig(const Translate::TranlationSource &translation);
@@ -628,7 +614,6 @@ private:
     void releaseTranslationWindows();
     void refreshTranslationDialogIfShown();
     void _refreshTranscriptionOffer();
-    void onContentShareCount(int count);
     void showContentShareBubble(int count);
     OvMeetingBubbleView *meetingBubble();
 
@@ -638,21 +623,11 @@ private:
     OvSettingsPage *m_settingsPage = nullptr;
     InviteLink *m_inviteLink = nullptr;
     RookSDK::OvVideoStreamInfo m_dtmfTarget;
-    QPointer<recordFinishNotice> m_recordFinishNotice;
-    QTimer *m_recordNoticeTimer = nullptr;
     QString m_recordButtonState;
     QPushButton *m_liveExitButton = nullptr;
     SideBarWindow *m_sidePanel = nullptr;
     OvMeetingBubbleView *m_meetingBubble = nullptr;
     bool m_meetingBubbleShowsShares = false;
-    SubtitleBar *m_subtitleBar = nullptr;
-    SubtitleState m_subtitle;
-    QString m_lastCaptionText;
-    HistorySubtitleWidget *m_historySubtitle = nullptr;
-    OvDialog *m_historyCloseDialog = nullptr;
-    bool m_pageSubscribed = false;
-    bool m_neverAskHistoryClose = false;
-    qint64 m_firstOpenTime = 0;
     TranslationDialog *m_translationDialog = nullptr;
     TranslatorDialog *m_translatorDialog = nullptr;
     TranslatePassView *m_translatePassView = nullptr;
@@ -693,7 +668,7 @@ private:
     void handleDualShareMainWindowPos();
     void moveToShareTargetScreen();
     void centreOnShareTargetScreen();
-    void startWhiteboardShare(const RookSDK::OvWhiteBoardInfo &info, bool startedHere);
+    void startWhiteboardShare(const QString &title, const QString &ownerUri, bool startedHere);
     void onRecvCloseWhiteboardflag();
     void closeWhiteboardFromWindow();
     void onPushAnnotation();
@@ -702,7 +677,6 @@ private:
     void requestAnnotationSave();
     void onAnnotationSaveFolder(const QString &path);
     void onAnnotationToolbarAction(int action);
-    void onAppArea(int x, int y, int width, int height);
     void updateAnnotationCursor();
     void openContentToolMenu();
     void bindFrameAnnotation(bool screenFound);
@@ -754,7 +728,8 @@ private:
     void wireMoreMenu();
 };
 
-// Hands the kit the makers of the four layout windows; the meeting window reaches the engine through adaptor.
+// Hands the kit the makers of the four layout windows; the meeting window reaches the engine through its
+// presenter on adaptor.
 void registerMeetingLayoutWindows(RookSdkAdaptor *adaptor);
 
 // The toast for the administrator's interpretation-channel assignment in the given interface language.

@@ -1,9 +1,11 @@
 // The bottom toolbar's place in the meeting window: docked or floating over the video, auto-hidden,
 // its clicks, pop-ups above its buttons and the small services the "more" menu asks for.
+#include "meetingcaptions.h"
 #include "meetingnotifywidget.h"
+#include "meetingrecordnotices.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 #include "subtitlebar.h"
 
 #include <applyrequesetdetaildialog.h>
@@ -186,7 +188,7 @@ void MeetingWindow::onToolBarButtonClicked(int type)
             onCaptionToolbarButton(type);
             break;
         case OvToolBarButtonTypeHistorySubtitle:
-            _toggleTranscriptionPage();
+            m_captions->toggleTranscriptionPage();
             break;
         case OvToolBarButtonTypeInvited:
             _showInviteLink();
@@ -223,7 +225,7 @@ void MeetingWindow::leaveFromToolbar()
     m_userClosing = false;
     OvCache::instance()->set(QStringLiteral("user hangup"), cacheKeyMeetingResumeEndReason());
     releasePopup(m_inviteLink);
-    closeRecordFinishNotice();
+    m_recordNotices->closeFinishNotice();
     // A group admin is asked first; the answer comes back through the group handler.
     if (!groupAllowsLeaving())
         return;
@@ -352,8 +354,8 @@ void MeetingWindow::_setBottomBarVisible(bool visible)
 
 void MeetingWindow::afterBottomBarChange()
 {
-    if (m_subtitleBar && m_subtitleBar->isVisible())
-        QTimer::singleShot(0, this, &MeetingWindow::applySubtitle);
+    if (m_captions->subtitleBar() && m_captions->subtitleBar()->isVisible())
+        QTimer::singleShot(0, this, [this] { m_captions->applySubtitle(); });
     else
         _refreshAICaptionViewAnchor();
 }
@@ -375,7 +377,7 @@ void MeetingWindow::_onWindowStateChanged()
     if (OvToolBar *bar = m_toolBarController->bar())
         bar->refreshButton(OvToolBarButtonTypeFullScreen);
     _refreshAICaptionViewMargins();
-    applySubtitle();
+    m_captions->applySubtitle();
 }
 
 void MeetingWindow::_placeAboveToolbarButton(QWidget *popup, int buttonType)
@@ -415,6 +417,11 @@ void MeetingWindow::_refreshMoreMenuItems()
     m_moreMenu->setItemEnabled(7, m_requestListEnabled && dataProvider()->callInfo().callMode != 6);
 }
 
+void MeetingWindow::onConfMgmtChanged(bool disableContent, bool disableWhiteboard)
+{
+    m_toolBarController->onConfMgmtChanged(disableContent, disableWhiteboard);
+}
+
 void MeetingWindow::on_sigClientConfigResult(const RookSDK::OvClientConfigResult &result)
 {
     m_requestListEnabled = result.enterpriseConfig.requestListEnabled;
@@ -426,7 +433,7 @@ RemoteCameraTarget MeetingWindow::remoteCameraTarget()
     RemoteCameraTarget target;
     target.capability = getFeccOri();
     const QString callUri = QString::fromUtf8(m_dtmfTarget.callUri.c_str());
-    target.callUri = callUri.isEmpty() ? m_presenter->localCallUri() : callUri;
+    target.callUri = callUri.isEmpty() ? m_engine->localCallUri() : callUri;
     target.parent = m_notifyWidget;
     target.participantId = participantIdOf(m_dtmfTarget);
     const QRect g = geometry();
@@ -453,7 +460,7 @@ void MeetingWindow::onDtmfDialogKeyChanged(const QString &key)
     if (first.callUri.empty())
         return;
     m_dtmfTarget = first;
-    m_presenter->dialDtmf(QString::fromUtf8(first.callUri.c_str()), key);
+    m_engine->dialDtmf(QString::fromUtf8(first.callUri.c_str()), key);
 }
 
 void MeetingWindow::showAudioDialog()

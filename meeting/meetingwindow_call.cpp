@@ -4,8 +4,8 @@
 #include "meetingnotifywidget.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 
 #include <annotationhandler.h>
 #include <applanguage.h>
@@ -123,14 +123,14 @@ MeetingFailureRoad meetingFailureRoad(int sdkError, const QString &reason)
 
 void MeetingWindow::startPlayAudioRing(const QString &path, bool loop)
 {
-    m_presenter->startPlayWavFile(path, loop);
+    m_engine->startPlayWavFile(path, loop);
     const QByteArray text = path.toUtf8();
     logMessage("UI", 2, "%s %s", "MeetingWindow::startPlayAudioRing", text.constData());
 }
 
 void MeetingWindow::stopPlayAudioRing()
 {
-    m_presenter->stopPlayWavFile();
+    m_engine->stopPlayWavFile();
     logMessage("UI", 2, "%s", "MeetingWindow::stopPlayAudioRing");
 }
 
@@ -183,7 +183,7 @@ void MeetingWindow::_handleCallInvited()
         m_invitedDialog->move(area.center() - m_invitedDialog->rect().center());
         m_invitedDialog->show();
     }
-    m_presenter->queryParticipantInfo(callUri);
+    m_engine->queryParticipantInfo(callUri);
 }
 
 void MeetingWindow::acceptInvitationFromPage()
@@ -232,13 +232,12 @@ void MeetingWindow::fillCallingPage(const QString &avatarUrl, const QString &pla
     m_stateWidget->setCalleeName(name);
 }
 
-void MeetingWindow::onUserInfoByNumber(const RookSDK::OvCallUserInfo &result)
+void MeetingWindow::onUserInfoByNumber(const MeetingUserInfo &result)
 {
-    mustBeOnGuiThread("MeetingWindow::onUserInfoByNumber");
-    const QString number = callText(result.number);
-    const QString name = callText(result.displayName);
-    const QString avatar = callText(result.avatarUrl);
-    const QString numberType = callText(result.numberType);
+    const QString &number = result.number;
+    const QString &name = result.displayName;
+    const QString &avatar = result.avatarUrl;
+    const QString &numberType = result.numberType;
     const QString placeholder = OvAvatarCache::placeholderAvatarPath(numberType);
     const QByteArray numberText = number.toUtf8();
     const QByteArray avatarText = avatar.toUtf8();
@@ -259,10 +258,10 @@ void MeetingWindow::onUserInfoByNumber(const RookSDK::OvCallUserInfo &result)
         return;
     // A point-to-point call shows the local camera while it rings.
     if (dataProvider()->localVideoInfo().vm) {
-        m_presenter->stopCamera();
+        m_engine->stopCamera();
         m_toolBarController->setCameraState(true);
     } else {
-        m_presenter->startCamera();
+        m_engine->startCamera();
         m_toolBarController->setCameraState(false);
     }
 }
@@ -351,7 +350,7 @@ void MeetingWindow::_handleCallStateConnected()
     m_schemeAccepted = false;
     m_stateWidget->setStyleSheet(QString());
     putStatePagesIntoVideoArea();
-    const QPair<QString, bool> rename = m_presenter->modifyNameInfo();
+    const QPair<QString, bool> rename = m_engine->modifyNameInfo();
     onMeetingControlNameChangable(rename.first, rename.second);
     const RookSDK::OvCallStateInfo state = record.state;
     QTimer::singleShot(kConnectedFollowUpMs, this, [this, onHold = state.onHold] {
@@ -379,7 +378,7 @@ void MeetingWindow::_handleCallStateConnected()
     m_joinSoundArmed = true;
     _refreshAudioDumper();
     _refreshTitleAndInfo();
-    _enhanceVoiceBtnVisible();
+    m_devices->refreshEnhanceVoiceButton();
 
     OvLocalVideoInfo local = dataProvider()->localVideoInfo();
     int microphoneToastDelay = 200;
@@ -389,7 +388,7 @@ void MeetingWindow::_handleCallStateConnected()
         local.vm = true;
         local.audioOnly = false;
         controller->videoOperation(local, 2);
-        _applyCameraState(true);
+        m_devices->applyCameraState(true);
         microphoneToastDelay = 2000;
     }
     if (!local.audioMuted && !local.withAudioMute && AudioManager::instance()->deviceList(1).isEmpty()) {
@@ -403,11 +402,11 @@ void MeetingWindow::_setupChat(bool onHold)
 {
     const OvMeetingCallInfo call = dataProvider()->callInfo();
     QVariantMap info;
-    info.insert(QStringLiteral("url"), m_presenter->chatPageUrl());
+    info.insert(QStringLiteral("url"), m_engine->chatPageUrl());
     info.insert(QStringLiteral("isHost"),
-                m_presenter->isMyMeetingRoom(call.number) ? QStringLiteral("true") : QStringLiteral("false"));
+                m_engine->isMyMeetingRoom(call.number) ? QStringLiteral("true") : QStringLiteral("false"));
     info.insert(QStringLiteral("isHold"), onHold ? QStringLiteral("true") : QStringLiteral("false"));
-    info.insert(QStringLiteral("id"), QStringLiteral("windows:%1").arg(m_presenter->accountNumber()));
+    info.insert(QStringLiteral("id"), QStringLiteral("windows:%1").arg(m_engine->accountNumber()));
     info.insert(QStringLiteral("meetingNumber"), call.number);
     info.insert(QStringLiteral("meetingId"), call.meetingId);
     info.insert(QStringLiteral("mpvc"), call.mpvc);
@@ -426,7 +425,7 @@ void MeetingWindow::_refreshAudioDumper()
         folder.removeRecursively();
     if (m_audioDumpsRequested) {
         QDir().mkpath(dumpDir());
-        m_presenter->enableAudioDumps(dumpDir());
+        m_engine->enableAudioDumps(dumpDir());
     }
 }
 
@@ -434,7 +433,7 @@ void MeetingWindow::requestAudioDiagnostic()
 {
     m_audioDumpsRequested = true;
     QDir().mkpath(dumpDir());
-    m_presenter->enableAudioDumps(dumpDir());
+    m_engine->enableAudioDumps(dumpDir());
     showToastOverBanner(tr("回声数据已收集 将在通话结束后自动上传"));
     controller->endMeetingUploadLog();
 }
@@ -465,14 +464,14 @@ void MeetingWindow::_handleCallStateDisconnected()
         m_endReason = reason;
         if (reason.contains(QLatin1String("CCC")))
             m_stateWidget->setStyleSheet(QStringLiteral("QWidget{background:black}"));
-        m_presenter->stopCameraAndPreview();
+        m_engine->stopCameraAndPreview();
     }
     switch (road) {
     case MeetingFailureRoad::Password:
         runPasswordRoad(state.sdkError);
         break;
     case MeetingFailureRoad::Refused:
-        m_presenter->stopCamera();
+        m_engine->stopCamera();
         m_stateWidget->setPage(MeetingStateWidget::None);
         showFailureToast(ErrorCodeHelper::instance()->callResponseDescription(state.sdkError, reason));
         QTimer::singleShot(kFailureEndDelayMs, this, &MeetingWindow::singleShotSlot);
@@ -482,7 +481,7 @@ void MeetingWindow::_handleCallStateDisconnected()
         m_stateWidget->setPage(MeetingStateWidget::None);
         break;
     case MeetingFailureRoad::Conflict:
-        m_presenter->queryMeetingConflictInfo();
+        m_engine->queryMeetingConflictInfo();
         break;
     case MeetingFailureRoad::NotStarted:
         m_dialogFactory->showDialog(MeetingNotStarted, this);
@@ -571,7 +570,7 @@ void MeetingWindow::onDialogClicked(DialogStyle style, int sign)
         break;
     case HowlingDetected:
         if (sign == 1)
-            recoverFromHowling();
+            m_devices->recoverFromHowling();
         break;
     case HostBroadcastRequired:
         onWaitingRoomCheckBtnClicked();
@@ -635,8 +634,8 @@ void MeetingWindow::onOutgoingHangup()
 {
     m_finishing = true;
     stopPlayAudioRing();
-    m_presenter->stopCameraAndPreview();
-    m_presenter->hangUp();
+    m_engine->stopCameraAndPreview();
+    m_engine->hangUp();
     _endMeeting(QStringLiteral("STATE:200"));
 }
 
@@ -697,7 +696,7 @@ void MeetingWindow::_leaveMeeting(bool withPrompt)
         m_closeAlert->setFixedHeight(kLeavePromptHeightEnglish);
     int form = 0;
     if (!m_userClosing && dataProvider()->isHostOrOwnRoom(false) && participants >= 2)
-        form = m_presenter->isMyMeetingRoom(call.number) ? 1 : 2;
+        form = m_engine->isMyMeetingRoom(call.number) ? 1 : 2;
     m_closeAlert->showWithType(form, [this](int result) {
         if (result == 1 || result == 2)
             confirmLeaveWhileRecording(result == 2);
@@ -720,24 +719,24 @@ void MeetingWindow::confirmLeaveWhileRecording(bool endForAll)
 void MeetingWindow::_realCloseMeeting(bool endForAll)
 {
     stopPlayAudioRing();
-    m_presenter->rejectCall();
+    m_engine->rejectCall();
     m_videoContainer->clearCells();
     m_finishing = true;
     OvCache::instance()->set(m_liveMode ? QStringLiteral("STATE:200") : QStringLiteral("from close dialog"),
                              cacheKeyMeetingResumeEndReason());
-    m_presenter->stopCameraAndPreview();
+    m_engine->stopCameraAndPreview();
     const OvMeetingCallInfo call = dataProvider()->callInfo();
     if (endForAll)
-        m_presenter->endMeetingForAll(call.number, call.meetingId);
+        m_engine->endMeetingForAll(call.number, call.meetingId);
     else
-        m_presenter->hangUp();
+        m_engine->hangUp();
     setMouseTracking(false);
     if (m_liveMode)
         controller->closeLive();
     _endMeeting(QStringLiteral("STATE:200"));
 }
 
-void MeetingWindow::onKickOut(RookSDK::OvKickOutReason)
+void MeetingWindow::onKickOut()
 {
     onCloseShare(2);
 }
@@ -885,11 +884,11 @@ void MeetingWindow::_handleLocalMediaState()
     if (side == 0 || side == 1 || side == 3 || side == 4) {
         // While connected the engine's own microphone state is the truth; only a difference is news.
         const bool connected = data->callStateInfo().state.callState == 0;
-        if (!connected || bool(local.audioMuted) != m_presenter->isMicMuted())
-            _applyMicState(local.audioMuted);
+        if (!connected || bool(local.audioMuted) != m_engine->isMicMuted())
+            m_devices->applyMicState(local.audioMuted);
     }
     if (side == 0 || side == 2 || side == 3 || side == 5)
-        _applyCameraState(local.vm);
+        m_devices->applyCameraState(local.vm);
 }
 
 void MeetingWindow::onTimerEvent()
@@ -908,9 +907,9 @@ void MeetingWindow::onTimerEvent()
         m_moreMenu->setItemEnabled(2, dataProvider()->windowDisplayState().byte1);
 }
 
-void MeetingWindow::onVideoStateChanged(RookSDK::OvVideoStatus status)
+void MeetingWindow::onVideoStateChanged(int status)
 {
-    const int value = int(status);
+    const int value = status;
     if (value == 0)
         m_notifyWidget->setNetworkNotice(QString());
     else if (value == 1)
@@ -966,7 +965,7 @@ void MeetingWindow::callCenterPageShown()
 QString MeetingWindow::getCallUri() const
 {
     const QString own = callText(m_mainStream.callUri);
-    return !own.isEmpty() ? own : m_presenter->localCallUri();
+    return !own.isEmpty() ? own : m_engine->localCallUri();
 }
 
 void MeetingWindow::sendLayoutEvent(int event)

@@ -1,25 +1,19 @@
 // AI captions and the host's subtitle over the video of the meeting window.
+#include "meetingcaptions.h"
 #include "meetingnotifywidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
-#include "subtitlebar.h"
 
-#include <cachekeys.h>
 #include <grouphandler.h>
 #include <guithread.h>
-#include <historysubtitlewidget.h>
 #include <logging.h>
 #include <meetingsettings.h>
 #include <ovaicaptionhandler.h>
-#include <ovcache.h>
-#include <ovdialog.h>
 #include <ovmeetingdataprovider.h>
-#include <ovstatisticsmanager.h>
 #include <ovtoast.h>
 #include <ovtoolbarbuttontype.h>
 #include <ovtoolbarcontroller.h>
-#include <ovvideocontainerwidget.h>
 #include <translateadapator.h>
 #include <translatepassview.h>
 #include <translationdialog.h>
@@ -27,20 +21,12 @@
 
 #include <applanguage.h>
 
-#include <QDateTime>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
 
 constexpr int kTranslationRefreshDelayMs = 500;
 constexpr int kPassViewBottomGap = 76;
-
-QString utf8Text(const RookSDK::OvString &text)
-{
-    return QString::fromUtf8(text.c_str(), int(text.size()));
-}
 
 bool isInterpreter(const Translate::TranlationSource &translation)
 {
@@ -66,7 +52,6 @@ QString translationAssignmentText(const Translate::TranlationSource &translation
 
 void MeetingWindow::_onRefreshAISubtitleView(bool visible)
 {
-    mustBeOnGuiThread("MeetingWindow::_onRefreshAISubtitleView");
     m_toolBarController->setAICaptionAvailable(visible);
     _refreshAICaptionBtnState();
     _refreshTranscriptionOffer();
@@ -113,8 +98,7 @@ void MeetingWindow::onCaptionToolbarButton(int type)
             return;
         }
         m_toolBarController->toggleAICaption();
-        if (m_firstOpenTime == 0)
-            m_firstOpenTime = QDateTime::currentMSecsSinceEpoch();
+        m_captions->noteFirstOpen();
         m_captionHandler->attachCaptionView(videoAreaOrWindow(), m_ui->bottom_bar_holder,
                                             m_toolBarController->isAICaptionOn());
         m_captionHandler->stackCaptionUnder(m_notifyWidget);
@@ -130,8 +114,8 @@ void MeetingWindow::_refreshAICaptionViewAnchor()
 {
     if (!m_captionHandler || !m_captionHandler->isCaptionOn())
         return;
-    if (m_subtitleBar && m_subtitleBar->isVisible() && m_subtitle.position == 2)
-        m_captionHandler->setCaptionContainer(m_subtitleBar);
+    if (m_captions->subtitleAtBottom())
+        m_captionHandler->setCaptionContainer(m_captions->subtitleBar());
     else if (m_ui->bottom_bar_holder->isVisible() || m_ui->bottom_bar->isVisible())
         m_captionHandler->setCaptionContainer(m_ui->bottom_bar_holder);
     else
@@ -146,192 +130,25 @@ void MeetingWindow::_refreshAICaptionViewMargins()
     m_captionHandler->setCaptionGeometry(margins.left(), margins.top(), margins.right(), margins.bottom());
 }
 
-void MeetingWindow::onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &captionInfo)
+void MeetingWindow::onAICaptionInfoChanged(const QString &text, const OvAICaptionRecord &record)
 {
-    mustBeOnGuiThread("MeetingWindow::onAICaptionInfoChanged");
-    m_lastCaptionText = utf8Text(captionInfo.text);
-    OvAICaptionRecord record;
-    record.content = utf8Text(captionInfo.content);
-    record.translation = utf8Text(captionInfo.translation);
-    record.contentLanguage = captionInfo.contentLanguage;
-    record.translationLanguage = captionInfo.translationLanguage;
-    record.speakerName = utf8Text(captionInfo.speakerName);
-    record.speakerId = utf8Text(captionInfo.speakerId);
-    m_captionHandler->onAICaptionInfoChanged(record);
-    if (m_pageSubscribed && m_historySubtitle)
-        m_historySubtitle->sendMessage(m_lastCaptionText);
+    m_captions->onAICaptionInfoChanged(text, record);
 }
 
-void MeetingWindow::onAITransMeetingNoteChanged(const RookSDK::OvAIMeetingNoteStatusInfo &statusInfo)
+void MeetingWindow::onAITransMeetingNoteChanged(const QString &statusText, const QString &noticeText,
+                                                const QString &targetUri)
 {
-    mustBeOnGuiThread("MeetingWindow::onAITransMeetingNoteChanged");
-    m_captionHandler->onAITransMeetingNoteChanged(
-        utf8Text(statusInfo.statusText), utf8Text(statusInfo.noticeText), utf8Text(statusInfo.targetUri));
+    m_captionHandler->onAITransMeetingNoteChanged(statusText, noticeText, targetUri);
 }
 
 void MeetingWindow::onCaptionLanguageChanged()
 {
-    if (m_historySubtitle)
-        m_historySubtitle->sendHistorySubtitleLangType(m_captionHandler->captionLanguage());
+    m_captions->onCaptionLanguageChanged();
 }
 
-void MeetingWindow::_toggleTranscriptionPage()
+void MeetingWindow::onConfCaptionChanged(const MeetingConfCaption &notify)
 {
-    if (m_firstOpenTime == 0)
-        m_firstOpenTime = QDateTime::currentMSecsSinceEpoch();
-    if (m_toolBarController->isTranscriptionOn()) {
-        onCloseHistorySubtitle();
-        return;
-    }
-    const bool created = !m_historySubtitle;
-    if (created) {
-        m_historySubtitle = new HistorySubtitleWidget(nullptr);
-        connect(m_historySubtitle, &HistorySubtitleWidget::sigSubscribeHistorySubtitle, this,
-                &MeetingWindow::onSubHistorySubtitle);
-        connect(m_historySubtitle, &HistorySubtitleWidget::closeWindow, this,
-                &MeetingWindow::onCloseHistorySubtitle);
-        m_presenter->setEnableHistorySubtitle(true);
-    }
-    m_historySubtitle->setSecurityKey(m_presenter->securityKey());
-    m_historySubtitle->loadUrl(m_presenter->transcriptionPageUrl(dataProvider()->callInfo().meetingId));
-    m_historySubtitle->show();
-    if (created) {
-        const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            const QRect area = screen->geometry();
-            m_historySubtitle->move(area.left() + area.width() - m_historySubtitle->width(),
-                                    area.top() + (area.height() - m_historySubtitle->height()) / 2);
-        }
-    }
-    m_toolBarController->toggleTranscription();
-}
-
-void MeetingWindow::onSubHistorySubtitle()
-{
-    m_pageSubscribed = true;
-    m_historySubtitle->sendHistorySubtitleJoinTime(m_firstOpenTime);
-    m_historySubtitle->sendHistorySubtitleLangType(m_captionHandler->captionLanguage());
-    m_historySubtitle->sendMessage(m_lastCaptionText);
-}
-
-void MeetingWindow::closeTranscriptionPage()
-{
-    if (m_historySubtitle) {
-        m_historySubtitle->forceClose();
-        m_historySubtitle->deleteLater();
-        m_historySubtitle = nullptr;
-    }
-    if (m_toolBarController->isTranscriptionOn())
-        m_toolBarController->toggleTranscription();
-}
-
-void MeetingWindow::onCloseHistorySubtitle()
-{
-    if (OvCache::instance()->getBool(cacheKeyNotShowSaveHistorySubtitle(), false)) {
-        closeTranscriptionPage();
-        return;
-    }
-    m_neverAskHistoryClose = false;
-    if (!m_historyCloseDialog) {
-        m_historyCloseDialog = new OvDialog(0, 0, this);
-        m_historyCloseDialog->setTitle(tr("是否关闭"));
-        m_historyCloseDialog->setMessage(tr("如需保存文档，请在实时转写页面选择导出。"));
-        m_historyCloseDialog->addButton(tr("取消"), 0);
-        m_historyCloseDialog->addButton(tr("确认"), 1);
-        m_historyCloseDialog->addCheckBox(tr("不再提示"), OvDialog::CameraCheckBox);
-        connect(m_historyCloseDialog, &OvDialog::sigCheckBoxChange, this,
-                [this](OvDialog::CheckBoxType, bool checked) { m_neverAskHistoryClose = checked; });
-        connect(m_historyCloseDialog, &OvDialog::clickedButton, this, [this](int sign) {
-            if (sign != 1) {
-                m_historyCloseDialog->hide();
-                return;
-            }
-            closeTranscriptionPage();
-            OvCache::instance()->set(m_neverAskHistoryClose, cacheKeyNotShowSaveHistorySubtitle());
-            releasePopup(m_historyCloseDialog);
-            m_presenter->setEnableHistorySubtitle(false);
-            m_pageSubscribed = false;
-        });
-    }
-    // Modal to the window without a nested event loop.
-    m_historyCloseDialog->setWindowModality(Qt::WindowModal);
-    m_historyCloseDialog->showCenter(this, false);
-}
-
-void MeetingWindow::onConfCaptionChanged(const RookSDK::OvConfCaption &notify)
-{
-    mustBeOnGuiThread("MeetingWindow::onConfCaptionChanged");
-    OvStatisticsManager::instance()->reportEvent(4, QStringLiteral("subtitle"), {});
-    const QString action = utf8Text(notify.action);
-    const QString content = utf8Text(notify.content);
-    const QString fontColour = utf8Text(notify.fontColor);
-    const QString location = utf8Text(notify.location);
-    logMessage("UI", 2, "%s actionstr=%s scroll=%d content=%s %s %s", "MeetingWindow::onConfCaptionChanged",
-               action.toUtf8().constData(), notify.scroll, content.toUtf8().constData(),
-               fontColour.toUtf8().constData(), location.toUtf8().constData());
-    if (action == QLatin1String("cancel")) {
-        m_subtitle.shown = false;
-        if (m_subtitleBar)
-            m_subtitleBar->hide();
-        m_subtitle.text.clear();
-        keepVideoClearOfSubtitle();
-        return;
-    }
-    m_subtitle.shown = true;
-    ensureSubtitleBar();
-    const SubtitleColours colours =
-        subtitleColoursFrom(utf8Text(notify.transparency), utf8Text(notify.backgroundColor), fontColour);
-    m_subtitle.backgroundColour = colours.background;
-    m_subtitle.textColour = colours.text;
-    m_subtitle.position = subtitlePositionFrom(location);
-    m_subtitle.scroll = notify.scroll;
-    m_subtitle.size = subtitleSizeFrom(utf8Text(notify.fontSize));
-    m_subtitle.text = content;
-    applySubtitle();
-}
-
-void MeetingWindow::ensureSubtitleBar()
-{
-    if (m_subtitleBar)
-        return;
-    m_subtitleBar = new SubtitleBar(m_notifyWidget);
-    m_subtitleBar->stackUnder(m_notifyWidget->noticeArea());
-    m_subtitleBar->move(0, 0);
-    m_subtitleBar->hide();
-    connect(m_subtitleBar, &SubtitleBar::visibleChanged, this, [this] { _refreshAICaptionViewAnchor(); });
-    connect(m_subtitleBar, &SubtitleBar::positionChanged, this, [this] {
-        _refreshAICaptionViewAnchor();
-        if (m_subtitle.position == 1)
-            m_notifyWidget->statusArea()->raise();
-    });
-}
-
-void MeetingWindow::applySubtitle()
-{
-    if (!m_subtitleBar)
-        return;
-    QWidget *video = m_ui->video_holder;
-    int height = video->height();
-    if (m_ui->bottom_bar_holder->isVisible() &&
-        !OvCache::instance()->getBool(cacheKeyAlwaysShowToolbar(), true))
-        height -= m_ui->bottom_bar_holder->height();
-    if (!m_subtitle.text.isEmpty())
-        m_subtitleBar->showSubtitle(m_subtitle.position, m_subtitle.scroll, m_subtitle.size, video->width(),
-                                    height, m_subtitle.textColour, m_subtitle.backgroundColour,
-                                    m_subtitle.text);
-    keepVideoClearOfSubtitle();
-    _refreshAICaptionViewAnchor();
-}
-
-// Without a compositing manager nothing shows through the band, and with one the names under it fade: a
-// band at the bottom gets its own strip below the video instead of cutting the bottom row of tiles.
-void MeetingWindow::keepVideoClearOfSubtitle()
-{
-    int reserved = 0;
-    if (m_subtitleBar && !m_subtitleBar->isHidden() && m_subtitle.position == 2)
-        reserved = qMax(0, m_ui->video_holder->height() - m_subtitleBar->y());
-    if (m_videoContainer && m_videoContainer->contentsMargins().bottom() != reserved)
-        m_videoContainer->setContentsMargins(0, 0, 0, reserved);
+    m_captions->onConfCaptionChanged(notify);
 }
 
 void MeetingWindow::_showTranslationDialog()

@@ -1,8 +1,8 @@
 // Chat permission and badge, the bubbles over the bottom toolbar, and the live-stream set-up.
 #include "meetingnotifywidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 #include "sidebarwindow.h"
 
 #include <cachekeys.h>
@@ -105,13 +105,10 @@ void MeetingWindow::_placeMeetingBubble(bool deferred)
     m_meetingBubble->move(toolbarAnchorX(OvToolBarButtonTypeHost, m_meetingBubble->parentWidget()), y);
 }
 
-void MeetingWindow::onInOutReminder(const std::vector<RookSDK::OvInOutInfo> &infos)
+void MeetingWindow::onInOutReminder(const QVector<MeetingInOut> &entries)
 {
-    mustBeOnGuiThread("MeetingWindow::onInOutReminder");
-    for (const RookSDK::OvInOutInfo &info : infos) {
-        m_notifyWidget->showInOutReminder({QString::fromUtf8(info.displayName.c_str())},
-                                          QString::fromUtf8(info.kind.c_str()));
-    }
+    for (const MeetingInOut &entry : entries)
+        m_notifyWidget->showInOutReminder({entry.displayName}, entry.kind);
 }
 
 void MeetingWindow::_setupLiveMode(const QString &liveUrl)
@@ -153,17 +150,15 @@ void MeetingWindow::_setupLiveMode(const QString &liveUrl)
 
 void MeetingWindow::onLiveStateChanged(int, bool, const QString &, const QString &callUri)
 {
-    mustBeOnGuiThread("MeetingWindow::onLiveStateChanged");
     if (!m_liveMode || !m_liveExitButton)
         return;
-    m_liveExitButton->setText(callUri == m_presenter->localCallUri() ? tr("结束直播") : tr("退出直播"));
+    m_liveExitButton->setText(callUri == m_engine->localCallUri() ? tr("结束直播") : tr("退出直播"));
 }
 
 // While content needs the host's broadcast (the conference property's third flag), the host hears of every
 // new share started by others.
 void MeetingWindow::onContentShareCount(int count)
 {
-    mustBeOnGuiThread("MeetingWindow::onContentShareCount");
     const int previous = m_contentShareCount;
     m_contentShareCount = count;
     if (count <= previous || !dataProvider()->confProperty().flag2 || !dataProvider()->isHostOrOwnRoom(true))

@@ -1,9 +1,10 @@
 // Minimising, maximising, fitting into the screen, the title bar's placement and the window-level events.
 #include "meetingnotifywidget.h"
+#include "meetingresources.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 
 #include <autoresizehandler.h>
 #include <cachekeys.h>
@@ -384,9 +385,9 @@ void MeetingWindow::mouseMoveEvent(QMouseEvent *event)
         m_ui->bt_info_show->rect().contains(m_ui->bt_info_show->mapFromGlobal(event->globalPos()));
     if (inside && !m_infoButtonHover) {
         m_infoButtonHover = true;
-        m_ui->bt_info_show->setIcon(QIcon(QStringLiteral(":/res/meeting/icon_info_hover.png")));
+        m_ui->bt_info_show->setIcon(QIcon(QLatin1String(MeetingResources::infoHoverIcon)));
     } else if (!inside && m_infoButtonHover) {
-        m_ui->bt_info_show->setIcon(QIcon(QStringLiteral(":/res/meeting/icon_info_normal.png")));
+        m_ui->bt_info_show->setIcon(QIcon(QLatin1String(MeetingResources::infoIcon)));
         m_infoButtonHover = false;
     }
 }
@@ -510,7 +511,7 @@ void MeetingWindow::switchToLinkedMeeting(const LinkedMeeting &linked)
     config.schemeTopic = linked.topic;
     config.quitWhenCallFinish = linked.quitWhenCallFinish;
     controller->setMeetingConfig(config);
-    m_presenter->leaveForAnotherMeeting();
+    m_engine->leaveForAnotherMeeting();
     m_switchingMeeting = true;
     m_schemeAccepted = true;
     controller->setWindowMode(linked.contentOnly ? OvMK::OvMeetingMode_ShareJoinMeeting

@@ -1,9 +1,10 @@
 // The handlers the wiring reaches, the answers to the sub-windows' interfaces and the call road's steps.
 #include "meetingnotifywidget.h"
+#include "meetingresources.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 
 #include <imeetingcontroller.h>
 #include <immanager.h>
@@ -32,7 +33,7 @@ void MeetingWindow::_showMeetingInfo(bool show)
         logMessage("UI", 3, "will close info_show");
         releasePopup(m_infoShow);
         if (m_infoButtonHover) {
-            m_ui->bt_info_show->setIcon(QIcon(QStringLiteral(":/res/meeting/icon_info_normal.png")));
+            m_ui->bt_info_show->setIcon(QIcon(QLatin1String(MeetingResources::infoIcon)));
             m_infoButtonHover = false;
         }
         return;
@@ -92,7 +93,7 @@ void MeetingWindow::on_sigAudioCaptureWhenShare(bool capture)
 
 void MeetingWindow::onCallError(int) {}
 
-void MeetingWindow::onRosterChanged(const RookSDK::OvRosterInfo &) {}
+void MeetingWindow::onRosterChanged() {}
 
 void MeetingWindow::onIMLoadHost()
 {
@@ -102,7 +103,7 @@ void MeetingWindow::onIMLoadHost()
 
 void MeetingWindow::onMeetingNoteChanged()
 {
-    const bool host = m_presenter->isLocalUserHost(dataProvider()->callInfo().number);
+    const bool host = m_engine->isLocalUserHost(dataProvider()->callInfo().number);
     if (!m_captionHandler->isMeetingNoteForLocalUser(host))
         return;
     OvToast::instance()->showStyledToast(m_captionHandler->meetingNoteNoticeText(), m_notifyWidget, 0,

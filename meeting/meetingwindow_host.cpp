@@ -3,8 +3,8 @@
 #include "meetingnotifywidget.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 
 #include <applanguage.h>
 #include <applyrequesetdetaildialog.h>
@@ -99,7 +99,7 @@ void MeetingWindow::_handleOnholdState(bool onHold, const QString &tip)
     if (onHold) {
         releasePopup(m_renameDialog);
         releasePopup(m_applyRequestDialog);
-        m_presenter->changeCallMode(kWaitingCallMode);
+        m_engine->changeCallMode(kWaitingCallMode);
         if (callState != 0)
             return;
         _setBottomBarVisible(false);
@@ -110,7 +110,7 @@ void MeetingWindow::_handleOnholdState(bool onHold, const QString &tip)
         m_notifyWidget->hide();
         const int top = m_ui->titlebar->height();
         m_stateWidget->setGeometry(0, top, width(), height() - top);
-        restartHowlingState();
+        m_devices->restartHowlingState();
         m_videoContainer->closeFullScreenCellSaveDialog();
         if (m_moreMenu)
             m_moreMenu->hide();
@@ -137,7 +137,7 @@ void MeetingWindow::_handleOnholdState(bool onHold, const QString &tip)
         _refreshToolbarAutoHide();
         return;
     }
-    m_presenter->changeCallMode(call.callMode);
+    m_engine->changeCallMode(call.callMode);
     m_stateWidget->setPage(MeetingStateWidget::None);
     logMessage("UI", 2, "_handleOnholdState");
     if (m_captionHandler)
@@ -279,16 +279,15 @@ void MeetingWindow::onWaitingRoomNeverPromptBtnClicked()
 
 // --- Conflicting meetings ---
 
-void MeetingWindow::onQueryMeetingConlictInfo(const RookSDK::OvMeetingConlictInfo &info)
+void MeetingWindow::onQueryMeetingConlictInfo(const MeetingConflictInfo &info)
 {
-    mustBeOnGuiThread("MeetingWindow::onQueryMeetingConlictInfo");
     if (info.code != 0) {
         _endMeeting(QStringLiteral("STATE:200"));
         OvToast::instance()->showToast(m_notifyWidget,
                                        ErrorCodeHelper::instance()->loginErrorDescription(info.code));
         return;
     }
-    _showConflictMeetingDialog(hostText(info.meetingId), hostText(info.number), hostText(info.title));
+    _showConflictMeetingDialog(info.meetingId, info.number, info.title);
 }
 
 void MeetingWindow::_showConflictMeetingDialog(const QString &meetingId, const QString &number,
@@ -304,12 +303,11 @@ void MeetingWindow::_showConflictMeetingDialog(const QString &meetingId, const Q
 
 void MeetingWindow::endConflictingMeeting()
 {
-    m_presenter->endConflictMeeting(m_conflictMeetingId);
+    m_engine->endConflictMeeting(m_conflictMeetingId);
 }
 
 void MeetingWindow::onEndConlictMeeting(int code)
 {
-    mustBeOnGuiThread("MeetingWindow::onEndConlictMeeting");
     if (code != 0) {
         _endMeeting(QStringLiteral("STATE:200"));
         OvToast::instance()->showToast(m_notifyWidget,
@@ -331,7 +329,7 @@ void MeetingWindow::_handleAudioState(bool updateShareToolbar)
     Q_UNUSED(updateShareToolbar)
     switch (dataProvider()->confInfoToSdkRecord().previousMuteFlag) {
     case OvMK::CMF_None:
-        m_toolBarController->setAudioState(m_presenter->isMicMuted() ? 2 : 1);
+        m_toolBarController->setAudioState(m_engine->isMicMuted() ? 2 : 1);
         break;
     case OvMK::CMF_Mute:
         m_toolBarController->setAudioState(4);
@@ -352,21 +350,21 @@ void MeetingWindow::_handleConfMgmt()
     const OvLocalVideoInfo local = data->localVideoInfo();
     if (state.mgmt.groups.size() > 0) {
         connectGroupHandler();
-        restartHowlingState();
+        m_devices->restartHowlingState();
         m_dialogFactory->closeDialog(HowlingDetected);
     }
     const QString chairman = hostText(call.conf.info.chairman);
     if (!chairman.isEmpty() && chairman == hostText(local.callUri) && m_videoContainer->layoutMode() == 8)
         m_layoutController->setLayout(0, true);
     m_notifyWidget->setElementVisible(5, !chairman.isEmpty(), QString());
-    const bool muted = m_presenter->isMicMuted();
+    const bool muted = m_engine->isMicMuted();
     switch (state.muteFlag) {
     case OvMK::CMF_None:
         if (data->audioCaptureStopped() && !muted)
             break;
         m_toolBarController->setAudioState(muted ? 2 : 1);
         if (state.policyPresent && !call.conf.onHold && !m_windowMinimized) {
-            const bool host = m_presenter->isMeetingHost();
+            const bool host = m_engine->isMeetingHost();
             showLightToast(muted ? hostActionText(host, tr("您已被主持人静音"), tr("麦克风已静音"))
                                  : hostActionText(host, tr("您已被主持人取消静音"), tr("麦克风已开启")),
                            true);
@@ -379,7 +377,7 @@ void MeetingWindow::_handleConfMgmt()
         break;
     case OvMK::CMF_UnMute:
         if (data->audioCaptureStopped() || AudioManager::instance()->deviceList(1).isEmpty()) {
-            m_presenter->sendSpeakingEnd();
+            m_engine->sendSpeakingEnd();
             break;
         }
         m_toolBarController->setAudioState(1);
@@ -417,7 +415,6 @@ void MeetingWindow::_handleSpeakerMuteByHost(const QString &muteSpk)
 
 void MeetingWindow::onMeetingControlMuteChange(const QString &operation)
 {
-    mustBeOnGuiThread("MeetingWindow::onMeetingControlMuteChange");
     m_unmuteRequest = unmuteRequestFromJson(operation);
     if (!m_muteRequestDialog) {
         m_muteRequestDialog = new MeetingMuteRequestDialog(nullptr);
@@ -442,50 +439,48 @@ void MeetingWindow::onSgUnmuteAction(const QVariantMap &info)
         m_unmuteRequest = info;
     if (m_unmuteRequest.isEmpty())
         return;
-    if (m_presenter->isMicMuted()) {
-        m_presenter->setMicMute(false);
+    if (m_engine->isMicMuted()) {
+        m_engine->setMicMute(false);
         m_toolBarController->setAudioState(1);
         showHostToast(
-            hostActionText(m_presenter->isMeetingHost(), tr("您已被主持人取消静音"), tr("麦克风已开启")));
+            hostActionText(m_engine->isMeetingHost(), tr("您已被主持人取消静音"), tr("麦克风已开启")));
     }
     OvLocalVideoInfo local = dataProvider()->localVideoInfo();
-    const bool muted = m_presenter->isMicMuted();
+    const bool muted = m_engine->isMicMuted();
     local.audioMuted = muted;
     controller->videoOperation(local, 1);
     OvStatisticsManager::instance()->reportEventOfCategory(2, muted ? QStringLiteral("audioUnmute")
                                                                     : QStringLiteral("audioMute"));
     const QVariantMap request = m_unmuteRequest;
     m_unmuteRequest.clear();
-    m_presenter->answerUnmuteRequest(request.value(QStringLiteral("meetingId")).toString(),
-                                     request.value(QStringLiteral("confUri")).toString(),
-                                     request.value(QStringLiteral("uri")).toString(),
-                                     request.value(QStringLiteral("encryption")).toString());
+    m_engine->answerUnmuteRequest(request.value(QStringLiteral("meetingId")).toString(),
+                                  request.value(QStringLiteral("confUri")).toString(),
+                                  request.value(QStringLiteral("uri")).toString(),
+                                  request.value(QStringLiteral("encryption")).toString());
 }
 
-void MeetingWindow::onMeetingControlMuteResult(const RookSDK::OvBaseResult &result)
+void MeetingWindow::onMeetingControlMuteResult(int code)
 {
-    mustBeOnGuiThread("MeetingWindow::onMeetingControlMuteResult");
-    if (result.code != 0 || !m_presenter->isMicMuted())
+    if (code != 0 || !m_engine->isMicMuted())
         return;
-    m_presenter->setMicMute(false);
+    m_engine->setMicMute(false);
     m_toolBarController->setAudioState(1);
 }
 
-void MeetingWindow::meetingControlVideoMuteAction(const RookSDK::OvMeetingControlMuteChangeParam &operation)
+void MeetingWindow::meetingControlVideoMuteAction(const MeetingCameraOrder &operation)
 {
-    mustBeOnGuiThread("MeetingWindow::meetingControlVideoMuteAction");
     if (operation.hasMessage) {
         const QString language = currentAppLanguage();
-        const RookSDK::OvString &message = language == QLatin1String("zh_CN")   ? operation.messageZhCn
-                                           : language == QLatin1String("en_US") ? operation.messageEn
-                                                                                : operation.messageZhTw;
-        showLightToast(hostText(message), true);
+        const QString &message = language == QLatin1String("zh_CN")   ? operation.messageZhCn
+                                 : language == QLatin1String("en_US") ? operation.messageEn
+                                                                      : operation.messageZhTw;
+        showLightToast(message, true);
         return;
     }
     if (operation.forced) {
-        showLightToast(hostActionText(m_presenter->isMeetingHost(), tr("主持人已强制关闭您的摄像头"),
-                                      tr("摄像头已关闭")),
-                       true);
+        showLightToast(
+            hostActionText(m_engine->isMeetingHost(), tr("主持人已强制关闭您的摄像头"), tr("摄像头已关闭")),
+            true);
         OvLocalVideoInfo local = dataProvider()->localVideoInfo();
         local.vm = true;
         local.audioOnly = false;
@@ -500,11 +495,11 @@ void MeetingWindow::meetingControlVideoMuteAction(const RookSDK::OvMeetingContro
     }
     if (VideoCaptureManager::instance()->cameraList().isEmpty()) {
         showHostToast(tr("未检测到可用摄像头，请插入后重试"));
-        m_presenter->replyCameraOrder(false, QStringLiteral("reject.unmute.video"));
+        m_engine->replyCameraOrder(false, QStringLiteral("reject.unmute.video"));
         return;
     }
-    m_presenter->replyCameraOrder(true, QString());
-    if (m_presenter->isCameraClosed()) {
+    m_engine->replyCameraOrder(true, QString());
+    if (m_engine->isCameraClosed()) {
         OvLocalVideoInfo local = dataProvider()->localVideoInfo();
         local.vm = false;
         local.audioOnly = false;
@@ -520,11 +515,11 @@ void MeetingWindow::answerCameraRequest(bool accept)
         accept = false;
     }
     if (!accept) {
-        m_presenter->replyCameraOrder(false, QStringLiteral("reject.unmute.video"));
+        m_engine->replyCameraOrder(false, QStringLiteral("reject.unmute.video"));
         return;
     }
-    m_presenter->replyCameraOrder(true, QString());
-    if (m_presenter->isCameraClosed()) {
+    m_engine->replyCameraOrder(true, QString());
+    if (m_engine->isCameraClosed()) {
         OvLocalVideoInfo local = dataProvider()->localVideoInfo();
         local.vm = false;
         local.audioOnly = false;
@@ -532,11 +527,10 @@ void MeetingWindow::answerCameraRequest(bool accept)
     }
 }
 
-void MeetingWindow::onSyncMuteStatus(int, const std::vector<RookSDK::OvSyncMuteStatus> &statuses)
+void MeetingWindow::onSyncMuteStatus(int, const QVector<MeetingMuteStatus> &statuses)
 {
-    mustBeOnGuiThread("MeetingWindow::onSyncMuteStatus");
     const OvMeetingDataProvider *data = dataProvider();
-    for (const RookSDK::OvSyncMuteStatus &status : statuses) {
+    for (const MeetingMuteStatus &status : statuses) {
         if (status.kind != 0)
             continue;
         const OvConfMgmtState state = data->confInfoToSdkRecord();
@@ -546,9 +540,9 @@ void MeetingWindow::onSyncMuteStatus(int, const std::vector<RookSDK::OvSyncMuteS
                        "MeetingWindow::onSyncMuteStatus");
             if (state.muteFlag == OvMK::CMF_RequestUnMute ||
                 (state.muteFlag == OvMK::CMF_UnMute && state.previousMuteFlag != OvMK::CMF_None)) {
-                m_presenter->sendSpeakingEnd();
+                m_engine->sendSpeakingEnd();
             } else {
-                m_presenter->setMicMute(true);
+                m_engine->setMicMute(true);
                 m_toolBarController->setAudioState(2);
             }
             continue;
@@ -563,7 +557,7 @@ void MeetingWindow::onSyncMuteStatus(int, const std::vector<RookSDK::OvSyncMuteS
         } else {
             logMessage("UI", 2, "%s unMute", "MeetingWindow::onSyncMuteStatus");
             if (data->audioCaptureStopped()) {
-                m_presenter->setMicMute(true);
+                m_engine->setMicMute(true);
                 m_dialogFactory->showDialog(MicrophonePermission, this);
                 continue;
             }
@@ -574,18 +568,12 @@ void MeetingWindow::onSyncMuteStatus(int, const std::vector<RookSDK::OvSyncMuteS
     }
 }
 
-void MeetingWindow::onInformationResult(int, const RookSDK::OvApplySpeakInfo &info)
+void MeetingWindow::onInformationResult(int, const ApplyRequestInfo &request)
 {
-    mustBeOnGuiThread("MeetingWindow::onInformationResult");
-    if (!m_presenter->requestListEnabled())
+    if (!m_engine->requestListEnabled())
         return;
     if (!m_applyRequestDialog)
         m_applyRequestDialog = new ApplyRequesetDetailDialog(nullptr);
-    ApplyRequestInfo request;
-    request.name = hostText(info.displayName);
-    request.type = hostText(info.type);
-    request.callUri = hostText(info.callUri);
-    request.time = hostText(info.time);
     m_applyRequestDialog->updateRequests(request);
     const int pending = m_applyRequestDialog->requestCount();
     if (pending == 0) {
@@ -618,7 +606,6 @@ QString speakRequestNotice(const QString &newestName, int pending, const QString
 
 void MeetingWindow::onHostOrCochairResult(bool isHost, bool state)
 {
-    mustBeOnGuiThread("MeetingWindow::onHostOrCochairResult");
     _setHostState(state);
     m_toolBarController->setMeetingHost(state);
     const int waiting = dataProvider()->callInfo().conf.info.holdCount;
@@ -653,7 +640,7 @@ void MeetingWindow::_setHostState(bool host)
 {
     m_isHost = host;
     if (host)
-        m_presenter->askInvitePermission();
+        m_engine->askInvitePermission();
     else
         m_invitedPermission = false;
     if (dataProvider()->confProperty().onlyOwnerInvite &&
@@ -675,7 +662,7 @@ void MeetingWindow::_refreshHostControls()
         return;
     }
     const bool hostOrOwnRoom = dataProvider()->isHostOrOwnRoom(true);
-    m_toolBarController->setHostButtonActive(hostOrOwnRoom || m_presenter->hostButtonSwitchedOn());
+    m_toolBarController->setHostButtonActive(hostOrOwnRoom || m_engine->hostButtonSwitchedOn());
     _setHostState(hostOrOwnRoom);
     m_toolBarController->setMeetingHost(m_isHost);
     controller->setCompereWindowTitle(m_isHost ? tr("主持会议") : tr("参会者"));
@@ -683,7 +670,6 @@ void MeetingWindow::_refreshHostControls()
 
 void MeetingWindow::onGetMeetingControlConfigResult(int)
 {
-    mustBeOnGuiThread("MeetingWindow::onGetMeetingControlConfigResult");
     _refreshHostControls();
 }
 
@@ -702,6 +688,28 @@ void MeetingWindow::on_sigMeetingInvitedPermission(bool isPermission)
 
 // The handler is made by the sharing presenter with the first group notice; its role changes are followed
 // here.
+// The handler is made with the first management record that names a breakout group.
+void MeetingWindow::onBreakoutGroups(bool named, const OvBreakoutGroupNotice &notice)
+{
+    if (!m_groupHandler) {
+        if (!named)
+            return;
+        m_groupHandler = new GroupHandler(this, [this](const QString &meetingId, const QString &number) {
+            m_engine->endGroup(meetingId, number);
+        });
+        connect(m_groupHandler, &GroupHandler::sigGroupLeaveMeeting, this, [this] { _leaveMeeting(false); });
+        const OvMeetingCallInfo call = dataProvider()->callInfo();
+        m_groupHandler->setGroupIds(call.meetingId, call.number);
+    }
+    m_groupHandler->onGroupNotice(notice);
+}
+
+void MeetingWindow::onGroupCallIds(const QString &meetingId, const QString &number)
+{
+    if (m_groupHandler)
+        m_groupHandler->setGroupIds(meetingId, number);
+}
+
 void MeetingWindow::connectGroupHandler()
 {
     if (!m_groupHandler)
@@ -872,12 +880,11 @@ void MeetingWindow::changeLocalUserName(const QString &name)
     // The answer names no name; the one asked for is kept here, the dialog may be gone by then.
     m_requestedName = name;
     m_renamePending = true;
-    m_presenter->renameInMeeting(call.meetingId, call.number, name, call.fallbackNumber);
+    m_engine->renameInMeeting(call.meetingId, call.number, name, call.fallbackNumber);
 }
 
 void MeetingWindow::onMeetingControlNameChangable(const QString &meetingId, bool isChangable)
 {
-    mustBeOnGuiThread("MeetingWindow::onMeetingControlNameChangable");
     if (meetingId != dataProvider()->callInfo().meetingId)
         return;
     m_nameChangeable = isChangable;
@@ -886,14 +893,13 @@ void MeetingWindow::onMeetingControlNameChangable(const QString &meetingId, bool
     releasePopup(m_renameDialog);
 }
 
-void MeetingWindow::onModifyUserNameInMeetingResult(const RookSDK::OvBaseResult &result)
+void MeetingWindow::onModifyUserNameInMeetingResult(int code)
 {
-    mustBeOnGuiThread("MeetingWindow::onModifyUserNameInMeetingResult");
     releasePopup(m_renameDialog);
     if (!m_renamePending)
         return;
     m_renamePending = false;
-    if (result.code != 0)
+    if (code != 0)
         return;
     OvLocalVideoInfo local = dataProvider()->localVideoInfo();
     const QByteArray name = m_requestedName.toUtf8();

@@ -2,10 +2,11 @@
 // kinds, the engine's content states, the share toolbar, media files, other sources, the whiteboard,
 // annotation hooks and the window's placement while sharing on two screens.
 #include "meetingnotifywidget.h"
+#include "meetingresources.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 
 #include <annotationdelegate.h>
 #include <annotationhandler.h>
@@ -75,7 +76,7 @@ void MeetingWindow::setupSharing()
 {
     qRegisterMetaType<ShareSource>("ShareSource");
     qRegisterMetaType<AnnotationAction>("AnnotationAction");
-    m_presenter->connectShareSignals();
+    m_engine->connectShareSignals();
     wireMoreMenu();
     connect(m_meetingTimer, &QTimer::timeout, this, &MeetingWindow::updateAnnotationCursor);
     QTimer::singleShot(1000, this, [this] {
@@ -91,7 +92,7 @@ void MeetingWindow::setupSharing()
     connect(m_notifyWidget, &MeetingNotifyWidget::sigContentShareClicked, this, [this] {
         if (dataProvider()->shareState().shareKind == 1)
             closeWhiteboardFromWindow();
-        else if (m_presenter->isContentSharing())
+        else if (m_engine->isContentSharing())
             onCloseShare(0);
         else
             shareButtonClicked();
@@ -142,7 +143,7 @@ void MeetingWindow::releaseSharing()
 void MeetingWindow::shareButtonClicked()
 {
     mustBeOnGuiThread("MeetingWindow::shareButtonClicked");
-    if (!m_presenter->isNetworkOnline()) {
+    if (!m_engine->isNetworkOnline()) {
         showToastOverBanner(tr("当前网络已断开，请稍后重试"));
         return;
     }
@@ -249,7 +250,7 @@ QList<ShareSource> MeetingWindow::shareScreens()
         ShareSource source;
         source.kind = 1;
         source.name = QString::fromLocal8Bit(screen.name.toLocal8Bit());
-        source.icon = QStringLiteral(":/res/meeting/share_monitor.png");
+        source.icon = QLatin1String(MeetingResources::shareMonitorIcon);
         source.title = screen.primary ? tr("当前屏幕") : tr("共享屏幕%1").arg(i + 1);
         list.append(source);
     }
@@ -305,7 +306,7 @@ void MeetingWindow::onForegroundWindowChanged() {}
 void MeetingWindow::startShare()
 {
     mustBeOnGuiThread("MeetingWindow::startShare");
-    if (m_presenter->isContentSharing()) {
+    if (m_engine->isContentSharing()) {
         onCloseShare(0);
         onCloseShareSelectionWidget();
         m_restartPending = true;
@@ -324,10 +325,10 @@ void MeetingWindow::startShare()
     const bool separate = display.state == 2 && display.userInitiated;
     switch (kind) {
     case 1: {
-        m_presenter->startContentSharing(mode, false, allowAnnotate);
+        m_engine->startContentSharing(mode, false, allowAnnotate);
         const bool smooth = OvCache::instance()->getBool(kPerModeStateKey, false) || (options & 2);
         share.localShareKind = 2;
-        m_presenter->startContentCapture(0, m_chosenSource.name, 0, withSound, QRect(), smooth, separate);
+        m_engine->startContentCapture(0, m_chosenSource.name, 0, withSound, QRect(), smooth, separate);
         logMessage("UI", 2, "%s, start share monitor", "MeetingWindow::startShare");
         break;
     }
@@ -336,18 +337,15 @@ void MeetingWindow::startShare()
         const int index = WindowSystem::instance()->screenAt(geometry().center());
         const qreal ratio = index >= 0 ? screens.at(index).devicePixelRatio : devicePixelRatioF();
         m_shareRegion = shareRegionInDevicePixels(ShareItemFocusWidget::defauleRegion(), ratio);
-        m_presenter->startContentSharing(mode, false, allowAnnotate);
+        m_engine->startContentSharing(mode, false, allowAnnotate);
         share.localShareKind = 2;
-        m_presenter->startContentCapture(0, QString(), 0, withSound, m_shareRegion, options & 2, separate);
+        m_engine->startContentCapture(0, QString(), 0, withSound, m_shareRegion, options & 2, separate);
         logMessage("UI", 2, "%s, start share monitor with region", "MeetingWindow::startShare");
         break;
     }
     case 3: {
         const OvLocalVideoInfo local = dataProvider()->localVideoInfo();
-        RookSDK::OvWhiteBoardInfo info;
-        info.title = local.displayName;
-        info.ownerUri = RookSDK::OvString(m_presenter->localCallUri().toUtf8().constData());
-        startWhiteboardShare(info, true);
+        startWhiteboardShare(QString::fromUtf8(local.displayName.c_str()), m_engine->localCallUri(), true);
         break;
     }
     case 4:
@@ -361,18 +359,18 @@ void MeetingWindow::startShare()
             ws->showWindow(shared, WindowSystem::ShowMode::Normal);
         ws->setForeground(shared);
         reportContentEvent(QStringLiteral("app"));
-        m_presenter->startContentSharing(mode, false, allowAnnotate);
+        m_engine->startContentSharing(mode, false, allowAnnotate);
         share.localShareKind = 2;
-        m_presenter->startContentCapture(1, QString(), m_chosenSource.windowHandle, withSound, QRect(),
-                                         options & 2, separate);
+        m_engine->startContentCapture(1, QString(), m_chosenSource.windowHandle, withSound, QRect(),
+                                      options & 2, separate);
         break;
     }
     case 6: {
         const bool network = m_otherSourceType == 1;
         if (network && m_otherSourceName.isEmpty())
             break;
-        m_presenter->startContentSharing(3, network, false);
-        m_presenter->startContentCapture(network ? 2 : 4, m_otherSourceName, 0, false, QRect(), false, true);
+        m_engine->startContentSharing(3, network, false);
+        m_engine->startContentCapture(network ? 2 : 4, m_otherSourceName, 0, false, QRect(), false, true);
         m_otherSourceVideo = new ShareOtherSourceVideo(network, nullptr, QString());
         connect(m_otherSourceVideo, &ShareOtherSourceVideo::closeSiginal, this, [this] { onCloseShare(0); });
         break;
@@ -412,7 +410,7 @@ void MeetingWindow::_handleShareStateChanged()
 void MeetingWindow::OpenShare()
 {
     mustBeOnGuiThread("MeetingWindow::OpenShare");
-    m_presenter->startAnnotation();
+    m_engine->startAnnotation();
     if (dataProvider()->windowDisplayState().state != 3) {
         if (isFullScreen()) {
             showNormal();
@@ -436,7 +434,7 @@ void MeetingWindow::OpenShare()
             connect(m_shareFocusWidget, &ShareItemFocusWidget::focusWidgetWillMove, this, [this] {
                 if (m_chosenSource.kind == 2 && !m_pausedByUser) {
                     logMessage("UI", 2, "%s pauseContentCapture", "MeetingWindow::OpenShare");
-                    m_presenter->pauseContentCapture();
+                    m_engine->pauseContentCapture();
                 }
             });
             connect(m_shareFocusWidget, &ShareItemFocusWidget::focusWidgetRectDidChanged, this,
@@ -444,9 +442,9 @@ void MeetingWindow::OpenShare()
                         if (m_chosenSource.kind != 2)
                             return;
                         m_shareRegion = rect;
-                        m_presenter->updateContentCaptureRegion(monitor, rect);
+                        m_engine->updateContentCaptureRegion(monitor, rect);
                         if (!m_pausedByUser)
-                            m_presenter->resumeContentCapture();
+                            m_engine->resumeContentCapture();
                     });
         }
         if (m_shareFocusWidget) {
@@ -515,19 +513,19 @@ void MeetingWindow::onCloseShare(int num)
     if (num == 1 || num == 2) {
         m_finishing = true;
         if (num == 2) {
-            m_presenter->logout();
-            m_presenter->stopCamera();
+            m_engine->logout();
+            m_engine->stopCamera();
             _endMeeting(QStringLiteral("kickout"));
             return;
         }
-        m_presenter->stopCamera();
-        m_presenter->hangUp();
+        m_engine->stopCamera();
+        m_engine->hangUp();
         _endMeeting(QStringLiteral("STATE:200"));
         return;
     }
-    if (m_presenter->isContentSharing()) {
-        m_presenter->stopContentCapture();
-        m_presenter->stopContentSharing();
+    if (m_engine->isContentSharing()) {
+        m_engine->stopContentCapture();
+        m_engine->stopContentSharing();
     }
     OvShareState &share = dataProvider()->shareState();
     if (share.shareKind == 2) {
@@ -563,12 +561,21 @@ void MeetingWindow::restoreAfterShare()
     }
 }
 
-void MeetingWindow::onContentStateChagend(RookSDK::OvContentState state)
+void MeetingWindow::onContentLiveEnabled(bool enable)
 {
-    mustBeOnGuiThread("MeetingWindow::onContentStateChagend");
+    dataProvider()->layoutState().contentLive = enable;
+}
+
+void MeetingWindow::onShareMembersChanged()
+{
+    QTimer::singleShot(0, this, [this] { updateShareFrameCaption(); });
+}
+
+void MeetingWindow::onContentStateChagend(int state)
+{
     OvShareState &share = dataProvider()->shareState();
     const bool broadcast = dataProvider()->confProperty().flag2;
-    switch (int(state)) {
+    switch (state) {
     case 0: {
         if (m_stopForNewShare)
             return;
@@ -631,8 +638,7 @@ void MeetingWindow::showContentBroadcastPromptLater(bool started)
         if (started)
             m_dialogFactory->showDialogWithParams(
                 HostBroadcastRequired, this,
-                {{QStringLiteral("isHost"),
-                  m_presenter->isLocalUserHost(dataProvider()->callInfo().number)}});
+                {{QStringLiteral("isHost"), m_engine->isLocalUserHost(dataProvider()->callInfo().number)}});
     });
 }
 
@@ -673,10 +679,10 @@ void MeetingWindow::onRecvPauseFlag(bool flag)
     m_pausedByUser = flag;
     if (flag) {
         logMessage("UI", 2, "%s pauseContentCapture", "MeetingWindow::onRecvPauseFlag");
-        m_presenter->pauseContentCapture();
+        m_engine->pauseContentCapture();
     } else {
         logMessage("UI", 2, "%s pauseContentCapture 2", "MeetingWindow::onRecvPauseFlag");
-        m_presenter->resumeContentCapture();
+        m_engine->resumeContentCapture();
     }
 }
 
@@ -691,7 +697,7 @@ void MeetingWindow::updateShareFrameCaption()
     }
     const OvConfPart conf = dataProvider()->callInfo().conf;
     const QString &sharer = conf.memberText;
-    const bool mine = sharer == m_presenter->localCallUri();
+    const bool mine = sharer == m_engine->localCallUri();
     const QString name = QString::fromUtf8(conf.info.text4.c_str());
     if (property.flag2) {
         if (sharer.isEmpty())

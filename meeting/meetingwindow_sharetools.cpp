@@ -1,10 +1,11 @@
 // The tools around a local share: the share toolbar and its actions, media files, other video sources,
 // the window's placement on two screens, the whiteboard, annotation and the content tool bar.
 #include "meetingnotifywidget.h"
+#include "meetingresources.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
+#include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "meetingwindowpresenter.h"
 
 #include <annotationdelegate.h>
 #include <annotationhandler.h>
@@ -102,7 +103,7 @@ ShareToolbar *MeetingWindow::_getShareToolbar()
         m_shareToolbar =
             new ShareToolbar(nullptr, sharedScreenName(), restricted, mode, shareToolbarShowsRecording());
         m_shareToolbar->setMeetingInfoProvider(this);
-        m_shareToolbar->setMicMuted(!m_presenter->isMicMuted());
+        m_shareToolbar->setMicMuted(!m_engine->isMicMuted());
         connect(m_shareToolbar, &ShareToolbar::eventReport, this, &MeetingWindow::onShareToolbarAction);
         applyShareToolbarRecordState();
     }
@@ -146,7 +147,7 @@ void MeetingWindow::showShareToolbar(int mode)
         bar->setHandUpState(0);
     else if (hand == OvMK::CMF_RequestUnMute)
         bar->setHandUpState(2);
-    const bool host = m_presenter->isLocalUserHost(call.number);
+    const bool host = m_engine->isLocalUserHost(call.number);
     bar->setParticipantCount(call.conf.info.totalEpCount, host);
     bar->setParticipantsBadge(call.conf.info.holdCount);
     bar->setButtonEnabled(4, true);
@@ -155,8 +156,8 @@ void MeetingWindow::showShareToolbar(int mode)
     QuickApplication::publishEvent(QByteArrayLiteral("sigShareToolbarIsShowed"), 0, true);
     bar->setInfoText(call.number);
     const OvLocalVideoInfo local = dataProvider()->localVideoInfo();
-    bar->setCameraMuted(!(local.vm || m_presenter->isCameraClosed()));
-    bar->setNetworkLevel(m_networkLevel);
+    bar->setCameraMuted(!(local.vm || m_engine->isCameraClosed()));
+    bar->setNetworkLevel(m_devices->networkLevel());
     bar->setShareKind(mode);
     bar->show();
 }
@@ -174,7 +175,8 @@ void MeetingWindow::closeShareToolbar(const char *why)
 
 QString MeetingWindow::networkTips()
 {
-    return m_networkLevel == 1 || m_networkLevel == 2 ? tr("网络质量不佳") : tr("网络连接正常");
+    return m_devices->networkLevel() == 1 || m_devices->networkLevel() == 2 ? tr("网络质量不佳")
+                                                                            : tr("网络连接正常");
 }
 
 QString MeetingWindow::meetingNumber()
@@ -263,10 +265,10 @@ void MeetingWindow::onShareToolbarAction(int value)
     case 256:
         m_pausedByUser = true;
         logMessage("UI", 2, "%s pauseContentCapture", "MeetingWindow::onShareToolbarAction");
-        m_presenter->pauseContentCapture();
+        m_engine->pauseContentCapture();
         if (m_chosenSource.kind == 6) {
             logMessage("UI", 2, "%s pauseContentCapture other source", "MeetingWindow::onShareToolbarAction");
-            m_presenter->pauseContentCapture();
+            m_engine->pauseContentCapture();
         } else if (m_chosenSource.kind == 4) {
             if (m_mediaPlayer)
                 m_mediaPlayer->pause();
@@ -277,9 +279,9 @@ void MeetingWindow::onShareToolbarAction(int value)
     case 257:
         m_pausedByUser = false;
         logMessage("UI", 2, "%s pauseContentCapture 2", "MeetingWindow::onShareToolbarAction");
-        m_presenter->resumeContentCapture();
+        m_engine->resumeContentCapture();
         if (m_chosenSource.kind == 6) {
-            m_presenter->resumeContentCapture();
+            m_engine->resumeContentCapture();
         } else if (m_chosenSource.kind == 4) {
             if (m_mediaPlayer)
                 m_mediaPlayer->play();
@@ -407,7 +409,7 @@ void MeetingWindow::showShareMediaPlayer(const QStringList &files)
     if (m_mediaPlayer) {
         m_mediaPlayer->appendMediaFiles(files);
     } else {
-        m_mediaPlayer = new ShareMediaPlayer(m_presenter->isContentSharing(), nullptr);
+        m_mediaPlayer = new ShareMediaPlayer(m_engine->isContentSharing(), nullptr);
         connect(m_mediaPlayer, &ShareMediaPlayer::mediaAction, this, &MeetingWindow::onMediaPlayerAction);
         m_mediaPlayer->openMediaFiles(files);
         QScreen *under = QGuiApplication::screenAt(geometry().center());
@@ -440,7 +442,7 @@ void MeetingWindow::onMediaPlayerAction(int action)
         break;
     case 6:
         m_stopForNewShare = true;
-        m_presenter->stopContentSharing();
+        m_engine->stopContentSharing();
         QTimer::singleShot(1000, this, [this] { m_stopForNewShare = false; });
         break;
     default:
@@ -644,35 +646,35 @@ void MeetingWindow::on_sigDualWindowDisplayChanged(bool)
 
 // --- Whiteboard ---
 
-void MeetingWindow::onWhiteboardStart(const RookSDK::OvWhiteBoardInfo &info)
+void MeetingWindow::onWhiteboardStart(const QString &title, const QString &ownerUri)
 {
-    startWhiteboardShare(info, false);
+    startWhiteboardShare(title, ownerUri, false);
 }
 
-void MeetingWindow::startWhiteboardShare(const RookSDK::OvWhiteBoardInfo &info, bool startedHere)
+void MeetingWindow::startWhiteboardShare(const QString &title, const QString &ownerUri, bool startedHere)
 {
     OvShareState &share = dataProvider()->shareState();
     if (share.shareKind != 1) {
-        m_presenter->stopContentSharing();
+        m_engine->stopContentSharing();
         share.shareKind = 1;
     }
     if (!m_whiteboard) {
-        m_whiteboard = new whiteboard(nullptr, m_presenter->makeWhiteboardPresenter());
+        m_whiteboard = new whiteboard(nullptr, m_engine->makeWhiteboardPresenter());
         m_whiteboard->setCloseAllowed(!share.disableWhiteboard);
         m_whiteboard->setSavePicturePath(dataProvider()->meetingConfig().whiteboardSavePath);
         connect(m_whiteboard, &whiteboard::closewhiteboard, this, &MeetingWindow::onRecvCloseWhiteboardflag);
         m_whiteboard->showBoard(true);
         showShareToolbar(3);
         if (startedHere) {
-            m_presenter->startWhiteboard();
+            m_engine->startWhiteboard();
             reportWhiteboardEvent();
         }
         notifyWindows(WindowEvent_ShareStateChanged, WindowKind_Meeting | WindowKind_DualWindow);
     }
-    m_whiteboard->setTitleText(QString::fromUtf8(info.title.c_str()));
+    m_whiteboard->setTitleText(title);
     if (dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting)
         m_notifyWidget->setShareForm(true);
-    share.further = QString::fromUtf8(info.ownerUri.c_str()) == m_presenter->localCallUri();
+    share.further = ownerUri == m_engine->localCallUri();
     share.localShareKind = 1;
 }
 
@@ -755,7 +757,7 @@ void MeetingWindow::onPushAnnotation()
     if (m_shareToolbar)
         m_shareToolbar->setKeepVisible(active);
     if (active) {
-        m_presenter->startAnnotation();
+        m_engine->startAnnotation();
         m_layoutController->updatePageButtons();
     } else {
         stopLocalAnnotation(false);
@@ -930,11 +932,11 @@ void MeetingWindow::updateAnnotationCursor()
         m_cursorMode = mode;
         m_cursorWidget = target;
         if (mode == 0) {
-            const QPixmap pen = QPixmap(QStringLiteral(":/res/AnnotationBoard/mousepen.png")).scaled(20, 20);
+            const QPixmap pen = QPixmap(QLatin1String(MeetingResources::annotationPenCursor)).scaled(20, 20);
             target->setCursor(QCursor(pen, 3, 3));
         } else if (mode == 1) {
             const QPixmap eraser =
-                QPixmap(QStringLiteral(":/res/AnnotationBoard/mouseeraser.png")).scaled(20, 20);
+                QPixmap(QLatin1String(MeetingResources::annotationEraserCursor)).scaled(20, 20);
             target->setCursor(QCursor(eraser, 10, 10));
         } else {
             target->setCursor(Qt::ArrowCursor);
@@ -943,7 +945,7 @@ void MeetingWindow::updateAnnotationCursor()
         m_stateWidget->setAttribute(Qt::WA_TransparentForMouseEvents, mode != 2 && display.state == 4);
     }
     if (dataProvider()->shareState().shareKind == 2 && m_chosenSource.kind == 5)
-        m_presenter->queryAppWindowVisibleArea(m_chosenSource.windowHandle);
+        m_engine->queryAppWindowVisibleArea(m_chosenSource.windowHandle);
 }
 
 // --- The content tool bar and its menu ---

@@ -3,9 +3,12 @@
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
 
-#include <guithread.h>
+#include <applyrequesetdetaildialog.h>
+#include <audiomanager.h>
+#include <engineconnect.h>
 #include <imeetingcontroller.h>
 #include <logging.h>
+#include <ovaicaptionview.h>
 #include <ovmeetingdataprovider.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
@@ -26,61 +29,171 @@ WhiteboardPresenter *MeetingWindowPresenter::makeWhiteboardPresenter() const
 
 void MeetingWindowPresenter::connectEngineSignals(bool withCaptionLanguage)
 {
-    mustBeOnGuiThread("MeetingWindowPresenter::connectEngineSignals");
     RookSdkAdaptor *a = m_adaptor;
     MeetingWindow *w = m_window;
-    connect(a, &RookSdkAdaptor::sigCallError, w, &MeetingWindow::onCallError);
-    connect(a, &RookSdkAdaptor::sigRosterChanged, w, &MeetingWindow::onRosterChanged);
-    connect(a, &RookSdkAdaptor::sigOnAppWindowCaptureState, w, &MeetingWindow::onAppWindowCaptureState);
-    connect(a, &RookSdkAdaptor::sigOnAppWindowCaptureState_NoExternalScreen, w,
-            &MeetingWindow::onAppWindowCaptureState_NoExternalScreen);
-    connect(a, &RookSdkAdaptor::sigVideoStateChanged, w, &MeetingWindow::onVideoStateChanged);
-    connect(a, &RookSdkAdaptor::sigNetworkIndicatorLevel, w, &MeetingWindow::onNetworkIndicatorLevel);
-    connect(a, &RookSdkAdaptor::sigKickOut, w, &MeetingWindow::onKickOut);
-    connect(a, &RookSdkAdaptor::sigContentStateChanged, w, &MeetingWindow::onContentStateChagend);
-    connect(a, &RookSdkAdaptor::sigWhiteboardStart, w, &MeetingWindow::onWhiteboardStart);
-    connect(a, &RookSdkAdaptor::sigWhiteboardStop, w, &MeetingWindow::onWhiteboardStop);
-    connect(a, &RookSdkAdaptor::sigAnnotationStart, w, &MeetingWindow::onAnnotationStart);
-    connect(a, &RookSdkAdaptor::sigAnnotationStoped, w, &MeetingWindow::onAnnotationStop);
-    connect(a, &RookSdkAdaptor::sigRecordErrorResponse, w, &MeetingWindow::onSRecordErrorRecvdata);
-    connect(a, &RookSdkAdaptor::sigRecvLiveNotification, w, &MeetingWindow::onLiveStateChanged);
-    connect(a, &RookSdkAdaptor::sigOnInformation, w, &MeetingWindow::onInformationResult);
-    connect(a, &RookSdkAdaptor::sigInOutReminder, w, &MeetingWindow::onInOutReminder);
-    connect(a, &RookSdkAdaptor::sigCochairResult, w, &MeetingWindow::onHostOrCochairResult);
-    connect(a, &RookSdkAdaptor::sigHostByPWResult, w, &MeetingWindow::onHostOrCochairResult);
-    connect(a, &RookSdkAdaptor::sigMeetingControlMuteResult, w, &MeetingWindow::onMeetingControlMuteResult);
-    connect(a, &RookSdkAdaptor::sigMeetingControlNameModify, w,
-            &MeetingWindow::onMeetingControlNameChangable);
-    connect(a, &RookSdkAdaptor::sigModifyUserNameInMeetingResult, w,
-            &MeetingWindow::onModifyUserNameInMeetingResult);
-    connect(a, &RookSdkAdaptor::sigMeetingControlConfig, w, &MeetingWindow::onGetMeetingControlConfigResult);
-    connect(a, &RookSdkAdaptor::sigUserInfoByNumberResult, w, &MeetingWindow::onUserInfoByNumber);
-    connect(a, &RookSdkAdaptor::sigSensitiveWords, w, &MeetingWindow::onGetSensitiveWords);
-    connect(a, &RookSdkAdaptor::sigEndConlictMeeting, w, &MeetingWindow::onEndConlictMeeting);
-    connect(a, &RookSdkAdaptor::sigQueryMeetingConlictInfo, w, &MeetingWindow::onQueryMeetingConlictInfo);
-    connect(a, &RookSdkAdaptor::sigMeetingControlEnableSort, w, &MeetingWindow::onMeetingControlEnableSort);
-    connect(a, &RookSdkAdaptor::sigMeetingControlMuteChange, w, &MeetingWindow::onMeetingControlMuteChange);
-    connect(a, &RookSdkAdaptor::sigSyncMuteStatus, w, &MeetingWindow::onSyncMuteStatus);
-    connect(a, &RookSdkAdaptor::sigMeetingControlVideoMuteActionChange, w,
-            &MeetingWindow::meetingControlVideoMuteAction);
-    connect(a, &RookSdkAdaptor::sigHowlingDetected, w, &MeetingWindow::onHowlingDetected);
-    connect(a, &RookSdkAdaptor::sigMeetingInvitedPermission, w,
-            &MeetingWindow::on_sigMeetingInvitedPermission);
-    connect(a, &RookSdkAdaptor::sigAICaptionInfoChanged, w, &MeetingWindow::onAICaptionInfoChanged);
-    connect(a, &RookSdkAdaptor::sigAITransMeetingNoteChanged, w, &MeetingWindow::onAITransMeetingNoteChanged);
-    connect(a, &RookSdkAdaptor::sigConfCaptionChanged, w, &MeetingWindow::onConfCaptionChanged);
-    connect(a, &RookSdkAdaptor::sigDeviceError, w, &MeetingWindow::onDeviceError);
+    connectEngine(a, &RookSdkAdaptor::sigCallError, w, &MeetingWindow::onCallError);
+    connectEngine(a, &RookSdkAdaptor::sigRosterChanged, w, &MeetingWindow::onRosterChanged);
+    connectEngine(a, &RookSdkAdaptor::sigOnAppWindowCaptureState, w, &MeetingWindow::onAppWindowCaptureState);
+    connectEngine(a, &RookSdkAdaptor::sigOnAppWindowCaptureState_NoExternalScreen, w,
+                  &MeetingWindow::onAppWindowCaptureState_NoExternalScreen);
+    connectEngineTo(a, &RookSdkAdaptor::sigVideoStateChanged, w, "MeetingWindow::onVideoStateChanged",
+                    [w](RookSDK::OvVideoStatus status) { w->onVideoStateChanged(int(status)); });
+    connectEngine(a, &RookSdkAdaptor::sigNetworkIndicatorLevel, w, &MeetingWindow::onNetworkIndicatorLevel);
+    connectEngine(a, &RookSdkAdaptor::sigKickOut, w, &MeetingWindow::onKickOut);
+    connectEngineTo(a, &RookSdkAdaptor::sigContentStateChanged, w, "MeetingWindow::onContentStateChagend",
+                    [w](RookSDK::OvContentState state) { w->onContentStateChagend(int(state)); });
+    connectEngineTo(a, &RookSdkAdaptor::sigWhiteboardStart, w, "MeetingWindow::onWhiteboardStart",
+                    [w](const RookSDK::OvWhiteBoardInfo &info) {
+                        w->onWhiteboardStart(RookSdkConvert::fromUtf8(info.title),
+                                             RookSdkConvert::fromUtf8(info.ownerUri));
+                    });
+    connectEngine(a, &RookSdkAdaptor::sigWhiteboardStop, w, &MeetingWindow::onWhiteboardStop);
+    connectEngine(a, &RookSdkAdaptor::sigAnnotationStart, w, &MeetingWindow::onAnnotationStart);
+    connectEngine(a, &RookSdkAdaptor::sigAnnotationStoped, w, &MeetingWindow::onAnnotationStop);
+    connectEngineTo(a, &RookSdkAdaptor::sigRecordErrorResponse, w, "MeetingWindow::onSRecordErrorRecvdata",
+                    [w](const RookSDK::OvBaseResult &result) { w->onSRecordErrorRecvdata(result.code); });
+    connectEngine(a, &RookSdkAdaptor::sigRecvLiveNotification, w, &MeetingWindow::onLiveStateChanged);
+    connectHostReports();
+    connectEngine(a, &RookSdkAdaptor::sigHowlingDetected, w, &MeetingWindow::onHowlingDetected);
+    connectEngine(a, &RookSdkAdaptor::sigMeetingInvitedPermission, w,
+                  &MeetingWindow::on_sigMeetingInvitedPermission);
+    connectCaptionReports();
+    connectEngineTo(a, &RookSdkAdaptor::sigDeviceError, w, "MeetingWindow::onDeviceError",
+                    [w](const RookSDK::OvMediaDevErrorParam &param) {
+                        w->onDeviceError({param.devType, param.ordinal, param.error});
+                    });
     // One connection for the window's life: the howling guard reads the volume only while it is active.
-    connect(a, &RookSdkAdaptor::sigAudioVolumeChanged, this,
-            [this](RookSDK::OvAudioDataType type, bool) { emit speakerVolumeChanged(int(type)); });
-    connect(a, &RookSdkAdaptor::sigGetParticipantInfo, this, [this](const RookSDK::OvCallableInfo &info) {
-        emit participantInfo(
-            RookSdkConvert::fromUtf8(info.callUri), RookSdkConvert::fromUtf8(info.displayName),
-            RookSdkConvert::fromUtf8(info.pictureUrl), RookSdkConvert::fromUtf8(info.deviceType));
-    });
+    connectEngineTo(a, &RookSdkAdaptor::sigAudioVolumeChanged, w, "MeetingWindow::onSpeakerVolumeChanged",
+                    [w](RookSDK::OvAudioDataType type, bool) { w->onSpeakerVolumeChanged(int(type)); });
+    connectEngineTo(a, &RookSdkAdaptor::sigGetParticipantInfo, w, "MeetingWindow::onParticipantInfo",
+                    [w](const RookSDK::OvCallableInfo &info) {
+                        w->onParticipantInfo(RookSdkConvert::fromUtf8(info.callUri),
+                                             RookSdkConvert::fromUtf8(info.displayName),
+                                             RookSdkConvert::fromUtf8(info.pictureUrl),
+                                             RookSdkConvert::fromUtf8(info.deviceType));
+                    });
     if (withCaptionLanguage)
-        connect(a, &RookSdkAdaptor::sigAICaptionLanguageSupportResult, w,
-                &MeetingWindow::_onRefreshAISubtitleView);
+        connectEngine(a, &RookSdkAdaptor::sigAICaptionLanguageSupportResult, w,
+                      &MeetingWindow::_onRefreshAISubtitleView);
+    connect(AudioManager::instance(), &AudioManager::sigDeviceChangedForMeeting, w,
+            [w](RookSDK::OvMediaDevType devType, RookSDK::OvMediaDevInfo devInfo,
+                RookSDK::OvArray<RookSDK::OvMediaDevInfo> &devs) {
+                w->onDeviceChangedForMeeting(int(devType), QString::fromUtf8(devInfo.devName.c_str()),
+                                             QString::fromUtf8(devInfo.devId.c_str()), int(devs.size()));
+            });
+}
+
+void MeetingWindowPresenter::connectHostReports()
+{
+    RookSdkAdaptor *a = m_adaptor;
+    MeetingWindow *w = m_window;
+    connectEngineTo(a, &RookSdkAdaptor::sigOnInformation, w, "MeetingWindow::onInformationResult",
+                    [w](int callIndex, const RookSDK::OvApplySpeakInfo &info) {
+                        ApplyRequestInfo request;
+                        request.name = RookSdkConvert::fromUtf8(info.displayName);
+                        request.type = RookSdkConvert::fromUtf8(info.type);
+                        request.callUri = RookSdkConvert::fromUtf8(info.callUri);
+                        request.time = RookSdkConvert::fromUtf8(info.time);
+                        w->onInformationResult(callIndex, request);
+                    });
+    connectEngineTo(a, &RookSdkAdaptor::sigInOutReminder, w, "MeetingWindow::onInOutReminder",
+                    [w](const std::vector<RookSDK::OvInOutInfo> &infos) {
+                        QVector<MeetingInOut> entries;
+                        for (const RookSDK::OvInOutInfo &info : infos)
+                            entries.append({QString::fromUtf8(info.displayName.c_str()),
+                                            QString::fromUtf8(info.kind.c_str())});
+                        w->onInOutReminder(entries);
+                    });
+    connectEngine(a, &RookSdkAdaptor::sigCochairResult, w, &MeetingWindow::onHostOrCochairResult);
+    connectEngine(a, &RookSdkAdaptor::sigHostByPWResult, w, &MeetingWindow::onHostOrCochairResult);
+    connectEngineTo(a, &RookSdkAdaptor::sigMeetingControlMuteResult, w,
+                    "MeetingWindow::onMeetingControlMuteResult",
+                    [w](const RookSDK::OvBaseResult &result) { w->onMeetingControlMuteResult(result.code); });
+    connectEngine(a, &RookSdkAdaptor::sigMeetingControlNameModify, w,
+                  &MeetingWindow::onMeetingControlNameChangable);
+    connectEngineTo(
+        a, &RookSdkAdaptor::sigModifyUserNameInMeetingResult, w,
+        "MeetingWindow::onModifyUserNameInMeetingResult",
+        [w](const RookSDK::OvBaseResult &result) { w->onModifyUserNameInMeetingResult(result.code); });
+    connectEngine(a, &RookSdkAdaptor::sigMeetingControlConfig, w,
+                  &MeetingWindow::onGetMeetingControlConfigResult);
+    connectEngineTo(a, &RookSdkAdaptor::sigUserInfoByNumberResult, w, "MeetingWindow::onUserInfoByNumber",
+                    [w](const RookSDK::OvCallUserInfo &result) {
+                        w->onUserInfoByNumber({result.code, result.usePlaceholder,
+                                               RookSdkConvert::fromUtf8(result.number),
+                                               RookSdkConvert::fromUtf8(result.displayName),
+                                               RookSdkConvert::fromUtf8(result.avatarUrl),
+                                               RookSdkConvert::fromUtf8(result.numberType)});
+                    });
+    connectEngine(a, &RookSdkAdaptor::sigSensitiveWords, w, &MeetingWindow::onGetSensitiveWords);
+    connectEngine(a, &RookSdkAdaptor::sigEndConlictMeeting, w, &MeetingWindow::onEndConlictMeeting);
+    connectEngineTo(a, &RookSdkAdaptor::sigQueryMeetingConlictInfo, w,
+                    "MeetingWindow::onQueryMeetingConlictInfo",
+                    [w](const RookSDK::OvMeetingConlictInfo &info) {
+                        w->onQueryMeetingConlictInfo({info.code, RookSdkConvert::fromUtf8(info.meetingId),
+                                                      RookSdkConvert::fromUtf8(info.number),
+                                                      RookSdkConvert::fromUtf8(info.title)});
+                    });
+    connectEngine(a, &RookSdkAdaptor::sigMeetingControlEnableSort, w,
+                  &MeetingWindow::onMeetingControlEnableSort);
+    connectEngine(a, &RookSdkAdaptor::sigMeetingControlMuteChange, w,
+                  &MeetingWindow::onMeetingControlMuteChange);
+    connectEngineTo(a, &RookSdkAdaptor::sigSyncMuteStatus, w, "MeetingWindow::onSyncMuteStatus",
+                    [w](int callIndex, const std::vector<RookSDK::OvSyncMuteStatus> &statuses) {
+                        QVector<MeetingMuteStatus> entries;
+                        for (const RookSDK::OvSyncMuteStatus &status : statuses)
+                            entries.append({status.kind, status.mute != 0});
+                        w->onSyncMuteStatus(callIndex, entries);
+                    });
+    connectEngineTo(a, &RookSdkAdaptor::sigMeetingControlVideoMuteActionChange, w,
+                    "MeetingWindow::meetingControlVideoMuteAction",
+                    [w](const RookSDK::OvMeetingControlMuteChangeParam &operation) {
+                        MeetingCameraOrder order;
+                        order.hasMessage = operation.hasMessage;
+                        order.messageZhCn = RookSdkConvert::fromUtf8(operation.messageZhCn);
+                        order.messageEn = RookSdkConvert::fromUtf8(operation.messageEn);
+                        order.messageZhTw = RookSdkConvert::fromUtf8(operation.messageZhTw);
+                        order.forced = operation.forced;
+                        order.direct = operation.direct;
+                        w->meetingControlVideoMuteAction(order);
+                    });
+}
+
+void MeetingWindowPresenter::connectCaptionReports()
+{
+    RookSdkAdaptor *a = m_adaptor;
+    MeetingWindow *w = m_window;
+    connectEngineTo(a, &RookSdkAdaptor::sigAICaptionInfoChanged, w, "MeetingWindow::onAICaptionInfoChanged",
+                    [w](const RookSDK::OvAICaptionInfo &captionInfo) {
+                        OvAICaptionRecord record;
+                        record.content = RookSdkConvert::fromUtf8(captionInfo.content);
+                        record.translation = RookSdkConvert::fromUtf8(captionInfo.translation);
+                        record.contentLanguage = captionInfo.contentLanguage;
+                        record.translationLanguage = captionInfo.translationLanguage;
+                        record.speakerName = RookSdkConvert::fromUtf8(captionInfo.speakerName);
+                        record.speakerId = RookSdkConvert::fromUtf8(captionInfo.speakerId);
+                        w->onAICaptionInfoChanged(RookSdkConvert::fromUtf8(captionInfo.text), record);
+                    });
+    connectEngineTo(a, &RookSdkAdaptor::sigAITransMeetingNoteChanged, w,
+                    "MeetingWindow::onAITransMeetingNoteChanged",
+                    [w](const RookSDK::OvAIMeetingNoteStatusInfo &statusInfo) {
+                        w->onAITransMeetingNoteChanged(RookSdkConvert::fromUtf8(statusInfo.statusText),
+                                                       RookSdkConvert::fromUtf8(statusInfo.noticeText),
+                                                       RookSdkConvert::fromUtf8(statusInfo.targetUri));
+                    });
+    connectEngineTo(a, &RookSdkAdaptor::sigConfCaptionChanged, w, "MeetingWindow::onConfCaptionChanged",
+                    [w](const RookSDK::OvConfCaption &notify) {
+                        MeetingConfCaption caption;
+                        caption.action = RookSdkConvert::fromUtf8(notify.action);
+                        caption.content = RookSdkConvert::fromUtf8(notify.content);
+                        caption.fontColour = RookSdkConvert::fromUtf8(notify.fontColor);
+                        caption.location = RookSdkConvert::fromUtf8(notify.location);
+                        caption.transparency = RookSdkConvert::fromUtf8(notify.transparency);
+                        caption.backgroundColour = RookSdkConvert::fromUtf8(notify.backgroundColor);
+                        caption.fontSize = RookSdkConvert::fromUtf8(notify.fontSize);
+                        caption.scroll = notify.scroll;
+                        w->onConfCaptionChanged(caption);
+                    });
 }
 
 void MeetingWindowPresenter::hangUp()
@@ -217,14 +330,15 @@ void MeetingWindowPresenter::connectStatePages(MeetingStateWidget *pages)
             [a](const QString &number, const QString &meetingId, const QString &scheduleId) {
                 a->getMeetingRoomInfoForInstant(number, meetingId, scheduleId, true);
             });
-    connect(a, &RookSdkAdaptor::sigLatestMeeting, pages,
-            [pages](const RookSDK::OvTheLatestMeetingResult &result) {
-                pages->onLatestMeeting(result.code, result.startTime);
-            });
-    connect(a, &RookSdkAdaptor::sigMeetingRoomInfoForInstant, pages,
-            [pages](const RookSDK::OvMeetingRoomInfoForInstant &info) {
-                pages->onMeetingRoomInfoForInstant(info.code, RookSdkConvert::fromUtf8(info.subject));
-            });
+    connectEngineTo(a, &RookSdkAdaptor::sigLatestMeeting, pages, "MeetingStateWidget::onLatestMeeting",
+                    [pages](const RookSDK::OvTheLatestMeetingResult &result) {
+                        pages->onLatestMeeting(result.code, result.startTime);
+                    });
+    connectEngineTo(a, &RookSdkAdaptor::sigMeetingRoomInfoForInstant, pages,
+                    "MeetingStateWidget::onMeetingRoomInfoForInstant",
+                    [pages](const RookSDK::OvMeetingRoomInfoForInstant &info) {
+                        pages->onMeetingRoomInfoForInstant(info.code, RookSdkConvert::fromUtf8(info.subject));
+                    });
 }
 
 bool MeetingWindowPresenter::isMicMuted() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "meetingwindowengine.h"
+
 #include <QObject>
 #include <QPair>
 #include <QRect>
@@ -7,137 +9,110 @@
 #include <QUrl>
 #include <QVector>
 
-#include <memory>
-
 class IMeetingController;
 class MeetingStateWidget;
 class MeetingWindow;
 class RookSdkAdaptor;
 class WhiteboardPresenter;
 namespace RookSDK {
-struct OvConfMgmtInfo;
 struct OvTranlationSource;
 } // namespace RookSDK
 namespace Translate {
 struct TranlationSource;
 }
 
-class SuspendedWindowEngine;
-
-// The floating share window's engine requests, carried by the adaptor.
-std::unique_ptr<SuspendedWindowEngine> suspendedWindowEngine(RookSdkAdaptor *adaptor);
-
-// What the meeting window does with the engine: it connects the adaptor's reports to the window's
-// handlers and carries the window's requests to the adaptor. GUI thread only.
-class MeetingWindowPresenter : public QObject
+// What the meeting window does with the engine: it connects the adaptor's reports to the window's report
+// slots, converting the engine's records to Qt values on the way, and carries the window's requests to the
+// adaptor. The only unit of the meeting window that includes the adaptor. GUI thread only.
+class MeetingWindowPresenter : public QObject, public MeetingWindowEngine
 {
     Q_OBJECT
 public:
     MeetingWindowPresenter(RookSdkAdaptor *adaptor, IMeetingController *controller, MeetingWindow *window);
-    // A new whiteboard window's road to the engine's whiteboard channel; the window takes it over.
-    WhiteboardPresenter *makeWhiteboardPresenter() const;
 
-    // The adaptor's reports in the window's wiring order; the caption-language result only outside
-    // content-only mode.
-    void connectEngineSignals(bool withCaptionLanguage);
+    void connectEngineSignals(bool withCaptionLanguage) override;
+    void connectBarSignals() override;
+    void connectShareSignals() override;
+    void connectStatePages(MeetingStateWidget *pages) override;
+    WhiteboardPresenter *makeWhiteboardPresenter() const override;
 
-    // The user closed the window: the call is dropped; the engine then reports its end.
-    void hangUp();
-    // Leaves the current call for another one: camera off, call dropped.
-    void leaveForAnotherMeeting();
-    void resumeContentCapture();
-    void stopAnnotation();
-    // The window is gone: the host flags and the speaker request of the meeting are dropped.
-    void releaseMeetingState();
-    bool virtualBackgroundUsable() const;
+    void hangUp() override;
+    void leaveForAnotherMeeting() override;
+    void releaseMeetingState() override;
+    bool virtualBackgroundUsable() const override;
 
-    // The call road.
-    void startPlayWavFile(const QString &path, bool loop);
-    void stopPlayWavFile();
-    void queryParticipantInfo(const QString &callUri);
-    void stopCameraAndPreview();
-    void stopCamera();
-    void rejectCall();
-    void endMeetingForAll(const QString &confNumber, const QString &meetingId);
-    void queryMeetingConflictInfo();
-    void logout();
-    // Audio-engine dumps into folder; only for a diagnostic the user asked for.
-    void enableAudioDumps(const QString &folder);
-    bool isMyMeetingRoom(const QString &number) const;
-    QString chatPageUrl() const;
-    int accountNumber() const;
-    QString localCallUri() const;
-    // The language the engine transcribes: 0 captions off, 1 Chinese, 2 English.
-    void setAICaptionLanguage(int language);
-    bool englishCaptionsAllowed() const;
-    bool isLocalUserHost(const QString &callNumber) const;
-    // The call-state pages' waiting-room requests and the engine's answers to them.
-    void connectStatePages(MeetingStateWidget *pages);
-    bool isMicMuted() const;
-    void startCamera();
+    void startPlayWavFile(const QString &path, bool loop) override;
+    void stopPlayWavFile() override;
+    void queryParticipantInfo(const QString &callUri) override;
+    void stopCameraAndPreview() override;
+    void stopCamera() override;
+    void startCamera() override;
+    void rejectCall() override;
+    void endMeetingForAll(const QString &confNumber, const QString &meetingId) override;
+    void queryMeetingConflictInfo() override;
+    void logout() override;
+    void enableAudioDumps(const QString &folder) override;
+    bool isMyMeetingRoom(const QString &number) const override;
+    QString chatPageUrl() const override;
+    int accountNumber() const override;
+    QString localCallUri() const override;
+    bool isLocalUserHost(const QString &callNumber) const override;
+    bool isMicMuted() const override;
 
-    // Host control, roles and devices.
-    void changeCallMode(int callMode);
-    void endConflictMeeting(const QString &meetingId);
-    bool isMeetingHost() const;
-    void setMicMute(bool mute);
-    void sendSpeakingEnd();
+    void changeCallMode(int callMode) override;
+    void endConflictMeeting(const QString &meetingId) override;
+    void endGroup(const QString &meetingId, const QString &number) override;
+    bool isMeetingHost() const override;
+    void setMicMute(bool mute) override;
+    void sendSpeakingEnd() override;
     void answerUnmuteRequest(const QString &meetingId, const QString &confUri, const QString &uri,
-                             const QString &encryption);
-    void replyCameraOrder(bool accept, const QString &reason);
-    bool isCameraClosed() const;
-    bool requestListEnabled() const;
-    QString ownIdentity() const;
-    void askInvitePermission();
-    bool hostButtonSwitchedOn() const;
+                             const QString &encryption) override;
+    void replyCameraOrder(bool accept, const QString &reason) override;
+    bool isCameraClosed() const override;
+    bool requestListEnabled() const override;
+    void askInvitePermission() override;
+    bool hostButtonSwitchedOn() const override;
     void renameInMeeting(const QString &meetingId, const QString &number, const QString &name,
-                         const QString &extra);
-    QPair<QString, bool> modifyNameInfo() const;
-    int speakerVolume() const;
-    void setSpeakerVolume(int volume);
-    void startAudioCapture();
-    bool voiceEnhancementOffered() const;
-    bool isHeadsetSelected() const;
-    void pauseVoiceEnhancement(bool pause);
-    QString encryptionName() const;
-    // The call's figures for the statistics window, as label and value.
-    QVector<QPair<QString, QString>> callFigures() const;
+                         const QString &extra) override;
+    QPair<QString, bool> modifyNameInfo() const override;
+    int speakerVolume() const override;
+    void setSpeakerVolume(int volume) override;
+    void startAudioCapture() override;
+    bool voiceEnhancementOffered() const override;
+    bool isHeadsetSelected() const override;
+    void pauseVoiceEnhancement(bool pause) override;
+    QString encryptionName() const override;
+    QVector<QPair<QString, QString>> callFigures() const override;
 
-    // Bars, banner, captions, chat and live.
-    void connectBarSignals();
-    void dialDtmf(const QString &callUri, const QString &key);
-    // The live transcription page of the meeting; the security key goes to the page separately.
-    QUrl transcriptionPageUrl(const QString &meetingId) const;
-    QString securityKey() const;
-    void setEnableHistorySubtitle(bool enable);
-    // The interpretation adapter gets the server's messages, the call and the microphone, and the engine.
-    void connectTranslation();
+    void dialDtmf(const QString &callUri, const QString &key) override;
+    void setAICaptionLanguage(int language) override;
+    bool englishCaptionsAllowed() const override;
+    QUrl transcriptionPageUrl(const QString &meetingId) const override;
+    QString securityKey() const override;
+    void setEnableHistorySubtitle(bool enable) override;
 
-    // Sharing: the content, annotation and whiteboard requests of the window.
-    void connectShareSignals();
-    bool isNetworkOnline() const;
-    bool isContentSharing() const;
-    void startContentSharing(int mode, bool second, bool allowOthersToAnnotate);
+    bool isNetworkOnline() const override;
+    bool isContentSharing() const override;
+    void startContentSharing(int mode, bool second, bool allowOthersToAnnotate) override;
     // The source name is handed to the engine as 8-bit text that lives until the call returns.
     void startContentCapture(int kind, const QString &sourceName, quintptr window, bool withSound,
-                             const QRect &region, bool smoothFirst, bool separateWindow);
-    void stopContentCapture();
-    void stopContentSharing();
-    void pauseContentCapture();
-    void updateContentCaptureRegion(const QString &monitor, const QRect &rect);
-    void startAnnotation();
-    void startWhiteboard();
-    void queryAppWindowVisibleArea(quintptr window);
-    void onBreakoutGroups(const RookSDK::OvConfMgmtInfo &management);
-
-signals:
-    // The participant information the engine answered: call URI, display name, picture address, device type.
-    void participantInfo(const QString &callUri, const QString &displayName, const QString &pictureUrl,
-                         const QString &deviceType);
-    // The speaker volume changed (type 0 is the speaker), for the howling guard.
-    void speakerVolumeChanged(int audioType);
+                             const QRect &region, bool smoothFirst, bool separateWindow) override;
+    void stopContentCapture() override;
+    void stopContentSharing() override;
+    void pauseContentCapture() override;
+    void resumeContentCapture() override;
+    void updateContentCaptureRegion(const QString &monitor, const QRect &rect) override;
+    void startAnnotation() override;
+    void stopAnnotation() override;
+    void startWhiteboard() override;
+    void queryAppWindowVisibleArea(quintptr window) override;
 
 private:
+    // The interpretation adapter gets the server's messages, the call and the microphone, and the engine.
+    void connectTranslation();
+    void connectHostReports();
+    void connectCaptionReports();
+
     RookSdkAdaptor *m_adaptor;
     IMeetingController *m_controller;
     MeetingWindow *m_window;

@@ -1,11 +1,9 @@
 // The engine reports the bottom toolbar and the notice banner follow.
-#include "meetingnotifywidget.h"
 #include "meetingwindow.h"
 #include "meetingwindowpresenter.h"
 
 #include <applanguage.h>
-#include <guithread.h>
-#include <ovtoolbarcontroller.h>
+#include <engineconnect.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 #include <uiconfig.h>
@@ -14,19 +12,18 @@
 
 void MeetingWindowPresenter::connectBarSignals()
 {
-    mustBeOnGuiThread("MeetingWindowPresenter::connectBarSignals");
-    OvToolBarController *toolBar = m_window->m_toolBarController;
-    connect(m_adaptor, &RookSdkAdaptor::sigConfMgmtChanged, toolBar,
-            [toolBar](const RookSDK::OvConfMgmtInfo &info) {
-                toolBar->onConfMgmtChanged(info.disableContent, info.disableWhiteboard);
-            });
-    MeetingNotifyWidget *banner = m_window->m_notifyWidget;
-    connect(m_adaptor, &RookSdkAdaptor::sigRecvCloudRecordResponse, banner,
-            [banner](RookSDK::OvCloudRecordState state, int, const QString &) {
-                banner->onRecordStateChanged(int(state));
-            });
-    connect(m_adaptor, &RookSdkAdaptor::sigConfMemberChanged, m_window,
-            [w = m_window](const RookSDK::OvConfInfo &info) { w->onContentShareCount(info.hasContent); });
+    MeetingWindow *w = m_window;
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigConfMgmtChanged, w, "MeetingWindow::onConfMgmtChanged",
+                    [w](const RookSDK::OvConfMgmtInfo &info) {
+                        w->onConfMgmtChanged(info.disableContent, info.disableWhiteboard);
+                    });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigRecvCloudRecordResponse, w,
+                    "MeetingWindow::onCloudRecordResponse",
+                    [w](RookSDK::OvCloudRecordState state, int, const QString &) {
+                        w->onCloudRecordResponse(int(state));
+                    });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigConfMemberChanged, w, "MeetingWindow::onContentShareCount",
+                    [w](const RookSDK::OvConfInfo &info) { w->onContentShareCount(info.hasContent); });
     connectTranslation();
 }
 

@@ -14,6 +14,11 @@ void MeetingWindowPresenter::endConflictMeeting(const QString &meetingId)
     m_adaptor->endConlictMeeting(meetingId.toUtf8().constData());
 }
 
+void MeetingWindowPresenter::endGroup(const QString &meetingId, const QString &number)
+{
+    m_adaptor->endGroup(meetingId, number);
+}
+
 bool MeetingWindowPresenter::isMeetingHost() const
 {
     return m_adaptor->isMeetingHost();
@@ -48,11 +53,6 @@ bool MeetingWindowPresenter::isCameraClosed() const
 bool MeetingWindowPresenter::requestListEnabled() const
 {
     return m_adaptor->enterpriseConfig().requestListEnabled;
-}
-
-QString MeetingWindowPresenter::ownIdentity() const
-{
-    return m_adaptor->getLocalCalluri();
 }
 
 void MeetingWindowPresenter::askInvitePermission()

@@ -2,16 +2,15 @@
 #include "meetingwindow.h"
 #include "meetingwindowpresenter.h"
 
+#include <engineconnect.h>
 #include <grouphandler.h>
-#include <guithread.h>
-#include <logging.h>
-#include <ovmeetingdataprovider.h>
+#include <ovdualwindowgroup.h>
 #include <ovnetworkdetector.h>
+#include <ovspeakerbar.h>
+#include <ovwindowcontroller.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 #include <sharescreen_suspendedwindow.h>
-
-#include <QTimer>
 
 #include <memory>
 
@@ -34,7 +33,8 @@ public:
     void watchDeviceErrors(QObject *context,
                            std::function<void(const RookSDK::OvMediaDevErrorParam &)> report) override
     {
-        QObject::connect(m_adaptor, &RookSdkAdaptor::sigDeviceError, context, std::move(report));
+        connectEngineTo(m_adaptor, &RookSdkAdaptor::sigDeviceError, context,
+                        "ShareScreen_SuspendedWindow::onDeviceError", std::move(report));
     }
 
 private:
@@ -43,54 +43,48 @@ private:
 
 } // namespace
 
-std::unique_ptr<SuspendedWindowEngine> suspendedWindowEngine(RookSdkAdaptor *adaptor)
+void registerMeetingLayoutWindows(RookSdkAdaptor *adaptor)
 {
-    return std::make_unique<AdaptorSuspendedWindowEngine>(adaptor);
+    OvLayoutWindowMakers makers;
+    makers.suspendedWindow = [adaptor](IMeetingController *c) {
+        return new ShareScreen_SuspendedWindow(c, nullptr,
+                                               std::make_unique<AdaptorSuspendedWindowEngine>(adaptor));
+    };
+    makers.dualWindowGroup = [](IMeetingController *c) { return new OvDualWindowGroup(c, nullptr); };
+    makers.meetingWindow = [adaptor](IMeetingController *c) {
+        return new MeetingWindow(c, nullptr, [adaptor, c](MeetingWindow *window) {
+            return new MeetingWindowPresenter(adaptor, c, window);
+        });
+    };
+    makers.speakerBar = [](IMeetingController *c) { return new OvSpeakerBar(c, nullptr); };
+    OvWindowController::setLayoutWindowMakers(makers);
 }
 
 void MeetingWindowPresenter::connectShareSignals()
 {
-    mustBeOnGuiThread("MeetingWindowPresenter::connectShareSignals");
     MeetingWindow *w = m_window;
-    connect(m_adaptor, &RookSdkAdaptor::sigAppArea, w, &MeetingWindow::onAppArea);
-    connect(m_adaptor, &RookSdkAdaptor::sigEnableContentLive, w,
-            [w](bool enable) { w->dataProvider()->layoutState().contentLive = enable; });
-    connect(m_adaptor, &RookSdkAdaptor::sigSensitiveWords, w,
-            [w](const QStringList &words) { w->m_sensitiveWords = words; });
-    connect(m_adaptor, &RookSdkAdaptor::sigConfMgmtChanged, this, &MeetingWindowPresenter::onBreakoutGroups);
-    // The frame's caption reads the member summary after the kit has stored it.
-    connect(m_adaptor, &RookSdkAdaptor::sigConfMemberChanged, w,
-            [w] { QTimer::singleShot(0, w, [w] { w->updateShareFrameCaption(); }); });
-    connect(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this,
-            [this](const RookSDK::OvCallStateInfo &state) {
-                if (state.callState == 0 && m_window->m_groupHandler)
-                    m_window->m_groupHandler->setGroupIds(RookSdkConvert::fromUtf8(state.meetingId),
-                                                          RookSdkConvert::fromUtf8(state.number));
-            });
-}
-
-// The handler is made with the first management record that names a breakout group.
-void MeetingWindowPresenter::onBreakoutGroups(const RookSDK::OvConfMgmtInfo &management)
-{
-    MeetingWindow *w = m_window;
-    if (!w->m_groupHandler) {
-        if (management.groups.size() == 0)
-            return;
-        w->m_groupHandler = new GroupHandler(w, [this](const QString &meetingId, const QString &number) {
-            m_adaptor->endGroup(meetingId, number);
-        });
-        connect(w->m_groupHandler, &GroupHandler::sigGroupLeaveMeeting, w, [w] { w->_leaveMeeting(false); });
-        const OvMeetingCallInfo call = w->dataProvider()->callInfo();
-        w->m_groupHandler->setGroupIds(call.meetingId, call.number);
-    }
-    OvBreakoutGroupNotice notice;
-    if (management.groups.size() > 0) {
-        const RookSDK::OvBreakoutGroup &group = management.groups[0];
-        notice.type = group.type;
-        notice.isAdmin = group.admin;
-        notice.groupIdText = RookSdkConvert::fromLatin1(group.groupId);
-    }
-    w->m_groupHandler->onGroupNotice(notice);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigAppArea, w, &MeetingWindow::onAppArea);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigEnableContentLive, w, &MeetingWindow::onContentLiveEnabled);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigSensitiveWords, w, &MeetingWindow::onGetSensitiveWords);
+    // The handler is made with the first management record that names a breakout group.
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigConfMgmtChanged, w, "MeetingWindow::onBreakoutGroups",
+                    [w](const RookSDK::OvConfMgmtInfo &management) {
+                        OvBreakoutGroupNotice notice;
+                        if (management.groups.size() > 0) {
+                            const RookSDK::OvBreakoutGroup &group = management.groups[0];
+                            notice.type = group.type;
+                            notice.isAdmin = group.admin;
+                            notice.groupIdText = RookSdkConvert::fromLatin1(group.groupId);
+                        }
+                        w->onBreakoutGroups(management.groups.size() > 0, notice);
+                    });
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigConfMemberChanged, w, &MeetingWindow::onShareMembersChanged);
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, w, "MeetingWindow::onGroupCallIds",
+                    [w](const RookSDK::OvCallStateInfo &state) {
+                        if (state.callState == 0)
+                            w->onGroupCallIds(RookSdkConvert::fromUtf8(state.meetingId),
+                                              RookSdkConvert::fromUtf8(state.number));
+                    });
 }
 
 bool MeetingWindowPresenter::isNetworkOnline() const

@@ -2,7 +2,7 @@
 // reach the engine.
 #include "meetingwindowpresenter.h"
 
-#include <guithread.h>
+#include <engineconnect.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 #include <translateadapator.h>
@@ -81,19 +81,19 @@ Translate::TranlationSource translationSourceFrom(const RookSDK::OvTranlationSou
 
 void MeetingWindowPresenter::connectTranslation()
 {
-    mustBeOnGuiThread("MeetingWindowPresenter::connectTranslation");
     Translate::TransLateAdapator *adapter = Translate::TransLateAdapator::instance();
     adapter->setEngine(new AdaptorTranslateEngine(m_adaptor, this));
     // The presenter is the context: a later window's presenter connects afresh.
-    connect(m_adaptor, &RookSdkAdaptor::sigTranslatioWSMessageRecieved, this,
-            [adapter](const RookSDK::OvTranlationSource &message) {
-                adapter->dealWsMsg(translationSourceFrom(message));
-            });
-    connect(m_adaptor, &RookSdkAdaptor::sigMicStatusChangd, this,
-            [adapter](bool mute) { adapter->micStatusChanged(mute); });
-    connect(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this,
-            [adapter](const RookSDK::OvCallStateInfo &state) {
-                adapter->setCallState(RookSdkConvert::fromUtf8(state.meetingId),
-                                      RookSdkConvert::fromUtf8(state.number));
-            });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigTranslatioWSMessageRecieved, this,
+                    "TransLateAdapator::dealWsMsg", [adapter](const RookSDK::OvTranlationSource &message) {
+                        adapter->dealWsMsg(translationSourceFrom(message));
+                    });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigMicStatusChangd, this,
+                    "TransLateAdapator::micStatusChanged",
+                    [adapter](bool mute) { adapter->micStatusChanged(mute); });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this, "TransLateAdapator::setCallState",
+                    [adapter](const RookSDK::OvCallStateInfo &state) {
+                        adapter->setCallState(RookSdkConvert::fromUtf8(state.meetingId),
+                                              RookSdkConvert::fromUtf8(state.number));
+                    });
 }

@@ -1,5 +1,7 @@
 #include "applyrequesetdetaildialog.h"
 
+#include "meetingbarsresources.h"
+
 #include <ovcloudconfigpresenter.h>
 #include <ovpushbutton.h>
 
@@ -128,7 +130,7 @@ ApplyRequesetDetailDialog::ApplyRequesetDetailDialog(QWidget *parent)
     outer->addWidget(listHolder, 1);
 
     setTitleBar(titleBar);
-    setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_applyRequestDetail.qss"));
+    setFramelessStyleSheet(QString::fromLatin1(MeetingBarsResources::applyRequestDetailStyleSheet));
     setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
     connect(minimise, &QPushButton::clicked, this, [this] { showMinimized(); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);

@@ -1,5 +1,7 @@
 #include "audiomodedialog.h"
 
+#include "meetingbarsresources.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -54,7 +56,7 @@ AudioModeDialog::AudioModeDialog(QWidget *parent)
     buttonRow->addWidget(confirm);
     column->addLayout(buttonRow);
 
-    setFramelessStyleSheet(QStringLiteral(":/stylesheet/style_audiomodedialog.qss"));
+    setFramelessStyleSheet(QString::fromLatin1(MeetingBarsResources::audioModeStyleSheet));
     setModal(true);
     setAttribute(Qt::WA_TranslucentBackground);
     resize(420, 146);

@@ -1,5 +1,7 @@
 #include "dtmfdialog.h"
 
+#include "meetingbarsresources.h"
+
 #include <windowutils.h>
 
 #include <QFontMetrics>
@@ -71,7 +73,7 @@ DtmfDialog::DtmfDialog(QWidget *parent)
     }
     layout->addWidget(keys);
 
-    setStyleSheet(readStyleSheetFile(QStringLiteral(":/stylesheet/style_dtmfdialog.qss")));
+    setStyleSheet(readStyleSheetFile(QString::fromLatin1(MeetingBarsResources::dtmfStyleSheet)));
     setTitleBar(topbar, false);
     QMetaObject::connectSlotsByName(this);
     moveToScreenCenter();

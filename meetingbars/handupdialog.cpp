@@ -1,5 +1,7 @@
 #include "handupdialog.h"
 
+#include "meetingbarsresources.h"
+
 #include <ovthemeconfig.h>
 
 #include <QHBoxLayout>
@@ -50,7 +52,8 @@ HandupDialog::HandupDialog(QWidget *parent)
     layout->addLayout(messageRow);
     layout->addLayout(buttonRow);
 
-    setStyleSheet(QString::fromUtf8(loadStyleSheet(QStringLiteral(":/stylesheet/style_handup_dialog.qss"))));
+    setStyleSheet(
+        QString::fromUtf8(loadStyleSheet(QString::fromLatin1(MeetingBarsResources::handUpStyleSheet))));
     setTitleBar(titleBar);
     // The owner places the hint beside its button.
     setCenterOnShow(false);

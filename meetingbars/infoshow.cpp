@@ -1,5 +1,7 @@
 #include "infoshow.h"
 
+#include "meetingbarsresources.h"
+
 #include <applanguage.h>
 #include <logging.h>
 #include <ovpushbutton.h>
@@ -48,7 +50,7 @@ OvPushButton *infoCopyButton(QWidget *parent, const char *name, const QString &a
     button->setMinimumSize(16, 16);
     button->setIconSize(QSize(16, 16));
     button->setAccessibleName(accessible);
-    button->setIcon(QStringLiteral(":/res/meeting/ic_copy.svg"));
+    button->setIcon(QString::fromLatin1(MeetingBarsResources::copyIcon));
     button->setAttribute(Qt::WA_Hover);
     return button;
 }
@@ -137,7 +139,8 @@ InfoShow::InfoShow(QWidget *parent)
     linkLayout->addWidget(m_copyLink, 0, Qt::AlignVCenter);
     m_rows->addWidget(m_linkRow);
 
-    setStyleSheet(QString::fromUtf8(loadStyleSheet(QStringLiteral(":/stylesheet/style_Info.qss"))));
+    setStyleSheet(
+        QString::fromUtf8(loadStyleSheet(QString::fromLatin1(MeetingBarsResources::infoStyleSheet))));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);

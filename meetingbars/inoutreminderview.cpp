@@ -1,5 +1,7 @@
 #include "inoutreminderview.h"
 
+#include "meetingbarsresources.h"
+
 #include <ovthemeconfig.h>
 #include <windowutils.h>
 
@@ -76,7 +78,7 @@ InoutReminderView::InoutReminderView(QWidget *parent)
     }
     m_layout->addWidget(m_inout);
     m_layout->addStretch(1);
-    setStyleSheet(readStyleSheetFile(QStringLiteral(":/stylesheet/style_inoutReminderView.qss")));
+    setStyleSheet(readStyleSheetFile(QString::fromLatin1(MeetingBarsResources::inOutReminderStyleSheet)));
 
     m_expiry = new QTimer(this);
     m_expiry->setObjectName(QStringLiteral("inoutExpiry"));
@@ -155,7 +157,7 @@ void InoutReminderView::showUnfolded()
 {
     m_button->setFixedSize(66, 32);
     m_button->setText(tr("隐藏"));
-    m_button->setIcon(QIcon(QStringLiteral(":/res/meeting/inoutHideIcon.png")));
+    m_button->setIcon(QIcon(QString::fromLatin1(MeetingBarsResources::inOutHideIcon)));
     m_button->setStyleSheet(
         QStringLiteral("#bt_showHide{qproperty-iconSize: 18px 12px;border-top-left-radius: "
                        "3px;border-bottom-left-radius: 3px;"
@@ -170,7 +172,7 @@ void InoutReminderView::showFolded()
 {
     m_button->setFixedSize(26, 32);
     m_button->setText(QString());
-    m_button->setIcon(QIcon(QStringLiteral(":/res/meeting/inoutShowIcon.png")));
+    m_button->setIcon(QIcon(QString::fromLatin1(MeetingBarsResources::inOutShowIcon)));
     m_button->setStyleSheet(
         QStringLiteral("#bt_showHide{qproperty-iconSize: 12px 12px;border-top-left-radius: "
                        "0px;border-bottom-left-radius: 0px;"

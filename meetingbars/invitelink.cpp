@@ -1,5 +1,7 @@
 #include "invitelink.h"
 
+#include "meetingbarsresources.h"
+
 #include <imagebutton.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovpushbutton.h>
@@ -54,7 +56,7 @@ ImageButton *inviteCopyButton(QWidget *parent, const char *name)
     button->setFont(font);
     button->setStyleSheet(QStringLiteral("color:rgb(56, 118, 255)"));
     button->setAccessibleName(InviteLink::tr("复制"));
-    button->setIcon(QStringLiteral(":/res/meeting/ic_copy.svg"), false);
+    button->setIcon(QString::fromLatin1(MeetingBarsResources::copyIcon), false);
     return button;
 }
 
@@ -74,10 +76,11 @@ void OvInviteLinkBackground::paintEvent(QPaintEvent *event)
     QWidget::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QSvgRenderer background(m_rounded ? QStringLiteral(":/res/meeting/ic_invite_link_background_rounded.svg")
-                                      : QStringLiteral(":/res/meeting/ic_invite_link_background.svg"));
+    QSvgRenderer background(m_rounded ? QString::fromLatin1(MeetingBarsResources::inviteLinkRoundedBackground)
+                                      : QString::fromLatin1(MeetingBarsResources::inviteLinkBackground));
     background.render(&painter, QRectF(rect()));
-    QSvgRenderer arrow(SvgColorizer::instance()->loadColoredSvg(QStringLiteral(":/res/arrow.svg")));
+    QSvgRenderer arrow(
+        SvgColorizer::instance()->loadColoredSvg(QString::fromLatin1(MeetingBarsResources::arrowIcon)));
     if (!arrow.isValid())
         return;
     const QSize size = arrow.defaultSize();
@@ -90,7 +93,8 @@ InviteLink::InviteLink(QWidget *parent)
     : BaseFramelessWidget(parent)
 {
     buildForm();
-    setStyleSheet(QString::fromUtf8(loadStyleSheet(QStringLiteral(":/stylesheet/style_invitelink.qss"))));
+    setStyleSheet(
+        QString::fromUtf8(loadStyleSheet(QString::fromLatin1(MeetingBarsResources::inviteLinkStyleSheet))));
     setWindowTitle(tr("邀请"));
     setTitleBar(labelWidget(this, "title_widget"), false);
     const bool shadowed = testFramelessAttribute(OvFL::Effect);

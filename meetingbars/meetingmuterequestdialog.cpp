@@ -1,5 +1,7 @@
 #include "meetingmuterequestdialog.h"
 
+#include "meetingbarsresources.h"
+
 #include <ovthemeconfig.h>
 
 #include <QHBoxLayout>
@@ -66,7 +68,8 @@ MeetingMuteRequestDialog::MeetingMuteRequestDialog(QWidget *parent)
     outer->addLayout(content, 1);
 
     setTitleBar(titleBar);
-    setStyleSheet(QString::fromUtf8(loadStyleSheet(QStringLiteral(":/stylesheet/style_upgrade.qss"))));
+    setStyleSheet(
+        QString::fromUtf8(loadStyleSheet(QString::fromLatin1(MeetingBarsResources::muteRequestStyleSheet))));
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     // Keeping muted only closes the prompt; its countdown runs on until the request ends.
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,6 +3,7 @@
 #include "aifacemanager.h"
 #include "guithread.h"
 #include "logging.h"
+#include "meetingbarsresources.h"
 #include "meetingsettingshandler.h"
 #include "ovcapability.h"
 #include "ovcloudconfigpresenter.h"
@@ -64,7 +65,7 @@ MeetingSettings::MeetingSettings(QWidget *parent, MeetingSettingsHandler *handle
     buildForm();
     setAttribute(Qt::WA_StyledBackground);
     m_remoteControlMode = false;
-    setStyleSheet(readStyleSheetFile(QStringLiteral(":/stylesheet/style_meeting_settings.qss")));
+    setStyleSheet(readStyleSheetFile(QString::fromLatin1(MeetingBarsResources::meetingSettingsStyleSheet)));
     OvCloudConfigPresenter::instance()->registerInterface(
         this, {QStringLiteral("showChat"), QStringLiteral("showKeyboard"), QStringLiteral("showFecc")});
     for (const char *name : {"sigStreamChanged", "sigToolBarClickEvent", "sigMeetingwindowHideView"}) {

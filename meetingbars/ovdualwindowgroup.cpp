@@ -34,11 +34,6 @@ constexpr int kStreamShowDelayMs = 100;
 constexpr int kRemaximiseDelayMs = 10;
 const char *const kLocalContentId = "LocalContentID";
 
-QString dualText(const RookSDK::OvString &value)
-{
-    return RookSdkConvert::fromUtf8(value);
-}
-
 bool isLocalContent(const RookSDK::OvVideoStreamInfo &stream)
 {
     return (stream.flags & 0x18) == 0x18;
@@ -360,7 +355,7 @@ void OvDualWindowGroup::onDataChanged(int event)
         break;
     case DataEvent_MicEnergy: {
         const OvLocalVideoInfo local = dataProvider()->localVideoInfo();
-        if (Item *item = itemByKey(dualText(local.callUri))) {
+        if (Item *item = itemByKey(RookSdkConvert::fromUtf8(local.callUri))) {
             if (item->window && item->window->cell())
                 item->window->cell()->setAudioLevel(local.micEnergy);
         }
@@ -433,10 +428,11 @@ void OvDualWindowGroup::freeStaleWindows()
     for (const auto &item : m_items) {
         if (item->uri.isEmpty() && item->sourceId.isEmpty())
             continue;
-        const bool present = std::any_of(m_lastLayout.streams.begin(), m_lastLayout.streams.end(),
-                                         [&item](const RookSDK::OvVideoStreamInfo &s) {
-                                             return dualText(s.renderTargetId) == item->windowId;
-                                         });
+        const bool present =
+            std::any_of(m_lastLayout.streams.begin(), m_lastLayout.streams.end(),
+                        [&item](const RookSDK::OvVideoStreamInfo &s) {
+                            return RookSdkConvert::fromUtf8(s.renderTargetId) == item->windowId;
+                        });
         if (!present)
             resetItem(*item);
     }
@@ -449,19 +445,19 @@ void OvDualWindowGroup::distribute()
         if (m_lastLayout.streams.isEmpty())
             return;
         const RookSDK::OvVideoStreamInfo &stream = m_lastLayout.streams.first();
-        Item *item = itemByWindowId(dualText(stream.renderTargetId));
+        Item *item = itemByWindowId(RookSdkConvert::fromUtf8(stream.renderTargetId));
         if (!item)
             item = acquireFreeWindow();
         if (!item)
             return;
         item->isContent = stream.isContent;
-        item->uri = dualText(stream.callUri);
-        item->sourceId = dualText(stream.dataSourceId);
+        item->uri = RookSdkConvert::fromUtf8(stream.callUri);
+        item->sourceId = RookSdkConvert::fromUtf8(stream.dataSourceId);
         updateVideoStream(*item, stream, false);
     } else if (mode == kModeMultiShare) {
         for (const RookSDK::OvVideoStreamInfo &stream : m_lastLayout.streams) {
-            const QString uri = dualText(stream.callUri);
-            Item *item = itemByWindowId(dualText(stream.renderTargetId));
+            const QString uri = RookSdkConvert::fromUtf8(stream.callUri);
+            Item *item = itemByWindowId(RookSdkConvert::fromUtf8(stream.renderTargetId));
             const bool foundByTarget = item != nullptr;
             if (!item) {
                 for (const auto &candidate : m_items) {
@@ -478,7 +474,7 @@ void OvDualWindowGroup::distribute()
             const bool changed = !foundByTarget || item->uri != uri;
             item->isContent = stream.isContent;
             item->uri = uri;
-            item->sourceId = dualText(stream.dataSourceId);
+            item->sourceId = RookSdkConvert::fromUtf8(stream.dataSourceId);
             item->streamUri = uri;
             updateVideoStream(*item, stream, changed);
         }
@@ -487,7 +483,7 @@ void OvDualWindowGroup::distribute()
 
 void OvDualWindowGroup::updateVideoStream(Item &item, const RookSDK::OvVideoStreamInfo &stream, bool changed)
 {
-    if (item.sourceId != dualText(stream.dataSourceId) || !item.window)
+    if (item.sourceId != RookSdkConvert::fromUtf8(stream.dataSourceId) || !item.window)
         return;
     DualWindow *window = item.window;
     const int mode = displayMode();
@@ -508,9 +504,9 @@ void OvDualWindowGroup::updateVideoStream(Item &item, const RookSDK::OvVideoStre
     if (window->cell() && window->cell() != cell)
         cell->hide();
     const RookSDK::OvWatermarkInfo watermark = dataProvider()->watermarkInfo();
-    cell->setWatermark(dualText(watermark.watermarkText), watermark.code == 1);
+    cell->setWatermark(RookSdkConvert::fromUtf8(watermark.watermarkText), watermark.code == 1);
     cell->setVideoInfo(stream);
-    const QString name = dualText(stream.displayName);
+    const QString name = RookSdkConvert::fromUtf8(stream.displayName);
     if (mode == kModeDual)
         cell->setNameStripVisible(!name.isEmpty());
     else
@@ -560,7 +556,7 @@ void OvDualWindowGroup::applyAnnotationState(Item &item)
 
 void OvDualWindowGroup::setVideoInfo(const RookSDK::OvVideoStreamInfo &videoStreamInfo)
 {
-    const QString uri = dualText(videoStreamInfo.callUri);
+    const QString uri = RookSdkConvert::fromUtf8(videoStreamInfo.callUri);
     const int mode = displayMode();
     if (uri.isEmpty() || mode == kModeNone)
         return;
@@ -569,7 +565,7 @@ void OvDualWindowGroup::setVideoInfo(const RookSDK::OvVideoStreamInfo &videoStre
     if (mode == kModeMultiShare) {
         if (Item *echo = itemByKey(QLatin1String(kLocalContentId))) {
             if (echo->window)
-                echo->window->setSharerName(dualText(videoStreamInfo.displayName));
+                echo->window->setSharerName(RookSdkConvert::fromUtf8(videoStreamInfo.displayName));
         }
     }
 }
@@ -609,15 +605,7 @@ void OvDualWindowGroup::onVideoFrameReady(const QString &dataSourceId, const SDK
     VideoCell *cell = item->window->cell();
     if (cell->isBackgroundForced())
         cell->setBackgroundForced(false);
-    RookSDK::OvVideoFrame engineFrame;
-    engineFrame.data = frame.data.data();
-    engineFrame.length = frame.length;
-    engineFrame.width = frame.width;
-    engineFrame.height = frame.height;
-    engineFrame.format = frame.format;
-    engineFrame.rotation = frame.rotation;
-    engineFrame.stride = frame.stride;
-    engineFrame.mirror = frame.mirror;
+    const RookSDK::OvVideoFrame engineFrame = frame.engineFrame();
     const bool mirror = dataSourceId == QLatin1String("LocalPreviewID")
                             ? dataProvider()->localVideoInfo().flipping
                             : frame.mirror;
@@ -627,7 +615,7 @@ void OvDualWindowGroup::onVideoFrameReady(const QString &dataSourceId, const SDK
 void OvDualWindowGroup::applyWatermark()
 {
     const RookSDK::OvWatermarkInfo watermark = dataProvider()->watermarkInfo();
-    const QString watermarkText = dualText(watermark.watermarkText);
+    const QString watermarkText = RookSdkConvert::fromUtf8(watermark.watermarkText);
     for (const auto &item : m_items) {
         VideoCell *cell = item->window ? item->window->cell() : nullptr;
         if (item->uri.isEmpty() || !cell)

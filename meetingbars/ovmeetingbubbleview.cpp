@@ -1,5 +1,6 @@
 #include "ovmeetingbubbleview.h"
 
+#include "meetingbarsresources.h"
 #include "waitingroombubbleview.h"
 
 #include <imagebutton.h>
@@ -62,8 +63,8 @@ OvMeetingBubbleView::OvMeetingBubbleView(QWidget *parent)
     QMetaObject::connectSlotsByName(this);
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
     resize(200, 80);
-    setStyleSheet(
-        QString::fromUtf8(loadStyleSheet(QStringLiteral(":/stylesheet/style_ovmeetingbubbleview.qss"))));
+    setStyleSheet(QString::fromUtf8(
+        loadStyleSheet(QString::fromLatin1(MeetingBarsResources::meetingBubbleStyleSheet))));
     setAttribute(Qt::WA_TranslucentBackground);
     m_timer->setSingleShot(true);
     m_timer->setObjectName(QStringLiteral("bubbleTimer"));

@@ -1,5 +1,7 @@
 #include "ovmodifynamedialog.h"
 
+#include "meetingbarsresources.h"
+
 #include <baselineedit.h>
 #include <cachekeys.h>
 #include <ovcache.h>
@@ -120,7 +122,8 @@ OvModifyNameDialog::OvModifyNameDialog(QWidget *parent)
     outer->addWidget(panel);
 
     setTitleBar(titleview);
-    setStyleSheet(QString::fromUtf8(loadStyleSheet(QStringLiteral(":/stylesheet/style_modifyName.qss"))));
+    setStyleSheet(
+        QString::fromUtf8(loadStyleSheet(QString::fromLatin1(MeetingBarsResources::modifyNameStyleSheet))));
     QMetaObject::connectSlotsByName(this);
 }
 

@@ -1,6 +1,7 @@
 #include "ovspeakerbar.h"
 
 #include "handupdialog.h"
+#include "meetingbarsresources.h"
 #include "modalrun.h"
 #include "ovspeakerbarpresenter.h"
 
@@ -269,8 +270,8 @@ void OvSpeakerBar::refreshCameraIcon()
     if (disabled)
         return;
     m_cameraButton->setIcon(dataProvider()->localVideoInfo().vm
-                                ? QStringLiteral(":/res/meeting/open_camera_click.svg")
-                                : QStringLiteral(":/res/meeting/camera_normal.svg"));
+                                ? QString::fromLatin1(MeetingBarsResources::openCameraIcon)
+                                : QString::fromLatin1(MeetingBarsResources::cameraIcon));
 }
 
 void OvSpeakerBar::refreshMicIcon()

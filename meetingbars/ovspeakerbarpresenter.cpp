@@ -1,6 +1,8 @@
 #include "ovspeakerbarpresenter.h"
 
-#include <guithread.h>
+#include "meetingbarsresources.h"
+
+#include <engineconnect.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 
@@ -8,16 +10,16 @@ OvSpeakerBarPresenter::OvSpeakerBarPresenter(RookSdkAdaptor *adaptor, QObject *p
     : QObject(parent)
     , m_adaptor(adaptor ? adaptor : RookSdkAdaptor::getInstance())
 {
-    connect(m_adaptor, &RookSdkAdaptor::sigSpeakerChanged, this,
-            [this](const QVector<RookSDK::OvSpeakersInfoPut> &speakers) {
-                mustBeOnGuiThread("OvSpeakerBarPresenter::onSpeakerChanged");
-                QVector<OvSpeakerEntry> entries;
-                entries.reserve(speakers.size());
-                for (const RookSDK::OvSpeakersInfoPut &speaker : speakers)
-                    entries.append({RookSdkConvert::fromUtf8(speaker.callUri),
-                                    RookSdkConvert::fromUtf8(speaker.displayName)});
-                emit speakersChanged(entries);
-            });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigSpeakerChanged, this,
+                    "OvSpeakerBarPresenter::speakersChanged",
+                    [this](const QVector<RookSDK::OvSpeakersInfoPut> &speakers) {
+                        QVector<OvSpeakerEntry> entries;
+                        entries.reserve(speakers.size());
+                        for (const RookSDK::OvSpeakersInfoPut &speaker : speakers)
+                            entries.append({RookSdkConvert::fromUtf8(speaker.callUri),
+                                            RookSdkConvert::fromUtf8(speaker.displayName)});
+                        emit speakersChanged(entries);
+                    });
 }
 
 QString OvSpeakerBarPresenter::localCallUri() const
@@ -47,11 +49,11 @@ QString speakerBarNames(const QVector<OvSpeakerEntry> &speakers, const QString &
 
 QString speakerBarMicIcon(bool inWaitingRoom, bool micMuted, bool hovered, int level)
 {
-    const QString muted = QStringLiteral(":/res/meeting/open_mic_click.svg");
-    const QString silent = QStringLiteral(":/res/bar/Common/ic_meeting_audio_0.svg");
+    const QString muted = QString::fromLatin1(MeetingBarsResources::openMicIcon);
+    const QString silent = QString::fromLatin1(MeetingBarsResources::silentMicIcon);
     if (micMuted)
         return muted;
     if (inWaitingRoom || hovered)
         return silent;
-    return QStringLiteral(":/res/bar/Common/ic_meeting_audio_%1.svg").arg(qBound(0, level / 10, 10));
+    return QString::fromLatin1(MeetingBarsResources::micLevelIconPattern).arg(qBound(0, level / 10, 10));
 }

@@ -1,8 +1,11 @@
 #include "ovtoolbar.h"
 
+#include "meetingbarsresources.h"
 #include "ovtoolbarbutton.h"
 #include "ovtoolbardelegate.h"
 #include "windowutils.h"
+
+#include <uidelay.h>
 
 #include <QCursor>
 #include <QEvent>
@@ -11,6 +14,10 @@
 #include <QTimer>
 
 namespace {
+
+// The pointer is looked at this often; resting this long in the window (off the bar) hides the bar.
+constexpr int kPointerPollMs = 300;
+constexpr int kAutoHideAfterMs = 3000;
 
 // Both edges count as inside.
 bool containsGlobal(const QWidget *widget, const QPoint &global)
@@ -32,7 +39,7 @@ OvToolBar::OvToolBar(QWidget *parent, OvToolBarDelegate *delegate)
         setObjectName(QStringLiteral("OvToolBar"));
     resize(400, 92);
     setWindowTitle(tr("Form"));
-    setStyleSheet(readStyleSheetFile(QStringLiteral(":/stylesheet/bar/style_bottom_toolbar.qss")));
+    setStyleSheet(readStyleSheetFile(QString::fromLatin1(MeetingBarsResources::bottomToolBarStyleSheet)));
     m_mainLayout->setObjectName(QStringLiteral("horizontalLayout"));
     m_mainLayout->setSpacing(12);
     m_mainLayout->setContentsMargins(20, 5, 20, 5);
@@ -57,7 +64,7 @@ void OvToolBar::applyDisplayMode()
     if (m_displayMode != 1) {
         m_mouseTimer = new QTimer(this);
         connect(m_mouseTimer, &QTimer::timeout, this, &OvToolBar::mouseMoveTimeOut);
-        m_mouseTimer->start(300);
+        m_mouseTimer->start(uiDelayMs(kPointerPollMs));
     }
     show();
     reportVisible();
@@ -257,7 +264,7 @@ void OvToolBar::mouseMoveTimeOut()
     } else if (!inBar && !m_hideTimer && m_displayMode == 0) {
         m_hideTimer = new QTimer(this);
         connect(m_hideTimer, &QTimer::timeout, this, &OvToolBar::autoHiddenTimerTimeOut);
-        m_hideTimer->start(3000);
+        m_hideTimer->start(uiDelayMs(kAutoHideAfterMs));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "cachekeys.h"
 #include "guithread.h"
+#include "meetingbarsresources.h"
 #include "ovcache.h"
 #include "ovcloudconfigpresenter.h"
 #include "ovtoolbar.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-const QString kCommon = QStringLiteral(":/res/bar/Common/");
-const QString kBottomBar = QStringLiteral(":/res/bar/BottomBar/");
+const QString kCommon = QString::fromLatin1(MeetingBarsResources::commonBarFolder);
+const QString kBottomBar = QString::fromLatin1(MeetingBarsResources::bottomBarFolder);
 
 bool cloudTrue(const QString &key)
 {

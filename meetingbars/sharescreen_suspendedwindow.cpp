@@ -1,6 +1,7 @@
 #include "sharescreen_suspendedwindow.h"
 
 #include "handupdialog.h"
+#include "meetingbarsresources.h"
 #include "modalrun.h"
 #include "suspendwaitroomwidget.h"
 
@@ -81,11 +82,10 @@ ShareScreen_SuspendedWindow::ShareScreen_SuspendedWindow(IMeetingController *con
         int iconSize;
         const char *icon;
         const char *tip;
-    } specs[] = {
-        {"btnClose", 24, ":/res/meeting/hide_smallwindow_normal.svg", QT_TR_NOOP("隐藏")},
-        {"btnStopCam", 28, ":/res/meeting/camera_normal.svg", QT_TR_NOOP("摄像头")},
-        {"btnVoice", 28, ":/res/bar/Common/ic_meeting_audio_0.svg", QT_TR_NOOP("麦克风")},
-        {"btnRestoreScreen", 28, ":/res/meeting/exit_smallwindow_normal.svg", QT_TR_NOOP("返回会议")}};
+    } specs[] = {{"btnClose", 24, MeetingBarsResources::hideSmallWindowIcon, QT_TR_NOOP("隐藏")},
+                 {"btnStopCam", 28, MeetingBarsResources::cameraIcon, QT_TR_NOOP("摄像头")},
+                 {"btnVoice", 28, MeetingBarsResources::silentMicIcon, QT_TR_NOOP("麦克风")},
+                 {"btnRestoreScreen", 28, MeetingBarsResources::exitSmallWindowIcon, QT_TR_NOOP("返回会议")}};
     for (const auto &spec : specs) {
         auto *button = new ImageButton(buttons);
         button->setObjectName(QLatin1String(spec.name));
@@ -408,15 +408,7 @@ void ShareScreen_SuspendedWindow::onVideoFrameReady(const QString &dataSourceId,
 {
     if (!m_cell || m_cell->dataSourceId() != dataSourceId)
         return;
-    RookSDK::OvVideoFrame engineFrame;
-    engineFrame.data = frame.data.data();
-    engineFrame.length = frame.length;
-    engineFrame.width = frame.width;
-    engineFrame.height = frame.height;
-    engineFrame.format = frame.format;
-    engineFrame.rotation = frame.rotation;
-    engineFrame.stride = frame.stride;
-    engineFrame.mirror = frame.mirror;
+    const RookSDK::OvVideoFrame engineFrame = frame.engineFrame();
     const bool mirror = showsLocalPreview(m_cell) ? dataProvider()->localVideoInfo().flipping : frame.mirror;
     m_cell->onVideoFrame(engineFrame, mirror);
 }
@@ -477,8 +469,8 @@ void ShareScreen_SuspendedWindow::refreshCameraIcon()
         return;
     }
     camera->setIcon(dataProvider()->localVideoInfo().vm
-                        ? QStringLiteral(":/res/meeting/open_camera_click.svg")
-                        : QStringLiteral(":/res/meeting/camera_normal.svg"),
+                        ? QString::fromLatin1(MeetingBarsResources::openCameraIcon)
+                        : QString::fromLatin1(MeetingBarsResources::cameraIcon),
                     true);
 }
 
@@ -487,9 +479,9 @@ void ShareScreen_SuspendedWindow::refreshVoiceIcon()
     const OvLocalVideoInfo local = dataProvider()->localVideoInfo();
     ImageButton *voice = button("btnVoice");
     if (local.audioMuted)
-        voice->setIcon(QStringLiteral(":/res/meeting/open_mic_click.svg"), true);
+        voice->setIcon(QString::fromLatin1(MeetingBarsResources::openMicIcon), true);
     else if (inWaitingRoom())
-        voice->setIcon(QStringLiteral(":/res/bar/Common/ic_meeting_audio_0.svg"), true);
+        voice->setIcon(QString::fromLatin1(MeetingBarsResources::silentMicIcon), true);
     else
         refreshLevelIcon();
 }
@@ -500,7 +492,8 @@ void ShareScreen_SuspendedWindow::refreshLevelIcon()
     if (local.audioMuted)
         return;
     button("btnVoice")
-        ->setIcon(QStringLiteral(":/res/bar/Common/ic_meeting_audio_%1.svg").arg(local.micEnergy / 10), true);
+        ->setIcon(QString::fromLatin1(MeetingBarsResources::micLevelIconPattern).arg(local.micEnergy / 10),
+                  true);
 }
 
 bool ShareScreen_SuspendedWindow::onScreenDisplayChanged(bool changed, QRect &nativeRect)

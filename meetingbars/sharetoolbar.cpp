@@ -1,5 +1,6 @@
 #include "sharetoolbar.h"
 
+#include "meetingbarsresources.h"
 #include "sharetoolbarmeetinginfoprovider.h"
 #include "sharetoolbarpanels.h"
 
@@ -85,7 +86,8 @@ ShareToolbar::ShareToolbar(QWidget *parent, const QString &screenName, bool rest
     setWindowFlags(Qt::SubWindow | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint |
                    Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     setMouseTracking(true);
-    m_content->setStyleSheet(readStyleSheetFile(QStringLiteral(":/stylesheet/share/style_shareToolbar.qss")));
+    m_content->setStyleSheet(
+        readStyleSheetFile(QString::fromLatin1(MeetingBarsResources::shareToolBarStyleSheet)));
     placeOnScreen();
 
     m_infoWidget = new ShareToolbarInfoWidget(nullptr);

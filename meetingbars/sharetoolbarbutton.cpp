@@ -1,5 +1,7 @@
 #include "sharetoolbarbutton.h"
 
+#include "meetingbarsresources.h"
+
 #include <logging.h>
 #include <svglabel.h>
 
@@ -12,7 +14,7 @@
 
 namespace {
 
-const QString kBar = QStringLiteral(":/res/bar/");
+const QString kBar = QString::fromLatin1(MeetingBarsResources::barFolder);
 const QString kStandardColor = QStringLiteral("#CCFFFFFF");
 const QString kDisabledColor = QStringLiteral("#4CFFFFFF");
 
@@ -266,7 +268,7 @@ void ShareToolbarButton::setMicLevel(int level)
 {
     if (m_kind != 64 || m_visualState != 0 || m_state != 0)
         return;
-    const QString path = QStringLiteral(":/res/bar/Common/ic_meeting_audio_%1.svg").arg(level / 10);
+    const QString path = QString::fromLatin1(MeetingBarsResources::micLevelIconPattern).arg(level / 10);
     setIcon(path, 0, false);
     loadIcon(path);
 }

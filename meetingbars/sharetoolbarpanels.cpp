@@ -1,5 +1,7 @@
 #include "sharetoolbarpanels.h"
 
+#include "meetingbarsresources.h"
+
 #include <ovsysteminfo.h>
 #include <ovuicompat.h>
 #include <svglabel.h>
@@ -106,8 +108,8 @@ ShareToolbarInfoWidget::ShareToolbarInfoWidget(QWidget *parent)
     }
     m_network->setObjectName(QStringLiteral("networkInfoLabel"));
     m_security->setObjectName(QStringLiteral("securityInfoLabel"));
-    m_security->setPixmap(QPixmap(QStringLiteral(":/icons/contentbar_lock.png")));
-    m_security->setIcon(QStringLiteral(":/res/bar/ShareBar/ic_meeting_share_lock_green.svg"), true);
+    m_security->setPixmap(QPixmap(QString::fromLatin1(MeetingBarsResources::contentBarLockPicture)));
+    m_security->setIcon(QString::fromLatin1(MeetingBarsResources::shareLockGreenIcon), true);
     m_number->setObjectName(QStringLiteral("meetingNumberLabel"));
     m_number->setMinimumHeight(24);
     m_number->setAlignment(Qt::AlignCenter);
@@ -143,10 +145,10 @@ void ShareToolbarInfoWidget::setPaused(bool paused)
     m_paused = paused;
     if (paused) {
         m_number->setText(tr("您的屏幕共享已暂停"));
-        m_security->setIcon(QStringLiteral(":/res/bar/ShareBar/ic_meeting_share_lock_white.svg"), false);
+        m_security->setIcon(QString::fromLatin1(MeetingBarsResources::shareLockWhiteIcon), false);
     } else {
         m_number->setText(m_text);
-        m_security->setIcon(QStringLiteral(":/res/bar/ShareBar/ic_meeting_share_lock_green.svg"), false);
+        m_security->setIcon(QString::fromLatin1(MeetingBarsResources::shareLockGreenIcon), false);
     }
     setNetworkLevel(m_level);
     m_security->update();

@@ -1,5 +1,7 @@
 #include "suspendwaitroomwidget.h"
 
+#include "meetingbarsresources.h"
+
 #include <ovthemeconfig.h>
 
 #include <QLabel>
@@ -26,6 +28,6 @@ SuspendWaitRoomWidget::SuspendWaitRoomWidget(QWidget *parent)
     layout->addWidget(description);
     layout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     // A missing sheet leaves the page unstyled.
-    setStyleSheet(
-        QString::fromUtf8(loadStyleSheet(QStringLiteral(":/stylesheet/style_SuspendWaitRoomWidget.qss"))));
+    setStyleSheet(QString::fromUtf8(
+        loadStyleSheet(QString::fromLatin1(MeetingBarsResources::suspendWaitRoomStyleSheet))));
 }

@@ -1,5 +1,7 @@
 #include "waitingroombubbleview.h"
 
+#include "meetingbarsresources.h"
+
 #include <imagebutton.h>
 #include <ovthemeconfig.h>
 
@@ -95,8 +97,8 @@ WaitingRoomBubbleView::WaitingRoomBubbleView(QWidget *parent)
 
     QMetaObject::connectSlotsByName(this);
     resize(160, 76);
-    setStyleSheet(
-        QString::fromUtf8(loadStyleSheet(QStringLiteral(":/stylesheet/style_waitingroombubbleview.qss"))));
+    setStyleSheet(QString::fromUtf8(
+        loadStyleSheet(QString::fromLatin1(MeetingBarsResources::waitingRoomBubbleStyleSheet))));
     setAttribute(Qt::WA_TranslucentBackground);
 }
 

@@ -1,5 +1,7 @@
 #include "audionameview.h"
 
+#include "meetingkitresources.h"
+
 #include <svglabel.h>
 
 #include <QEvent>
@@ -13,7 +15,7 @@
 namespace {
 QString audioIconPath(const QString &suffix)
 {
-    return QStringLiteral(":/res/cell/ic_meeting_audio_%1.svg").arg(suffix);
+    return QString::fromLatin1(MeetingKitResources::cellMicIconPattern).arg(suffix);
 }
 
 // The strip's parts paint only into the strip's picture, never on their own.

@@ -1,5 +1,7 @@
 #include "cellstate.h"
 
+#include "meetingkitresources.h"
+
 #include <ovimageview.h>
 
 #include <QHBoxLayout>
@@ -10,7 +12,6 @@
 #include <QStyleOption>
 
 namespace {
-const char kPhoneIcon[] = ":/res/meeting/meeting_videoCell_telphone.png";
 const char kNormalBackground[] = "background-color:#2D2F32;";
 const char kDarkBackground[] = "background-color: #101114;";
 } // namespace
@@ -40,7 +41,7 @@ CellState::CellState(QWidget *parent)
     m_phoneIcon->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_phoneIcon->setMaximumSize(16, 16);
     m_phoneIcon->setScaledContents(true);
-    m_phoneIcon->setPixmap(QPixmap(QString::fromLatin1(kPhoneIcon)));
+    m_phoneIcon->setPixmap(QPixmap(QString::fromLatin1(MeetingKitResources::phoneIcon)));
     m_rowLayout->addWidget(m_phoneIcon);
     m_stateLabel->setObjectName(QStringLiteral("lb_video_state"));
     m_stateLabel->setText(tr("正在接听手机电话"));

@@ -1,5 +1,6 @@
 #include "ovlayoutchooserwidget.h"
 
+#include "meetingkitresources.h"
 #include "ovlayoutmodes.h"
 
 #include "ovlayoutchooseritemwidget.h"
@@ -40,7 +41,7 @@ const Choice kChoices[] = {
 
 QString iconPath(const char *name, bool checked)
 {
-    return QStringLiteral(":/res/layout/ic_layout_%1%2.svg")
+    return QString::fromLatin1(MeetingKitResources::layoutIconPattern)
         .arg(QLatin1String(name), checked ? QStringLiteral("_checked") : QString());
 }
 

@@ -1,10 +1,12 @@
 #include "ovmeetingcontroller.h"
 
+#include "meetingkitresources.h"
 #include "ovmeetingevents.h"
 #include "ovrendermanager.h"
 #include "videocapturemanager.h"
 
 #include <comperewindow.h>
+#include <engineconnect.h>
 #include <jsoncodec.h>
 #include <logging.h>
 #include <ovstatisticsmanager.h>
@@ -53,32 +55,35 @@ void OvMeetingController::connectAdaptor()
 {
     RookSdkAdaptor *a = m_adaptor;
     qRegisterMetaType<RookSDK::OvCallStateInfo>("OvCallStateInfo");
-    connect(a, &RookSdkAdaptor::sigConfStateChanged, this, &OvMeetingController::onConfStateChanged);
+    connectEngine(a, &RookSdkAdaptor::sigConfStateChanged, this, &OvMeetingController::onConfStateChanged);
     qRegisterMetaType<RookSDK::OvConfInfo>("OvConfInfo");
-    connect(a, &RookSdkAdaptor::sigConfMemberChanged, this, &OvMeetingController::onConfMemberChanged);
+    connectEngine(a, &RookSdkAdaptor::sigConfMemberChanged, this, &OvMeetingController::onConfMemberChanged);
     qRegisterMetaType<RookSDK::OvConfProperty>("OvConfProperty");
-    connect(a, &RookSdkAdaptor::sigConfPropertyChanged, this, &OvMeetingController::onConfPropertyChanged);
+    connectEngine(a, &RookSdkAdaptor::sigConfPropertyChanged, this,
+                  &OvMeetingController::onConfPropertyChanged);
     qRegisterMetaType<RookSDK::OvConfMgmtInfo>("OvConfMgmtInfo");
-    connect(a, &RookSdkAdaptor::sigConfMgmtChanged, this, &OvMeetingController::onConfMgmtChanged);
+    connectEngine(a, &RookSdkAdaptor::sigConfMgmtChanged, this, &OvMeetingController::onConfMgmtChanged);
     qRegisterMetaType<RookSDK::OvMeetingRoomInfoForInstant>("OvMeetingRoomInfoForInstant");
-    connect(a, &RookSdkAdaptor::sigMeetingRoomInfoForInstant, this,
-            &OvMeetingController::onMeetingRoomInfoForInstant);
+    connectEngine(a, &RookSdkAdaptor::sigMeetingRoomInfoForInstant, this,
+                  &OvMeetingController::onMeetingRoomInfoForInstant);
     qRegisterMetaType<RookSDK::OvWatermarkInfo>("OvWatermarkInfo");
-    connect(a, &RookSdkAdaptor::sigWatermarkInformationg, this, &OvMeetingController::onWatermarkInformation);
-    connect(a, &RookSdkAdaptor::sigClientConfigResult, this, &OvMeetingController::onClientConfigResult);
+    connectEngine(a, &RookSdkAdaptor::sigWatermarkInformationg, this,
+                  &OvMeetingController::onWatermarkInformation);
+    connectEngine(a, &RookSdkAdaptor::sigClientConfigResult, this,
+                  &OvMeetingController::onClientConfigResult);
     qRegisterMetaType<QVector<RookSDK::OvSpeakersInfoPut>>("QVector<OvSpeakersInfoPut>");
-    connect(a, &RookSdkAdaptor::sigSpeakerChanged, this, &OvMeetingController::onSpeakerChanged);
+    connectEngine(a, &RookSdkAdaptor::sigSpeakerChanged, this, &OvMeetingController::onSpeakerChanged);
     qRegisterMetaType<RookSDK::OvDeviceConfigResult>("OvDeviceConfigResult");
-    connect(a, &RookSdkAdaptor::sigDeviceConfig, this, &OvMeetingController::onDeviceConfig);
-    connect(a, &RookSdkAdaptor::sigMicEnergyReported, this, &OvMeetingController::onMicEnergyReported);
-    connect(a, &RookSdkAdaptor::sigConfHandupCancelled, this, &OvMeetingController::onConfHandupCancelled);
-    connect(a, &RookSdkAdaptor::sigNeedChangeCallMode, this, &OvMeetingController::onNeedChangeCallMode);
-    connect(a, &RookSdkAdaptor::sigInvitedCanceled, this, &OvMeetingController::onInvitedCanceled);
-    connect(a, &RookSdkAdaptor::sigResUsageReport, this, &OvMeetingController::onResUsageReport);
+    connectEngine(a, &RookSdkAdaptor::sigDeviceConfig, this, &OvMeetingController::onDeviceConfig);
+    connectEngine(a, &RookSdkAdaptor::sigMicEnergyReported, this, &OvMeetingController::onMicEnergyReported);
+    connectEngine(a, &RookSdkAdaptor::sigConfHandupCancelled, this,
+                  &OvMeetingController::onConfHandupCancelled);
+    connectEngine(a, &RookSdkAdaptor::sigNeedChangeCallMode, this,
+                  &OvMeetingController::onNeedChangeCallMode);
+    connectEngine(a, &RookSdkAdaptor::sigInvitedCanceled, this, &OvMeetingController::onInvitedCanceled);
+    connectEngine(a, &RookSdkAdaptor::sigResUsageReport, this, &OvMeetingController::onResUsageReport);
     qRegisterMetaType<std::vector<RookSDK::OvVideoStreamInfo>>("std::vector<OvVideoStreamInfo>");
-    connect(
-        a, &RookSdkAdaptor::sigStreamChanged, this,
-        [this](const std::vector<RookSDK::OvVideoStreamInfo> &streams) { onVideoStreamChanged(streams); });
+    connectEngine(a, &RookSdkAdaptor::sigStreamChanged, this, &OvMeetingController::onVideoStreamChanged);
     if (QCoreApplication *app = QCoreApplication::instance())
         connect(app, &QCoreApplication::aboutToQuit, this,
                 [this] { close(OvMK::OvMeetingWindowCloseForm_CloseAndQuit); });
@@ -117,7 +122,7 @@ void OvMeetingController::onVideoFrameReady(const QString &dataSourceId, const S
 
 void OvMeetingController::logMeetingKitVersion()
 {
-    QFile file(QStringLiteral(":/raw/meetingkit.version"));
+    QFile file(QString::fromLatin1(MeetingKitResources::versionFile));
     if (!file.open(QIODevice::ReadOnly)) {
         logMessage("UI", 2, "%s, print meetingkit version failed",
                    "OvMeetingController::logMeetingKitVersion");

@@ -2,6 +2,7 @@
 
 #include "ovvideocell.h"
 
+#include <engineconnect.h>
 #include <logging.h>
 #include <ovresourcemanager.h>
 #include <rooksdkadaptor.h>
@@ -40,7 +41,7 @@ OvRenderManager::OvRenderManager(RookSdkAdaptor *adaptor, QObject *parent)
     initLocalD3d11Widgets();
     onDeviceConfig(m_adaptor->getDeviceConfig());
     qRegisterMetaType<RookSDK::OvDeviceConfigResult>("OvDeviceConfigResult");
-    connect(m_adaptor, &RookSdkAdaptor::sigDeviceConfig, this, &OvRenderManager::onDeviceConfig);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigDeviceConfig, this, &OvRenderManager::onDeviceConfig);
 }
 
 OvRenderManager::~OvRenderManager()

@@ -2,6 +2,7 @@
 
 #include "audionameview.h"
 #include "cellstate.h"
+#include "meetingkitresources.h"
 #include "ovbluerectwidget.h"
 #include "ovcontentzoommanager.h"
 #include "ovvideocoverproxywidget.h"
@@ -16,6 +17,7 @@
 #include <logging.h>
 #include <ovavatarcache.h>
 #include <ovimageview.h>
+#include <rooksdkconvert.h>
 #include <windowsystem.h>
 
 #include <QCoreApplication>
@@ -30,8 +32,6 @@
 namespace {
 const char kLayoutTag[] = "[UILayout]";
 const char kLocalPreviewId[] = "LocalPreviewID";
-const char kRequestContentPicture[] = ":/res/meeting/meeting_avatar_request_content.png";
-const char kShareAudioPicture[] = ":/res/meeting/meeting_avatar_share_audio.png";
 const char kCellProxyProperty[] = "ov.video.proxy.widget";
 constexpr int kRequestTextMs = 3000;
 constexpr int kDelayedShowMs = 500;
@@ -41,11 +41,6 @@ constexpr int kLocalStreamFlag = 0x08;
 constexpr int kZoomableFlag = 0x10;
 // Long enough for any display name, short enough for every file system's name limit.
 constexpr int kSnapshotNameLimit = 64;
-
-QString textOf(const RookSDK::OvString &text)
-{
-    return QString::fromUtf8(text.c_str(), int(text.size()));
-}
 
 bool isLocalPreviewId(const RookSDK::OvString &id)
 {
@@ -176,7 +171,7 @@ RookSDK::OvVideoStreamInfo VideoCell::videoInfo() const
 
 QString VideoCell::dataSourceId() const
 {
-    return textOf(m_info.dataSourceId);
+    return RookSdkConvert::fromUtf8(m_info.dataSourceId);
 }
 
 void VideoCell::setVideoShown(bool shown)
@@ -205,7 +200,7 @@ void VideoCell::setVideoInfo(RookSDK::OvVideoStreamInfo r)
         return;
     }
     if (r.isContent && m_annotationOn && m_annotation)
-        m_annotation->setToolState(textOf(r.callUri), m_annotationOption, false);
+        m_annotation->setToolState(RookSdkConvert::fromUtf8(r.callUri), m_annotationOption, false);
     if ((r.contentWidth != m_info.contentWidth || r.contentHeight != m_info.contentHeight) && m_annotation) {
         m_info.videoWidth = r.videoWidth;
         m_info.videoHeight = r.videoHeight;
@@ -215,7 +210,7 @@ void VideoCell::setVideoInfo(RookSDK::OvVideoStreamInfo r)
     }
     bool keepRequest = r.videoState == 2 && m_info.videoState == 2;
 
-    const QString name = textOf(r.displayName);
+    const QString name = RookSdkConvert::fromUtf8(r.displayName);
     m_nameStrip->setAudioMuted(r.audioMuted);
     m_nameStrip->setName(name);
     m_cellState->setDisplayName(name);
@@ -233,7 +228,8 @@ void VideoCell::setVideoInfo(RookSDK::OvVideoStreamInfo r)
     if (identityChanged) {
         keepRequest = false;
         if (bothContent) {
-            showStateMessage(tr("共享内容请求中..."), QString::fromLatin1(kRequestContentPicture));
+            showStateMessage(tr("共享内容请求中..."),
+                             QString::fromLatin1(MeetingKitResources::requestContentPicture));
         } else {
             m_cellState->showStateText(false, false);
             _queryAndSetAvatar();
@@ -293,7 +289,8 @@ void VideoCell::setVideoInfo(RookSDK::OvVideoStreamInfo r)
         m_cellState->showStateText(r.isContent, false);
         if (r.isContent) {
             m_cellState->setStateText(tr("正在共享音频文件"), true);
-            m_cellState->setStateTexts(QString::fromLatin1(kShareAudioPicture), QString());
+            m_cellState->setStateTexts(QString::fromLatin1(MeetingKitResources::shareAudioPicture),
+                                       QString());
         }
         setVideoShown(false);
         break;
@@ -326,22 +323,24 @@ void VideoCell::_queryAndSetAvatar()
     m_cellState->setStateVisible(m_avatarAllowed && !m_videoShown);
     if (m_info.isContent) {
         if (m_info.videoState == 7) {
-            showStateMessage(tr("正在共享音频文件"), QString::fromLatin1(kShareAudioPicture));
+            showStateMessage(tr("正在共享音频文件"),
+                             QString::fromLatin1(MeetingKitResources::shareAudioPicture));
             return;
         }
         if (m_info.videoState != 5) {
             logMessage(kLayoutTag, 2, "%s _videoInfo.videoState=%d", "VideoCell::_queryAndSetAvatar",
                        int(m_info.videoState));
-            showStateMessage(tr("共享内容请求中..."), QString::fromLatin1(kRequestContentPicture));
+            showStateMessage(tr("共享内容请求中..."),
+                             QString::fromLatin1(MeetingKitResources::requestContentPicture));
             return;
         }
     }
-    const QString callUri = textOf(m_info.callUri);
+    const QString callUri = RookSdkConvert::fromUtf8(m_info.callUri);
     const QString avatar = OvAvatarCache::instance()->placeholderForCallUri(callUri);
     logMessage(kLayoutTag, 2, "%s callUri=%s, displayName=%s, retrieved avatarUrl=%s",
                "VideoCell::_queryAndSetAvatar", qUtf8Printable(callUri), m_info.displayName.c_str(),
                qUtf8Printable(avatar));
-    m_cellState->setDisplayName(textOf(m_info.displayName));
+    m_cellState->setDisplayName(RookSdkConvert::fromUtf8(m_info.displayName));
     if (m_localPreviewRecord) {
         const LocalUser user = localUserSource() ? localUserSource()() : LocalUser();
         m_cellState->setStateTexts(user.avatarUrl,
@@ -353,7 +352,7 @@ void VideoCell::_queryAndSetAvatar()
 
 void VideoCell::onAvatarCacheFinished(QString callUri)
 {
-    if (m_info.videoState != 5 && callUri == textOf(m_info.callUri))
+    if (m_info.videoState != 5 && callUri == RookSdkConvert::fromUtf8(m_info.callUri))
         _queryAndSetAvatar();
 }
 
@@ -820,7 +819,7 @@ void VideoCell::annotation(QWidget *host, bool option)
         connect(m_annotation, &Annotation::sigAnnotationRecvContentAction, this,
                 &VideoCell::onAnnotationCellAction);
         m_annotation->show();
-        m_annotation->setToolState(textOf(m_info.callUri), option, true);
+        m_annotation->setToolState(RookSdkConvert::fromUtf8(m_info.callUri), option, true);
         m_annotation->setOverlayFlag(m_annotationFlag);
     }
     raiseAnnotation();
@@ -913,7 +912,8 @@ QString VideoCell::saveSnapshot(const QString &folder)
         logMessage(kLayoutTag, 2, "%s: the video window could not be captured", "VideoCell::saveSnapshot");
         return QString();
     }
-    const QString path = snapshotFilePath(folder, textOf(m_info.displayName), QDateTime::currentDateTime());
+    const QString path =
+        snapshotFilePath(folder, RookSdkConvert::fromUtf8(m_info.displayName), QDateTime::currentDateTime());
     if (!picture.save(path, "png")) {
         logMessage(kLayoutTag, 2, "%s: %s could not be written", "VideoCell::saveSnapshot",
                    qUtf8Printable(path));

@@ -261,15 +261,7 @@ void OvVideoContainerWidget::setFocusCellOption(bool on)
 
 void OvVideoContainerWidget::deliverVideoFrame(const QString &dataSourceId, const SDKVideoFrameWrapper &frame)
 {
-    RookSDK::OvVideoFrame engineFrame;
-    engineFrame.data = frame.data.data();
-    engineFrame.length = frame.length;
-    engineFrame.width = frame.width;
-    engineFrame.height = frame.height;
-    engineFrame.format = frame.format;
-    engineFrame.rotation = frame.rotation;
-    engineFrame.stride = frame.stride;
-    engineFrame.mirror = frame.mirror;
+    const RookSDK::OvVideoFrame engineFrame = frame.engineFrame();
     for (VideoCell *cell : m_layout->cells(true)) {
         const RookSDK::OvVideoStreamInfo info = cell->videoInfo();
         if (RookSdkConvert::fromUtf8(info.dataSourceId) != dataSourceId)

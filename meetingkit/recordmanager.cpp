@@ -4,6 +4,7 @@
 
 #include <codepage.h>
 #include <edition.h>
+#include <engineconnect.h>
 #include <guithread.h>
 #include <logging.h>
 #include <ovcache.h>
@@ -36,12 +37,13 @@ RecordManager::RecordManager(RookSdkAdaptor *adaptor)
     : m_adaptor(adaptor)
     , m_model(std::make_shared<RecordModel>())
 {
-    connect(m_adaptor, &RookSdkAdaptor::sigLocalRecordStatusChanged, this,
-            &RecordManager::onLocalRecordStatusChanged);
-    connect(m_adaptor, &RookSdkAdaptor::sigLocalRecordResult, this, &RecordManager::onLocalRecordResult);
-    connect(m_adaptor, &RookSdkAdaptor::sigLocalRecordDbChanged, this,
-            &RecordManager::onLocalRecordDbChanged);
-    connect(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this, &RecordManager::onConfStateChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigLocalRecordStatusChanged, this,
+                  &RecordManager::onLocalRecordStatusChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigLocalRecordResult, this,
+                  &RecordManager::onLocalRecordResult);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigLocalRecordDbChanged, this,
+                  &RecordManager::onLocalRecordDbChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this, &RecordManager::onConfStateChanged);
 }
 
 RecordManager::~RecordManager() = default;

@@ -10,6 +10,7 @@
 #include <ovstatisticsmanager.h>
 #include <quickapplication.h>
 #include <rooksdkadaptor.h>
+#include <rooksdkconvert.h>
 #include <rooksdkmetatypes.h>
 
 #include <QCoreApplication>
@@ -20,11 +21,6 @@
 namespace {
 const char kPresenterTag[] = "UI";
 constexpr int kConfOperationCategory = 2;
-
-QString recordTextOf(const RookSDK::OvString &text)
-{
-    return QString::fromUtf8(text.c_str(), int(text.size()));
-}
 
 void reportRecordUsage()
 {
@@ -221,7 +217,7 @@ void RecordPresenter::startLocalRecord(const RecordingContext &context)
 {
     mustBeOnGuiThread("RecordPresenter::startLocalRecord");
     const QString name = m_adaptor->displayName.get();
-    const QString number = recordTextOf(model()->callStateInfo().number);
+    const QString number = RookSdkConvert::fromUtf8(model()->callStateInfo().number);
     const QByteArray title = localRecordTitle(name, QDateTime::currentDateTime(), number).toUtf8();
     const QByteArray nameBytes = name.toUtf8();
     const QByteArray numberBytes = number.toUtf8();

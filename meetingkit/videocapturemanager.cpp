@@ -1,5 +1,6 @@
 #include "videocapturemanager.h"
 
+#include <engineconnect.h>
 #include <logging.h>
 #include <ovcache.h>
 #include <rooksdkadaptor.h>
@@ -28,8 +29,9 @@ VideoCaptureManager::VideoCaptureManager(RookSdkAdaptor *adaptor, QObject *paren
     qRegisterMetaType<RookSDK::OvMediaDevType>("OvMediaDevType");
     qRegisterMetaType<RookSDK::OvMediaDevErrorParam>("OvMediaDevErrorParam");
     refresh();
-    connect(m_adaptor, &RookSdkAdaptor::sigDeviceChanged, this, &VideoCaptureManager::deviceChanged);
-    connect(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this, &VideoCaptureManager::confStateChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigDeviceChanged, this, &VideoCaptureManager::deviceChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this,
+                  &VideoCaptureManager::confStateChanged);
 }
 
 bool VideoCaptureManager::contains(const QString &devId) const

@@ -168,7 +168,9 @@ def entry_glyph(kind):
 
 def entries():
     for folder, stem, count, (light, dark), kind in ENTRIES:
-        for frame in range(count):
+        # The animation rises and falls again: the later frames repeat the earlier ones, and the bundle's
+        # .qrc names them as aliases of these files.
+        for frame in range(count // 2 + 1):
             phase = math.sin(math.pi * frame / (count - 1)) if count > 1 else 0.0
             lift = round(-4 * phase, 2)
             glow = round(0.25 * phase, 3)

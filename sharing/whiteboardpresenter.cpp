@@ -1,5 +1,6 @@
 #include "whiteboardpresenter.h"
 
+#include <engineconnect.h>
 #include <rooksdkadaptor.h>
 
 #include <QUuid>
@@ -12,8 +13,9 @@ WhiteboardPresenter::WhiteboardPresenter(RookSdkAdaptor *adaptor, QObject *paren
 {
     if (!m_adaptor)
         return;
-    connect(m_adaptor, &RookSdkAdaptor::sigWhiteboardReceiveLine, this, &WhiteboardPresenter::lineReceived);
-    connect(m_adaptor, &RookSdkAdaptor::sigWhiteboardClean, this, &WhiteboardPresenter::cleaned);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigWhiteboardReceiveLine, this,
+                  &WhiteboardPresenter::lineReceived);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigWhiteboardClean, this, &WhiteboardPresenter::cleaned);
 }
 
 void WhiteboardPresenter::sendLine(const OvUI::UILine &line)

@@ -33,16 +33,32 @@ void logStoreProblem(KvStore::LogLevel level, const char *, int, const char *fun
         logMessage("UI", 1, "store: %s: %s", function ? function : "", message.c_str());
 }
 
-// Where a user's store file cannot be used (a folder in its place, a damaged file that cannot be set aside),
-// the user's values live in a fresh file beside it, found again by the next start.
+// Where a store file cannot be used (a folder in its place, a damaged file that cannot be set aside), its
+// values live in a fresh file beside it, found again by the next start.
 std::string fallbackStoreId(const std::string &storeId)
 {
     return storeId + ".fresh";
 }
 
-std::string storeKey(const QString &key)
+// The key's UTF-8 bytes in a buffer of the thread's own, valid until the next call on the thread. Catalogue
+// keys are ASCII and are copied byte for byte, with no allocation once the buffer has grown: reads are the
+// store's most frequent use.
+const std::string &storeKey(const QString &key)
 {
-    return key.toUtf8().toStdString();
+    thread_local std::string bytes;
+    const int size = key.size();
+    bytes.resize(size_t(size));
+    const QChar *chars = key.constData();
+    for (int i = 0; i < size; ++i) {
+        const ushort c = chars[i].unicode();
+        if (c >= 0x80) {
+            const QByteArray utf8 = key.toUtf8();
+            bytes.assign(utf8.constData(), size_t(utf8.size()));
+            return bytes;
+        }
+        bytes[size_t(i)] = char(c);
+    }
+    return bytes;
 }
 } // namespace
 
@@ -57,8 +73,13 @@ OvCachePrivate::OvCachePrivate(const QString &cacheFolder)
 {
     QDir().mkpath(m_cacheFolder);
     KvStore::initializeRoot(QFile::encodeName(m_cacheFolder).toStdString(), KvStore::LevelInfo);
-    m_appStoreId = hashText(QStringLiteral(TAMARO_APP_STORE_SEED));
+    m_appStoreId = appStoreIdFor();
     m_appStore = openStore(m_appStoreId, &m_cacheFolder);
+    if (!m_appStore) {
+        logMessage("UI", 1, "store: the application store cannot be opened; using a fresh one beside it");
+        m_appStore =
+            openStore(QString::fromStdString(fallbackStoreId(m_appStoreId.toStdString())), &m_cacheFolder);
+    }
 }
 
 OvCachePrivate::~OvCachePrivate()
@@ -81,6 +102,11 @@ KvStore *OvCachePrivate::openStore(const QString &id, const QString *rootFolder)
 QString OvCachePrivate::hashText(const QString &text)
 {
     return QString::fromLatin1(QCryptographicHash::hash(text.toLatin1(), QCryptographicHash::Md5).toHex());
+}
+
+QString OvCachePrivate::appStoreIdFor()
+{
+    return hashText(QStringLiteral(TAMARO_APP_STORE_SEED));
 }
 
 QString OvCachePrivate::userStoreIdFor(qint32 userId)

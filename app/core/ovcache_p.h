@@ -17,6 +17,7 @@ public:
     ~OvCachePrivate() override;
 
     static QString hashText(const QString &text);
+    static QString appStoreIdFor();
     static QString userStoreIdFor(qint32 userId);
     // Copies the tree below source into target; false at the first copy that fails.
     static bool copyFolder(const QString &source, const QString &target, bool replace);

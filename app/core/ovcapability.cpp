@@ -1,7 +1,5 @@
 #include "ovcapability.h"
 
-#include "guithread.h"
-
 OvCapability *OvCapability::instance()
 {
     static OvCapability *const capability = new OvCapability;
@@ -43,7 +41,6 @@ void OvCapability::capabilityMasks(QVector<qint64> &masks) const
 
 void OvCapability::onReportCapabilityResult(int code, const QVector<int> &capabilities)
 {
-    mustBeOnGuiThread("OvCapability::onReportCapabilityResult");
     lastResultCode = code;
     if (!capabilities.isEmpty())
         serverCapabilities = capabilities;

@@ -47,18 +47,87 @@ void removeSubscriber(SubscriberMap &map, QObject *subscriber)
     }
 }
 
-// Looking a slot up by its signature is costly; receivers of one class share the answer.
-int slotIndex(const QMetaObject *metaObject, const QByteArray &signature)
+// What a delivery needs to find the slot: the receiver's class, the event's name and its argument types.
+struct SlotKey
 {
-    thread_local QHash<QPair<const QMetaObject *, QByteArray>, int> cache;
-    const auto key = qMakePair(metaObject, signature);
-    const auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
-    const int index =
+    const QMetaObject *metaObject;
+    QByteArray eventName;
+    std::array<int, kMaxArguments> types;
+    int count;
+
+    bool operator==(const SlotKey &other) const
+    {
+        return metaObject == other.metaObject && count == other.count && types == other.types &&
+               eventName == other.eventName;
+    }
+};
+
+uint qHash(const SlotKey &key, uint seed = 0)
+{
+    uint hash = ::qHash(key.eventName, seed) ^ ::qHash(quintptr(key.metaObject), seed);
+    for (int i = 0; i < key.count; ++i)
+        hash = hash * 31 + uint(key.types[size_t(i)]);
+    return hash;
+}
+
+struct ResolvedSlot
+{
+    int index = -1;
+    QByteArray missingSignature;
+    // The slot's parameters are the arguments' own types: it is called with their values directly.
+    bool direct = false;
+};
+
+ResolvedSlot resolveSlot(const QMetaObject *metaObject, const QByteArray &eventName,
+                         const QList<QSharedPointer<QVariant>> &arguments, int count)
+{
+    QByteArray signature = "on_" + eventName + '(';
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            signature += ',';
+        signature += arguments.at(i)->typeName();
+    }
+    signature += ')';
+    ResolvedSlot slot;
+    slot.index =
         metaObject->indexOfMethod(QMetaObject::normalizedSignature(signature.constData()).constData());
-    cache.insert(key, index);
-    return index;
+    if (slot.index < 0) {
+        slot.missingSignature = signature;
+        return slot;
+    }
+    const QMetaMethod method = metaObject->method(slot.index);
+    slot.direct = method.parameterCount() == count;
+    for (int i = 0; slot.direct && i < count; ++i)
+        slot.direct = method.parameterType(i) == arguments.at(i)->userType();
+    return slot;
+}
+
+// Looking a slot up by its signature costs more than the delivery itself; it is done once per receiver
+// class, name and argument types on each thread.
+ResolvedSlot slotFor(const QMetaObject *metaObject, const QByteArray &eventName,
+                     const QList<QSharedPointer<QVariant>> &arguments, int count)
+{
+    thread_local QHash<SlotKey, ResolvedSlot> cache;
+    // One publication reaches its subscribers one after the other, mostly of one class: the last answer
+    // is asked for first.
+    thread_local SlotKey lastKey{nullptr, QByteArray(), {}, -1};
+    thread_local ResolvedSlot lastSlot;
+    std::array<int, kMaxArguments> types{};
+    for (int i = 0; i < count; ++i)
+        types[size_t(i)] = arguments.at(i)->userType();
+    if (lastKey.metaObject != metaObject || lastKey.count != count || lastKey.types != types ||
+        lastKey.eventName != eventName) {
+        const SlotKey key{metaObject, eventName, types, count};
+        auto it = cache.constFind(key);
+        if (it == cache.constEnd())
+            it = cache.insert(key, resolveSlot(metaObject, eventName, arguments, count));
+        lastKey = key;
+        lastSlot = *it;
+    }
+    if (lastSlot.index < 0)
+        logMessage("UI", 1, "QuickApplication: no method %s::%s", metaObject->className(),
+                   lastSlot.missingSignature.constData());
+    return lastSlot;
 }
 } // namespace
 
@@ -148,29 +217,27 @@ bool QuickApplication::dispatchEvent(QObject *receiver, QEvent *event)
     if (event->type() != eventType())
         return false;
     const auto *quickEvent = static_cast<QuickEvent *>(event);
-    const QList<QSharedPointer<QVariant>> arguments = quickEvent->arguments();
+    const QList<QSharedPointer<QVariant>> &arguments = quickEvent->arguments();
     const int count = qMin(arguments.size(), kMaxArguments);
-
-    QByteArray signature = "on_" + quickEvent->eventName() + '(';
+    const QMetaObject *metaObject = receiver->metaObject();
+    const ResolvedSlot slot = slotFor(metaObject, quickEvent->eventName(), arguments, count);
+    if (slot.index < 0)
+        return true;
+    if (slot.direct) {
+        // The event arrives on the receiver's thread: a direct call, as an automatic invocation makes it.
+        std::array<void *, kMaxArguments + 1> values{};
+        for (int i = 0; i < count; ++i)
+            values[size_t(i) + 1] = const_cast<void *>(arguments.at(i)->constData());
+        QMetaObject::metacall(receiver, QMetaObject::InvokeMetaMethod, slot.index, values.data());
+        return true;
+    }
     std::array<QGenericArgument, kMaxArguments> genericArguments;
     for (int i = 0; i < count; ++i) {
         const QVariant &value = *arguments.at(i);
-        if (i > 0)
-            signature += ',';
-        signature += value.typeName();
         genericArguments[size_t(i)] = QGenericArgument(value.typeName(), value.constData());
     }
-    signature += ')';
-
-    const QMetaObject *metaObject = receiver->metaObject();
-    const int index = slotIndex(metaObject, signature);
-    if (index < 0) {
-        logMessage("UI", 1, "QuickApplication: no method %s::%s", metaObject->className(),
-                   signature.constData());
-        return true;
-    }
     const auto &a = genericArguments;
-    metaObject->method(index).invoke(receiver, Qt::AutoConnection, a[0], a[1], a[2], a[3], a[4], a[5], a[6],
-                                     a[7], a[8], a[9]);
+    metaObject->method(slot.index)
+        .invoke(receiver, Qt::AutoConnection, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]);
     return true;
 }

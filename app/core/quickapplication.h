@@ -15,7 +15,7 @@ public:
     explicit QuickEvent(QEvent::Type type);
 
     QByteArray eventName() const { return m_eventName; }
-    QList<QSharedPointer<QVariant>> arguments() const { return m_arguments; }
+    const QList<QSharedPointer<QVariant>> &arguments() const { return m_arguments; }
     void setEventName(const QByteArray &name) { m_eventName = name; }
     void setArguments(const QList<QSharedPointer<QVariant>> &arguments) { m_arguments = arguments; }
 

@@ -1,6 +1,7 @@
 #include "aifacemanager.h"
 
 #include "cachekeys.h"
+#include "engineconnect.h"
 #include "logging.h"
 #include "ovcache.h"
 #include "ovstatisticsmanager.h"
@@ -49,10 +50,10 @@ AIFaceManager::AIFaceManager(RookSdkAdaptor *adaptor)
     // The engine's records are registered by the adaptor; this type is the manager's own.
     qRegisterMetaType<QList<FaceInfo>>("QList<FaceInfo>");
     logMessage("UI", 1, "AIFaceManager init");
-    connect(adaptor, &RookSdkAdaptor::sigConfStateChanged, this, &AIFaceManager::onConfStateChanged);
-    connect(adaptor, &RookSdkAdaptor::sigCanUseFaceRecognition, this,
-            &AIFaceManager::onCanUseFaceRecognition);
-    connect(adaptor, &RookSdkAdaptor::sigAIFaceInfoResult, this, &AIFaceManager::onRecvFaceInfo);
+    connectEngine(adaptor, &RookSdkAdaptor::sigConfStateChanged, this, &AIFaceManager::onConfStateChanged);
+    connectEngine(adaptor, &RookSdkAdaptor::sigCanUseFaceRecognition, this,
+                  &AIFaceManager::onCanUseFaceRecognition);
+    connectEngine(adaptor, &RookSdkAdaptor::sigAIFaceInfoResult, this, &AIFaceManager::onRecvFaceInfo);
 }
 
 bool AIFaceManager::isFaceAuthorized() const

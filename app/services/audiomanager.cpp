@@ -1,6 +1,7 @@
 #include "audiomanager.h"
 
 #include "cachekeys.h"
+#include "engineconnect.h"
 #include "logging.h"
 #include "ovcache.h"
 #include "rooksdkadaptor.h"
@@ -129,8 +130,8 @@ void AudioManager::init()
     bInited = true;
     _initDevsList();
     RookSdkAdaptor *adaptor = m_adaptor;
-    connect(adaptor, &RookSdkAdaptor::sigAudioVolumeChanged, this, &AudioManager::onAudioVolumeChanged);
-    connect(adaptor, &RookSdkAdaptor::sigDeviceChanged, this, &AudioManager::onDeviceChanged);
+    connectEngine(adaptor, &RookSdkAdaptor::sigAudioVolumeChanged, this, &AudioManager::onAudioVolumeChanged);
+    connectEngine(adaptor, &RookSdkAdaptor::sigDeviceChanged, this, &AudioManager::onDeviceChanged);
 }
 
 AudioManager::Kind AudioManager::kindOf(OvMediaDevType type)

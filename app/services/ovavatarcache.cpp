@@ -1,6 +1,7 @@
 #include "ovavatarcache.h"
 
 #include "edition.h"
+#include "engineconnect.h"
 #include "logging.h"
 #include "ovimagefile.h"
 #include "rooksdkadaptor.h"
@@ -90,9 +91,9 @@ OvAvatarCache::OvAvatarCache(RookSdkAdaptor *adaptor)
 {
     // The built-in pictures are compiled into this static library; their resources need registering by hand.
     Q_INIT_RESOURCE(servicesresources);
-    connect(adaptor, &RookSdkAdaptor::sigDownloadResult, this, &OvAvatarCache::onDownloadResult);
-    connect(adaptor, &RookSdkAdaptor::sigGetParticipantInfo, this,
-            &OvAvatarCache::onGetParticipantInfoResult);
+    connectEngine(adaptor, &RookSdkAdaptor::sigDownloadResult, this, &OvAvatarCache::onDownloadResult);
+    connectEngine(adaptor, &RookSdkAdaptor::sigGetParticipantInfo, this,
+                  &OvAvatarCache::onGetParticipantInfoResult);
 }
 
 // --- Participants ---

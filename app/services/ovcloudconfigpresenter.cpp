@@ -1,6 +1,7 @@
 #include "ovcloudconfigpresenter.h"
 
 #include "cloudconfigaccess.h"
+#include "engineconnect.h"
 #include "guithread.h"
 #include "jsoncodec.h"
 #include "ovcloudconfiginterface.h"
@@ -44,9 +45,9 @@ OvCloudConfigPresenter::OvCloudConfigPresenter(RookSdkAdaptor *adaptor, const QS
          {"showLicenseInfo", "showLicenseInfoType", "allowAnonymousConference", "allowRegisterAccount",
           "allowThirdCountLogin", "host", "httpPort", "httpsPort", "licenseDialogContent"})
         keyGroupExclusions.insert(QLatin1String(key), group);
-    connect(adaptor, &RookSdkAdaptor::sigLoginResult, this, &OvCloudConfigPresenter::onLoginResult);
-    connect(adaptor, &RookSdkAdaptor::sigCloudConfigResult, this,
-            &OvCloudConfigPresenter::onCloudConfigResult);
+    connectEngine(adaptor, &RookSdkAdaptor::sigLoginResult, this, &OvCloudConfigPresenter::onLoginResult);
+    connectEngine(adaptor, &RookSdkAdaptor::sigCloudConfigResult, this,
+                  &OvCloudConfigPresenter::onCloudConfigResult);
 }
 
 QString OvCloudConfigPresenter::allConfigFilePath()
@@ -123,7 +124,6 @@ void OvCloudConfigPresenter::reloadDefaults()
 void OvCloudConfigPresenter::onLoginResult(RookSDK::OvLoginState state, int,
                                            const RookSDK::OvAccountInfo &info)
 {
-    mustBeOnGuiThread("OvCloudConfigPresenter::onLoginResult");
     if (state == RookSDK::OvLoginState_LoggedIn)
         requestCloudConfig(true, QString::fromUtf8(info.enterpriseId.c_str()));
     else if (state == RookSDK::OvLoginState_LoggedOut)
@@ -147,7 +147,6 @@ QMap<QString, QString> OvCloudConfigPresenter::flattened(const QString &json) co
 
 void OvCloudConfigPresenter::onCloudConfigResult(const RookSDK::OvCloudConfigResult &result)
 {
-    mustBeOnGuiThread("OvCloudConfigPresenter::onCloudConfigResult");
     if (result.code != 0)
         return;
     const QMap<QString, QString> changed = model.merge(flattened(QString::fromUtf8(result.json.c_str())));

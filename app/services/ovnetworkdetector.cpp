@@ -1,8 +1,10 @@
 #include "ovnetworkdetector.h"
 
+#include "engineconnect.h"
 #include "guithread.h"
 #include "logging.h"
 #include "rooksdkadaptor.h"
+#include "uidelay.h"
 
 #include <QTimer>
 
@@ -20,8 +22,8 @@ OvNetworkDetector::OvNetworkDetector()
 {
     RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
     online = adaptor->isConnected();
-    // The adaptor reports from the engine's threads; the connection queues the reports onto this thread.
-    connect(adaptor, &RookSdkAdaptor::sigConnectionChanged, this, &OvNetworkDetector::onConnectionChanged);
+    connectEngine(adaptor, &RookSdkAdaptor::sigConnectionChanged, this,
+                  &OvNetworkDetector::onConnectionChanged);
 }
 
 bool OvNetworkDetector::isOnline() const
@@ -37,11 +39,10 @@ void OvNetworkDetector::stop()
 
 void OvNetworkDetector::onConnectionChanged(bool connected, const QString &)
 {
-    mustBeOnGuiThread("OvNetworkDetector::onConnectionChanged");
     pendingOnline = connected;
     logMessage("UI", 0, "%s, _isOnline_byWs_tmp = %d", "OvNetworkDetector::onConnectionChanged",
                pendingOnline);
-    QTimer::singleShot(kJudgeDelayMs, this, &OvNetworkDetector::onJudgeTimeout);
+    QTimer::singleShot(uiDelayMs(kJudgeDelayMs), this, &OvNetworkDetector::onJudgeTimeout);
 }
 
 void OvNetworkDetector::onJudgeTimeout()

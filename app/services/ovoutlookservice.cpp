@@ -2,6 +2,7 @@
 
 #include <applanguage.h>
 #include <logging.h>
+#include <ovglsharecontext.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 
@@ -73,6 +74,8 @@ OvOutLookService::~OvOutLookService()
 
 void OvOutLookService::buildSchedulePage()
 {
+    if (!OvGLShareContext::create())
+        logMessage("UI", 1, "OutLook => no shared OpenGL context; the page draws without it");
     view = std::make_unique<QWebEngineView>();
     auto *page = new QWebEnginePage(view.get());
     auto *channel = new QWebChannel(page);

@@ -4,6 +4,7 @@
 
 #include <applanguage.h>
 #include <quickapplication.h>
+#include <uidelay.h>
 
 #include <QEvent>
 #include <QTimer>
@@ -116,7 +117,7 @@ void OvAICaptionHandler::attachCaptionView(QWidget *parent, QWidget *anchor, boo
         m_view->hide();
         m_hideTimer = new QTimer(this);
         m_hideTimer->setSingleShot(true);
-        m_hideTimer->setInterval(kHideAfterMs);
+        m_hideTimer->setInterval(uiDelayMs(kHideAfterMs));
         connect(m_hideTimer, &QTimer::timeout, this, &OvAICaptionHandler::onHideTimeout);
     } else if (m_view->parentWidget() != parent) {
         m_view->setParent(parent);
@@ -175,7 +176,7 @@ void OvAICaptionHandler::onHideTimeout()
 void OvAICaptionHandler::refreshCaptionState()
 {
     if (m_view && m_captionOn) {
-        m_languageTimer->start(m_pendingDelay ? kLanguageDelayMs : 0);
+        m_languageTimer->start(m_pendingDelay ? uiDelayMs(kLanguageDelayMs) : 0);
     } else if (m_view) {
         m_languageTimer->stop();
         emit sigCaptionLanguageRequest(0);

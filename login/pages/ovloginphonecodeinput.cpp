@@ -6,6 +6,7 @@
 #include <imagebutton.h>
 #include <ovlineedit.h>
 #include <ovthemeconfig.h>
+#include <uidelay.h>
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 
 namespace {
 constexpr int kCountdownSeconds = 59;
+constexpr int kCountdownStepMs = 1000;
 constexpr int kCountryPopupHeight = 340;
 
 void repolish(QWidget *widget)
@@ -84,7 +86,7 @@ void OvLoginPhoneCodeInput::buildCodeParts()
     setSendButtonEnabled(true);
     connect(m_sendCodeBtn, &QAbstractButton::clicked, this, &OvLoginPhoneCodeInput::_handleSendClicked);
     m_countdownTimer = new QTimer(this);
-    m_countdownTimer->setInterval(1000);
+    m_countdownTimer->setInterval(uiDelayMs(kCountdownStepMs));
     connect(m_countdownTimer, &QTimer::timeout, this, &OvLoginPhoneCodeInput::_handleSendCodeTimerOut);
     m_edit->setValidator(new QRegExpValidator(QRegExp(QStringLiteral("[0-9]+$")), m_edit));
     connect(m_edit, &OvLineEdit::sigTextChanged, this, [this](const QString &text) {

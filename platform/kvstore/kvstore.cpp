@@ -6,15 +6,22 @@
 
 #include <atomic>
 #include <cerrno>
+#include <dirent.h>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <unordered_map>
 
 namespace {
 
 // Files that grow past twice their live data are rewritten, unless they are still small.
 constexpr uint64_t minCompactionSize = 256 * 1024;
+// How long an opener waits for another process to let go of the store before it opens it read-only.
+constexpr std::chrono::milliseconds ownerLockWait(2000);
+// While another process owns a store, this process's changes go to a file of its own beside it,
+// "<id>.pending.<pid>", merged into the store by whichever process owns it next.
+const char pendingInfix[] = ".pending.";
 
 std::atomic<KvStore::ErrorHandler> errorHandler{nullptr};
 
@@ -60,12 +67,15 @@ class KvStore::Private
 public:
     Private(std::string id, const std::string &path, const std::string &cryptKey)
         : id(std::move(id))
+        , cryptKey(cryptKey)
         , file(path, cryptKey)
     {}
 
     bool load();
     bool put(const std::string &key, std::string value);
     void remove(const std::vector<std::string> &keys);
+    // Before the instance goes: hands kept changes to the store when it can.
+    void finish();
     bool lookup(const std::string &key, std::string &value);
     bool contains(const std::string &key);
     size_t count();
@@ -74,39 +84,50 @@ public:
     const std::string id;
 
 private:
-    bool takeDamagedFile(StoreFile::LoadStatus status);
+    bool takeDamagedFile(StoreFile::LoadStatus status, StoreContents &loaded);
     void compactIfWasteful();
+    void takeOverIfFree();
+    bool keepPending(bool isRemoval, const std::string &key, const std::string &value);
+    bool mergeChanges(const StoreContents &changes, const std::string &from);
+    void mergeLeftChanges();
+    std::string pendingPath(pid_t pid) const;
 
     std::mutex mutex;
+    const std::string cryptKey;
     StoreFile file;
     StoreContents contents;
+    // This process's changes while the store belongs to another process, and the file keeping them.
+    std::unique_ptr<StoreFile> pendingFile;
+    StoreContents pending;
     uint64_t nextCompactionSize = minCompactionSize;
 };
 
 bool KvStore::Private::load()
 {
-    const StoreFile::LoadStatus status = file.load(contents);
+    const StoreFile::LoadStatus status = file.load(contents, ownerLockWait);
     if (status == StoreFile::LoadStatus::Failed)
         return false;
-    if (status != StoreFile::LoadStatus::Loaded && !takeDamagedFile(status))
+    if (status != StoreFile::LoadStatus::Loaded && !takeDamagedFile(status, contents))
         return false;
+    if (!file.isReadOnly())
+        mergeLeftChanges();
     compactIfWasteful();
     return true;
 }
 
-bool KvStore::Private::takeDamagedFile(StoreFile::LoadStatus status)
+bool KvStore::Private::takeDamagedFile(StoreFile::LoadStatus status, StoreContents &loaded)
 {
     const ErrorType error = status == StoreFile::LoadStatus::TooShort ? FileLength : CrcCheckFail;
     const ErrorHandler handler = errorHandler;
     const ErrorStrategy strategy = handler ? handler(id, error) : OnErrorDiscard;
-    contents = strategy == OnErrorRecover ? file.recoverRecords() : StoreContents();
+    loaded = strategy == OnErrorRecover ? file.recoverRecords() : StoreContents();
     const std::string aside = file.unusedAsidePath();
-    if (aside.empty() || !file.rewrite(contents, aside)) {
+    if (aside.empty() || !file.rewrite(loaded, aside)) {
         KV_LOG(LevelError, file.path() + " failed its check and cannot be put aside; not opened");
         return false;
     }
     KV_LOG(LevelWarning, file.path() + " failed its check (" + (error == FileLength ? "length" : "checksum") +
-                             "); kept as " + aside + ", " + std::to_string(contents.values.size()) +
+                             "); kept as " + aside + ", " + std::to_string(loaded.values.size()) +
                              " values recovered");
     return true;
 }
@@ -125,10 +146,124 @@ void KvStore::Private::compactIfWasteful()
     }
 }
 
+std::string KvStore::Private::pendingPath(pid_t pid) const
+{
+    return file.path() + pendingInfix + std::to_string(pid);
+}
+
+void KvStore::Private::takeOverIfFree()
+{
+    StoreContents current;
+    StoreFile::LoadStatus status;
+    if (!file.isReadOnly() || !file.takeOver(current, status))
+        return;
+    if (status == StoreFile::LoadStatus::Failed ||
+        (status != StoreFile::LoadStatus::Loaded && !takeDamagedFile(status, current))) {
+        KV_LOG(LevelError, "cannot take " + file.path() + " over; changes stay kept beside it");
+        return;
+    }
+    KV_LOG(LevelInfo, "took " + file.path() + " over from the process that had it");
+    contents = std::move(current);
+    if (pendingFile && mergeChanges(pending, pendingFile->path())) {
+        ::unlink(pendingFile->path().c_str());
+        pendingFile.reset();
+        pending = StoreContents();
+    }
+    mergeLeftChanges();
+    compactIfWasteful();
+}
+
+bool KvStore::Private::keepPending(bool isRemoval, const std::string &key, const std::string &value)
+{
+    if (!pendingFile) {
+        pendingFile = std::make_unique<StoreFile>(pendingPath(getpid()), cryptKey);
+        pending = StoreContents();
+        pending.tracksRemovals = true;
+        // A file of a former process of the same id holds changes it acknowledged: they stay.
+        if (pendingFile->load(pending, std::chrono::milliseconds(200)) != StoreFile::LoadStatus::Loaded ||
+            pendingFile->isReadOnly()) {
+            KV_LOG(LevelError, "cannot keep changes beside " + file.path());
+            pendingFile.reset();
+            return false;
+        }
+        for (const auto &entry : pending.values)
+            contents.put(entry.first, entry.second);
+        for (const std::string &removedKey : pending.removed)
+            contents.remove(removedKey);
+    }
+    if (!(isRemoval ? pendingFile->appendRemove(key) : pendingFile->appendPut(key, value)))
+        return false;
+    if (isRemoval)
+        pending.remove(key);
+    else
+        pending.put(key, value);
+    return true;
+}
+
+bool KvStore::Private::mergeChanges(const StoreContents &changes, const std::string &from)
+{
+    for (const auto &entry : changes.values) {
+        if (!file.appendPut(entry.first, entry.second)) {
+            KV_LOG(LevelError, "cannot merge the changes of " + from + " into " + file.path());
+            return false;
+        }
+        contents.put(entry.first, entry.second);
+    }
+    for (const std::string &key : changes.removed) {
+        if (!contents.values.count(key))
+            continue;
+        if (!file.appendRemove(key)) {
+            KV_LOG(LevelError, "cannot merge the changes of " + from + " into " + file.path());
+            return false;
+        }
+        contents.remove(key);
+    }
+    return true;
+}
+
+// Changes kept by processes that have ended (or were killed) while another one owned the store.
+void KvStore::Private::mergeLeftChanges()
+{
+    const std::string &path = file.path();
+    const size_t slash = path.rfind('/');
+    const std::string folder = path.substr(0, slash);
+    const std::string prefix = path.substr(slash + 1) + pendingInfix;
+    std::vector<std::string> found;
+    if (DIR *dir = ::opendir(folder.c_str())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name.compare(0, prefix.size(), prefix) == 0)
+                found.push_back(folder + "/" + name);
+        }
+        ::closedir(dir);
+    }
+    for (const std::string &leftPath : found) {
+        if (pendingFile && leftPath == pendingFile->path())
+            continue;
+        StoreFile left(leftPath, cryptKey);
+        StoreContents changes;
+        changes.tracksRemovals = true;
+        const StoreFile::LoadStatus status = left.load(changes);
+        // Still kept by a running process, which merges them itself.
+        if (left.isReadOnly())
+            continue;
+        if (status != StoreFile::LoadStatus::Loaded) {
+            KV_LOG(LevelWarning, leftPath + " is damaged; merging the changes that pass their check");
+            changes = left.recoverRecords();
+        }
+        if (mergeChanges(changes, leftPath)) {
+            ::unlink(leftPath.c_str());
+            KV_LOG(LevelInfo, "merged the changes another process kept in " + leftPath);
+        }
+    }
+}
+
 bool KvStore::Private::put(const std::string &key, std::string value)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    if (!file.appendPut(key, value)) {
+    takeOverIfFree();
+    const bool stored = file.isReadOnly() ? keepPending(false, key, value) : file.appendPut(key, value);
+    if (!stored) {
         KV_LOG(LevelError,
                "cannot store a value of " + std::to_string(value.size()) + " bytes in " + file.path());
         return false;
@@ -141,16 +276,26 @@ bool KvStore::Private::put(const std::string &key, std::string value)
 void KvStore::Private::remove(const std::vector<std::string> &keys)
 {
     std::lock_guard<std::mutex> lock(mutex);
+    takeOverIfFree();
     for (const std::string &key : keys) {
         if (!contents.values.count(key))
             continue;
-        if (!file.appendRemove(key)) {
+        if (!(file.isReadOnly() ? keepPending(true, key, std::string()) : file.appendRemove(key))) {
             KV_LOG(LevelError, "cannot remove a value from " + file.path());
             return;
         }
         contents.remove(key);
     }
     compactIfWasteful();
+}
+
+void KvStore::Private::finish()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    takeOverIfFree();
+    // The changes of processes that closed while this one owned the store.
+    if (!file.isReadOnly())
+        mergeLeftChanges();
 }
 
 bool KvStore::Private::lookup(const std::string &key, std::string &value)
@@ -400,5 +545,6 @@ void KvStore::close()
         if (found != r.stores.end() && found->second == this)
             r.stores.erase(found);
     }
+    d->finish();
     delete this;
 }

@@ -30,9 +30,11 @@ public:
                                LogHandler handler = nullptr);
     // Opens (or returns the already open) store of the id. cryptKey may be null (or empty) for a
     // clear store; rootPath null means the folder given to initializeRoot. Null when the file
-    // cannot be opened or the id is no plain file name. While another process has the store open,
-    // it is opened read-only (setters fail) as that process last wrote it, or not at all when it is
-    // missing or damaged.
+    // cannot be opened or the id is no plain file name. When another process has the store open
+    // and does not let go of it within a moment, it is read as that process last wrote it (or not
+    // opened at all when damaged); setters then keep their changes in a file of this process beside
+    // the store, which the store's next owner merges in. The instance takes the store over itself
+    // at its first change or close after the other process let go.
     static KvStore *open(const std::string &storeId, Mode mode = SingleProcess,
                          const std::string *cryptKey = nullptr, const std::string *rootPath = nullptr);
 

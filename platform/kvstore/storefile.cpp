@@ -11,6 +11,7 @@
 #include <sys/file.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -103,6 +104,8 @@ StoreContents::StoreContents()
 
 void StoreContents::put(std::string key, std::string value)
 {
+    if (tracksRemovals)
+        removed.erase(key);
     const uint64_t size = StoreFile::putRecordSize(key.size(), value.size());
     const auto entry = values.try_emplace(std::move(key));
     if (!entry.second)
@@ -113,6 +116,8 @@ void StoreContents::put(std::string key, std::string value)
 
 bool StoreContents::remove(const std::string &key)
 {
+    if (tracksRemovals)
+        removed.insert(key);
     const auto found = values.find(key);
     if (found == values.end())
         return false;
@@ -136,14 +141,35 @@ uint64_t StoreFile::putRecordSize(size_t keySize, size_t valueSize)
     return recordHeaderBytes + 1 + varintSize(keySize) + keySize + valueSize + 4;
 }
 
-StoreFile::LoadStatus StoreFile::load(StoreContents &contents)
+StoreFile::LoadStatus StoreFile::load(StoreContents &contents, std::chrono::milliseconds lockWait)
 {
     if (!m_cipher.isValid()) {
         KV_LOG(LevelError, "cannot set up the cipher for " + m_path);
         return LoadStatus::Failed;
     }
-    if (!openOwned())
+    if (!openOwned(lockWait))
         return m_readOnly ? loadReadOnly(contents) : LoadStatus::Failed;
+    return loadOwned(contents);
+}
+
+bool StoreFile::takeOver(StoreContents &contents, LoadStatus &status)
+{
+    if (!m_readOnly || !lockIfFree())
+        return false;
+    unmap();
+    m_readOnly = false;
+    m_end = 0;
+    status = loadOwned(contents);
+    if (status == LoadStatus::Failed) {
+        // Not to be appended to: the next attempt starts from the file at the path again.
+        release(false);
+        m_readOnly = true;
+    }
+    return true;
+}
+
+StoreFile::LoadStatus StoreFile::loadOwned(StoreContents &contents)
+{
     struct stat info;
     if (fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         KV_LOG(LevelError, m_path + " is not a regular file");
@@ -184,29 +210,49 @@ StoreFile::LoadStatus StoreFile::load(StoreContents &contents)
     return rewrite(contents) ? LoadStatus::Loaded : LoadStatus::Failed;
 }
 
-bool StoreFile::openOwned()
+bool StoreFile::openOwned(std::chrono::milliseconds lockWait)
 {
-    // A few tries: each failed one means the owner replaced the file and let it go in between.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_fd < 0) {
-            KV_LOG(LevelError, "cannot open " + m_path + ": " + kvlog::systemError());
+    m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (m_fd < 0) {
+        KV_LOG(LevelError, "cannot open " + m_path + ": " + kvlog::systemError());
+        return false;
+    }
+    // An owner that is ending (a restart, a second start in the same moment) lets go soon.
+    const auto deadline = std::chrono::steady_clock::now() + lockWait;
+    while (!lockIfFree()) {
+        if (m_fd < 0)
             return false;
-        }
-        if (flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno == EWOULDBLOCK)
-                KV_LOG(LevelInfo, "another process has " + m_path + " open; opened read-only");
-            else
-                KV_LOG(LevelError,
-                       "cannot lock " + m_path + ": " + kvlog::systemError() + "; opened read-only");
-            release(false);
+        if (std::chrono::steady_clock::now() >= deadline) {
+            KV_LOG(LevelInfo, "another process has " + m_path + " open; opened read-only until it lets go");
             m_readOnly = true;
             return false;
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+bool StoreFile::lockIfFree()
+{
+    // A few tries: each failed one means the owner replaced the file and let it go in between.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (m_fd < 0) {
+            m_fd = ::open(m_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (m_fd < 0) {
+                KV_LOG(LevelError, "cannot open " + m_path + ": " + kvlog::systemError());
+                return false;
+            }
+        }
+        const bool locked = flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+        if (!locked && errno != EWOULDBLOCK && errno != EINTR)
+            KV_LOG(LevelError, "cannot lock " + m_path + ": " + kvlog::systemError());
         // Locked the file at the path, not one a rewrite has just replaced.
-        if (isFileAt(m_fd, m_path))
-            return true;
-        release(false);
+        const bool current = isFileAt(m_fd, m_path);
+        if (current)
+            return locked;
+        unmap();
+        ::close(m_fd);
+        m_fd = -1;
     }
     KV_LOG(LevelError, "cannot lock " + m_path + ": it keeps being replaced");
     return false;
@@ -214,7 +260,6 @@ bool StoreFile::openOwned()
 
 StoreFile::LoadStatus StoreFile::loadReadOnly(StoreContents &contents)
 {
-    m_fd = ::open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info;
     if (m_fd < 0 || fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         KV_LOG(LevelError, "cannot read " + m_path);
@@ -466,18 +511,24 @@ bool StoreFile::rewrite(const StoreContents &contents, const std::string &asideP
     return true;
 }
 
-void StoreFile::release(bool trim)
+void StoreFile::unmap()
 {
     if (m_map)
         munmap(m_map, m_mapSize);
+    m_map = nullptr;
+    m_mapSize = 0;
+}
+
+void StoreFile::release(bool trim)
+{
     if (m_fd >= 0) {
         if (trim && !m_readOnly && m_map && m_end >= headerBytes && m_end < m_mapSize &&
             ftruncate(m_fd, static_cast<off_t>(m_end)) != 0)
             KV_LOG(LevelWarning, "cannot trim " + m_path + ": " + kvlog::systemError());
-        ::close(m_fd);
     }
-    m_map = nullptr;
-    m_mapSize = 0;
+    unmap();
+    if (m_fd >= 0)
+        ::close(m_fd);
     m_fd = -1;
 }
 

@@ -2,9 +2,11 @@
 
 #include "recordcipher.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 // The data file of one store: a header followed by an append-only run of records.
 //
@@ -18,12 +20,17 @@
 //
 // One process at a time owns a store file: it holds an exclusive advisory lock (flock) on the file
 // at the store's path for as long as it has the store open, and a rewrite locks the new file before
-// it takes the path. Any other process reads the file as it is, and changes nothing.
-// The live values of a store, and the bytes their records would take in a rewritten file.
+// it takes the path. Any other process reads the file as it is, and changes nothing until it takes
+// the lock over.
+
+// The live values of a store, and the bytes their records would take in a rewritten file. With
+// removals tracked it also names the keys whose last change was a removal (a change log's contents).
 struct StoreContents
 {
     std::unordered_map<std::string, std::string> values;
+    std::unordered_set<std::string> removed;
     uint64_t liveSize;
+    bool tracksRemovals = false;
 
     StoreContents();
     void put(std::string key, std::string value);
@@ -48,10 +55,14 @@ public:
 
     // Opens the file, creating it when missing, and reads its records into contents. A damaged
     // last record (a write cut short) is left out, and the file rewritten without it.
-    // When another process owns the file, it is read without being created, repaired or checked
-    // beyond its last good record, and the store stays read-only.
-    LoadStatus load(StoreContents &contents);
+    // When another process owns the file and lets go of it within lockWait, this one takes it over;
+    // otherwise it is read without being repaired or checked beyond its last good record, and the
+    // store stays read-only.
+    LoadStatus load(StoreContents &contents, std::chrono::milliseconds lockWait = {});
     bool isReadOnly() const { return m_readOnly; }
+    // For a read-only file whose owner has let go: takes the lock, reads the file anew into contents
+    // as its owner (status as for load) and returns true. False while another process owns it.
+    bool takeOver(StoreContents &contents, LoadStatus &status);
     // Every record of the loaded file that passes its own check, for a file that failed as a whole.
     StoreContents recoverRecords();
     // Writes the values as a fresh file with a new salt and makes it this store's file. With an
@@ -81,7 +92,10 @@ private:
         size_t valueSize = 0;
     };
 
-    bool openOwned();
+    bool openOwned(std::chrono::milliseconds lockWait);
+    // Locks the file now at the path when no other process holds it.
+    bool lockIfFree();
+    LoadStatus loadOwned(StoreContents &contents);
     LoadStatus loadReadOnly(StoreContents &contents);
     bool headerMatches() const;
     Record recordAt(uint64_t offset);
@@ -91,6 +105,7 @@ private:
     bool append(Operation operation, const std::string &key, const std::string &value);
     bool reserve(uint64_t size);
     bool mapWhole();
+    void unmap();
     void release(bool trim);
 
     std::string m_path;

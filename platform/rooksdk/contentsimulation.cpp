@@ -1,5 +1,5 @@
-// The remote-content script of meeting 100200302: Alice shares her screen 5 s after you join and stops 15 s
-// later; 5 s after that Bob opens a whiteboard for 10 s.
+// Shared content in every meeting: the streams of a remote share and of the user's own, and the whiteboard
+// the user or another participant draws on.
 #include "callbackgate.h"
 #include "enginelog.h"
 #include "meetingsimulation.h"
@@ -10,21 +10,11 @@ namespace StandIn {
 
 namespace {
 
-constexpr std::size_t aliceIndex = 1;
-constexpr std::size_t bobIndex = 2;
 constexpr int streamFlagContent = 0x10;
 constexpr int streamFlagOwn = 0x08;
 constexpr int streamVideoReceived = 5;
 
 } // namespace
-
-void MeetingSimulation::startContentScript()
-{
-    contentSharer = static_cast<std::size_t>(-1);
-    localContentShared = false;
-    if (call.number == "100200302")
-        later(shareStartsAfter, &MeetingSimulation::aliceStartsSharing);
-}
 
 RookSDK::OvVideoStreamInfo MeetingSimulation::contentStream(std::size_t window) const
 {
@@ -69,19 +59,18 @@ void MeetingSimulation::setLocalContentShared(bool shared)
         sendStreams();
 }
 
-void MeetingSimulation::aliceStartsSharing()
+void MeetingSimulation::startRemoteShare(std::size_t sharer)
 {
-    if (members.size() <= aliceIndex)
+    if (sharer >= members.size())
         return;
-    contentSharer = aliceIndex;
-    log.engine(members[aliceIndex].displayName + " starts sharing her screen");
+    contentSharer = sharer;
+    log.engine(members[sharer].displayName + " starts sharing her screen");
     sendConference();
     sendStreams();
     picturesChanged();
-    later(shareStopsAfter, &MeetingSimulation::aliceStopsSharing);
 }
 
-void MeetingSimulation::aliceStopsSharing()
+void MeetingSimulation::stopRemoteShare()
 {
     if (!isContentShared())
         return;
@@ -90,68 +79,15 @@ void MeetingSimulation::aliceStopsSharing()
     sendConference();
     sendStreams();
     picturesChanged();
-    later(whiteboardOpensAfter, &MeetingSimulation::bobOpensWhiteboard);
 }
 
-void MeetingSimulation::bobOpensWhiteboard()
+bool MeetingSimulation::drawOnWhiteboard(const BoardStroke &stroke)
 {
-    if (members.size() <= bobIndex)
-        return;
-    const Member &bob = members[bobIndex];
-    log.engine(bob.displayName + " opens a whiteboard");
-    RookSDK::OvWhiteBoardInfo info;
-    info.title = bob.displayName.c_str();
-    info.ownerUri = bob.callUri.c_str();
-    callbacks.send([&info](RookSDK::IRookSDKCallbacks &target) { target.onWhiteboardStart(info); });
-    openOwnWhiteboard();
-    later(bobDrawsEvery / 4, &MeetingSimulation::bobDraws);
-    later(whiteboardClosesAfter, &MeetingSimulation::bobClosesWhiteboard);
-}
-
-void MeetingSimulation::bobClosesWhiteboard()
-{
-    log.engine("the whiteboard is closed");
-    closeWhiteboard();
-    callbacks.send([](RookSDK::IRookSDKCallbacks &target) { target.onWhiteboardStop(); });
-}
-
-namespace {
-// Bob's drawing, in the order he draws it: a house (its roof in two pieces of one stroke), the sun with the
-// highlighter and a line under it all.
-std::vector<BoardStroke> bobsDrawing(const std::string &owner)
-{
-    using P = RookSDK::OvPoint;
-    std::vector<BoardStroke> strokes;
-    strokes.push_back(
-        {owner, "#2081bfff", 2, {P{300, 450}, P{300, 800}, P{550, 800}, P{550, 450}, P{300, 450}}, true});
-    strokes.push_back({owner, "#2081bfff", 2, {P{300, 450}, P{425, 300}}, false});
-    strokes.push_back({owner, "#2081bfff", 2, {P{425, 300}, P{550, 450}}, true});
-    BoardStroke sun{owner, "#ffc766ff", 15, {}, true};
-    static const int circle[][2] = {{60, 0},   {52, 30},  {30, 52},   {0, 60},    {-30, 52},
-                                    {-52, 30}, {-60, 0},  {-52, -30}, {-30, -52}, {0, -60},
-                                    {30, -52}, {52, -30}, {60, 0}};
-    for (const auto &offset : circle)
-        sun.points.push_back(P{750 + offset[0], 300 + offset[1]});
-    strokes.push_back(sun);
-    strokes.push_back({owner, "#ff6666ff", 2, {P{250, 850}, P{700, 850}}, true});
-    return strokes;
-}
-} // namespace
-
-void MeetingSimulation::bobDraws()
-{
-    if (!whiteboardOpen || members.size() <= bobIndex)
-        return;
-    const std::vector<BoardStroke> drawing = bobsDrawing(members[bobIndex].callUri);
-    if (bobStroke >= drawing.size())
-        return;
-    const BoardStroke &stroke = drawing[bobStroke++];
+    if (!whiteboardOpen)
+        return false;
     boardStrokes.push_back(stroke);
     sendBoardStroke(stroke);
-    if (bobStroke < drawing.size())
-        later(bobDrawsEvery, &MeetingSimulation::bobDraws);
-    else
-        log.engine(members[bobIndex].displayName + " has drawn on the whiteboard");
+    return true;
 }
 
 void MeetingSimulation::sendBoardStroke(const BoardStroke &stroke) const
@@ -169,7 +105,6 @@ void MeetingSimulation::openOwnWhiteboard()
 {
     whiteboardOpen = true;
     boardStrokes.clear();
-    bobStroke = 0;
 }
 
 void MeetingSimulation::closeWhiteboard()

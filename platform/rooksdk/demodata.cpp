@@ -1,5 +1,7 @@
 #include "demodata.h"
 
+#include "scenarios.h"
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -15,17 +17,6 @@ namespace {
 
 constexpr const char *server = "https://standin.velmora.invalid";
 constexpr long maxParticipants = 10000;
-
-constexpr Meeting meetings[] = {
-    {"100200300", "", "演示用户的会议室", "MTG-100200300", ""},
-    {"100200301", "1234", "Velmora 加密会议", "MTG-100200301", "700001@SOFT"},
-    {"100200302", "", "共享演示", "MTG-100200302", "700001@SOFT"},
-    {"100200306", "", "Alice 的短会", "MTG-100200306", "700001@SOFT"},
-    {"100200303", "", "Alice 的等候室会议", "MTG-100200303", "700001@SOFT"},
-    {"100200304", "", "冲突演示会议", "MTG-100200304", ""},
-    {"100200307", "", "分组讨论演示", "MTG-100200307", "700001@SOFT"},
-    {"100200305", "", "不稳定网络演示", "MTG-100200305", "700001@SOFT"},
-};
 
 constexpr Person people[] = {
     {"700001@SOFT", "Alice Zhang", "SOFT", false, false, "产品部"},
@@ -107,20 +98,12 @@ std::string schedulePageUrl()
 
 std::string hostPageUrl(const std::string &number)
 {
-    if (number != meetings[0].number && number != meetings[1].number)
+    const ScriptedMeeting *meeting = findScriptedMeeting(number);
+    if (!meeting || !meeting->hostControlPage)
         return std::string();
     // The client loads a host-control address only when it names a host.
     const std::string page = pageBesideLibrary(hostPageFile, "localhost");
     return page.empty() ? page : page + "?conferenceNo=" + number;
-}
-
-const Meeting *findMeeting(const std::string &number)
-{
-    for (const Meeting &meeting : meetings) {
-        if (number == meeting.number)
-            return &meeting;
-    }
-    return nullptr;
 }
 
 const Person *findPerson(const std::string &number)
@@ -252,8 +235,8 @@ RookSDK::OvCloudMeetingRoomResult meetingRoom()
 {
     RookSDK::OvCloudMeetingRoomResult room;
     room.roomId = "ROOM-600100";
-    room.meetingNumber = meetings[0].number;
-    room.displayName = meetings[0].title;
+    room.meetingNumber = ownRoom().number;
+    room.displayName = ownRoom().title;
     room.autoMute = 2;
     room.options.mediaEncrypt = "AUTO";
     room.options.allowCallScope = 1;
@@ -269,9 +252,9 @@ RookSDK::OvCallHistoryResult callHistory(std::int64_t nowMs)
     RookSDK::OvCallHistoryResult result;
     result.entries = RookSDK::OvArray<RookSDK::OvCallHistoryEntry>(5);
     result.entries[0] =
-        historyEntry(meetings[0].title, meetings[0].number, 0, "CONFERENCE", at(nowMs - 2 * 3600 * 1000));
-    result.entries[1] =
-        historyEntry(meetings[1].title, meetings[1].number, 0, "CONFERENCE", at(nowMs - dayMs - 3600 * 1000));
+        historyEntry(ownRoom().title, ownRoom().number, 0, "CONFERENCE", at(nowMs - 2 * 3600 * 1000));
+    result.entries[1] = historyEntry(passwordMeeting().title, passwordMeeting().number, 0, "CONFERENCE",
+                                     at(nowMs - dayMs - 3600 * 1000));
     result.entries[2] = historyEntry(people[0].displayName, "700001", 1, "SOFT", at(nowMs - 3 * dayMs));
     result.entries[3] = historyEntry(people[1].displayName, "700002", 2, "SOFT", at(nowMs - 400 * dayMs));
     // The customer service: lists show it by a switch.
@@ -317,11 +300,11 @@ std::vector<RookSDK::OvTheLatestMeetingResult> scheduledMeetings(std::int64_t si
                                                                  std::int64_t nowMs)
 {
     const std::vector<RookSDK::OvTheLatestMeetingResult> all = {
-        scheduled("产品周会", meetings[0].number, "SCH-0001", signedInAtMs - 50 * 60 * 1000,
+        scheduled("产品周会", ownRoom().number, "SCH-0001", signedInAtMs - 50 * 60 * 1000,
                   signedInAtMs + 40 * 1000),
-        scheduled("跨天评审", meetings[1].number, "SCH-0002", localHour(signedInAtMs, 0, 23),
+        scheduled("跨天评审", passwordMeeting().number, "SCH-0002", localHour(signedInAtMs, 0, 23),
                   localHour(signedInAtMs, 1, 1)),
-        scheduled("季度规划", meetings[0].number, "SCH-0003", localHour(signedInAtMs, 1, 10),
+        scheduled("季度规划", ownRoom().number, "SCH-0003", localHour(signedInAtMs, 1, 10),
                   localHour(signedInAtMs, 1, 11)),
     };
     std::vector<RookSDK::OvTheLatestMeetingResult> open;

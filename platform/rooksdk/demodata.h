@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-// The fixed world of the stand-in engine: the demo account, its two meetings and the people in them. Every
-// id, name and time is constant, so every run answers alike.
+// The fixed world of the stand-in engine: the demo account and the people in its meetings (the meetings
+// themselves are the table in scenarios.h). Every id, name and time is constant, so every run answers alike.
 namespace StandIn::Demo {
 
 constexpr const char *token = "demo-token";
@@ -19,15 +19,6 @@ constexpr const char *ssoDomain = "velmora.invalid";
 // The characters display names may hold: letters, digits, CJK ideographs, blank, "_", "-", ".", "(" and ")".
 constexpr const char *nameCharacters = "\\u4e00-\\u9fa5;a-zA-Z;0-9";
 
-struct Meeting
-{
-    const char *number;
-    const char *password; // empty: open to everyone
-    const char *title;
-    const char *meetingId;
-    const char *chairmanUri; // empty: no chairman
-};
-
 struct Person
 {
     const char *callUri;
@@ -38,8 +29,6 @@ struct Person
     const char *department; // the second line of the name plate under a recognised face
 };
 
-// Null when no meeting has that number.
-const Meeting *findMeeting(const std::string &number);
 // The participant whose own number (the call address before "@") it is, or null: such a number is a
 // point-to-point call to that person.
 const Person *findPerson(const std::string &number);
@@ -59,7 +48,8 @@ RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName);
 constexpr const char *schedulePageFile = "rooksdk-schedule.html";
 std::string schedulePageUrl();
 
-// The stand-in's host-control page beside the library, for a demo meeting's number; empty for others.
+// The stand-in's host-control page beside the library, for the number of a meeting that names it; empty
+// for others.
 constexpr const char *hostPageFile = "rooksdk-host.html";
 std::string hostPageUrl(const std::string &number);
 // The file URL of a local path ("file://" + host + the percent-encoded path).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,8 @@ namespace StandIn {
 
 // The engine's own worker: one thread that runs posted tasks in order of their due time (tasks due at the
 // same moment run in the order they were posted). Every callback of the stand-in engine comes from here.
+// Every delay is multiplied by the time scale read from ROOKSDK_STANDIN_TIME_SCALE at each start (default 1;
+// 0.1 runs every script ten times faster), so the order of the tasks stays the same at any scale.
 class EngineThread
 {
 public:
@@ -32,6 +35,15 @@ public:
     bool isCurrentThread() const;
 
     void post(int delayMs, Task task);
+    // A delay that stays real time at every scale: the pace of the drawn pictures, which a faster script
+    // does not need to draw more often.
+    void postUnscaled(int delayMs, Task task);
+    // A span of the simulated world (a lock, a window of attempts) at the current time scale.
+    std::chrono::steady_clock::duration scaled(std::chrono::steady_clock::duration span) const;
+
+    static constexpr const char *timeScaleVariable = "ROOKSDK_STANDIN_TIME_SCALE";
+    // The scale the variable names: a number above 0 and at most 100; anything else is 1.
+    static double timeScaleFromEnvironment();
 
 private:
     struct Entry
@@ -48,6 +60,7 @@ private:
         }
     };
 
+    void push(std::chrono::steady_clock::duration delay, Task task);
     void run(std::uint64_t runId, Task onExit);
     void joinRetired();
 
@@ -57,6 +70,7 @@ private:
     std::uint64_t nextSequence = 0;
     std::uint64_t lastRunId = 0;
     std::uint64_t activeRunId = 0; // 0 while stopped
+    double timeScale = 1.0;
     std::thread worker;
     std::thread retired; // a worker that stopped itself and may still be finishing its last task
 };

@@ -2,6 +2,7 @@
 
 #include "demodata.h"
 #include "meetingsimulation.h"
+#include "scenarios.h"
 #include "standinengine.h"
 
 namespace StandIn {
@@ -41,7 +42,7 @@ void StandInEngine::getHostMeetingUrl(const char *number)
     const std::string requested = number ? number : "";
     later(hostUrlDelay, [this, requested] {
         const std::string url = Demo::hostPageUrl(requested);
-        const Demo::Meeting *meeting = Demo::findMeeting(requested);
+        const ScriptedMeeting *meeting = findScriptedMeeting(requested);
         const std::string name = url.empty() || !meeting ? std::string() : meeting->title;
         callbacks.send([url, name](RookSDK::IRookSDKCallbacks &client) {
             client.onHostMeetingUrlResult(url.c_str(), name.c_str());

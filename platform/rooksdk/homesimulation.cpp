@@ -1,7 +1,8 @@
 // What the home window hears from the server besides meetings: unread notices, the recording-expiry
-// reminder, an upcoming scheduled meeting, and a meeting whose network drops.
+// reminder and an upcoming scheduled meeting.
 
 #include "demodata.h"
+#include "scenarios.h"
 #include "standinengine.h"
 
 namespace StandIn {
@@ -59,37 +60,11 @@ void StandInEngine::announceUpcomingMeeting()
             info.startTime = now + 5 * minuteMs;
             info.endTime = now + 65 * minuteMs;
             info.title = "演示周会";
-            info.meetingNumber = "100200300";
+            info.meetingNumber = ownRoom().number;
             info.scheduleId = "SCH-DEMO-1";
             info.organizer = "演示用户";
             client.onScheduleMeetingNotification(info);
         });
-    });
-}
-
-// A connection about to drop reports its quality falling first.
-void MeetingSimulation::networkLevelFalls()
-{
-    if (phase != Phase::Connected || networkLevel <= 1)
-        return;
-    const int level = --networkLevel;
-    log.engine("network level " + std::to_string(level));
-    callbacks.send(
-        [level](RookSDK::IRookSDKCallbacks &client) { client.onNetworkIndicatorLevelChanged(level); });
-    later(networkFallStep, &MeetingSimulation::networkLevelFalls);
-}
-
-// The connection drops: the call ends as a network failure, and the connection returns a little later.
-void MeetingSimulation::connectionLost()
-{
-    networkDropped = true;
-    log.engine("the network drops during " + call.number);
-    callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onNetworkStateChanged(false, ""); });
-    end("SIG:499");
-    thread.post(networkReturnsAfter, [this] {
-        log.engine("the network is back");
-        callbacks.send(
-            [](RookSDK::IRookSDKCallbacks &client) { client.onNetworkStateChanged(true, "127.0.0.1"); });
     });
 }
 

@@ -75,7 +75,7 @@ void MeetingSimulation::writeHostPageState() const
         return;
     std::string script = "standinHostState({\"number\":" + jsonText(call.number) +
                          ",\"connected\":" + jsonBool(phase == Phase::Connected) +
-                         ",\"waiting\":" + std::to_string(waitingGuests) + ",\"members\":[";
+                         ",\"waiting\":" + std::to_string(waitingGuests()) + ",\"members\":[";
     for (std::size_t i = 0; i < members.size(); ++i) {
         const Member &member = members[i];
         script += std::string(i ? "," : "") + "{\"name\":" + jsonText(member.displayName) +

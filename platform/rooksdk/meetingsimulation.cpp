@@ -4,6 +4,7 @@
 #include "demodata.h"
 #include "enginelog.h"
 #include "enginethread.h"
+#include "scenarios.h"
 
 #include <irooksdkcallbacks.h>
 
@@ -106,6 +107,8 @@ MeetingSimulation::MeetingSimulation(EngineThread &thread, const CallbackGate &c
     , picturesChanged(std::move(picturesChanged))
 {}
 
+MeetingSimulation::~MeetingSimulation() = default;
+
 void MeetingSimulation::reset()
 {
     ++generation;
@@ -113,6 +116,8 @@ void MeetingSimulation::reset()
     call = {};
     meeting = nullptr;
     callee = nullptr;
+    scenario = nullptr;
+    scenarios.clear();
     members.clear();
     layout.clear();
     lockedMembers.clear();
@@ -120,8 +125,8 @@ void MeetingSimulation::reset()
     faceKinds.clear();
     wrongPasswords.clear();
     passwordLockedUntil.clear();
-    resetHostState();
-    networkDropped = false;
+    handRaised = false;
+    forcedMute = false;
     recordingsFolder.clear();
     recordingBizId.clear();
     recordingFile.clear();
@@ -136,6 +141,30 @@ void MeetingSimulation::later(int delayMs, void (MeetingSimulation::*step)())
     });
 }
 
+void MeetingSimulation::after(int delayMs, std::function<void()> step)
+{
+    const std::uint64_t scheduledFor = generation;
+    thread.post(delayMs, [this, scheduledFor, step = std::move(step)] {
+        if (scheduledFor == generation)
+            step();
+    });
+}
+
+void MeetingSimulation::afterAnyCall(int delayMs, std::function<void()> step)
+{
+    thread.post(delayMs, std::move(step));
+}
+
+Scenario *MeetingSimulation::scenarioOf(const ScriptedMeeting *dialled)
+{
+    if (!dialled || !dialled->script)
+        return nullptr;
+    std::unique_ptr<Scenario> &made = scenarios[dialled];
+    if (!made)
+        made = dialled->script(*this);
+    return made.get();
+}
+
 void MeetingSimulation::dial(const DialRequest &request)
 {
     if (phase != Phase::Idle)
@@ -144,7 +173,8 @@ void MeetingSimulation::dial(const DialRequest &request)
     phase = Phase::Connecting;
     captionLanguage = 0;
     call = request;
-    meeting = Demo::findMeeting(request.number);
+    meeting = findScriptedMeeting(request.number);
+    scenario = scenarioOf(meeting);
     callee = meeting ? nullptr : Demo::findPerson(request.number);
     log.engine("makeCall " + request.number + (request.password.empty() ? "" : " (with a password)"));
     later(connectingDelay, &MeetingSimulation::reportConnecting);
@@ -169,7 +199,7 @@ void MeetingSimulation::settle()
         fail(ErrorPasswordLocked, "InvalidConfPasswd", "too many wrong passwords", true);
     } else if (*meeting->password && call.password != meeting->password) {
         failWrongPassword();
-    } else if (refuseForConflict()) {
+    } else if (scenario && scenario->refuses()) {
     } else {
         connect();
     }
@@ -183,14 +213,15 @@ void MeetingSimulation::failWrongPassword()
         return;
     }
     const Clock::time_point now = Clock::now();
+    const Clock::duration window = thread.scaled(PasswordWindow);
     std::vector<Clock::time_point> &attempts = wrongPasswords[call.number];
     attempts.erase(std::remove_if(attempts.begin(), attempts.end(),
-                                  [now](Clock::time_point at) { return now - at > PasswordWindow; }),
+                                  [now, window](Clock::time_point at) { return now - at > window; }),
                    attempts.end());
     attempts.push_back(now);
     if (static_cast<int>(attempts.size()) >= WrongPasswordsBeforeLock) {
         attempts.clear();
-        passwordLockedUntil[call.number] = now + PasswordWindow;
+        passwordLockedUntil[call.number] = now + window;
         fail(ErrorPasswordLocked, "InvalidConfPasswd", "too many wrong passwords", true);
         return;
     }
@@ -252,7 +283,28 @@ void MeetingSimulation::connect()
     }
     log.engine("call " + call.number + " connected, " + std::to_string(members.size()) + " members");
 
-    startHostScript();
+    handRaised = false;
+    forcedMute = false;
+    contentSharer = static_cast<std::size_t>(-1);
+    localContentShared = false;
+    listening.store(-1);
+    if (scenario)
+        scenario->joins();
+    sendWholeMeeting();
+    sendFaces();
+    later(bobUnmutesAfter, &MeetingSimulation::bobUnmutes);
+    later(chenStartsVideoAfter, &MeetingSimulation::chenStartsVideo);
+    later(energyInterval, &MeetingSimulation::reportEnergy);
+    if (scenario)
+        scenario->connected();
+    const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
+    const int abortSeconds = abortAfter ? std::atoi(abortAfter) : 0;
+    if (abortSeconds > 0)
+        later(abortSeconds * 1000, &MeetingSimulation::crashLikeAnEngine);
+}
+
+void MeetingSimulation::sendWholeMeeting()
+{
     sendState(stateRecord(StateConnected));
     sendConference();
     std::vector<std::size_t> everyone;
@@ -261,36 +313,6 @@ void MeetingSimulation::connect()
     sendRoster(RosterFull, everyone);
     sendStreams();
     picturesChanged();
-    sendFaces();
-    later(bobUnmutesAfter, &MeetingSimulation::bobUnmutes);
-    later(chenStartsVideoAfter, &MeetingSimulation::chenStartsVideo);
-    later(energyInterval, &MeetingSimulation::reportEnergy);
-    if (call.number == "100200306")
-        later(aliceEndsAfter, &MeetingSimulation::aliceEndsForEveryone);
-    if (call.number == "100200300")
-        startNoticeScript();
-    startGroupScript();
-    startContentScript();
-    startInterpretationScript();
-    if (call.number == "100200307") {
-        later(roomLimitAfter, &MeetingSimulation::roomLimitReached);
-        later(roomLimitAfter + roomLimitLiftedAfter, &MeetingSimulation::roomLimitLifted);
-    }
-    if (call.number == "100200305" && !networkDropped) {
-        networkLevel = fullNetworkLevel;
-        later(connectionLostAfter - networkFallsFor, &MeetingSimulation::networkLevelFalls);
-        later(connectionLostAfter, &MeetingSimulation::connectionLost);
-    }
-    const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
-    const int abortSeconds = abortAfter ? std::atoi(abortAfter) : 0;
-    if (abortSeconds > 0)
-        later(abortSeconds * 1000, &MeetingSimulation::crashLikeAnEngine);
-}
-
-void MeetingSimulation::aliceEndsForEveryone()
-{
-    log.engine("Alice Zhang ends " + call.number + " for everyone");
-    end("STATE:200");
 }
 
 // A crashing engine takes the client's process with it; the resume keys keep their empty end reason.
@@ -374,21 +396,6 @@ void MeetingSimulation::end(const char *reason)
     writeHostPageState();
 }
 
-// The room's call-duration limit: audio only, then lifted again.
-void MeetingSimulation::roomLimitReached()
-{
-    callbacks.send([](RookSDK::IRookSDKCallbacks &target) {
-        target.onConfCallModeChanged(0, RookSDK::OvCallMode(1), "SIG::717");
-    });
-}
-
-void MeetingSimulation::roomLimitLifted()
-{
-    callbacks.send([](RookSDK::IRookSDKCallbacks &target) {
-        target.onConfCallModeChanged(0, RookSDK::OvCallMode(0), "SIG::718");
-    });
-}
-
 void MeetingSimulation::bobUnmutes()
 {
     changeMember(2, [](Member &bob) {
@@ -413,6 +420,35 @@ void MeetingSimulation::changeMember(std::size_t index, const std::function<void
     sendStreams();
     picturesChanged();
     sendFaces();
+}
+
+void MeetingSimulation::setCaptionLanguage(int language)
+{
+    if (language == captionLanguage)
+        return;
+    captionLanguage = language;
+    log.engine(language == 0   ? "captions off"
+               : language == 2 ? "captions on, you speak English"
+                               : "captions on, you speak Chinese");
+}
+
+int MeetingSimulation::endGroup(const std::string &meetingId, const std::string &number)
+{
+    if (!scenario || !meeting || number != call.number || meetingId != meeting->meetingId ||
+        !scenario->endGroup()) {
+        log.engine("endGroup refused: no breakout group of " + meetingId + "/" + number);
+        return 1;
+    }
+    return 0;
+}
+
+void MeetingSimulation::addMember(Member member)
+{
+    members.push_back(std::move(member));
+    sendRoster(RosterChanges, {members.size() - 1});
+    sendConference();
+    sendStreams();
+    picturesChanged();
 }
 
 void MeetingSimulation::setLayout(std::vector<LayoutRequest> requests)
@@ -547,8 +583,8 @@ RookSDK::OvCallStateInfo MeetingSimulation::stateRecord(int callState) const
                                  : text(call.number);
     if (meeting && callState != StateConnecting)
         state.meetingId = meeting->meetingId;
-    if (callState == StateConnected)
-        markWaitingRoom(state);
+    if (callState == StateConnected && scenario)
+        scenario->markConnected(state);
     return state;
 }
 
@@ -565,7 +601,7 @@ void MeetingSimulation::sendConference() const
     }
 
     RookSDK::OvConfProperty property;
-    property.flag5 = call.number == "100200300"; // live transcription offered
+    property.flag5 = meeting->liveTranscription;
     RookSDK::OvConfMgmtInfo management;
     management.chairmanUri = meeting->chairmanUri;
     management.confMgmtUrl = hostControlUrl().c_str();
@@ -588,7 +624,7 @@ void MeetingSimulation::sendMemberSummary() const
     info.totalPeopleNum = static_cast<int>(members.size());
     info.totalEpCount = static_cast<int>(members.size());
     info.totalDisplayPeopleNum = static_cast<int>(members.size());
-    info.holdCount = waitingGuests;
+    info.holdCount = waitingGuests();
     if (isContentShared()) {
         info.hasContent = 1;
         info.text2 = members[contentSharer].callUri.c_str();
@@ -639,7 +675,7 @@ RookSDK::OvArray<RookSDK::OvVideoStreamInfo> MeetingSimulation::streams() const
     std::vector<RookSDK::OvVideoStreamInfo> list;
     for (const PlacedStream &placed : placedStreams())
         list.push_back(placed.stream);
-    if (localContentShared && !held)
+    if (localContentShared && !isHeld())
         list.push_back(localContentStream());
     return RookSDK::OvArray<RookSDK::OvVideoStreamInfo>(list.data(), static_cast<int>(list.size()));
 }
@@ -647,7 +683,7 @@ RookSDK::OvArray<RookSDK::OvVideoStreamInfo> MeetingSimulation::streams() const
 std::vector<MeetingSimulation::PlacedStream> MeetingSimulation::placedStreams() const
 {
     std::vector<PlacedStream> placed;
-    if (held)
+    if (isHeld())
         return placed; // nothing of the meeting reaches the waiting room
     if (layout.empty()) {
         // Until the client asks for a layout the streams are reported unplaced.

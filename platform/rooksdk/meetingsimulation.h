@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,8 +20,9 @@ namespace StandIn {
 class CallbackGate;
 class EngineLog;
 class EngineThread;
+class Scenario;
+struct ScriptedMeeting;
 namespace Demo {
-struct Meeting;
 struct Person;
 } // namespace Demo
 
@@ -57,7 +59,8 @@ struct LayoutRequest
 };
 
 // The one call of the stand-in engine: dialling, the meeting's state, its roster and video streams, and
-// the scripted changes of the simulated participants. Lives on the engine thread.
+// what every meeting's participants do; a scripted meeting's own steps are its Scenario (scenarios.h).
+// Lives on the engine thread.
 class MeetingSimulation
 {
 public:
@@ -65,24 +68,14 @@ public:
     static constexpr int connectingDelay = 50;
     static constexpr int outcomeDelay = 200;
     static constexpr int bobUnmutesAfter = 8000;
-    static constexpr int aliceEndsAfter = 15000;
     static constexpr int chenStartsVideoAfter = 15000;
     static constexpr int energyInterval = 1000;
-    static constexpr int roomLimitAfter = 25000;
-    static constexpr int roomLimitLiftedAfter = 10000;
-    static constexpr int connectionLostAfter = 15000;
-    // The connection is back by the time the client's failure notice has ended the call (3 s), so its
-    // silent re-join finds a network.
-    static constexpr int networkReturnsAfter = 3000;
-    // Before the drop the network level falls one step every two seconds, from 3 down to 1.
-    static constexpr int networkFallsFor = 6000;
-    static constexpr int networkFallStep = 2000;
-    static constexpr int fullNetworkLevel = 4;
     // A participant called by number rings that long before answering.
     static constexpr int personAnswersAfter = 1500;
 
     MeetingSimulation(EngineThread &thread, const CallbackGate &callbacks, EngineLog &log,
                       std::function<void()> picturesChanged);
+    ~MeetingSimulation();
 
     // Forgets the call and the render windows without reporting anything (a new engine session).
     void reset();
@@ -120,8 +113,8 @@ public:
 
     bool isConnected() const { return phase == Phase::Connected; }
 
-    // Host control (hostsimulation.cpp): the waiting room of 100200303, the conflict of 100200304, raised
-    // hands, the host's unmute request, renaming, the invite permission and the call's encryption.
+    // Host control (hostsimulation.cpp): raised hands, the host's unmute request, renaming, the conflicting
+    // meeting of a refused call, the invite permission and the call's encryption.
     void raiseHand(bool raise);
     void endSpeaking();
     void acceptUnmuteRequest();
@@ -149,9 +142,7 @@ public:
     void listenTo(int languageId);
     int listeningChannel() const { return listening.load(); }
 
-private:
-    enum class Phase { Idle, Connecting, Connected };
-
+    // The running call as the scripted meetings act on it.
     struct Member
     {
         std::string callUri;
@@ -163,52 +154,56 @@ private:
         bool local = false;
         bool unmutedInCall = false; // opened the microphone during the call: reported as a speaker
     };
+    // A step of the current call: dropped when the call has ended (or another was dialled) by then.
+    void after(int delayMs, std::function<void()> step);
+    // A step that runs whether the call still runs or not.
+    void afterAnyCall(int delayMs, std::function<void()> step);
+    EngineLog &engineLog() const { return log; }
+    const CallbackGate &client() const { return callbacks; }
+    const DialRequest &request() const { return call; }
+    const ScriptedMeeting *scriptedMeeting() const { return meeting; }
+    const std::vector<Member> &roster() const { return members; }
+    std::size_t activeSpeaker() const;
+    // 0 while the client asks for no captions, else the language it speaks.
+    int captionLanguageAsked() const { return captionLanguage; }
+    void fail(int sdkError, const char *reason, const char *description, bool invalidPassword);
+    void end(const char *reason);
+    // The meeting again as on joining: the connected state, the conference, the whole roster and the streams.
+    void sendWholeMeeting();
+    void sendConference() const;
+    void changeMember(std::size_t index, const std::function<void(Member &)> &change);
+    void addMember(Member member);
+    // The host mutes everyone and keeps them from unmuting.
+    void forceMuteEveryone();
+    // A remote participant's share (by roster index), or none.
+    void startRemoteShare(std::size_t sharer);
+    void stopRemoteShare();
+    bool isContentShared() const { return contentSharer < members.size(); }
+    // A stroke of another participant on the open whiteboard; false when none is open.
+    bool drawOnWhiteboard(const BoardStroke &stroke);
+    std::string hostControlUrl() const;
+
+private:
+    enum class Phase { Idle, Connecting, Connected };
 
     void later(int delayMs, void (MeetingSimulation::*step)());
     void reportConnecting();
     void settle();
     // The call error of a share call the engine refuses (1008 mobile number, 1009 service number), else 0.
     static int shareRefusal(const DialRequest &request);
-    void fail(int sdkError, const char *reason, const char *description, bool invalidPassword);
     void failWrongPassword();
     void connect();
     void personAnswers();
-    void end(const char *reason);
     void bobUnmutes();
-    void aliceEndsForEveryone();
     void crashLikeAnEngine();
-    void networkLevelFalls();
-    void connectionLost();
     void chenStartsVideo();
-    void roomLimitReached();
-    void roomLimitLifted();
     // Each second while connected: the active speaker's energy, and the own microphone's while it is on.
     void reportEnergy();
-    void changeMember(std::size_t index, const std::function<void(Member &)> &change);
-
-    // The notice script of the demo room: host subtitle, AI captions, a visitor, a request to speak and a
-    // weak network.
-    static constexpr int subtitleAfter = 5000;
-    static constexpr int subtitleCancelledAfter = 40000;
-    static constexpr int captionInterval = 3000;
-    static constexpr int visitorJoinsAfter = 8000;
-    static constexpr int visitorLeavesAfter = 20000;
-    static constexpr int bobAsksToSpeakAfter = 10000;
-    static constexpr int networkDropsAfter = 25000;
-    static constexpr int networkDropLasts = 10000;
-    void startNoticeScript();
-    void showHostSubtitle();
-    void cancelHostSubtitle();
-    void reportCaption();
-    void visitorJoins();
-    void visitorLeaves();
-    void bobAsksToSpeak();
-    void networkDrops();
-    void networkRecovers();
+    // The scenario of a scripted meeting, made at its first dial of the session; null for other numbers.
+    Scenario *scenarioOf(const ScriptedMeeting *dialled);
 
     RookSDK::OvCallStateInfo stateRecord(int callState) const;
     void sendState(const RookSDK::OvCallStateInfo &state) const;
-    void sendConference() const;
     void sendMemberSummary() const;
     void sendRoster(int rosterType, const std::vector<std::size_t> &changed) const;
     void sendStreams() const;
@@ -225,7 +220,6 @@ private:
     void appendWindowStreams(std::size_t window, std::vector<PlacedStream> &out) const;
     void assignRenderIds(std::vector<PlacedStream> &placed) const;
     RookSDK::OvVideoStreamInfo streamOf(std::size_t index, std::size_t window, int mode) const;
-    std::size_t activeSpeaker() const;
 
     EngineThread &thread;
     const CallbackGate &callbacks;
@@ -237,7 +231,9 @@ private:
     int captionLanguage = 0;
     std::uint64_t generation = 0; // steps scheduled for an earlier call are dropped
     DialRequest call;
-    const Demo::Meeting *meeting = nullptr;
+    const ScriptedMeeting *meeting = nullptr;
+    Scenario *scenario = nullptr; // the dialled meeting's, if it is scripted
+    std::map<const ScriptedMeeting *, std::unique_ptr<Scenario>> scenarios;
     const Demo::Person *callee = nullptr; // a point-to-point call: no meeting, the called person only
     std::vector<Member> members;          // the local user first
     std::vector<LayoutRequest> layout;
@@ -248,30 +244,17 @@ private:
     std::map<std::string, std::vector<Clock::time_point>> wrongPasswords; // by meeting number
     std::map<std::string, Clock::time_point> passwordLockedUntil;
 
-    // Host control state and its scripted steps (hostsimulation.cpp).
-    bool refuseForConflict();
-    void startHostScript();
-    void resetHostState();
-    void admitFromWaitingRoom();
-    void forceMuteEveryone();
-    void askForCamera();
-    void makeCoHost();
-    void admitGuest();
-    void removeFromMeeting();
+    // Host control state (hostsimulation.cpp).
     void grantRaisedHand();
     void sendMicPolicy(const char *muteMic) const;
-    void sendWaitingCount() const;
     void sendConflictEnded(int code) const;
-    void markWaitingRoom(RookSDK::OvCallStateInfo &state) const;
-    bool held = false;
+    bool isHeld() const;
+    int waitingGuests() const;
     bool handRaised = false;
     bool forcedMute = false;
-    int waitingGuests = 0;
-    bool conflictEnded = false;
 
-    // The demo meetings' host-control page (hostpagesimulation.cpp): its address in the management record,
-    // and the participants it lists, rewritten with every change of the roster or the waiting room.
-    std::string hostControlUrl() const;
+    // The demo meetings' host-control page (hostpagesimulation.cpp): the participants it lists, rewritten
+    // with every change of the roster or the waiting room.
     void writeHostPageState() const;
     std::string hostStateFile;
 
@@ -280,52 +263,17 @@ private:
     std::string recordingBizId; // empty: no local recording runs
     std::string recordingFile;
 
-    // Breakout groups: the script of 100200307 and the group it put the user into.
-    static constexpr int groupEnterAfter = 5000;
-    static constexpr int groupAdminAfter = 500;
-    static constexpr int groupEndAfter = 15000;
-    void startGroupScript();
-    void enterGroup();
-    void makeGroupAdmin();
-    void endGroupScript();
-    void sendGroup(int type, bool admin) const;
-    bool inGroup = false;
-
-    // Remote content: the script of 100200302, the participant sharing (none: members.size()) and the stream
-    // that carries the share.
-    static constexpr int shareStartsAfter = 5000;
-    static constexpr int shareStopsAfter = 15000;
-    static constexpr int whiteboardOpensAfter = 5000;
-    static constexpr int whiteboardClosesAfter = 30000;
-    void startContentScript();
-    void aliceStartsSharing();
-    void aliceStopsSharing();
-    void bobOpensWhiteboard();
-    void bobClosesWhiteboard();
-    // Bob draws on his whiteboard while it is open: one stroke (or piece) after the other.
-    static constexpr int bobDrawsEvery = 1200;
-    void bobDraws();
+    // The whiteboard and the shared content (contentsimulation.cpp).
     void sendBoardStroke(const BoardStroke &stroke) const;
     std::vector<BoardStroke> boardStrokes;
-    std::size_t bobStroke = 0;
     bool whiteboardOpen = false;
-    bool isContentShared() const { return contentSharer < members.size(); }
     RookSDK::OvVideoStreamInfo contentStream(std::size_t window) const;
     std::size_t contentSharer = static_cast<std::size_t>(-1);
     unsigned contentRenderId = 0;
     RookSDK::OvVideoStreamInfo localContentStream() const;
     bool localContentShared = false;
-    bool networkDropped = false; // only the session's first call to the unstable meeting drops
-    int networkLevel = fullNetworkLevel;
 
-    // Interpretation: the script of 100200300, switching it on with two channels and later assigning the
-    // English channel to the user.
-    static constexpr int interpretationOnAfter = 45000;
-    static constexpr int channelAssignedAfter = 55000;
-    void startInterpretationScript();
-    void switchInterpretationOn();
-    void assignEnglishChannel();
-    void sendInterpretation(int messageType, int languageId) const;
+    // Interpretation (interpretationsimulation.cpp).
     std::atomic<int> listening{-1};
 };
 

@@ -745,7 +745,7 @@ void StandInEngine::drawTick()
 {
     renderer.drawFrame();
     if (renderer.wantsFrames())
-        later(frameInterval, [this] { drawTick(); });
+        thread.postUnscaled(frameInterval, [this] { drawTick(); });
     else
         frameScheduled = false;
 }

@@ -1669,6 +1669,49 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvHomeNotices</name>
+    <message>
+        <source>我知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>消息中心</source>
+        <translation>Message Center</translation>
+    </message>
+    <message>
+        <source>公告</source>
+        <translation>Announcement</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation>and other </translation>
+    </message>
+    <message>
+        <source>个文件将于</source>
+        <translation> recording files will expire in </translation>
+    </message>
+    <message>
+        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation> days and will be deleted upon expiration. If you need to keep these files, please download</translation>
+    </message>
+    <message>
+        <source>录制文件即将到期提醒</source>
+        <translation>Expiration Reminder</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+    <message>
+        <source>本周不再提醒</source>
+        <translation>Do not remind me again this week</translation>
+    </message>
+</context>
+<context>
     <name>OvHomeWidget</name>
     <message>
         <source>会议</source>
@@ -1796,42 +1839,6 @@ blocks the voices around you</translation>
     <message>
         <source>上传日志失败</source>
         <translation>Log upload failed.</translation>
-    </message>
-    <message>
-        <source>消息中心</source>
-        <translation>Message Center</translation>
-    </message>
-    <message>
-        <source>公告</source>
-        <translation>Announcement</translation>
-    </message>
-    <message>
-        <source>消息</source>
-        <translation>Message</translation>
-    </message>
-    <message>
-        <source>等</source>
-        <translation>and other </translation>
-    </message>
-    <message>
-        <source>个文件将于</source>
-        <translation> recording files will expire in </translation>
-    </message>
-    <message>
-        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
-        <translation> days and will be deleted upon expiration. If you need to keep these files, please download</translation>
-    </message>
-    <message>
-        <source>录制文件即将到期提醒</source>
-        <translation>Expiration Reminder</translation>
-    </message>
-    <message>
-        <source>查看详情</source>
-        <translation>See Detail</translation>
-    </message>
-    <message>
-        <source>本周不再提醒</source>
-        <translation>Do not remind me again this week</translation>
     </message>
     <message>
         <source>图片格式不正确，请重新选择</source>

@@ -1667,6 +1667,49 @@
     </message>
 </context>
 <context>
+    <name>OvHomeNotices</name>
+    <message>
+        <source>我知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>消息中心</source>
+        <translation>消息中心</translation>
+    </message>
+    <message>
+        <source>公告</source>
+        <translation>公告</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个文件将于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制文件即将到期提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本周不再提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvHomeWidget</name>
     <message>
         <source>会议</source>
@@ -1793,42 +1836,6 @@
     </message>
     <message>
         <source>上传日志失败</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>消息中心</source>
-        <translation>消息中心</translation>
-    </message>
-    <message>
-        <source>公告</source>
-        <translation>公告</translation>
-    </message>
-    <message>
-        <source>消息</source>
-        <translation>消息</translation>
-    </message>
-    <message>
-        <source>等</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>个文件将于</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>录制文件即将到期提醒</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>查看详情</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>本周不再提醒</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

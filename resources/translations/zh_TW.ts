@@ -1669,6 +1669,49 @@
     </message>
 </context>
 <context>
+    <name>OvHomeNotices</name>
+    <message>
+        <source>我知道了</source>
+        <translation>我知道了</translation>
+    </message>
+    <message>
+        <source>消息中心</source>
+        <translation>訊息中心</translation>
+    </message>
+    <message>
+        <source>公告</source>
+        <translation>公告</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation>等</translation>
+    </message>
+    <message>
+        <source>个文件将于</source>
+        <translation>個檔案將於</translation>
+    </message>
+    <message>
+        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation>天後到期，到期後檔案將被刪除，若需保留檔案請前往下載</translation>
+    </message>
+    <message>
+        <source>录制文件即将到期提醒</source>
+        <translation>錄製檔案即將到期提醒</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>查看詳情</translation>
+    </message>
+    <message>
+        <source>本周不再提醒</source>
+        <translation>本週不再提醒</translation>
+    </message>
+</context>
+<context>
     <name>OvHomeWidget</name>
     <message>
         <source>会议</source>
@@ -1796,42 +1839,6 @@
     <message>
         <source>上传日志失败</source>
         <translation>上傳日誌失敗</translation>
-    </message>
-    <message>
-        <source>消息中心</source>
-        <translation>訊息中心</translation>
-    </message>
-    <message>
-        <source>公告</source>
-        <translation>公告</translation>
-    </message>
-    <message>
-        <source>消息</source>
-        <translation>訊息</translation>
-    </message>
-    <message>
-        <source>等</source>
-        <translation>等</translation>
-    </message>
-    <message>
-        <source>个文件将于</source>
-        <translation>個檔案將於</translation>
-    </message>
-    <message>
-        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
-        <translation>天後到期，到期後檔案將被刪除，若需保留檔案請前往下載</translation>
-    </message>
-    <message>
-        <source>录制文件即将到期提醒</source>
-        <translation>錄製檔案即將到期提醒</translation>
-    </message>
-    <message>
-        <source>查看详情</source>
-        <translation>查看詳情</translation>
-    </message>
-    <message>
-        <source>本周不再提醒</source>
-        <translation>本週不再提醒</translation>
     </message>
     <message>
         <source>图片格式不正确，请重新选择</source>

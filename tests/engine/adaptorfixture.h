@@ -1,7 +1,8 @@
 #pragma once
 
 // A fake engine behind an adaptor of the test's own, built in a test's init() and taken down in its
-// cleanup(), so that every test function starts afresh and the process-wide adaptor is never touched.
+// cleanup(), so that every test function starts afresh and the process-wide adaptor is never touched. A test
+// whose engine answers differently names its own subclass of the fake.
 
 #include "fakerooksdk.h"
 #include "rooksdkadaptortestaccess.h"
@@ -11,7 +12,7 @@
 #include <functional>
 #include <memory>
 
-class AdaptorFixture
+template <typename Engine = FakeRookSdk> class EngineAdaptorFixture
 {
 protected:
     // Starts a new adaptor on a new fake engine; prepare runs between the two, and what the start-up asked
@@ -19,7 +20,7 @@ protected:
     void startAdaptor(const OvMeetingKitConfigs &configs = OvMeetingKitConfigs(),
                       const std::function<void(RookSdkAdaptor &)> &prepare = {})
     {
-        m_engine = new FakeRookSdk;
+        m_engine = new Engine;
         m_adaptor = RookSdkAdaptorTestAccess::create();
         if (prepare)
             prepare(*m_adaptor);
@@ -41,6 +42,8 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    FakeRookSdk *m_engine = nullptr;
+    Engine *m_engine = nullptr;
     std::unique_ptr<RookSdkAdaptor> m_adaptor;
 };
+
+using AdaptorFixture = EngineAdaptorFixture<>;

@@ -6,6 +6,7 @@
 
 #include "adaptorfixture.h"
 #include "namedeventrecorder.h"
+#include "rooksdkconvert.h"
 #include "rooksdkmetatypes.h"
 #include "signalrecorder.h"
 
@@ -21,11 +22,6 @@ Q_DECLARE_METATYPE(Check)
 template <typename T> T arg(const Deliveries &deliveries, int delivery, int index)
 {
     return qvariant_cast<T>(deliveries.value(delivery).args.value(index));
-}
-
-inline QString text(const RookSDK::OvString &value)
-{
-    return QString::fromUtf8(value.c_str());
 }
 
 inline RookSDK::OvBaseResult base(int code, const char *message = "")

@@ -71,7 +71,8 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigGetRouteListResult"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvRouteListResult>(s, 0, 0).routes[0].name), QStringLiteral("north"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvRouteListResult>(s, 0, 0).routes[0].name),
+                     QStringLiteral("north"));
         });
     addRow("onGetRouteListResult without routes",
            [](IRookSDKCallbacks &c) { c.onGetRouteListResult(OvRouteListResult()); }, {});
@@ -90,7 +91,8 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         [](const Deliveries &s, const Deliveries &) {
             QCOMPARE(arg<OvLoginState>(s, 0, 0), OvLoginState_LoggedIn);
             QCOMPARE(arg<int>(s, 0, 1), 0);
-            QCOMPARE(text(arg<OvAccountInfo>(s, 0, 2).displayName), QStringLiteral("Alice"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvAccountInfo>(s, 0, 2).displayName),
+                     QStringLiteral("Alice"));
             QCOMPARE(arg<OvAccountInfo>(s, 0, 2).userId, 5);
         });
     addRow("onGetUserFullInfo",
@@ -115,7 +117,8 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         {"sigRegisterNewUserError"},
         [](const Deliveries &s, const Deliveries &) {
             QCOMPARE(arg<OvNewRegisterResult>(s, 0, 0).code, 9);
-            QCOMPARE(text(arg<OvNewRegisterResult>(s, 0, 0).message), QStringLiteral("taken"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvNewRegisterResult>(s, 0, 0).message),
+                     QStringLiteral("taken"));
         });
     addRow(
         "onSendVerifyCodeShortMessageResult",
@@ -154,7 +157,8 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigServerConfig"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvServerConfig>(s, 0, 0).serverHost), QStringLiteral("meet.example.invalid"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvServerConfig>(s, 0, 0).serverHost),
+                     QStringLiteral("meet.example.invalid"));
         });
     addRow(
         "onAuthCompositeResult", [](IRookSDKCallbacks &c) { c.onAuthCompositeResult(base(12)); },
@@ -170,7 +174,8 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigUpdateProfileResult"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvUpdateProfileResult>(s, 0, 0).value), QStringLiteral("bob@example.invalid"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvUpdateProfileResult>(s, 0, 0).value),
+                     QStringLiteral("bob@example.invalid"));
         });
     addRow(
         "onClientConfigResult",
@@ -182,9 +187,9 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigClientConfigResult"},
         [](const Deliveries &s, const Deliveries &e) {
-            QCOMPARE(text(arg<OvClientConfigResult>(s, 0, 0).uiCustomization.logoUrl),
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvClientConfigResult>(s, 0, 0).uiCustomization.logoUrl),
                      QStringLiteral("logo.png"));
-            QCOMPARE(text(arg<OvClientConfigResult>(e, 1, 0).uiCustomization.logoUrl),
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvClientConfigResult>(e, 1, 0).uiCustomization.logoUrl),
                      QStringLiteral("logo.png"));
         },
         {"sigLowPerfMode", "sigClientConfigResult"});
@@ -269,7 +274,7 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         [](const Deliveries &s, const Deliveries &) {
             const auto platforms = arg<std::vector<OvThirdPlatformInfo>>(s, 0, 0);
             QCOMPARE(platforms.size(), std::size_t(1));
-            QCOMPARE(text(platforms[0].name), QStringLiteral("Authority"));
+            QCOMPARE(RookSdkConvert::fromUtf8(platforms[0].name), QStringLiteral("Authority"));
         });
     addRow("onGetThirdPlatformsResult with another result code",
            [](IRookSDKCallbacks &c) {
@@ -289,7 +294,8 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigGetSSOInfo"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvSSOInfo>(s, 0, 0).domain), QStringLiteral("corp.example.invalid"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvSSOInfo>(s, 0, 0).domain),
+                     QStringLiteral("corp.example.invalid"));
             QCOMPARE(arg<OvSSOInfo>(s, 0, 0).openMode, 1);
             QCOMPARE(arg<QString>(s, 0, 1), QString());
         });
@@ -304,7 +310,7 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigGetSSOInfo"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvSSOInfo>(s, 0, 0).domain), QString());
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvSSOInfo>(s, 0, 0).domain), QString());
             QCOMPARE(arg<QString>(s, 0, 1), QStringLiteral("unknown domain"));
         });
     addRow("onGetEnterpriseDomainNameResult failure",
@@ -326,7 +332,8 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigMeetingRoomConfig"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvCloudMeetingRoomResult>(s, 0, 0).meetingNumber), QStringLiteral("900100"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvCloudMeetingRoomResult>(s, 0, 0).meetingNumber),
+                     QStringLiteral("900100"));
         });
     addRow("onMeetingRoomConfigResult failure",
            [](IRookSDKCallbacks &c) {
@@ -348,7 +355,8 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigGetChargeMeetingConfConfigJson"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvOnlySchemeMeetingInfo>(s, 0, 0).onlyScheduledCall), QStringLiteral("true"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvOnlySchemeMeetingInfo>(s, 0, 0).onlyScheduledCall),
+                     QStringLiteral("true"));
         });
     addRow(
         "onUpdateConfConfigAboutScheduledCallResult",
@@ -356,7 +364,7 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         {"sigUpdateChargeMeetingConfConfigJson"},
         [](const Deliveries &s, const Deliveries &) {
             QCOMPARE(arg<OvBaseResult>(s, 0, 0).code, 6);
-            QCOMPARE(text(arg<OvBaseResult>(s, 0, 0).message), QStringLiteral("busy"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvBaseResult>(s, 0, 0).message), QStringLiteral("busy"));
         });
     addRow(
         "onGetConfCapacityResult",
@@ -367,7 +375,7 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigGetMeetingCapacityJson"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvMeetingCapacityInfo>(s, 0, 0).upgradeUrl),
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvMeetingCapacityInfo>(s, 0, 0).upgradeUrl),
                      QStringLiteral("https://upgrade.example.invalid"));
         });
     addRow("onSetNoDisturbInCallResult", [](IRookSDKCallbacks &c) { c.onSetNoDisturbInCallResult(base(0)); },
@@ -441,7 +449,8 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigUserInfoByNumberResult"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvCallUserInfo>(s, 0, 0).numberType), QStringLiteral("CONFERENCE"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvCallUserInfo>(s, 0, 0).numberType),
+                     QStringLiteral("CONFERENCE"));
         });
     addRow(
         "onReceiveNotificationMsg", [](IRookSDKCallbacks &c) { c.onReceiveNotificationMsg("{\"m\":1}"); },

@@ -62,7 +62,7 @@ void TestRookSdkCallbacks::callbacksAfterShutdownAreConvertedWithoutLogging()
     deliver();
 
     QCOMPARE(m_signals->names(), QList<QByteArray>({"sigRosterChanged", "initResult"}));
-    QCOMPARE(text(arg<OvRosterInfo>(m_signals->deliveries, 0, 0).entries[0].displayName),
+    QCOMPARE(RookSdkConvert::fromUtf8(arg<OvRosterInfo>(m_signals->deliveries, 0, 0).entries[0].displayName),
              QStringLiteral("Ivo"));
     QCOMPARE(m_engine->logLines(), QStringList());
 }

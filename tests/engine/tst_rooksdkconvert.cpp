@@ -29,6 +29,7 @@ private slots:
     void metatypeCopiesOfRecordsAreDeep();
     void videoFrameBytesAreSharedByAllCopies();
     void videoFrameWithoutBytesGivesAnEmptyWrapper();
+    void videoFrameWrapperHandsItsBytesToTheEngineFrame();
     void digitalHumanOptionsDifferWhenAnyFieldDiffers();
     void longListsConvertCompletely();
     void unknownEnumerationValuesTravelUnchanged();
@@ -282,6 +283,32 @@ void TestRookSdkConvert::videoFrameWithoutBytesGivesAnEmptyWrapper()
     SDKVideoFrameWrapper wrapper;
     QVERIFY(SDKVideoFrameWrapper::copyFrom(frame, wrapper));
     QCOMPARE(wrapper.length, 0);
+}
+
+void TestRookSdkConvert::videoFrameWrapperHandsItsBytesToTheEngineFrame()
+{
+    const unsigned char bytes[] = {9, 8, 7, 6, 5, 4};
+    OvVideoFrame frame;
+    frame.data = bytes;
+    frame.length = 6;
+    frame.width = 3;
+    frame.height = 2;
+    frame.format = 4;
+    frame.rotation = 90;
+    frame.stride = 5;
+    frame.mirror = true;
+    SDKVideoFrameWrapper wrapper;
+    QVERIFY(SDKVideoFrameWrapper::copyFrom(frame, wrapper));
+    const OvVideoFrame lent = wrapper.engineFrame();
+    QCOMPARE(lent.data, static_cast<const unsigned char *>(wrapper.data.get()));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(lent.data), lent.length),
+             QByteArray(reinterpret_cast<const char *>(bytes), 6));
+    QCOMPARE(lent.width, 3);
+    QCOMPARE(lent.height, 2);
+    QCOMPARE(lent.format, 4);
+    QCOMPARE(lent.rotation, 90);
+    QCOMPARE(lent.stride, 5);
+    QVERIFY(lent.mirror);
 }
 
 void TestRookSdkConvert::digitalHumanOptionsDifferWhenAnyFieldDiffers()

@@ -93,7 +93,8 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigUpgradeCheckResult"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvUpgradeCheckResult>(s, 0, 0).version), QStringLiteral("7.0.1"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvUpgradeCheckResult>(s, 0, 0).version),
+                     QStringLiteral("7.0.1"));
         });
     addRow(
         "onUpgradeDownloadResult",
@@ -168,7 +169,7 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigWhiteboardStart"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvWhiteBoardInfo>(s, 0, 0).title), QStringLiteral("Board"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvWhiteBoardInfo>(s, 0, 0).title), QStringLiteral("Board"));
         });
     addRow("onWhiteboardStop", [](IRookSDKCallbacks &c) { c.onWhiteboardStop(); }, {"sigWhiteboardStop"});
     addRow(
@@ -213,7 +214,8 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigMeetingRoomInfoForInstant"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvMeetingRoomInfoForInstant>(s, 0, 0).number), QStringLiteral("100200300"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvMeetingRoomInfoForInstant>(s, 0, 0).number),
+                     QStringLiteral("100200300"));
             QCOMPARE(arg<OvMeetingRoomInfoForInstant>(s, 0, 0).inMeeting, true);
         });
     addRow("onConfHandupCancelledResult", [](IRookSDKCallbacks &c) { c.onConfHandupCancelledResult(); },
@@ -230,7 +232,7 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         [](const Deliveries &s, const Deliveries &) {
             const auto infos = arg<std::vector<OvInOutInfo>>(s, 0, 0);
             QCOMPARE(infos.size(), std::size_t(1));
-            QCOMPARE(text(infos[0].kind), QStringLiteral("out"));
+            QCOMPARE(RookSdkConvert::fromUtf8(infos[0].kind), QStringLiteral("out"));
         });
     addRow(
         "onConfInOutNotification with a negative count",
@@ -253,7 +255,7 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigConfCaptionChanged"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvConfCaption>(s, 0, 0).content), QStringLiteral("字幕"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvConfCaption>(s, 0, 0).content), QStringLiteral("字幕"));
         });
     addRow(
         "onSignInResult",
@@ -264,7 +266,8 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigSubmitSignatureInfosResult"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvSubmitSignResult>(s, 0, 0).code), QStringLiteral("VOTE_REPEAT"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvSubmitSignResult>(s, 0, 0).code),
+                     QStringLiteral("VOTE_REPEAT"));
         });
     addRow(
         "onApplySpeakingResult",
@@ -276,7 +279,8 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         {"sigOnInformation"},
         [](const Deliveries &s, const Deliveries &) {
             QCOMPARE(arg<int>(s, 0, 0), 1);
-            QCOMPARE(text(arg<OvApplySpeakInfo>(s, 0, 1).type), QStringLiteral("requestSpeak"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvApplySpeakInfo>(s, 0, 1).type),
+                     QStringLiteral("requestSpeak"));
         });
     addRow(
         "onSetUserNameInMeetingResult",
@@ -301,7 +305,8 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigInteractiveToolInfoResult"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvInteractiveToolInfo>(s, 0, 0).event.questionnaireId), QStringLiteral("q-1"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvInteractiveToolInfo>(s, 0, 0).event.questionnaireId),
+                     QStringLiteral("q-1"));
         });
     addRow(
         "onGetSensitiveWordsResult",
@@ -327,7 +332,8 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigWatermarkInformationg"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvWatermarkInfo>(s, 0, 0).watermarkText), QStringLiteral("Velmora"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvWatermarkInfo>(s, 0, 0).watermarkText),
+                     QStringLiteral("Velmora"));
             QCOMPARE(arg<OvWatermarkInfo>(s, 0, 0).clearFlag, 1);
         });
     addRow("onMicStatusChanged", [](IRookSDKCallbacks &c) { c.onMicStatusChanged(true); }, {});
@@ -369,7 +375,8 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigIMPermissionDidChanged"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvIMPermission>(s, 0, 0).firstChatSwitch), QStringLiteral("on"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvIMPermission>(s, 0, 0).firstChatSwitch),
+                     QStringLiteral("on"));
         });
     addRow(
         "onModifyNameAuthority", [](IRookSDKCallbacks &c) { c.onModifyNameAuthority("meeting-7", true); },
@@ -402,7 +409,7 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigMeetingControlVideoMuteActionChange"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvMeetingControlMuteChangeParam>(s, 0, 0).messageEn),
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvMeetingControlMuteChangeParam>(s, 0, 0).messageEn),
                      QStringLiteral("Turn on your camera"));
             QCOMPARE(arg<OvMeetingControlMuteChangeParam>(s, 0, 0).forced, true);
         });
@@ -419,7 +426,7 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
             const auto speakers = arg<QVector<OvSpeakersInfoPut>>(s, 0, 0);
             QCOMPARE(speakers.size(), 2);
             QCOMPARE(speakers[0].energy, 80);
-            QCOMPARE(text(speakers[1].callUri), QStringLiteral("4004@SOFT"));
+            QCOMPARE(RookSdkConvert::fromUtf8(speakers[1].callUri), QStringLiteral("4004@SOFT"));
         });
     addRow(
         "onRosterChanged",
@@ -434,7 +441,7 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         [](const Deliveries &s, const Deliveries &) {
             const auto info = arg<OvRosterInfo>(s, 0, 0);
             QCOMPARE(info.entries.size(), 2);
-            QCOMPARE(text(info.entries[1].displayName), QStringLiteral("Gil"));
+            QCOMPARE(RookSdkConvert::fromUtf8(info.entries[1].displayName), QStringLiteral("Gil"));
         });
     addRow(
         "onVideoStreamChanged",
@@ -448,7 +455,7 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         [](const Deliveries &s, const Deliveries &) {
             const auto streams = arg<std::vector<OvVideoStreamInfo>>(s, 0, 0);
             QCOMPARE(streams.size(), std::size_t(2));
-            QCOMPARE(text(streams[0].dataSourceId), QStringLiteral("LocalPreviewID"));
+            QCOMPARE(RookSdkConvert::fromUtf8(streams[0].dataSourceId), QStringLiteral("LocalPreviewID"));
             QCOMPARE(streams[1].videoState, 5);
         });
     addRow(
@@ -511,7 +518,7 @@ void TestRookSdkMediaCallbacks::callbackReachesTheGuiThreadConverted_data()
         [](const Deliveries &s, const Deliveries &) {
             const auto face = arg<OvFace>(s, 0, 0);
             QCOMPARE(face.type, 2);
-            QCOMPARE(text(face.details[0].text1), QStringLiteral("Hana"));
+            QCOMPARE(RookSdkConvert::fromUtf8(face.details[0].text1), QStringLiteral("Hana"));
         });
 }
 

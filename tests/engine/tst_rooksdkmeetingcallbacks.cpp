@@ -34,7 +34,8 @@ void TestRookSdkMeetingCallbacks::callbackReachesTheGuiThreadConverted_data()
         {"sigConfStateChanged"},
         [](const Deliveries &s, const Deliveries &e) {
             QCOMPARE(arg<OvCallStateInfo>(s, 0, 0).callState, 2);
-            QCOMPARE(text(arg<OvCallStateInfo>(e, 0, 0).number), QStringLiteral("100200300"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvCallStateInfo>(e, 0, 0).number),
+                     QStringLiteral("100200300"));
         },
         {"sigConfStateChanged"});
     addRow(
@@ -46,7 +47,8 @@ void TestRookSdkMeetingCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigCallInvited"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvCallInfo>(s, 0, 0).callerUri), QStringLiteral("2002@SOFT"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvCallInfo>(s, 0, 0).callerUri),
+                     QStringLiteral("2002@SOFT"));
         });
     addRow("onCallInvited withdrawn", [](IRookSDKCallbacks &c) { c.onCallInvited(false, OvCallInfo()); },
            {"sigInvitedCanceled"});
@@ -87,7 +89,8 @@ void TestRookSdkMeetingCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigGetParticipantInfo"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvCallableInfo>(s, 0, 0).pictureUrl), QStringLiteral("pic"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvCallableInfo>(s, 0, 0).pictureUrl),
+                     QStringLiteral("pic"));
         });
     addRow(
         "onGetScheduledMeetingInfoResult",
@@ -112,7 +115,7 @@ void TestRookSdkMeetingCallbacks::callbackReachesTheGuiThreadConverted_data()
         [](const Deliveries &s, const Deliveries &) {
             const auto results = arg<std::vector<OvTheLatestMeetingResult>>(s, 0, 0);
             QCOMPARE(results.size(), std::size_t(2));
-            QCOMPARE(text(results[1].entryKey), QStringLiteral("200"));
+            QCOMPARE(RookSdkConvert::fromUtf8(results[1].entryKey), QStringLiteral("200"));
         });
     addRow(
         "onGetMeetingConlictInfoResult",
@@ -123,7 +126,8 @@ void TestRookSdkMeetingCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigQueryMeetingConlictInfo"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvMeetingConlictInfo>(s, 0, 0).title), QStringLiteral("Weekly"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvMeetingConlictInfo>(s, 0, 0).title),
+                     QStringLiteral("Weekly"));
         });
     addRow(
         "onEndMeetingConflictResult", [](IRookSDKCallbacks &c) { c.onEndMeetingConflictResult(base(8)); },
@@ -138,7 +142,8 @@ void TestRookSdkMeetingCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigScheduleMeetingNotification"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvScheduleMeetingInfo>(s, 0, 0).scheduleId), QStringLiteral("s-1"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvScheduleMeetingInfo>(s, 0, 0).scheduleId),
+                     QStringLiteral("s-1"));
         });
     addRow(
         "onScheduleMeetingChanged",

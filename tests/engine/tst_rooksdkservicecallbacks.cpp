@@ -44,7 +44,8 @@ void TestRookSdkServiceCallbacks::callbackReachesTheGuiThreadConverted_data()
         {"sigRecordErrorResponse"},
         [](const Deliveries &s, const Deliveries &e) {
             QCOMPARE(arg<OvBaseResult>(s, 0, 0).code, 3);
-            QCOMPARE(text(arg<OvBaseResult>(e, 0, 0).message), QStringLiteral("no space"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvBaseResult>(e, 0, 0).message),
+                     QStringLiteral("no space"));
         },
         {"sigRecordErrorResponse"});
     addRow(
@@ -99,7 +100,7 @@ void TestRookSdkServiceCallbacks::callbackReachesTheGuiThreadConverted_data()
         [](const Deliveries &s, const Deliveries &) {
             const auto records = arg<std::vector<OvLocalRecording>>(s, 0, 0);
             QCOMPARE(records.size(), std::size_t(1));
-            QCOMPARE(text(records[0].title), QStringLiteral("Standup"));
+            QCOMPARE(RookSdkConvert::fromUtf8(records[0].title), QStringLiteral("Standup"));
         });
     addRow("onTranslationLanguageConfigResult",
            [](IRookSDKCallbacks &c) {
@@ -137,7 +138,8 @@ void TestRookSdkServiceCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigConfMgmtChanged"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvConfMgmtInfo>(s, 0, 0).muteMic), QStringLiteral("forcemute"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvConfMgmtInfo>(s, 0, 0).muteMic),
+                     QStringLiteral("forcemute"));
             QCOMPARE(arg<OvConfMgmtInfo>(s, 0, 0).disableRecord, true);
         });
     addRow(
@@ -164,7 +166,8 @@ void TestRookSdkServiceCallbacks::callbackReachesTheGuiThreadConverted_data()
         {},
         [](const Deliveries &, const Deliveries &e) {
             QCOMPARE(qint64(arg<OvDynUpsModuleType>(e, 0, 0)), 0x100000000LL);
-            QCOMPARE(text(arg<OvDynUpsInfo>(e, 0, 1).entry), QStringLiteral("index.html"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvDynUpsInfo>(e, 0, 1).entry),
+                     QStringLiteral("index.html"));
         },
         {"sigDynUpsDidFinishDownloadModule"});
     addRow(
@@ -183,9 +186,10 @@ void TestRookSdkServiceCallbacks::callbackReachesTheGuiThreadConverted_data()
         [](const Deliveries &s, const Deliveries &) {
             const auto info = arg<OvDownloadStatusInfo>(s, 0, 0);
             QCOMPARE(info.status, 2);
-            QCOMPARE(text(info.filePath), QStringLiteral("/下载/头像.png"));
-            QCOMPARE(text(info.fileName), QStringLiteral("\"a.png\""));
-            QCOMPARE(text(info.url), QStringLiteral("https://files.example.invalid/a.png"));
+            QCOMPARE(RookSdkConvert::fromUtf8(info.filePath), QStringLiteral("/下载/头像.png"));
+            QCOMPARE(RookSdkConvert::fromUtf8(info.fileName), QStringLiteral("\"a.png\""));
+            QCOMPARE(RookSdkConvert::fromUtf8(info.url),
+                     QStringLiteral("https://files.example.invalid/a.png"));
         });
     addRow(
         "onDownloadProgressChanged",
@@ -222,7 +226,8 @@ void TestRookSdkServiceCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigAuthSyncResult"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvAuthSyncResult>(s, 0, 0).serverName), QStringLiteral("auth.example.invalid"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvAuthSyncResult>(s, 0, 0).serverName),
+                     QStringLiteral("auth.example.invalid"));
         });
     addRow(
         "onCloudRecordPermissionChanged",
@@ -258,7 +263,8 @@ void TestRookSdkServiceCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigAICaptionInfoChanged"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvAICaptionInfo>(s, 0, 0).translation), QStringLiteral("hello"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvAICaptionInfo>(s, 0, 0).translation),
+                     QStringLiteral("hello"));
             QCOMPARE(arg<OvAICaptionInfo>(s, 0, 0).contentLanguage, 2);
         });
     addRow(
@@ -270,7 +276,8 @@ void TestRookSdkServiceCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigAITransMeetingNoteChanged"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvAIMeetingNoteStatusInfo>(s, 0, 0).statusText), QStringLiteral("on"));
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvAIMeetingNoteStatusInfo>(s, 0, 0).statusText),
+                     QStringLiteral("on"));
         });
     addRow(
         "onGetCloudConfig",
@@ -281,7 +288,7 @@ void TestRookSdkServiceCallbacks::callbackReachesTheGuiThreadConverted_data()
         },
         {"sigCloudConfigResult"},
         [](const Deliveries &s, const Deliveries &) {
-            QCOMPARE(text(arg<OvCloudConfigResult>(s, 0, 0).json),
+            QCOMPARE(RookSdkConvert::fromUtf8(arg<OvCloudConfigResult>(s, 0, 0).json),
                      QStringLiteral("{\"g\":{\"showChat\":\"false\"}}"));
         });
     addRow(

@@ -115,7 +115,7 @@ void TestRookSdkStandIn::demoTokenSignsInWithTheAccount()
     QCOMPARE(m_adaptor->isConnected(), true);
     QVERIFY(!m_adaptor->serverConfig().serverHost.empty());
     // The scheduling page is the stand-in's own file beside the library.
-    const QUrl schedulePage(text(m_adaptor->serverConfig().meetingSchedulerUrl));
+    const QUrl schedulePage(standinText(m_adaptor->serverConfig().meetingSchedulerUrl));
     QVERIFY(schedulePage.isLocalFile());
     QVERIFY(QFile::exists(schedulePage.toLocalFile()));
 }

@@ -59,6 +59,8 @@ void TestRookSdkStandInSharing::initTestCase()
 {
     useTemporaryHome();
     QVERIFY(m_logDir.isValid());
+    // The stand-in's scripts run ten times faster; the waits below are bounds, not timings.
+    qputenv("ROOKSDK_STANDIN_TIME_SCALE", "0.1");
     m_adaptor = RookSdkAdaptorTestAccess::create();
     m_adaptor->setEngineLibraryPath(qEnvironmentVariable("TAMARO_BIN_DIR") + QStringLiteral("/RookSDK"));
     m_signals = std::make_unique<SignalRecorder>(m_adaptor.get());

@@ -23,11 +23,6 @@ using namespace RookSDK;
 
 namespace {
 
-QString stateText(const OvString &value)
-{
-    return QString::fromUtf8(value.c_str());
-}
-
 OvAccountInfo stateAccount(const char *name, int userId)
 {
     OvAccountInfo info;
@@ -312,7 +307,7 @@ void TestRookSdkState::loginStateBeforeSignInIsLoggedOut()
     const OvLoginStateSnapshot last = m_adaptor->getLoginState();
     QCOMPARE(last.state, OvLoginState_LoggedOut);
     QCOMPARE(last.error, 0);
-    QCOMPARE(stateText(last.info.displayName), QString());
+    QCOMPARE(RookSdkConvert::fromUtf8(last.info.displayName), QString());
     QCOMPARE(last.info.userId, 0);
 }
 
@@ -328,7 +323,7 @@ void TestRookSdkState::getLoginStateAnswersTheAskerWithoutSignallingEveryone()
     deliver();
 
     QCOMPARE(last.state, OvLoginState_LoggedIn);
-    QCOMPARE(stateText(last.info.displayName), QStringLiteral("Bea"));
+    QCOMPARE(RookSdkConvert::fromUtf8(last.info.displayName), QStringLiteral("Bea"));
     QCOMPARE(m_signals->names(), QList<QByteArray>());
 }
 
@@ -681,7 +676,8 @@ void TestRookSdkState::meetingRoomConfigurationIsCachedOnlyOnSuccess()
     QCOMPARE(m_adaptor->meetingRoomDisplayName.get(), QStringLiteral("Room"));
     QCOMPARE(m_adaptor->meetingRoomPassword.get(), QStringLiteral("1234"));
     QCOMPARE(m_adaptor->meetingRoomControlPassword.get(), QStringLiteral("5678"));
-    QCOMPARE(stateText(m_adaptor->meetingRoomConfig.get().meetingNumber), QStringLiteral("900300"));
+    QCOMPARE(RookSdkConvert::fromUtf8(m_adaptor->meetingRoomConfig.get().meetingNumber),
+             QStringLiteral("900300"));
     QVERIFY(m_adaptor->isMyMeetingRoom(QStringLiteral("900300")));
     QVERIFY(!m_adaptor->isMyMeetingRoom(QStringLiteral("9003")));
 

@@ -3,6 +3,7 @@
 #include <ovaicaptionhandler.h>
 #include <ovaicaptionmenu.h>
 #include <ovaicaptionview.h>
+#include <uidelay.h>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -58,6 +59,7 @@ private:
 
 void TestAICaptions::init()
 {
+    setUiDelayScale(0.25); // the strip's hide and the language request's delay run four times faster
     m_window = new QWidget;
     m_window->resize(1000, 600);
     m_bar = new QWidget(m_window);
@@ -87,11 +89,11 @@ void TestAICaptions::captionsShowOnlyOnceSwitchedOnAndHideFiveSecondsAfterTheLas
     QVERIFY(strip()->isVisible());
     QCOMPARE(strip()->height(), 77);
     QCOMPARE(strip()->row1()->textLabel()->text(), QStringLiteral("你好"));
-    QTest::qWait(3000);
+    QTest::qWait(uiDelayMs(3000));
     handler()->onAICaptionInfoChanged(caption("a", "Alice", "你好吗"));
-    QTest::qWait(3000);
+    QTest::qWait(uiDelayMs(3000)); // past the first caption's five seconds, not the second's
     QVERIFY(strip()->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(!strip()->isVisible(), 3000);
+    QTRY_VERIFY(!strip()->isVisible());
     QCOMPARE(strip()->row1()->text(), QString());
     handler()->onAICaptionInfoChanged(caption("a", "Alice", "再见"));
     QVERIFY(strip()->isVisible());
@@ -125,9 +127,9 @@ void TestAICaptions::switchingOnLaterTellsTheEngineTwoSecondsLater()
     QCOMPARE(requests.last().value(0).toInt(), 0);
     requests.clear();
     handler()->setCaptionVisible(true, false);
-    QTest::qWait(1500);
+    QTest::qWait(uiDelayMs(1000)); // half the delay
     QVERIFY(requests.isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(requests.size(), 1, 1500);
+    QTRY_COMPARE(requests.size(), 1);
     QCOMPARE(requests.last().value(0).toInt(), 1);
     handler()->setCaptionVisible(false, false);
     QCOMPARE(requests.last().value(0).toInt(), 0);

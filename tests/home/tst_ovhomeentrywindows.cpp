@@ -13,6 +13,7 @@
 #include <ovhomewidget_sharescreenorhostmeeting.h>
 #include <ovhomewidgetpresenter.h>
 #include <rooksdkqtrecords.h>
+#include <uidelay.h>
 
 #include <QStandardItemModel>
 #include <QtTest>
@@ -44,6 +45,7 @@ private:
 
 void TestOvHomeEntryWindows::init()
 {
+    setUiDelayScale(0.1); // the share window's show delay runs ten times faster
     OvHomeClock::setNowSecondsForTest(1700000000);
     OvHomeWidgetPresenter::resetLastRecallTime();
     startAdaptor();
@@ -108,8 +110,12 @@ void TestOvHomeEntryWindows::shareStartIsAContentOnlyCall()
     QCOMPARE(window->calls.first().audioMute, true);
     if (refused)
         emit share->sigMeetingStart(QString(), ShareScreenParam::ShareRefused);
-    QTest::qWait(1100);
-    QCOMPARE(window->shown, refused ? 0 : 1);
+    if (!refused) {
+        QTRY_COMPARE(window->shown, 1);
+        return;
+    }
+    QTest::qWait(uiDelayMs(1100)); // longer than the show delay
+    QCOMPARE(window->shown, 0);
 }
 
 void TestOvHomeEntryWindows::hostRequestReachesTheEngine()

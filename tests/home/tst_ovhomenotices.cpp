@@ -1,5 +1,6 @@
 // The home presenter's notices on the engine fake: unread answers and the badge, announcements held during a
-// meeting, the scheduled-meeting notice and the recording-expiry reminder; and the notice dialog itself.
+// meeting, the scheduled-meeting notice and the recording-expiry reminder; the notices part on a recording
+// host of its own; and the notice dialog itself.
 
 #include "homefixture.h"
 #include "recordingmeetingwindow.h"
@@ -13,10 +14,13 @@
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovdialog.h>
+#include <ovhomenotices.h>
+#include <ovhomepromptqueue.h>
 #include <ovhomewidget.h>
 #include <ovhomewidgetpresenter.h>
 #include <ovthemeconfig.h>
 #include <schedulemeetingdialog.h>
+#include <uidelay.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -47,6 +51,31 @@ RookSDK::OvScheduleMeetingInfo weeklyMeeting()
     info.organizer = "演示用户";
     return info;
 }
+
+// The home screen as the notices part sees it, recording what the part asks of it and of the engine.
+class RecordingNoticesHost : public OvHomeNoticesHost, public OvHomeNoticesEngine
+{
+public:
+    OvHomeWidget *homeWindow() const override { return &home; }
+    OvHomePromptQueue *promptQueue() const override { return &prompts; }
+    bool isMeetingRunning() const override { return meeting; }
+    void startScheduledMeeting(const QString &number, const QString &scheduleId) override
+    {
+        calls << QStringLiteral("start %1 %2").arg(number, scheduleId);
+    }
+    void openAllMeetings(const QString &scheduleId) override { calls << QStringLiteral("all ") + scheduleId; }
+    void openExpiringRecordings() override { calls << QStringLiteral("recordings"); }
+    void requestUnreadNoticeCount() override { calls << QStringLiteral("count"); }
+    void answerExpiryReminder(bool acknowledged, bool notThisWeek, bool viewDetails) override
+    {
+        calls << QStringLiteral("answer %1 %2 %3").arg(acknowledged).arg(notThisWeek).arg(viewDetails);
+    }
+
+    mutable OvHomeWidget home;
+    mutable OvHomePromptQueue prompts;
+    bool meeting = false;
+    QStringList calls;
+};
 } // namespace
 
 class TestOvHomeNotices : public QObject, private AdaptorFixture
@@ -74,6 +103,10 @@ private slots:
     void noticeValuesLineUp();
     void noticeDialogDetailAddress();
     void badNoticesAreHarmless();
+    void partHoldsNoticesDuringAMeeting();
+    void partLeadsItsNoticesToTheHost();
+    void popUpPageWaitsForItsTurn_data();
+    void popUpPageWaitsForItsTurn();
 
 private:
     OvHomeWidgetPresenter *makePresenter();
@@ -89,6 +122,7 @@ void TestOvHomeNotices::initTestCase()
 {
     qputenv("TZ", "UTC");
     tzset();
+    setUiDelayScale(0.1); // the notices' post and show delays run ten times faster
     QVERIFY(OvThemeConfig::instance()->color(QStringLiteral("B1")).isValid());
     QCOMPARE(OvCloudConfigPresenter::instance()->value(QStringLiteral("showNotificationBellIcon")),
              QStringLiteral("true"));
@@ -149,8 +183,12 @@ void TestOvHomeNotices::firstUnreadAnswerAloneMayPopUp()
     QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeNoMessageIcon));
     // The pop-up is sized for its message when the message is handed to it.
     NoticeCenterWeb *popUp = m_presenter->announcementWindow();
-    QTest::qWait(2500);
-    QCOMPARE(popUp->height(), popUps ? 225 : 0);
+    if (popUps) {
+        QTRY_COMPARE(popUp->height(), 225);
+        return;
+    }
+    QTest::qWait(uiDelayMs(2500)); // longer than the notice's post delay
+    QCOMPARE(popUp->height(), 0);
 }
 
 void TestOvHomeNotices::announcementWhileHiddenAsksForTheCount()
@@ -287,7 +325,7 @@ void TestOvHomeNotices::scheduleEventThreeClosesTheNotice()
 
 void TestOvHomeNotices::expiryText()
 {
-    QCOMPARE(OvHomeWidgetPresenter::vodExpiryMessage(QStringLiteral("a.mp4"), 3, 7),
+    QCOMPARE(OvHomeNotices::vodExpiryMessage(QStringLiteral("a.mp4"), 3, 7),
              QStringLiteral("“a.mp4”等3个文件将于7天后到期，到期后文件将被删除，若需保留文件请前往下载"));
 }
 
@@ -441,6 +479,83 @@ void TestOvHomeNotices::badNoticesAreHarmless()
     QSignalSpy joins(&dialog, &ScheduleMeetingDialog::sigmeetingStart);
     dialog.on_join_button_clicked();
     QCOMPARE(joins.value(0), (QVariantList{QString(), QString()}));
+}
+
+void TestOvHomeNotices::partHoldsNoticesDuringAMeeting()
+{
+    RecordingNoticesHost host;
+    host.home.show();
+    host.meeting = true;
+    OvHomeNotices notices(&host, &host);
+    notices.onReceiveNotificationMsg(announcement);
+    notices.onReceiveNotificationMsg(plainMessage);
+    notices.showScheduleNotice(OvHomeWidgetPresenter::scheduleNoticeFrom(weeklyMeeting()));
+    QVERIFY(host.calls.isEmpty());
+    QVERIFY(!notices.scheduleMeetingDialog());
+    host.home.setNoticeHasMessage(false);
+
+    host.meeting = false;
+    notices.homeHidden();
+    notices.showHeldScheduleNotice();
+    QVERIFY(notices.scheduleMeetingDialog());
+    QCOMPARE(notices.scheduleMeetingDialog()->scheduleInfo().title, QStringLiteral("演示周会"));
+    notices.replayHeldNotices();
+    QCOMPARE(host.calls, QStringList{"count"});
+    const QString badge = host.home.findChild<ImageButton *>(QStringLiteral("ckbt_notice"))->icon();
+    QCOMPARE(badge, QString::fromLatin1(HomeResources::noticeHasMessageIcon));
+    // The count's answer sizes the held announcement's pop-up, with one more unread.
+    notices.onUnreadNotificationMsgsCountResponse(2, QString());
+    QTRY_COMPARE_WITH_TIMEOUT(notices.announcementWindow()->height(), 225, noticeWait);
+}
+
+void TestOvHomeNotices::partLeadsItsNoticesToTheHost()
+{
+    RecordingNoticesHost host;
+    OvHomeNotices notices(&host, &host);
+    notices.homeHidden();
+    notices.showScheduleNotice(OvHomeWidgetPresenter::scheduleNoticeFrom(weeklyMeeting()));
+    notices.scheduleMeetingDialog()->findChild<QPushButton *>(QStringLiteral("join_button"))->click();
+    QCOMPARE(host.calls, QStringList{"start 100200300 SCH-DEMO-1"});
+
+    host.calls.clear();
+    notices.onNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
+    QTRY_VERIFY_WITH_TIMEOUT(notices.vodExpiryDialog(), noticeWait);
+    QCOMPARE(notices.vodExpiryDialog()->parentWidget(), &host.home);
+    emit notices.vodExpiryDialog()->clickedButton(1);
+    QCOMPARE(host.calls, (QStringList{"answer 0 0 1", "recordings"}));
+    QVERIFY(!notices.vodExpiryDialog());
+}
+
+void TestOvHomeNotices::popUpPageWaitsForItsTurn_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("built");
+    QTest::newRow("announcement") << announcement << 195 << true;
+    QTest::newRow("a kind without pop-up") << QStringLiteral("{\"msgType\":7}") << 0 << false;
+}
+
+void TestOvHomeNotices::popUpPageWaitsForItsTurn()
+{
+    QFETCH(QString, message);
+    QFETCH(int, height);
+    QFETCH(bool, built);
+    RecordingNoticesHost host;
+    host.home.show();
+    OvHomeNotices notices(&host, &host);
+    NoticeCenterWeb *popUp = notices.announcementWindow();
+    // Any other height, to see the pop-up sized for its message.
+    popUp->resize(popUp->width(), 50);
+    bool sizedWithoutPage = false;
+    host.prompts.runModal([&] {
+        notices.onUnreadNotificationMsgsCountResponse(1, message);
+        sizedWithoutPage =
+            QTest::qWaitFor([&] { return popUp->height() == height; }, noticeWait) && !popUp->webView();
+    });
+    QVERIFY(sizedWithoutPage);
+    // The modal prompt is answered: a pop-up that shows gets its page, and waits hidden for its height.
+    QCOMPARE(popUp->webView() != nullptr, built);
+    QVERIFY(!popUp->isVisible());
 }
 
 TAMARO_TEST_MAIN(TestOvHomeNotices)

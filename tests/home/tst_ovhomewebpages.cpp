@@ -473,6 +473,10 @@ void TestOvHomeWebPages::pendingNoticesReachThePageInOrder()
     window.loadUrl(QStringLiteral("消息中心"), 0);
     QCOMPARE(window.windowTitle(), QStringLiteral("消息中心"));
     QVERIFY(window.pageUrl().contains(QLatin1String("locale=zh-CN")));
+    // Messages alone build no page; they wait for it.
+    QVERIFY(!window.webView());
+    window.preparePage();
+    QVERIFY(window.isHidden());
     QTRY_COMPARE_WITH_TIMEOUT(runScript(window.webView(), QStringLiteral("JSON.stringify(window.received)")),
                               QStringLiteral(R"(["first","second's"])"), 15000);
     window.postMessage(QStringLiteral(R"({"id":"third"})"));

@@ -240,6 +240,14 @@ class Journey:
         later = subprocess.run(args, env=env, cwd=self.tmp, capture_output=True, timeout=30)
         return later
 
+    def signed_in_home(self):
+        """Starts the client with the demo sign-in link and answers the sign-in's reminder: the home window."""
+        self.launch(demo_link())
+        home = self.wait_window("OvHomeWidget")
+        self.click(self.find("我知道了", role="push button", timeout=10))
+        self.wait_window_gone("OvDialog")
+        return home
+
     def client_running(self):
         return self.client is not None and self.client.poll() is None
 
@@ -553,6 +561,11 @@ class Journey:
                 copy.write(log)
             print(f"--- engine log (tail) ---\n{log[-3000:]}", file=sys.stderr)
         print(f"{self.name}: {kind.__name__}: {value}", file=sys.stderr)
+
+
+def video_area(meeting):
+    """The upper part of a meeting window's video, clear of its title bar and labels."""
+    return Rect(meeting.x + 20, meeting.y + 60, meeting.w - 40, meeting.h // 3)
 
 
 def near(actual, expected, tolerance=40):

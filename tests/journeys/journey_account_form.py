@@ -32,10 +32,12 @@ def open_account(j, home):
 
 
 with Journey(__file__) as j:
-    j.launch(demo_link())
-    home = j.wait_window("OvHomeWidget")
-    j.click(j.find("我知道了", role="push button", timeout=10))
-    j.wait_window_gone("OvDialog")
+    home = j.signed_in_home()
+    # The stand-in announces an upcoming meeting 25 s after the sign-in; its reminder would come up over the
+    # settings window halfway through on a busy machine and take the keys: answered first.
+    j.wait_text("您有一个会议即将召开", timeout=40)
+    j.click(j.find("我知道了", role="push button", timeout=5))
+    j.wait_gone(match="^您有一个会议即将召开$", timeout=10)
 
     # The gear's first page is not built yet: the window opens empty rather than with a stand-in.
     j.click(j.find("设置", role="check box", within=home))
@@ -75,7 +77,10 @@ with Journey(__file__) as j:
         if close == "Escape":
             j.key("Escape")
         else:
-            j.click(j.find("关闭", role="push button", within=settings))
+            # The settings window's own close button, in its top right corner: the meeting's notices below the
+            # window have close buttons of the same name within its rectangle.
+            j.click(min(j.find_all("关闭", role="push button", within=settings),
+                        key=lambda b: (b.y - settings.y) + (settings.x + settings.w - b.x - b.w)))
         j.wait_window_gone("OvSettingsPage")
     j.check(j.window("MeetingWindow") is not None, "the meeting goes on")
     j.shot("meeting-after-settings")

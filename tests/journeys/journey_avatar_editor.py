@@ -8,7 +8,7 @@ import time
 
 from PIL import Image, ImageDraw
 
-from journey import Journey, Rect, demo_link, near
+from journey import Journey, Rect, near
 
 BLUE = (0, 90, 230)
 RED = (220, 0, 0)
@@ -37,10 +37,7 @@ with Journey(__file__) as j:
     draw.ellipse((220, 140, 420, 340), fill=BLUE)
     picture.save(photo)
 
-    j.launch(demo_link())
-    home = j.wait_window("OvHomeWidget")
-    j.click(j.find("我知道了", role="push button", timeout=10))
-    j.wait_window_gone("OvDialog")
+    home = j.signed_in_home()
     # The avatar at the top of the left menu opens the account card; the card's avatar opens the editor.
     j.click_at(home.x + 36, home.y + 65)
     j.wait_text("个人账号", within=home)

@@ -4,18 +4,11 @@ call ends home again; never an empty meeting window with "invalid number"."""
 
 import time
 
-from journey import Journey, Rect, demo_link
-
-
-def video_area(meeting):
-    return Rect(meeting.x + 20, meeting.y + 60, meeting.w - 40, meeting.h // 3)
+from journey import Journey, Rect, video_area
 
 
 with Journey(__file__) as j:
-    j.launch(demo_link())
-    home = j.wait_window("OvHomeWidget")
-    j.click(j.find("我知道了", role="push button", timeout=10))
-    j.wait_window_gone("OvDialog")
+    home = j.signed_in_home()
     j.wait_text("最近通话", within=home)
     row = j.find(match=r"^Alice Zhang\s*700001", within=home, timeout=10)
     j.shot("call-history")

@@ -5,7 +5,7 @@ yy年MM月dd日 before it; the meeting reminder lines its values up in one colum
 import re
 from datetime import datetime, timedelta
 
-from journey import Journey, Rect, demo_link
+from journey import Journey, Rect
 
 # The stand-in's call history, dated back from the moment it answers.
 HISTORY = [("演示用户的会议室", "100200300", timedelta(hours=2)),
@@ -41,10 +41,7 @@ def value_column(j, label):
 
 with Journey(__file__) as j:
     before = datetime.now()
-    j.launch(demo_link())
-    home = j.wait_window("OvHomeWidget")
-    j.click(j.find("我知道了", role="push button", timeout=10))
-    j.wait_window_gone("OvDialog")
+    home = j.signed_in_home()
 
     cells = j.wait_until(lambda: [c.name for c in j.find_all(role="table cell", within=home)] or None, 10,
                          "the recent calls")

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """From the sign-in link to the home window, into a meeting by its number and back home."""
 
-from journey import Journey, Rect, demo_link
+from journey import Journey, Rect, demo_link, video_area
 
 
 def video_area(j, meeting):

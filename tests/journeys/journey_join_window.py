@@ -2,7 +2,7 @@
 """The join window: its first preview shows the avatar on the cell's grey as later ones do, and the
 number field's list of recent meetings lies whole above the preview's video, the own room in it once."""
 
-from journey import Journey, Rect, demo_link, near
+from journey import Journey, Rect, near
 
 CELL_GREY = (45, 47, 50)
 
@@ -24,10 +24,7 @@ def open_join_window(j):
 
 
 with Journey(__file__) as j:
-    j.launch(demo_link())
-    home = j.wait_window("OvHomeWidget")
-    j.click(j.find("我知道了", role="push button", timeout=10))
-    j.wait_window_gone("OvDialog")
+    home = j.signed_in_home()
 
     join, preview = open_join_window(j)
     j.check(j.dominant_colour(preview) == CELL_GREY, "the first preview is the cell's grey, not black")

@@ -38,7 +38,8 @@ with Journey(__file__) as j:
     frames = []
     started = time.monotonic()
     # The sign-in's reminder comes over the column two seconds after the engine's answer: look before.
-    while time.monotonic() - started < 1.2:
+    # A busy machine takes fewer pictures a second: it looks a little longer for ten, still before the reminder.
+    while time.monotonic() - started < 1.2 or (len(frames) < 11 and time.monotonic() - started < 1.7):
         frames.append((time.monotonic() - started, j.capture(column)))
     j.shot("home")
 

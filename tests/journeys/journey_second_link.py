@@ -2,18 +2,11 @@
 """Launch links after the sign-in's hand-over: one at home joins its meeting; one during a meeting asks
 whether to leave it, and leaving joins the new one."""
 
-from journey import Journey, Rect, demo_link
-
-
-def video_area(meeting):
-    return Rect(meeting.x + 20, meeting.y + 60, meeting.w - 40, meeting.h // 3)
+from journey import Journey, demo_link, video_area
 
 
 with Journey(__file__) as j:
-    j.launch(demo_link())
-    home = j.wait_window("OvHomeWidget")
-    j.click(j.find("我知道了", role="push button", timeout=10))
-    j.wait_window_gone("OvDialog")
+    home = j.signed_in_home()
     j.shot("home")
 
     # A link clicked while the home window shows.

@@ -67,8 +67,9 @@ with Journey(__file__) as j:
     j.wait_until(lambda: near(j.dominant_colour(inner), background, 10), 0.5,
                  f"the toast's place showing the window's background {background} again")
     j.check(time.monotonic() - gone < 0.5, "the toast's box went with its text")
-    j.shot("toast-gone")
+    # Asked before the screenshot, which takes a while on a busy machine: the window closes soon after.
     j.check(j.window("MeetingWindow") is not None, "the meeting window still shows after the toast")
+    j.shot("toast-gone")
     j.wait_window_gone("MeetingWindow", timeout=10)
     j.wait_window("OvHomeWidget", timeout=10)
     j.shot("home")

@@ -63,14 +63,15 @@ with Journey(__file__, compositor=COMPOSITOR) as j:
     look = j.find("查看等候室", role="push button", within=meeting, timeout=10)
     j.shot("co-host-with-guest-waiting")
     j.check(look.w >= 5 * 12, f"the bubble's button holds its five 12 px characters: {look}")
+    # The bubble is answered first: the videos' looks take a while on a busy machine, and the removal comes at 30 s.
+    j.click(j.find("不再提醒", role="push button", within=meeting))
+    j.wait_gone("查看等候室", within=meeting, timeout=5)
+    j.shot("bubble-dismissed")
     name = j.find("Alice Zhang", within=meeting)
     strip = Rect(meeting.x + 4, name.y - 80, meeting.w - 8, 80 + name.h)
     j.check(moving_tiles(j, strip), "the videos keep moving after becoming co-host")
     video = Rect(meeting.x + 20, meeting.y + 70, meeting.w - 40, meeting.h // 2)
     j.check(black_share(j, video) < 0.2, "no black rectangle lies over the large video")
-    j.click(j.find("不再提醒", role="push button", within=meeting))
-    j.wait_gone("查看等候室", within=meeting, timeout=5)
-    j.shot("bubble-dismissed")
 
     # At 30 s the host removes you: the window's last seconds show no left-over tiles, then home and a prompt.
     j.wait_log(r"admits 访客", timeout=20)

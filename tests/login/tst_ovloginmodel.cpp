@@ -1,6 +1,6 @@
+#include "adaptorfixture.h"
 #include "loginfixture.h"
 #include "ovloginmodel.h"
-#include "rooksdkadaptortestaccess.h"
 #include "testenvironment.h"
 
 #include <cachekeys.h>
@@ -25,7 +25,7 @@ OvLoginInfo modelTestRequest(int kind, const QString &account = QStringLiteral("
 }
 } // namespace
 
-class TestOvLoginModel : public QObject
+class TestOvLoginModel : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
@@ -49,8 +49,6 @@ private slots:
 private:
     QVector<OvLoginResult> reportsAfter(const OvLoginInfo &request, const QStringList &steps);
 
-    FakeRookSdk *m_engine = nullptr;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
     std::unique_ptr<OvLoginModel> m_model;
 };
 
@@ -61,9 +59,7 @@ void TestOvLoginModel::initTestCase()
 
 void TestOvLoginModel::init()
 {
-    m_engine = new FakeRookSdk;
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->initWithEngine(m_engine, OvMeetingKitConfigs());
+    startAdaptor();
     m_model = std::make_unique<OvLoginModel>(m_adaptor.get(), nullptr);
     m_engine->clearCalls();
     OvHookManager::instance()->setActivationBlocked(false);
@@ -72,9 +68,7 @@ void TestOvLoginModel::init()
 void TestOvLoginModel::cleanup()
 {
     m_model.reset();
-    m_adaptor.reset();
-    delete m_engine;
-    m_engine = nullptr;
+    stopAdaptor();
 }
 
 QVector<OvLoginResult> TestOvLoginModel::reportsAfter(const OvLoginInfo &request, const QStringList &steps)

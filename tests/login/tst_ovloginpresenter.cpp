@@ -1,8 +1,8 @@
+#include "adaptorfixture.h"
 #include "iloginview.h"
 #include "loginfixture.h"
 #include "ovloginmodel.h"
 #include "ovloginpresenter.h"
-#include "rooksdkadaptortestaccess.h"
 #include "testenvironment.h"
 
 #include <cachekeys.h>
@@ -26,7 +26,7 @@ public:
 };
 } // namespace
 
-class TestOvLoginPresenter : public QObject
+class TestOvLoginPresenter : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
@@ -49,8 +49,6 @@ private slots:
     void resultsReachTheViewUntilItIsDetached();
 
 private:
-    FakeRookSdk *m_engine = nullptr;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
     std::unique_ptr<OvLoginPresenter> m_presenter;
     PresenterTestView m_view;
 };
@@ -62,9 +60,7 @@ void TestOvLoginPresenter::initTestCase()
 
 void TestOvLoginPresenter::init()
 {
-    m_engine = new FakeRookSdk;
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->initWithEngine(m_engine, OvMeetingKitConfigs());
+    startAdaptor();
     m_presenter = std::make_unique<OvLoginPresenter>(nullptr, m_adaptor.get());
     m_view = PresenterTestView();
     m_presenter->setView(&m_view);
@@ -75,9 +71,7 @@ void TestOvLoginPresenter::init()
 void TestOvLoginPresenter::cleanup()
 {
     m_presenter.reset();
-    m_adaptor.reset();
-    delete m_engine;
-    m_engine = nullptr;
+    stopAdaptor();
 }
 
 void TestOvLoginPresenter::wakeUpLinksCallTheEngine_data()

@@ -1,6 +1,6 @@
+#include "adaptorfixture.h"
 #include "loginfixture.h"
 #include "ovloginmodel.h"
-#include "rooksdkadaptortestaccess.h"
 #include "rooksdkmetatypes.h"
 #include "testenvironment.h"
 
@@ -40,7 +40,7 @@ QStringList visibleLines(QString html)
 }
 } // namespace
 
-class TestOvLoginServices : public QObject
+class TestOvLoginServices : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
@@ -80,8 +80,6 @@ private slots:
 private:
     void play(const QVector<FakeRookSdk::Step> &steps);
 
-    FakeRookSdk *m_engine = nullptr;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
     std::unique_ptr<OvLoginModel> m_model;
 };
 
@@ -97,9 +95,7 @@ void TestOvLoginServices::initTestCase()
 
 void TestOvLoginServices::init()
 {
-    m_engine = new FakeRookSdk;
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->initWithEngine(m_engine, OvMeetingKitConfigs());
+    startAdaptor();
     m_model = std::make_unique<OvLoginModel>(m_adaptor.get(), nullptr);
     m_engine->clearCalls();
 }
@@ -107,9 +103,7 @@ void TestOvLoginServices::init()
 void TestOvLoginServices::cleanup()
 {
     m_model.reset();
-    m_adaptor.reset();
-    delete m_engine;
-    m_engine = nullptr;
+    stopAdaptor();
     setCurrentAppLanguage(QStringLiteral("zh_CN"));
 }
 

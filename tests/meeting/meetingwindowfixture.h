@@ -6,9 +6,12 @@
 
 #include <logging.h>
 #include <meetingwindow.h>
+#include <meetingwindowengine.h>
 #include <modalrun.h>
 #include <ovcache.h>
+#include <ovdualwindowgroup.h>
 #include <ovmeetingwindowimpl.h>
+#include <ovspeakerbar.h>
 #include <ovwindowcontroller.h>
 
 #include <ovdialog.h>
@@ -19,7 +22,9 @@
 
 #include <memory>
 
-// The kit on the fake engine under a real adaptor, with the real meeting window; one per test.
+// The kit on the fake engine under a real adaptor, with the real meeting window; one per test. Given a
+// window engine, the window asks that one instead of a presenter on the adaptor, and the kit makes no
+// floating share window.
 struct MeetingWindowKit
 {
     static QStringList &logLines()
@@ -43,12 +48,23 @@ struct MeetingWindowKit
                                     QStringLiteral("/OvMeetingkit.rcc"));
     }
 
-    MeetingWindowKit()
+    explicit MeetingWindowKit(MeetingWindowEngine *windowEngine = nullptr)
         : engine(new FakeRookSdk)
         , adaptor(RookSdkAdaptorTestAccess::create())
     {
         adaptor->initWithEngine(engine, OvMeetingKitConfigs());
-        registerMeetingLayoutWindows(adaptor.get());
+        if (windowEngine) {
+            OvLayoutWindowMakers makers;
+            makers.dualWindowGroup = [](IMeetingController *c) { return new OvDualWindowGroup(c, nullptr); };
+            makers.meetingWindow = [windowEngine](IMeetingController *c) {
+                return new MeetingWindow(c, nullptr,
+                                         [windowEngine](MeetingWindow *) { return windowEngine; });
+            };
+            makers.speakerBar = [](IMeetingController *c) { return new OvSpeakerBar(c, nullptr); };
+            OvWindowController::setLayoutWindowMakers(makers);
+        } else {
+            registerMeetingLayoutWindows(adaptor.get());
+        }
         kit = std::make_unique<OvMeetingWindowImpl>(adaptor.get(), nullptr);
         kit->setWindowMode(false);
         for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -120,12 +136,13 @@ struct MeetingWindowTestAccess
     static void pressMicrophone(MeetingWindow *w) { w->controller->audioOperation(false); }
     static void setNameChangeable(MeetingWindow *w, bool on) { w->m_nameChangeable = on; }
     static void rename(MeetingWindow *w, const QString &name) { w->changeLocalUserName(name); }
-    static void clickNetworkIcon(MeetingWindow *w) { w->onNetworkIconClicked(); }
-    static NetWorkDataShow *statistics(MeetingWindow *w) { return w->m_statistics; }
-    static bool howlingActive(MeetingWindow *w) { return w->m_howlingActive; }
-    static void restartHowling(MeetingWindow *w) { w->restartHowlingState(); }
-    static void hoverLock(MeetingWindow *w, bool on) { w->onLockHovered(on); }
-    static OvBubbleWidget *lockBubble(MeetingWindow *w) { return w->m_lockBubble; }
+    static MeetingDevices *devices(MeetingWindow *w) { return w->m_devices.get(); }
+    static void clickNetworkIcon(MeetingWindow *w) { devices(w)->onNetworkIconClicked(); }
+    static NetWorkDataShow *statistics(MeetingWindow *w) { return devices(w)->statistics(); }
+    static bool howlingActive(MeetingWindow *w) { return devices(w)->howlingActive(); }
+    static void restartHowling(MeetingWindow *w) { devices(w)->restartHowlingState(); }
+    static void hoverLock(MeetingWindow *w, bool on) { devices(w)->onLockHovered(on); }
+    static OvBubbleWidget *lockBubble(MeetingWindow *w) { return devices(w)->lockBubble(); }
     // Toolbar clicks: the participant the far-end camera control steers.
     static void setDtmfTarget(MeetingWindow *w, const RookSDK::OvVideoStreamInfo &s) { w->m_dtmfTarget = s; }
 };

@@ -523,7 +523,7 @@ void TestMeetingHostControl::deviceErrors()
     window()->setVisible(visible);
     OvToast::instance()->hideToast();
     m_kit->engine->clearCalls();
-    OvMediaDevErrorParam param;
+    MeetingDeviceError param;
     param.devType = devType;
     param.error = error;
     window()->onDeviceError(param);

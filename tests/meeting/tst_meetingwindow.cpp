@@ -1,4 +1,5 @@
 #include "meetingwindowfixture.h"
+#include "recordingmeetingengine.h"
 
 #include <cachekeys.h>
 #include <closemeetingalert.h>
@@ -101,6 +102,8 @@ private:
         return window()->findChild<T *>(QLatin1String(name));
     }
 
+    // Declared first: a window made on it goes before it.
+    RecordingMeetingEngine m_windowEngine;
     std::unique_ptr<MeetingWindowKit> m_kit;
 };
 
@@ -163,21 +166,25 @@ void TestMeetingWindow::endedCallFinishesTheMeetingWithTheEnginesReason()
 
 void TestMeetingWindow::closeButtonAsksThenLeaves()
 {
+    // Only what the window asks matters here: the window runs on the recording engine.
+    m_kit.reset();
+    m_windowEngine.requests.clear();
+    m_kit = std::make_unique<MeetingWindowKit>(&m_windowEngine);
     QSignalSpy finished(m_kit->kit.get(), &OvMeetingWindow::sigMeetingFinished);
     m_kit->kit->showWindow();
     QTest::mouseClick(child<QPushButton>("bt_close"), Qt::LeftButton);
     CloseMeetingAlert *alert = MeetingWindowTestAccess::closeAlert(window());
     QVERIFY(alert && alert->isVisible());
     QCOMPARE(alert->type(), 0);
-    QCOMPARE(m_kit->callCount("dropCall"), 0);
+    QVERIFY(m_windowEngine.named(QStringLiteral("hangUp")).isEmpty());
     QTest::mouseClick(alertButton(alert, 1), Qt::LeftButton);
-    QCOMPARE(m_kit->callCount("dropCall"), 1);
+    QCOMPARE(m_windowEngine.named(QStringLiteral("hangUp")).size(), 1);
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().value(0).toString(), QStringLiteral("STATE:200"));
     QCOMPARE(OvCache::instance()->getString(cacheKeyMeetingResumeEndReason()), QStringLiteral("STATE:200"));
     // The creator closes the window: no second prompt, no second drop.
     m_kit->kit.release()->closeWindow(OvMK::OvMeetingWindowCloseForm_FromLogin);
-    QCOMPARE(m_kit->callCount("dropCall"), 1);
+    QCOMPARE(m_windowEngine.named(QStringLiteral("hangUp")).size(), 1);
 }
 
 void TestMeetingWindow::windowEventsReachTheirHandlers_data()

@@ -6,8 +6,10 @@
 #include <historysubtitlewidget.h>
 #include <immanager.h>
 #include <infoshow.h>
+#include <meetingcaptions.h>
 #include <meetingcontrolmanager.h>
 #include <meetingnotifywidget.h>
+#include <meetingrecordnotices.h>
 #include <meetingsettings.h>
 #include <meetingwindowpresenter.h>
 #include <ovaicaptionhandler.h>
@@ -41,10 +43,10 @@ struct MeetingWindowBarsAccess
     static OvToolBarController *toolBar(MeetingWindow *w) { return w->m_toolBarController; }
     static MeetingSettings *moreMenu(MeetingWindow *w) { return w->m_moreMenu; }
     static QWidget *bottomHolder(MeetingWindow *w);
-    static recordFinishNotice *finishNotice(MeetingWindow *w) { return w->m_recordFinishNotice; }
-    static void closeFinishNotice(MeetingWindow *w) { w->closeRecordFinishNotice(); }
+    static recordFinishNotice *finishNotice(MeetingWindow *w) { return w->m_recordNotices->finishNotice(); }
+    static void closeFinishNotice(MeetingWindow *w) { w->m_recordNotices->closeFinishNotice(); }
     static bool floating(MeetingWindow *w) { return w->m_bottomBarFloating; }
-    static SubtitleBar *subtitleBar(MeetingWindow *w) { return w->m_subtitleBar; }
+    static SubtitleBar *subtitleBar(MeetingWindow *w) { return w->m_captions->subtitleBar(); }
     static QPushButton *liveExit(MeetingWindow *w) { return w->m_liveExitButton; }
     static void setDtmfTarget(MeetingWindow *w, const OvVideoStreamInfo &s) { w->m_dtmfTarget = s; }
     static void setToolBarVisible(MeetingWindow *w, bool visible) { w->m_toolBarVisible = visible; }
@@ -55,8 +57,14 @@ struct MeetingWindowBarsAccess
     {
         w->_handleSpeakerMuteByHost(state);
     }
-    static HistorySubtitleWidget *transcription(MeetingWindow *w) { return w->m_historySubtitle; }
-    static OvDialog *transcriptionConfirmation(MeetingWindow *w) { return w->m_historyCloseDialog; }
+    static HistorySubtitleWidget *transcription(MeetingWindow *w)
+    {
+        return w->m_captions->transcriptionPage();
+    }
+    static OvDialog *transcriptionConfirmation(MeetingWindow *w)
+    {
+        return w->m_captions->transcriptionConfirmation();
+    }
     static TranslatorDialog *translatorDialog(MeetingWindow *w) { return w->m_translatorDialog; }
     static TranslatePassView *passView(MeetingWindow *w) { return w->m_translatePassView; }
     static TranslationDialog *listenerDialog(MeetingWindow *w) { return w->m_translationDialog; }
@@ -330,9 +338,7 @@ void TestMeetingWindowBars::recordErrorsToast()
     QFETCH(int, code);
     QFETCH(QString, text);
     window()->show();
-    OvBaseResult result;
-    result.code = code;
-    window()->onSRecordErrorRecvdata(result);
+    window()->onSRecordErrorRecvdata(code);
     QCOMPARE(barsToastText().contains(text) && (text.isEmpty() == !OvToast::instance()->currentToast()),
              true);
 }
@@ -448,7 +454,7 @@ void TestMeetingWindowBars::hostSubtitleTakesItsColours()
     QVERIFY(bar->isScrolling());
     QCOMPARE(bar->parentWidget(), static_cast<QWidget *>(MeetingWindowTestAccess::banner(window())));
     caption.action = "cancel";
-    window()->onConfCaptionChanged(caption);
+    m_kit->play({[&caption](IRookSDKCallbacks &c) { c.onConfCaptionChanged(caption); }});
     QVERIFY(!bar->isVisibleTo(window()));
 }
 
@@ -488,7 +494,7 @@ void TestMeetingWindowBars::bottomSubtitleLeavesTheVideoAboveIt()
         QCOMPARE(video.bottom() + 1, band.top());
 
     caption.action = "cancel";
-    window()->onConfCaptionChanged(caption);
+    m_kit->play({[&caption](IRookSDKCallbacks &c) { c.onConfCaptionChanged(caption); }});
     QCOMPARE(grid->contentsRect(), grid->rect());
 }
 

@@ -1,5 +1,4 @@
-#include "fakerooksdk.h"
-#include "rooksdkadaptortestaccess.h"
+#include "adaptorfixture.h"
 #include "testenvironment.h"
 
 #include <applanguage.h>
@@ -50,23 +49,16 @@ int answer(QDialog *dialog, int action)
 
 } // namespace
 
-class TestDialogFactory : public QObject
+class TestDialogFactory : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { useTemporaryHome(); }
-    void init()
-    {
-        engine = std::make_unique<FakeRookSdk>();
-        adaptor = RookSdkAdaptorTestAccess::create();
-        adaptor->initWithEngine(engine.get(), OvMeetingKitConfigs());
-        engine->clearCalls();
-    }
+    void init() { startAdaptor(); }
     void cleanup()
     {
-        adaptor.reset();
-        engine.reset();
+        stopAdaptor();
         setCurrentAppLanguage(QStringLiteral("zh_CN"));
     }
 
@@ -84,8 +76,6 @@ private slots:
     void leavePromptResultsByForm();
 
 private:
-    std::unique_ptr<FakeRookSdk> engine;
-    std::unique_ptr<RookSdkAdaptor> adaptor;
 };
 
 void TestDialogFactory::answersFollowTheReportTable_data()
@@ -118,7 +108,7 @@ void TestDialogFactory::answersFollowTheReportTable()
     QFETCH(QStringList, reports);
     QFETCH(bool, disposed);
     RecordingCallback callback;
-    DialogFactory factory(&callback, adaptor.get());
+    DialogFactory factory(&callback, m_adaptor.get());
     ScopedModalRunner runner([action](QDialog *dialog) { return answer(dialog, action); });
     factory.showDialog(DialogStyle(kind), nullptr);
     QCOMPARE(callback.reports, reports);
@@ -131,7 +121,7 @@ void TestDialogFactory::answersFollowTheReportTable()
 void TestDialogFactory::aSecondRequestShowsTheSamePrompt()
 {
     RecordingCallback callback;
-    DialogFactory factory(&callback, adaptor.get());
+    DialogFactory factory(&callback, m_adaptor.get());
     QList<QDialog *> runs;
     ScopedModalRunner runner([&runs](QDialog *dialog) {
         runs.append(dialog);
@@ -149,7 +139,7 @@ void TestDialogFactory::aSecondRequestShowsTheSamePrompt()
 void TestDialogFactory::hostRequestAnswersKeepOffAfterTenSeconds()
 {
     RecordingCallback callback;
-    DialogFactory factory(&callback, adaptor.get());
+    DialogFactory factory(&callback, m_adaptor.get());
     ScopedModalRunner runner([](QDialog *dialog) { return answer(dialog, kNoAnswer); });
     factory.showDialog(HostRequestsCamera, nullptr);
     OvDialogButton *keepOff = buttonOf(factory.dialog(HostRequestsCamera), 0);
@@ -170,7 +160,7 @@ void TestDialogFactory::hostRequestAnswersKeepOffAfterTenSeconds()
 void TestDialogFactory::conflictPromptEndsTheOtherMeeting()
 {
     RecordingCallback callback;
-    DialogFactory factory(&callback, adaptor.get());
+    DialogFactory factory(&callback, m_adaptor.get());
     QString heading;
     QString topic;
     ScopedModalRunner runner([&](QDialog *dialog) {
@@ -183,7 +173,7 @@ void TestDialogFactory::conflictPromptEndsTheOtherMeeting()
     QCOMPARE(heading, QStringLiteral("会议号：100200399"));
     QCOMPARE(topic, QStringLiteral("会议主题：Weekly"));
     QVERIFY(callback.reports.isEmpty());
-    const QVector<FakeCall> calls = engine->callsNamed(QStringLiteral("endConlictMeeting"));
+    const QVector<FakeCall> calls = m_engine->callsNamed(QStringLiteral("endConlictMeeting"));
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().args.value(0).toByteArray(), QByteArray("m-9"));
     QVERIFY(!factory.dialog(ConflictMeeting));
@@ -198,7 +188,7 @@ void TestDialogFactory::cameraPermissionRunsAfterTheRequestReturned()
         return answer(dialog, 1);
     });
     {
-        DialogFactory factory(&callback, adaptor.get());
+        DialogFactory factory(&callback, m_adaptor.get());
         factory.showDialog(CameraPermission, nullptr);
         QCOMPARE(runs, 0);
         QTRY_COMPARE(runs, 1);
@@ -206,7 +196,7 @@ void TestDialogFactory::cameraPermissionRunsAfterTheRequestReturned()
     }
     // A factory gone before its shot shows nothing.
     {
-        DialogFactory factory(&callback, adaptor.get());
+        DialogFactory factory(&callback, m_adaptor.get());
         factory.showDialog(CameraPermission, nullptr);
     }
     QTest::qWait(20);
@@ -216,7 +206,7 @@ void TestDialogFactory::cameraPermissionRunsAfterTheRequestReturned()
 void TestDialogFactory::broadcastFormIsFixedAtFirstBuild()
 {
     RecordingCallback callback;
-    DialogFactory factory(&callback, adaptor.get());
+    DialogFactory factory(&callback, m_adaptor.get());
     int action = 1;
     ScopedModalRunner runner([&action](QDialog *dialog) { return answer(dialog, action); });
     factory.showDialogWithParams(HostBroadcastRequired, nullptr, {{"isHost", true}});
@@ -251,7 +241,7 @@ void TestDialogFactory::heightsFollowTheLanguage()
     QFETCH(int, height);
     setCurrentAppLanguage(language);
     RecordingCallback callback;
-    DialogFactory factory(&callback, adaptor.get());
+    DialogFactory factory(&callback, m_adaptor.get());
     int shown = 0;
     ScopedModalRunner runner([&shown](QDialog *dialog) {
         shown = dialog->height();
@@ -264,7 +254,7 @@ void TestDialogFactory::heightsFollowTheLanguage()
 void TestDialogFactory::outOfRangeKindsAndAbsentPromptsAreIgnored()
 {
     RecordingCallback callback;
-    DialogFactory factory(&callback, adaptor.get());
+    DialogFactory factory(&callback, m_adaptor.get());
     int runs = 0;
     ScopedModalRunner runner([&runs](QDialog *) { return ++runs; });
     factory.showDialog(DialogStyle(8), nullptr);

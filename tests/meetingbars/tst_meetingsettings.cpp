@@ -1,5 +1,4 @@
-#include "fakerooksdk.h"
-#include "rooksdkadaptortestaccess.h"
+#include "adaptorfixture.h"
 #include "testenvironment.h"
 
 #include <meetingsettings.h>
@@ -61,12 +60,13 @@ int visibleEntries(const MeetingSettings &menu)
 
 } // namespace
 
-class TestMeetingSettings : public QObject
+class TestMeetingSettings : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -86,8 +86,6 @@ private slots:
 private:
     void signIn(const char *callUri, const char *name);
 
-    FakeRookSdk m_engine;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
     std::unique_ptr<QWidget> m_window;
     FixedCameraHandler m_handler;
     MeetingSettings *m_menu = nullptr;
@@ -97,13 +95,17 @@ void TestMeetingSettings::initTestCase()
 {
     useTemporaryHome();
     OvCache::instance()->setUser(4242);
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->initWithEngine(&m_engine, OvMeetingKitConfigs());
+    startAdaptor();
+}
+
+void TestMeetingSettings::cleanupTestCase()
+{
+    stopAdaptor();
 }
 
 void TestMeetingSettings::init()
 {
-    m_engine.clearCalls();
+    m_engine->clearCalls();
     m_handler.target = RemoteCameraTarget();
     m_window = std::make_unique<QWidget>();
     m_window->resize(800, 600);
@@ -121,7 +123,7 @@ void TestMeetingSettings::cleanup()
 
 void TestMeetingSettings::signIn(const char *callUri, const char *name)
 {
-    m_engine.playOnWorkerThread({[callUri, name](RookSDK::IRookSDKCallbacks &c) {
+    m_engine->playOnWorkerThread({[callUri, name](RookSDK::IRookSDKCallbacks &c) {
         RookSDK::OvAccountInfo account;
         account.callUri = callUri;
         account.displayName = name;
@@ -194,7 +196,7 @@ void TestMeetingSettings::speakEntrySendsARequestThenACancel()
     QCOMPARE(speak->text(), QStringLiteral("申请发言"));
     const qint64 after = QDateTime::currentSecsSinceEpoch() * 1000;
 
-    const QVector<FakeCall> calls = m_engine.callsNamed(QStringLiteral("applySpeaking"));
+    const QVector<FakeCall> calls = m_engine->callsNamed(QStringLiteral("applySpeaking"));
     QCOMPARE(calls.size(), 2);
     for (int i = 0; i < 2; ++i) {
         const QVariantMap record = calls[i].args.value(0).toMap();

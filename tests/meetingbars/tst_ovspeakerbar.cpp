@@ -1,5 +1,4 @@
-#include "fakerooksdk.h"
-#include "rooksdkadaptortestaccess.h"
+#include "adaptorfixture.h"
 #include "testenvironment.h"
 
 #include <cachekeys.h>
@@ -38,7 +37,7 @@ RookSDK::OvCallStateInfo connectedState(bool onHold = false)
 
 } // namespace
 
-class TestOvSpeakerBar : public QObject
+class TestOvSpeakerBar : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
@@ -67,7 +66,7 @@ private slots:
 private:
     void play(const FakeRookSdk::Step &step)
     {
-        engine->playOnWorkerThread({step});
+        m_engine->playOnWorkerThread({step});
         QCoreApplication::sendPostedEvents();
     }
     void fireExpiries()
@@ -81,30 +80,25 @@ private:
         QTest::qWait(5);
     }
 
-    std::unique_ptr<FakeRookSdk> engine;
-    std::unique_ptr<RookSdkAdaptor> adaptor;
     std::unique_ptr<OvMeetingController> controller;
     OvSpeakerBar *bar = nullptr;
 };
 
 void TestOvSpeakerBar::init()
 {
-    engine = std::make_unique<FakeRookSdk>();
-    adaptor = RookSdkAdaptorTestAccess::create();
-    adaptor->initWithEngine(engine.get(), OvMeetingKitConfigs());
-    controller = std::make_unique<OvMeetingController>(adaptor.get());
-    bar = new OvSpeakerBar(controller.get(), nullptr, adaptor.get());
+    startAdaptor();
+    controller = std::make_unique<OvMeetingController>(m_adaptor.get());
+    bar = new OvSpeakerBar(controller.get(), nullptr, m_adaptor.get());
     OvCache::instance()->set(true, cacheKeyShowSpeakerName());
     fakeNow = 100000;
-    engine->clearCalls();
+    m_engine->clearCalls();
 }
 
 void TestOvSpeakerBar::cleanup()
 {
     delete bar;
     controller.reset();
-    adaptor.reset();
-    engine.reset();
+    stopAdaptor();
 }
 
 void TestOvSpeakerBar::namesOfUpToThreeSpeakers_data()
@@ -287,10 +281,10 @@ void TestOvSpeakerBar::microphoneClickByMuteFlag()
     QFETCH(int, requests);
     controller->dataProvider()->setConfState(connectedState(waiting));
     controller->dataProvider()->setHandupState(OvMK::OvConfMicMuteFlag(muteFlag));
-    engine->clearCalls();
+    m_engine->clearCalls();
     bar->_onRefreshVoice();
-    QCOMPARE(engine->callsNamed(request).size(), requests);
-    QCOMPARE(engine->callsNamed(QStringLiteral("muteMic")).size(), 0);
+    QCOMPARE(m_engine->callsNamed(request).size(), requests);
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("muteMic")).size(), 0);
 }
 
 void TestOvSpeakerBar::minimisingForSharingHidesAndTheSettingRules()
@@ -328,13 +322,13 @@ void TestOvSpeakerBar::mutedByTheHostShowsTheHandUpHint()
         QTest::mouseClick(static_cast<HandupDialog *>(dialog)->confirmButton(), Qt::LeftButton);
         return dialog->result();
     });
-    engine->clearCalls();
+    m_engine->clearCalls();
     bar->_onRefreshVoice();
     QCOMPARE(shown.size(), 1);
     const QRect g = bar->geometry();
     QCOMPARE(shown.first().right(), g.right());
     QVERIFY(qAbs(shown.first().center().y() - g.center().y()) <= 1);
-    QVERIFY(engine->callsNamed(QStringLiteral("sendSpeakingEnd")).isEmpty());
+    QVERIFY(m_engine->callsNamed(QStringLiteral("sendSpeakingEnd")).isEmpty());
     // The meeting ends during the hint: the bar is gone afterwards and nothing touches it.
     ScopedModalRunner ending([this](QDialog *) {
         delete bar;

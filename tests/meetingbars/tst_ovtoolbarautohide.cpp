@@ -3,6 +3,7 @@
 #include <ovtoolbar.h>
 #include <ovtoolbarcontroller.h>
 #include <ovtoolbarcontrollerdelegate.h>
+#include <uidelay.h>
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -23,7 +24,7 @@ public:
 } // namespace
 
 // The bar's auto-hide follows the real pointer: the poll reads QCursor::pos, which these tests move on the
-// X server.
+// X server. Its delays run ten times faster here.
 class TestOvToolBarAutoHide : public QObject
 {
     Q_OBJECT
@@ -61,7 +62,13 @@ void TestOvToolBarAutoHide::initTestCase()
 
 void TestOvToolBarAutoHide::init()
 {
+    setUiDelayScale(0.1);
     m_log.reports.clear();
+    // The pointer rests in the window before the bar's first poll: the poll is quick enough to see it
+    // anywhere else first.
+    const QPoint resting(400, 300);
+    QCursor::setPos(resting);
+    QTRY_COMPARE(QCursor::pos(), resting);
     m_window = std::make_unique<QWidget>();
     m_window->setGeometry(100, 100, 800, 600);
     m_controller = new OvToolBarController(m_window.get(), m_window.get());
@@ -80,23 +87,24 @@ void TestOvToolBarAutoHide::cleanup()
 void TestOvToolBarAutoHide::restingPointerHidesTheBarAfterThreeSeconds()
 {
     restInWindow();
-    QTest::qWait(2000);
+    QTest::qWait(uiDelayMs(2000));
     QVERIFY(m_controller->bar()->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->bar()->isHidden(), 4000);
+    QTRY_VERIFY(m_controller->bar()->isHidden());
     QCOMPARE(m_log.reports, QList<bool>{false});
 }
 
 void TestOvToolBarAutoHide::movingPointerShowsItAgain()
 {
     restInWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->bar()->isHidden(), 5000);
+    QTRY_VERIFY(m_controller->bar()->isHidden());
     QCursor::setPos(inWindow(320, 220));
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->bar()->isVisible(), 2000);
+    QTRY_VERIFY(m_controller->bar()->isVisible());
     QCOMPARE(m_log.reports, QList<bool>({false, true}));
 }
 
 void TestOvToolBarAutoHide::leavingTheWindowHidesAtTheNextPoll()
 {
+    setUiDelayScale(1); // the rest would hide the bar only after 3 s; the poll runs fast from before
     restInWindow();
     QCursor::setPos(inWindow(900, 200)); // right of the window
     QTRY_VERIFY_WITH_TIMEOUT(m_controller->bar()->isHidden(), 1000);
@@ -107,19 +115,19 @@ void TestOvToolBarAutoHide::heldBarStaysShown()
 {
     m_controller->bar()->setAutoHideHeld(true);
     restInWindow();
-    QTest::qWait(3800);
+    QTest::qWait(uiDelayMs(3800)); // longer than the rest that hides the bar
     QVERIFY(m_controller->bar()->isVisible());
     QVERIFY(m_log.reports.isEmpty());
     // Held only stops the rest timer: leaving the window still hides the bar.
     QCursor::setPos(inWindow(900, 200));
-    QTRY_VERIFY_WITH_TIMEOUT(m_controller->bar()->isHidden(), 1000);
+    QTRY_VERIFY(m_controller->bar()->isHidden());
 }
 
 void TestOvToolBarAutoHide::alwaysShownModeIgnoresThePointer()
 {
     m_controller->bar()->setDisplayMode(1);
     QCursor::setPos(inWindow(900, 200));
-    QTest::qWait(700);
+    QTest::qWait(uiDelayMs(700)); // two polls
     QVERIFY(m_controller->bar()->isVisible());
     QVERIFY(m_log.reports.isEmpty());
 }

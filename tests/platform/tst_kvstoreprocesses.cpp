@@ -1,5 +1,6 @@
 // Several processes on one store: the real client's first instance writes while other processes open the
-// same store. Children are this executable in one of its child modes.
+// same store, start in the same moment or restart while it ends. No write a process was told had landed may
+// go missing. Children are this executable in one of its child modes.
 
 #include "kvstore.h"
 
@@ -49,15 +50,20 @@ int runWriter(const std::string &root, const std::string &name)
     return store ? 0 : 1;
 }
 
-// Opens the store as a later process would, tries one write and tells which it got.
+std::string openerKey(qint64 pid)
+{
+    return "tamaro://qt.app.service/opener/" + std::to_string(pid);
+}
+
+// Opens the store as a later process would, writes one value and tells whether it was acknowledged.
 int runOpener(const std::string &root)
 {
     KvStore *store = KvStore::open(storeId, KvStore::SingleProcess, &storeKey, &root);
     if (!store)
         return 1;
-    const bool wrote =
-        store->set(std::string("opener"), "tamaro://qt.app.service/opener/" + std::to_string(getpid()));
-    std::printf(wrote ? "owner\n" : "read-only\n");
+    const bool wrote = store->set(std::string("opener"), openerKey(getpid()));
+    if (wrote)
+        std::printf("stored %d\n", int(getpid()));
     store->close();
     return 0;
 }
@@ -73,21 +79,30 @@ private slots:
     void openersNeverLoseTheWritersValues_data();
     void openersNeverLoseTheWritersValues();
     void simultaneousFirstStartsMakeOneStore();
+    void restartWhileTheOwnerEndsLosesNothing_data();
+    void restartWhileTheOwnerEndsLosesNothing();
+    void keptChangesSurviveTheirProcessBeingKilled_data();
+    void keptChangesSurviveTheirProcessBeingKilled();
 
 private:
     QProcess *startChild(const QStringList &arguments);
+    QProcess *startWriter(const QString &name);
+    // Waits until the writer has acknowledged at least count values.
+    bool waitForAcks(QProcess *writer, int count);
     // The indexes the writer acknowledged, once it has ended.
-    static QVector<int> acknowledged(QProcess *writer);
+    QVector<int> acknowledged(QProcess *writer);
     void expectValues(const std::string &name, const QVector<int> &indexes);
     QStringList storeFolderEntries() const;
 
     std::unique_ptr<QTemporaryDir> m_root;
     std::vector<std::unique_ptr<QProcess>> m_children;
+    QHash<QProcess *, QVector<int>> m_acks;
 };
 
 void TestKvStoreProcesses::init()
 {
     m_children.clear();
+    m_acks.clear();
     m_root = std::make_unique<QTemporaryDir>();
     QVERIFY(m_root->isValid());
 }
@@ -102,16 +117,32 @@ QProcess *TestKvStoreProcesses::startChild(const QStringList &arguments)
     return child;
 }
 
+QProcess *TestKvStoreProcesses::startWriter(const QString &name)
+{
+    return startChild({QString::fromLatin1(writerMode), m_root->path(), name});
+}
+
+bool TestKvStoreProcesses::waitForAcks(QProcess *writer, int count)
+{
+    QVector<int> &indexes = m_acks[writer];
+    while (indexes.size() < count) {
+        if (!writer->canReadLine() && !writer->waitForReadyRead(30000))
+            return false;
+        while (writer->canReadLine()) {
+            const QByteArray line = writer->readLine().trimmed();
+            if (line.startsWith("ack "))
+                indexes << line.mid(4).toInt();
+        }
+    }
+    return true;
+}
+
 QVector<int> TestKvStoreProcesses::acknowledged(QProcess *writer)
 {
-    QVector<int> indexes;
     if (!writer->waitForFinished(60000) || writer->exitCode() != 0)
-        return indexes;
-    for (const QByteArray &line : writer->readAllStandardOutput().split('\n')) {
-        if (line.startsWith("ack "))
-            indexes << line.mid(4).toInt();
-    }
-    return indexes;
+        return {};
+    waitForAcks(writer, writesPerWriter);
+    return m_acks.value(writer);
 }
 
 void TestKvStoreProcesses::expectValues(const std::string &name, const QVector<int> &indexes)
@@ -156,20 +187,36 @@ void TestKvStoreProcesses::openersNeverLoseTheWritersValues()
             store->close();
         }
         const QString name = QStringLiteral("writer%1").arg(round);
-        QProcess *writer = startChild({QString::fromLatin1(writerMode), root, name});
+        QProcess *writer = startWriter(name);
         QVERIFY(writer->waitForStarted());
-        QVERIFY(writer->waitForReadyRead(30000));
-        // The writer owns the store now: every other process gets it read-only.
-        for (int i = 0; i < 6; ++i) {
-            QProcess *opener = startChild({QString::fromLatin1(openerMode), root});
+        QVERIFY(waitForAcks(writer, 1));
+        // The writer owns the store for as long as it runs: the openers' writes are kept aside meanwhile.
+        QVector<QProcess *> openers;
+        for (int i = 0; i < 6; ++i)
+            openers << startChild({QString::fromLatin1(openerMode), root});
+        QVector<qint64> openerPids;
+        for (QProcess *opener : openers) {
             QVERIFY(opener->waitForFinished(30000));
             QCOMPARE(opener->exitCode(), 0);
-            QCOMPARE(opener->readAllStandardOutput(), QByteArray("read-only\n"));
+            const QByteArray said = opener->readAllStandardOutput();
+            QVERIFY2(said.startsWith("stored "), said.constData());
+            openerPids << said.mid(7).trimmed().toLongLong();
         }
         writer->closeWriteChannel();
         const QVector<int> written = acknowledged(writer);
         QCOMPARE(written.size(), writesPerWriter);
         expectValues(name.toStdString(), written);
+        const std::string rootPath = root.toStdString();
+        KvStore *store = KvStore::open(storeId, KvStore::SingleProcess, &storeKey, &rootPath);
+        QVERIFY(store);
+        int openersLost = 0;
+        for (qint64 pid : openerPids) {
+            std::string value;
+            if (!store->getString(openerKey(pid), value) || value != "opener")
+                ++openersLost;
+        }
+        store->close();
+        QCOMPARE(openersLost, 0);
         QCOMPARE(storeFolderEntries(), QStringList{QString::fromLatin1(storeId)});
     }
 }
@@ -180,8 +227,8 @@ void TestKvStoreProcesses::simultaneousFirstStartsMakeOneStore()
     for (int round = 0; round < 4; ++round) {
         QDir(root).removeRecursively();
         QVERIFY(QDir().mkpath(root));
-        QProcess *first = startChild({QString::fromLatin1(writerMode), root, QStringLiteral("first")});
-        QProcess *second = startChild({QString::fromLatin1(writerMode), root, QStringLiteral("second")});
+        QProcess *first = startWriter(QStringLiteral("first"));
+        QProcess *second = startWriter(QStringLiteral("second"));
         QVERIFY(first->waitForStarted());
         QVERIFY(second->waitForStarted());
         first->closeWriteChannel();
@@ -190,12 +237,70 @@ void TestKvStoreProcesses::simultaneousFirstStartsMakeOneStore()
         const QVector<int> secondWrote = acknowledged(second);
         QCOMPARE(first->exitCode(), 0);
         QCOMPARE(second->exitCode(), 0);
-        // One of them owns the store for as long as it writes; what either acknowledged is there.
-        QVERIFY(firstWrote.size() + secondWrote.size() >= writesPerWriter);
+        // Whichever lost the race for the lock waited or kept its values aside: both wrote everything.
+        QCOMPARE(firstWrote.size(), writesPerWriter);
+        QCOMPARE(secondWrote.size(), writesPerWriter);
         expectValues("first", firstWrote);
         expectValues("second", secondWrote);
         QCOMPARE(storeFolderEntries(), QStringList{QString::fromLatin1(storeId)});
     }
+}
+
+void TestKvStoreProcesses::restartWhileTheOwnerEndsLosesNothing_data()
+{
+    QTest::addColumn<bool>("ownerOutlastsTheWait");
+    QTest::newRow("owner ends while the new process waits") << false;
+    QTest::newRow("owner ends after the new process began writing") << true;
+}
+
+void TestKvStoreProcesses::restartWhileTheOwnerEndsLosesNothing()
+{
+    QFETCH(bool, ownerOutlastsTheWait);
+    QProcess *old = startWriter(QStringLiteral("old"));
+    QVERIFY(waitForAcks(old, 1));
+    QProcess *restarted = startWriter(QStringLiteral("restarted"));
+    QVERIFY(restarted->waitForStarted());
+    // The restarted process writes before the old one ends: its first values are kept aside, the rest
+    // go to the store it took over.
+    if (ownerOutlastsTheWait)
+        QVERIFY(waitForAcks(restarted, 1));
+    old->closeWriteChannel();
+    const QVector<int> oldWrote = acknowledged(old);
+    QCOMPARE(oldWrote.size(), writesPerWriter);
+    restarted->closeWriteChannel();
+    const QVector<int> restartedWrote = acknowledged(restarted);
+    QCOMPARE(restartedWrote.size(), writesPerWriter);
+    expectValues("old", oldWrote);
+    expectValues("restarted", restartedWrote);
+    QCOMPARE(storeFolderEntries(), QStringList{QString::fromLatin1(storeId)});
+}
+
+void TestKvStoreProcesses::keptChangesSurviveTheirProcessBeingKilled_data()
+{
+    QTest::addColumn<bool>("ownerKilledToo");
+    QTest::newRow("owner merges them as it ends") << false;
+    QTest::newRow("next opener merges them") << true;
+}
+
+void TestKvStoreProcesses::keptChangesSurviveTheirProcessBeingKilled()
+{
+    QFETCH(bool, ownerKilledToo);
+    QProcess *owner = startWriter(QStringLiteral("owner"));
+    QVERIFY(waitForAcks(owner, writesPerWriter));
+    QProcess *keeper = startWriter(QStringLiteral("keeper"));
+    QVERIFY(waitForAcks(keeper, writesPerWriter));
+    keeper->kill();
+    QVERIFY(keeper->waitForFinished(30000));
+    if (ownerKilledToo) {
+        owner->kill();
+        QVERIFY(owner->waitForFinished(30000));
+    } else {
+        owner->closeWriteChannel();
+        QCOMPARE(acknowledged(owner).size(), writesPerWriter);
+    }
+    expectValues("owner", m_acks.value(owner));
+    expectValues("keeper", m_acks.value(keeper));
+    QCOMPARE(storeFolderEntries(), QStringList{QString::fromLatin1(storeId)});
 }
 
 int TAMARO_TEST_ENTRY(TestKvStoreProcesses)(int argc, char **argv)

@@ -6,6 +6,7 @@
 
 #include <QLibrary>
 #include <QString>
+#include <QTest>
 #include <QtGlobal>
 
 #include <functional>
@@ -398,6 +399,30 @@ private:
     std::vector<EngineEvent> recorded;
     std::function<void(const EngineEvent &)> hook;
 };
+
+// The tests run the stand-in's scripts ten times faster: they assert what comes and in which order, never
+// how long it took.
+constexpr double standInTimeScale = 0.1;
+
+// Sets the scale for every engine session started from now on (the engine reads it at init).
+inline void useStandInTimeScale(double scale = standInTimeScale)
+{
+    qputenv("ROOKSDK_STANDIN_TIME_SCALE", QByteArray::number(scale));
+}
+
+// A scripted span of the stand-in, in milliseconds at the tests' scale.
+inline int scaledMs(int scriptedMs)
+{
+    return static_cast<int>(scriptedMs * standInTimeScale);
+}
+
+// Waits until the condition holds: at most the scripted time at the tests' scale and a margin for a loaded
+// machine.
+inline bool waitFor(const std::function<bool()> &condition, int scriptedMs = 0)
+{
+    constexpr int margin = 5000;
+    return QTest::qWaitFor(condition, scaledMs(scriptedMs) + margin);
+}
 
 // The engine library as the client finds it: "RookSDK" in the folder of the executables.
 inline RookSDK::IRookSDK *loadStandInEngine(QLibrary &library, QString *error)

@@ -76,6 +76,7 @@ private slots:
     void webPagesLieBesideTheLibrary();
     void listeningChannelIsRememberedUntilReset();
     void cloudRecordingAnswersStartAndStop();
+    void aScenarioRunsAlikeEveryTime();
 
 private:
     void signIn();
@@ -95,6 +96,7 @@ void TestRookSdk::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QString error;
+    useStandInTimeScale();
     engine = loadStandInEngine(library, &error);
     QVERIFY2(engine, qPrintable(error));
 }
@@ -573,10 +575,10 @@ void TestRookSdk::captionsComeOnlyWhileTheClientAsksForThem()
 {
     signIn();
     connectTo("100200300", "");
-    QTest::qWait(3500);
+    QTest::qWait(scaledMs(3500)); // longer than the caption interval (3 s)
     QVERIFY(!recorder.has("onAICaptionInfoChanged"));
     engine->setAICaptionLanguage(RookSDK::OvAICaptionLanguage(1));
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.has("onAICaptionInfoChanged"), 4000);
+    QVERIFY(waitFor([this] { return recorder.has("onAICaptionInfoChanged"); }, 3000));
     const EngineEvent caption = recorder.last("onAICaptionInfoChanged");
     QCOMPARE(caption.text, "正在发言：" + caption.text2);
     QCOMPARE(caption.items.at(1), "Speaking: " + caption.text2);
@@ -964,6 +966,33 @@ void TestRookSdk::cloudRecordingAnswersStartAndStop()
     QTRY_VERIFY(recorder.has("onRecordResult", [](const EngineEvent &e) { return e.a == 1 && e.b == 0; }));
     engine->stopCloudRecord();
     QTRY_VERIFY(recorder.has("onRecordResult", [](const EngineEvent &e) { return e.a == 0 && e.b == 0; }));
+}
+
+// At the same scale one scripted meeting, run twice, logs the same engine lines in the same order.
+void TestRookSdk::aScenarioRunsAlikeEveryTime()
+{
+    QStringList runs[2];
+    for (QStringList &run : runs) {
+        if (&run != &runs[0]) {
+            cleanup();
+            init();
+            if (QTest::currentTestFailed())
+                return;
+        }
+        engine->makeCall("100200303", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
+        // Admitted from the waiting room at 3 s, removed 30 s later.
+        QVERIFY(waitFor(
+            [this] {
+                return recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 1; });
+            },
+            33000));
+        engine->shutdown();
+        // Each line without its time stamp (date and time).
+        for (const QString &line : logText().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            run << line.section(QLatin1Char(' '), 2);
+    }
+    QVERIFY2(runs[0].size() > 8, qPrintable(runs[0].join(QLatin1Char('\n'))));
+    QCOMPARE(runs[1], runs[0]);
 }
 
 TAMARO_TEST_GUILESS_MAIN(TestRookSdk)

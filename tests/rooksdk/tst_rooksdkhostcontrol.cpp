@@ -50,6 +50,7 @@ void TestRookSdkHostControl::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QString error;
+    useStandInTimeScale();
     engine = loadStandInEngine(library, &error);
     QVERIFY2(engine, qPrintable(error));
 }
@@ -100,8 +101,10 @@ void TestRookSdkHostControl::waitingRoomTimelineRunsInOrder()
     connectTo("100200303");
     const EngineEvent joined = recorder.last("onCallStateChanged");
     QCOMPARE(joined.count, 1); // held in the waiting room
-    QTRY_VERIFY_WITH_TIMEOUT(
-        recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 1; }), 45000);
+    // Admitted at 3 s, removed 30 s later.
+    QVERIFY(waitFor(
+        [this] { return recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 1; }); },
+        33000));
     const std::size_t admitted =
         indexOf("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0 && e.count == 0; });
     const std::size_t muted =
@@ -154,7 +157,7 @@ void TestRookSdkHostControl::raisedHandIsGrantedAndEndingTheTurnMutesAgain()
     connectTo("100200300");
     recorder.clear();
     engine->sendSpeakingRequest(true);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.has("onConfMgmtChanged"), 6000);
+    QVERIFY(waitFor([this] { return recorder.has("onConfMgmtChanged"); }, 3000)); // granted 3 s later
     QCOMPARE(recorder.last("onConfMgmtChanged").text2, std::string("unmute"));
     recorder.clear();
     engine->sendSpeakingEnd();
@@ -180,7 +183,10 @@ void TestRookSdkHostControl::meetingRecordsCarryNoMicrophoneActionOfTheirOwn()
     QFETCH(QByteArray, number);
     QFETCH(int, records);
     engine->makeCall(number.constData(), "", RookSDK::OvCallMode_Normal, "", "", "", true, true);
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.named("onConfMgmtChanged").size() >= std::size_t(records), 8000);
+    // The second record comes with the script's first change, 5 s after joining at the latest.
+    QVERIFY(waitFor(
+        [this, records] { return recorder.named("onConfMgmtChanged").size() >= std::size_t(records); },
+        5000));
     for (const EngineEvent &record : recorder.named("onConfMgmtChanged"))
         QCOMPARE(record.text2, std::string());
 }
@@ -243,8 +249,12 @@ void TestRookSdkHostControl::unstableNetworkWeakensBeforeItDrops()
 {
     connectTo("100200305");
     recorder.clear();
-    QTRY_VERIFY_WITH_TIMEOUT(
-        recorder.has("onNetworkStateChanged", [](const EngineEvent &e) { return e.a == 1; }), 25000);
+    // Lost at 15 s, back 3 s later.
+    QVERIFY(waitFor(
+        [this] {
+            return recorder.has("onNetworkStateChanged", [](const EngineEvent &e) { return e.a == 1; });
+        },
+        18000));
     std::vector<std::string> road;
     for (const EngineEvent &event : recorder.events()) {
         if (event.name == "onNetworkIndicatorLevelChanged")

@@ -33,6 +33,7 @@ void TestRookSdkInterpretation::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QString error;
+    useStandInTimeScale();
     engine = loadStandInEngine(library, &error);
     QVERIFY2(engine, qPrintable(error));
     QVERIFY(home.isValid());
@@ -62,7 +63,8 @@ void TestRookSdkInterpretation::theAssignedChannelIsTheOneHeard()
     QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
     auto assignment = [](const EngineEvent &e) { return e.a == 2; };
     // Switched on at 45 s, the English channel assigned at 55 s.
-    QTRY_VERIFY_WITH_TIMEOUT(recorder.has("onTranslatioWSMessageRecieved", assignment), 65000);
+    QVERIFY(waitFor([this, assignment] { return recorder.has("onTranslatioWSMessageRecieved", assignment); },
+                    55000));
     QCOMPARE(recorder.named("onTranslatioWSMessageRecieved").front().a, 1); // switched on first
     const EngineEvent assigned = recorder.last("onTranslatioWSMessageRecieved");
     QCOMPARE(assigned.b, 2);

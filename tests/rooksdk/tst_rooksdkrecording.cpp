@@ -44,6 +44,7 @@ void TestRookSdkRecording::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QString error;
+    useStandInTimeScale();
     engine = loadStandInEngine(library, &error);
     QVERIFY2(engine, qPrintable(error));
 }

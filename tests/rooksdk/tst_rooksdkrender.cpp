@@ -51,6 +51,7 @@ void TestRookSdkRender::initTestCase()
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("needs an X display");
     QString error;
+    useStandInTimeScale();
     engine = loadStandInEngine(library, &error);
     QVERIFY2(engine, qPrintable(error));
 }

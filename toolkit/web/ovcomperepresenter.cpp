@@ -1,5 +1,6 @@
 #include "ovcomperepresenter.h"
 
+#include <engineconnect.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 
@@ -7,11 +8,12 @@ OvComperePresenter::OvComperePresenter(RookSdkAdaptor *adaptor, QObject *parent)
     : OvCompereService(parent)
     , adaptor(adaptor)
 {
-    connect(
-        adaptor, &RookSdkAdaptor::sigDownloadResult, this, [this](const RookSDK::OvDownloadStatusInfo &info) {
-            emit downloadResult(info.status, RookSdkConvert::fromUtf8(info.filePath),
-                                RookSdkConvert::fromUtf8(info.fileName), RookSdkConvert::fromUtf8(info.url));
-        });
+    connectEngineTo(adaptor, &RookSdkAdaptor::sigDownloadResult, this, "OvComperePresenter::downloadResult",
+                    [this](const RookSDK::OvDownloadStatusInfo &info) {
+                        emit downloadResult(info.status, RookSdkConvert::fromUtf8(info.filePath),
+                                            RookSdkConvert::fromUtf8(info.fileName),
+                                            RookSdkConvert::fromUtf8(info.url));
+                    });
 }
 
 OvComperePresenter *OvComperePresenter::instance()

@@ -1,5 +1,6 @@
 #include "ovimagedownloadpresenter.h"
 
+#include <engineconnect.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 
@@ -7,11 +8,12 @@ OvImageDownloadPresenter::OvImageDownloadPresenter(RookSdkAdaptor *adaptor, QObj
     : OvImageDownloads(parent)
     , adaptor(adaptor)
 {
-    connect(adaptor, &RookSdkAdaptor::sigDownloadResult, this,
-            [this](const RookSDK::OvDownloadStatusInfo &info) {
-                emit downloadResult(info.status, RookSdkConvert::fromUtf8(info.filePath),
-                                    RookSdkConvert::fromUtf8(info.url));
-            });
+    connectEngineTo(adaptor, &RookSdkAdaptor::sigDownloadResult, this,
+                    "OvImageDownloadPresenter::downloadResult",
+                    [this](const RookSDK::OvDownloadStatusInfo &info) {
+                        emit downloadResult(info.status, RookSdkConvert::fromUtf8(info.filePath),
+                                            RookSdkConvert::fromUtf8(info.url));
+                    });
 }
 
 OvImageDownloadPresenter *OvImageDownloadPresenter::instance()

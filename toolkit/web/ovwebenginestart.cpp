@@ -1,5 +1,8 @@
 #include "ovwebenginestart.h"
 
+#include <logging.h>
+#include <ovglsharecontext.h>
+
 #include <QWebEngineUrlScheme>
 
 #include <vector>
@@ -54,6 +57,9 @@ void firstViewOpens()
     if (state.opened)
         return;
     state.opened = true;
+    // The engine's own set-up looks for the shared context: it comes before anything touches a profile.
+    if (!OvGLShareContext::create())
+        logMessage("UI", 1, "%s no shared OpenGL context; pages draw without it", "OvWebEngineStart");
     const std::vector<std::function<void()>> hooks = std::move(state.hooks);
     state.hooks.clear();
     for (const auto &hook : hooks)

@@ -7,6 +7,7 @@
 #include <cloudconfigaccess.h>
 #include <logging.h>
 #include <quickapplication.h>
+#include <uidelay.h>
 #include <utils.h>
 
 #include <QCloseEvent>
@@ -655,7 +656,8 @@ void OvDialogButton::startCountdown(quint8 seconds)
 {
     stopCountdown();
     m_countdown = seconds;
-    m_timerId = startTimer(1000, Qt::CoarseTimer);
+    constexpr int countdownStepMs = 1000; // the title counts whole seconds
+    m_timerId = startTimer(uiDelayMs(countdownStepMs), Qt::CoarseTimer);
     showTitle();
 }
 

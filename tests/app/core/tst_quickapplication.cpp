@@ -32,6 +32,7 @@ public:
     QList<int> clicks;
     QVariantMap lastMap;
     QPoint lastPoint;
+    QStringList texts;
     int tenSum = -1;
     QThread *deliveredOn = nullptr;
 
@@ -48,6 +49,8 @@ public slots:
         lastPoint = point;
         clicks << bubble;
     }
+    void on_sigOverloaded(int value) { clicks << value; }
+    void on_sigOverloaded(const QString &text) { texts << text; }
     void on_sigTen(int a, int b, int c, int d, int e, int f, int g, int h, int i, int j)
     {
         tenSum = a + b + c + d + e + f + g + h + i + j;
@@ -179,6 +182,31 @@ private slots:
         QCOMPARE(s.clicks, QList<int>{2});
     }
 
+    // The slot found for one class, name and argument types is not taken for another of them.
+    void eachClassAndArgumentTypeGetsItsOwnSlot()
+    {
+        Subscriber s(QStringLiteral("s"), -1, "sigOverloaded");
+        for (int round = 0; round < 2; ++round) {
+            QuickApplication::publishEvent(QByteArray("sigOverloaded"), 0, 5);
+            QuickApplication::publishEvent(QByteArray("sigOverloaded"), 0, QStringLiteral("five"));
+            deliverPublished();
+        }
+        QCOMPARE(s.clicks, (QList<int>{5, 5}));
+        QCOMPARE(s.texts, (QStringList{"five", "five"}));
+
+        g_forgetfulCalls = 0;
+        Subscriber subscriber(QStringLiteral("subscriber"));
+        {
+            ForgetfulSubscriber forgetful;
+            click(7);
+            click(8);
+            deliverPublished();
+        }
+        QCOMPARE(subscriber.clicks, (QList<int>{7, 8}));
+        QCOMPARE(g_forgetfulCalls, 2);
+        g_forgetfulCalls = 0;
+    }
+
     void elevenArgumentsCallTheSlotWithTen()
     {
         Subscriber s(QStringLiteral("s"), -1, "sigTen");
@@ -193,12 +221,14 @@ private slots:
         g_busLogLines.clear();
         setLogSink(&collectBusLogLine);
         QuickApplication::publishEvent(QByteArray("sigNoSuchSlot"), 0, true);
+        QuickApplication::publishEvent(QByteArray("sigNoSuchSlot"), 0, true);
         deliverPublished();
         setLogSink(nullptr);
         QVERIFY(s.clicks.isEmpty());
         QCOMPARE(
-            g_busLogLines.filter(QRegularExpression(QStringLiteral("no method .*on_sigNoSuchSlot"))).size(),
-            1);
+            g_busLogLines.filter(QRegularExpression(QStringLiteral("no method .*on_sigNoSuchSlot\\(bool\\)")))
+                .size(),
+            2);
     }
 
     void destroyedSubscriberIsForgottenWithoutUnsubscribing()

@@ -1,5 +1,6 @@
 // Preloaded into the client by the entry test: notes every quick window and OpenGL context the process
-// creates in the file named by TAMARO_STARTUP_PROBE, then lets Qt do the real work.
+// creates, and every widget it shows, in the file named by TAMARO_STARTUP_PROBE, then lets Qt do the real
+// work.
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,4 +38,12 @@ extern "C" bool _ZN14QOpenGLContext6createEv(void *self)
     note("opengl context");
     static const auto real = next<bool (*)(void *)>("_ZN14QOpenGLContext6createEv");
     return real(self);
+}
+
+// void QWidget::show()
+extern "C" void _ZN7QWidget4showEv(void *self)
+{
+    note("widget shown");
+    static const auto real = next<void (*)(void *)>("_ZN7QWidget4showEv");
+    real(self);
 }

@@ -88,7 +88,8 @@ private slots:
     }
 
     // The running instance owns the settings store, the renderer and the graphics driver; a later one
-    // touches none of them before it hands over. The first instance shows that the probe sees them.
+    // touches none of them before it hands over. The first instance asks for quick scenes and OpenGL only
+    // once a web page needs them: nothing of either comes before its start-up window.
     void laterInstanceTouchesNothingBeforeHandingOver()
     {
         QTemporaryDir probes;
@@ -96,8 +97,9 @@ private slots:
         const QString laterProbe = probes.filePath(QStringLiteral("later"));
         QProcess *first = start({kLoginLink}, probedEnvironment(firstProbe));
         QVERIFY(waitUntilFirstInstance(first));
-        QVERIFY(QTest::qWaitFor([&] { return readAll(firstProbe).contains("quick window"); }, 30000));
-        QVERIFY(readAll(firstProbe).contains("opengl context"));
+        QVERIFY(QTest::qWaitFor([&] { return readAll(firstProbe).contains("widget shown"); }, 30000));
+        const QByteArray beforeWindow = readAll(firstProbe).split('\n').first();
+        QCOMPARE(beforeWindow, QByteArray("widget shown"));
 
         QTemporaryDir laterHome;
         QProcessEnvironment env = probedEnvironment(laterProbe);

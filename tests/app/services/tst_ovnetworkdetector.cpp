@@ -1,6 +1,7 @@
 #include "ovnetworkdetector.h"
 #include "rooksdkadaptor.h"
 #include "testenvironment.h"
+#include "uidelay.h"
 
 #include <QSignalSpy>
 #include <QThread>
@@ -8,8 +9,12 @@
 
 namespace {
 
-// Longer than the detector's one-second judgement, so that every report made before has been judged.
-constexpr int kAfterJudgementMs = 1500;
+// Longer than the detector's one-second judgement (at the tests' delay scale), so that every report made
+// before has been judged.
+int afterJudgementMs()
+{
+    return uiDelayMs(1500);
+}
 
 void reportConnection(bool connected)
 {
@@ -36,6 +41,7 @@ private slots:
 void TestOvNetworkDetector::initTestCase()
 {
     useTemporaryHome();
+    setUiDelayScale(0.1);
 }
 
 void TestOvNetworkDetector::startsWithTheAdaptorsConnectionState()
@@ -65,7 +71,7 @@ void TestOvNetworkDetector::dropThatRecoversWithinTheSecondIsNotPublished()
     QSignalSpy changed(detector, &OvNetworkDetector::sigNetworkStateChanged);
     reportConnection(false);
     reportConnection(true);
-    QTest::qWait(kAfterJudgementMs);
+    QTest::qWait(afterJudgementMs());
     QVERIFY(changed.isEmpty());
     QVERIFY(detector->isOnline());
 }
@@ -75,7 +81,8 @@ void TestOvNetworkDetector::lastingDropIsPublishedOnce()
     OvNetworkDetector *detector = OvNetworkDetector::instance();
     QSignalSpy changed(detector, &OvNetworkDetector::sigNetworkStateChanged);
     reportConnection(false);
-    QTest::qWait(kAfterJudgementMs);
+    QTRY_COMPARE(changed.count(), 1);
+    QTest::qWait(afterJudgementMs());
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.first(), QVariantList{false});
     QVERIFY(!detector->isOnline());
@@ -87,7 +94,7 @@ void TestOvNetworkDetector::reportOfThePublishedStateIsNotPublished()
     QVERIFY(!detector->isOnline());
     QSignalSpy changed(detector, &OvNetworkDetector::sigNetworkStateChanged);
     reportConnection(false);
-    QTest::qWait(kAfterJudgementMs);
+    QTest::qWait(afterJudgementMs());
     QVERIFY(changed.isEmpty());
 }
 

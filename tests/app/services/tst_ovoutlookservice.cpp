@@ -1,7 +1,6 @@
-#include "fakerooksdk.h"
+#include "adaptorfixture.h"
 #include "jsonmessagesplitter.h"
 #include "ovoutlookservice.h"
-#include "rooksdkadaptortestaccess.h"
 #include "testenvironment.h"
 
 #include <jsoncodec.h>
@@ -108,7 +107,7 @@ bool replyReachesAnotherUser(quint16 port, const QByteArray &text)
 
 } // namespace
 
-class TestOvOutLookService : public QObject
+class TestOvOutLookService : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
@@ -136,8 +135,6 @@ private slots:
 private:
     void signIn(bool signedIn);
 
-    FakeRookSdk *m_engine = nullptr;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
     std::unique_ptr<OvOutLookService> m_service;
     quint16 m_port = 0;
 };
@@ -150,9 +147,7 @@ void TestOvOutLookService::initTestCase()
 
 void TestOvOutLookService::init()
 {
-    m_engine = new FakeRookSdk;
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->initWithEngine(m_engine, OvMeetingKitConfigs());
+    startAdaptor();
     OvServerConfig config;
     const QByteArray page =
         QUrl::fromLocalFile(qEnvironmentVariable("TAMARO_BIN_DIR") + QStringLiteral("/rooksdk-schedule.html"))
@@ -167,9 +162,7 @@ void TestOvOutLookService::cleanup()
 {
     m_service.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_adaptor.reset();
-    delete m_engine;
-    m_engine = nullptr;
+    stopAdaptor();
 }
 
 void TestOvOutLookService::signIn(bool signedIn)

@@ -2,10 +2,9 @@
 // land in their tabs with their encodings; applying the dump switches sets the mask and the stored map a
 // later window starts from.
 
-#include "fakerooksdk.h"
+#include "adaptorfixture.h"
 #include "ovdebugstatisticspresenter.h"
 #include "ovdebugwidget.h"
-#include "rooksdkadaptortestaccess.h"
 #include "testenvironment.h"
 
 #include <rooksdkadaptor.h>
@@ -17,7 +16,7 @@
 
 using namespace RookSDK;
 
-class TestOvDebugWidget : public QObject
+class TestOvDebugWidget : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 private slots:
@@ -35,8 +34,6 @@ private:
         return window.findChild<QCheckBox *>(QLatin1String(name));
     }
 
-    FakeRookSdk *engine = nullptr;
-    std::unique_ptr<RookSdkAdaptor> adaptor;
     std::unique_ptr<OvDebugStatisticsPresenter> presenter;
 };
 
@@ -47,27 +44,23 @@ void TestOvDebugWidget::initTestCase()
 
 void TestOvDebugWidget::init()
 {
-    engine = new FakeRookSdk;
-    adaptor = RookSdkAdaptorTestAccess::create();
-    adaptor->initWithEngine(engine, OvMeetingKitConfigs());
-    presenter = std::make_unique<OvDebugStatisticsPresenter>(adaptor.get());
+    startAdaptor();
+    presenter = std::make_unique<OvDebugStatisticsPresenter>(m_adaptor.get());
 }
 
 void TestOvDebugWidget::cleanup()
 {
     presenter.reset();
-    adaptor.reset();
-    delete engine;
-    engine = nullptr;
+    stopAdaptor();
 }
 
 void TestOvDebugWidget::sectionsLandInTheirTabs()
 {
-    engine->detailStatistics.DBA = OvString("dba \xe9");
-    engine->detailStatistics.VTX = OvString("vtx");
-    engine->detailStatistics.VRX = OvString("vrx");
-    engine->detailStatistics.ROSTER = OvString("\xe9\x99\x88\xe6\x99\xa8 audio");
-    engine->detailStatistics.CVTX = OvString("cvtx");
+    m_engine->detailStatistics.DBA = OvString("dba \xe9");
+    m_engine->detailStatistics.VTX = OvString("vtx");
+    m_engine->detailStatistics.VRX = OvString("vrx");
+    m_engine->detailStatistics.ROSTER = OvString("\xe9\x99\x88\xe6\x99\xa8 audio");
+    m_engine->detailStatistics.CVTX = OvString("cvtx");
     OvDebugWidget window(nullptr, presenter.get());
     const auto text = [&window](const char *name) {
         return window.findChild<QTextEdit *>(QLatin1String(name))->toPlainText();
@@ -88,24 +81,24 @@ void TestOvDebugWidget::applyWithNoBoxCheckedTurnsEveryDumpOff()
 {
     OvDebugWidget window(nullptr, presenter.get());
     window.on_bt_updateDump_clicked();
-    const QVector<FakeCall> masks = engine->callsNamed(QStringLiteral("setMediaDumpMask"));
+    const QVector<FakeCall> masks = m_engine->callsNamed(QStringLiteral("setMediaDumpMask"));
     QCOMPARE(masks.size(), 1);
     QCOMPARE(masks.at(0).args.at(0).toUInt(), 0u);
-    QVERIFY(adaptor->getDumpStateMap().isEmpty());
+    QVERIFY(m_adaptor->getDumpStateMap().isEmpty());
 }
 
 void TestOvDebugWidget::laterWindowStartsFromTheStoredSwitches()
 {
-    engine->dumpFlagValue = 0x10;
+    m_engine->dumpFlagValue = 0x10;
     {
         OvDebugWidget window(nullptr, presenter.get());
         dumpBox(window, "cb_decInputCVRX")->setChecked(true);
         dumpBox(window, "cb_rtpOutputCVTX")->setChecked(true);
         window.on_bt_updateDump_clicked();
     }
-    QCOMPARE(engine->callsNamed(QStringLiteral("getDumpFlagValue")).size(), 2);
-    QCOMPARE(engine->callsNamed(QStringLiteral("setMediaDumpMask")).last().args.at(0).toUInt(), 0x10u);
-    const QMap<OvDumpType, bool> stored = adaptor->getDumpStateMap();
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("getDumpFlagValue")).size(), 2);
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("setMediaDumpMask")).last().args.at(0).toUInt(), 0x10u);
+    const QMap<OvDumpType, bool> stored = m_adaptor->getDumpStateMap();
     QCOMPARE(stored.keys(), (QList<OvDumpType>{OvDumpType(3), OvDumpType(6)}));
     OvDebugWidget later(nullptr, presenter.get());
     QVERIFY(dumpBox(later, "cb_decInputCVRX")->isChecked());
@@ -117,7 +110,7 @@ void TestOvDebugWidget::saveAsksForTheAudioDump()
 {
     OvDebugWidget window(nullptr, presenter.get());
     window.on_bt_saveDump_clicked();
-    QCOMPARE(engine->callsNamed(QStringLiteral("saveAudioDump")).size(), 1);
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("saveAudioDump")).size(), 1);
 }
 
 TAMARO_TEST_MAIN(TestOvDebugWidget)

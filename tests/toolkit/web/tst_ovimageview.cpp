@@ -2,9 +2,8 @@
 // Cache hits and misses, broken cache files, results for other or older addresses, the fallback, the
 // circle crop and the settling signal of every request.
 
-#include "fakerooksdk.h"
+#include "adaptorfixture.h"
 #include "ovimagedownloadpresenter.h"
-#include "rooksdkadaptortestaccess.h"
 #include "testenvironment.h"
 
 #include <ovimageview.h>
@@ -41,7 +40,7 @@ OvString imageViewText(const QString &text)
 }
 } // namespace
 
-class TestOvImageView : public QObject
+class TestOvImageView : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 private slots:
@@ -63,8 +62,6 @@ private slots:
 private:
     void finishDownload(int status, const QString &path, const QString &url, bool fromWorker = false);
 
-    FakeRookSdk *engine = nullptr;
-    std::unique_ptr<RookSdkAdaptor> adaptor;
     std::unique_ptr<OvImageDownloadPresenter> presenter;
     QString picturePath;
 };
@@ -78,18 +75,14 @@ void TestOvImageView::initTestCase()
 
 void TestOvImageView::init()
 {
-    engine = new FakeRookSdk;
-    adaptor = RookSdkAdaptorTestAccess::create();
-    adaptor->initWithEngine(engine, OvMeetingKitConfigs());
-    presenter = std::make_unique<OvImageDownloadPresenter>(adaptor.get());
+    startAdaptor();
+    presenter = std::make_unique<OvImageDownloadPresenter>(m_adaptor.get());
 }
 
 void TestOvImageView::cleanup()
 {
     presenter.reset();
-    adaptor.reset();
-    delete engine;
-    engine = nullptr;
+    stopAdaptor();
     QDir(OvImageView().cacheFolder()).removeRecursively();
 }
 
@@ -103,9 +96,9 @@ void TestOvImageView::finishDownload(int status, const QString &path, const QStr
         callbacks.onDownloadStatusChanged(info);
     }};
     if (fromWorker)
-        engine->playOnWorkerThread(steps);
+        m_engine->playOnWorkerThread(steps);
     else
-        engine->play(steps);
+        m_engine->play(steps);
 }
 
 void TestOvImageView::missDownloadsAndTheNextViewHitsTheCache()
@@ -115,7 +108,7 @@ void TestOvImageView::missDownloadsAndTheNextViewHitsTheCache()
     view.setUrl(avatarUrl);
     QCOMPARE(view.state(), 0);
     QCOMPARE(settled.count(), 0);
-    const QVector<FakeCall> downloads = engine->callsNamed(QStringLiteral("downloadFile"));
+    const QVector<FakeCall> downloads = m_engine->callsNamed(QStringLiteral("downloadFile"));
     QCOMPARE(downloads.size(), 1);
     QCOMPARE(downloads.at(0).args.at(0).toByteArray(), avatarUrl.toUtf8());
 
@@ -132,7 +125,7 @@ void TestOvImageView::missDownloadsAndTheNextViewHitsTheCache()
     again.setUrl(avatarUrl);
     QCOMPARE(againSettled.count(), 1);
     QCOMPARE(again.state(), 1);
-    QCOMPARE(engine->callsNamed(QStringLiteral("downloadFile")).size(), 1);
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("downloadFile")).size(), 1);
 }
 
 void TestOvImageView::brokenCacheFilesAreDownloadedAgain_data()
@@ -150,7 +143,7 @@ void TestOvImageView::brokenCacheFilesAreDownloadedAgain()
     const QString cached = view.cachePath(avatarUrl);
     QVERIFY(writeBytes(cached, content));
     view.setUrl(avatarUrl);
-    QCOMPARE(engine->callsNamed(QStringLiteral("downloadFile")).size(), 1);
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("downloadFile")).size(), 1);
     QCOMPARE(settled.count(), 0);
     if (!content.isEmpty())
         QVERIFY(!QFile::exists(cached));
@@ -195,7 +188,7 @@ void TestOvImageView::emptyAddressSettlesAtOnce()
     QCOMPARE(settled.count(), 1);
     QCOMPARE(view.state(), 2);
     QVERIFY(view.showsTextAvatar());
-    QVERIFY(engine->callsNamed(QStringLiteral("downloadFile")).isEmpty());
+    QVERIFY(m_engine->callsNamed(QStringLiteral("downloadFile")).isEmpty());
 }
 
 void TestOvImageView::localPicturesSettleEverywhere_data()
@@ -256,7 +249,7 @@ void TestOvImageView::contactPictureBecomesTheTextAvatar()
     QCOMPARE(settled.count(), 1);
     QVERIFY(view.showsTextAvatar());
     QCOMPARE(view.size(), QSize(40, 40));
-    QVERIFY(engine->callsNamed(QStringLiteral("downloadFile")).isEmpty());
+    QVERIFY(m_engine->callsNamed(QStringLiteral("downloadFile")).isEmpty());
     // The avatar is drawn inside the circle only; the corner keeps the background.
     const QImage picture = view.grab().toImage();
     QVERIFY(picture.pixel(20, 3) != picture.pixel(0, 0));

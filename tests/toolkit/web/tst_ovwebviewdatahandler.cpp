@@ -1,6 +1,5 @@
-#include "fakerooksdk.h"
+#include "adaptorfixture.h"
 #include "ovwebviewdatahandlerimpl.h"
-#include "rooksdkadaptortestaccess.h"
 #include "testenvironment.h"
 
 #include <jsoncodec.h>
@@ -11,7 +10,7 @@
 
 using namespace RookSDK;
 
-class TestOvWebViewDataHandler : public QObject
+class TestOvWebViewDataHandler : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
@@ -25,8 +24,6 @@ private slots:
     void gatewayParametersComeFromTheAdaptor();
 
 private:
-    FakeRookSdk m_engine;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
     std::unique_ptr<OvWebViewDataHandlerImpl> m_handler;
 };
 
@@ -34,15 +31,14 @@ void TestOvWebViewDataHandler::initTestCase()
 {
     useTemporaryHome();
     OvCache::instance()->setUser(4711);
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->initWithEngine(&m_engine, OvMeetingKitConfigs());
+    startAdaptor();
     m_handler = std::make_unique<OvWebViewDataHandlerImpl>(nullptr, m_adaptor.get());
 }
 
 void TestOvWebViewDataHandler::cleanupTestCase()
 {
     m_handler.reset();
-    m_adaptor.reset();
+    stopAdaptor();
     OvCache::instance()->closeUser();
 }
 
@@ -76,7 +72,7 @@ void TestOvWebViewDataHandler::configInfoIsBuiltNotStored()
 {
     OvServerConfig config;
     config.serverHost = "meet.example";
-    m_engine.play({[&config](IRookSDKCallbacks &c) { c.onServerConfigChanged(config); }});
+    m_engine->play({[&config](IRookSDKCallbacks &c) { c.onServerConfigChanged(config); }});
     m_handler->setCacheData(QStringLiteral("configInfo"), QStringLiteral("{\"stored\":1}"));
     const QVariantMap info = parseJson(m_handler->getCacheData(QStringLiteral("configInfo"))).toMap();
     QCOMPARE(info.value(QStringLiteral("host")).toString(), QStringLiteral("meet.example"));

@@ -1,6 +1,5 @@
-#include "fakerooksdk.h"
+#include "adaptorfixture.h"
 #include "ovwebviewpresenter.h"
-#include "rooksdkadaptortestaccess.h"
 #include "testenvironment.h"
 
 #include <quickapplication.h>
@@ -80,7 +79,7 @@ OvDynUpsInfo moduleInfo(const QString &folder, const QByteArray &entry, bool for
 
 } // namespace
 
-class TestOvWebViewPresenter : public QObject
+class TestOvWebViewPresenter : public QObject, private EngineAdaptorFixture<GatedDynUpsEngine>
 {
     Q_OBJECT
 
@@ -101,8 +100,6 @@ private:
     QList<QUrl> lookUp(const QUrl &url);
 
     QTemporaryDir m_dir;
-    GatedDynUpsEngine *m_engine = nullptr;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
     PresenterTestModule m_module;
     PresenterTestView m_view;
     std::unique_ptr<OvWebViewPresenter> m_presenter;
@@ -121,9 +118,7 @@ void TestOvWebViewPresenter::initTestCase()
 
 void TestOvWebViewPresenter::init()
 {
-    m_engine = new GatedDynUpsEngine;
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->initWithEngine(m_engine, OvMeetingKitConfigs());
+    startAdaptor();
     m_module = PresenterTestModule();
     m_view = PresenterTestView();
     m_presenter = std::make_unique<OvWebViewPresenter>(&m_module, &m_view, m_adaptor.get());
@@ -133,9 +128,7 @@ void TestOvWebViewPresenter::cleanup()
 {
     m_presenter.reset();
     QThreadPool::globalInstance()->waitForDone();
-    m_adaptor.reset();
-    delete m_engine;
-    m_engine = nullptr;
+    stopAdaptor();
 }
 
 QList<QUrl> TestOvWebViewPresenter::lookUp(const QUrl &url)

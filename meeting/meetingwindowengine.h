@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QPair>
+#include <QRect>
+#include <QString>
+#include <QUrl>
+#include <QVector>
+
+class MeetingStateWidget;
+class WhiteboardPresenter;
+
+// Everything the meeting window asks of the engine, in Qt values. The window and its parts include no
+// engine header: MeetingWindowPresenter implements this and hands the engine's reports to the window's
+// report slots as Qt values or the small records of meetingwindowreports.h. The engine outlives the
+// window that uses it. GUI thread only.
+class MeetingWindowEngine
+{
+public:
+    virtual ~MeetingWindowEngine() = default;
+
+    // Wiring, in the window's construction order: the adaptor's reports (the caption-language result only
+    // outside content-only mode), those the bars and the banner follow, those sharing reads, and the
+    // call-state pages' waiting-room requests with the engine's answers to them.
+    virtual void connectEngineSignals(bool withCaptionLanguage) = 0;
+    virtual void connectBarSignals() = 0;
+    virtual void connectShareSignals() = 0;
+    virtual void connectStatePages(MeetingStateWidget *pages) = 0;
+    // A new whiteboard window's road to the engine's whiteboard channel; the window takes it over.
+    virtual WhiteboardPresenter *makeWhiteboardPresenter() const = 0;
+
+    // The user closed the window: the call is dropped; the engine then reports its end.
+    virtual void hangUp() = 0;
+    // Leaves the current call for another one: camera off, call dropped.
+    virtual void leaveForAnotherMeeting() = 0;
+    // The window is gone: the host flags and the speaker request of the meeting are dropped.
+    virtual void releaseMeetingState() = 0;
+    virtual bool virtualBackgroundUsable() const = 0;
+
+    // The call road.
+    virtual void startPlayWavFile(const QString &path, bool loop) = 0;
+    virtual void stopPlayWavFile() = 0;
+    virtual void queryParticipantInfo(const QString &callUri) = 0;
+    virtual void stopCameraAndPreview() = 0;
+    virtual void stopCamera() = 0;
+    virtual void startCamera() = 0;
+    virtual void rejectCall() = 0;
+    virtual void endMeetingForAll(const QString &confNumber, const QString &meetingId) = 0;
+    virtual void queryMeetingConflictInfo() = 0;
+    virtual void logout() = 0;
+    // Audio-engine dumps into folder; only for a diagnostic the user asked for.
+    virtual void enableAudioDumps(const QString &folder) = 0;
+    virtual bool isMyMeetingRoom(const QString &number) const = 0;
+    virtual QString chatPageUrl() const = 0;
+    virtual int accountNumber() const = 0;
+    virtual QString localCallUri() const = 0;
+    virtual bool isLocalUserHost(const QString &callNumber) const = 0;
+    virtual bool isMicMuted() const = 0;
+
+    // Host control, roles and devices.
+    virtual void changeCallMode(int callMode) = 0;
+    virtual void endConflictMeeting(const QString &meetingId) = 0;
+    virtual void endGroup(const QString &meetingId, const QString &number) = 0;
+    virtual bool isMeetingHost() const = 0;
+    virtual void setMicMute(bool mute) = 0;
+    virtual void sendSpeakingEnd() = 0;
+    virtual void answerUnmuteRequest(const QString &meetingId, const QString &confUri, const QString &uri,
+                                     const QString &encryption) = 0;
+    virtual void replyCameraOrder(bool accept, const QString &reason) = 0;
+    virtual bool isCameraClosed() const = 0;
+    virtual bool requestListEnabled() const = 0;
+    virtual void askInvitePermission() = 0;
+    virtual bool hostButtonSwitchedOn() const = 0;
+    virtual void renameInMeeting(const QString &meetingId, const QString &number, const QString &name,
+                                 const QString &extra) = 0;
+    virtual QPair<QString, bool> modifyNameInfo() const = 0;
+    virtual int speakerVolume() const = 0;
+    virtual void setSpeakerVolume(int volume) = 0;
+    virtual void startAudioCapture() = 0;
+    virtual bool voiceEnhancementOffered() const = 0;
+    virtual bool isHeadsetSelected() const = 0;
+    virtual void pauseVoiceEnhancement(bool pause) = 0;
+    virtual QString encryptionName() const = 0;
+    // The call's figures for the statistics window, as label and value.
+    virtual QVector<QPair<QString, QString>> callFigures() const = 0;
+
+    // Bars, captions, chat and live.
+    virtual void dialDtmf(const QString &callUri, const QString &key) = 0;
+    // The language the engine transcribes: 0 captions off, 1 Chinese, 2 English.
+    virtual void setAICaptionLanguage(int language) = 0;
+    virtual bool englishCaptionsAllowed() const = 0;
+    // The live transcription page of the meeting; the security key goes to the page separately.
+    virtual QUrl transcriptionPageUrl(const QString &meetingId) const = 0;
+    virtual QString securityKey() const = 0;
+    virtual void setEnableHistorySubtitle(bool enable) = 0;
+
+    // Sharing: content, annotation and whiteboard.
+    virtual bool isNetworkOnline() const = 0;
+    virtual bool isContentSharing() const = 0;
+    virtual void startContentSharing(int mode, bool second, bool allowOthersToAnnotate) = 0;
+    virtual void startContentCapture(int kind, const QString &sourceName, quintptr window, bool withSound,
+                                     const QRect &region, bool smoothFirst, bool separateWindow) = 0;
+    virtual void stopContentCapture() = 0;
+    virtual void stopContentSharing() = 0;
+    virtual void pauseContentCapture() = 0;
+    virtual void resumeContentCapture() = 0;
+    virtual void updateContentCaptureRegion(const QString &monitor, const QRect &rect) = 0;
+    virtual void startAnnotation() = 0;
+    virtual void stopAnnotation() = 0;
+    virtual void startWhiteboard() = 0;
+    virtual void queryAppWindowVisibleArea(quintptr window) = 0;
+};

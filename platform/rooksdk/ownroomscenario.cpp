@@ -1,0 +1,247 @@
+// The demo user's own room: timed from the moment the call connects, a host subtitle, AI captions while the
+// client asks for them, a visitor, Bob's request to speak and a weak network; later simultaneous
+// interpretation, switched on with a Chinese and an English channel (Alice Zhang interprets), then the
+// administrator assigns the English channel to the user, who then hears it: the client only confirms an
+// assignment, the server moves the listener.
+#include "callbackgate.h"
+#include "enginelog.h"
+#include "meetingsimulation.h"
+#include "scenarios.h"
+
+#include <irooksdkcallbacks.h>
+
+#include <chrono>
+#include <string>
+
+namespace StandIn {
+namespace ownroom {
+namespace {
+
+constexpr int subtitleAfter = 5000;
+constexpr int subtitleCancelledAfter = 40000;
+constexpr int captionInterval = 3000;
+constexpr int visitorJoinsAfter = 8000;
+constexpr int visitorLeavesAfter = 20000;
+constexpr int bobAsksToSpeakAfter = 10000;
+constexpr int networkDropsAfter = 25000;
+constexpr int networkDropLasts = 10000;
+constexpr int interpretationOnAfter = 45000;
+constexpr int channelAssignedAfter = 55000;
+
+constexpr int WeakNetworkLevel = 2;
+constexpr int GoodNetworkLevel = 4;
+constexpr std::size_t bobIndex = 2;
+constexpr std::size_t interpreterIndex = 1; // Alice Zhang
+
+constexpr int ChineseChannel = 1;
+constexpr int EnglishChannel = 2;
+constexpr int AdministratorAssignment = 2;
+constexpr int InterpretationState = 1;
+
+std::string noticeBase64(const std::string &bytes)
+{
+    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const std::size_t left = bytes.size() - i;
+        unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
+        if (left > 1)
+            v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
+        if (left > 2)
+            v |= static_cast<unsigned char>(bytes[i + 2]);
+        out += digits[v >> 18 & 63];
+        out += digits[v >> 12 & 63];
+        out += left > 1 ? digits[v >> 6 & 63] : '=';
+        out += left > 2 ? digits[v & 63] : '=';
+    }
+    return out;
+}
+
+RookSDK::OvInOutInfo visitor(const char *kind)
+{
+    RookSDK::OvInOutInfo info;
+    info.displayName = "访客 王五";
+    info.kind = kind;
+    return info;
+}
+
+class OwnRoom final : public Scenario
+{
+public:
+    using Scenario::Scenario;
+
+    void connected() override
+    {
+        call.client().send(
+            [](RookSDK::IRookSDKCallbacks &client) { client.onAICaptionLanguageSupportResult(true); });
+        step(subtitleAfter, &OwnRoom::showHostSubtitle);
+        step(subtitleCancelledAfter, &OwnRoom::cancelHostSubtitle);
+        step(captionInterval, &OwnRoom::reportCaption);
+        step(visitorJoinsAfter, &OwnRoom::visitorJoins);
+        step(visitorLeavesAfter, &OwnRoom::visitorLeaves);
+        step(bobAsksToSpeakAfter, &OwnRoom::bobAsksToSpeak);
+        step(networkDropsAfter, &OwnRoom::networkDrops);
+        step(interpretationOnAfter, &OwnRoom::switchInterpretationOn);
+        step(channelAssignedAfter, &OwnRoom::assignEnglishChannel);
+    }
+
+private:
+    void step(int delayMs, void (OwnRoom::*next)())
+    {
+        call.after(delayMs, [this, next] { (this->*next)(); });
+    }
+
+    void showHostSubtitle()
+    {
+        RookSDK::OvConfCaption caption;
+        caption.action = "show";
+        caption.content = "欢迎参加演示用户的会议室，本次会议将录制，请保持安静";
+        caption.location = "bottom";
+        caption.scroll = true;
+        caption.fontSize = "middle";
+        caption.transparency = "50";
+        caption.backgroundColor = "#102030";
+        caption.fontColor = "#FFFFFF";
+        call.engineLog().engine("host subtitle shown");
+        call.client().send(
+            [&caption](RookSDK::IRookSDKCallbacks &client) { client.onConfCaptionChanged(caption); });
+    }
+
+    void cancelHostSubtitle()
+    {
+        RookSDK::OvConfCaption caption;
+        caption.action = "cancel";
+        call.engineLog().engine("host subtitle cancelled");
+        call.client().send(
+            [&caption](RookSDK::IRookSDKCallbacks &client) { client.onConfCaptionChanged(caption); });
+    }
+
+    void reportCaption()
+    {
+        if (!call.isConnected())
+            return;
+        const std::size_t speaker = call.activeSpeaker();
+        const auto &members = call.roster();
+        if (speaker < members.size() && call.captionLanguageAsked() != 0) {
+            RookSDK::OvAICaptionInfo info;
+            info.speakerName = members[speaker].displayName.c_str();
+            info.speakerId = members[speaker].callUri.c_str();
+            info.text = ("正在发言：" + members[speaker].displayName).c_str();
+            info.content = info.text;
+            info.contentLanguage = 1;
+            info.translation = ("Speaking: " + members[speaker].displayName).c_str();
+            info.translationLanguage = 2;
+            call.client().send(
+                [&info](RookSDK::IRookSDKCallbacks &client) { client.onAICaptionInfoChanged(info); });
+        }
+        step(captionInterval, &OwnRoom::reportCaption);
+    }
+
+    void visitorJoins()
+    {
+        const RookSDK::OvInOutInfo entry = visitor("in");
+        const RookSDK::OvArray<RookSDK::OvInOutInfo> infos(&entry, 1);
+        call.engineLog().engine("访客 王五 joins");
+        call.client().send(
+            [&infos](RookSDK::IRookSDKCallbacks &client) { client.onConfInOutNotification(infos); });
+    }
+
+    void visitorLeaves()
+    {
+        const RookSDK::OvInOutInfo entry = visitor("out");
+        const RookSDK::OvArray<RookSDK::OvInOutInfo> infos(&entry, 1);
+        call.engineLog().engine("访客 王五 leaves");
+        call.client().send(
+            [&infos](RookSDK::IRookSDKCallbacks &client) { client.onConfInOutNotification(infos); });
+    }
+
+    void bobAsksToSpeak()
+    {
+        const auto &members = call.roster();
+        if (members.size() <= bobIndex)
+            return;
+        RookSDK::OvApplySpeakInfo info;
+        info.displayName = noticeBase64(members[bobIndex].displayName).c_str();
+        info.type = "requestSpeak";
+        info.callUri = members[bobIndex].callUri.c_str();
+        info.time = std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::system_clock::now().time_since_epoch())
+                                       .count())
+                        .c_str();
+        call.engineLog().engine("Bob Li asks to speak");
+        call.client().send(
+            [&info](RookSDK::IRookSDKCallbacks &client) { client.onApplySpeakingResult(0, info); });
+    }
+
+    void networkDrops()
+    {
+        call.engineLog().engine("network level 2");
+        call.client().send([](RookSDK::IRookSDKCallbacks &client) {
+            client.onNetworkIndicatorLevelChanged(WeakNetworkLevel);
+        });
+        step(networkDropLasts, &OwnRoom::networkRecovers);
+    }
+
+    void networkRecovers()
+    {
+        call.engineLog().engine("network level 4");
+        call.client().send([](RookSDK::IRookSDKCallbacks &client) {
+            client.onNetworkIndicatorLevelChanged(GoodNetworkLevel);
+        });
+    }
+
+    void switchInterpretationOn()
+    {
+        call.engineLog().engine("interpretation switched on: 中文, English");
+        sendInterpretation(InterpretationState, call.listeningChannel());
+    }
+
+    void assignEnglishChannel()
+    {
+        if (!call.isConnected())
+            return;
+        call.engineLog().engine("the administrator assigns the English channel");
+        call.listenTo(EnglishChannel);
+        sendInterpretation(AdministratorAssignment, EnglishChannel);
+    }
+
+    void sendInterpretation(int messageType, int languageId) const
+    {
+        const auto &members = call.roster();
+        if (!call.isConnected() || members.size() <= interpreterIndex)
+            return;
+        RookSDK::OvLanguageChannel channels[2];
+        channels[0].languageId = ChineseChannel;
+        channels[0].nameCn = "中文";
+        channels[0].nameEn = "Chinese";
+        channels[1].languageId = EnglishChannel;
+        channels[1].nameCn = "英语";
+        channels[1].nameEn = "English";
+        RookSDK::OvTranlationSource message;
+        message.messageType = messageType;
+        message.translatorAccount = members[interpreterIndex].callUri.c_str();
+        message.channels = RookSDK::OvArray<RookSDK::OvLanguageChannel>(channels, 2);
+        message.languageId = languageId;
+        message.originalEnable = true;
+        const RookSDK::OvLanguageChannel *named = languageId == ChineseChannel   ? &channels[0]
+                                                  : languageId == EnglishChannel ? &channels[1]
+                                                                                 : nullptr;
+        if (named) {
+            message.nameCn = named->nameCn;
+            message.nameEn = named->nameEn;
+        }
+        call.client().send([&message](RookSDK::IRookSDKCallbacks &client) {
+            client.onTranslatioWSMessageRecieved(message);
+        });
+    }
+};
+
+} // namespace
+} // namespace ownroom
+
+std::unique_ptr<Scenario> ownRoomScenario(MeetingSimulation &call)
+{
+    return std::make_unique<ownroom::OwnRoom>(call);
+}
+
+} // namespace StandIn

@@ -1,0 +1,128 @@
+// Alice's meeting with a waiting room: the user joins into it and Alice, the host, admits the user 3 s
+// later; counted from then she mutes everyone by force at 5 s, asks the user to turn the camera on at 10 s,
+// makes the user co-host at 15 s while a guest waits (admitted at 25 s) and removes the user at 30 s.
+#include "callbackgate.h"
+#include "enginelog.h"
+#include "meetingsimulation.h"
+#include "scenarios.h"
+
+#include <irooksdkcallbacks.h>
+
+namespace StandIn {
+
+namespace waitingroom {
+namespace {
+
+constexpr int admittedAfter = 3000;
+constexpr int forcedMuteAfter = 5000;
+constexpr int cameraAskedAfter = 10000;
+constexpr int coHostAfter = 15000;
+constexpr int guestAdmittedAfter = 25000;
+constexpr int removedAfter = 30000;
+
+class WaitingRoom final : public Scenario
+{
+public:
+    using Scenario::Scenario;
+
+    void joins() override
+    {
+        held = true;
+        guests = 0;
+        call.engineLog().engine("you wait in the waiting room of " + call.request().number);
+        step(admittedAfter, &WaitingRoom::admit);
+    }
+
+    // A meeting with a waiting room marks its connected states; the hold itself only while the user waits.
+    void markConnected(RookSDK::OvCallStateInfo &state) const override
+    {
+        state.confNumberMark = true;
+        state.remoteText = (call.request().number + "@CONFNO").c_str();
+        if (held) {
+            state.onHold = true;
+            state.waitingTip = "请稍等，主持人稍后邀请您入会";
+        }
+    }
+
+    bool holdsUser() const override { return held; }
+    int waitingGuests() const override { return guests; }
+
+private:
+    void step(int delayMs, void (WaitingRoom::*next)())
+    {
+        call.after(delayMs, [this, next] {
+            if (call.isConnected())
+                (this->*next)();
+        });
+    }
+
+    void admit()
+    {
+        held = false;
+        call.engineLog().engine("Alice Zhang admits you");
+        call.sendWholeMeeting(); // connected, no longer held
+        step(forcedMuteAfter, &WaitingRoom::forceMute);
+        step(cameraAskedAfter, &WaitingRoom::askForCamera);
+        step(coHostAfter, &WaitingRoom::makeCoHost);
+        step(guestAdmittedAfter, &WaitingRoom::admitGuest);
+        step(removedAfter, &WaitingRoom::remove);
+    }
+
+    void forceMute()
+    {
+        call.engineLog().engine("Alice Zhang mutes everyone by force");
+        call.forceMuteEveryone();
+    }
+
+    void askForCamera()
+    {
+        call.engineLog().engine("Alice Zhang asks you to turn your camera on");
+        RookSDK::OvMeetingControlMuteChangeParam order;
+        order.forced = false;
+        order.direct = false;
+        call.client().send([&order](RookSDK::IRookSDKCallbacks &target) {
+            target.onMeetingControlVideoMuteActionChange(order);
+        });
+    }
+
+    void makeCoHost()
+    {
+        call.engineLog().engine("Alice Zhang makes you co-host; 访客 王五 waits in the waiting room");
+        guests = 1;
+        call.client().send(
+            [](RookSDK::IRookSDKCallbacks &target) { target.onCoChairAuthorityChanged(true); });
+        call.sendConference(); // the waiting count
+    }
+
+    void admitGuest()
+    {
+        call.engineLog().engine("Alice Zhang admits 访客 王五");
+        guests = 0;
+        MeetingSimulation::Member guest;
+        guest.callUri = "700009@SOFT";
+        guest.displayName = "访客 王五";
+        guest.deviceType = "SOFT";
+        guest.audioMuted = true;
+        guest.videoMuted = true;
+        call.addMember(guest);
+    }
+
+    void remove()
+    {
+        call.engineLog().engine("Alice Zhang removes you from the meeting");
+        call.end("SIG:422");
+    }
+
+    bool held = false;
+    int guests = 0;
+};
+
+} // namespace
+} // namespace waitingroom
+
+std::unique_ptr<Scenario> waitingRoomScenario(MeetingSimulation &call)
+{
+    return std::make_unique<waitingroom::WaitingRoom>(call);
+}
+
+} // namespace StandIn
