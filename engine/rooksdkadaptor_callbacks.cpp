@@ -18,6 +18,8 @@ namespace {
 
 // Longer lists are taken as a broken record rather than copied.
 constexpr int kMaxCallbackListItems = 100000;
+// Remote videos a screen can show at once; each is a native window the meeting kit makes ahead.
+constexpr int kMaxShownVideos = 100;
 
 QString callbackName(const char *callback)
 {
@@ -119,8 +121,15 @@ void RookSdkAdaptor::onGetUnreadNotificationMsgsCountResult(int unreadNum, const
     emit sigGetUnreadNotificationMsgsCountResponse(unreadNum, fromUtf8(json));
 }
 
-void RookSdkAdaptor::onDeviceConfigResult(const RookSDK::OvDeviceConfigResult &result)
+void RookSdkAdaptor::onDeviceConfigResult(const RookSDK::OvDeviceConfigResult &engineResult)
 {
+    RookSDK::OvDeviceConfigResult result = engineResult;
+    if (result.maxVideoCount > kMaxShownVideos) {
+        log(QStringLiteral("onDeviceConfigResult: %1 videos at once taken as %2")
+                .arg(result.maxVideoCount)
+                .arg(kMaxShownVideos));
+        result.maxVideoCount = kMaxShownVideos;
+    }
     {
         QMutexLocker locker(&m_stateMutex);
         m_deviceConfig = result;

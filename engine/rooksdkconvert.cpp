@@ -22,6 +22,18 @@ bool isSecretQueryName(const QString &name)
            lower.contains(QLatin1String("auth")) || lower == QLatin1String("sk");
 }
 
+// "a=1&token=x" with the values of secret names masked.
+QString redactedItems(const QString &query)
+{
+    QStringList items = query.split(QLatin1Char('&'));
+    for (QString &item : items) {
+        const int equals = item.indexOf(QLatin1Char('='));
+        if (equals > 0 && isSecretQueryName(item.left(equals)))
+            item = item.left(equals + 1) + QStringLiteral("***");
+    }
+    return items.join(QLatin1Char('&'));
+}
+
 // "scheme://user:password@host/..." carries its credentials before the host.
 QString withoutUserInfo(const QString &url)
 {
@@ -197,19 +209,22 @@ QList<OvCallRecord> toCallRecords(const RookSDK::OvCallHistoryResult &result,
 QString redactedUrl(const QString &address)
 {
     const QString url = withoutUserInfo(address);
-    const int queryStart = url.indexOf(QLatin1Char('?'));
-    if (queryStart < 0)
-        return url;
-    int queryEnd = url.indexOf(QLatin1Char('#'), queryStart);
-    if (queryEnd < 0)
-        queryEnd = url.size();
-    QStringList items = url.mid(queryStart + 1, queryEnd - queryStart - 1).split(QLatin1Char('&'));
-    for (QString &item : items) {
-        const int equals = item.indexOf(QLatin1Char('='));
-        if (equals > 0 && isSecretQueryName(item.left(equals)))
-            item = item.left(equals + 1) + QStringLiteral("***");
-    }
-    return url.left(queryStart + 1) + items.join(QLatin1Char('&')) + url.mid(queryEnd);
+    const int fragmentStart = url.indexOf(QLatin1Char('#'));
+    QString head = fragmentStart < 0 ? url : url.left(fragmentStart);
+    const int queryStart = head.indexOf(QLatin1Char('?'));
+    if (queryStart >= 0)
+        head = head.left(queryStart + 1) + redactedItems(head.mid(queryStart + 1));
+    if (fragmentStart < 0)
+        return head;
+    // Page routes carry a query of their own in the fragment ("#/join?token="), sign-in answers bare
+    // items ("#access_token=").
+    QString fragment = url.mid(fragmentStart + 1);
+    const int routeQueryStart = fragment.indexOf(QLatin1Char('?'));
+    if (routeQueryStart >= 0)
+        fragment = fragment.left(routeQueryStart + 1) + redactedItems(fragment.mid(routeQueryStart + 1));
+    else if (fragment.contains(QLatin1Char('=')))
+        fragment = redactedItems(fragment);
+    return head + QLatin1Char('#') + fragment;
 }
 
 } // namespace RookSdkConvert

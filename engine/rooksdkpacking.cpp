@@ -1,5 +1,6 @@
 #include "rooksdkpacking.h"
 
+#include <algorithm>
 #include <cstring>
 #include <type_traits>
 
@@ -55,6 +56,13 @@ public:
         std::memcpy(&value, m_at, sizeof(T));
         m_at += sizeof(T);
     }
+    // Any byte but zero is true: a bool holding another bit pattern is undefined behaviour.
+    void get(bool &value)
+    {
+        std::uint8_t byte = 0;
+        get(byte);
+        value = byte != 0;
+    }
     void get(RookSDK::OvString &text)
     {
         std::int32_t size = 0;
@@ -64,11 +72,14 @@ public:
         text = RookSDK::OvString(m_at, std::size_t(size));
         m_at += size;
     }
-    int count()
+    // A count no longer than the items the rest of the buffer can hold, each at least itemBytes long: a
+    // damaged count would otherwise allocate billions of records.
+    int count(std::ptrdiff_t itemBytes)
     {
         std::int32_t value = 0;
         get(value);
-        return value > 0 ? value : 0;
+        const std::ptrdiff_t fitting = (m_end - m_at) / itemBytes;
+        return value > 0 ? int(std::min<std::ptrdiff_t>(value, fitting)) : 0;
     }
 
 private:
@@ -113,9 +124,24 @@ template <typename T> void putList(Writer &out, const RookSDK::OvArray<T> &list)
         put(out, item);
 }
 
+// The fewest bytes an item takes packed: four for each text's length, one for each flag.
+constexpr std::ptrdiff_t kPackedEntryBytes = 4 * 4 + 2;
+constexpr std::ptrdiff_t kPackedTextBytes = 4;
+constexpr std::ptrdiff_t kPackedStreamBytes = 8 * 4 + 3 + 20 * 4;
+
+std::ptrdiff_t packedBytes(const RookSDK::OvRosterEntry *)
+{
+    return kPackedEntryBytes;
+}
+
+std::ptrdiff_t packedBytes(const RookSDK::OvString *)
+{
+    return kPackedTextBytes;
+}
+
 template <typename T> void getList(Reader &in, RookSDK::OvArray<T> &list)
 {
-    list = RookSDK::OvArray<T>(in.count());
+    list = RookSDK::OvArray<T>(in.count(packedBytes(static_cast<const T *>(nullptr))));
     for (T &item : list)
         get(in, item);
 }
@@ -227,7 +253,7 @@ QByteArray pack(const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> &streams)
 std::vector<RookSDK::OvVideoStreamInfo> unpackStreams(const QByteArray &packed)
 {
     Reader in(packed);
-    std::vector<RookSDK::OvVideoStreamInfo> streams(std::size_t(in.count()));
+    std::vector<RookSDK::OvVideoStreamInfo> streams(std::size_t(in.count(kPackedStreamBytes)));
     for (RookSDK::OvVideoStreamInfo &stream : streams)
         get(in, stream);
     return streams;

@@ -17,12 +17,16 @@ MyLiveWebEnginePage::MyLiveWebEnginePage(OvWebView *parent)
     : OvWebEnginePage(parent)
 {}
 
-bool MyLiveWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType, bool)
+bool MyLiveWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
+    if (!mayNavigate(url, type, isMainFrame))
+        return false;
     const QString text = url.toString();
     if (containsAny(text, {"/live/liveVideo/pcclient/manage", "tamaro://call?", "tamaro://hostmeeting?",
                            "tamaro://calluserroom?"})) {
-        emit sigOpenMyLiveH5Window(QUrl::fromPercentEncoding(text.toUtf8()));
+        // Only the view's own page opens windows and joins meetings, not a frame or a redirect in it.
+        if (isOwnPageNavigation(type, isMainFrame))
+            emit sigOpenMyLiveH5Window(QUrl::fromPercentEncoding(text.toUtf8()));
         return false;
     }
     if (text.contains(QLatin1String("tamaro://log?tag=nop")))

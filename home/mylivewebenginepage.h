@@ -2,9 +2,9 @@
 
 #include <ovwebenginepage.h>
 
-// The page of the web-hosted home pages: live-management and call links become sigOpenMyLiveH5Window
-// instead of navigations, invitation-code downloads are reported and still loaded, and the page's logging
-// link is swallowed. GUI thread only.
+// The page of the web-hosted home pages: live-management and call links of the view's own page become
+// sigOpenMyLiveH5Window instead of navigations, invitation-code downloads are reported and still loaded, and
+// the page's logging link is swallowed. GUI thread only.
 class MyLiveWebEnginePage : public OvWebEnginePage
 {
     Q_OBJECT

@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build ccache lld pkg-config clang-format
+    clang llvm libclang-rt-dev
     qtbase5-dev libqt5svg5-dev qtdeclarative5-dev
     qt5-image-formats-plugins
     qttools5-dev qttools5-dev-tools

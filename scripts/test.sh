@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Sets up, checks the formatting of every tracked C++ file, builds and runs every test under a virtual
-# display; prints build and test times.
+# display, then runs every fuzz target a while (scripts/fuzz.sh); prints build, test and fuzzing times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -21,5 +21,8 @@ run_ctest -j"$(nproc)" -LE journey
 # Journeys spend their time waiting on the stand-in's meetings, not computing: they run side by side.
 run_ctest -j8 -L journey
 done_at=$(date +%s)
-echo "Build time: $((built - start)) s, test time: $((done_at - built)) s"
+# Every parser of outside input under the fuzzer and the sanitizers, for a bounded time each.
+scripts/fuzz.sh --all "${FUZZ_SECONDS:-20}" || status=$?
+fuzzed=$(date +%s)
+echo "Build time: $((built - start)) s, test time: $((done_at - built)) s, fuzzing time: $((fuzzed - done_at)) s"
 exit $status

@@ -41,12 +41,28 @@ QRegularExpression configuredRule(const QString &allowed)
     return QRegularExpression(classes.join(QLatin1Char('|')));
 }
 
+// A lone surrogate is no character: the expressions cannot match the text at all, and the name would be
+// taken whole.
+bool isWellFormed(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 DisplayNameVerdict checkDisplayName(const QString &name, const QString &allowed)
 {
     if (name.isEmpty())
         return DisplayNameVerdict::Accepted;
+    if (!isWellFormed(name))
+        return DisplayNameVerdict::UnsupportedCharacters;
     const bool padded = name.startsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char(' '));
     const QString worked = padded ? name.trimmed() : name;
     const QRegularExpression rule = configuredRule(allowed);

@@ -323,7 +323,19 @@ QByteArray escapeJsonString(const QString &text)
     QString escaped;
     escaped.reserve(text.size() + 2);
     escaped += QLatin1Char('"');
-    for (const QChar c : text) {
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        // A lone surrogate has no UTF-8 form and would be written as "?": its escape keeps it.
+        if (c.isSurrogate()) {
+            const bool paired = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+            if (paired) {
+                escaped += c;
+                escaped += text.at(++i);
+            } else {
+                escaped += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            }
+            continue;
+        }
         switch (c.unicode()) {
         case '\\':
             escaped += QLatin1String("\\\\");

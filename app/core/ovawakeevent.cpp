@@ -20,10 +20,26 @@ bool isEncodedField(const QString &name)
     return names.contains(name);
 }
 
-// Some hosts send these fields Base64-encoded and others in the clear, with nothing to tell which.
-// A value is taken as encoded only when it has the Base64 shape and decodes to proper text;
-// otherwise a plain value such as "Anna" would be turned into garbage.
-bool decodeBase64Text(const QString &value, QString *decoded)
+bool isNameField(const QString &name)
+{
+    return name == QLatin1String("displayName") || name == QLatin1String("userName") ||
+           name == QLatin1String("username") || name == QLatin1String("topic");
+}
+
+bool readsAsName(const QString &text)
+{
+    for (const QChar c : text) {
+        if (!c.isLetterOrNumber() && !c.isMark() && c != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+// Hosts send these fields Base64-encoded, and some send names in the clear, with nothing to tell which.
+// A value is taken as encoded when it has the Base64 shape and decodes to proper text. A name that looks
+// like a plain word as much as like Base64 (no "+", "/" or "=") is decoded only when its decoding reads
+// as a name itself: "Lily" would otherwise become ".)r".
+bool decodeBase64Text(const QString &value, bool isName, QString *decoded)
 {
     static const QRegularExpression pattern(
         QStringLiteral("^([A-Za-z0-9+/]{4})*([A-Za-z0-9+/]{4}|[A-Za-z0-9+/]{3}=|[A-Za-z0-9+/]{2}==)$"));
@@ -40,14 +56,18 @@ bool decodeBase64Text(const QString &value, QString *decoded)
             c != QLatin1Char('\r'))
             return false;
     }
+    const bool plainWord = !value.contains(QLatin1Char('+')) && !value.contains(QLatin1Char('/')) &&
+                           !value.contains(QLatin1Char('='));
+    if (isName && plainWord && !readsAsName(text))
+        return false;
     *decoded = text;
     return true;
 }
 
-QString maybeDecoded(const QString &value)
+QString maybeDecoded(const QString &value, bool isName = false)
 {
     QString decoded;
-    return decodeBase64Text(value, &decoded) ? decoded : value;
+    return decodeBase64Text(value, isName, &decoded) ? decoded : value;
 }
 
 bool isAcceptedScheme(const QString &scheme)
@@ -88,9 +108,10 @@ OvAwakeEvent::OvAwakeEvent(const QString &link, int awakeType)
         const QString name = QString::fromLatin1(property.name());
         if (!query.hasQueryItem(name))
             continue;
-        QString value = query.queryItemValue(name);
+        // Percent-encoding is the link's own: "%2Flogin" is "/login".
+        QString value = query.queryItemValue(name, QUrl::FullyDecoded);
         QString decoded;
-        if (isEncodedField(name) && decodeBase64Text(value, &decoded)) {
+        if (isEncodedField(name) && decodeBase64Text(value, isNameField(name), &decoded)) {
             value = decoded;
             if (name == QLatin1String("param"))
                 paramRecord = decoded;
@@ -110,16 +131,16 @@ void OvAwakeEvent::applyParamRecord(const QString &record)
     const auto text = [&](const char *key) { return object.value(QLatin1String(key)).toString(); };
     m_pwd = maybeDecoded(text("pwd"));
     m_uid = text("uid");
-    m_topic = maybeDecoded(text("topic"));
+    m_topic = maybeDecoded(text("topic"), true);
     m_number = text("number");
     m_httpPort = text("httpPort");
     m_httpsPort = text("httpsPort");
-    m_displayName = maybeDecoded(text("displayName"));
+    m_displayName = maybeDecoded(text("displayName"), true);
     m_accessServer = text("accessServer");
     m_loginPath = text("loginPath");
     m_loginToken = text("userToken");
     m_loginType = text("loginType");
-    m_userName = maybeDecoded(text("username"));
+    m_userName = maybeDecoded(text("username"), true);
     m_userPassword = maybeDecoded(text("userpwd"));
     m_externalId = text("externalId");
     m_externalUserId = text("externalUserId");

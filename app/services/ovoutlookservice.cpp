@@ -1,7 +1,6 @@
 #include "ovoutlookservice.h"
 
 #include <applanguage.h>
-#include <jsoncodec.h>
 #include <logging.h>
 #include <ovglsharecontext.h>
 #include <rooksdkadaptor.h>
@@ -21,23 +20,27 @@ const QString kCreateMeeting = QStringLiteral("OL_CREATEMEETING");
 const QString kCancelMeeting = QStringLiteral("OL_CANCEL_MEETING");
 const QString kGetShareInfo = QStringLiteral("OL_GET_SHAREINFO");
 
-// A member read as a text: numbers and booleans in their text form, objects and arrays as empty.
-QString memberText(const QVariantMap &message, const char *name)
+// The payload between single quotes of a script call, so that the page receives exactly the payload:
+// a control character or a line separator left raw would end the script's string, or the script.
+QString quotedForScript(const QString &text)
 {
-    const QVariant value = message.value(QLatin1String(name));
-    if (value.type() == QVariant::Map || value.type() == QVariant::List)
-        return QString();
-    return value.toString();
-}
-
-// The payload between single quotes of a script call, so that the page receives exactly the payload.
-QString quotedForScript(QString text)
-{
-    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    text.replace(QLatin1Char('\''), QLatin1String("\\'"));
-    text.replace(QLatin1Char('\r'), QLatin1String("\\r"));
-    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
-    return text;
+    QString quoted;
+    quoted.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\'))
+            quoted += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\''))
+            quoted += QLatin1String("\\'");
+        else if (c == QLatin1Char('\r'))
+            quoted += QLatin1String("\\r");
+        else if (c == QLatin1Char('\n'))
+            quoted += QLatin1String("\\n");
+        else if (c.unicode() < 0x20 || c.unicode() == 0x7f || c.unicode() == 0x2028 || c.unicode() == 0x2029)
+            quoted += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        else
+            quoted += c;
+    }
+    return quoted;
 }
 
 } // namespace
@@ -79,9 +82,20 @@ void OvOutLookService::buildSchedulePage()
     channel->registerObject(QStringLiteral("qtBridge"), this);
     page->setWebChannel(channel);
     view->setPage(page);
+    // A page that failed to load, or loaded without reporting, is asked again by the next request.
+    connect(page, &QWebEnginePage::loadFinished, this, [this] { pageLoading = false; });
+    loadPage();
+}
+
+void OvOutLookService::loadPage()
+{
     const QUrl address = scheduleAddress();
     logMessage("UI", 2, "OutLook => load schedule page %s",
                RookSdkConvert::redactedUrl(address.toString()).toUtf8().constData());
+    pageLoading = true;
+    // A request the old page was running is run again by the new one.
+    if (requests.headStage() == AddinRequestQueue::Stage::AwaitingResult)
+        requests.setHeadStage(AddinRequestQueue::Stage::AwaitingPage);
     view->load(address);
 }
 
@@ -98,93 +112,90 @@ QUrl OvOutLookService::scheduleAddress() const
 
 void OvOutLookService::loadSchedulePage()
 {
-    if (!requestHandled && pendingSubtype == kStartMeeting) {
-        emit startMeeting();
-        tcp->send(pendingRaw);
-        requestHandled = true;
-    }
     if (view)
-        view->load(scheduleAddress());
+        loadPage();
+    serveNext();
 }
 
 void OvOutLookService::onAddinMessage(const QString &text)
 {
-    if (text.isEmpty())
-        return;
-    const QVariantMap message = parseJson(text).toMap();
-    const QString type = memberText(message, "type");
-    if (type == peerType) {
-        pendingData = memberText(message, "data");
-        pendingSubtype = memberText(message, "subtype");
-        pendingMessageId = memberText(message, "messageId");
-        pendingRaw = text;
-        requestHandled = false;
+    if (requests.take(text) == AddinRequestQueue::Message::Request)
+        serveNext();
+}
+
+void OvOutLookService::serveNext()
+{
+    while (!requests.isEmpty()) {
+        if (requests.headStage() == AddinRequestQueue::Stage::AwaitingResult)
+            return;
         if (adaptor->loginState() != RookSDK::OvLoginState_LoggedIn) {
             emit needLogin();
             return;
         }
-        if (pendingSubtype == kStartMeeting) {
+        const AddinRequestQueue::Request &request = requests.head();
+        if (request.subtype == kStartMeeting) {
+            const QString raw = requests.takeHead().raw;
             emit startMeeting();
-            tcp->send(text);
-            requestHandled = true;
-            return;
+            tcp->send(raw);
+            continue;
         }
+        if (request.subtype != kCreateMeeting && request.subtype != kCancelMeeting &&
+            request.subtype != kGetShareInfo) {
+            logMessage("UI", 2, "OutLook => no answer to the request kind %s",
+                       qUtf8Printable(request.subtype));
+            requests.takeHead();
+            continue;
+        }
+        requests.setHeadStage(AddinRequestQueue::Stage::AwaitingPage);
         // The page answers with "H5LoadCompleted" once it has loaded.
         if (!view) {
             buildSchedulePage();
             return;
         }
+        if (pageLoading)
+            return;
         view->page()->runJavaScript(QStringLiteral("NAPIControl()"), [this](const QVariant &result) {
             if (result.toString() == QLatin1String("success"))
                 ScheduleMeetingResult(kLoadCompleted);
         });
-    } else if (type == QLatin1String("exit")) {
-        clearPending();
+        return;
     }
 }
 
 void OvOutLookService::ScheduleMeetingResult(QString str)
 {
     if (str == kLoadCompleted) {
-        if (pendingSubtype == kGetShareInfo) {
-            runScript(QStringLiteral("getShareInfo()"), "OutLook => getShareInfo %s");
-        } else if (pendingSubtype == kCreateMeeting) {
-            runScript(QStringLiteral("createMeeting('%1')").arg(quotedForScript(pendingData)),
-                      "OutLook => createMeeting %s");
-        } else if (pendingSubtype == kCancelMeeting) {
-            runScript(QStringLiteral("delMeeting('%1')").arg(quotedForScript(pendingData)),
-                      "OutLook => delMeeting %s");
-        } else {
-            return;
-        }
-        requestHandled = true;
+        pageLoading = false;
+        if (!requests.isEmpty() && requests.headStage() == AddinRequestQueue::Stage::AwaitingPage)
+            runHeadScript();
         return;
     }
-    // A result after "exit" or a reply has nobody waiting for it.
-    if (pendingSubtype.isEmpty() && pendingMessageId.isEmpty())
+    // A result after "exit", or that nothing asked for, has nobody waiting for it.
+    if (requests.isEmpty() || requests.headStage() != AddinRequestQueue::Stage::AwaitingResult)
         return;
-    const QVariantMap reply{{QStringLiteral("data"), str},
-                            {QStringLiteral("messageId"), pendingMessageId},
-                            {QStringLiteral("subtype"), pendingSubtype},
-                            {QStringLiteral("type"), peerType}};
-    tcp->send(serializeJsonString(reply));
-    clearPending();
+    tcp->send(requests.answerHead(str));
+    serveNext();
+}
+
+void OvOutLookService::runHeadScript()
+{
+    const AddinRequestQueue::Request &request = requests.head();
+    requests.setHeadStage(AddinRequestQueue::Stage::AwaitingResult);
+    if (request.subtype == kGetShareInfo)
+        runScript(QStringLiteral("getShareInfo()"), "OutLook => getShareInfo %s");
+    else if (request.subtype == kCreateMeeting)
+        runScript(QStringLiteral("createMeeting('%1')").arg(quotedForScript(request.data)),
+                  "OutLook => createMeeting %s");
+    else
+        runScript(QStringLiteral("delMeeting('%1')").arg(quotedForScript(request.data)),
+                  "OutLook => delMeeting %s");
 }
 
 void OvOutLookService::runScript(const QString &script, const char *logFormat)
 {
-    if (!view)
-        return;
     view->page()->runJavaScript(script, [logFormat](const QVariant &result) {
         logMessage("UI", 2, logFormat, qUtf8Printable(result.toString()));
     });
-}
-
-void OvOutLookService::clearPending()
-{
-    pendingData.clear();
-    pendingMessageId.clear();
-    pendingSubtype.clear();
 }
 
 void OvOutLookService::stateChanged(OvTcpHelper::EpType type, OvTcpHelper::State state, QString error)

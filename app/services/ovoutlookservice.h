@@ -1,5 +1,6 @@
 #pragma once
 
+#include "addinrequestqueue.h"
 #include "ovtcphelper.h"
 
 #include <QObject>
@@ -14,7 +15,8 @@ class RookSdkAdaptor;
 // The calendar add-in bridge: answers the add-in's requests on loopback port 10001, carrying scheduling
 // requests out through the server's scheduling page, which it drives in a hidden browser that talks back
 // through "qtBridge". The hidden page is built at the first request that needs it, not before, so no web
-// engine process runs for a bridge that is never used. One pending request at a time. GUI thread.
+// engine process runs for a bridge that is never used. Requests are served one at a time in the order they
+// came, each answered before the next one runs. GUI thread.
 class OvOutLookService : public QObject
 {
     Q_OBJECT
@@ -26,7 +28,7 @@ public:
     static OvOutLookService *instance();
     ~OvOutLookService() override;
 
-    // After sign-in: answers a start request that waited for it and refreshes a page already built.
+    // After sign-in: serves the requests that waited for it and refreshes a page already built.
     void loadSchedulePage();
 
 signals:
@@ -45,17 +47,17 @@ private:
     OvOutLookService(RookSdkAdaptor *adaptor, quint16 port);
 
     void buildSchedulePage();
+    void loadPage();
     QUrl scheduleAddress() const;
+    // Serves the oldest request unless it is being served already.
+    void serveNext();
+    void runHeadScript();
     void runScript(const QString &script, const char *logFormat);
-    void clearPending();
 
     RookSdkAdaptor *adaptor;
     OvTcpHelper *tcp;
     std::unique_ptr<QWebEngineView> view;
-    const QString peerType = QStringLiteral("TamaroOutlookPlugin");
-    QString pendingMessageId;
-    QString pendingSubtype;
-    QString pendingData;
-    QString pendingRaw;
-    bool requestHandled = false;
+    AddinRequestQueue requests{QStringLiteral("TamaroOutlookPlugin")};
+    // Between loading the page and its "H5LoadCompleted": asking the page then would ask the old one.
+    bool pageLoading = false;
 };

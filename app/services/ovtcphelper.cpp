@@ -83,6 +83,8 @@ void OvTcpHelper::readyRead()
     const QList<QByteArray> messages = splitter.append(bytes);
     if (splitter.droppedOversized())
         logMessage("UI", 2, "%s dropped an oversized message", "OvTcpHelper::readyRead");
+    if (splitter.droppedMalformed())
+        logMessage("UI", 2, "%s dropped a malformed message", "OvTcpHelper::readyRead");
     for (const QByteArray &message : messages)
         emit recvMsg(QString::fromUtf8(message));
 }

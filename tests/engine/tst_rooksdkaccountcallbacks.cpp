@@ -4,6 +4,8 @@
 #include "callbacktable.h"
 #include "testenvironment.h"
 
+#include <limits>
+
 using namespace RookSDK;
 
 class TestRookSdkAccountCallbacks : public QObject, private CallbackFixture
@@ -245,6 +247,20 @@ void TestRookSdkAccountCallbacks::callbackReachesTheGuiThreadConverted_data()
             QCOMPARE(arg<OvDeviceConfigResult>(s, 0, 0).maxVideoCount, 9);
             QCOMPARE(arg<OvDeviceConfigResult>(s, 0, 0).callRecovery, true);
         });
+    // Each video the engine may show is a native window made ahead: a count no screen shows is capped.
+    for (const int count : {100000, std::numeric_limits<int>::max()}) {
+        addRow(
+            QStringLiteral("onDeviceConfigResult with %1 videos").arg(count).toUtf8().constData(),
+            [count](IRookSDKCallbacks &c) {
+                OvDeviceConfigResult result;
+                result.maxVideoCount = count;
+                c.onDeviceConfigResult(result);
+            },
+            {"sigDeviceConfig"},
+            [](const Deliveries &s, const Deliveries &) {
+                QCOMPARE(arg<OvDeviceConfigResult>(s, 0, 0).maxVideoCount, 100);
+            });
+    }
     addRow(
         "onGetThirdPlatformsResult",
         [](IRookSDKCallbacks &c) {

@@ -199,6 +199,12 @@ void TestRookSdkConvert::secretQueryValuesAreMaskedInLogUrls_data()
                                                        << QStringLiteral("https://***@h:8443/p?id=5");
     QTest::newRow("at sign after the host")
         << QStringLiteral("https://h/p/a@b?to=c@d") << QStringLiteral("https://h/p/a@b?to=c@d");
+    QTest::newRow("route query in the fragment") << QStringLiteral("https://h/p?id=1#/x?token=abc&n=2")
+                                                 << QStringLiteral("https://h/p?id=1#/x?token=***&n=2");
+    QTest::newRow("route query, no query before")
+        << QStringLiteral("https://h/#/x?token=abc") << QStringLiteral("https://h/#/x?token=***");
+    QTest::newRow("items in the fragment") << QStringLiteral("https://h/cb#access_token=abc&state=s")
+                                           << QStringLiteral("https://h/cb#access_token=***&state=s");
 }
 
 void TestRookSdkConvert::secretQueryValuesAreMaskedInLogUrls()

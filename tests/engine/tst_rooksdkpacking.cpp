@@ -105,6 +105,9 @@ private slots:
     void streamsKeepEveryField();
     void rosterKeepsEveryField();
     void emptyListsStayEmpty();
+    void damagedBufferUnpacksToWhatItHolds_data();
+    void damagedBufferUnpacksToWhatItHolds();
+    void flagByteOtherThanOneIsTrue();
 };
 
 void TestRookSdkPacking::streamsKeepEveryField()
@@ -164,6 +167,38 @@ void TestRookSdkPacking::emptyListsStayEmpty()
     QVERIFY(roster.entries.empty());
     QVERIFY(roster.changedEntries.empty());
     QVERIFY(roster.texts.empty());
+}
+
+void TestRookSdkPacking::damagedBufferUnpacksToWhatItHolds_data()
+{
+    QTest::addColumn<QByteArray>("packed");
+    QTest::addColumn<int>("streams");
+    QTest::addColumn<int>("entries");
+    // A count of 2^31 - 1 before a few bytes: no list of two billion records.
+    QTest::newRow("huge count") << QByteArray("\xff\xff\xff\x7f\0\0\0\0", 8) << 0 << 0;
+    QTest::newRow("huge count, one record's bytes")
+        << (QByteArray("\xff\xff\xff\x7f", 4) + QByteArray(115, '\0')) << 1 << 6;
+    QTest::newRow("negative count") << QByteArray("\0\0\0\x80", 4) << 0 << 0;
+}
+
+void TestRookSdkPacking::damagedBufferUnpacksToWhatItHolds()
+{
+    QFETCH(QByteArray, packed);
+    QFETCH(int, streams);
+    QFETCH(int, entries);
+    QCOMPARE(int(RookSdkPacking::unpackStreams(packed).size()), streams);
+    QCOMPARE(RookSdkPacking::unpackRoster(packed).entries.size(), entries);
+}
+
+void TestRookSdkPacking::flagByteOtherThanOneIsTrue()
+{
+    // One roster entry: four empty texts, then the two flags as the bytes 2 and 0.
+    const QByteArray packed = QByteArray("\x01\0\0\0", 4) + QByteArray(16, '\0') + QByteArray("\x02\0", 2);
+    const OvRosterInfo roster = RookSdkPacking::unpackRoster(packed);
+    QCOMPARE(roster.entries.size(), 1);
+    QVERIFY(roster.entries[0].audioMuted);
+    QVERIFY(!roster.entries[0].videoMuted);
+    QCOMPARE(RookSdkPacking::pack(roster).mid(20, 2), QByteArray("\x01\0", 2));
 }
 
 TAMARO_TEST_APPLESS_MAIN(TestRookSdkPacking)

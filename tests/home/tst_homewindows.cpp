@@ -1,16 +1,21 @@
 // Under a real display: the link-filtering web page on a real web-engine page, and the dialogs whose window
 // flags the window system must still honour with input.
 
+#include "fakerooksdk.h"
 #include "homefixture.h"
 
 #include <acestatisticsdialog.h>
 #include <mylivewebenginepage.h>
 #include <ovrejoinconfdialog.h>
 #include <ovthemeconfig.h>
+#include <ovwebview.h>
+#include <rooksdkadaptor.h>
 
 #include <QCheckBox>
+#include <QFile>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -25,13 +30,31 @@ private slots:
     void initTestCase();
     void linkFilter_data();
     void linkFilter();
+    void linksOfAPageElsewhereDoNotAct();
     void rejoinPromptTakesAClick();
     void debugWindowTakesAClick();
+
+private:
+    // The page of the server's configuration, in the folder of its local pages.
+    QTemporaryDir m_pages;
+    QUrl m_ownPage;
+    FakeRookSdk m_engine;
 };
 
 void TestHomeWindows::initTestCase()
 {
     QVERIFY(OvThemeConfig::instance()->color(QStringLiteral("B1")).isValid());
+    QFile page(m_pages.filePath(QStringLiteral("own.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<html><body>own</body></html>");
+    page.close();
+    m_ownPage = QUrl::fromLocalFile(page.fileName());
+    RookSdkAdaptor::getInstance()->initWithEngine(&m_engine, OvMeetingKitConfigs());
+    RookSDK::OvServerConfig config;
+    const QByteArray address = m_ownPage.toEncoded();
+    config.myMeetingsUrl = RookSDK::OvString(address.constData(), std::size_t(address.size()));
+    m_engine.play({[&config](RookSDK::IRookSDKCallbacks &c) { c.onServerConfigChanged(config); }});
+    QTRY_VERIFY(!RookSdkAdaptor::getInstance()->serverConfig().myMeetingsUrl.empty());
 }
 
 void TestHomeWindows::linkFilter_data()
@@ -74,7 +97,14 @@ void TestHomeWindows::linkFilter()
     QFETCH(bool, accepted);
     QFETCH(QString, liveWindow);
     QFETCH(QString, invitation);
-    MyLiveWebEnginePage page;
+    // The links of the view's own page, on the configuration's origin.
+    OvWebView view(nullptr);
+    auto *ownPage = new MyLiveWebEnginePage(&view);
+    view.setPage(ownPage);
+    QSignalSpy loaded(ownPage, &QWebEnginePage::loadFinished);
+    view.load(m_ownPage);
+    QVERIFY(loaded.wait(20000));
+    MyLiveWebEnginePage &page = *ownPage;
     QSignalSpy live(&page, &MyLiveWebEnginePage::sigOpenMyLiveH5Window);
     QSignalSpy codes(&page, &MyLiveWebEnginePage::sigDownloadInvitationCodes);
     QCOMPARE(page.acceptNavigationRequest(QUrl(url), QWebEnginePage::NavigationTypeLinkClicked, true),
@@ -85,6 +115,29 @@ void TestHomeWindows::linkFilter()
     QCOMPARE(codes.count(), invitation.isEmpty() ? 0 : 1);
     if (!invitation.isEmpty())
         QCOMPARE(codes.at(0).at(0).toString(), invitation);
+}
+
+void TestHomeWindows::linksOfAPageElsewhereDoNotAct()
+{
+    OvWebView view(nullptr);
+    auto *page = new MyLiveWebEnginePage(&view);
+    view.setPage(page);
+    QSignalSpy live(page, &MyLiveWebEnginePage::sigOpenMyLiveH5Window);
+    const QUrl call(QStringLiteral("tamaro://call?number=100200300"));
+    // Nothing loaded, an inner frame of the own page, a redirect: none joins a meeting.
+    QVERIFY(!page->acceptNavigationRequest(call, QWebEnginePage::NavigationTypeLinkClicked, true));
+    QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
+    view.load(m_ownPage);
+    QVERIFY(loaded.wait(20000));
+    QVERIFY(!page->acceptNavigationRequest(call, QWebEnginePage::NavigationTypeLinkClicked, false));
+    QVERIFY(!page->acceptNavigationRequest(
+        QUrl(QStringLiteral("https://h.example/live/liveVideo/pcclient/manage")),
+        QWebEnginePage::NavigationTypeLinkClicked, false));
+    QCOMPARE(live.count(), 0);
+    QVERIFY(page->acceptNavigationRequest(QUrl(QStringLiteral("https://evil.example/r")),
+                                          QWebEnginePage::NavigationTypeLinkClicked, true));
+    QVERIFY(!page->acceptNavigationRequest(call, QWebEnginePage::NavigationTypeRedirect, true));
+    QCOMPARE(live.count(), 0);
 }
 
 void TestHomeWindows::rejoinPromptTakesAClick()

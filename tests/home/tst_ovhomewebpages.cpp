@@ -1,6 +1,7 @@
 // Under a real display: the web pages on local pages from a temporary folder, their links, visibility and
 // scripts, and the pop-up's placement and saving of downloaded invitation codes.
 
+#include "fakerooksdk.h"
 #include "webpagefixture.h"
 
 #include <edition.h>
@@ -12,6 +13,7 @@
 #include <noticecenterweb.h>
 #include <ovhomepages.h>
 #include <ovwebview.h>
+#include <rooksdkadaptor.h>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -99,6 +101,7 @@ private:
     QString pageAddress(const QString &name) const;
 
     QTemporaryDir m_pages;
+    FakeRookSdk m_engine;
 };
 
 void TestOvHomeWebPages::initTestCase()
@@ -113,6 +116,13 @@ void TestOvHomeWebPages::initTestCase()
     QVERIFY(writeFile(m_pages.filePath(QStringLiteral("my.html")), page));
     QDir(m_pages.path()).mkpath(QStringLiteral("myFolder"));
     QVERIFY(writeFile(m_pages.filePath(QStringLiteral("myFolder/index.html")), page));
+    // The server's configuration names the pages' folder: its pages may act and use the bridge.
+    RookSdkAdaptor::getInstance()->initWithEngine(&m_engine, OvMeetingKitConfigs());
+    RookSDK::OvServerConfig config;
+    const QByteArray index = QUrl::fromLocalFile(m_pages.filePath(QStringLiteral("index.html"))).toEncoded();
+    config.myMeetingsUrl = RookSDK::OvString(index.constData(), std::size_t(index.size()));
+    m_engine.play({[&config](RookSDK::IRookSDKCallbacks &c) { c.onServerConfigChanged(config); }});
+    QTRY_VERIFY(!RookSdkAdaptor::getInstance()->serverConfig().myMeetingsUrl.empty());
 }
 
 QString TestOvHomeWebPages::pageAddress(const QString &name) const
@@ -440,6 +450,10 @@ void TestOvHomeWebPages::playerBoundsCloseAndBrowserLinks()
                               QString::fromLatin1(QByteArrayLiteral("file:///etc/passwd").toBase64())),
                          QStringLiteral("openbrowser"));
     player->onCallScheme(QUrl(QStringLiteral("tamaro://openbrowser?url=%%%")), QStringLiteral("openbrowser"));
+    // Only the item named "url" is the address.
+    player->onCallScheme(QUrl(QStringLiteral("tamaro://openbrowser?aurl=") +
+                              QString::fromLatin1(QByteArrayLiteral("https://evil.invalid/").toBase64())),
+                         QStringLiteral("openbrowser"));
     QCOMPARE(browser.opened, QList<QUrl>{QUrl(QString::fromLatin1(target))});
     int closed = 0;
     connect(player, &livePlayerWideget::closeWindow, this, [&closed] { ++closed; });

@@ -252,10 +252,16 @@ QString CompereWindow::exportFileName(const QString &reportedName, const QString
         name.remove(0, 1);
     if (name.endsWith(QLatin1Char('"')))
         name.chop(1);
-    if (name.isEmpty())
-        name = address.split(QLatin1Char('/')).last();
-    // A proposed "../x" or absolute name must not leave the chosen folder.
-    return QFileInfo(name.replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    // A proposed "../x" or absolute name must not leave the chosen folder; "..", "." or nothing names a
+    // folder, not the file.
+    const auto plainName = [](QString proposed) {
+        const QString file = QFileInfo(proposed.replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+        return file == QLatin1String(".") || file == QLatin1String("..") ? QString() : file;
+    };
+    QString file = plainName(name);
+    if (file.isEmpty())
+        file = plainName(address.split(QLatin1Char('/')).last());
+    return file.isEmpty() ? QStringLiteral("export") : file;
 }
 
 void CompereWindow::setSaveFileChooser(SaveFileChooser chooser)

@@ -46,14 +46,15 @@ QVariantMap SSOLoginWebPage::thirdAuthParameters(const QUrl &url, bool *isRedire
 
 bool SSOLoginWebPage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
-    Q_UNUSED(type)
-    Q_UNUSED(isMainFrame)
     bool redirect = false;
     const QVariantMap parameters = thirdAuthParameters(url, &redirect);
     // The redirect still goes on to the link-scheme handler, through which the sign-in windows learn the
     // result: URLs fold the host's case, so no spelling of the word can be kept from them.
-    if (redirect)
-        emit sigSSOLoginSuccess(parameters);
+    if (!redirect)
+        return mayNavigate(url, type, isMainFrame);
+    // The sign-in answer is a redirect from the sign-in provider's site by design.
+    MySchemeHandler::approveLink(url, true);
+    emit sigSSOLoginSuccess(parameters);
     return true;
 }
 

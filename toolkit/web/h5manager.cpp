@@ -17,6 +17,8 @@
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 
+#include <algorithm>
+
 namespace {
 // The address without its query, which may carry session items.
 QByteArray loggableLink(const QUrl &url)
@@ -28,6 +30,27 @@ bool isWebAddress(const QUrl &url)
 {
     return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
+
+struct ApprovedLink
+{
+    QUrl url;
+    bool fromMainFrame;
+};
+
+// Links approved and not yet requested, oldest first; a few at most, as each is requested at once.
+QList<ApprovedLink> &approvedLinks()
+{
+    static QList<ApprovedLink> links;
+    return links;
+}
+constexpr int kMaxApprovedLinks = 16;
+
+// What a link of an inner frame may do: tell the page's layout.
+bool reportsLayout(const SchemeLinkSignal &signal)
+{
+    return signal.kind == SchemeLinkSignal::AnnouncementWebHeight ||
+           signal.kind == SchemeLinkSignal::OpenNotificationCenter;
+}
 } // namespace
 
 MySchemeHandler::MySchemeHandler(std::function<QStringList()> trustedHosts, QObject *parent)
@@ -35,14 +58,37 @@ MySchemeHandler::MySchemeHandler(std::function<QStringList()> trustedHosts, QObj
     , trustedHosts(std::move(trustedHosts))
 {}
 
+void MySchemeHandler::approveLink(const QUrl &url, bool fromMainFrame)
+{
+    mustBeOnGuiThread("MySchemeHandler::approveLink");
+    QList<ApprovedLink> &links = approvedLinks();
+    links.append({url, fromMainFrame});
+    while (links.size() > kMaxApprovedLinks)
+        links.removeFirst();
+}
+
 void MySchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
     const QUrl url = job->requestUrl();
     const QUrl initiator = job->initiator();
-    // A request the client made itself has no initiator; pages act only from the client's own origins.
-    if (initiator.isEmpty() || isTrustedLinkInitiator(initiator, trustedHosts()))
+    mustBeOnGuiThread("MySchemeHandler::requestStarted");
+    // A request the client made itself has no initiator; pages act only from the client's own origins,
+    // through a navigation their view approved.
+    QList<ApprovedLink> &links = approvedLinks();
+    const auto approval = std::find_if(links.begin(), links.end(),
+                                       [&url](const ApprovedLink &link) { return link.url == url; });
+    const bool approved = approval != links.end();
+    const bool fromMainFrame = approved && approval->fromMainFrame;
+    if (approved)
+        links.erase(approval);
+    if (initiator.isEmpty() || (fromMainFrame && isTrustedLinkInitiator(initiator, trustedHosts()))) {
         dispatch(url);
-    else
+    } else if (approved && isTrustedLinkInitiator(initiator, trustedHosts())) {
+        for (const SchemeLinkSignal &signal : parseSchemeLink(url)) {
+            if (reportsLayout(signal))
+                emitSignal(signal);
+        }
+    } else
         logMessage("UI", 1, "%s: dropped %s from %s", "MySchemeHandler::requestStarted",
                    loggableLink(url).constData(), initiator.toString().toUtf8().constData());
     job->fail(QWebEngineUrlRequestJob::RequestAborted);

@@ -21,6 +21,12 @@ public:
     // trustedHosts: the hosts whose pages may act; asked again for every link.
     MySchemeHandler(std::function<QStringList()> trustedHosts, QObject *parent);
 
+    // A link reaches the handler only as a navigation that a view's page let through as its own (see
+    // OvWebEnginePage), or as the client's own request: a page's image or script address or a server's
+    // redirect cannot act, whatever the initiator's origin. A link of an inner frame only reports the
+    // page's layout (its height, the notification centre); joining a meeting or opening a window takes the
+    // main frame. An approval is used up by the link's one request.
+    static void approveLink(const QUrl &url, bool fromMainFrame);
     void requestStarted(QWebEngineUrlRequestJob *job) override;
     // Raises the signals the link asks for, in order.
     void dispatch(const QUrl &url);

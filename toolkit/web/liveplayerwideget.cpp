@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineSettings>
@@ -149,10 +150,9 @@ void livePlayerWideget::onCallScheme(const QUrl &url, const QString &)
     const QString text = url.toString();
     if (!text.contains(QLatin1String("openbrowser?")))
         return;
-    const int at = text.indexOf(QLatin1String("url="));
-    if (at < 0)
-        return;
-    const QByteArray encoded = text.mid(at + 4).toLatin1();
+    // The item named "url" exactly: "aurl=" or "url=" inside another item's value is no address.
+    const QByteArray encoded =
+        QUrlQuery(url).queryItemValue(QStringLiteral("url"), QUrl::FullyDecoded).toLatin1();
     const QUrl target(
         QString::fromUtf8(QByteArray::fromBase64(encoded, QByteArray::AbortOnBase64DecodingErrors)));
     if (target.scheme() != QLatin1String("http") && target.scheme() != QLatin1String("https")) {

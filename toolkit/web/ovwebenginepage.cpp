@@ -1,5 +1,6 @@
 #include "ovwebenginepage.h"
 
+#include "h5manager.h"
 #include "ovweblog.h"
 #include "ovwebview.h"
 
@@ -9,15 +10,77 @@
 
 OvWebEnginePage::OvWebEnginePage(OvWebView *parent)
     : QWebEnginePage(parent)
-{}
+{
+    // Once a navigation has arrived, a redirect can no longer end it.
+    connect(this, &QWebEnginePage::urlChanged, this, [this] { navigationTarget = QUrl(); });
+}
 
 OvWebView *OvWebEnginePage::webView() const
 {
     return static_cast<OvWebView *>(parent());
 }
 
+namespace {
+
+// Pages are web, local, resource or generated ones; every other scheme is a link that acts.
+bool isPageAddress(const QUrl &url)
+{
+    static const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
+                                     QStringLiteral("qrc"),  QStringLiteral("about"), QStringLiteral("data"),
+                                     QStringLiteral("blob")};
+    return url.scheme().isEmpty() || schemes.contains(url.scheme());
+}
+
+} // namespace
+
+bool OvWebEnginePage::isOwnPageNavigation(NavigationType type, bool isMainFrame) const
+{
+    if (!isMainFrame)
+        return false;
+    // The client's own loads are typed ones; no page script can make one.
+    if (type == NavigationTypeTyped)
+        return true;
+    if (!webView() || !webView()->isOnConfiguredPage())
+        return false;
+    // A redirect that ends a navigation to elsewhere is that site's answer, not the page's; a page's own
+    // script setting its address while it loads counts as a redirect too.
+    return type != NavigationTypeRedirect || navigationTarget.isEmpty() ||
+           webView()->isConfiguredAddress(navigationTarget);
+}
+
+bool OvWebEnginePage::mayNavigate(const QUrl &url, NavigationType type, bool isMainFrame)
+{
+    if (isPageAddress(url)) {
+        if (isMainFrame && webView()) {
+            webView()->followBridgeTrust(url);
+            // A page given as text (data:) is the client's; a page cannot send the main frame there.
+            const bool located =
+                url.scheme() != QLatin1String("data") && url.scheme() != QLatin1String("about");
+            navigationTarget = located ? url : QUrl();
+        }
+        return true;
+    }
+    const bool fromOwnPage =
+        isMainFrame ? isOwnPageNavigation(type, true) : webView() && webView()->isOnConfiguredPage();
+    if (!fromOwnPage) {
+        logMessage("UI", 1, "%s refused a link of %s from %s (frame %s, kind %d)",
+                   "OvWebEnginePage::acceptNavigationRequest", qUtf8Printable(url.scheme()),
+                   loggableUrl(this->url()).constData(), isMainFrame ? "main" : "inner", int(type));
+        return false;
+    }
+    MySchemeHandler::approveLink(url, isMainFrame);
+    return true;
+}
+
 bool OvWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
 {
+    if (!mayNavigate(url, type, isMainFrame)) {
+        acceptedRequest = false;
+        return false;
+    }
+    // An inner frame's link goes only to the link handler, which lets it report the page's layout.
+    if (!isMainFrame && !isPageAddress(url))
+        return true;
     const int answer = webView()->handleUrl(url);
     if (answer < 0)
         return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);

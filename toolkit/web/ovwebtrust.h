@@ -11,3 +11,10 @@ bool isTrustedPageUrl(const QUrl &page, const QStringList &trustedHosts, const Q
 
 // The hosts of the signed-in server's configuration, read from the engine adaptor's cache.
 QStringList serverConfigurationHosts();
+// The folders of the configuration's pages that are local files (the stand-in engine's own pages).
+QStringList serverConfigurationFolders();
+
+// Whether a page is on an origin the client configured, and so may use the page bridge and act through
+// in-page links: a web page of the configuration's hosts, a resource page of the client's own, or a local
+// file inside the folder of one of the configuration's local pages or inside moduleFolder.
+bool isConfiguredPage(const QUrl &page, const QString &moduleFolder = QString());

@@ -29,6 +29,15 @@ namespace {
 const QString kBridgeName = QStringLiteral("qtBridge");
 constexpr int kModuleTypeMeetingControl = 4;
 
+// A pop-up extent as the page gave it, but no larger than the screen's; text that is no number stays.
+QString boundedExtent(const QString &extent, int available)
+{
+    bool numeric = false;
+    const int value = extent.toInt(&numeric);
+    return numeric && (value > available || value < 0) ? QString::number(qBound(0, value, available))
+                                                       : extent;
+}
+
 void logBridgeCall(const char *slot)
 {
     logMessage("UI", 2, "line: %d, func: %s", __LINE__, slot);
@@ -53,6 +62,8 @@ OvWebView::OvWebView(QWidget *parent, OvWebViewDynUpsModule *module)
     buildContextMenu();
 
     connect(this, &QWebEngineView::loadFinished, this, &OvWebView::ovLoadFinished);
+    // Pages of other kinds than the view's own see their navigations here only once they happened.
+    connect(this, &QWebEngineView::urlChanged, this, &OvWebView::followBridgeTrust);
     connect(this, &QWebEngineView::renderProcessTerminated, this,
             [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
                 logMessage(
@@ -228,6 +239,38 @@ OvWebViewRedirectInfo OvWebView::redirectInfo()
 
 // --- The page bridge ---
 
+bool OvWebView::mayOpenPopUpOn(const QString &url, const char *slot) const
+{
+    const QUrl address = page()->url().resolved(QUrl(url));
+    if (isConfiguredAddress(address))
+        return true;
+    logMessage("UI", 1, "[OvWebViewLog] %s refused a pop-up on %s", slot, loggableUrl(address).constData());
+    return false;
+}
+
+bool OvWebView::isConfiguredAddress(const QUrl &url) const
+{
+    return isConfiguredPage(url, presenter ? presenter->moduleFolder() : QString());
+}
+
+bool OvWebView::isOnConfiguredPage() const
+{
+    return isConfiguredAddress(page()->url());
+}
+
+void OvWebView::followBridgeTrust(const QUrl &url)
+{
+    // A view that has not gone anywhere yet keeps the bridge its owner set up.
+    if (url.isEmpty() || url.scheme() == QLatin1String("about"))
+        return;
+    QWebChannel *wanted = isConfiguredAddress(url) ? channel : nullptr;
+    if (page()->webChannel() == wanted)
+        return;
+    logMessage("UI", 2, "[OvWebViewLog] %s bridge %s for url = %s", "OvWebView::followBridgeTrust",
+               wanted ? "attached" : "taken away", loggableUrl(url).constData());
+    page()->setWebChannel(wanted);
+}
+
 bool OvWebView::pageMayReadCredentials()
 {
     const QUrl pageUrl = page()->url();
@@ -304,6 +347,8 @@ void OvWebView::redirect(QString title, QString width, QString height, QString u
     logMessage("UI", 2, "[OvWebViewLog] %s title:%s width:%s  height:%s url:%s", "OvWebView::redirect",
                qUtf8Printable(title), qUtf8Printable(width), qUtf8Printable(height),
                loggableUrl(url).constData());
+    if (!mayOpenPopUpOn(url, "OvWebView::redirect"))
+        return;
     emit sigRedirect(title, width, height, url);
 }
 
@@ -313,6 +358,17 @@ void OvWebView::closeRedirect(QString type, QString title, QString width, QStrin
     logMessage("UI", 2, "[OvWebViewLog] %s type:%s title:%s width:%s height:%s url:%s closeMsg:%s",
                "OvWebView::closeRedirect", qUtf8Printable(type), qUtf8Printable(title), qUtf8Printable(width),
                qUtf8Printable(height), loggableUrl(url).constData(), qUtf8Printable(closeMsg));
+    if (type == QLatin1String("redirect")) {
+        if (!mayOpenPopUpOn(url, "OvWebView::closeRedirect"))
+            return;
+        // The page asks for the next pop-up's size; it gets at most the screen.
+        const QScreen *shown = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (shown) {
+            const QSize available = shown->availableGeometry().size();
+            width = boundedExtent(width, available.width());
+            height = boundedExtent(height, available.height());
+        }
+    }
     emit sigCloseRedirect(type, title, width, height, url, closeMsg);
 }
 

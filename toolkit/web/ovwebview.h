@@ -15,10 +15,11 @@ class QWebEngineHttpRequest;
 class WebLoadFailView;
 
 // The client's embedded browser view. It publishes itself to its page as "qtBridge" (the public slots
-// below are what page scripts call), turns links of registered words into callScheme instead of a
-// navigation, covers itself with a loading and a load-failed overlay, and serves pages of a downloaded
-// module from their local files when its window passed a module. The gateway and cache slots answer only
-// pages of the server's hosts or of the view's module folder. GUI thread.
+// below are what page scripts call) while the page is on an origin the client configured, turns links of
+// registered words into callScheme instead of a navigation, covers itself with a loading and a load-failed
+// overlay, and serves pages of a downloaded module from their local files when its window passed a module.
+// The gateway and cache slots answer only pages of the server's hosts or of the view's module folder. GUI
+// thread.
 class OvWebView : public QWebEngineView, public OvWebViewDynUpsHander
 {
     Q_OBJECT
@@ -40,6 +41,13 @@ public:
     void registerWebChannelObject(const QString &name, QObject *object);
     // The view owns the handler from now on.
     void setViewDataHandler(OvWebViewDataHandler *handler);
+
+    // Whether the address, or the main frame's, is on an origin the client configured (isConfiguredPage).
+    bool isConfiguredAddress(const QUrl &url) const;
+    bool isOnConfiguredPage() const;
+    // The page bridge is attached only while the main frame is on an origin the client configured: called
+    // before the main frame goes to url, and again when it has.
+    void followBridgeTrust(const QUrl &url);
 
     void setRegisterTamaro(bool enabled) { registerTamaro = enabled; }
     void ignoreFailDisplay(bool ignore) { failDisplayIgnored = ignore; }
@@ -105,6 +113,8 @@ private:
     void openDevTool();
     void closeDevTool();
     bool pageMayReadCredentials();
+    // Whether a page's pop-up may show the address: only pages of origins the client configured.
+    bool mayOpenPopUpOn(const QString &url, const char *slot) const;
 
     QStringList schemes;
     QMenu *contextMenu = nullptr;

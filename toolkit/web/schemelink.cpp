@@ -32,12 +32,24 @@ QString base64Address(const QUrlQuery &query)
     return QString::fromUtf8(*decoded);
 }
 
+// The country code before a call number: digits only. Pages fill an unknown one with "null" or
+// "undefined", which would be dialled.
+QString countryCode(const QUrlQuery &query)
+{
+    const QString code = queryValue(query, "cCode");
+    for (const QChar c : code) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return QString();
+    }
+    return code;
+}
+
 // Call number and scheduled-meeting id of a "tamaro" call link.
 QString tamaroCallNumber(const QUrlQuery &query)
 {
     const QString number = queryValue(query, "number");
     if (!number.isEmpty())
-        return queryValue(query, "cCode") + number;
+        return countryCode(query) + number;
     const QString uid = queryValue(query, "uid");
     return uid.isEmpty() ? QString() : QStringLiteral("uid=") + uid;
 }

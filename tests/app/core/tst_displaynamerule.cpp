@@ -33,6 +33,10 @@ void TestDisplayNameRule::verdicts_data()
     QTest::newRow("tab") << QStringLiteral("a\tb") << QString() << bad;
     QTest::newRow("inverted question mark") << QStringLiteral("a\u00bfb") << QString() << bad;
     QTest::newRow("padded name judged trimmed") << QStringLiteral(" ab ") << QString() << ok;
+    QTest::newRow("lone high surrogate")
+        << QString(QStringLiteral("ab\U0001F600").left(3) + "\x01") << QString() << bad;
+    QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) + QStringLiteral("\t") << QString() << bad;
+    QTest::newRow("lone surrogate, with a list") << QString(QChar(0xD800)) << QStringLiteral("a-z") << bad;
 
     QTest::newRow("list: cjk and lower") << QStringLiteral("张三abc") << cjkAndLower << ok;
     QTest::newRow("list: digit refused") << QStringLiteral("张三1") << cjkAndLower << bad;

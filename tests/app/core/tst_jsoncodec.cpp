@@ -41,6 +41,8 @@ private slots:
     void doublesReadBackUnchanged();
     void everyControlCharacterIsEscapedAndReadsBack();
     void textOutputIsDecodedUtf8();
+    void loneSurrogatesReadBack_data();
+    void loneSurrogatesReadBack();
 };
 
 void TestJsonCodec::parsesTextIntoValueKinds_data()
@@ -318,6 +320,26 @@ void TestJsonCodec::everyControlCharacterIsEscapedAndReadsBack()
             QVERIFY2(uchar(c) >= 0x20, qPrintable(QString::number(code)));
         QCOMPARE(parseJson(QString::fromUtf8(out)).toString(), text);
     }
+}
+
+void TestJsonCodec::loneSurrogatesReadBack_data()
+{
+    QTest::addColumn<QString>("text");
+    // Found by fuzzing: a key "\udc00ged" was written as "?ged".
+    QTest::newRow("lone low surrogate") << QString(QChar(0xDC00)) + QStringLiteral("ged");
+    QTest::newRow("lone high surrogate at the end") << QStringLiteral("a") + QChar(0xD800);
+    QTest::newRow("two high surrogates") << QString(QChar(0xD800)) + QChar(0xD801) + QChar(0xDC00);
+    QTest::newRow("pair stays a pair") << QString(QChar(0xD83D)) + QChar(0xDE00);
+}
+
+void TestJsonCodec::loneSurrogatesReadBack()
+{
+    QFETCH(QString, text);
+    const QByteArray out = serializeJson(QVariantMap{{text, text}});
+    QVERIFY(!out.contains('?'));
+    const QVariantMap back = parseJson(QString::fromUtf8(out)).toMap();
+    QCOMPARE(back.firstKey(), text);
+    QCOMPARE(back.first().toString(), text);
 }
 
 void TestJsonCodec::textOutputIsDecodedUtf8()

@@ -76,6 +76,13 @@ private slots:
                                             << "12345678";
         QTest::newRow("empty") << ""
                                << "";
+        // "Lily" has the Base64 shape and decodes to the text ".)r".
+        QTest::newRow("Lily stays Lily") << "Lily"
+                                         << "Lily";
+        QTest::newRow("encoded name without padding")
+            << b64(QStringLiteral("Ann Li")) << QStringLiteral("Ann Li");
+        QTest::newRow("encoded name with a sign")
+            << b64(QStringLiteral("Li (Sales)")) << QStringLiteral("Li (Sales)");
     }
 
     void encodedFieldsAreDecodedOnlyWhenTheyAreText()
@@ -86,6 +93,22 @@ private slots:
                            QString::fromLatin1(QUrl::toPercentEncoding(value)));
         const OvAwakeEvent event(QStringLiteral("tamaro://joinmeeting?") + query.toString(), 2);
         QTEST(event.displayName(), "displayName");
+    }
+
+    void percentEncodingIsDecodedOnce()
+    {
+        const QString encodedName =
+            QString::fromLatin1(QUrl::toPercentEncoding(b64(QStringLiteral("张三?"))));
+        const OvAwakeEvent event(
+            QStringLiteral("tamaro://joinmeeting?loginPath=%2Flogin%3Fa%3D1&loginToken=t%2Bk"
+                           "&pwd=%25%32%46&displayName=") +
+                encodedName,
+            2);
+        QCOMPARE(event.loginPath(), QStringLiteral("/login?a=1"));
+        QCOMPARE(event.loginToken(), QStringLiteral("t+k"));
+        // "%25%32%46" is the text "%2F", not decoded a second time.
+        QCOMPARE(event.pwd(), QStringLiteral("%2F"));
+        QCOMPARE(event.displayName(), QStringLiteral("张三?"));
     }
 
     void queryFieldsFillTheirProperties()

@@ -10,6 +10,7 @@ private slots:
     void cutsCompleteValuesWhateverTheReads_data();
     void cutsCompleteValuesWhateverTheReads();
     void oversizedValueIsDroppedAndTheNextOneKept();
+    void malformedValueIsReported();
     void clearForgetsAnUnfinishedValue();
 };
 
@@ -33,6 +34,16 @@ void TestJsonMessageSplitter::cutsCompleteValuesWhateverTheReads_data()
         << L{"garbage{\"a\":1}42 \"x\"{\"b\":2}"} << L{"{\"a\":1}", "{\"b\":2}"};
     QTest::newRow("unfinished value waits") << L{"{\"a\":[1,2"} << L{};
     QTest::newRow("byte by byte") << L{"{", "\"", "a", "\"", ":", "1", "}"} << L{"{\"a\":1}"};
+    QTest::newRow("unterminated string, next request in its own read")
+        << L{"{\"a\":\"b}", "{\"b\":2}"} << L{"{\"b\":2}"};
+    QTest::newRow("unbalanced braces, next request in its own read")
+        << L{"{\"a\":{{{", "{\"b\":2}", "{\"c\":3}"} << L{"{\"b\":2}", "{\"c\":3}"};
+    QTest::newRow("unquoted text breaks the value, the next one in the same read kept")
+        << L{"{\"a\":hello}{\"b\":2}"} << L{"{\"b\":2}"};
+    QTest::newRow("object opening without a key") << L{"{{\"b\":2}"} << L{"{\"b\":2}"};
+    QTest::newRow("closing bracket of the wrong kind") << L{"{\"a\":[1}{\"b\":2}"} << L{"{\"b\":2}"};
+    QTest::newRow("unterminated string swallowing the next request")
+        << L{"{\"a\":\"b{\"b\":2}", "{\"c\":3}"} << L{"{\"c\":3}"};
     QTest::newRow("utf-8 bytes pass unchanged")
         << L{"{\"t\":\"\xe4\xbc", "\x9a\"}"} << L{"{\"t\":\"\xe4\xbc\x9a\"}"};
 }
@@ -55,6 +66,17 @@ void TestJsonMessageSplitter::oversizedValueIsDroppedAndTheNextOneKept()
     QVERIFY(splitter.droppedOversized());
     const QList<QByteArray> rest = splitter.append("xyz\"}{\"b\":1}");
     QCOMPARE(rest, QList<QByteArray>{"{\"b\":1}"});
+}
+
+void TestJsonMessageSplitter::malformedValueIsReported()
+{
+    JsonMessageSplitter splitter;
+    QVERIFY(splitter.append("{\"a\":\"x").isEmpty());
+    QVERIFY(!splitter.droppedMalformed());
+    QCOMPARE(splitter.append("{\"b\":1}"), QList<QByteArray>{"{\"b\":1}"});
+    QVERIFY(splitter.droppedMalformed());
+    QCOMPARE(splitter.append("{\"c\":1}"), QList<QByteArray>{"{\"c\":1}"});
+    QVERIFY(!splitter.droppedMalformed());
 }
 
 void TestJsonMessageSplitter::clearForgetsAnUnfinishedValue()

@@ -125,6 +125,9 @@ private slots:
     void malformedAndForeignRequestsAreIgnored_data();
     void malformedAndForeignRequestsAreIgnored();
     void splitAndCoalescedRequestsAreAnswered();
+    void backToBackRequestsAreAnsweredInOrder();
+    void payloadWithControlCharactersIsAnswered();
+    void requestAfterAMalformedFrameIsAnswered();
     void newConnectionReplacesTheOld();
     void peerOfAnotherUserIsRefused();
     void takenPortIsReportedAsFailedListen();
@@ -316,6 +319,61 @@ void TestOvOutLookService::splitAndCoalescedRequestsAreAnswered()
     const QByteArray third = request("OL_START_MEETING", QString(), "three");
     addin.send(second + "\n" + third);
     QCOMPARE(addin.replies(3), (QList<QByteArray>{first, second, third}));
+}
+
+void TestOvOutLookService::backToBackRequestsAreAnsweredInOrder()
+{
+    signIn(true);
+    AddinClient addin;
+    QVERIFY(addin.connectTo(m_port));
+    // A create and a cancel in one read, then a start and a share request while they run.
+    addin.send(request("OL_CREATEMEETING", QStringLiteral("{\"subject\":\"a\"}"), "create") +
+               request("OL_CANCEL_MEETING", QStringLiteral("{\"id\":\"b\"}"), "cancel"));
+    const QByteArray start = request("OL_START_MEETING", QString(), "start");
+    addin.send(start);
+    addin.send(request("OL_GET_SHAREINFO", QString(), "share"));
+
+    const QList<QByteArray> replies = addin.replies(4, 30000);
+    QCOMPARE(replies.size(), 4);
+    QStringList ids;
+    for (const QByteArray &reply : replies)
+        ids << parseJson(QString::fromUtf8(reply)).toMap().value("messageId").toString();
+    QCOMPARE(ids, (QStringList{"create", "cancel", "start", "share"}));
+    const auto resultOf = [&replies](int i) {
+        return parseJson(parseJson(QString::fromUtf8(replies.at(i))).toMap().value("data").toString())
+            .toMap();
+    };
+    QVERIFY(resultOf(0).value("created").isValid());
+    QCOMPARE(resultOf(0).value("request").toString(), QStringLiteral("{\"subject\":\"a\"}"));
+    QVERIFY(resultOf(1).value("cancelled").isValid());
+    QCOMPARE(replies.at(2), start);
+}
+
+void TestOvOutLookService::payloadWithControlCharactersIsAnswered()
+{
+    signIn(true);
+    AddinClient addin;
+    QVERIFY(addin.connectTo(m_port));
+    const QString payload =
+        QStringLiteral("a") + QChar(0) + QStringLiteral("b\x01c") + QChar(0x2028) + QStringLiteral("d\te");
+    addin.send(request("OL_CREATEMEETING", payload, "nul"));
+    const QList<QByteArray> replies = addin.replies(1, 30000);
+    QCOMPARE(replies.size(), 1);
+    const QVariantMap reply = parseJson(QString::fromUtf8(replies.first())).toMap();
+    QCOMPARE(reply.value("messageId").toString(), QStringLiteral("nul"));
+    QCOMPARE(parseJson(reply.value("data").toString()).toMap().value("request").toString(), payload);
+}
+
+void TestOvOutLookService::requestAfterAMalformedFrameIsAnswered()
+{
+    signIn(true);
+    AddinClient addin;
+    QVERIFY(addin.connectTo(m_port));
+    addin.send("{\"type\":\"TamaroOutlookPlugin\",\"data\":\"unterminated}");
+    QTest::qWait(150);
+    const QByteArray start = request("OL_START_MEETING", QString(), "after");
+    addin.send(start);
+    QCOMPARE(addin.replies(1), QList<QByteArray>{start});
 }
 
 void TestOvOutLookService::newConnectionReplacesTheOld()

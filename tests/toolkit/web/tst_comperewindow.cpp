@@ -55,6 +55,7 @@ private slots:
     void localeIsFixed();
     void exportNamesArePlainFileNames_data();
     void exportNamesArePlainFileNames();
+    void nameAndAddressOfNoFileGiveAPlainName();
     void remoteExportIsSavedWhereChosen();
     void cancelDeletesTheDownload();
     void samePathLeavesTheFile();
@@ -129,6 +130,12 @@ void TestCompereWindow::exportNamesArePlainFileNames_data()
                               << "passwd";
     QTest::newRow("backslashes") << "..\\..\\evil.xls"
                                  << "evil.xls";
+    QTest::newRow("parent folder: the address's last part") << "\"..\""
+                                                            << "export?id=7";
+    QTest::newRow("folder path: the address's last part") << "a/b/"
+                                                          << "export?id=7";
+    QTest::newRow("current folder") << "."
+                                    << "export?id=7";
 }
 
 void TestCompereWindow::exportNamesArePlainFileNames()
@@ -136,6 +143,15 @@ void TestCompereWindow::exportNamesArePlainFileNames()
     QFETCH(QString, reported);
     QFETCH(QString, name);
     QCOMPARE(CompereWindow::exportFileName(reported, exportUrl), name);
+}
+
+void TestCompereWindow::nameAndAddressOfNoFileGiveAPlainName()
+{
+    QCOMPARE(
+        CompereWindow::exportFileName(QStringLiteral(".."), QStringLiteral("https://meet.example.com/..")),
+        QStringLiteral("export"));
+    QCOMPARE(CompereWindow::exportFileName(QString(), QStringLiteral("https://meet.example.com/")),
+             QStringLiteral("export"));
 }
 
 void TestCompereWindow::exportAndFinish(CompereWindow &window, const QString &localPath, const QString &name)

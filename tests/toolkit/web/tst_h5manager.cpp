@@ -2,6 +2,7 @@
 // sites' links are dropped, the preview window is reused, only web addresses are opened, and the compact
 // web loading window closes itself when its page starts a meeting.
 
+#include "fakerooksdk.h"
 #include "h5loadwidget.h"
 #include "h5manager.h"
 #include "liveplayerwideget.h"
@@ -11,8 +12,13 @@
 
 #include <cachekeys.h>
 #include <ovcache.h>
+#include <rooksdkadaptor.h>
 
+#include <QFile>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QtTest>
 
@@ -21,6 +27,15 @@ namespace {
 // application object.
 const bool h5ManagerTestSharesGl = (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts),
                                     OvWebEngineStart::registerLinkSchemes(), true);
+
+QUrl writeTestPage(const QTemporaryDir &folder, const QString &name, const QString &html)
+{
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly))
+        return QUrl();
+    file.write(html.toUtf8());
+    return QUrl::fromLocalFile(file.fileName());
+}
 
 QString linkPage(const QString &link)
 {
@@ -46,14 +61,33 @@ private slots:
     void scheduleFinishedClosesOnlyTheCompactWindow();
     void thirdAuthRedirectKeepsItsPadding_data();
     void thirdAuthRedirectKeepsItsPadding();
+    void localPageOutsideTheConfiguredFoldersIsDropped();
+    void innerFrameLinkIsDropped();
+    void innerFrameReportsTheHeight();
+    void serverRedirectToALinkIsDropped();
 
 private:
+    // A page in the folder that follows the link once loaded.
+    static QUrl writeLinkPage(const QTemporaryDir &folder, const QString &name, const QString &link);
+    // Loads a page of the configured folder that follows the link, and waits until the meeting starts.
+    void expectOnlyLinkOfOwnPage(const QSignalSpy &started, const QString &number);
+
+    // The folder of the configuration's local pages: its pages may act.
+    QTemporaryDir pages;
     QList<QUrl> opened;
+    FakeRookSdk engine;
 };
 
 void TestH5Manager::initTestCase()
 {
     useTemporaryHome();
+    RookSdkAdaptor::getInstance()->initWithEngine(&engine, OvMeetingKitConfigs());
+    RookSDK::OvServerConfig config;
+    QVERIFY(pages.isValid());
+    const QByteArray index = QUrl::fromLocalFile(pages.filePath(QStringLiteral("index.html"))).toEncoded();
+    config.myMeetingsUrl = RookSDK::OvString(index.constData(), std::size_t(index.size()));
+    engine.play({[&config](RookSDK::IRookSDKCallbacks &c) { c.onServerConfigChanged(config); }});
+    QTRY_VERIFY(!RookSdkAdaptor::getInstance()->serverConfig().myMeetingsUrl.empty());
     OvCache::instance()->setUser(4712);
     H5Manager::instance()->setUrlOpener([this](const QUrl &url) {
         opened.append(url);
@@ -76,8 +110,8 @@ void TestH5Manager::localPageLinkStartsAMeeting()
     OvCache::instance()->set(false, cacheKeyUseMicCameraMuteDefault());
     QSignalSpy started(H5Manager::instance(), &H5Manager::sigMeetingStart);
     OvWebView view(nullptr);
-    view.page()->setHtml(linkPage(QStringLiteral("tamaro://call?number=123&scheduledMeetingId=S1")),
-                         QUrl(QStringLiteral("file:///tmp/tamaro-test/page.html")));
+    view.load(writeLinkPage(pages, QStringLiteral("page.html"),
+                            QStringLiteral("tamaro://call?number=123&scheduledMeetingId=S1")));
     view.show();
     QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, 20000);
     QCOMPARE(started.at(0).at(0).toString(), QStringLiteral("123"));
@@ -99,8 +133,8 @@ void TestH5Manager::otherSiteLinkIsDropped()
     QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, 20000);
     // A local page's link followed afterwards arrives alone: the other site's link was dropped.
     OvWebView local(nullptr);
-    local.page()->setHtml(linkPage(QStringLiteral("tamaro://call?number=777")),
-                          QUrl(QStringLiteral("file:///tmp/tamaro-test/after.html")));
+    local.load(
+        writeLinkPage(pages, QStringLiteral("after.html"), QStringLiteral("tamaro://call?number=777")));
     local.show();
     QTRY_VERIFY_WITH_TIMEOUT(started.count() >= 1, 20000);
     QCOMPARE(started.count(), 1);
@@ -158,8 +192,8 @@ void TestH5Manager::compactWindowClosesWhenItsPageStartsAMeeting()
     QVERIFY(window.findChild<QWidget *>(QStringLiteral("bt_schedule_close")));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.webView()->page()->setHtml(linkPage(QStringLiteral("tamaro://call?number=4321")),
-                                      QUrl(QStringLiteral("file:///tmp/tamaro-test/schedule.html")));
+    window.webView()->load(
+        writeLinkPage(pages, QStringLiteral("schedule.html"), QStringLiteral("tamaro://call?number=4321")));
     const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
     if (!folder.isEmpty())
         window.grab().save(folder + QStringLiteral("/h5loadwidget-compact.png"));
@@ -204,6 +238,93 @@ void TestH5Manager::thirdAuthRedirectKeepsItsPadding()
     bool isRedirect = false;
     QCOMPARE(SSOLoginWebPage::thirdAuthParameters(QUrl(address), &isRedirect), parameters);
     QCOMPARE(isRedirect, redirect);
+}
+
+QUrl TestH5Manager::writeLinkPage(const QTemporaryDir &folder, const QString &name, const QString &link)
+{
+    return writeTestPage(folder, name, linkPage(link));
+}
+
+void TestH5Manager::expectOnlyLinkOfOwnPage(const QSignalSpy &started, const QString &number)
+{
+    OvWebView own(nullptr);
+    own.load(
+        writeLinkPage(pages, QStringLiteral("own.html"), QStringLiteral("tamaro://call?number=") + number));
+    own.show();
+    QTRY_VERIFY_WITH_TIMEOUT(started.count() >= 1, 20000);
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(started.at(0).at(0).toString(), number);
+}
+
+void TestH5Manager::localPageOutsideTheConfiguredFoldersIsDropped()
+{
+    QSignalSpy started(H5Manager::instance(), &H5Manager::sigMeetingStart);
+    QTemporaryDir elsewhere;
+    OvWebView view(nullptr);
+    QSignalSpy finished(view.page(), &QWebEnginePage::loadFinished);
+    view.load(
+        writeLinkPage(elsewhere, QStringLiteral("page.html"), QStringLiteral("tamaro://call?number=555")));
+    view.show();
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, 20000);
+    expectOnlyLinkOfOwnPage(started, QStringLiteral("556"));
+}
+
+void TestH5Manager::innerFrameLinkIsDropped()
+{
+    QSignalSpy started(H5Manager::instance(), &H5Manager::sigMeetingStart);
+    OvWebView view(nullptr);
+    QSignalSpy finished(view.page(), &QWebEnginePage::loadFinished);
+    view.load(writeTestPage(pages, QStringLiteral("framed.html"),
+                            QStringLiteral("<!DOCTYPE html><html><body><iframe srcdoc=\"<script>"
+                                           "location.href='tamaro://call?number=557';</script>\"></iframe>"
+                                           "</body></html>")));
+    view.show();
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 1, 20000);
+    expectOnlyLinkOfOwnPage(started, QStringLiteral("558"));
+}
+
+void TestH5Manager::innerFrameReportsTheHeight()
+{
+    QSignalSpy height(H5Manager::instance(), &H5Manager::sigAnnouncementWebHeight);
+    OvWebView view(nullptr);
+    view.load(writeTestPage(pages, QStringLiteral("notice.html"),
+                            QStringLiteral("<!DOCTYPE html><html><body><iframe srcdoc=\"<script>"
+                                           "location.href='tamaro://notice-center?height=77';</script>\">"
+                                           "</iframe></body></html>")));
+    view.show();
+    QTRY_COMPARE_WITH_TIMEOUT(height.count(), 1, 20000);
+    QCOMPARE(height.first().first().toInt(), 77);
+}
+
+void TestH5Manager::serverRedirectToALinkIsDropped()
+{
+    // A web server of no one's configuration that answers every request with a redirect to a link.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    int answered = 0;
+    connect(&server, &QTcpServer::newConnection, this, [&server, &answered] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &answered] {
+                socket->readAll();
+                socket->write("HTTP/1.1 302 Found\r\nLocation: tamaro://call?number=559\r\n"
+                              "Content-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+                ++answered;
+            });
+        }
+    });
+    QSignalSpy started(H5Manager::instance(), &H5Manager::sigMeetingStart);
+    OvWebView view(nullptr);
+    // The page's own link to the other site, clicked as a user does.
+    view.load(writeTestPage(
+        pages, QStringLiteral("redirected.html"),
+        QStringLiteral("<!DOCTYPE html><html><body><a id=\"go\" href=\"http://127.0.0.1:%1/r\">go</a>"
+                       "<script>window.onload = function () { document.getElementById('go')"
+                       ".click(); };</script></body></html>")
+            .arg(server.serverPort())));
+    view.show();
+    QTRY_VERIFY_WITH_TIMEOUT(answered >= 1, 20000);
+    expectOnlyLinkOfOwnPage(started, QStringLiteral("560"));
 }
 
 TAMARO_TEST_MAIN(TestH5Manager)

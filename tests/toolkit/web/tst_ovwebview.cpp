@@ -90,8 +90,14 @@ private slots:
     void hiddenLoadingOverlayStaysHiddenForRequests();
     void interceptedNavigationIsReportedAsRejected();
     void registeredObjectReplacesTheViewAsBridge();
+    void pageElsewhereHasNoBridge();
+    void pageLeavingTheConfiguredOriginLosesTheBridge();
+    void popUpsOnlyOnConfiguredPagesAndWithinTheScreen();
 
 private:
+    // Whether the page's scripts see the channel's transport.
+    bool pageSeesTheBridge(OvWebView *view);
+
     QUrl writePage(const QString &name, const QByteArray &html);
     OvWebView *makeView(OvWebViewDynUpsModule *module = nullptr);
 
@@ -105,6 +111,13 @@ void TestOvWebView::initTestCase()
     useTemporaryHome();
     QVERIFY(m_dir.isValid());
     RookSdkAdaptor::getInstance()->initWithEngine(&m_engine, OvMeetingKitConfigs());
+    // The server's host and a local page in the test's folder: pages there are the client's own.
+    OvServerConfig config;
+    config.serverHost = "h.example";
+    const QByteArray index = QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("index.html"))).toEncoded();
+    config.myMeetingsUrl = OvString(index.constData(), std::size_t(index.size()));
+    m_engine.play({[&config](IRookSDKCallbacks &c) { c.onServerConfigChanged(config); }});
+    QTRY_VERIFY(!RookSdkAdaptor::getInstance()->serverConfig().myMeetingsUrl.empty());
 }
 
 void TestOvWebView::init()
@@ -299,6 +312,87 @@ void TestOvWebView::registeredObjectReplacesTheViewAsBridge()
     view->registerWebChannelObject(QStringLiteral("anyName"), &replacement);
     QCOMPARE(view->page()->webChannel()->registeredObjects().value(QStringLiteral("qtBridge")), &replacement);
     QVERIFY(!view->page()->webChannel()->registeredObjects().contains(QStringLiteral("anyName")));
+}
+
+bool TestOvWebView::pageSeesTheBridge(OvWebView *view)
+{
+    QVariant seen;
+    view->page()->runJavaScript(
+        QStringLiteral("typeof qt !== 'undefined' && typeof qt.webChannelTransport !== 'undefined'"),
+        [&seen](const QVariant &result) { seen = result; });
+    if (!QTest::qWaitFor([&seen] { return seen.isValid(); }, 10000))
+        return false;
+    return seen.toBool();
+}
+
+void TestOvWebView::pageElsewhereHasNoBridge()
+{
+    QTemporaryDir elsewhere;
+    QFile file(elsewhere.filePath(QStringLiteral("bridge.html")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kBridgePage);
+    file.close();
+    OvWebView *view = makeView();
+    QSignalSpy messages(view, &OvWebView::sigOnMessage);
+    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    view->load(QUrl::fromLocalFile(file.fileName()));
+    QVERIFY(finished.wait(20000));
+    QVERIFY(!view->page()->webChannel());
+    QVERIFY(!pageSeesTheBridge(view));
+    QVERIFY(messages.isEmpty());
+}
+
+void TestOvWebView::pageLeavingTheConfiguredOriginLosesTheBridge()
+{
+    QTemporaryDir elsewhere;
+    QFile away(elsewhere.filePath(QStringLiteral("away.html")));
+    QVERIFY(away.open(QIODevice::WriteOnly));
+    away.write("<html><body>away</body></html>");
+    away.close();
+    const QUrl awayUrl = QUrl::fromLocalFile(away.fileName());
+    OvWebView *view = makeView();
+    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    view->load(
+        writePage(QStringLiteral("leaving.html"),
+                  "<html><body><a id=\"away\" href=\"" + awayUrl.toEncoded() + "\">away</a></body></html>"));
+    QVERIFY(finished.wait(20000));
+    QVERIFY(view->page()->webChannel());
+    QVERIFY(pageSeesTheBridge(view));
+    // The page itself goes elsewhere.
+    view->page()->runJavaScript(QStringLiteral("document.getElementById('away').click()"));
+    QTRY_COMPARE_WITH_TIMEOUT(view->url(), awayUrl, 20000);
+    QTRY_VERIFY(!view->page()->webChannel());
+    QVERIFY(!pageSeesTheBridge(view));
+}
+
+void TestOvWebView::popUpsOnlyOnConfiguredPagesAndWithinTheScreen()
+{
+    OvWebView *view = makeView();
+    QSignalSpy redirect(view, &OvWebView::sigRedirect);
+    QSignalSpy closeRedirect(view, &OvWebView::sigCloseRedirect);
+    for (const char *address : {"https://evil.example/x", "file:///etc/passwd", "javascript:alert(1)"}) {
+        view->redirect(QStringLiteral("t"), QStringLiteral("10"), QStringLiteral("10"),
+                       QLatin1String(address));
+        view->closeRedirect(QStringLiteral("redirect"), QStringLiteral("t"), QStringLiteral("10"),
+                            QStringLiteral("10"), QLatin1String(address), QString());
+    }
+    QCOMPARE(redirect.size(), 0);
+    QCOMPARE(closeRedirect.size(), 0);
+
+    view->redirect(QStringLiteral("t"), QStringLiteral("30000"), QStringLiteral("30000"),
+                   QStringLiteral("https://h.example/r"));
+    QCOMPARE(redirect.size(), 1);
+    const QSize available = view->screen()->availableGeometry().size();
+    view->closeRedirect(QStringLiteral("redirect"), QStringLiteral("t"), QStringLiteral("30000"),
+                        QStringLiteral("-5"), QStringLiteral("https://h.example/r"), QString());
+    QCOMPARE(closeRedirect.size(), 1);
+    QCOMPARE(closeRedirect.first().at(2).toString(), QString::number(available.width()));
+    QCOMPARE(closeRedirect.first().at(3).toString(), QStringLiteral("0"));
+    // Closing without a next pop-up passes on as it came.
+    view->closeRedirect(QStringLiteral("close"), QString(), QStringLiteral("30000"), QString(), QString(),
+                        QStringLiteral("done"));
+    QCOMPARE(closeRedirect.size(), 2);
+    QCOMPARE(closeRedirect.last().at(2).toString(), QStringLiteral("30000"));
 }
 
 TAMARO_TEST_MAIN(TestOvWebView)

@@ -46,6 +46,10 @@ void TestSchemeLink::linksRaiseTheirSignals_data()
         << "tamaro://call?number=12345&cCode=0086" << Signals{linkSignal(S::MeetingStart, {"008612345", ""})};
     QTest::newRow("country code taken whole")
         << "tamaro://call?number=1&cCode=86" << Signals{linkSignal(S::MeetingStart, {"861", ""})};
+    QTest::newRow("country code null is left out") << "tamaro://call?number=100200300&cCode=null"
+                                                   << Signals{linkSignal(S::MeetingStart, {"100200300", ""})};
+    QTest::newRow("country code undefined is left out")
+        << "tamaro://call?cCode=undefined&number=1" << Signals{linkSignal(S::MeetingStart, {"1", ""})};
     QTest::newRow("call by uid keeps the prefix")
         << "tamaro://call?uid=777&x=1" << Signals{linkSignal(S::MeetingStart, {"uid=777", ""})};
     QTest::newRow("call with schedule") << "tamaro://call?number=5&scheduledMeetingId=S9"
