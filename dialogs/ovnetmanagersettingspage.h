@@ -1,27 +1,15 @@
 #pragma once
 
-#include <ovbasepagerwidget.h>
-
-class QLabel;
+#include <ovtitledpage.h>
 
 // The settings window's network and server page: for now only its title. GUI thread only.
-class OvNetManagerSettingsPage : public OvBasePagerWidget
+class OvNetManagerSettingsPage : public OvTitledPage
 {
     Q_OBJECT
 public:
     // mode 0: before sign-in, 1: signed in.
     OvNetManagerSettingsPage(int mode, QWidget *parent);
 
-    void onPageCommand(int) override {}
-
 signals:
     void sigLogout();
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    void retranslateUi();
-
-    QLabel *title;
 };

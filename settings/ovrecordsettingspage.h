@@ -1,11 +1,9 @@
 #pragma once
 
-#include <ovbasepagerwidget.h>
-
-class QLabel;
+#include <ovtitledpage.h>
 
 // The settings window's recording page: for now only its title. GUI thread only.
-class OvRecordSettingsPage : public OvBasePagerWidget
+class OvRecordSettingsPage : public OvTitledPage
 {
     Q_OBJECT
 public:
@@ -13,13 +11,4 @@ public:
 
     // The window brings the page up; it has nothing to load yet.
     void pageWillAppear() {}
-    void onPageCommand(int) override {}
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    void retranslateUi();
-
-    QLabel *title;
 };
