@@ -397,7 +397,8 @@ void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
     QStringList answered;
     bool bothWaited = false;
     bool reminderOverOffer = true;
-    bool offerOnTop = false;
+    bool offerOpen = false;
+    QStringList openOverOffer;
     bool reminderWaitsForNotice = false;
     bool noticeOnTop = false;
     answerNextModal([&](QDialog *offer) {
@@ -406,7 +407,10 @@ void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
         m_presenter->scheduleMeetingNotification(meeting);
         bothWaited = QTest::qWaitFor([&] { return m_presenter->promptQueue()->waitingCount() == 2; }, 5000);
         reminderOverOffer = m_presenter->vodExpiryDialog() != nullptr;
-        offerOnTop = QApplication::activeModalWidget() == offer;
+        offerOpen = offer->isVisible();
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window != offer && window->isVisible() && window->isModal())
+                openOverOffer << window->metaObject()->className();
         answerNextModal([&](QDialog *notice) {
             // The notice came first (it waits half a second, the reminder two): it opens next, modal, and
             // the reminder still waits.
@@ -422,7 +426,8 @@ void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
     m_presenter->meetingResume();
     QVERIFY(bothWaited);
     QVERIFY(!reminderOverOffer);
-    QVERIFY(offerOnTop);
+    QVERIFY(offerOpen);
+    QCOMPARE(openOverOffer, QStringList());
     QVERIFY(reminderWaitsForNotice);
     QVERIFY(noticeOnTop);
     QCOMPARE(answered, (QStringList{QStringLiteral("offer"), QStringLiteral("notice")}));
