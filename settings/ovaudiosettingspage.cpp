@@ -104,7 +104,9 @@ public:
     {
         page->resize(548, 622);
         verticalLayout_3 = new QVBoxLayout(page);
-        verticalLayout_3->setSpacing(40);
+        // The settings window's stack is 574 high: the groups stand a little closer than 40 so that nothing
+        // of them is squeezed.
+        verticalLayout_3->setSpacing(32);
         verticalLayout_3->setContentsMargins(24, 0, 24, 0);
 
         auto *out = group(page, "out");
@@ -241,6 +243,8 @@ private:
         operateLayout->setSpacing(12);
         parent->layout()->addWidget(operate);
         QHBoxLayout *titleRow = row(operate, titleWidgetName, 4);
+        // The speaker group is 145 high: what is left for the titles beside the box and the two rows.
+        titleRow->parentWidget()->setFixedHeight(17);
         title = label(titleRow->parentWidget(), titleName);
         tips = label(titleRow->parentWidget(), tipsName);
         tips->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

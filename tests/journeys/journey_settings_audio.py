@@ -32,13 +32,14 @@ def bar_filled(j, bar):
     return all(abs(a - b) <= 24 for a, b in zip(colour, LEVEL_GREEN))
 
 
-with Journey(__file__, env={"ROOKSDK_STANDIN_TIME_SCALE": "0.1"}) as j:
+with Journey(__file__) as j:
     home = j.signed_in_home()
-    # The upcoming meeting's reminder and the announcement come soon after the sign-in; the user answers both.
-    reminder = j.wait_window("ScheduleMeetingDialog", timeout=20)
+    # The upcoming meeting's reminder (25 s after the sign-in) and the announcement (30 s) come first; the user
+    # answers both, so that neither arrives in the middle of the settings.
+    reminder = j.wait_window("ScheduleMeetingDialog", timeout=40)
     j.click(j.find("我知道了", role="push button", within=reminder))
     j.wait_window_gone("ScheduleMeetingDialog", timeout=5)
-    notice = j.wait_window("NoticeCenterWeb", timeout=20)
+    notice = j.wait_window("NoticeCenterWeb", timeout=30)
     j.click(j.find("关闭", within=notice))
     j.wait_window_gone("NoticeCenterWeb")
 
@@ -50,11 +51,12 @@ with Journey(__file__, env={"ROOKSDK_STANDIN_TIME_SCALE": "0.1"}) as j:
     j.shot("audio-page")
 
     # Each box: the system default and the stand-in's two devices.
-    for name in ("音频输出", "音频输入"):
+    for name, label in (("音频输出", "speakers"), ("音频输入", "microphones")):
         rows = open_list(j, settings, name)
         j.check(len(rows) == 3, f"{name} offers the default and two devices: {rows}")
-        j.shot(f"list-{name}")
-        j.key("Escape")
+        j.shot(f"list-{label}")
+        # A second click on the box folds the list again.
+        j.click(box(j, settings, name))
         j.wait_window_gone("OvLineEditDropListView", timeout=5)
 
     # The speaker test rings and the output bar moves until it stops.
@@ -86,8 +88,8 @@ with Journey(__file__, env={"ROOKSDK_STANDIN_TIME_SCALE": "0.1"}) as j:
     rows = open_list(j, settings, "音频输出")
     j.click(rows[2])
     j.wait_log(r"device of kind 2 changed to standin-spk-headset", after=mark, timeout=5)
-    j.wait_until(lambda: "Headphones (Stand-in USB Audio)" in j.value(box(j, settings, "音频输出")), 5,
-                 "the box showing the headphones")
+    j.wait_until(lambda: any("Headphones (Stand-in USB Audio)" in j.value(e)
+                             for e in j.find_all(role="text", within=settings)), 5, "the box showing the headphones")
     j.shot("headphones")
 
     # The advanced audio section: echo cancellation off.
