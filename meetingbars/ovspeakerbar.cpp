@@ -17,6 +17,7 @@
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
 #include <quickapplication.h>
+#include <uidelay.h>
 #include <videocapturemanager.h>
 
 #include <QDateTime>
@@ -255,10 +256,10 @@ void OvSpeakerBar::onSpeakerChanged(const QVector<OvSpeakerEntry> &speakers)
     shot->setSingleShot(true);
     connect(shot, &QTimer::timeout, this, [this, shot] {
         shot->deleteLater();
-        if (speakerBarNow() - m_lastSpeakerTime >= kNamesQuietMs)
+        if (speakerBarNow() - m_lastSpeakerTime >= uiDelayMs(kNamesQuietMs))
             setNames(tr("无"));
     });
-    shot->start(kNamesClearDelayMs);
+    shot->start(uiDelayMs(kNamesClearDelayMs));
 }
 
 void OvSpeakerBar::refreshCameraIcon()
