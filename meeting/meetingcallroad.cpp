@@ -38,6 +38,7 @@
 #include <recordview.h>
 #include <rooksdkconvert.h>
 #include <translateadapator.h>
+#include <uidelay.h>
 #include <videocapturemanager.h>
 
 #include <QDateTime>
@@ -103,6 +104,7 @@ MeetingCallRoad::MeetingCallRoad(MeetingCallRoadHost *host, MeetingWindowEngine 
     , m_meetingTimer(new QTimer(&m_context))
     , m_closeAlert(new CloseMeetingAlert(nullptr))
 {
+    // Real seconds, never scaled: the meeting clock counts these ticks as the seconds it shows.
     m_meetingTimer->setInterval(1000);
     QObject::connect(m_meetingTimer, &QTimer::timeout, &m_context, [this] { onTimerEvent(); });
 }
@@ -349,7 +351,7 @@ void MeetingCallRoad::handleCallStateConnected()
     const QPair<QString, bool> rename = m_engine->modifyNameInfo();
     m_host->callHostControl()->onMeetingControlNameChangable(rename.first, rename.second);
     const RookSDK::OvCallStateInfo state = record.state;
-    QTimer::singleShot(kConnectedFollowUpMs, &m_context, [this, onHold = state.onHold] {
+    QTimer::singleShot(uiDelayMs(kConnectedFollowUpMs), &m_context, [this, onHold = state.onHold] {
         if (onHold)
             m_host->callBanner()->close();
         else
@@ -379,15 +381,15 @@ void MeetingCallRoad::handleCallStateConnected()
     m_host->callDevices()->refreshEnhanceVoiceButton();
 
     OvLocalVideoInfo local = m_host->callData()->localVideoInfo();
-    int microphoneToastDelay = 200;
+    int microphoneToastDelay = uiDelayMs(200);
     if (!local.vm && !local.withVideoMute && VideoCaptureManager::instance()->cameraList().isEmpty()) {
-        QTimer::singleShot(200, &m_context,
+        QTimer::singleShot(uiDelayMs(200), &m_context,
                            [this] { m_host->callToast(tr("未检测到可用摄像头，请插入后重试")); });
         local.vm = true;
         local.audioOnly = false;
         m_host->callController()->videoOperation(local, 2);
         m_host->callDevices()->applyCameraState(true);
-        microphoneToastDelay = 2000;
+        microphoneToastDelay = uiDelayMs(2000);
     }
     if (!local.audioMuted && !local.withAudioMute && AudioManager::instance()->deviceList(1).isEmpty()) {
         QTimer::singleShot(microphoneToastDelay, &m_context,
@@ -454,7 +456,7 @@ void MeetingCallRoad::handleCallStateDisconnected()
         m_engine->stopCamera();
         m_host->callStatePages()->setPage(MeetingStateWidget::None);
         showFailureToast(ErrorCodeHelper::instance()->callResponseDescription(state.sdkError, reason));
-        QTimer::singleShot(kFailureEndDelayMs, &m_context, [this] { singleShotSlot(); });
+        QTimer::singleShot(uiDelayMs(kFailureEndDelayMs), &m_context, [this] { singleShotSlot(); });
         break;
     case MeetingFailureRoad::CameraRequired:
         m_host->callDialogs()->showDialog(CameraRequiredOnJoin, m_host->callWindow());
@@ -470,11 +472,11 @@ void MeetingCallRoad::handleCallStateDisconnected()
         // The engine no longer draws the cells; their black pictures and names would linger until the end.
         m_host->callStatePages()->setPage(MeetingStateWidget::None);
         m_host->callGrid()->clearCells();
-        QTimer::singleShot(kFailureEndDelayMs, &m_context, [this] { singleShotSlot(); });
+        QTimer::singleShot(uiDelayMs(kFailureEndDelayMs), &m_context, [this] { singleShotSlot(); });
         break;
     case MeetingFailureRoad::NormalEnd:
         QTimer::singleShot(m_host->callData()->callInfo().callType == QLatin1String("CONFERENCE")
-                               ? kConferenceEndDelayMs
+                               ? uiDelayMs(kConferenceEndDelayMs)
                                : 1,
                            &m_context, [this] { singleShotSlot(); });
         break;
@@ -491,13 +493,13 @@ void MeetingCallRoad::handleCallStateDisconnected()
         m_host->callStatePages()->setPage(MeetingStateWidget::None);
         m_host->callGrid()->clearCells();
         showFailureToast(text);
-        QTimer::singleShot(kFailureEndDelayMs, &m_context, [this] { singleShotSlot(); });
+        QTimer::singleShot(uiDelayMs(kFailureEndDelayMs), &m_context, [this] { singleShotSlot(); });
         break;
     }
     case MeetingFailureRoad::NoReason:
         m_host->callStatePages()->setPage(MeetingStateWidget::None);
         showFailureToast(tr("号码不正确"));
-        QTimer::singleShot(kFailureEndDelayMs, &m_context, [this] { singleShotSlot(); });
+        QTimer::singleShot(uiDelayMs(kFailureEndDelayMs), &m_context, [this] { singleShotSlot(); });
         break;
     }
     m_host->callHostControl()->closeRequestList();
@@ -511,7 +513,7 @@ void MeetingCallRoad::showFailureToast(const QString &text)
 
 void MeetingCallRoad::runPasswordRoad(int sdkError)
 {
-    QTimer::singleShot(kPasswordPageDelayMs, &m_context, [this, sdkError] {
+    QTimer::singleShot(uiDelayMs(kPasswordPageDelayMs), &m_context, [this, sdkError] {
         m_host->callStatePages()->setPage(sdkError == 1010 ? MeetingStateWidget::Locked
                                                            : MeetingStateWidget::Password);
         m_host->callStatePages()->raise();
@@ -543,7 +545,7 @@ void MeetingCallRoad::endMeeting(const QString &reason)
     m_callEnded = true;
     if (m_host->callData()->meetingConfig().quitWhenCallFinish) {
         m_host->callWindow()->hide();
-        QTimer::singleShot(kQuitDelayMs, &m_context, &QCoreApplication::quit);
+        QTimer::singleShot(uiDelayMs(kQuitDelayMs), &m_context, &QCoreApplication::quit);
         return;
     }
     m_host->callController()->finishMeeting(reason);

@@ -39,6 +39,7 @@
 #include <quickapplication.h>
 #include <rooksdkconvert.h>
 #include <sharingdefaults.h>
+#include <uidelay.h>
 #include <videocapturemanager.h>
 #include <waitingroombubbleview.h>
 
@@ -224,7 +225,7 @@ void MeetingHostControl::refreshWaitingRoomBubble(int count)
         m_bubbleTimer = new QTimer(&m_context);
         m_bubbleTimer->setSingleShot(true);
         QObject::connect(m_bubbleTimer, &QTimer::timeout, &m_context, [this] { releaseWaitingBubble(); });
-        m_bubbleTimer->start(kWaitingBubbleMs);
+        m_bubbleTimer->start(uiDelayMs(kWaitingBubbleMs));
         m_waitingCount = count;
     }
     if (!m_waitingBubble) {

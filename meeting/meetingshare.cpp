@@ -52,6 +52,7 @@
 #include <sharesources.h>
 #include <sharetoolbar.h>
 #include <systemwidgethook.h>
+#include <uidelay.h>
 #include <whiteboard.h>
 #include <windowsystem.h>
 
@@ -684,7 +685,7 @@ void MeetingShare::onContentStateChagend(int state)
 
 void MeetingShare::showContentBroadcastPromptLater(bool started)
 {
-    QTimer::singleShot(300, &m_context, [this, started] {
+    QTimer::singleShot(uiDelayMs(300), &m_context, [this, started] {
         m_host->shareDialogs()->closeDialog(HostBroadcastRequired);
         if (started)
             m_host->shareDialogs()->showDialogWithParams(

@@ -23,6 +23,7 @@
 #include <translatordialog.h>
 
 #include <applanguage.h>
+#include <uidelay.h>
 
 #include <QTimer>
 
@@ -238,7 +239,8 @@ void MeetingWindow::onTranslateStateChanged(const Translate::TranlationSource &t
         } else {
             adapter->openTranslatorChannel(-1);
         }
-        QTimer::singleShot(kTranslationRefreshDelayMs, this, &MeetingWindow::refreshTranslationDialogIfShown);
+        QTimer::singleShot(uiDelayMs(kTranslationRefreshDelayMs), this,
+                           &MeetingWindow::refreshTranslationDialogIfShown);
         return;
     }
     releaseMeetingPopup(m_translationDialog);
