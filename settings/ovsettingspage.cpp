@@ -8,6 +8,7 @@
 #include "ovmediamanualsettingpage.h"
 #include "ovrecordsettingspage.h"
 #include "ovsettingspresenter.h"
+#include "ovvideosettingsadaptor.h"
 #include "ovvideosettingspage.h"
 
 #include <dialogcontext.h>
@@ -371,7 +372,8 @@ void OvSettingsPage::onSetAudioChange()
 void OvSettingsPage::onSetVideoChange()
 {
     if (!videoSettingsPage) {
-        videoSettingsPage = new OvVideoSettingsPage(m_mode, this);
+        videoSettingsPage = new OvVideoSettingsPage(
+            m_mode, this, new OvVideoSettingsAdaptor(presenter->adaptor(), nullptr, nullptr));
         connect(videoSettingsPage, &OvVideoSettingsPage::clickMediaManual, this,
                 &OvSettingsPage::onSetMediaManualChange);
         ui->setStackedWidget->addWidget(videoSettingsPage);

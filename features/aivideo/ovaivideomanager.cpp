@@ -24,3 +24,9 @@ void OvAIVideoManager::onCanUseVideoVirtualBackground(bool canUse)
 {
     m_canUseVirtualBackground = canUse;
 }
+
+void OvAIVideoManager::applyDigitalHuman(int index)
+{
+    m_digitalHumanIndex = index;
+    emit onDigitalHumaStateChanged(isDigitalHumanAvailable());
+}

@@ -22,9 +22,14 @@ public:
     // The account's digital-human availability.
     void onCanUseDigitalHuman(bool canUse) { m_canUseDigitalHuman = canUse; }
     bool canUseDigitalHuman() const { return m_canUseDigitalHuman; }
+    // The digital-human section's current choice; 0 is none.
+    void applyDigitalHuman(int index);
+    // A digital human is in use.
+    bool isDigitalHumanAvailable() const { return m_canUseDigitalHuman && m_digitalHumanIndex > 0; }
 
 signals:
     void virtualBackgroundChoicesChanged();
+    void onDigitalHumaStateChanged(bool enabled);
 
 private:
     OvAIVideoManager() = default;
@@ -33,4 +38,5 @@ private:
     bool m_addUploadVisible = true;
     bool m_canUseVirtualBackground = false;
     bool m_canUseDigitalHuman = false;
+    int m_digitalHumanIndex = 0;
 };

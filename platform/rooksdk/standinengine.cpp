@@ -716,7 +716,8 @@ void StandInEngine::refreshPictures()
 {
     std::map<unsigned, TestPicture> pictures = meeting.remotePictures();
     const std::string name = session.signedIn ? session.account.displayName.c_str() : "本地预览";
-    const TestPicture own{name, cameraName, 0};
+    TestPicture own{name, cameraName, 0};
+    own.mirrored = previewFlip;
     if (cameraRunning) {
         for (unsigned id : localRenderIds)
             pictures[id] = own;

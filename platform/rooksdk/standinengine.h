@@ -122,7 +122,8 @@ public:
     void queryMeetingConlictInfo() override;
     void endConlictMeeting(const char *meetingId) override;
     void setVideoProfile(RookSDK::OvVideoProfile) override { neutral("setVideoProfile"); }
-    void setLocalPreviewFlip(bool) override { neutral("setLocalPreviewFlip"); }
+    // Video options (videooptions.cpp).
+    void setLocalPreviewFlip(bool mirror) override;
     void clearLocalPreview() override { neutral("clearLocalPreview"); }
     bool getVideoFrame(const char *, RookSDK::OvVideoFrame &) override
     {
@@ -249,14 +250,9 @@ public:
     {
         neutral("setDigitalHumanOptions");
     }
-    void setVideoDenoiserOptions(bool, RookSDK::OvVideoDenoiserOptions) override
-    {
-        neutral("setVideoDenoiserOptions");
-    }
-    void setVideoLowLightEnhanceOptions(bool, RookSDK::OvVideoLowLightEnhanceOptions) override
-    {
-        neutral("setVideoLowLightEnhanceOptions");
-    }
+    void setVideoDenoiserOptions(bool enabled, RookSDK::OvVideoDenoiserOptions options) override;
+    void setVideoLowLightEnhanceOptions(bool enabled,
+                                        RookSDK::OvVideoLowLightEnhanceOptions options) override;
     void setRemoteContentSharpenEnabled(bool enabled) override;
     // Cloud and local recording (recordingsimulation.cpp).
     void startCloudRecord(bool flag) override;
@@ -404,7 +400,8 @@ private:
     std::vector<unsigned> localRenderIds;
     std::set<unsigned> previewRenderIds;
     bool cameraRunning = false;
-    std::string cameraName; // the camera in use, named in the local picture
+    bool previewFlip = false; // the local pictures are mirrored
+    std::string cameraName;   // the camera in use, named in the local picture
     bool frameScheduled = false;
     AudioLevels audioLevels;
 

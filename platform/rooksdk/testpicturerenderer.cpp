@@ -309,7 +309,8 @@ void TestPictureRenderer::drawFrame()
         for (int i = 0; i < barCount; ++i) {
             const int left = width * i / barCount;
             const int right = width * (i + 1) / barCount;
-            XSetForeground(display, context, pixelOf(attributes, bars[i]));
+            XSetForeground(display, context,
+                           pixelOf(attributes, bars[picture.mirrored ? barCount - 1 - i : i]));
             XFillRectangle(display, canvas, context, left, 0, static_cast<unsigned>(right - left),
                            static_cast<unsigned>(barsHeight));
         }

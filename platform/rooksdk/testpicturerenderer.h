@@ -12,10 +12,11 @@ class EngineLog;
 // What the engine shows in one render window.
 struct TestPicture
 {
-    std::string title;    // a participant's name
-    std::string subtitle; // the participant's call address, readable in any font
-    int tint = 0;         // selects the colour of the name band
-    bool page = false;    // shared content: a white page with a grey grid and the sharer's name
+    std::string title;     // a participant's name
+    std::string subtitle;  // the participant's call address, readable in any font
+    int tint = 0;          // selects the colour of the name band
+    bool page = false;     // shared content: a white page with a grey grid and the sharer's name
+    bool mirrored = false; // the bars run the other way; the texts stay readable
 };
 
 // Draws the test picture (colour bars, a name, a moving frame counter) into the client's native render

@@ -122,7 +122,7 @@ void TestOvSettingsPage::entryOpensItsPageBuiltOnce_data()
                            << "";
     QTest::newRow("video") << "set_vedio"
                            << "OvVideoSettingsPage"
-                           << "视频";
+                           << "";
     QTest::newRow("effects") << "set_ai"
                              << "OvAIVideoSetting"
                              << "虚拟背景与美颜";
