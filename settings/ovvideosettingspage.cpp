@@ -261,6 +261,7 @@ public:
         label_notice->setText(QApplication::translate("OvVideoSettingsPage", "看不到视频?"));
         label_troubleshooting->setText(QApplication::translate("OvVideoSettingsPage", "故障排查"));
         label_videoManualSetting->setText(QApplication::translate("OvVideoSettingsPage", "高级设置"));
+        frame_gl->setAccessibleName(QApplication::translate("OvVideoSettingsPage", "视频预览"));
         ovcb_camera->setAccessibleName(label_9->text());
         comboBox_lightadjust->setAccessibleName(check_lightadjust->text());
         Slider_lightadjust->setAccessibleName(check_lightadjust->text());
@@ -516,6 +517,7 @@ void OvVideoSettingsPage::releasePreviewCell()
         return;
     m_engine->recyclePreviewCell(previewCell);
     previewLayout->removeWidget(previewCell);
+    previewCell->setProperty(OvContainerWidget::WholeShapeProperty, QVariant());
     previewCell = nullptr;
 }
 
@@ -787,6 +789,8 @@ void OvVideoSettingsPage::showEvent(QShowEvent *event)
     QTimer::singleShot(cellLayMs, this, [this] {
         if (!previewCell || !isVisible())
             return;
+        // The engine draws the cell natively: the carrier keeps its whole rectangle in its shape.
+        previewCell->setProperty(OvContainerWidget::WholeShapeProperty, true);
         previewLayout->addWidget(previewCell);
         previewCell->show();
     });
