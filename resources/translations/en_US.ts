@@ -3055,8 +3055,96 @@ blocks the voices around you</translation>
 <context>
     <name>OvVideoSettingsPage</name>
     <message>
-        <source>视频</source>
-        <translation>Video</translation>
+        <source>视频输入</source>
+        <translation>Video Input</translation>
+    </message>
+    <message>
+        <source>视频镜像</source>
+        <translation>Video mirroring</translation>
+    </message>
+    <message>
+        <source>视频降噪</source>
+        <translation>Video noise cancellation</translation>
+    </message>
+    <message>
+        <source>强弱光环境调节</source>
+        <translation>Light adjust</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>In-Meeting</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off camera when joining</translation>
+    </message>
+    <message>
+        <source>看不到视频?</source>
+        <translation>No Video?</translation>
+    </message>
+    <message>
+        <source>故障排查</source>
+        <translation>Troubleshoot</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>视频预览</source>
+        <translation>Video preview</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>暗</source>
+        <translation>Darker</translation>
+    </message>
+    <message>
+        <source>亮</source>
+        <translation>Lighter</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>No camera detected, please check and try again.</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation>The camera is already occupied by another application. Please disable the camera of other applications first.</translation>
+    </message>
+    <message>
+        <source>实时降低视频画面噪声，使画面更清晰</source>
+        <translation>Reduce real-time ambient noises for enhanced video meeting.</translation>
+    </message>
+    <message>
+        <source>在会议场景光照不足或过强时，改善视频体验</source>
+        <translation>Improve video quality for dimly lit or excessively bright environment.</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>● 请确认你的摄像头已接通并开启。
+● 检查视频选项以使用正确的网络摄像头。
+● 请确认其他程序没有占用你的摄像头。
+● 请换一个USB口连接你的摄像头。
+● 重启你的电脑。</source>
+        <translation>●Keep camera connected and open.
+●Confirm the correct webcam selected.
+●Confirm your camera not occupied.
+●Connect the camera to USB port.
+●Restart your computer.</translation>
     </message>
 </context>
 <context>

@@ -3051,7 +3051,91 @@
 <context>
     <name>OvVideoSettingsPage</name>
     <message>
-        <source>视频</source>
+        <source>视频输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频镜像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频降噪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>强弱光环境调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入会时关闭摄像头</translation>
+    </message>
+    <message>
+        <source>看不到视频?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>故障排查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暗</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>亮</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>系统默认</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>未检测到可用摄像头，请插入后重试</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时降低视频画面噪声，使画面更清晰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在会议场景光照不足或过强时，改善视频体验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● 请确认你的摄像头已接通并开启。
+● 检查视频选项以使用正确的网络摄像头。
+● 请确认其他程序没有占用你的摄像头。
+● 请换一个USB口连接你的摄像头。
+● 重启你的电脑。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
