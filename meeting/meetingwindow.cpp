@@ -192,6 +192,7 @@ MeetingWindow::~MeetingWindow()
     OvEventBus::instance()->unsubscribe(this);
 
     m_meetingControlManager->closeAllWindows();
+    IMManager::instance()->reset();
     OvSystemInfo::setSystemRequiredFlags(OvSystemInfo::systemRequiredFlags() &
                                          ~OvSystemInfo::DisplayRequired);
 

@@ -368,10 +368,11 @@ void MeetingWindow::_onWindowStateChanged()
         IMManager *chat = IMManager::instance();
         if (!chat->hasBubble())
             return;
-        chat->setBubbleVisible(false);
+        chat->setBubbleHidden(true);
         const QRect holder = m_ui->bottom_bar_holder->geometry();
-        chat->moveBubble(QPoint(toolbarAnchorX(OvToolBarButtonTypeIM, OvContainerWidget::containerOf(this)),
-                                m_toolBarVisible ? holder.top() : holder.bottom()));
+        QWidget *area = OvContainerWidget::containerOf(this);
+        chat->moveBubble(area, toolbarAnchorX(OvToolBarButtonTypeIM, area),
+                         m_toolBarVisible ? holder.top() : holder.bottom());
     });
     _refreshToolbarAutoHide();
     if (OvToolBar *bar = m_toolBarController->bar())

@@ -284,6 +284,8 @@ void MeetingWindow::_handleAcceptCall(bool begin)
         m_dialogFactory->closeDialog(HowlingDetected);
         m_toolBarController->setButtonSetFlags(false, false);
         notifyWindows(WindowEvent_CallCenterClosed, 0);
+        // The accepted call is another meeting: its chat starts afresh.
+        IMManager::instance()->reset();
         QuickApplication::publishEvent(QByteArrayLiteral("sigUpdateCloudRecordingStateWhenAcceptedCall"), 0,
                                        true);
         QuickApplication::publishEvent(QByteArrayLiteral("sigAcceptCall"), 0, true);
@@ -412,8 +414,10 @@ void MeetingWindow::_setupChat(bool onHold)
     info.insert(QStringLiteral("mpvc"), call.mpvc);
     info.insert(QStringLiteral("version"), buildNumber());
     IMManager *chat = IMManager::instance();
+    chat->setBubbleSuppressed(dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting);
     chat->setMeetingWindow(this);
     chat->setMeetingInfo(info);
+    chat->loadChatIfPermitted();
 }
 
 // Audio dumps hold the meeting's raw sound: they run only after the user asked for a diagnostic, and each
@@ -454,6 +458,7 @@ void MeetingWindow::_handleCallStateDisconnected()
     }
     if (m_captionHandler)
         m_captionHandler->suspendCaptions();
+    IMManager::instance()->resetChatView();
     const RookSDK::OvCallStateInfo state = dataProvider()->callStateInfo().state;
     const QString reason = callText(state.disconnectReason);
     const QString description = callText(state.errorDesc);

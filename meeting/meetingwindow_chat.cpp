@@ -35,7 +35,7 @@ constexpr int kMeetingBubbleShownMs = 10000;
 
 void MeetingWindow::on_sigIMPermissionResult(bool enabled)
 {
-    if (IMManager::instance()->chatPermissionState() != IMManager::OtherMeeting)
+    if (IMManager::instance()->chatPermissionState() != 2)
         return;
     logMessage("UI", 2, "%s enableChatSettingMenu: %d", "MeetingWindow::on_sigIMPermissionResult", enabled);
     m_toolBarController->setChatButtonActive(enabled);
@@ -44,10 +44,9 @@ void MeetingWindow::on_sigIMPermissionResult(bool enabled)
 void MeetingWindow::on_sigIMPermissionDidChanged(const QVariantMap &permission)
 {
     const int state = IMManager::instance()->chatPermissionState();
-    if (state == IMManager::ChatOff &&
-        permission.value(QStringLiteral("flag")).toString() == QLatin1String("show"))
+    if (state == 0 && permission.value(QStringLiteral("flag")).toString() == QLatin1String("show"))
         showToastOverBanner(tr("主持人已经关闭聊天权限"));
-    m_toolBarController->setChatButtonActive(state != IMManager::ChatOff);
+    m_toolBarController->setChatButtonActive(state != 0);
 }
 
 void MeetingWindow::on_sigIMUnreadCountDidChanged(int)
@@ -72,7 +71,7 @@ void MeetingWindow::on_sigHandleShowIMBubbleView(bool)
     int y = m_toolBarVisible ? holder.top() : holder.bottom();
     if (isFullScreen() || isMaximized())
         y -= 4;
-    IMManager::instance()->showBubble(area, QPoint(toolbarAnchorX(OvToolBarButtonTypeIM, area) + half, y));
+    IMManager::instance()->showBubble(area, toolbarAnchorX(OvToolBarButtonTypeIM, area) + half, y);
 }
 
 void MeetingWindow::_publishBubblePos(QWidget *area, int buttonType, int bubbleType)

@@ -88,7 +88,7 @@ void MeetingWindow::onMaxOrNormal()
 {
     IMManager *chat = IMManager::instance();
     if (chat->hasBubble())
-        chat->setBubbleVisible(true);
+        chat->setBubbleHidden(false);
     m_captionHandler->updateCaptionView(true);
     if (!m_moreMenu->isHidden())
         m_moreMenu->hide();

@@ -633,7 +633,7 @@ void MeetingWindow::onHostOrCochairResult(bool isHost, bool state)
             controller->setCompereWindowTitle(tr("参会者"));
         }
     }
-    IMManager::instance()->answerLoadHost(dataProvider()->isHostOrOwnRoom(true));
+    IMManager::instance()->setHostRole(dataProvider()->isHostOrOwnRoom(true));
 }
 
 void MeetingWindow::_setHostState(bool host)
