@@ -327,6 +327,7 @@ void MeetingWindow::setupVideoArea()
             &MeetingWindow::onContentZoomEnable);
 
     m_meetingTimer = new QTimer(this);
+    // Real seconds, never scaled: the meeting clock counts these ticks as the seconds it shows.
     m_meetingTimer->setInterval(1000);
     connect(m_meetingTimer, &QTimer::timeout, this, &MeetingWindow::onTimerEvent);
 }

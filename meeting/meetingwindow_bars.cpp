@@ -34,6 +34,7 @@
 #include <recordmanager.h>
 #include <recordpresenter.h>
 #include <recordview.h>
+#include <uidelay.h>
 #include <videocapturemanager.h>
 
 #include <QGuiApplication>
@@ -273,7 +274,7 @@ void MeetingWindow::_refreshToolbarAutoHide()
         _setBottomBarFloating(false);
         return;
     }
-    QTimer::singleShot(kAutoHideDelayMs, this, [this] {
+    QTimer::singleShot(uiDelayMs(kAutoHideDelayMs), this, [this] {
         if (OvCache::instance()->getBool(cacheKeyAlwaysShowToolbar(), true))
             return;
         _setTitleBarFloating(isFullScreen(), width(), height());

@@ -40,6 +40,7 @@
 #include <sharetoolbar.h>
 #include <systemsettingsopener.h>
 #include <translateadapator.h>
+#include <uidelay.h>
 #include <videocapturemanager.h>
 #include <waitingroombubbleview.h>
 
@@ -355,7 +356,7 @@ void MeetingWindow::_handleCallStateConnected()
     const QPair<QString, bool> rename = m_engine->modifyNameInfo();
     onMeetingControlNameChangable(rename.first, rename.second);
     const RookSDK::OvCallStateInfo state = record.state;
-    QTimer::singleShot(kConnectedFollowUpMs, this, [this, onHold = state.onHold] {
+    QTimer::singleShot(uiDelayMs(kConnectedFollowUpMs), this, [this, onHold = state.onHold] {
         if (onHold)
             m_notifyWidget->close();
         else
@@ -383,15 +384,15 @@ void MeetingWindow::_handleCallStateConnected()
     m_devices->refreshEnhanceVoiceButton();
 
     OvLocalVideoInfo local = dataProvider()->localVideoInfo();
-    int microphoneToastDelay = 200;
+    int microphoneToastDelay = uiDelayMs(200);
     if (!local.vm && !local.withVideoMute && VideoCaptureManager::instance()->cameraList().isEmpty()) {
-        QTimer::singleShot(200, this,
+        QTimer::singleShot(uiDelayMs(200), this,
                            [this] { showToastOverBanner(tr("未检测到可用摄像头，请插入后重试")); });
         local.vm = true;
         local.audioOnly = false;
         controller->videoOperation(local, 2);
         m_devices->applyCameraState(true);
-        microphoneToastDelay = 2000;
+        microphoneToastDelay = uiDelayMs(2000);
     }
     if (!local.audioMuted && !local.withAudioMute && AudioManager::instance()->deviceList(1).isEmpty()) {
         QTimer::singleShot(microphoneToastDelay, this,
@@ -479,7 +480,7 @@ void MeetingWindow::_handleCallStateDisconnected()
         m_engine->stopCamera();
         m_stateWidget->setPage(MeetingStateWidget::None);
         showFailureToast(ErrorCodeHelper::instance()->callResponseDescription(state.sdkError, reason));
-        QTimer::singleShot(kFailureEndDelayMs, this, &MeetingWindow::singleShotSlot);
+        QTimer::singleShot(uiDelayMs(kFailureEndDelayMs), this, &MeetingWindow::singleShotSlot);
         break;
     case MeetingFailureRoad::CameraRequired:
         m_dialogFactory->showDialog(CameraRequiredOnJoin, this);
@@ -495,12 +496,13 @@ void MeetingWindow::_handleCallStateDisconnected()
         // The engine no longer draws the cells; their black pictures and names would linger until the end.
         m_stateWidget->setPage(MeetingStateWidget::None);
         m_videoContainer->clearCells();
-        QTimer::singleShot(kFailureEndDelayMs, this, &MeetingWindow::singleShotSlot);
+        QTimer::singleShot(uiDelayMs(kFailureEndDelayMs), this, &MeetingWindow::singleShotSlot);
         break;
     case MeetingFailureRoad::NormalEnd:
-        QTimer::singleShot(
-            dataProvider()->callInfo().callType == QLatin1String("CONFERENCE") ? kConferenceEndDelayMs : 1,
-            this, &MeetingWindow::singleShotSlot);
+        QTimer::singleShot(dataProvider()->callInfo().callType == QLatin1String("CONFERENCE")
+                               ? uiDelayMs(kConferenceEndDelayMs)
+                               : 1,
+                           this, &MeetingWindow::singleShotSlot);
         break;
     case MeetingFailureRoad::Worded: {
         QString text = description;
@@ -515,13 +517,13 @@ void MeetingWindow::_handleCallStateDisconnected()
         m_stateWidget->setPage(MeetingStateWidget::None);
         m_videoContainer->clearCells();
         showFailureToast(text);
-        QTimer::singleShot(kFailureEndDelayMs, this, &MeetingWindow::singleShotSlot);
+        QTimer::singleShot(uiDelayMs(kFailureEndDelayMs), this, &MeetingWindow::singleShotSlot);
         break;
     }
     case MeetingFailureRoad::NoReason:
         m_stateWidget->setPage(MeetingStateWidget::None);
         showFailureToast(tr("号码不正确"));
-        QTimer::singleShot(kFailureEndDelayMs, this, &MeetingWindow::singleShotSlot);
+        QTimer::singleShot(uiDelayMs(kFailureEndDelayMs), this, &MeetingWindow::singleShotSlot);
         break;
     }
     if (m_applyRequestDialog)
@@ -536,7 +538,7 @@ void MeetingWindow::showFailureToast(const QString &text)
 
 void MeetingWindow::runPasswordRoad(int sdkError)
 {
-    QTimer::singleShot(kPasswordPageDelayMs, this, [this, sdkError] {
+    QTimer::singleShot(uiDelayMs(kPasswordPageDelayMs), this, [this, sdkError] {
         m_stateWidget->setPage(sdkError == 1010 ? MeetingStateWidget::Locked : MeetingStateWidget::Password);
         m_stateWidget->raise();
     });
@@ -619,7 +621,7 @@ void MeetingWindow::_endMeeting(const QString &reason)
     m_callEnded = true;
     if (dataProvider()->meetingConfig().quitWhenCallFinish) {
         hide();
-        QTimer::singleShot(kQuitDelayMs, this, &QCoreApplication::quit);
+        QTimer::singleShot(uiDelayMs(kQuitDelayMs), this, &QCoreApplication::quit);
         return;
     }
     controller->finishMeeting(reason);

@@ -20,6 +20,7 @@
 #include <translatordialog.h>
 
 #include <applanguage.h>
+#include <uidelay.h>
 
 #include <QTimer>
 
@@ -235,7 +236,8 @@ void MeetingWindow::onTranslateStateChanged(const Translate::TranlationSource &t
         } else {
             adapter->openTranslatorChannel(-1);
         }
-        QTimer::singleShot(kTranslationRefreshDelayMs, this, &MeetingWindow::refreshTranslationDialogIfShown);
+        QTimer::singleShot(uiDelayMs(kTranslationRefreshDelayMs), this,
+                           &MeetingWindow::refreshTranslationDialogIfShown);
         return;
     }
     releasePopup(m_translationDialog);

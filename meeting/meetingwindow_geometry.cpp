@@ -28,6 +28,7 @@
 #include <ovvideocontainerwidget.h>
 #include <qtsingleapplication.h>
 #include <quickapplication.h>
+#include <uidelay.h>
 
 #include <QApplication>
 #include <QLabel>
@@ -404,7 +405,7 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
         if (type == QEvent::HoverEnter) {
             _showMeetingInfo(true);
         } else if (type == QEvent::HoverLeave) {
-            QTimer::singleShot(kInfoHideDelayMs, this, [this] {
+            QTimer::singleShot(uiDelayMs(kInfoHideDelayMs), this, [this] {
                 if (m_infoHover)
                     return;
                 logMessage("UI", 3, "will set info_show visible false, delay 300, %s",
@@ -470,7 +471,7 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
                        g.height());
         } else if ((type == QEvent::Show || type == QEvent::Hide) && !m_titleLogPending) {
             m_titleLogPending = true;
-            QTimer::singleShot(1000, this, [this] {
+            QTimer::singleShot(uiDelayMs(1000), this, [this] {
                 m_titleLogPending = false;
                 if (m_callEnded)
                     return;

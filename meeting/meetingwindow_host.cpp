@@ -34,6 +34,7 @@
 #include <ovvideocontainerwidget.h>
 #include <quickapplication.h>
 #include <sharingdefaults.h>
+#include <uidelay.h>
 #include <videocapturemanager.h>
 #include <waitingroombubbleview.h>
 
@@ -204,7 +205,7 @@ void MeetingWindow::_refreshWaitingRoomBubble(int count)
         m_bubbleTimer = new QTimer(this);
         m_bubbleTimer->setSingleShot(true);
         connect(m_bubbleTimer, &QTimer::timeout, this, &MeetingWindow::releaseWaitingBubble);
-        m_bubbleTimer->start(kWaitingBubbleMs);
+        m_bubbleTimer->start(uiDelayMs(kWaitingBubbleMs));
         m_waitingCount = count;
     }
     if (!m_waitingBubble) {

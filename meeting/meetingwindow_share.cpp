@@ -45,6 +45,7 @@
 #include <sharesources.h>
 #include <sharetoolbar.h>
 #include <systemwidgethook.h>
+#include <uidelay.h>
 #include <whiteboard.h>
 #include <windowsystem.h>
 
@@ -633,7 +634,7 @@ void MeetingWindow::onContentStateChagend(int state)
 
 void MeetingWindow::showContentBroadcastPromptLater(bool started)
 {
-    QTimer::singleShot(300, this, [this, started] {
+    QTimer::singleShot(uiDelayMs(300), this, [this, started] {
         m_dialogFactory->closeDialog(HostBroadcastRequired);
         if (started)
             m_dialogFactory->showDialogWithParams(

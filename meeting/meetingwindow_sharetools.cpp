@@ -51,6 +51,7 @@
 #include <sharesources.h>
 #include <sharetoolbar.h>
 #include <systemwidgethook.h>
+#include <uidelay.h>
 #include <whiteboard.h>
 #include <windowsystem.h>
 
@@ -354,7 +355,7 @@ void MeetingWindow::refreshWaitingMeetingBubble()
         bubble->stopTimer();
     if (!bubble->isHidden())
         return;
-    QTimer::singleShot(kWaitingMeetingBubbleDelayMs, bubble, [this] {
+    QTimer::singleShot(uiDelayMs(kWaitingMeetingBubbleDelayMs), bubble, [this] {
         const int count = dataProvider()->callInfo().conf.info.holdCount;
         if (!m_meetingBubble->isHidden() || count <= 0)
             return;
