@@ -445,9 +445,10 @@ void IMManager::showBubble(QWidget *parent, int x, int y)
     }
     if (statusManager->status() == IMStatusManager::Shown)
         return;
-    updateBubbleContent(lastMessage);
+    // Shown first: the preview is elided to its label's laid-out width.
     bubble->show();
     bubble->raise();
+    updateBubbleContent(lastMessage);
     bubble->move(x - bubble->width() / 2, y - bubbleLift() - 10);
     if (bubbleTimer) {
         bubbleTimer->stop();

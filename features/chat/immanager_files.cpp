@@ -195,7 +195,9 @@ void IMManager::openLocalFile(const QString &path, const char *where)
 {
     // Another participant's program or script is never started: only its folder is shown.
     const QString opened = IMFiles::mayOpenDirectly(path) ? path : QFileInfo(path).absolutePath();
-    if (!ChatUrlOpener::open(QUrl::fromLocalFile(opened)))
+    if (ChatUrlOpener::open(QUrl::fromLocalFile(opened)))
+        logMessage("UI", 2, "%s opened localStorePath=%s", where, qUtf8Printable(opened));
+    else
         logMessage("UI", 1, "%s failed, localStorePath=%s", where, qUtf8Printable(opened));
 }
 

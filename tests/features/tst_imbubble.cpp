@@ -175,8 +175,8 @@ void TestIMBubble::bubbleStandsOverTheChatButtonAndGoesByItself()
     QFETCH(int, lift);
     OvCache::instance()->set(alwaysShowToolbar, cacheKeyAlwaysShowToolbar());
     loadChat();
-    manager->onMessageFromH5(
-        QStringLiteral("{\"fromName\":\"Alice Zhang\",\"chatType\":0,\"content\":\"大家好 /::)\"}"));
+    manager->onMessageFromH5(QStringLiteral(
+        "{\"fromName\":\"Alice Zhang\",\"chatType\":0,\"content\":\"大家好，会议资料已上传 /::)\"}"));
     manager->showBubble(area, 400, 500);
     IMBubbleView *bubble = manager->currentBubble();
     QVERIFY(bubble);
@@ -186,7 +186,7 @@ void TestIMBubble::bubbleStandsOverTheChatButtonAndGoesByItself()
     QCOMPARE(bubble->pos(), QPoint(400 - 120, 500 - lift - 10));
     QCOMPARE(labelText(bubble, "lb_name"), QStringLiteral("Alice Zhang"));
     QCOMPARE(labelText(bubble, "lb_desc"), QStringLiteral("对所有人说："));
-    QCOMPARE(labelText(bubble, "lb_content"), QStringLiteral("大家好 [表情]"));
+    QCOMPARE(labelText(bubble, "lb_content"), QStringLiteral("大家好，会议资料已上传 [表情]"));
     manager->moveBubble(area, 100, 300);
     QCOMPARE(bubble->pos(), QPoint(100, 300 - lift));
     QTRY_VERIFY_WITH_TIMEOUT(!manager->hasBubble(), 6000);
