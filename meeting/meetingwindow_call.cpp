@@ -451,6 +451,8 @@ void MeetingWindow::_handleCallStateDisconnected()
     m_dialogFactory->hideDialog(HostRequestsCamera);
     if (m_ui->bottom_bar_holder->isVisible())
         _setBottomBarVisible(false);
+    // The call's chat ends with it, also when another meeting takes its place.
+    IMManager::instance()->resetChatView();
     if (m_switchingMeeting) {
         // The old call's end; the new call's own failures are shown again.
         m_switchingMeeting = false;
@@ -459,7 +461,6 @@ void MeetingWindow::_handleCallStateDisconnected()
     }
     if (m_captionHandler)
         m_captionHandler->suspendCaptions();
-    IMManager::instance()->resetChatView();
     const RookSDK::OvCallStateInfo state = dataProvider()->callStateInfo().state;
     const QString reason = callText(state.disconnectReason);
     const QString description = callText(state.errorDesc);

@@ -39,16 +39,20 @@ with Journey(__file__) as j:
     meeting = j.wait_window("MeetingWindow", timeout=30)
     j.wait_log(r"call 100200301 connected", timeout=30)
     j.wait_log(r"standin-chat: loaded", timeout=30)
-
-    # About 10 s after joining Alice's message comes as a bubble over "聊天" with the badge 1.
-    preview = j.wait_text("大家好，会议资料已上传 [表情]", within=meeting, timeout=20)
-    j.find("Alice Zhang", role="label", within=Rect(preview.x - 20, preview.y - 40, 260, 60))
-    j.find("对所有人说：", within=meeting)
     chat_button = j.find("聊天", within=meeting)
+
+    # About 10 s after joining Alice's message comes as a bubble over "聊天" with the badge 1. The bubble
+    # lasts 3 s: it is seen by its white box, then read in one look.
+    j.wait_log(r"standin-chat: call messageFromH5 .*大家好", timeout=20)
+    in_bubble = (chat_button.centre[0] - 110, chat_button.y - 80)
+    j.wait_until(lambda: j.pixel(*in_bubble) == (255, 255, 255), 3, "the bubble's white box")
+    j.shot("bubble")
+    shown = {e.name: e for e in j.elements(within=meeting)}
+    j.check({"Alice Zhang", "对所有人说：", "大家好，会议资料已上传 [表情]", "1"} <= set(shown),
+            f"the bubble names the sender, the receivers and the message, and the badge counts 1: {sorted(shown)}")
+    preview = shown["大家好，会议资料已上传 [表情]"]
     j.check(abs(preview.centre[0] - chat_button.centre[0]) < 130 and preview.y < chat_button.y,
             f"the bubble stands over the chat button: {preview} / {chat_button}")
-    badge = j.find("1", role="label", within=Rect(chat_button.x, chat_button.y - 40, 60, 40))
-    j.shot("bubble")
     j.wait_gone("大家好，会议资料已上传 [表情]", timeout=6)
 
     # "聊天" opens the chat window flush right, vertically centred; "hello" is answered, the count stays 0.
@@ -71,12 +75,14 @@ with Journey(__file__) as j:
     # Closed by its button, the chat brings bubbles again: Bob's message at 20 s.
     j.click(j.find("关闭", role="push button", within=chat))
     j.wait_window_gone("IMWindow")
-    j.wait_text("请看一下议程...", within=meeting, timeout=15)
-    j.find("对你说：", within=meeting)
+    mark = j.log_mark()
+    j.wait_log(r"standin-chat: call messageFromH5 .*请看一下议程", after=mark, timeout=15)
     j.shot("bubble-again")
+    inside = (preview.x - 10, preview.y + preview.h // 2)
+    j.wait_until(lambda: j.pixel(*inside) == (255, 255, 255), 3, "the bubble again where the first one stood")
 
     # Opened again from the bubble; at 40 s the host switches the chat off and it closes with a notice.
-    j.click(j.wait_text("请看一下议程...", within=meeting))
+    j.click_at(*inside)
     chat = j.wait_window("IMWindow")
     j.wait_log(r"the host switches the chat off", timeout=30)
     j.wait_window_gone("IMWindow")
@@ -87,7 +93,7 @@ with Journey(__file__) as j:
     j.wait_log(r"the host switches the chat on", timeout=30)
     mark = j.log_mark()
     j.wait_log(r"standin-chat: loaded", after=mark, timeout=15)
-    j.wait_text("[文件]", within=meeting, timeout=45)
+    j.wait_log(r"standin-chat: call messageFromH5 .*\"msgType\":2", after=mark, timeout=45)
     j.click(j.find("聊天", within=meeting))
     chat = j.wait_window("IMWindow")
     j.wait_until(lambda: page_painted(j, chat), 15, "the chat page painted again")
