@@ -54,25 +54,22 @@ OvApplication::OvApplication(const QString &appId, int &argc, char **argv)
     // Decided once: the first instance may end at any moment, and a later test could disagree with what this
     // constructor prepared.
     laterInstance = isRunning();
-    if (arguments.size() >= 2) {
-        if (laterInstance) {
-            if (arguments.at(1) == QLatin1String("reboot")) {
-                // The old instance is closing; this one takes over once it has gone. An old instance that
-                // hangs must not keep this one waiting for ever: it then gets the link handed over.
-                for (int waited = 0; laterInstance && waited < kRebootWaitLimitMs; waited += kRebootPollMs) {
-                    QThread::msleep(kRebootPollMs);
-                    laterInstance = isRunning();
-                }
-                arguments.removeAt(1);
-            }
-            if (arguments.size() >= 2) {
-                launchLink = arguments.at(1);
-                QTimer::singleShot(500, this, [this] { onSchemeReceived(launchLink); });
-            }
-        } else {
-            launchLink = arguments.at(1);
-            onSchemeReceived(launchLink);
+    if (arguments.size() >= 2 && arguments.at(1) == QLatin1String("reboot")) {
+        // A restart: the old instance is closing (or has already gone); this one takes over once it has
+        // gone. An old instance that hangs must not keep this one waiting for ever: it then gets the link
+        // handed over.
+        for (int waited = 0; laterInstance && waited < kRebootWaitLimitMs; waited += kRebootPollMs) {
+            QThread::msleep(kRebootPollMs);
+            laterInstance = isRunning();
         }
+        arguments.removeAt(1);
+    }
+    if (arguments.size() >= 2) {
+        launchLink = arguments.at(1);
+        if (laterInstance)
+            QTimer::singleShot(500, this, [this] { onSchemeReceived(launchLink); });
+        else
+            onSchemeReceived(launchLink);
     }
     if (interruptAppStart)
         return;
