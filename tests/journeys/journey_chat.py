@@ -47,9 +47,11 @@ with Journey(__file__) as j:
     in_bubble = (chat_button.centre[0] - 110, chat_button.y - 80)
     j.wait_until(lambda: j.pixel(*in_bubble) == (255, 255, 255), 3, "the bubble's white box")
     j.shot("bubble")
-    shown = {e.name: e for e in j.elements(within=meeting)}
-    j.check({"Alice Zhang", "对所有人说：", "大家好，会议资料已上传 [表情]", "1"} <= set(shown),
-            f"the bubble names the sender, the receivers and the message, and the badge counts 1: {sorted(shown)}")
+    # A new widget reaches the accessibility bus a moment after it shows.
+    wanted = {"Alice Zhang", "对所有人说：", "大家好，会议资料已上传 [表情]", "1"}
+    shown = j.wait_until(lambda: (lambda s: s if wanted <= set(s) else None)(
+        {e.name: e for e in j.elements(within=meeting)}), 2.5,
+        "the bubble naming the sender, the receivers and the message, and the badge counting 1")
     preview = shown["大家好，会议资料已上传 [表情]"]
     j.check(abs(preview.centre[0] - chat_button.centre[0]) < 130 and preview.y < chat_button.y,
             f"the bubble stands over the chat button: {preview} / {chat_button}")
@@ -72,14 +74,14 @@ with Journey(__file__) as j:
     j.check(not j.find_all("1", role="label", within=Rect(chat_button.x, chat_button.y - 40, 60, 40)),
             "no badge while the chat is shown")
 
-    # Closed by its button, the chat brings bubbles again: Bob's message at 20 s.
+    # Closed by its button, the chat brings bubbles again: Alice's picture at 30 s.
     j.click(j.find("关闭", role="push button", within=chat))
     j.wait_window_gone("IMWindow")
     mark = j.log_mark()
-    j.wait_log(r"standin-chat: call messageFromH5 .*请看一下议程", after=mark, timeout=15)
-    j.shot("bubble-again")
+    j.wait_log(r"standin-chat: call messageFromH5 .*\"msgType\":1", after=mark, timeout=20)
     inside = (preview.x - 10, preview.y + preview.h // 2)
     j.wait_until(lambda: j.pixel(*inside) == (255, 255, 255), 3, "the bubble again where the first one stood")
+    j.shot("bubble-again")
 
     # Opened again from the bubble; at 40 s the host switches the chat off and it closes with a notice.
     j.click_at(*inside)
