@@ -409,7 +409,7 @@ private:
     QByteArray m_windowIdText;
     bool m_translucent = false;
 
-    RookSDK::OvVideoStreamInfo m_mainStream;
+    MeetingStream m_mainStream;
     QString m_annotatedCellId;
 
     bool m_windowMinimized = false;
@@ -478,7 +478,7 @@ private:
     bool m_requestListEnabled = false;
     OvSettingsPage *m_settingsPage = nullptr;
     InviteLink *m_inviteLink = nullptr;
-    RookSDK::OvVideoStreamInfo m_dtmfTarget;
+    MeetingStream m_dtmfTarget;
     QString m_recordButtonState;
     QPushButton *m_liveExitButton = nullptr;
     SideBarWindow *m_sidePanel = nullptr;

@@ -48,7 +48,10 @@ struct MeetingWindowBarsAccess
     static bool floating(MeetingWindow *w) { return w->m_bottomBarFloating; }
     static SubtitleBar *subtitleBar(MeetingWindow *w) { return w->m_captions->subtitleBar(); }
     static QPushButton *liveExit(MeetingWindow *w) { return w->m_liveExitButton; }
-    static void setDtmfTarget(MeetingWindow *w, const OvVideoStreamInfo &s) { w->m_dtmfTarget = s; }
+    static void setDtmfTarget(MeetingWindow *w, const OvVideoStreamInfo &s)
+    {
+        w->m_dtmfTarget = meetingStream(s);
+    }
     static void setToolBarVisible(MeetingWindow *w, bool visible) { w->m_toolBarVisible = visible; }
     static bool toolBarVisible(MeetingWindow *w) { return w->m_toolBarVisible; }
     static void setEnteringFullScreen(MeetingWindow *w, bool on) { w->m_enteringFullScreen = on; }
