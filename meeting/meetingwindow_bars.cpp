@@ -4,6 +4,7 @@
 #include "meetingcaptions.h"
 #include "meetinghostcontrol.h"
 #include "meetingkitrecords.h"
+#include "meetinglive.h"
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
 #include "meetingrecordnotices.h"
@@ -250,8 +251,7 @@ void MeetingWindow::onToolBarVisibilityChanged(bool visible)
         _publishBubblePos(OvContainerWidget::containerOf(this), OvToolBarButtonTypeIM, 0);
         _placeMeetingBubble(true);
     }
-    if (m_liveExitButton)
-        m_liveExitButton->setVisible(visible);
+    m_live->setExitVisible(visible);
 }
 
 void MeetingWindow::on_sigToolBarAlwaysShow(bool display)
@@ -309,7 +309,7 @@ void MeetingWindow::placeFloatingBottomBar()
     if (!m_bottomBarFloating || !over)
         return;
     const int m = floatingBarMargin();
-    const int side = m_sidePanelShown ? m_ui->wgt_sidebar->width() : 0;
+    const int side = m_live->sidePanelShown() ? m_ui->wgt_sidebar->width() : 0;
     const QRect place(m, over->height() - m - kBottomBarHeight, over->width() - 2 * m - side,
                       kBottomBarHeight);
     if (holder->geometry() != place)
@@ -323,7 +323,7 @@ void MeetingWindow::_updateFloatingBottomBar(bool floating, int width, int heigh
         return;
     QWidget *holder = m_ui->bottom_bar_holder;
     const int m = framed ? shadowOffset() : 0;
-    const int side = m_sidePanelShown ? m_ui->wgt_sidebar->width() : 0;
+    const int side = m_live->sidePanelShown() ? m_ui->wgt_sidebar->width() : 0;
     const QRect place(m, height - m - kBottomBarHeight, width - 2 * m - side, kBottomBarHeight);
     if (holder->geometry() != place)
         holder->setGeometry(place);
@@ -417,6 +417,11 @@ void MeetingWindow::_refreshMoreMenuItems()
 void MeetingWindow::onConfMgmtChanged(bool disableContent, bool disableWhiteboard)
 {
     m_toolBarController->onConfMgmtChanged(disableContent, disableWhiteboard);
+}
+
+void MeetingWindow::onLiveStateChanged(int, bool, const QString &, const QString &callUri)
+{
+    m_live->onLiveStateChanged(callUri);
 }
 
 void MeetingWindow::on_sigClientConfigResult(const RookSDK::OvClientConfigResult &result)

@@ -2,6 +2,7 @@
 #include "meetingcallroad.h"
 #include "meetinghostcontrol.h"
 #include "meetingkitrecords.h"
+#include "meetinglive.h"
 #include "meetingnotifywidget.h"
 #include "meetingshare.h"
 #include "meetingstatewidget.h"
@@ -101,7 +102,7 @@ void MeetingWindow::onDataChanged(int event)
         _handleMeetingConfig();
         const QString liveUrl = dataProvider()->meetingConfig().liveUrl;
         if (!liveUrl.isEmpty() && liveUrl != dataProvider()->previousMeetingConfig().liveUrl)
-            _setupLiveMode(liveUrl);
+            m_live->setup(liveUrl);
         break;
     }
     case DataEvent_InstantRoomInfo:

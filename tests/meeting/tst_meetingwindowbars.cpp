@@ -8,6 +8,7 @@
 #include <infoshow.h>
 #include <meetingcaptions.h>
 #include <meetingcontrolmanager.h>
+#include <meetinglive.h>
 #include <meetingnotifywidget.h>
 #include <meetingrecordnotices.h>
 #include <meetingsettings.h>
@@ -47,7 +48,7 @@ struct MeetingWindowBarsAccess
     static void closeFinishNotice(MeetingWindow *w) { w->m_recordNotices->closeFinishNotice(); }
     static bool floating(MeetingWindow *w) { return w->m_bottomBarFloating; }
     static SubtitleBar *subtitleBar(MeetingWindow *w) { return w->m_captions->subtitleBar(); }
-    static QPushButton *liveExit(MeetingWindow *w) { return w->m_liveExitButton; }
+    static QPushButton *liveExit(MeetingWindow *w) { return w->m_live->exitButton(); }
     static void setDtmfTarget(MeetingWindow *w, const OvVideoStreamInfo &s)
     {
         w->m_dtmfTarget = meetingStream(s);
