@@ -23,6 +23,7 @@ const char kProxyProperty[] = "ov.video.proxy.widget";
 const char kChairmanModeKey[] = "showChairmanMode";
 constexpr int kMaxNotices = 9;
 constexpr int kTextUnderIcon = 3;
+// Real seconds, never scaled: the recording clocks count these ticks as the seconds they show.
 constexpr int kClockMs = 1000;
 
 struct NoticeDefaults

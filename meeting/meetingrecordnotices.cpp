@@ -2,6 +2,7 @@
 
 #include <logging.h>
 #include <recordfinishnotice.h>
+#include <uidelay.h>
 
 #include <QWidget>
 
@@ -90,7 +91,7 @@ void MeetingRecordNotices::showFinishNotice(const QString &text)
     m_notice->setAttribute(Qt::WA_DeleteOnClose);
     m_notice->setText(text);
     m_notice->showBelow(m_host->recordNoticesWindow(), m_host->recordNoticesTitleBarHeight());
-    m_timer.start(kRecordNoticeMs);
+    m_timer.start(uiDelayMs(kRecordNoticeMs));
 }
 
 void MeetingRecordNotices::closeFinishNotice()

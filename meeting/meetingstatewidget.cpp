@@ -11,6 +11,7 @@
 #include <ovimageview.h>
 #include <ovthemeconfig.h>
 #include <ovwebview.h>
+#include <uidelay.h>
 
 #include <QDateTime>
 #include <QHBoxLayout>
@@ -201,7 +202,7 @@ void MeetingStateWidget::buildPasswordPage()
     m_passwordTips->hide();
     m_passwordTipTimer = new QTimer(this);
     m_passwordTipTimer->setSingleShot(true);
-    m_passwordTipTimer->setInterval(kPasswordTipMs);
+    m_passwordTipTimer->setInterval(uiDelayMs(kPasswordTipMs));
     connect(m_passwordTipTimer, &QTimer::timeout, this, &MeetingStateWidget::singleShotSlot);
     m_stack->addWidget(page);
 }
@@ -637,7 +638,7 @@ void MeetingStateWidgetBridge::hideWebview()
 
 void MeetingStateWidgetBridge::destroy()
 {
-    QTimer::singleShot(1000, this, [this] {
+    QTimer::singleShot(uiDelayMs(1000), this, [this] {
         logMessage("UI", 2, "MEthod is %s", "MeetingStateWidget::destroy");
         if (m_pages->m_delegate)
             m_pages->m_delegate->callCenterPageClosed();

@@ -3,6 +3,7 @@
 #include <logging.h>
 #include <ovdialog.h>
 #include <ovthemeconfig.h>
+#include <uidelay.h>
 
 #include <QTimer>
 #include <QTimerEvent>
@@ -53,7 +54,7 @@ void GroupHandler::onGroupNotice(const OvBreakoutGroupNotice &record)
         m_inGroup = true;
         emit groupTypeChanged(record.type);
         stopNoticeTimer();
-        m_noticeTimer = startTimer(kNoticeDelayMs);
+        m_noticeTimer = startTimer(uiDelayMs(kNoticeDelayMs));
         return;
     }
     if (record.type == 1 && m_inGroup) {

@@ -3,6 +3,7 @@
 #include "meetingbarsresources.h"
 
 #include <ovthemeconfig.h>
+#include <uidelay.h>
 #include <windowutils.h>
 
 #include <QCoreApplication>
@@ -186,7 +187,7 @@ void InoutReminderView::showFolded()
 void InoutReminderView::restartExpiry()
 {
     m_expiry->stop();
-    m_expiry->start(kReminderExpiryMs);
+    m_expiry->start(uiDelayMs(kReminderExpiryMs));
 }
 
 void InoutReminderView::onInoutTimerEvent()

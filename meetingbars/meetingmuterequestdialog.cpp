@@ -3,6 +3,7 @@
 #include "meetingbarsresources.h"
 
 #include <ovthemeconfig.h>
+#include <uidelay.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -98,7 +99,7 @@ void MeetingMuteRequestDialog::showRequest(const QVariantMap &info)
     m_title->setText(tr("主持人希望您解除静音"));
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("unmuteCountdown"));
-    m_timer->setInterval(1000);
+    m_timer->setInterval(uiDelayMs(1000));
     connect(m_timer, &QTimer::timeout, this, &MeetingMuteRequestDialog::onCountdownTick);
     m_timer->start();
 }

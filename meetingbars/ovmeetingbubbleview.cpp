@@ -5,6 +5,7 @@
 
 #include <imagebutton.h>
 #include <ovthemeconfig.h>
+#include <uidelay.h>
 #include <utils.h>
 
 #include <QGridLayout>
@@ -98,7 +99,7 @@ void OvMeetingBubbleView::popUp()
 {
     show();
     if (m_timeout > 0)
-        m_timer->start(m_timeout);
+        m_timer->start(uiDelayMs(m_timeout));
 }
 
 void OvMeetingBubbleView::hideBubble()

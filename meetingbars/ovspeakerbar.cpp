@@ -17,6 +17,7 @@
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
 #include <quickapplication.h>
+#include <uidelay.h>
 #include <videocapturemanager.h>
 
 #include <QDateTime>
@@ -74,8 +75,9 @@ OvSpeakerBar::OvSpeakerBar(IMeetingController *controller, QWidget *parent, Rook
     , OvAbsLayoutWindow(controller)
     , m_presenter(new OvSpeakerBarPresenter(adaptor, this))
 {
-    setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint |
-                   Qt::WindowStaysOnTopHint);
+    // On top of the meeting window as its transient, which the window manager keeps above it: a bar above
+    // every window would also cover the client's own dialogs opened over the meeting, like its settings.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setObjectName(QStringLiteral("OvSpeakerBar"));
     setFramelessAttribute(OvFL::Effect, false);
     setAttribute(Qt::WA_StyledBackground);
@@ -178,6 +180,10 @@ void OvSpeakerBar::showBar()
     if (dataProvider()->callStateInfo().state.callState == kCallStateHidingBar)
         return;
     m_hiddenByMinimize = false;
+    if (isHidden() && m_meetingWindow && m_meetingWindow->windowHandle()) {
+        create();
+        windowHandle()->setTransientParent(m_meetingWindow->windowHandle());
+    }
     show();
     refreshCameraIcon();
     refreshMicIcon();
@@ -255,10 +261,10 @@ void OvSpeakerBar::onSpeakerChanged(const QVector<OvSpeakerEntry> &speakers)
     shot->setSingleShot(true);
     connect(shot, &QTimer::timeout, this, [this, shot] {
         shot->deleteLater();
-        if (speakerBarNow() - m_lastSpeakerTime >= kNamesQuietMs)
+        if (speakerBarNow() - m_lastSpeakerTime >= uiDelayMs(kNamesQuietMs))
             setNames(tr("无"));
     });
-    shot->start(kNamesClearDelayMs);
+    shot->start(uiDelayMs(kNamesClearDelayMs));
 }
 
 void OvSpeakerBar::refreshCameraIcon()
@@ -392,6 +398,7 @@ bool OvSpeakerBar::eventFilter(QObject *watched, QEvent *event)
     }
     auto *meeting = qobject_cast<QWidget *>(watched);
     if (meeting && meeting->isWindow()) {
+        m_meetingWindow = meeting;
         QPoint next = m_position;
         if ((type == QEvent::Move || type == QEvent::Resize) && !m_followsFullScreen) {
             const QRect g = meeting->geometry();

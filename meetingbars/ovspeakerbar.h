@@ -76,6 +76,7 @@ private:
     QTimer *m_clearTimer = nullptr;
 
     bool m_followsFullScreen = false;
+    QPointer<QWidget> m_meetingWindow;
     bool m_userMoved = false;
     bool m_micHovered = false;
     bool m_speakerMuted = false;

@@ -13,6 +13,7 @@
 #include <recordmanager.h>
 #include <recordview.h>
 #include <svglabel.h>
+#include <uidelay.h>
 #include <windowsystem.h>
 #include <windowutils.h>
 
@@ -363,14 +364,14 @@ void ShareToolbar::showSharePaused(bool report)
 {
     m_paused = false;
     togglePauseState(report);
-    QTimer::singleShot(1000, this, &ShareToolbar::_hide);
+    QTimer::singleShot(uiDelayMs(1000), this, &ShareToolbar::_hide);
 }
 
 void ShareToolbar::showShareResumed(bool report)
 {
     m_paused = true;
     togglePauseState(report);
-    QTimer::singleShot(1000, this, &ShareToolbar::_hide);
+    QTimer::singleShot(uiDelayMs(1000), this, &ShareToolbar::_hide);
 }
 
 void ShareToolbar::togglePauseState(bool report)
@@ -412,7 +413,7 @@ void ShareToolbar::startHideTimer()
     if (!m_hideTimer) {
         m_hideTimer = new QTimer(this);
         m_hideTimer->setSingleShot(true);
-        m_hideTimer->setInterval(kHideDelayMs);
+        m_hideTimer->setInterval(uiDelayMs(kHideDelayMs));
         connect(m_hideTimer, &QTimer::timeout, this, &ShareToolbar::_hide);
     }
     if (!m_hideTimer->isActive())

@@ -12,6 +12,7 @@
 #include <guithread.h>
 #include <logging.h>
 #include <ovstatisticsmanager.h>
+#include <uidelay.h>
 
 #include <QMouseEvent>
 #include <QTimer>
@@ -99,7 +100,7 @@ void OvLayoutController::handleLayoutEvent(int event)
         windowShown();
         break;
     case LayoutEvent_DelayedSpeaker:
-        QTimer::singleShot(kFollowUpMs, this, [this] {
+        QTimer::singleShot(uiDelayMs(kFollowUpMs), this, [this] {
             switchTo(OvLayoutMode::Speaker);
             applyLayout();
         });
@@ -336,7 +337,7 @@ void OvLayoutController::applyStreamList(const OvLayoutResponse &response)
     }
     m_container->setLayoutMode(mode, mode == OvLayoutMode::Gallery ? m_container->isPaged() : false);
     if (m_container->layoutMode() == OvLayoutMode::Speaker) {
-        QTimer::singleShot(kFollowUpMs, this, [this] {
+        QTimer::singleShot(uiDelayMs(kFollowUpMs), this, [this] {
             if (m_controller && !m_controller->isFinished() &&
                 m_container->layoutMode() == OvLayoutMode::Speaker)
                 updatePageButtons();

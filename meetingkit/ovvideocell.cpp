@@ -18,6 +18,7 @@
 #include <ovavatarcache.h>
 #include <ovimageview.h>
 #include <rooksdkconvert.h>
+#include <uidelay.h>
 #include <windowsystem.h>
 
 #include <QCoreApplication>
@@ -118,7 +119,7 @@ VideoCell::VideoCell(QWidget *parent, bool withoutZoom)
         overlay->installEventFilter(this);
 
     m_requestTimer.setSingleShot(true);
-    m_requestTimer.setInterval(kRequestTextMs);
+    m_requestTimer.setInterval(uiDelayMs(kRequestTextMs));
     connect(&m_requestTimer, &QTimer::timeout, this, [this] {
         if (m_info.videoState == 2 && !m_info.isContent) {
             m_cellState->showStateText(false, false);
@@ -269,7 +270,7 @@ void VideoCell::setVideoInfo(RookSDK::OvVideoStreamInfo r)
                 setVideoShown(true);
                 return;
             }
-            QTimer::singleShot(kDelayedShowMs, this, [this] {
+            QTimer::singleShot(uiDelayMs(kDelayedShowMs), this, [this] {
                 // A later record may have taken the video away meanwhile.
                 if (m_info.videoState == 5 && !m_recycled)
                     setVideoShown(true);
@@ -368,7 +369,7 @@ void VideoCell::updateVisibility()
         m_cellState->hide();
         m_cellState->setStateVisible(false);
         if (m_renderWidget->isHidden()) {
-            QTimer::singleShot(kPreviewShowMs, this,
+            QTimer::singleShot(uiDelayMs(kPreviewShowMs), this,
                                [this] { m_renderWidget->setVisible(m_videoShown && !m_recycled); });
         }
     } else {

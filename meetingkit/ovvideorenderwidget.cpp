@@ -3,6 +3,7 @@
 #include "ovcontentzoommanager.h"
 
 #include <logging.h>
+#include <uidelay.h>
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -32,13 +33,13 @@ OvVideoRenderWidget::OvVideoRenderWidget(QWidget *parent)
     : QWidget(parent)
 {
     m_zoomRectTimer.setSingleShot(true);
-    m_zoomRectTimer.setInterval(settleDelayMs);
+    m_zoomRectTimer.setInterval(uiDelayMs(settleDelayMs));
     connect(&m_zoomRectTimer, &QTimer::timeout, this, [this] {
         QSize size = m_container->size();
         emit sigContentZoomRect(size);
     });
     m_zoomMoveTimer.setSingleShot(true);
-    m_zoomMoveTimer.setInterval(settleDelayMs);
+    m_zoomMoveTimer.setInterval(uiDelayMs(settleDelayMs));
     connect(&m_zoomMoveTimer, &QTimer::timeout, this, [this] {
         QPoint point = m_scrollPosition;
         emit sigContentZoomMove(point);

@@ -29,6 +29,9 @@ with Journey(__file__) as j:
     j.check(menu == MEETING_MENU, f"the meeting's menu, in order: {menu}")
     j.check(entry(j, settings, "通用设置").checked, "通用设置 is the chosen entry")
     j.check(not j.find_all("语言选择", within=settings), "no language choice in a meeting")
+    settings = j.window("OvSettingsPage")
+    over = [w.role for w in j.windows() if w.stacking > settings.stacking and w.intersects(settings)]
+    j.check(not over, f"none of the meeting's windows covers the settings window: {over}")
     j.shot("meeting-general-page")
 
     speaker_name = j.find(" 显示正在讲话者名称", within=settings)
