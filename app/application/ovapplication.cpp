@@ -5,6 +5,7 @@
 #include "ovframelesslogprinter.h"
 #include "ovlaunchdecision.h"
 
+#include <apprestart.h>
 #include <cachekeys.h>
 #include <edition.h>
 #include <exceptionmanager.h>
@@ -21,6 +22,7 @@
 #include <utils.h>
 
 #include <QFont>
+#include <QProcess>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -85,6 +87,15 @@ OvApplication::~OvApplication() = default;
 void OvApplication::startFirstInstance()
 {
     setQuitOnLastWindowClosed(false);
+    // The new process waits for this one to end, then takes the same launch link.
+    setAppRestarter([link = launchLink] {
+        QStringList arguments{QStringLiteral("reboot")};
+        if (!link.isEmpty())
+            arguments.append(link);
+        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
+            logMessage("UI", 1, "%s could not start the client again", "OvApplication::restart");
+        QCoreApplication::quit();
+    });
     ExceptionManager::instance()->start(applicationName(), logDir());
 
     meetingKitConfigs = OvMeetingKitConfigs::withBuildCredentials();
