@@ -8,6 +8,7 @@
 #include <infoshow.h>
 #include <meetingcaptions.h>
 #include <meetingcontrolmanager.h>
+#include <meetinglive.h>
 #include <meetingnotifywidget.h>
 #include <meetingrecordnotices.h>
 #include <meetingsettings.h>
@@ -47,8 +48,11 @@ struct MeetingWindowBarsAccess
     static void closeFinishNotice(MeetingWindow *w) { w->m_recordNotices->closeFinishNotice(); }
     static bool floating(MeetingWindow *w) { return w->m_bottomBarFloating; }
     static SubtitleBar *subtitleBar(MeetingWindow *w) { return w->m_captions->subtitleBar(); }
-    static QPushButton *liveExit(MeetingWindow *w) { return w->m_liveExitButton; }
-    static void setDtmfTarget(MeetingWindow *w, const OvVideoStreamInfo &s) { w->m_dtmfTarget = s; }
+    static QPushButton *liveExit(MeetingWindow *w) { return w->m_live->exitButton(); }
+    static void setDtmfTarget(MeetingWindow *w, const OvVideoStreamInfo &s)
+    {
+        w->m_dtmfTarget = meetingStream(s);
+    }
     static void setToolBarVisible(MeetingWindow *w, bool visible) { w->m_toolBarVisible = visible; }
     static bool toolBarVisible(MeetingWindow *w) { return w->m_toolBarVisible; }
     static void setEnteringFullScreen(MeetingWindow *w, bool on) { w->m_enteringFullScreen = on; }

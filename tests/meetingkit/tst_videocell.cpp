@@ -4,6 +4,7 @@
 #include <audionameview.h>
 #include <cellstate.h>
 #include <faceview.h>
+#include <ovavatarcache.h>
 #include <ovbluerectwidget.h>
 #include <ovimageview.h>
 #include <ovvideocell.h>
@@ -96,6 +97,8 @@ private slots:
     void facesReachOnlyTheirCell_data();
     void facesReachOnlyTheirCell();
     void speakerFrameNeedsPermission();
+    void avatarIsAskedForOnceOnScreen_data();
+    void avatarIsAskedForOnceOnScreen();
 };
 
 void TestVideoCell::videoStatesDecideWhatShows_data()
@@ -541,6 +544,40 @@ void TestVideoCell::speakerFrameNeedsPermission()
     info.isActiveSpeaker = false;
     shown.cell->setVideoInfo(info);
     QVERIFY(!shown.cell->speakerFrame()->isActive());
+}
+
+void TestVideoCell::avatarIsAskedForOnceOnScreen_data()
+{
+    QTest::addColumn<QByteArray>("callUri");
+    QTest::addColumn<int>("videoState");
+    QTest::addColumn<bool>("content");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("no video") << QByteArray("301@ne") << 1 << false << true;
+    QTest::newRow("video requested") << QByteArray("302@ne") << 2 << false << true;
+    QTest::newRow("video shown") << QByteArray("303@ne") << 5 << false << false;
+    QTest::newRow("content") << QByteArray("304@ne") << 2 << true << false;
+}
+
+// A picture is asked for only once its cell comes on screen, never for a cell that is not shown.
+void TestVideoCell::avatarIsAskedForOnceOnScreen()
+{
+    QFETCH(QByteArray, callUri);
+    QFETCH(int, videoState);
+    QFETCH(bool, content);
+    QFETCH(bool, asked);
+    const auto requested = [&callUri] {
+        return !OvAvatarCache::instance()->placeholderForCallUri(QString::fromLatin1(callUri)).isEmpty();
+    };
+    QWidget window;
+    window.resize(640, 360);
+    auto *cell = new VideoCell(&window, false);
+    cell->setGeometry(0, 0, 640, 360);
+    cell->setVideoInfo(stream(callUri.constData(), videoState, content));
+    QVERIFY(!requested());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(requested(), asked);
 }
 
 TAMARO_TEST_MAIN(TestVideoCell)
