@@ -1,7 +1,11 @@
 #include "meetingwindow.h"
 
+#include "meetingcallroad.h"
+#include "meetinghostcontrol.h"
 #include "meetingnotifywidget.h"
+#include "meetingpopup.h"
 #include "meetingresources.h"
+#include "meetingshare.h"
 #include "meetingstatewidget.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowform.h"
@@ -90,7 +94,6 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
 {
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint);
     m_engine = makeEngine(this);
-    m_closeAlert = new CloseMeetingAlert(nullptr);
 
     subscribeBusEvents();
     m_ui->setupUi(this);
@@ -100,10 +103,23 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
         MeetingDeviceIndicators{m_ui->bt_net_level, m_ui->bt_lock, m_ui->bt_enhance_voice});
     m_captionsHost = std::make_unique<CaptionsHost>(this);
     m_captions = std::make_unique<MeetingCaptions>(m_captionsHost.get(), m_engine);
+    m_callRoadHost = std::make_unique<CallRoadHost>(this);
+    m_callRoad = std::make_unique<MeetingCallRoad>(
+        m_callRoadHost.get(), m_engine,
+        MeetingCallRoadWidgets{m_ui->tv_meeting_number, m_ui->tv_meeting_time, m_ui->bottom_bar_holder});
     m_recordNoticesHost = std::make_unique<RecordNoticesHost>(this);
     m_recordNotices = std::make_unique<MeetingRecordNotices>(m_recordNoticesHost.get());
     setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
     OvResourceManager::registerResource(QStringLiteral("OvMeetingkit.rcc"));
+    // Host control's prompts load the kit's pictures.
+    m_hostControlHost = std::make_unique<HostControlHost>(this);
+    m_hostControl = std::make_unique<MeetingHostControl>(
+        m_hostControlHost.get(), m_engine,
+        MeetingHostControlWidgets{m_ui->titlebar, m_ui->tv_meeting_number, m_ui->bt_info_show,
+                                  m_ui->bottom_bar_holder});
+    m_shareHost = std::make_unique<ShareHost>(this);
+    m_share = std::make_unique<MeetingShare>(m_shareHost.get(), m_engine,
+                                             MeetingShareWidgets{m_ui->titlebar, m_ui->bt_max});
 
     qRegisterMetaType<MeetingWindowChangedParam>("MeetingWindowChangedParam");
     OvHookManager::instance()->installHooks();
@@ -125,7 +141,6 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
 
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, this, &MeetingWindow::handleShortcut);
-    m_muteRequestDialog = new MeetingMuteRequestDialog(nullptr);
 
     QScreen *centreOn =
         dataProvider()->windowDisplayState().state == 4 ? screen() : QGuiApplication::primaryScreen();
@@ -145,10 +160,6 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
 
     setMouseTracking(true);
     setMinimumSize(size());
-
-    m_applyRequestDialog = new ApplyRequesetDetailDialog(nullptr);
-    m_mediaFolder =
-        QUrl::fromLocalFile(QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0));
 
     m_watchedScreen = screen();
     connect(m_watchedScreen, &QScreen::geometryChanged, this, &MeetingWindow::onGeometryChanged);
@@ -195,10 +206,6 @@ MeetingWindow::~MeetingWindow()
     OvSystemInfo::setSystemRequiredFlags(OvSystemInfo::systemRequiredFlags() &
                                          ~OvSystemInfo::DisplayRequired);
 
-    m_meetingTimer->stop();
-    m_meetingTimer->deleteLater();
-    m_meetingTimer = nullptr;
-
     m_viewController->closeLayoutChooser();
     // A local recording may outlive the window; its layout must not be read from a destroyed grid.
     if (RecordManager::instance()->recordLayout() == m_videoContainer)
@@ -208,29 +215,26 @@ MeetingWindow::~MeetingWindow()
     delete m_layoutController;
     m_layoutController = nullptr;
 
-    releasePopup(m_stateWidget);
-    releasePopup(m_closeAlert);
-    releasePopup(m_notifyWidget);
+    releaseMeetingPopup(m_stateWidget);
+    releaseMeetingPopup(m_notifyWidget);
     AnnotationHandler::instance()->hideWindows();
-    releasePopup(m_infoShow);
-    releasePopup(m_invitedDialog);
-    releasePopup(m_audioModeDialog);
-    releasePopup(m_moreMenu);
+    releaseMeetingPopup(m_infoShow);
+    releaseMeetingPopup(m_audioModeDialog);
+    releaseMeetingPopup(m_moreMenu);
     // Bars, banner, captions, chat, live and recording hooks.
     m_recordNotices->closeFinishNotice();
-    releasePopup(m_inviteLink);
-    releasePopup(m_settingsPage);
+    releaseMeetingPopup(m_inviteLink);
+    releaseMeetingPopup(m_settingsPage);
     m_captions->release();
 
     Translate::TransLateAdapator::instance()->reset();
-    releasePopup(m_applyRequestDialog);
-    releasePopup(m_muteRequestDialog);
+    m_hostControl.reset();
     delete m_dialogFactory;
     m_dialogFactory = nullptr;
     delete m_meetingControlManager;
     m_meetingControlManager = nullptr;
 
-    if (m_annotationStarted)
+    if (m_share->annotationStarted())
         m_engine->stopAnnotation();
     m_engine->releaseMeetingState();
     OvAvatarCache::instance()->clear();
@@ -324,11 +328,6 @@ void MeetingWindow::setupVideoArea()
     RecordManager::instance()->setMeetingRecordLayout(m_videoContainer);
     connect(m_videoContainer, &OvVideoContainerWidget::sigContentZoomEnable, this,
             &MeetingWindow::onContentZoomEnable);
-
-    m_meetingTimer = new QTimer(this);
-    // Real seconds, never scaled: the meeting clock counts these ticks as the seconds it shows.
-    m_meetingTimer->setInterval(1000);
-    connect(m_meetingTimer, &QTimer::timeout, this, &MeetingWindow::onTimerEvent);
 }
 
 void MeetingWindow::connectTitleBarAndStatePages()
@@ -343,7 +342,7 @@ void MeetingWindow::connectTitleBarAndStatePages()
     connect(m_stateWidget, &MeetingStateWidget::sigOutgoingHangup, this, &MeetingWindow::onOutgoingHangup);
     // One connection for every invitation: the handler reads the current one.
     connect(m_stateWidget, &MeetingStateWidget::sigInviateAccept, this,
-            &MeetingWindow::acceptInvitationFromPage);
+            [this] { m_callRoad->acceptInvitationFromPage(); });
     m_engine->connectStatePages(m_stateWidget);
 }
 
@@ -366,7 +365,6 @@ void MeetingWindow::connectSignals()
     connect(translation, &Translate::TransLateAdapator::sigTranslationConfig, this,
             &MeetingWindow::onTranslationConfigResult);
     connect(IMManager::instance(), &IMManager::sigIMLoadHost, this, &MeetingWindow::onIMLoadHost);
-    connect(m_muteRequestDialog, &MeetingMuteRequestDialog::sgUnmute, this, &MeetingWindow::onSgUnmuteAction);
     connect(AudioManager::instance(), &AudioManager::sigAudioDeviceChanged, this,
             &MeetingWindow::onAudioDeviceChanged);
     connect(VideoCaptureManager::instance(), &VideoCaptureManager::sigCameraListUpdated, this,
@@ -377,15 +375,6 @@ void MeetingWindow::connectSignals()
 void MeetingWindow::setupAnnotation()
 {
     AnnotationHandler::instance();
-}
-
-void MeetingWindow::releasePopup(QWidget *&popup)
-{
-    if (!popup)
-        return;
-    popup->close();
-    popup->deleteLater();
-    popup = nullptr;
 }
 
 int MeetingWindow::windowKind() const
@@ -400,7 +389,7 @@ bool MeetingWindow::ownsRenderTarget(const QString &renderTargetId) const
 
 void MeetingWindow::release()
 {
-    m_finishing = true;
+    m_callRoad->markFinishing();
     close();
     deleteLater();
 }

@@ -47,7 +47,10 @@ class AudioModeDialog;
 class MeetingNotifyWidget;
 class MeetingSettings;
 class MeetingStateWidget;
+class MeetingCallRoad;
 class MeetingCaptions;
+class MeetingHostControl;
+class MeetingShare;
 class MeetingRecordNotices;
 class MeetingWindowEngine;
 struct ApplyRequestInfo;
@@ -97,47 +100,6 @@ class OvBubbleWidget;
 struct shareOtherSourceMsg;
 struct MeetingWindowChangedParam;
 struct MeetingWindowForm;
-
-// The engine's clock text of a call: "mm:ss" below an hour, "hh:mm:ss" from then on.
-QString meetingClockText(qint64 seconds);
-
-// How a disconnected call goes on, from the engine's error code and disconnect reason.
-enum class MeetingFailureRoad {
-    Password,       // ask for the meeting password again
-    Refused,        // refused or answered elsewhere: worded, ends after 3 s
-    CameraRequired, // the meeting needs the camera on: prompt
-    Conflict,       // the account is in another meeting: ask the engine
-    NotStarted,     // prompt
-    Quiet,          // ends after 3 s without a word
-    NormalEnd,      // ends at once (1 s for a meeting)
-    Worded,         // the error text, ends after 3 s
-    NoReason,       // "wrong number", ends after 3 s
-};
-MeetingFailureRoad meetingFailureRoad(int sdkError, const QString &reason);
-
-// Host control texts: a host-action text for a participant the host acted on, the neutral one for the host.
-QString hostActionText(bool localIsHost, const QString &hostAction, const QString &neutral);
-// The host's unmute request; malformed text gives an empty map.
-QVariantMap unmuteRequestFromJson(const QString &json);
-
-// The title bar's meeting title: the breakout group, or the room or meeting name with its key in brackets.
-struct MeetingTitleInput
-{
-    QString name; // the key asked for; the number when empty
-    QString number;
-    QString meetingName;
-    QString roomName;
-    QString groupName; // inside a breakout group
-    bool withKey = false;
-};
-struct MeetingTitle
-{
-    QString label;
-    QString windowTitle;
-};
-MeetingTitle composeMeetingTitle(const MeetingTitleInput &input, const QFontMetrics &metrics);
-// The banner's request-to-speak notice: the newest requester (elided), the count when several, "申请发言".
-QString speakRequestNotice(const QString &newestName, int pending, const QString &language);
 
 // The in-call window, one per meeting, built hidden by the window controller and wired completely by its
 // constructor: title bar, video area with the call-state pages and the notice banner, prompts and the
@@ -385,61 +347,23 @@ private:
     void _setTitleBarFloating(bool floating, int width, int height);
     void clearStuckHoverStates();
     void updateTitleButtons();
-    struct LinkedMeeting
-    {
-        QString topic;
-        bool quitWhenCallFinish = false;
-        bool contentOnly = false;
-        OvMakeCallInfo call;
-    };
-    void handleJoinFromLink(const OvAwakeEvent *awake);
-    void switchToLinkedMeeting(const LinkedMeeting &linked);
     void putStatePagesIntoVideoArea();
     void showToastOverBanner(const QString &text);
-    // The engine names no host-control page for some meetings: then nothing opened, and the user is told.
-    void tellWhenNoHostControl(bool opened);
-    void releasePopup(QWidget *&popup);
-    template <typename T> void releasePopup(T *&popup)
-    {
-        QWidget *widget = popup;
-        releasePopup(widget);
-        popup = nullptr;
-    }
 
-    // Call road; the steps the leave road and the call state share.
-    void _handleCallStarted();
-    void _handleCallInvited();
-    void _handleInviteCanceled();
-    void _handleAcceptCall(bool begin);
-    void _handleCallRejected(bool inCall);
+    // Call road: ringing, call states and pages, failures, ending and leaving.
+    class CallRoadHost;
+    std::unique_ptr<CallRoadHost> m_callRoadHost;
+    std::unique_ptr<MeetingCallRoad> m_callRoad;
     void _handleCloseWindow();
     void _handleCallModeChanged();
-    void _handleConfState();
     void _handleConfMember();
     void _handleMeetingConfig();
     void _handleMicEnergy();
     void _handleLocalMediaState();
     void _handleRestoreRequested();
-    void _realCloseMeeting(bool endForAll);
     void _showMeetingInfo(bool show);
-    void resetForNewCall();
-    void acceptInvitationFromPage();
-    void acceptInvitationInCall();
-    void _handleCallStateConnected();
-    void _handleCallStateDisconnected();
-    void _handleOnholdState(bool onHold, const QString &tip);
     void _setupChat(bool onHold);
-    void _refreshAudioDumper();
-    void requestAudioDiagnostic();
-    void showFailureToast(const QString &text);
-    void runPasswordRoad(int sdkError);
-    void _endMeeting(const QString &reason);
-    void _leaveByButton();
-    void handlePassiveClose();
-    void _leaveMeeting(bool withPrompt);
-    void confirmLeaveWhileRecording(bool endForAll);
     void onCloseShare(int num);
-    void playJoinSoundIfDue(int entries);
     void sendLayoutEvent(int event);
     void refreshRecordButton();
 
@@ -447,54 +371,13 @@ private:
     class DevicesHost;
     std::unique_ptr<DevicesHost> m_devicesHost;
     std::unique_ptr<MeetingDevices> m_devices;
-    void fillCallingPage(const QString &avatarUrl, const QString &placeholder, const QString &displayName);
 
     // Host control: waiting room, conflicts, host orders, requests to speak, roles, title and renaming.
-    QVariantMap waitingRoomInfo(const QString &tip, bool withSchedule) const;
-    void applyMediaHold(bool hold);
-    void _refreshWaitingRoomBubble(int count);
-    void placeWaitingBubble();
-    void releaseWaitingBubble();
-    void onWaitingRoomCheckBtnClicked();
-    void onWaitingRoomCloseBtnClicked();
-    void onWaitingRoomNeverPromptBtnClicked();
-    void _showConflictMeetingDialog(const QString &meetingId, const QString &number, const QString &title);
-    void endConflictingMeeting();
-    void _handleSpeakerMuteByHost(const QString &muteSpk);
-    void answerCameraRequest(bool accept);
-    void _setHostState(bool host);
-    void _refreshHostControls();
-    void _refreshMeetingTitle(bool fromConnect, const QString &name);
-    void _refreshInfoButton(int mode, bool force);
-    void _refreshTitleAndInfo();
-    void _showModifyNameDialog();
-    void changeLocalUserName(const QString &name);
-    void showLightToast(const QString &text, bool toolWindow);
-    void showHostToast(const QString &text);
-    void connectGroupHandler();
-    void onGroupLeaderChanged(bool leader);
-    void onGroupTypeChanged(int type);
-    bool groupAllowsLeaving();
-    WaitingRoomBubbleView *m_waitingBubble = nullptr;
-    QTimer *m_bubbleTimer = nullptr;
-    bool m_neverPrompt = false;
-    int m_waitingCount = 0;
-    QString m_conflictMeetingId;
-    QVariantMap m_unmuteRequest;
-    bool m_isHost = false;
-    bool m_nameChangeable = false;
-    bool m_sortingEnabled = false;
-    bool m_conferenceJoinRefreshDone = false;
-    QStringList m_sensitiveWords;
-    OvModifyNameDialog *m_renameDialog = nullptr;
-    QString m_requestedName;
-    bool m_renamePending = false;
+    class HostControlHost;
+    std::unique_ptr<HostControlHost> m_hostControlHost;
+    std::unique_ptr<MeetingHostControl> m_hostControl;
 
     // Feature steps owned by their own windows and bars.
-    void _handleInstantRoomInfo();
-    void _handleConfMgmt();
-    void _handleConfProperty();
-    void _handleAudioState(bool sync);
     void _handleShareStateChanged();
     void _setBottomBarVisible(bool visible);
     void _updateFloatingBottomBar(bool floating, int width, int height, bool inset);
@@ -515,20 +398,11 @@ private:
     OvContainerWidget *m_overlay = nullptr;
     OvLayoutController *m_layoutController = nullptr;
     OvMeetingViewController *m_viewController = nullptr;
-    CloseMeetingAlert *m_closeAlert = nullptr;
     MeetingSettings *m_moreMenu = nullptr;
     InfoShow *m_infoShow = nullptr;
-    MeetingMuteRequestDialog *m_muteRequestDialog = nullptr;
-    ApplyRequesetDetailDialog *m_applyRequestDialog = nullptr;
     MeetingControlManager *m_meetingControlManager = nullptr;
-    QTimer *m_meetingTimer = nullptr;
-    bool m_appWindowOccluded = false;
-    bool m_noExternalScreen = false;
-    quintptr m_foregroundWindow = 0;
-    bool m_annotationStarted = false;
     SystemWidgetHook *m_systemWidgetHook = nullptr;
     int m_cloudRecordState = 0;
-    QUrl m_mediaFolder;
     OvToolBarController *m_toolBarController = nullptr;
     OvAICaptionHandler *m_captionHandler = nullptr;
     DialogFactory *m_dialogFactory = nullptr;
@@ -537,10 +411,6 @@ private:
 
     RookSDK::OvVideoStreamInfo m_mainStream;
     QString m_annotatedCellId;
-    bool m_schemeAccepted = false;
-    bool m_switchingMeeting = false;
-    bool m_finishing = false;
-    bool m_invitedPermission = false;
 
     bool m_windowMinimized = false;
     bool m_enteringFullScreen = false;
@@ -554,24 +424,10 @@ private:
     bool m_infoHover = false;
     bool m_infoButtonHover = false;
     QPoint m_pressPos;
-    bool m_callEnded = false;
     bool m_titleBarFloating = false;
 
-    InvitedCallingDialog *m_invitedDialog = nullptr;
     AudioModeDialog *m_audioModeDialog = nullptr;
-    QString m_invitedCallUri;
-    QString m_endReason;
-    int m_invalidPasswordCount = 0;
-    bool m_endReported = false;
-    bool m_userClosing = false;
-    bool m_inCall = false;
     bool m_liveMode = false;
-    bool m_hostButtonMark = false;
-    bool m_relayoutAfterAccept = false;
-    bool m_joinSoundArmed = false;
-    bool m_severalPresent = false;
-    bool m_audioDumpsRequested = false;
-    qint64 m_meetingSeconds = 0;
     QPointer<QScreen> m_watchedScreen;
 
     // Bars, banner, captions, chat, live and recording hooks.
@@ -632,100 +488,29 @@ private:
     TranslatorDialog *m_translatorDialog = nullptr;
     TranslatePassView *m_translatePassView = nullptr;
     int m_contentShareCount = 0;
-    // Sharing: the picker, the local share, the share toolbar, media files, other sources, whiteboard,
-    // annotation and dual-screen placement.
+    // Sharing: the picker, the local share, the share toolbar, media files, other sources, whiteboard and
+    // annotation; the window keeps its placement on two screens and the more menu's entries.
+    class ShareHost;
+    std::unique_ptr<ShareHost> m_shareHost;
+    std::unique_ptr<MeetingShare> m_share;
     void setupSharing();
     void releaseSharing();
-    void shareButtonClicked();
-    void onCloseShareSelectionWidget();
-    void onSharePickerChoice(const ShareSource &source);
-    void onShareOptionsChanged(int options);
-    void onShareReminderConfirmed();
-    void startChosenKind();
-    void startShare();
-    void OpenShare();
-    void onRecvPauseFlag(bool flag);
-    void restoreAfterShare();
-    void showContentBroadcastPromptLater(bool started);
-    void updateShareFrameCaption();
-    ShareToolbar *_getShareToolbar();
-    bool shareToolbarShowsRecording() const;
-    void applyShareToolbarRecordState();
-    void showShareToolbar(int mode);
-    void closeShareToolbar(const char *why);
-    void onShareToolbarAction(int value);
+    void wireMoreMenu();
     void showDtmfDialog();
-    void openMediaFileShare();
-    void shareMediaFiles(bool add);
-    void showShareMediaPlayer(const QStringList &files);
-    void onMediaPlayerAction(int action);
-    void closeMediaPlayer();
-    void openOtherSourceSelect();
-    void onOtherSourceChosen(const shareOtherSourceMsg &message);
-    QString sharedScreenName() const;
     ScreenInfo shareTargetScreen() const;
     bool isOnShareTargetScreen() const;
     void handleDualShareMainWindowPos();
     void moveToShareTargetScreen();
     void centreOnShareTargetScreen();
-    void startWhiteboardShare(const QString &title, const QString &ownerUri, bool startedHere);
-    void onRecvCloseWhiteboardflag();
-    void closeWhiteboardFromWindow();
-    void onPushAnnotation();
-    void stopLocalAnnotation(bool keepPlacement);
-    void onSponsorAnnotationAction(int action);
-    void requestAnnotationSave();
-    void onAnnotationSaveFolder(const QString &path);
-    void onAnnotationToolbarAction(int action);
-    void updateAnnotationCursor();
-    void openContentToolMenu();
-    void bindFrameAnnotation(bool screenFound);
     void onNetworkIconHovered(bool hovered);
-    void showZoomTip();
     void followMemberSummaryForMeetingBubble();
     void refreshWaitingMeetingBubble();
-
-    ShareSource m_chosenSource;
-    QRect m_shareRegion;
-    QPointer<ShareItemFocusWidget> m_shareFocusWidget;
-    QPointer<OvShareSelectionWidget> m_sharePicker;
-    QPointer<ShareConfidentialityTipsWidget> m_shareReminder;
-    int m_reminderState = 0;
-    QPointer<ShareToolbar> m_shareToolbar;
-    QPointer<ShareMediaPlayer> m_mediaPlayer;
-    QPointer<ShareOtherSourceSelect> m_otherSourceSelect;
-    QPointer<ShareOtherSourceVideo> m_otherSourceVideo;
-    int m_otherSourceType = 0;
-    QString m_otherSourceName;
-    QPointer<whiteboard> m_whiteboard;
-    QPointer<ContentToolWidget> m_contentToolBar;
-    QPointer<ContentToolMenu> m_contentToolMenu;
     QPointer<DtmfDialog> m_dtmfDialog;
-    GroupHandler *m_groupHandler = nullptr;
-    bool m_restartPending = false;
-    bool m_pausedByUser = false;
-    bool m_stopForNewShare = false;
-    bool m_choosingMedia = false;
-    bool m_closingFromShare = false;
-    bool m_skipRestoreOnce = false;
-    bool m_annotatingReceivedContent = false;
-    bool m_closingAnnotation = false;
-    bool m_overlayLowered = false;
-    bool m_bringToFrontPending = false;
-    bool m_bringToFrontRunning = false;
-    bool m_areaChanged = false;
-    int m_cellTool = 0;
-    int m_cursorMode = 2;
-    QPointer<QWidget> m_cursorWidget;
-    QRect m_appArea;
     bool m_moveMark = false;
     bool m_bannerWasVisible = false;
-    bool m_showZoomTip = true;
     QPointer<OvBubbleWidget> m_networkBubble;
-    QPointer<OvBubbleWidget> m_zoomTip;
     QPointer<QWidget> m_aiVideoSetting;
     QPointer<QWidget> m_faceOptions;
-    void wireMoreMenu();
 };
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through its

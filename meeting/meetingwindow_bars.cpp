@@ -1,8 +1,12 @@
 // The bottom toolbar's place in the meeting window: docked or floating over the video, auto-hidden,
 // its clicks, pop-ups above its buttons and the small services the "more" menu asks for.
+#include "meetingcallroad.h"
 #include "meetingcaptions.h"
+#include "meetinghostcontrol.h"
 #include "meetingnotifywidget.h"
+#include "meetingpopup.h"
 #include "meetingrecordnotices.h"
+#include "meetingshare.h"
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowform.h"
@@ -153,10 +157,10 @@ void MeetingWindow::onToolBarButtonClicked(int type)
             toggleFullScreenFromToolbar();
             break;
         case OvToolBarButtonTypeHost:
-            tellWhenNoHostControl(controller->showCompereWindow());
+            m_hostControl->tellWhenNoHostControl(controller->showCompereWindow());
             break;
         case OvToolBarButtonTypeShare:
-            shareButtonClicked();
+            m_share->shareButtonClicked();
             break;
         case OvToolBarButtonTypeSwitchLayout:
             // Over the video, whose native cells would cover a child of the window itself.
@@ -171,7 +175,7 @@ void MeetingWindow::onToolBarButtonClicked(int type)
                 local.vm = !local.vm;
                 local.audioOnly = false;
                 videoOperation(local, 2);
-                _handleConfProperty();
+                m_hostControl->handleConfProperty();
             }
             break;
         case OvToolBarButtonTypeMuteAudio:
@@ -223,14 +227,11 @@ void MeetingWindow::toggleFullScreenFromToolbar()
 
 void MeetingWindow::leaveFromToolbar()
 {
-    m_userClosing = false;
     OvCache::instance()->set(QStringLiteral("user hangup"), cacheKeyMeetingResumeEndReason());
-    releasePopup(m_inviteLink);
+    releaseMeetingPopup(m_inviteLink);
     m_recordNotices->closeFinishNotice();
     // A group admin is asked first; the answer comes back through the group handler.
-    if (!groupAllowsLeaving())
-        return;
-    _leaveMeeting(dataProvider()->mayEndForAll());
+    m_callRoad->leaveByButton();
 }
 
 void MeetingWindow::onToolBarVisibilityChanged(bool visible)
@@ -481,7 +482,7 @@ void MeetingWindow::showAudioDialog()
 void MeetingWindow::_showInviteLink()
 {
     // The earlier panel is closed first, so repeated clicks never pile windows up.
-    releasePopup(m_inviteLink);
+    releaseMeetingPopup(m_inviteLink);
     m_inviteLink = new InviteLink(nullptr);
     QVariantMap info;
     dataProvider()->meetingInfoForDisplay(info);
@@ -493,10 +494,8 @@ void MeetingWindow::_showInviteLink()
 void MeetingWindow::onNotifyBtnClicked(int type)
 {
     mustBeOnGuiThread("MeetingWindow::onNotifyBtnClicked");
-    if (type == MeetingNotifyWidget::Notify_SpeakRequest && m_applyRequestDialog) {
-        m_applyRequestDialog->show();
-        m_applyRequestDialog->raise();
-    } else if (type == MeetingNotifyWidget::Notify_Questionnaire) {
+    if (type == MeetingNotifyWidget::Notify_SpeakRequest)
+        m_hostControl->showRequestList();
+    else if (type == MeetingNotifyWidget::Notify_Questionnaire)
         m_meetingControlManager->openQuestionnaireWindow();
-    }
 }

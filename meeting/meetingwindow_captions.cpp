@@ -1,9 +1,12 @@
 // AI captions and the host's subtitle over the video of the meeting window.
 #include "meetingcaptions.h"
+#include "meetinghostcontrol.h"
 #include "meetingnotifywidget.h"
+#include "meetingpopup.h"
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowform.h"
+#include "subtitlebar.h"
 
 #include <grouphandler.h>
 #include <guithread.h>
@@ -71,7 +74,7 @@ void MeetingWindow::_refreshAICaptionBtnState()
     bool enable = false;
     if (visible) {
         const bool trans = !Translate::TransLateAdapator::instance()->currentTranslation().channels.isEmpty();
-        const bool inGroup = m_groupHandler && m_groupHandler->isInGroup();
+        const bool inGroup = m_hostControl->inGroup();
         enable = !trans && !inGroup;
         const bool supportEn = m_captionHandler->isEnglishSupported();
         m_toolBarController->setAICaptionIndicator(supportEn);
@@ -154,7 +157,7 @@ void MeetingWindow::onConfCaptionChanged(const MeetingConfCaption &notify)
 
 void MeetingWindow::_showTranslationDialog()
 {
-    releasePopup(m_translationDialog);
+    releaseMeetingPopup(m_translationDialog);
     m_translationDialog = new TranslationDialog(videoAreaOrWindow());
     connect(m_translationDialog, &TranslationDialog::sigTranslateDialogClose, this,
             &MeetingWindow::onCloseTranslationDialog);
@@ -167,7 +170,7 @@ void MeetingWindow::_showTranslationDialog()
 
 void MeetingWindow::onCloseTranslationDialog()
 {
-    releasePopup(m_translationDialog);
+    releaseMeetingPopup(m_translationDialog);
 }
 
 void MeetingWindow::refreshTranslationDialogIfShown()
@@ -178,13 +181,13 @@ void MeetingWindow::refreshTranslationDialogIfShown()
 
 void MeetingWindow::releaseInterpreterWindows()
 {
-    releasePopup(m_translatorDialog);
-    releasePopup(m_translatePassView);
+    releaseMeetingPopup(m_translatorDialog);
+    releaseMeetingPopup(m_translatePassView);
 }
 
 void MeetingWindow::releaseTranslationWindows()
 {
-    releasePopup(m_translationDialog);
+    releaseMeetingPopup(m_translationDialog);
     releaseInterpreterWindows();
 }
 
@@ -204,7 +207,7 @@ void MeetingWindow::onTranslateStateChanged(const Translate::TranlationSource &t
         return;
     }
     if (isInterpreter(translation)) {
-        releasePopup(m_translationDialog);
+        releaseMeetingPopup(m_translationDialog);
         if (m_moreMenu) {
             m_moreMenu->setButtonVisible(MeetingSettings::EntryTranslate, true);
             m_moreMenu->setButtonEnabled(MeetingSettings::EntryTranslate, false);
@@ -240,7 +243,7 @@ void MeetingWindow::onTranslateStateChanged(const Translate::TranlationSource &t
                            &MeetingWindow::refreshTranslationDialogIfShown);
         return;
     }
-    releasePopup(m_translationDialog);
+    releaseMeetingPopup(m_translationDialog);
     if (m_moreMenu) {
         m_moreMenu->setButtonVisible(MeetingSettings::EntryTranslate, false);
         adapter->sendLanguageConfig(-1, false, true);
@@ -261,7 +264,7 @@ void MeetingWindow::onTranslationConfigResult(bool success)
 
 void MeetingWindow::onTranslatorSureConfig(const Translate::TranlationSource &translation)
 {
-    releasePopup(m_translatorDialog);
+    releaseMeetingPopup(m_translatorDialog);
     if (!m_translatePassView) {
         m_translatePassView = new TranslatePassView(videoAreaOrWindow());
         connect(m_translatePassView, &TranslatePassView::sigToLanguageIdChanged, this, [](int languageId) {

@@ -1,4 +1,6 @@
 // Chat permission and badge, the bubbles over the bottom toolbar, and the live-stream set-up.
+#include "meetingcallroad.h"
+#include "meetinghostcontrol.h"
 #include "meetingnotifywidget.h"
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
@@ -127,7 +129,8 @@ void MeetingWindow::_setupLiveMode(const QString &liveUrl)
             QStringLiteral("QPushButton{color:white;background-color:rgb(207, 85, "
                            "88);border-radius:3px;padding: 6px 5px 6px 5px;}"));
         // Leaving from the live stream asks about a running recording like every other leave.
-        connect(m_liveExitButton, &QPushButton::clicked, this, [this] { confirmLeaveWhileRecording(false); });
+        connect(m_liveExitButton, &QPushButton::clicked, this,
+                [this] { m_callRoad->confirmLeaveWhileRecording(false); });
         if (QLayout *bar = m_ui->bottom_bar->layout()) {
             bar->setContentsMargins(0, 0, 10, 0);
             bar->addWidget(m_liveExitButton);
@@ -187,12 +190,12 @@ OvMeetingBubbleView *MeetingWindow::meetingBubble()
         m_meetingBubble->setTimeout(kMeetingBubbleShownMs);
         connect(m_meetingBubble, &OvMeetingBubbleView::sigCheckBtnClicked, this, [this] {
             if (!m_meetingBubbleShowsShares) {
-                onWaitingRoomCheckBtnClicked();
+                m_hostControl->onWaitingRoomCheckBtnClicked();
                 return;
             }
             // The host picks the content to broadcast in the host-control window.
             m_meetingBubble->hideBubble();
-            tellWhenNoHostControl(controller->showCompereWindow());
+            m_hostControl->tellWhenNoHostControl(controller->showCompereWindow());
         });
     }
     return m_meetingBubble;

@@ -1,5 +1,8 @@
 // The meeting kit's numbered events, its layout road and the window mode.
+#include "meetingcallroad.h"
+#include "meetinghostcontrol.h"
 #include "meetingnotifywidget.h"
+#include "meetingshare.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
 #include "meetingwindowform.h"
@@ -28,21 +31,21 @@ void MeetingWindow::onWindowEvent(int event)
     mustBeOnGuiThread("MeetingWindow::onWindowEvent");
     switch (event) {
     case WindowEvent_CallStarted:
-        _handleCallStarted();
+        m_callRoad->handleCallStarted();
         break;
     case WindowEvent_CallInvited:
-        _handleCallInvited();
+        m_callRoad->handleCallInvited();
         break;
     case WindowEvent_InviteCanceled:
-        _handleInviteCanceled();
+        m_callRoad->handleInviteCanceled();
         break;
     case WindowEvent_AcceptBegin:
     case WindowEvent_AcceptEnd:
-        _handleAcceptCall(event == WindowEvent_AcceptBegin);
+        m_callRoad->handleAcceptCall(event == WindowEvent_AcceptBegin);
         break;
     case WindowEvent_RejectedInCall:
     case WindowEvent_Rejected:
-        _handleCallRejected(event == WindowEvent_RejectedInCall);
+        m_callRoad->handleCallRejected(event == WindowEvent_RejectedInCall);
         break;
     case WindowEvent_Close:
         _handleCloseWindow();
@@ -60,7 +63,7 @@ void MeetingWindow::onWindowEvent(int event)
         onDualWindowClosed();
         break;
     case WindowEvent_ShareStateChanged:
-        _handleShareStateChanged();
+        m_share->handleShareStateChanged();
         break;
     case WindowEvent_DualAnnotationClicked:
         onDualWindowAnnotationButtonClicked();
@@ -101,19 +104,19 @@ void MeetingWindow::onDataChanged(int event)
         break;
     }
     case DataEvent_InstantRoomInfo:
-        _handleInstantRoomInfo();
+        m_hostControl->handleInstantRoomInfo();
         break;
     case DataEvent_ConfState:
-        _handleConfState();
+        m_callRoad->handleConfState();
         break;
     case DataEvent_ConfMember:
         _handleConfMember();
         break;
     case DataEvent_ConfMgmt:
-        _handleConfMgmt();
+        m_hostControl->handleConfMgmt();
         break;
     case DataEvent_ConfProperty:
-        _handleConfProperty();
+        m_hostControl->handleConfProperty();
         break;
     case DataEvent_Watermark: {
         const RookSDK::OvWatermarkInfo watermark = dataProvider()->watermarkInfo();
@@ -132,7 +135,7 @@ void MeetingWindow::onDataChanged(int event)
         break;
     case DataEvent_AudioState:
     case DataEvent_AudioStateSync:
-        _handleAudioState(event == DataEvent_AudioStateSync);
+        m_hostControl->handleAudioState(event == DataEvent_AudioStateSync);
         break;
     case DataEvent_DualDisplayChanged:
         onDualDisplayChanged();
@@ -177,10 +180,10 @@ void MeetingWindow::onLayoutResponse(const OvLayoutResponse &response)
 {
     mustBeOnGuiThread("MeetingWindow::onLayoutResponse");
     OvHookManager::instance()->setMeetingWindowMoveBlocked(true);
-    if ((m_schemeAccepted && m_videoContainer->layoutMode() == 16) || m_windowMinimized) {
+    if ((m_callRoad->schemeAccepted() && m_videoContainer->layoutMode() == 16) || m_windowMinimized) {
         logMessage("[UILayout]", 2, "%s,schemeAccept:%d,curLayoutMode:%d,windowMin:%d",
-                   "MeetingWindow::onLayoutResponse", m_schemeAccepted, m_videoContainer->lastLayoutMode(),
-                   m_windowMinimized);
+                   "MeetingWindow::onLayoutResponse", m_callRoad->schemeAccepted(),
+                   m_videoContainer->lastLayoutMode(), m_windowMinimized);
         return;
     }
     m_layoutController->applyStreamList(response);
@@ -287,6 +290,6 @@ void MeetingWindow::_applyHoldToPopups(bool hold)
 {
     if (hold) {
         controller->hideCompereWindow();
-        releasePopup(m_muteRequestDialog);
+        m_hostControl->releaseMuteRequest();
     }
 }

@@ -1,6 +1,9 @@
 // Minimising, maximising, fitting into the screen, the title bar's placement and the window-level events.
+#include "meetingcallroad.h"
 #include "meetingnotifywidget.h"
+#include "meetingpopup.h"
 #include "meetingresources.h"
+#include "meetingshare.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
@@ -261,8 +264,8 @@ bool MeetingWindow::onDormancyStateChanged(bool dormant)
 {
     BaseFramelessWidget::onDormancyStateChanged(dormant);
     // Leaving once is enough; waking up again finds the meeting already finishing.
-    if (dormant && !m_finishing)
-        _realCloseMeeting(false);
+    if (dormant && !m_callRoad->finishing())
+        m_callRoad->realCloseMeeting(false);
     return false;
 }
 
@@ -374,7 +377,7 @@ void MeetingWindow::mouseDoubleClickEvent(QMouseEvent *event)
     if (dataProvider()->callInfo().conf.contentPresent && annotation.shown &&
         dataProvider()->windowDisplayState().state == 4) {
         annotation.pending = 1;
-        stopLocalAnnotation(false);
+        m_share->stopLocalAnnotation(false);
     }
     refreshRecordButton();
 }
@@ -432,7 +435,7 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
         }
     } else if (watched == m_ui->tv_meeting_time && type == QEvent::MouseButtonDblClick) {
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            requestAudioDiagnostic();
+            m_callRoad->requestAudioDiagnostic();
             return true;
         }
     } else if (watched == m_notifyWidget &&
@@ -456,7 +459,7 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
             notifyWindows(WindowEvent_Activated, WindowKind_Suspended);
             break;
         case OvAwakeEvent::kType:
-            handleJoinFromLink(static_cast<const OvAwakeEvent *>(event));
+            m_callRoad->handleJoinFromLink(static_cast<const OvAwakeEvent *>(event));
             break;
         default:
             break;
@@ -473,7 +476,7 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
             m_titleLogPending = true;
             QTimer::singleShot(uiDelayMs(1000), this, [this] {
                 m_titleLogPending = false;
-                if (m_callEnded)
+                if (m_callRoad->callEnded())
                     return;
                 const QRect bar = m_ui->titlebar->geometry();
                 QWidget *owner = m_ui->titlebar->parentWidget();
@@ -487,43 +490,6 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return BaseFramelessWidget::eventFilter(watched, event);
-}
-
-void MeetingWindow::handleJoinFromLink(const OvAwakeEvent *awake)
-{
-    const int kind = awake->awakeType();
-    if ((kind != OvAwakeEvent::JoinMeeting && kind != OvAwakeEvent::WorkChatLocal) ||
-        awake->number().isEmpty())
-        return;
-    releasePopup(m_closeAlert);
-    m_closeAlert = new CloseMeetingAlert(m_notifyWidget);
-    // The wake-up event is gone when the user answers: keep what the switch needs.
-    LinkedMeeting linked{awake->topic(), awake->quitWhenCallFinish(), awake->contentOnlyMode(),
-                         dataProvider()->newMakeCallInfo(awake)};
-    m_closeAlert->showWithType(3, [this, linked](int result) {
-        if (result == 1)
-            switchToLinkedMeeting(linked);
-    });
-}
-
-void MeetingWindow::switchToLinkedMeeting(const LinkedMeeting &linked)
-{
-    OvMeetingConfig config = dataProvider()->meetingConfig();
-    config.schemeTopic = linked.topic;
-    config.quitWhenCallFinish = linked.quitWhenCallFinish;
-    controller->setMeetingConfig(config);
-    m_engine->leaveForAnotherMeeting();
-    m_switchingMeeting = true;
-    m_schemeAccepted = true;
-    controller->setWindowMode(linked.contentOnly ? OvMK::OvMeetingMode_ShareJoinMeeting
-                                                 : OvMK::OvMeetingMode_Normal);
-    m_videoContainer->setLayoutMode(16, false);
-    m_notifyWidget->clearNotices();
-    if (!linked.contentOnly)
-        m_notifyWidget->setShareBackgroundHidden(true);
-    putStatePagesIntoVideoArea();
-    m_stateWidget->setPage(MeetingStateWidget::Outgoing);
-    controller->makeCall(linked.call);
 }
 
 void MeetingWindow::showToastOverBanner(const QString &text)

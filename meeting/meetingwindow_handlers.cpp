@@ -1,5 +1,7 @@
 // The handlers the wiring reaches, the answers to the sub-windows' interfaces and the call road's steps.
+#include "meetingcallroad.h"
 #include "meetingnotifywidget.h"
+#include "meetingpopup.h"
 #include "meetingresources.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
@@ -31,7 +33,7 @@ void MeetingWindow::_showMeetingInfo(bool show)
         if (!m_infoShow)
             return;
         logMessage("UI", 3, "will close info_show");
-        releasePopup(m_infoShow);
+        releaseMeetingPopup(m_infoShow);
         if (m_infoButtonHover) {
             m_ui->bt_info_show->setIcon(QIcon(QLatin1String(MeetingResources::infoIcon)));
             m_infoButtonHover = false;
@@ -43,7 +45,7 @@ void MeetingWindow::_showMeetingInfo(bool show)
     if (!host)
         host = this;
     if (m_infoShow && m_infoShow->parentWidget() != host)
-        releasePopup(m_infoShow);
+        releaseMeetingPopup(m_infoShow);
     if (!m_infoShow) {
         m_infoShow = new InfoShow(host);
         m_infoShow->setAttribute(Qt::WA_Hover);
@@ -57,7 +59,8 @@ void MeetingWindow::_showMeetingInfo(bool show)
     const OvMeetingCallInfo call = dataProvider()->callInfo();
     if (call.callType == QLatin1String("CONFERENCE"))
         m_infoShow->setMeetingInfo(OvMeetingDisplayInfo::fromDisplayMap(info),
-                                   m_hostButtonMark || dataProvider()->confProperty().onlyOwnerInvite);
+                                   m_callRoad->hostButtonMark() ||
+                                       dataProvider()->confProperty().onlyOwnerInvite);
     else
         m_infoShow->showTitleOnly(m_ui->tv_meeting_number->text());
     QToolButton *button = m_ui->bt_info_show;

@@ -1,5 +1,7 @@
 // The record button's states, the recording context, and the notices that recording results bring.
+#include "meetingcallroad.h"
 #include "meetingnotifywidget.h"
+#include "meetingshare.h"
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowform.h"
@@ -27,7 +29,7 @@ void MeetingWindow::on_sigSetMeetingwindowRecordAction(const QString &type, bool
         m_recordButtonState = type;
         applyRecordButtonState(type);
     } else if (type == QLatin1String("realCloseMeeting")) {
-        _realCloseMeeting(flag);
+        m_callRoad->realCloseMeeting(flag);
     } else if (type == QLatin1String("refreshToolBarPolicy")) {
         refreshToolBarPolicy(flag);
     } else if (type == QLatin1String("LocalRecordStatusChanged")) {
@@ -50,7 +52,7 @@ void MeetingWindow::applyRecordButtonState(const QString &state)
         m_toolBarController->setRecordIdle(true);
         m_toolBarController->setRecordButtonActive(true);
     }
-    applyShareToolbarRecordState();
+    m_share->applyShareToolbarRecordState();
 }
 
 void MeetingWindow::refreshToolBarPolicy(bool keepShown)

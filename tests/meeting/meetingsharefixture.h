@@ -2,6 +2,8 @@
 
 #include "meetingwindowfixture.h"
 
+#include <meetingshare.h>
+
 #include <contenttoolwidget.h>
 #include <ovbubblewidget.h>
 #include <ovmeetingbubbleview.h>
@@ -18,29 +20,33 @@ struct MeetingWindowShareTestAccess
 {
     static OvMeetingDataProvider *data(MeetingWindow *w) { return w->dataProvider(); }
     static void notify(MeetingWindow *w, int event, int mask) { w->notifyWindows(event, mask); }
-    static void choose(MeetingWindow *w, const ShareSource &source) { w->onSharePickerChoice(source); }
-    static void pressShare(MeetingWindow *w) { w->shareButtonClicked(); }
-    static OvShareSelectionWidget *picker(MeetingWindow *w) { return w->m_sharePicker; }
-    static ShareConfidentialityTipsWidget *reminder(MeetingWindow *w) { return w->m_shareReminder; }
-    static ShareToolbar *toolbar(MeetingWindow *w) { return w->m_shareToolbar; }
-    static ShareItemFocusWidget *frame(MeetingWindow *w) { return w->m_shareFocusWidget; }
+    static MeetingShare *share(MeetingWindow *w) { return w->m_share.get(); }
+    static void choose(MeetingWindow *w, const ShareSource &source) { share(w)->onSharePickerChoice(source); }
+    static void pressShare(MeetingWindow *w) { share(w)->shareButtonClicked(); }
+    static OvShareSelectionWidget *picker(MeetingWindow *w) { return share(w)->picker(); }
+    static ShareConfidentialityTipsWidget *reminder(MeetingWindow *w) { return share(w)->reminder(); }
+    static ShareToolbar *toolbar(MeetingWindow *w) { return share(w)->toolbar(); }
+    static ShareItemFocusWidget *frame(MeetingWindow *w) { return share(w)->frame(); }
     static void hoverNetworkIcon(MeetingWindow *w, bool on) { w->onNetworkIconHovered(on); }
     static OvBubbleWidget *networkBubble(MeetingWindow *w) { return w->m_networkBubble; }
-    static OvBubbleWidget *zoomTip(MeetingWindow *w) { return w->m_zoomTip; }
-    static QWidget *contentToolBar(MeetingWindow *w) { return w->m_contentToolBar; }
-    static ShareMediaPlayer *player(MeetingWindow *w) { return w->m_mediaPlayer; }
-    static whiteboard *board(MeetingWindow *w) { return w->m_whiteboard; }
-    static void setWords(MeetingWindow *w, const QStringList &words) { w->m_sensitiveWords = words; }
-    static void setChoosingMedia(MeetingWindow *w, bool on) { w->m_choosingMedia = on; }
-    static void toolbarAction(MeetingWindow *w, int value) { w->onShareToolbarAction(value); }
+    static OvBubbleWidget *zoomTip(MeetingWindow *w) { return share(w)->zoomTip(); }
+    static QWidget *contentToolBar(MeetingWindow *w) { return share(w)->contentToolBar(); }
+    static ShareMediaPlayer *player(MeetingWindow *w) { return share(w)->player(); }
+    static whiteboard *board(MeetingWindow *w) { return share(w)->board(); }
+    static void setWords(MeetingWindow *w, const QStringList &words)
+    {
+        MeetingWindowTestAccess::hostControl(w)->onGetSensitiveWords(words);
+    }
+    static void setChoosingMedia(MeetingWindow *w, bool on) { share(w)->setChoosingMedia(on); }
+    static void toolbarAction(MeetingWindow *w, int value) { share(w)->onShareToolbarAction(value); }
     static void cellAction(MeetingWindow *w, int action) { w->onRecvAnnotationAction(action, false); }
-    static QString sharedScreen(MeetingWindow *w) { return w->sharedScreenName(); }
-    static void setChosen(MeetingWindow *w, const ShareSource &source) { w->m_chosenSource = source; }
+    static QString sharedScreen(MeetingWindow *w) { return share(w)->sharedScreenName(); }
+    static void setChosen(MeetingWindow *w, const ShareSource &source) { share(w)->setChosenSource(source); }
     static void recordAction(MeetingWindow *w, const QString &type)
     {
         w->on_sigSetMeetingwindowRecordAction(type, true);
     }
-    static void sponsorAction(MeetingWindow *w, int action) { w->onSponsorAnnotationAction(action); }
+    static void sponsorAction(MeetingWindow *w, int action) { share(w)->onSponsorAnnotationAction(action); }
     static OvMeetingBubbleView *meetingBubble(MeetingWindow *w) { return w->m_meetingBubble; }
     static void placeForDualShare(MeetingWindow *w) { w->handleDualShareMainWindowPos(); }
     static QWidget *banner(MeetingWindow *w) { return w->m_notifyWidget; }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "fakerooksdk.h"
-#include "rooksdkadaptortestaccess.h"
+#include "adaptorfixture.h"
 #include "testenvironment.h"
 
 #include <logging.h>
+#include <meetingcallroad.h>
+#include <meetinghostcontrol.h>
 #include <meetingwindow.h>
 #include <meetingwindowengine.h>
 #include <modalrun.h>
@@ -25,7 +26,7 @@
 // The kit on the fake engine under a real adaptor, with the real meeting window; one per test. Given a
 // window engine, the window asks that one instead of a presenter on the adaptor, and the kit makes no
 // floating share window.
-struct MeetingWindowKit
+struct MeetingWindowKit : private AdaptorFixture
 {
     static QStringList &logLines()
     {
@@ -49,10 +50,8 @@ struct MeetingWindowKit
     }
 
     explicit MeetingWindowKit(MeetingWindowEngine *windowEngine = nullptr)
-        : engine(new FakeRookSdk)
-        , adaptor(RookSdkAdaptorTestAccess::create())
     {
-        adaptor->initWithEngine(engine, OvMeetingKitConfigs());
+        startAdaptor();
         if (windowEngine) {
             OvLayoutWindowMakers makers;
             makers.dualWindowGroup = [](IMeetingController *c) { return new OvDualWindowGroup(c, nullptr); };
@@ -63,15 +62,15 @@ struct MeetingWindowKit
             makers.speakerBar = [](IMeetingController *c) { return new OvSpeakerBar(c, nullptr); };
             OvWindowController::setLayoutWindowMakers(makers);
         } else {
-            registerMeetingLayoutWindows(adaptor.get());
+            registerMeetingLayoutWindows(adaptor());
         }
-        kit = std::make_unique<OvMeetingWindowImpl>(adaptor.get(), nullptr);
+        kit = std::make_unique<OvMeetingWindowImpl>(adaptor(), nullptr);
         kit->setWindowMode(false);
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (auto *found = qobject_cast<MeetingWindow *>(widget))
                 window = found;
         }
-        engine->clearCalls();
+        m_engine->clearCalls();
         logLines().clear();
         setLogSink(&MeetingWindowKit::captureLine);
     }
@@ -82,20 +81,19 @@ struct MeetingWindowKit
         kit.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         OvWindowController::setLayoutWindowMakers(OvLayoutWindowMakers());
-        adaptor.reset();
-        delete engine;
+        stopAdaptor();
     }
 
     void play(const QVector<FakeRookSdk::Step> &steps)
     {
-        engine->playOnWorkerThread(steps);
+        m_engine->playOnWorkerThread(steps);
         QCoreApplication::sendPostedEvents();
     }
 
-    int callCount(const char *name) const { return engine->callsNamed(QLatin1String(name)).size(); }
+    int callCount(const char *name) const { return m_engine->callsNamed(QLatin1String(name)).size(); }
+    FakeRookSdk *engine() const { return m_engine; }
+    RookSdkAdaptor *adaptor() const { return m_adaptor.get(); }
 
-    FakeRookSdk *engine;
-    std::unique_ptr<RookSdkAdaptor> adaptor;
     std::unique_ptr<OvMeetingWindowImpl> kit;
     MeetingWindow *window = nullptr;
 };
@@ -103,39 +101,44 @@ struct MeetingWindowKit
 // The window's private state the tests read and drive.
 struct MeetingWindowTestAccess
 {
+    static MeetingCallRoad *callRoad(MeetingWindow *w) { return w->m_callRoad.get(); }
     static OvToolBarController *toolBar(MeetingWindow *w) { return w->m_toolBarController; }
     static OvVideoContainerWidget *grid(MeetingWindow *w) { return w->m_videoContainer; }
     static MeetingNotifyWidget *banner(MeetingWindow *w) { return w->m_notifyWidget; }
     static MeetingStateWidget *statePages(MeetingWindow *w) { return w->m_stateWidget; }
-    static CloseMeetingAlert *closeAlert(MeetingWindow *w) { return w->m_closeAlert; }
+    static CloseMeetingAlert *closeAlert(MeetingWindow *w) { return callRoad(w)->closeAlert(); }
     static bool windowMinimized(MeetingWindow *w) { return w->m_windowMinimized; }
-    static bool schemeAccepted(MeetingWindow *w) { return w->m_schemeAccepted; }
+    static bool schemeAccepted(MeetingWindow *w) { return callRoad(w)->schemeAccepted(); }
     static bool fixedToScreen(MeetingWindow *w) { return w->m_fixedToScreen; }
     static bool titleBarFloating(MeetingWindow *w) { return w->m_titleBarFloating; }
     static QSize normalSize(MeetingWindow *w) { return w->m_normalSize; }
     static RookSDK::OvVideoStreamInfo mainStream(MeetingWindow *w) { return w->m_mainStream; }
     static void setMinimizedFlag(MeetingWindow *w, bool on) { w->m_windowMinimized = on; }
-    static int invalidPasswordCount(MeetingWindow *w) { return w->m_invalidPasswordCount; }
-    static bool finishing(MeetingWindow *w) { return w->m_finishing; }
-    static bool inCall(MeetingWindow *w) { return w->m_inCall; }
-    static bool clockRunning(MeetingWindow *w) { return w->m_meetingTimer->isActive(); }
-    static void setElapsed(MeetingWindow *w, qint64 seconds) { w->m_meetingSeconds = seconds; }
-    static void playJoinSound(MeetingWindow *w, int entries) { w->playJoinSoundIfDue(entries); }
-    static void armJoinSound(MeetingWindow *w) { w->m_joinSoundArmed = true; }
-    static void leaveByButton(MeetingWindow *w) { w->_leaveByButton(); }
-    static void endMeeting(MeetingWindow *w, const QString &reason) { w->_endMeeting(reason); }
+    static int invalidPasswordCount(MeetingWindow *w) { return callRoad(w)->invalidPasswordCount(); }
+    static bool finishing(MeetingWindow *w) { return callRoad(w)->finishing(); }
+    static bool inCall(MeetingWindow *w) { return callRoad(w)->inCall(); }
+    static bool clockRunning(MeetingWindow *w) { return callRoad(w)->clock()->isActive(); }
+    static void setElapsed(MeetingWindow *w, qint64 seconds) { callRoad(w)->setElapsed(seconds); }
+    static void playJoinSound(MeetingWindow *w, int entries) { callRoad(w)->playJoinSoundIfDue(entries); }
+    static void armJoinSound(MeetingWindow *w) { callRoad(w)->armJoinSound(); }
+    static void leaveByButton(MeetingWindow *w) { callRoad(w)->leaveByButton(); }
+    static void endMeeting(MeetingWindow *w, const QString &reason) { callRoad(w)->endMeeting(reason); }
     // Call road: the kit's memory of the call.
     static OvMeetingDataProvider *data(MeetingWindow *w) { return w->dataProvider(); }
     // Host control and devices.
-    static WaitingRoomBubbleView *bubble(MeetingWindow *w) { return w->m_waitingBubble; }
-    static QTimer *bubbleTimer(MeetingWindow *w) { return w->m_bubbleTimer; }
-    static void refreshBubble(MeetingWindow *w, int count) { w->_refreshWaitingRoomBubble(count); }
-    static void neverPrompt(MeetingWindow *w) { w->onWaitingRoomNeverPromptBtnClicked(); }
-    static int waitingCount(MeetingWindow *w) { return w->m_waitingCount; }
+    static MeetingHostControl *hostControl(MeetingWindow *w) { return w->m_hostControl.get(); }
+    static WaitingRoomBubbleView *bubble(MeetingWindow *w) { return hostControl(w)->waitingBubble(); }
+    static QTimer *bubbleTimer(MeetingWindow *w) { return hostControl(w)->waitingBubbleTimer(); }
+    static void refreshBubble(MeetingWindow *w, int count)
+    {
+        hostControl(w)->refreshWaitingRoomBubble(count);
+    }
+    static void neverPrompt(MeetingWindow *w) { hostControl(w)->onWaitingRoomNeverPromptBtnClicked(); }
+    static int waitingCount(MeetingWindow *w) { return hostControl(w)->waitingCount(); }
     static DialogFactory *dialogs(MeetingWindow *w) { return w->m_dialogFactory; }
     static void pressMicrophone(MeetingWindow *w) { w->controller->audioOperation(false); }
-    static void setNameChangeable(MeetingWindow *w, bool on) { w->m_nameChangeable = on; }
-    static void rename(MeetingWindow *w, const QString &name) { w->changeLocalUserName(name); }
+    static void setNameChangeable(MeetingWindow *w, bool on) { hostControl(w)->setNameChangeable(on); }
+    static void rename(MeetingWindow *w, const QString &name) { hostControl(w)->changeLocalUserName(name); }
     static MeetingDevices *devices(MeetingWindow *w) { return w->m_devices.get(); }
     static void clickNetworkIcon(MeetingWindow *w) { devices(w)->onNetworkIconClicked(); }
     static NetWorkDataShow *statistics(MeetingWindow *w) { return devices(w)->statistics(); }

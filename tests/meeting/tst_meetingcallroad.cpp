@@ -122,7 +122,7 @@ void TestMeetingCallRoad::outgoingCallRingsOnPageZero()
     dial();
     QVERIFY(window()->isVisible());
     QCOMPARE(pages()->page(), int(MeetingStateWidget::Outgoing));
-    const QVector<FakeCall> rings = m_kit->engine->callsNamed(QStringLiteral("startPlayWavFile"));
+    const QVector<FakeCall> rings = m_kit->engine()->callsNamed(QStringLiteral("startPlayWavFile"));
     QCOMPARE(rings.size(), 1);
     QCOMPARE(rings.first().args.value(0).toByteArray(), ringSoundPath().toLocal8Bit());
     QCOMPARE(rings.first().args.value(1).toInt(), 0);
@@ -301,9 +301,9 @@ void TestMeetingCallRoad::confirmedPasswordRedialsAndRings()
     dial();
     play(roadState(1, 1005));
     QTRY_COMPARE(pages()->page(), int(MeetingStateWidget::Password));
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     emit pages()->sigPasswordConfirm(QStringLiteral("1234"));
-    const QVector<FakeCall> calls = m_kit->engine->callsNamed(QStringLiteral("makeCall"));
+    const QVector<FakeCall> calls = m_kit->engine()->callsNamed(QStringLiteral("makeCall"));
     QCOMPARE(calls.size(), 1);
     QCOMPARE(calls.first().args.value(1).toByteArray(), QByteArray("1234"));
     QCOMPARE(m_kit->callCount("startPlayWavFile"), 1);
@@ -381,15 +381,15 @@ void TestMeetingCallRoad::leavePromptForms()
     QFETCH(int, form);
     QFETCH(int, sign);
     QFETCH(int, endForAll);
-    m_kit->adaptor->meetingRoomNumber.set(ownRoom ? QStringLiteral("100200300") : QStringLiteral("999"));
-    m_kit->adaptor->hostByPassword.store(host);
+    m_kit->adaptor()->meetingRoomNumber.set(ownRoom ? QStringLiteral("100200300") : QStringLiteral("999"));
+    m_kit->adaptor()->hostByPassword.store(host);
     dial();
     play(roadState(0));
     OvConfInfo members;
     members.totalEpCount = participants;
     members.totalDisplayPeopleNum = participants;
     m_kit->play({[members](IRookSDKCallbacks &c) { c.onConfInfoChanged(members); }});
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     if (titleBar)
         QTest::mouseClick(window()->findChild<QPushButton *>(QStringLiteral("bt_close")), Qt::LeftButton);
     else
@@ -408,7 +408,7 @@ void TestMeetingCallRoad::leavePromptForms()
     QCOMPARE(m_kit->callCount("endMeeting"), endForAll);
     QCOMPARE(m_kit->callCount("dropCall"), endForAll ? 0 : 1);
     if (endForAll) {
-        const FakeCall end = m_kit->engine->callsNamed(QStringLiteral("endMeeting")).first();
+        const FakeCall end = m_kit->engine()->callsNamed(QStringLiteral("endMeeting")).first();
         QCOMPARE(end.args.value(1).toByteArray(), QByteArray("m-1"));
     }
 }
@@ -520,7 +520,7 @@ void TestMeetingCallRoad::joinSound()
     for (int count : entries)
         MeetingWindowTestAccess::playJoinSound(window(), count);
     int enterPlays = 0;
-    for (const FakeCall &call : m_kit->engine->callsNamed(QStringLiteral("startPlayWavFile"))) {
+    for (const FakeCall &call : m_kit->engine()->callsNamed(QStringLiteral("startPlayWavFile"))) {
         if (call.args.value(0).toByteArray() == enterSoundPath().toLocal8Bit()) {
             QCOMPARE(call.args.value(1).toInt(), 1);
             ++enterPlays;
@@ -556,7 +556,7 @@ void TestMeetingCallRoad::incomingInvitationAnswersOnlyItsOwnParticipantInfo()
 
     // One accept press answers once, however many invitations came before.
     m_kit->kit->onMeetingInvited(QStringLiteral("Alice"), call, false, false);
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     QTest::mouseClick(window()->findChild<QPushButton *>(QStringLiteral("bt_invite_accept")), Qt::LeftButton);
     QCOMPARE(m_kit->callCount("acceptCall"), 1);
 }
@@ -584,7 +584,7 @@ void TestMeetingCallRoad::peerInformationFillsTheCallingPage()
     dial();
     auto *name = window()->findChild<QLabel *>(QStringLiteral("tv_outgoing_name"));
     name->clear();
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     OvCallUserInfo info;
     info.code = code;
     info.usePlaceholder = placeholder;

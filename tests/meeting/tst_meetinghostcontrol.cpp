@@ -158,13 +158,13 @@ void TestMeetingHostControl::holdInAndOut()
     m_kit->kit->setStartScheduledStartTime(QStringLiteral("2026-12-17 10:00"));
     m_kit->kit->makeCall(QStringLiteral("100200303"), QString(), QString(), false, false, QString(),
                          scheduleId, 0, false);
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     play(connectedState(true));
     MeetingStateWidget *pages = MeetingWindowTestAccess::statePages(window());
     QCOMPARE(pages->page(), int(MeetingStateWidget::WaitingRoom));
     QCOMPARE(window()->findChild<QLabel *>(QStringLiteral("lb_tips"))->text(),
              QStringLiteral("请稍等，主持人稍后邀请您入会"));
-    const QVector<FakeCall> toWaiting = m_kit->engine->callsNamed(QStringLiteral("changeCallMode"));
+    const QVector<FakeCall> toWaiting = m_kit->engine()->callsNamed(QStringLiteral("changeCallMode"));
     QCOMPARE(toWaiting.size(), 1);
     QCOMPARE(toWaiting.first().args.value(1).toInt(), 7);
     QCOMPARE(window()->findChild<QWidget *>(QStringLiteral("wgt_time"))->isVisibleTo(pages), timeShown);
@@ -172,10 +172,10 @@ void TestMeetingHostControl::holdInAndOut()
         QCOMPARE(window()->findChild<QLabel *>(QStringLiteral("lb_meeting_time"))->text(),
                  QStringLiteral("2026-12-17 10:00"));
 
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     play(connectedState(false));
     QCOMPARE(pages->page(), int(MeetingStateWidget::None));
-    const QVector<FakeCall> back = m_kit->engine->callsNamed(QStringLiteral("changeCallMode"));
+    const QVector<FakeCall> back = m_kit->engine()->callsNamed(QStringLiteral("changeCallMode"));
     QCOMPARE(back.size(), 1);
     QCOMPARE(back.first().args.value(1).toInt(), 0);
 }
@@ -205,7 +205,7 @@ void TestMeetingHostControl::waitingBubble()
     QFETCH(bool, timerKept);
     dial();
     play(connectedState(false));
-    m_kit->adaptor->coChair.store(host);
+    m_kit->adaptor()->coChair.store(host);
     QTimer *firstTimer = nullptr;
     for (int i = 0; i < counts.size(); ++i) {
         if (i == 1 && neverPrompt)
@@ -247,7 +247,7 @@ void TestMeetingHostControl::conflictAnswers()
     refused.disconnectReason = "CHARGE:670";
     play(refused);
     QCOMPARE(m_kit->callCount("queryMeetingConlictInfo"), 1);
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     if (query) {
         OvMeetingConlictInfo info;
         info.code = code;
@@ -259,7 +259,8 @@ void TestMeetingHostControl::conflictAnswers()
         if (code == 0) {
             // Its confirm ends the other meeting.
             window()->onDialogClicked(ConflictMeeting, 1);
-            QCOMPARE(m_kit->engine->callsNamed(QStringLiteral("endConlictMeeting"))
+            QCOMPARE(m_kit->engine()
+                         ->callsNamed(QStringLiteral("endConlictMeeting"))
                          .value(0)
                          .args.value(0)
                          .toByteArray(),
@@ -322,7 +323,7 @@ void TestMeetingHostControl::mutePolicyNotices()
     QFETCH(QString, toast);
     dial("100200300");
     play(connectedState(false, "100200300"));
-    m_kit->adaptor->hostByPassword.store(host);
+    m_kit->adaptor()->hostByPassword.store(host);
     MeetingWindowTestAccess::setMinimizedFlag(window(), minimised);
     OvToast::instance()->hideToast();
     bar()->setAudioState(0);
@@ -365,7 +366,7 @@ void TestMeetingHostControl::cameraOrders()
     QFETCH(bool, prompt);
     dial("100200300");
     play(connectedState(false, "100200300"));
-    m_kit->adaptor->hostByPassword.store(host);
+    m_kit->adaptor()->hostByPassword.store(host);
     OvToast::instance()->hideToast();
     OvMeetingControlMuteChangeParam order;
     order.forced = forced;
@@ -385,9 +386,10 @@ void TestMeetingHostControl::unmuteRequestAnswersWithItsOwnFields()
         c.onMeetingControlMuteActionChange(
             R"({"meetingId":"m-1","confUri":"conf@x","uri":"me@x","encryption":"e1"})");
     }});
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     window()->onSgUnmuteAction(QVariantMap());
-    const QVector<FakeCall> answers = m_kit->engine->callsNamed(QStringLiteral("meetingControlMuteRequest"));
+    const QVector<FakeCall> answers =
+        m_kit->engine()->callsNamed(QStringLiteral("meetingControlMuteRequest"));
     QCOMPARE(answers.size(), 1);
     QCOMPARE(answers.first().args.value(0).toByteArray(), QByteArray("m-1"));
     QCOMPARE(answers.first().args.value(3).toByteArray(), QByteArray("e1"));
@@ -522,7 +524,7 @@ void TestMeetingHostControl::deviceErrors()
     play(connectedState(false, "100200300"));
     window()->setVisible(visible);
     OvToast::instance()->hideToast();
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     MeetingDeviceError param;
     param.devType = devType;
     param.error = error;
@@ -558,11 +560,11 @@ void TestMeetingHostControl::howlingGuard()
     info.totalEpCount = endpoints;
     m_kit->play({[info](IRookSDKCallbacks &c) { c.onConfInfoChanged(info); }});
     OvCache::instance()->set(autoMute, cacheKeyEchoAutoMute());
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     window()->onHowlingDetected(detected);
     QCOMPARE(MeetingWindowTestAccess::howlingActive(window()), fires);
     QCOMPARE(MeetingWindowTestAccess::dialogs(window())->isDialogOpen(HowlingDetected), fires);
-    const QVector<FakeCall> volumes = m_kit->engine->callsNamed(QStringLiteral("setSpeakerVolume"));
+    const QVector<FakeCall> volumes = m_kit->engine()->callsNamed(QStringLiteral("setSpeakerVolume"));
     QCOMPARE(volumes.size(), fires ? 1 : 0);
     if (!fires)
         return;
@@ -632,13 +634,13 @@ void TestMeetingHostControl::voiceEnhancementClickToggles()
 {
     auto *button = window()->findChild<QPushButton *>(QStringLiteral("bt_enhance_voice"));
     button->setText(QStringLiteral("个性化音频已关闭"));
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     button->click();
     QCOMPARE(button->text(), QStringLiteral("个性化音频已开启"));
-    QCOMPARE(m_kit->engine->callsNamed(QStringLiteral("pausePSE")).value(0).args.value(0).toBool(), false);
+    QCOMPARE(m_kit->engine()->callsNamed(QStringLiteral("pausePSE")).value(0).args.value(0).toBool(), false);
     button->click();
     QCOMPARE(button->text(), QStringLiteral("个性化音频已关闭"));
-    QCOMPARE(m_kit->engine->callsNamed(QStringLiteral("pausePSE")).value(1).args.value(0).toBool(), true);
+    QCOMPARE(m_kit->engine()->callsNamed(QStringLiteral("pausePSE")).value(1).args.value(0).toBool(), true);
 }
 
 void TestMeetingHostControl::lockTipNamesTheEncryption()
@@ -647,7 +649,7 @@ void TestMeetingHostControl::lockTipNamesTheEncryption()
     play(connectedState(false, "100200301"));
     MeetingWindowTestAccess::hoverLock(window(), true);
     QVERIFY(!MeetingWindowTestAccess::lockBubble(window())); // not encrypted: no tip
-    m_kit->engine->statistics.encryption = "AES-256";
+    m_kit->engine()->statistics.encryption = "AES-256";
     MeetingWindowTestAccess::hoverLock(window(), true);
     OvBubbleWidget *bubble = MeetingWindowTestAccess::lockBubble(window());
     QVERIFY(bubble && bubble->isVisibleTo(bubble->parentWidget()));

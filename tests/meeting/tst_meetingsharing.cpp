@@ -270,12 +270,12 @@ void TestMeetingSharing::localKindsReachTheEngine()
     Access::choose(window(), shareSourceOf(kind, kind == 1 ? QStringLiteral("eDP-1") : QString(), 0x3a00007));
 
     QCOMPARE(share().shareKind, 2);
-    const QVector<FakeCall> sharing = m_kit->engine->callsNamed(QStringLiteral("startContentSharing"));
+    const QVector<FakeCall> sharing = m_kit->engine()->callsNamed(QStringLiteral("startContentSharing"));
     QCOMPARE(sharing.size(), 1);
     QCOMPARE(sharing.first().args.value(0).toInt(), mode);
     QCOMPARE(sharing.first().args.value(1).toBool(), false);
     QCOMPARE(sharing.first().args.value(2).toBool(), allowAnnotate);
-    const QVector<FakeCall> capture = m_kit->engine->callsNamed(QStringLiteral("startContentCapture"));
+    const QVector<FakeCall> capture = m_kit->engine()->callsNamed(QStringLiteral("startContentCapture"));
     QCOMPARE(capture.size(), 1);
     QCOMPARE(capture.first().args.value(0).toInt(), captureKind);
     const QVariantMap info = capture.first().args.value(1).toMap();
@@ -296,7 +296,7 @@ void TestMeetingSharing::regionIsRoundedUpAtOneAndAHalf()
     m_windows->setScreens({sharingScreen(QStringLiteral("eDP-1"), QRect(0, 0, 2560, 1440), 1.5, true)});
     Access::choose(window(), shareSourceOf(2));
     const QVariantMap info =
-        m_kit->engine->callsNamed(QStringLiteral("startContentCapture")).value(0).args.value(1).toMap();
+        m_kit->engine()->callsNamed(QStringLiteral("startContentCapture")).value(0).args.value(1).toMap();
     QCOMPARE(info.value(QStringLiteral("x")).toInt(), 15);
     QCOMPARE(info.value(QStringLiteral("y")).toInt(), 15);
     QCOMPARE(info.value(QStringLiteral("width")).toInt(), 1232);
@@ -360,14 +360,14 @@ void TestMeetingSharing::shareOverARunningOneWaitsForTheStop()
 {
     Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
     playContentState(1);
-    QVERIFY(m_kit->adaptor->isContentSharing());
-    m_kit->engine->clearCalls();
+    QVERIFY(m_kit->adaptor()->isContentSharing());
+    m_kit->engine()->clearCalls();
 
     Access::choose(window(), shareSourceOf(1, QStringLiteral("HDMI-1")));
     QCOMPARE(m_kit->callCount("stopContentSharing"), 1);
     QCOMPARE(m_kit->callCount("startContentSharing"), 0);
     playContentState(0);
-    const QVector<FakeCall> capture = m_kit->engine->callsNamed(QStringLiteral("startContentCapture"));
+    const QVector<FakeCall> capture = m_kit->engine()->callsNamed(QStringLiteral("startContentCapture"));
     QCOMPARE(capture.size(), 1);
     QCOMPARE(capture.first().args.value(1).toMap().value(QStringLiteral("sourceName")).toByteArray(),
              QByteArray("HDMI-1"));
@@ -410,7 +410,7 @@ void TestMeetingSharing::contentStates()
 void TestMeetingSharing::remoteWhiteboardStopsTheShareWithoutStartingAnother()
 {
     Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     OvWhiteBoardInfo info;
     info.title = "Bob";
     info.ownerUri = "1002@pc";
@@ -447,7 +447,7 @@ void TestMeetingSharing::toolbarStopClosesTheWhiteboardOrTheShare()
 
     Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
     playContentState(1);
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     Access::toolbarAction(window(), 512);
     QCOMPARE(m_kit->callCount("stopContentCapture"), 1);
     QCOMPARE(m_kit->callCount("stopContentSharing"), 1);
@@ -486,7 +486,7 @@ void TestMeetingSharing::toolbarButtons()
     QFETCH(int, value);
     QFETCH(QString, request);
     Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     Access::toolbarAction(window(), value);
     QCOMPARE(m_kit->callCount(request.toLatin1().constData()), 1);
 }
@@ -558,12 +558,12 @@ void TestMeetingSharing::emptyOtherSourceStartsNothing()
     }
     message.name = QStringLiteral("rtsp://10.0.0.9/stream");
     emit chooser->sendSiginal(message);
-    const QVector<FakeCall> sharing = m_kit->engine->callsNamed(QStringLiteral("startContentSharing"));
+    const QVector<FakeCall> sharing = m_kit->engine()->callsNamed(QStringLiteral("startContentSharing"));
     QCOMPARE(sharing.size(), 1);
     QCOMPARE(sharing.first().args.value(0).toInt(), 3);
     QCOMPARE(sharing.first().args.value(1).toBool(), true);
     QCOMPARE(sharing.first().args.value(2).toBool(), false);
-    const FakeCall capture = m_kit->engine->callsNamed(QStringLiteral("startContentCapture")).value(0);
+    const FakeCall capture = m_kit->engine()->callsNamed(QStringLiteral("startContentCapture")).value(0);
     QCOMPARE(capture.args.value(0).toInt(), 2);
     QCOMPARE(capture.args.value(1).toMap().value(QStringLiteral("sourceName")).toByteArray(),
              QByteArray("rtsp://10.0.0.9/stream"));
@@ -754,7 +754,7 @@ void TestMeetingSharing::hostsSeeTheWaitingRoomOverTheBanner()
     QFETCH(int, waiting);
     QFETCH(bool, shown);
     joinMeeting("100200303");
-    m_kit->adaptor->coChair.store(host);
+    m_kit->adaptor()->coChair.store(host);
     m_kit->play({[allowed](IRookSDKCallbacks &c) {
                      OvConfProperty property;
                      property.flag2 = allowed;

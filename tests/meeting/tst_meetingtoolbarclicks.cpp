@@ -81,7 +81,7 @@ void TestMeetingToolbarClicks::init()
 {
     m_kit = std::make_unique<MeetingWindowKit>();
     // The user's own room with two others: leaving asks first.
-    m_kit->adaptor->meetingRoomNumber.set(QStringLiteral("100200300"));
+    m_kit->adaptor()->meetingRoomNumber.set(QStringLiteral("100200300"));
     m_kit->kit->makeCall(QStringLiteral("100200300"), QString(), QString(), false, false, QString(),
                          QString(), 0, false);
     OvCallStateInfo state = connectedState();
@@ -97,7 +97,7 @@ void TestMeetingToolbarClicks::init()
     window()->resize(1000, 700);
     m_kit->kit->showWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window()));
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
 }
 
 OvToolBarButton *TestMeetingToolbarClicks::barButton(const char *name) const
@@ -109,7 +109,7 @@ OvToolBarButton *TestMeetingToolbarClicks::barButton(const char *name) const
 QList<bool> TestMeetingToolbarClicks::requests(const char *name) const
 {
     QList<bool> mutes;
-    for (const FakeCall &call : m_kit->engine->callsNamed(QLatin1String(name)))
+    for (const FakeCall &call : m_kit->engine()->callsNamed(QLatin1String(name)))
         mutes.append(call.args.value(0).toBool());
     return mutes;
 }

@@ -286,7 +286,7 @@ void TestMeetingWindow::windowIdTextIsFixedOnFirstCollection()
 void TestMeetingWindow::joinFromLinkAsksThenSwitchesMeetings()
 {
     m_kit->play({[](IRookSDKCallbacks &c) { c.onCallStateChanged(callState(0)); }});
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     OvAwakeEvent awake(QStringLiteral("tamaro://joinmeeting?number=100200301"), OvAwakeEvent::JoinMeeting);
     awake.setNumber(QStringLiteral("100200301"));
     awake.setTopic(QStringLiteral("Weekly"));
@@ -363,7 +363,7 @@ void TestMeetingWindow::releaseStopsAnnotationOnlyWhenItStarted()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!w);
     QCOMPARE(m_kit->callCount("stopAnnotation"), started ? 1 : 0);
-    QVERIFY(!m_kit->adaptor->isMeetingHost());
+    QVERIFY(!m_kit->adaptor()->isMeetingHost());
     QVERIFY(!(OvSystemInfo::systemRequiredFlags() & OvSystemInfo::DisplayRequired));
 }
 

@@ -55,7 +55,7 @@ struct MeetingWindowBarsAccess
     static OvAICaptionHandler *captions(MeetingWindow *w) { return w->m_captionHandler; }
     static void listeningByHost(MeetingWindow *w, const QString &state)
     {
-        w->_handleSpeakerMuteByHost(state);
+        w->m_hostControl->handleSpeakerMuteByHost(state);
     }
     static HistorySubtitleWidget *transcription(MeetingWindow *w)
     {
@@ -69,7 +69,10 @@ struct MeetingWindowBarsAccess
     static TranslatePassView *passView(MeetingWindow *w) { return w->m_translatePassView; }
     static TranslationDialog *listenerDialog(MeetingWindow *w) { return w->m_translationDialog; }
     static OvMeetingBubbleView *meetingBubble(MeetingWindow *w) { return w->m_meetingBubble; }
-    static ApplyRequesetDetailDialog *requestList(MeetingWindow *w) { return w->m_applyRequestDialog; }
+    static ApplyRequesetDetailDialog *requestList(MeetingWindow *w)
+    {
+        return w->m_hostControl->requestList();
+    }
     static MeetingControlManager *tools(MeetingWindow *w) { return w->m_meetingControlManager; }
     static void showMeetingInfo(MeetingWindow *w, bool show) { w->_showMeetingInfo(show); }
     static QWidget *meetingInfo(MeetingWindow *w) { return w->m_infoShow; }
@@ -135,8 +138,8 @@ private slots:
     void cleanup()
     {
         setCurrentAppLanguage(QStringLiteral("zh_CN"));
-        m_kit->adaptor->coChair.store(false);
-        m_kit->adaptor->meetingRoomNumber.set(QString());
+        m_kit->adaptor()->coChair.store(false);
+        m_kit->adaptor()->meetingRoomNumber.set(QString());
         OvCache::instance()->remove(cacheKeyAlwaysShowToolbar());
         if (m_kit->window)
             MeetingWindowBarsAccess::closeFinishNotice(m_kit->window);
@@ -531,7 +534,7 @@ void TestMeetingWindowBars::liveExitButtonNamesWhoseLiveItIs()
     QCOMPARE(window()->size(), QSize(1320, 628));
     QCOMPARE(window()->findChild<QWidget *>(QStringLiteral("wgt_sidebar"))->width(), 360);
     QVERIFY(window()->findChild<QWidget *>(QStringLiteral("SideBarWindow")));
-    const QString own = m_kit->adaptor->getLocalCalluri();
+    const QString own = m_kit->adaptor()->getLocalCalluri();
     window()->onLiveStateChanged(0, true, QString(), own);
     QCOMPARE(exit->text(), QStringLiteral("结束直播"));
     window()->onLiveStateChanged(0, true, QString(), QStringLiteral("sip:someone-else@x"));
@@ -699,7 +702,7 @@ void TestMeetingWindowBars::captionLineSitsAboveTheBottomBar()
     QVERIFY(strip->width() > 0 && strip->width() <= window()->width());
     window()->onToolBarButtonClicked(OvToolBarButtonTypeAICaption);
     QVERIFY(!strip->isVisible());
-    QCOMPARE(m_kit->engine->callsNamed(QStringLiteral("setAICaptionLanguage")).last().args.value(0).toInt(),
+    QCOMPARE(m_kit->engine()->callsNamed(QStringLiteral("setAICaptionLanguage")).last().args.value(0).toInt(),
              0);
 }
 
@@ -742,7 +745,7 @@ void TestMeetingWindowBars::interpreterConfirmsThenSwitchesLanguage()
     window()->_onRefreshAISubtitleView(true);
     InterpretationMessage interpretation;
     OvTranlationSource &message = interpretation.message;
-    const QByteArray own = m_kit->adaptor->getLocalCalluri().toUtf8();
+    const QByteArray own = m_kit->adaptor()->getLocalCalluri().toUtf8();
     message.translatorAccount = own.constData();
     message.translatorFirstLanguageId = 1;
     message.translatorSecondLanguageId = 2;
@@ -752,7 +755,7 @@ void TestMeetingWindowBars::interpreterConfirmsThenSwitchesLanguage()
     QPointer<TranslatorDialog> dialog = MeetingWindowBarsAccess::translatorDialog(window());
     QVERIFY(dialog && dialog->isVisibleTo(window()));
     QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("original_label"))->text(), QStringLiteral("中文"));
-    QCOMPARE(languageIdsOf(m_kit->engine->callsNamed(QStringLiteral("openLanguageTranslatorChanel"))),
+    QCOMPARE(languageIdsOf(m_kit->engine()->callsNamed(QStringLiteral("openLanguageTranslatorChanel"))),
              QList<int>{2});
     QToolButton *entry = MeetingWindowBarsAccess::moreMenu(window())->entry(MeetingSettings::EntryTranslate);
     QVERIFY(!entry->isHidden());
@@ -766,7 +769,7 @@ void TestMeetingWindowBars::interpreterConfirmsThenSwitchesLanguage()
     TranslatePassView *bar = MeetingWindowBarsAccess::passView(window());
     QVERIFY(bar && bar->isVisibleTo(window()));
     bar->findChild<QPushButton *>(QStringLiteral("left_label"))->click();
-    QCOMPARE(languageIdsOf(m_kit->engine->callsNamed(QStringLiteral("openLanguageTranslatorChanel"))),
+    QCOMPARE(languageIdsOf(m_kit->engine()->callsNamed(QStringLiteral("openLanguageTranslatorChanel"))),
              (QList<int>{2, 1}));
 }
 
@@ -779,7 +782,7 @@ void TestMeetingWindowBars::listenersGetTheMenuEntryUntilInterpretationEnds()
     QToolButton *entry = MeetingWindowBarsAccess::moreMenu(window())->entry(MeetingSettings::EntryTranslate);
     QVERIFY(!entry->isHidden());
     QVERIFY(entry->isEnabled());
-    QCOMPARE(languageIdsOf(m_kit->engine->callsNamed(QStringLiteral("openLanguageTranslatorChanel"))),
+    QCOMPARE(languageIdsOf(m_kit->engine()->callsNamed(QStringLiteral("openLanguageTranslatorChanel"))),
              QList<int>{-1});
 
     entry->click();
@@ -787,7 +790,7 @@ void TestMeetingWindowBars::listenersGetTheMenuEntryUntilInterpretationEnds()
     QVERIFY(listener && listener->isVisibleTo(window()));
     QVERIFY(listener->findChild<QRadioButton *>(QStringLiteral("channel_2")));
 
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
     const OvTranlationSource ended;
     m_kit->play({[&ended](IRookSDKCallbacks &c) { c.onTranslatioWSMessageRecieved(ended); }});
     QVERIFY(entry->isHidden());
@@ -896,8 +899,8 @@ void TestMeetingWindowBars::contentAwaitingBroadcastIsAnnouncedToTheHost()
     QFETCH(bool, awaitingBroadcast);
     QFETCH(bool, announced);
     window()->show();
-    m_kit->adaptor->coChair.store(host);
-    m_kit->adaptor->meetingRoomNumber.set(QStringLiteral("999"));
+    m_kit->adaptor()->coChair.store(host);
+    m_kit->adaptor()->meetingRoomNumber.set(QStringLiteral("999"));
     OvConfProperty property;
     property.flag2 = awaitingBroadcast;
     OvConfInfo members;

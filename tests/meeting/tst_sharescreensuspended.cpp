@@ -94,7 +94,7 @@ void TestShareScreenSuspended::init()
     m_floating = floatingWindow();
     QVERIFY(m_floating);
     CaptureAffinity::clearRequests();
-    m_kit->engine->clearCalls();
+    m_kit->engine()->clearCalls();
 }
 
 void TestShareScreenSuspended::showsOnlyWhenTheMeetingWindowWasMinimisedForAShare_data()

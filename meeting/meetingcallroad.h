@@ -1,0 +1,209 @@
+#pragma once
+
+#include <ovmeetingrecords.h>
+
+#include <QCoreApplication>
+#include <QObject>
+#include <QString>
+
+class CloseMeetingAlert;
+class DialogFactory;
+class IMeetingController;
+class InvitedCallingDialog;
+class MeetingControlManager;
+class MeetingDevices;
+class MeetingHostControl;
+class MeetingNotifyWidget;
+class MeetingSettings;
+class MeetingStateWidget;
+class MeetingWindowEngine;
+class OvAICaptionHandler;
+class OvAwakeEvent;
+class OvMeetingDataProvider;
+class OvToolBarController;
+class OvVideoContainerWidget;
+class QLabel;
+class QTimer;
+class QWidget;
+class RecordView;
+struct MeetingUserInfo;
+
+// The engine's clock text of a call: "mm:ss" below an hour, "hh:mm:ss" from then on.
+QString meetingClockText(qint64 seconds);
+
+// How a disconnected call goes on, from the engine's error code and disconnect reason.
+enum class MeetingFailureRoad {
+    Password,       // ask for the meeting password again
+    Refused,        // refused or answered elsewhere: worded, ends after 3 s
+    CameraRequired, // the meeting needs the camera on: prompt
+    Conflict,       // the account is in another meeting: ask the engine
+    NotStarted,     // prompt
+    Quiet,          // ends after 3 s without a word
+    NormalEnd,      // ends at once (1 s for a meeting)
+    Worded,         // the error text, ends after 3 s
+    NoReason,       // "wrong number", ends after 3 s
+};
+MeetingFailureRoad meetingFailureRoad(int sdkError, const QString &reason);
+
+// What the call road needs of the meeting window.
+class MeetingCallRoadHost
+{
+public:
+    virtual ~MeetingCallRoadHost() = default;
+
+    // The window: shown while a call rings, hidden or closed at its end, parent of the prompts.
+    virtual QWidget *callWindow() = 0;
+    virtual OvMeetingDataProvider *callData() const = 0;
+    virtual IMeetingController *callController() const = 0;
+    virtual OvToolBarController *callToolBar() const = 0;
+    virtual MeetingStateWidget *callStatePages() const = 0;
+    virtual MeetingNotifyWidget *callBanner() const = 0;
+    virtual DialogFactory *callDialogs() const = 0;
+    virtual OvVideoContainerWidget *callGrid() const = 0;
+    virtual OvAICaptionHandler *callCaptions() const = 0;
+    virtual MeetingSettings *callMoreMenu() const = 0;
+    virtual RecordView *callRecordView() const = 0;
+    virtual MeetingControlManager *callTools() const = 0;
+    virtual MeetingDevices *callDevices() const = 0;
+    virtual MeetingHostControl *callHostControl() const = 0;
+    // Where the recording view's leave prompt is centred.
+    virtual QWidget *callRecordingDialogParent() = 0;
+    virtual bool callLiveMode() const = 0;
+    virtual void callToast(const QString &text) = 0;
+    // The kit's layout windows and its layout controller.
+    virtual void callNotifyWindows(int event, int mask) = 0;
+    virtual void callLayoutEvent(int event) = 0;
+    virtual void callSetBottomBarVisible(bool visible) = 0;
+    virtual void callPutStatePagesIntoVideoArea() = 0;
+    virtual void callSetupChat(bool onHold) = 0;
+    virtual void callReleaseTranslationWindows() = 0;
+    virtual void callRestoreWindow() = 0;
+};
+
+// The title bar's widgets the call road writes, owned by the window's form.
+struct MeetingCallRoadWidgets
+{
+    QLabel *title = nullptr;
+    QLabel *clock = nullptr;
+    QWidget *bottomBarHolder = nullptr;
+};
+
+// The call road: ringing, placing, offering, accepting and rejecting calls, the engine's call states and
+// the call-centre pages, failures and the meeting password, the meeting's clock and join sound, ending,
+// leaving and leaving for a linked meeting. The window forwards its call reports here. GUI thread only.
+class MeetingCallRoad
+{
+    Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
+public:
+    MeetingCallRoad(MeetingCallRoadHost *host, MeetingWindowEngine *engine,
+                    const MeetingCallRoadWidgets &widgets);
+    // The prompts go with the window's other pop-ups.
+    ~MeetingCallRoad();
+
+    // Ringing.
+    void startPlayAudioRing(const QString &path, bool loop);
+    void stopPlayAudioRing();
+
+    // Placing, offering, accepting.
+    void handleCallStarted();
+    void handleCallInvited();
+    void acceptInvitationFromPage();
+    void onParticipantInfo(const QString &callUri, const QString &displayName, const QString &pictureUrl,
+                           const QString &deviceType);
+    void onUserInfoByNumber(const MeetingUserInfo &result);
+    void handleInviteCanceled();
+    void handleAcceptCall(bool begin);
+    void handleCallRejected(bool inCall);
+    InvitedCallingDialog *invitedDialog() const { return m_invitedDialog; }
+    // Cleared with every call; the meeting-info card reads it.
+    bool hostButtonMark() const { return m_hostButtonMark; }
+
+    // Call states and the call-centre pages.
+    void handleConfState();
+    void callCenterPageClosed();
+    void callCenterConnected();
+    void callCenterPageShown();
+    bool inCall() const { return m_inCall; }
+    bool callEnded() const { return m_callEnded; }
+    bool schemeAccepted() const { return m_schemeAccepted; }
+    void requestAudioDiagnostic();
+
+    // Failures and the meeting password.
+    void onPasswordConfirmed(const QString &password);
+    // The meeting needs the camera: dial again ignoring the devices, or end.
+    void answerCameraRequired(bool again);
+    int invalidPasswordCount() const { return m_invalidPasswordCount; }
+
+    // The clock and the join sound.
+    void onTimerEvent();
+    QTimer *clock() const { return m_meetingTimer; }
+    void setElapsed(qint64 seconds) { m_meetingSeconds = seconds; }
+    void playJoinSoundIfDue(int entries);
+    void armJoinSound() { m_joinSoundArmed = true; }
+    // The conference's first member change after an accepted invitation lays the grid out again.
+    bool takeRelayoutAfterAccept();
+
+    // Ending and leaving.
+    void endMeeting(const QString &reason);
+    void singleShotSlot();
+    void onOutgoingHangup();
+    void leaveByButton();
+    void onCloseAction();
+    void handlePassiveClose();
+    void leaveMeeting(bool withPrompt);
+    void confirmLeaveWhileRecording(bool endForAll);
+    void realCloseMeeting(bool endForAll);
+    void onLeaveMeetingFromWaitingRoom();
+    // The window closes or is released: no end of its own follows.
+    void markFinishing() { m_finishing = true; }
+    bool finishing() const { return m_finishing; }
+    CloseMeetingAlert *closeAlert() const { return m_closeAlert; }
+
+    // A meeting link opened while in a call offers to leave for it.
+    void handleJoinFromLink(const OvAwakeEvent *awake);
+
+private:
+    struct LinkedMeeting
+    {
+        QString topic;
+        bool quitWhenCallFinish = false;
+        bool contentOnly = false;
+        OvMakeCallInfo call;
+    };
+    void switchToLinkedMeeting(const LinkedMeeting &linked);
+    // The leave prompt in place of the one on screen.
+    CloseMeetingAlert *newCloseAlert(QWidget *parent);
+    void resetForNewCall();
+    void acceptInvitationInCall();
+    void fillCallingPage(const QString &avatarUrl, const QString &placeholder, const QString &displayName);
+    void handleCallStateConnected();
+    void handleCallStateDisconnected();
+    void refreshAudioDumper();
+    void showFailureToast(const QString &text);
+    void runPasswordRoad(int sdkError);
+
+    MeetingCallRoadHost *m_host;
+    MeetingWindowEngine *m_engine;
+    MeetingCallRoadWidgets m_widgets;
+    // The context of this component's connections and delayed steps: they end with it.
+    QObject m_context;
+    QTimer *m_meetingTimer = nullptr;
+    CloseMeetingAlert *m_closeAlert = nullptr;
+    InvitedCallingDialog *m_invitedDialog = nullptr;
+    QString m_invitedCallUri;
+    QString m_endReason;
+    int m_invalidPasswordCount = 0;
+    bool m_endReported = false;
+    bool m_userClosing = false;
+    bool m_inCall = false;
+    bool m_finishing = false;
+    bool m_callEnded = false;
+    bool m_switchingMeeting = false;
+    bool m_schemeAccepted = false;
+    bool m_hostButtonMark = false;
+    bool m_relayoutAfterAccept = false;
+    bool m_joinSoundArmed = false;
+    bool m_severalPresent = false;
+    bool m_audioDumpsRequested = false;
+    qint64 m_meetingSeconds = 0;
+};
