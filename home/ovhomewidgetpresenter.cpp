@@ -30,6 +30,8 @@
 #include <ovdialog.h>
 #include <oveventbus.h>
 #include <ovlogin.h>
+#include <ovmediamanualadaptor.h>
+#include <ovmediamanualchoices.h>
 #include <ovmeetingwindow.h>
 #include <ovnetworkdetector.h>
 #include <ovoutlookservice.h>
@@ -164,6 +166,7 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     m_adaptor->requestingAllMeetingInterFace();
     m_adaptor->getMeetingRoomConfig();
     m_adaptor->setLocalPreviewFlip(OvCache::instance()->getBool(cacheKeyVideoMirror(), false));
+    OvMediaManualAdaptor(m_adaptor).setManualMedia(signInManualMediaChoices());
     m_adaptor->getClientConfig("all", true);
     m_adaptor->getLiveDomainUrl();
     OvOutLookService *outlook = OvOutLookService::instance();

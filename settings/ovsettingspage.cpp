@@ -1,8 +1,10 @@
 #include "ovsettingspage.h"
 
+#include "ovaudiosettingsadaptor.h"
 #include "ovaudiosettingspage.h"
 #include "ovcommonsettingspage.h"
 #include "ovconferencesettingspage.h"
+#include "ovmediamanualadaptor.h"
 #include "ovmediamanualsettingpage.h"
 #include "ovrecordsettingspage.h"
 #include "ovsettingspresenter.h"
@@ -357,7 +359,8 @@ void OvSettingsPage::onSetRecordChange()
 void OvSettingsPage::onSetAudioChange()
 {
     if (!audioSettingsPage) {
-        audioSettingsPage = new OvAudioSettingsPage(m_mode, this);
+        audioSettingsPage =
+            new OvAudioSettingsPage(m_mode, this, new OvAudioSettingsAdaptor(presenter->adaptor(), nullptr));
         connect(audioSettingsPage, &OvAudioSettingsPage::clickMediaManual, this,
                 &OvSettingsPage::onSetMediaManualChange);
         ui->setStackedWidget->addWidget(audioSettingsPage);
@@ -434,7 +437,8 @@ void OvSettingsPage::onSetAboutChange()
 void OvSettingsPage::onSetMediaManualChange(OvMediaManualType type)
 {
     if (!mediaManualSettingPage) {
-        mediaManualSettingPage = new OvMediaManualSettingPage(this);
+        mediaManualSettingPage =
+            new OvMediaManualSettingPage(this, new OvMediaManualAdaptor(presenter->adaptor()));
         connect(mediaManualSettingPage, &OvMediaManualSettingPage::mediaManualBack, this,
                 [this](OvMediaManualType back) {
                     if (back == OvMediaManualAudio)

@@ -15,6 +15,9 @@ public:
     // Without an adaptor, the process-wide one.
     explicit OvSettingsPresenter(RookSdkAdaptor *adaptor, QObject *parent);
 
+    // The engine the pages' own engines reach.
+    RookSdkAdaptor *adaptor() const { return m_adaptor; }
+
     bool aiVideoCanUse() const;
     bool digitalHumanCanUse() const;
     // The account text of the user's full information; empty until the engine reports it.

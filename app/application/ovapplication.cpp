@@ -5,6 +5,7 @@
 #include "ovframelesslogprinter.h"
 #include "ovlaunchdecision.h"
 
+#include <apprestart.h>
 #include <cachekeys.h>
 #include <edition.h>
 #include <exceptionmanager.h>
@@ -21,6 +22,7 @@
 #include <utils.h>
 
 #include <QFont>
+#include <QProcess>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -52,25 +54,22 @@ OvApplication::OvApplication(const QString &appId, int &argc, char **argv)
     // Decided once: the first instance may end at any moment, and a later test could disagree with what this
     // constructor prepared.
     laterInstance = isRunning();
-    if (arguments.size() >= 2) {
-        if (laterInstance) {
-            if (arguments.at(1) == QLatin1String("reboot")) {
-                // The old instance is closing; this one takes over once it has gone. An old instance that
-                // hangs must not keep this one waiting for ever: it then gets the link handed over.
-                for (int waited = 0; laterInstance && waited < kRebootWaitLimitMs; waited += kRebootPollMs) {
-                    QThread::msleep(kRebootPollMs);
-                    laterInstance = isRunning();
-                }
-                arguments.removeAt(1);
-            }
-            if (arguments.size() >= 2) {
-                launchLink = arguments.at(1);
-                QTimer::singleShot(500, this, [this] { onSchemeReceived(launchLink); });
-            }
-        } else {
-            launchLink = arguments.at(1);
-            onSchemeReceived(launchLink);
+    if (arguments.size() >= 2 && arguments.at(1) == QLatin1String("reboot")) {
+        // A restart: the old instance is closing (or has already gone); this one takes over once it has
+        // gone. An old instance that hangs must not keep this one waiting for ever: it then gets the link
+        // handed over.
+        for (int waited = 0; laterInstance && waited < kRebootWaitLimitMs; waited += kRebootPollMs) {
+            QThread::msleep(kRebootPollMs);
+            laterInstance = isRunning();
         }
+        arguments.removeAt(1);
+    }
+    if (arguments.size() >= 2) {
+        launchLink = arguments.at(1);
+        if (laterInstance)
+            QTimer::singleShot(500, this, [this] { onSchemeReceived(launchLink); });
+        else
+            onSchemeReceived(launchLink);
     }
     if (interruptAppStart)
         return;
@@ -85,6 +84,15 @@ OvApplication::~OvApplication() = default;
 void OvApplication::startFirstInstance()
 {
     setQuitOnLastWindowClosed(false);
+    // The new process waits for this one to end, then takes the same launch link.
+    setAppRestarter([link = launchLink] {
+        QStringList arguments{QStringLiteral("reboot")};
+        if (!link.isEmpty())
+            arguments.append(link);
+        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), arguments))
+            logMessage("UI", 1, "%s could not start the client again", "OvApplication::restart");
+        QCoreApplication::quit();
+    });
     ExceptionManager::instance()->start(applicationName(), logDir());
 
     meetingKitConfigs = OvMeetingKitConfigs::withBuildCredentials();

@@ -204,6 +204,7 @@ RookSDK::OvClientConfigResult clientConfig()
     ui.showInviteMeeting = true;
     ui.showJoinMeeting = true;
     ui.showRecording = true;
+    ui.voiceEnhancement = true;
     ui.initValue = true; // built-in virtual backgrounds
     result.enterpriseConfig.enableContentShare = true;
     result.enterpriseConfig.requestListEnabled = true;

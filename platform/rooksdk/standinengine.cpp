@@ -2,8 +2,6 @@
 
 #include "demodata.h"
 
-#include <fstream>
-
 namespace StandIn {
 
 namespace {
@@ -70,6 +68,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     meeting.reset();
     meeting.setWorkFolder(logging ? logDir : std::string());
     audioDevices.reset();
+    audioLevels.reset();
     session = {};
     localRenderIds.clear();
     previewRenderIds.clear();
@@ -104,18 +103,6 @@ void StandInEngine::log(const char *line)
 {
     calls.note("log");
     logFile.client(textOf(line));
-}
-
-// Plays nothing: the request is logged, and a file that does not exist is refused as a real engine would.
-void StandInEngine::startPlayWavFile(const char *path, int loops)
-{
-    const std::string file = path ? path : "";
-    std::ifstream probe(file, std::ios::binary);
-    if (!probe) {
-        logFile.engine("startPlayWavFile refused, no such file: " + file);
-        return;
-    }
-    logFile.engine("startPlayWavFile " + file + " count " + std::to_string(loops));
 }
 
 void StandInEngine::neutral(const char *operation)

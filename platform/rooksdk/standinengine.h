@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audiodevices.h"
+#include "audiolevels.h"
 #include "callbackgate.h"
 #include "demodata.h"
 #include "enginelog.h"
@@ -128,35 +129,15 @@ public:
         neutral("getVideoFrame");
         return false;
     }
-    int getSpeakerPeakMeter() override
-    {
-        neutral("getSpeakerPeakMeter");
-        return 0;
-    }
-    // A simulated system speaker: 60 until the client sets another volume.
-    int getSpeakerVolume() override
-    {
-        calls.note("getSpeakerVolume");
-        return speakerVolume.load();
-    }
-    void setSpeakerVolume(int volume) override
-    {
-        calls.note("setSpeakerVolume");
-        speakerVolume.store(volume);
-    }
-    int getMicPeakMeter() override
-    {
-        neutral("getMicPeakMeter");
-        return 0;
-    }
-    int getMicVolume() override
-    {
-        neutral("getMicVolume");
-        return 0;
-    }
-    void setMicVolume(int) override { neutral("setMicVolume"); }
-    void startAudioCapture() override { neutral("startAudioCapture"); }
-    void stopAudioCapture() override { neutral("stopAudioCapture"); }
+    // Sound levels and volumes (audiosimulation.cpp).
+    int getSpeakerPeakMeter() override;
+    int getSpeakerVolume() override;
+    void setSpeakerVolume(int volume) override;
+    int getMicPeakMeter() override;
+    int getMicVolume() override;
+    void setMicVolume(int volume) override;
+    void startAudioCapture() override;
+    void stopAudioCapture() override;
     void setAudioPeakMeterEnabled(bool) override { neutral("setAudioPeakMeterEnabled"); }
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> &getAudioPeakMeters() override
     {
@@ -179,8 +160,8 @@ public:
         return noPcmFormat;
     }
     void startPlayWavFile(const char *path, int loops) override;
-    void stopPlayWavfile() override { neutral("stopPlayWavfile"); }
-    void enableListnerTest(bool) override { neutral("enableListnerTest"); }
+    void stopPlayWavfile() override;
+    void enableListnerTest(bool enable) override;
     void upgradeCheck(const char *, const char *, const char *) override { neutral("upgradeCheck"); }
     void upgradeDownload() override { neutral("upgradeDownload"); }
     void upgradeStopDownload() override { neutral("upgradeStopDownload"); }
@@ -353,10 +334,7 @@ public:
     void refreshTranslatorConfig(bool) override { neutral("refreshTranslatorConfig"); }
     void cryptoInit(const char *, const char *) override { neutral("cryptoInit"); }
     void setEncryptor(std::uint64_t) override { neutral("setEncryptor"); }
-    void setManualMedia(const RookSDK::OvArray<RookSDK::OvMediaManualItem> *) override
-    {
-        neutral("setManualMedia");
-    }
+    void setManualMedia(const RookSDK::OvArray<RookSDK::OvMediaManualItem> *items) override;
     void putContentData(const unsigned char *, int, int, int, int) override { neutral("putContentData"); }
     void inputExternalVideoData(const RookSDK::OvVideoFrame &) override { neutral("inputExternalVideoData"); }
     void reservedSlot213() override { neutral("reservedSlot213"); }
@@ -428,7 +406,7 @@ private:
     bool cameraRunning = false;
     std::string cameraName; // the camera in use, named in the local picture
     bool frameScheduled = false;
-    std::atomic<int> speakerVolume{60};
+    AudioLevels audioLevels;
 
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;

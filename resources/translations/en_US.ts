@@ -1524,8 +1524,92 @@ blocks the voices around you</translation>
 <context>
     <name>OvAudioSettingsPage</name>
     <message>
-        <source>音频</source>
-        <translation>Audio</translation>
+        <source>音频输出</source>
+        <translation> Audio Output</translation>
+    </message>
+    <message>
+        <source>（如果您无法听到声音, 请切换扬声器）</source>
+        <translation>(If you can&apos;t hear any sounds, please switch to the speaker)</translation>
+    </message>
+    <message>
+        <source>输出级别</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>输出音量</source>
+        <translation>Volume </translation>
+    </message>
+    <message>
+        <source>音频输入</source>
+        <translation>Audio Input</translation>
+    </message>
+    <message>
+        <source>（已检测到语音输入，如果无法听到自己的声音，请检测扬声器）</source>
+        <translation>(Voices detected.If can&apos;t hear anything,please check speaker)</translation>
+    </message>
+    <message>
+        <source>输入级别</source>
+        <translation>Input </translation>
+    </message>
+    <message>
+        <source>输入音量</source>
+        <translation>Volume </translation>
+    </message>
+    <message>
+        <source>自动调整麦克风音量</source>
+        <translation>Automatically adjust microphone volume</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>In-Meeting</translation>
+    </message>
+    <message>
+        <source>入会时麦克风静音</source>
+        <translation>Audio mute when join meeting</translation>
+    </message>
+    <message>
+        <source>请求解除静音的权限</source>
+        <translation>Permission to request unmute</translation>
+    </message>
+    <message>
+        <source>检测到回音时自动静音</source>
+        <translation>Mute when echo is detected</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced Settings</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>未检测到可用扬声器，请插入后重试</source>
+        <translation>No speaker detected, please check and try again.</translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>No microphone detected, please check and try again.</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>检测扬声器</source>
+        <translation>Test Speaker</translation>
+    </message>
+    <message>
+        <source>检测麦克风</source>
+        <translation>Test Mic</translation>
+    </message>
+    <message>
+        <source>主持人解除本地静音时，需要本人确认</source>
+        <translation>When the host cancels the local mute, you need to confirm yourself</translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2483,150 @@ blocks the voices around you</translation>
     <message>
         <source>返回</source>
         <translation>Back</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>增强</source>
+        <translation>Enhance</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>中(有键盘声，旁边说话声干扰时使用)</source>
+        <translation>Medium (for sound interference, such as keyboard or voices)</translation>
+    </message>
+    <message>
+        <source>高(适合更嘈杂环境)</source>
+        <translation>High (for extreme noisy environment)</translation>
+    </message>
+    <message>
+        <source>禁用（软编码）</source>
+        <translation>Disable (Soft Coding)</translation>
+    </message>
+    <message>
+        <source>禁用（软解码）</source>
+        <translation>Disable (Soft Decoding)</translation>
+    </message>
+    <message>
+        <source>使用操作系统进行音频处理</source>
+        <translation>Audio Processing via the Operating System</translation>
+    </message>
+    <message>
+        <source>回声消除</source>
+        <translation>Echo Cancellation</translation>
+    </message>
+    <message>
+        <source>背景噪音抑制</source>
+        <translation>Background Noise Suppression</translation>
+    </message>
+    <message>
+        <source>个性化人声增强</source>
+        <translation>Voice Enhancement</translation>
+    </message>
+    <message>
+        <source>视频编码硬件加速</source>
+        <translation>Encoding Hardware Acceleration</translation>
+    </message>
+    <message>
+        <source>视频解码硬件加速</source>
+        <translation>Decoding Hardware Acceleration</translation>
+    </message>
+    <message>
+        <source>视频采集方法</source>
+        <translation>Video Capture Method</translation>
+    </message>
+    <message>
+        <source>视频渲染方法</source>
+        <translation>Video Rendering Method</translation>
+    </message>
+    <message>
+        <source>重启</source>
+        <translation>Rebot</translation>
+    </message>
+    <message>
+        <source>后配置生效</source>
+        <translation>Take Effect</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>会议中突出您的声音，减少旁边说话人的干扰。首次使用该功能需要解析您的声音，为保证效果，建议您：
+1.首次使用时，呼叫前几分钟只有您本人说话 
+2.使用带有麦克风的耳机</source>
+        <translation>Brings out your voice in meetings and reduces the interference of people speaking nearby. The first use analyses your voice; for the best result:
+1. In the first minutes of your first call, only you speak 
+2. Use a headset with a microphone</translation>
+    </message>
+    <message>
+        <source>恢复默认配置</source>
+        <translation>Restore Default Settings.</translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现音频问题时，请在专业人员的帮助下进行音频配置。如果您不小心进行了修改，您还可一键 </source>
+        <translation>The system will automatically select the most suitable solution. Please do not modify the settings at will. If have problem, please contact a professional, or click here to </translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现视频问题时，请在专业人员的帮助下进行视频配置。如果您不小心进行了修改，您还可一键 </source>
+        <translation>The system will automatically select the most suitable solution. Please do not modify the settings at will. If have problem, please contact a professional, or click here to </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;%1&lt;a style=&quot;color:%2&quot; href=&quot; &quot;&gt;&lt;span style=&quot;text-decoration:none&quot;&gt;%3&lt;/span&gt;&lt;/a&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;%1&lt;a style=&quot;color:%2&quot; href=&quot; &quot;&gt;&lt;span style=&quot;text-decoration:none&quot;&gt;%3&lt;/span&gt;&lt;/a&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>确认要恢复默认配置吗?确定后客户端将重启</source>
+        <translation>Are you sure you to restore the default settings? The client will restart after the confirmation.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>功能声明</source>
+        <translation>Function Declaration</translation>
+    </message>
+    <message>
+        <source>“增强您的人声”功能将采集您的声纹特征信息，通过声纹识别技术，突出您在会中的声音，减少旁边说话人的干扰。您的声纹特征信息仅用于本地音频降噪，仅在您的设备本地存储和处理，不会上传至服务器，我们不做任何备份或留存。若您不同意上述处理方式，您应避免使用该功能，这不影响您使用其他功能。</source>
+        <translation>The &quot;Enhance your voice&quot; function collects your voiceprint features and, through voiceprint recognition, brings out your voice in meetings and reduces the interference of people speaking nearby. Your voiceprint features are used only for local audio noise reduction, are stored and processed only on your device, are never uploaded to a server, and are neither backed up nor kept by us. If you do not agree to this processing, you should not use the function; this does not affect your use of other functions.</translation>
+    </message>
+    <message>
+        <source>不同意</source>
+        <translation>Disagree</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>agree</translation>
+    </message>
+    <message>
+        <source>重新解析声音</source>
+        <translation>re-parse your voice</translation>
+    </message>
+    <message>
+        <source>下次入会时将更新您的声音</source>
+        <translation>Your voice will be updated next time you join a meeting</translation>
+    </message>
+    <message>
+        <source>确定重新解析吗？确定后将删除已保存的声音，下次入会时将更新您的声音</source>
+        <translation>Re-parse your voice? Your saved voice will be deleted and updated the next time you join a meeting.</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

@@ -1522,7 +1522,91 @@
 <context>
     <name>OvAudioSettingsPage</name>
     <message>
-        <source>音频</source>
+        <source>音频输出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（如果您无法听到声音, 请切换扬声器）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出级别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输出音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音频输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（已检测到语音输入，如果无法听到自己的声音，请检测扬声器）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入级别</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动调整麦克风音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会时麦克风静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请求解除静音的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到回音时自动静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation type="unfinished">系统默认</translation>
+    </message>
+    <message>
+        <source>未检测到可用扬声器，请插入后重试</source>
+        <translation type="unfinished">未检测到可用扬声器，请插入后重试</translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation type="unfinished">未检测到可用麦克风，请插入后重试</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测扬声器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测麦克风</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人解除本地静音时，需要本人确认</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2397,6 +2481,148 @@
     <message>
         <source>返回</source>
         <translation type="unfinished">返回</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>增强</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中(有键盘声，旁边说话声干扰时使用)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高(适合更嘈杂环境)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禁用（软编码）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>禁用（软解码）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用操作系统进行音频处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回声消除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景噪音抑制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个性化人声增强</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频编码硬件加速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频解码硬件加速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频采集方法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频渲染方法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>后配置生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议中突出您的声音，减少旁边说话人的干扰。首次使用该功能需要解析您的声音，为保证效果，建议您：
+1.首次使用时，呼叫前几分钟只有您本人说话 
+2.使用带有麦克风的耳机</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复默认配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现音频问题时，请在专业人员的帮助下进行音频配置。如果您不小心进行了修改，您还可一键 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现视频问题时，请在专业人员的帮助下进行视频配置。如果您不小心进行了修改，您还可一键 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;%1&lt;a style=&quot;color:%2&quot; href=&quot; &quot;&gt;&lt;span style=&quot;text-decoration:none&quot;&gt;%3&lt;/span&gt;&lt;/a&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认要恢复默认配置吗?确定后客户端将重启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>功能声明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“增强您的人声”功能将采集您的声纹特征信息，通过声纹识别技术，突出您在会中的声音，减少旁边说话人的干扰。您的声纹特征信息仅用于本地音频降噪，仅在您的设备本地存储和处理，不会上传至服务器，我们不做任何备份或留存。若您不同意上述处理方式，您应避免使用该功能，这不影响您使用其他功能。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新解析声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下次入会时将更新您的声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定重新解析吗？确定后将删除已保存的声音，下次入会时将更新您的声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished">确认</translation>
     </message>
 </context>
 <context>

@@ -1524,8 +1524,92 @@
 <context>
     <name>OvAudioSettingsPage</name>
     <message>
-        <source>音频</source>
-        <translation>音訊</translation>
+        <source>音频输出</source>
+        <translation>音訊輸出</translation>
+    </message>
+    <message>
+        <source>（如果您无法听到声音, 请切换扬声器）</source>
+        <translation>（如果您無法聽到聲音, 請切換揚聲器）</translation>
+    </message>
+    <message>
+        <source>输出级别</source>
+        <translation>輸出級別</translation>
+    </message>
+    <message>
+        <source>输出音量</source>
+        <translation>輸出音量</translation>
+    </message>
+    <message>
+        <source>音频输入</source>
+        <translation>音訊輸入</translation>
+    </message>
+    <message>
+        <source>（已检测到语音输入，如果无法听到自己的声音，请检测扬声器）</source>
+        <translation>（已檢測到語音輸入，如果無法聽到自己的聲音，請檢測揚聲器）</translation>
+    </message>
+    <message>
+        <source>输入级别</source>
+        <translation>輸入級別</translation>
+    </message>
+    <message>
+        <source>输入音量</source>
+        <translation>輸入音量</translation>
+    </message>
+    <message>
+        <source>自动调整麦克风音量</source>
+        <translation>自動調整麥克風音量</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>會議</translation>
+    </message>
+    <message>
+        <source>入会时麦克风静音</source>
+        <translation>入會時麥克風靜音</translation>
+    </message>
+    <message>
+        <source>请求解除静音的权限</source>
+        <translation>請求解除靜音的權限</translation>
+    </message>
+    <message>
+        <source>检测到回音时自动静音</source>
+        <translation>檢測到回音時自動靜音</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>進階設定</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>系統預設</translation>
+    </message>
+    <message>
+        <source>未检测到可用扬声器，请插入后重试</source>
+        <translation>未檢測到可用揚聲器，請插入後重試</translation>
+    </message>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>未檢測到可用麥克風，請插入後重試</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>检测扬声器</source>
+        <translation>檢測揚聲器</translation>
+    </message>
+    <message>
+        <source>检测麦克风</source>
+        <translation>檢測麥克風</translation>
+    </message>
+    <message>
+        <source>主持人解除本地静音时，需要本人确认</source>
+        <translation>主持人解除本地靜音時，需要本人確認</translation>
     </message>
 </context>
 <context>
@@ -2399,6 +2483,150 @@
     <message>
         <source>返回</source>
         <translation>返回</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>增强</source>
+        <translation>增強</translation>
+    </message>
+    <message>
+        <source>低</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>中(有键盘声，旁边说话声干扰时使用)</source>
+        <translation>中(有鍵盤聲，旁邊說話聲干擾時使用)</translation>
+    </message>
+    <message>
+        <source>高(适合更嘈杂环境)</source>
+        <translation>高(適合更嘈雜環境)</translation>
+    </message>
+    <message>
+        <source>禁用（软编码）</source>
+        <translation>禁用（軟編碼）</translation>
+    </message>
+    <message>
+        <source>禁用（软解码）</source>
+        <translation>禁用（軟解碼）</translation>
+    </message>
+    <message>
+        <source>使用操作系统进行音频处理</source>
+        <translation>使用作業系統進行音訊處理</translation>
+    </message>
+    <message>
+        <source>回声消除</source>
+        <translation>回聲消除</translation>
+    </message>
+    <message>
+        <source>背景噪音抑制</source>
+        <translation>背景噪音抑制</translation>
+    </message>
+    <message>
+        <source>个性化人声增强</source>
+        <translation>個人化人聲增強</translation>
+    </message>
+    <message>
+        <source>视频编码硬件加速</source>
+        <translation>視訊編碼硬體加速</translation>
+    </message>
+    <message>
+        <source>视频解码硬件加速</source>
+        <translation>視訊解碼硬體加速</translation>
+    </message>
+    <message>
+        <source>视频采集方法</source>
+        <translation>視訊擷取方法</translation>
+    </message>
+    <message>
+        <source>视频渲染方法</source>
+        <translation>視訊渲染方法</translation>
+    </message>
+    <message>
+        <source>重启</source>
+        <translation>重新啟動</translation>
+    </message>
+    <message>
+        <source>后配置生效</source>
+        <translation>後配置生效</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>会议中突出您的声音，减少旁边说话人的干扰。首次使用该功能需要解析您的声音，为保证效果，建议您：
+1.首次使用时，呼叫前几分钟只有您本人说话 
+2.使用带有麦克风的耳机</source>
+        <translation>會議中突出您的聲音，減少旁邊說話人的干擾。首次使用該功能需要解析您的聲音，為保證效果，建議您：
+1.首次使用時，呼叫前幾分鐘只有您本人說話 
+2.使用帶有麥克風的耳機</translation>
+    </message>
+    <message>
+        <source>恢复默认配置</source>
+        <translation>恢復預設配置</translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现音频问题时，请在专业人员的帮助下进行音频配置。如果您不小心进行了修改，您还可一键 </source>
+        <translation>通常無需設定，系統自動為您選擇最合適的方案。如果您不了解操作的後果，請勿隨意修改配置，出現音訊問題時，請在專業人員的幫助下進行音訊配置。如果您不小心進行了修改，您還可一鍵 </translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现视频问题时，请在专业人员的帮助下进行视频配置。如果您不小心进行了修改，您还可一键 </source>
+        <translation>通常無需設定，系統自動為您選擇最合適的方案。如果您不了解操作的後果，請勿隨意修改配置，出現視訊問題時，請在專業人員的幫助下進行視訊配置。如果您不小心進行了修改，您還可一鍵 </translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;%1&lt;a style=&quot;color:%2&quot; href=&quot; &quot;&gt;&lt;span style=&quot;text-decoration:none&quot;&gt;%3&lt;/span&gt;&lt;/a&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;%1&lt;a style=&quot;color:%2&quot; href=&quot; &quot;&gt;&lt;span style=&quot;text-decoration:none&quot;&gt;%3&lt;/span&gt;&lt;/a&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>确认要恢复默认配置吗?确定后客户端将重启</source>
+        <translation>確認要恢復預設配置嗎?確定後用戶端將重新啟動</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>功能声明</source>
+        <translation>功能聲明</translation>
+    </message>
+    <message>
+        <source>“增强您的人声”功能将采集您的声纹特征信息，通过声纹识别技术，突出您在会中的声音，减少旁边说话人的干扰。您的声纹特征信息仅用于本地音频降噪，仅在您的设备本地存储和处理，不会上传至服务器，我们不做任何备份或留存。若您不同意上述处理方式，您应避免使用该功能，这不影响您使用其他功能。</source>
+        <translation>「增強您的人聲」功能將採集您的聲紋特徵資訊，透過聲紋識別技術，突出您在會中的聲音，減少旁邊說話人的干擾。您的聲紋特徵資訊僅用於本地音訊降噪，僅在您的裝置本地儲存和處理，不會上傳至伺服器，我們不做任何備份或留存。若您不同意上述處理方式，您應避免使用該功能，這不影響您使用其他功能。</translation>
+    </message>
+    <message>
+        <source>不同意</source>
+        <translation>不同意</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>同意</translation>
+    </message>
+    <message>
+        <source>重新解析声音</source>
+        <translation>重新解析聲音</translation>
+    </message>
+    <message>
+        <source>下次入会时将更新您的声音</source>
+        <translation>下次入會時將更新您的聲音</translation>
+    </message>
+    <message>
+        <source>确定重新解析吗？确定后将删除已保存的声音，下次入会时将更新您的声音</source>
+        <translation>確定重新解析嗎？確定後將刪除已儲存的聲音，下次入會時將更新您的聲音</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
     </message>
 </context>
 <context>

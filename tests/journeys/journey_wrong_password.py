@@ -53,7 +53,8 @@ with Journey(__file__) as j:
     j.check(not button_shows(), f"the message keeps its time: the confirm button is back "
                                 f"{time.time() - refused - 0.5:.1f} s after the page showed again")
     j.shot("wrong-password")
-    j.wait_until(button_shows, 3, "the confirm button back")
+    # Back half a second after the time checked above; a busy machine may paint it a few seconds later.
+    j.wait_until(button_shows, 6, "the confirm button back")
     j.check(showing(j, "确定", meeting) and not showing(j, WRONG, meeting),
             "the message is gone with the confirm button back")
     j.shot("confirm-back")

@@ -8,6 +8,7 @@
 #include <ovaudiosettingspage.h>
 #include <ovfeedbacksettingspage.h>
 #include <ovmediamanualsettingpage.h>
+#include <ovpushbutton.h>
 #include <ovsettingspage.h>
 #include <ovuseraccountsettingspage.h>
 #include <ovvideosettingspage.h>
@@ -118,7 +119,7 @@ void TestOvSettingsPage::entryOpensItsPageBuiltOnce_data()
                                << "录制";
     QTest::newRow("audio") << "set_audio"
                            << "OvAudioSettingsPage"
-                           << "音频";
+                           << "";
     QTest::newRow("video") << "set_vedio"
                            << "OvVideoSettingsPage"
                            << "视频";
@@ -365,7 +366,8 @@ void TestOvSettingsPage::advancedPageReturnsToItsDevicePage()
     QVERIFY(manual);
     QCOMPARE(int(manual->manualType()), type);
     QCOMPARE(checkedEntry(&window), entry);
-    QTest::mouseClick(manual->findChild<ImageButton *>(QStringLiteral("bt_back")), Qt::LeftButton);
+    QTest::mouseClick(manual->findChild<OvPushButton *>(QStringLiteral("bt_AudioManual_back")),
+                      Qt::LeftButton);
     QCOMPARE(currentPage(&window), devicePage);
     QCOMPARE(checkedEntry(&window), entry);
 }
