@@ -14,6 +14,7 @@
 #include <fakewindowsystem.h>
 #include <filechooser.h>
 #include <ovwatermark.h>
+#include <uidelay.h>
 
 #include <QDir>
 #include <QFile>
@@ -68,7 +69,11 @@ class TestVideoCell : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { MeetingKitEngine::prepareProcess(); }
+    void initTestCase()
+    {
+        MeetingKitEngine::prepareProcess();
+        setUiDelayScale(0.1); // the request text's time and the delayed shows run ten times faster
+    }
 
     void videoStatesDecideWhatShows_data();
     void videoStatesDecideWhatShows();
@@ -148,7 +153,7 @@ void TestVideoCell::requestTextEndsAfterItsTime()
     ShownCell shown;
     shown.cell->setVideoInfo(stream("200@ne", 2));
     QVERIFY(shown.cell->cellState()->isStateTextShown());
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.cell->cellState()->isStateTextShown(), 4000);
+    QTRY_VERIFY(!shown.cell->cellState()->isStateTextShown());
     QVERIFY(!shown.cell->isVideoShown());
 }
 
@@ -168,7 +173,7 @@ void TestVideoCell::localCameraStartWaitsUnlessOwnStream()
     shown.cell->setVideoInfo(localPreview(1, flags));
     shown.cell->setVideoInfo(localPreview(5, flags));
     QCOMPARE(shown.cell->isVideoShown(), shownAtOnce);
-    QTRY_VERIFY_WITH_TIMEOUT(shown.cell->isVideoShown(), 1500);
+    QTRY_VERIFY(shown.cell->isVideoShown());
     // The local preview hides the name strip unless a layout set it.
     QVERIFY(!shown.cell->nameStrip()->isVisible());
 }
@@ -276,9 +281,9 @@ void TestVideoCell::recycledCellKeepsSurfaceHiddenAfterLateTimer()
     ShownCell shown;
     shown.cell->setVideoInfo(localPreview(5, 0x08));
     shown.cell->renderWidget()->hide();
-    shown.cell->setLocalPreview(true); // starts the 200 ms show of the surface
+    shown.cell->setLocalPreview(true); // starts the delayed show of the surface
     shown.cell->setRecycle(true);
-    QTest::qWait(300);
+    QTest::qWait(uiDelayMs(300)); // past the delayed show
     QVERIFY(shown.cell->renderWidget()->isHidden());
     QVERIFY(!shown.cell->parentWidget());
     delete shown.cell;
