@@ -82,8 +82,8 @@ OvTarnLoginLoadingWidget::OvTarnLoginLoadingWidget(QWidget *parent)
     for (int dot = 1; dot <= 3; ++dot)
         m_form->circles[dot - 1]->setStyleSheet(dotStyle(dot, QStringLiteral("1")));
     m_form->iconLabel->setPixmap(iconPixmap(devicePixelRatioF()));
+    m_timer->setInterval(kTickMs);
     connect(m_timer, &QTimer::timeout, this, &OvTarnLoginLoadingWidget::opacitytimeChanged);
-    m_timer->start(kTickMs);
 }
 
 OvTarnLoginLoadingWidget::~OvTarnLoginLoadingWidget()
@@ -103,6 +103,18 @@ QPixmap OvTarnLoginLoadingWidget::iconPixmap(qreal devicePixelRatio)
     painter.end();
     picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
+}
+
+void OvTarnLoginLoadingWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    m_timer->start();
+}
+
+void OvTarnLoginLoadingWidget::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_timer->stop();
 }
 
 int OvTarnLoginLoadingWidget::dotOpacity(int dot) const

@@ -8,7 +8,8 @@ class QTimer;
 
 // The start-up window's content: the application icon, the waiting text and three dots that fade out
 // one after another and come back, every 30 ms one step of 5 percent. The icon is drawn from its vector
-// picture at the screen's pixel density, so it stays sharp at its 108-pixel size.
+// picture at the screen's pixel density, so it stays sharp at its 108-pixel size. The dots move only while
+// the widget is shown: the start-up window stays, hidden, for the whole session.
 class OvTarnLoginLoadingWidget : public QWidget
 {
     Q_OBJECT
@@ -26,6 +27,10 @@ public:
 
 public slots:
     void opacitytimeChanged();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     struct Form;

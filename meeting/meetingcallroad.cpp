@@ -5,6 +5,7 @@
 #include "invitedcallingdialog.h"
 #include "meetingdevices.h"
 #include "meetinghostcontrol.h"
+#include "meetingkitrecords.h"
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
 #include "meetingstatewidget.h"
@@ -20,6 +21,7 @@
 #include <errorcodehelper.h>
 #include <guithread.h>
 #include <imeetingcontroller.h>
+#include <immanager.h>
 #include <logging.h>
 #include <meetingcontrolmanager.h>
 #include <meetingsettings.h>
@@ -36,7 +38,6 @@
 #include <quickapplication.h>
 #include <recordpresenter.h>
 #include <recordview.h>
-#include <rooksdkconvert.h>
 #include <translateadapator.h>
 #include <uidelay.h>
 #include <videocapturemanager.h>
@@ -160,7 +161,7 @@ void MeetingCallRoad::handleCallInvited()
 {
     startPlayAudioRing(ringSoundPath(), true);
     const OvInviteInfo invite = m_host->callData()->inviteInfo();
-    const QString callUri = RookSdkConvert::fromUtf8(invite.callInfo.callerUri);
+    const QString callUri = inviterCallUri(invite);
     m_invitedCallUri = callUri;
     if (m_host->callData()->callInfo().meetingId.isEmpty()) {
         m_host->callStatePages()->setPage(MeetingStateWidget::Incoming);
@@ -282,6 +283,8 @@ void MeetingCallRoad::handleAcceptCall(bool begin)
         m_host->callDialogs()->closeDialog(HowlingDetected);
         m_host->callToolBar()->setButtonSetFlags(false, false);
         m_host->callNotifyWindows(WindowEvent_CallCenterClosed, 0);
+        // The accepted call is another meeting: its chat starts afresh.
+        IMManager::instance()->reset();
         QuickApplication::publishEvent(QByteArrayLiteral("sigUpdateCloudRecordingStateWhenAcceptedCall"), 0,
                                        true);
         QuickApplication::publishEvent(QByteArrayLiteral("sigAcceptCall"), 0, true);
@@ -316,7 +319,7 @@ void MeetingCallRoad::handleConfState()
 {
     mustBeOnGuiThread("MeetingWindow::_handleConfState");
     const OvMeetingDataProvider *data = m_host->callData();
-    const RookSDK::OvCallStateInfo state = data->callStateInfo().state;
+    const MeetingCallState state = meetingCallState(data->callStateInfo());
     // An ended call keeps its title while its failure notice shows.
     if (state.callState != 1)
         m_widgets.title->setText(data->meetingNumberForDisplay());
@@ -328,7 +331,7 @@ void MeetingCallRoad::handleConfState()
         handleCallStateDisconnected();
         break;
     case 2:
-        if (!state.invalidPwd)
+        if (!state.invalidPassword)
             m_host->callStatePages()->setPage(MeetingStateWidget::Outgoing);
         else
             m_host->callStatePages()->raise();
@@ -350,7 +353,7 @@ void MeetingCallRoad::handleCallStateConnected()
     m_host->callPutStatePagesIntoVideoArea();
     const QPair<QString, bool> rename = m_engine->modifyNameInfo();
     m_host->callHostControl()->onMeetingControlNameChangable(rename.first, rename.second);
-    const RookSDK::OvCallStateInfo state = record.state;
+    const MeetingCallState state = meetingCallState(record);
     QTimer::singleShot(uiDelayMs(kConnectedFollowUpMs), &m_context, [this, onHold = state.onHold] {
         if (onHold)
             m_host->callBanner()->close();
@@ -365,8 +368,7 @@ void MeetingCallRoad::handleCallStateConnected()
     m_meetingSeconds = 0;
     m_meetingTimer->start(1000);
     if (state.confNumberMark)
-        m_host->callHostControl()->handleOnholdState(state.onHold,
-                                                     RookSdkConvert::fromUtf8(state.waitingTip));
+        m_host->callHostControl()->handleOnholdState(state.onHold, state.waitingTip);
     else
         QuickApplication::publishEvent(QByteArrayLiteral("sigMediaOnhold"), 0, false);
     m_host->callLayoutEvent(0);
@@ -428,6 +430,8 @@ void MeetingCallRoad::handleCallStateDisconnected()
     m_host->callDialogs()->hideDialog(HostRequestsCamera);
     if (m_widgets.bottomBarHolder->isVisible())
         m_host->callSetBottomBarVisible(false);
+    // The call's chat ends with it, also when another meeting takes its place.
+    IMManager::instance()->resetChatView();
     if (m_switchingMeeting) {
         // The old call's end; the new call's own failures are shown again.
         m_switchingMeeting = false;
@@ -436,9 +440,9 @@ void MeetingCallRoad::handleCallStateDisconnected()
     }
     if (OvAICaptionHandler *captions = m_host->callCaptions())
         captions->suspendCaptions();
-    const RookSDK::OvCallStateInfo state = m_host->callData()->callStateInfo().state;
-    const QString reason = RookSdkConvert::fromUtf8(state.disconnectReason);
-    const QString description = RookSdkConvert::fromUtf8(state.errorDesc);
+    const MeetingCallState state = meetingCallState(m_host->callData()->callStateInfo());
+    const QString &reason = state.disconnectReason;
+    const QString &description = state.errorDescription;
     const MeetingFailureRoad road = meetingFailureRoad(state.sdkError, reason);
     logMessage("UI", 2, "%s error:%d road:%d", "MeetingWindow::_handleCallStateDisconnected", state.sdkError,
                int(road));

@@ -3,6 +3,7 @@
 #include "meetinghostcontrol.h"
 
 #include "meetingdevices.h"
+#include "meetingkitrecords.h"
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
 #include "meetingstatewidget.h"
@@ -37,7 +38,6 @@
 #include <ovtoolbarcontroller.h>
 #include <ovvideocontainerwidget.h>
 #include <quickapplication.h>
-#include <rooksdkconvert.h>
 #include <sharingdefaults.h>
 #include <uidelay.h>
 #include <videocapturemanager.h>
@@ -113,7 +113,7 @@ void MeetingHostControl::handleOnholdState(bool onHold, const QString &tip)
     const OvMeetingDataProvider *data = m_host->hostData();
     const int callState = data->callStateInfo().state.callState;
     const OvMeetingCallInfo call = data->callInfo();
-    const RookSDK::OvCallStateInfo state = data->callStateInfo().state;
+    const MeetingCallState state = meetingCallState(data->callStateInfo());
     const bool windowModeOne = data->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting;
     if (onHold) {
         releaseMeetingPopup(m_renameDialog);
@@ -137,7 +137,7 @@ void MeetingHostControl::handleOnholdState(bool onHold, const QString &tip)
         m_host->hostStatePages()->setWaitingRoomInfo(waitingRoomInfo(tip, !call.scheduleId.isEmpty()),
                                                      windowModeOne);
         // Without a conference number the page asks for the instant room's subject.
-        if (!RookSdkConvert::fromUtf8(state.remoteText).contains(QLatin1String("@CONFNO"))) {
+        if (!state.remoteText.contains(QLatin1String("@CONFNO"))) {
             QVariantMap info;
             info.insert(QStringLiteral("Tip"), tip);
             info.insert(QStringLiteral("Title"), call.title);
@@ -367,8 +367,8 @@ void MeetingHostControl::handleConfMgmt()
         m_host->hostDevices()->restartHowlingState();
         m_host->hostDialogs()->closeDialog(HowlingDetected);
     }
-    const QString chairman = RookSdkConvert::fromUtf8(call.conf.info.chairman);
-    if (!chairman.isEmpty() && chairman == RookSdkConvert::fromUtf8(local.callUri) &&
+    const QString chairman = chairmanCallUri(call.conf);
+    if (!chairman.isEmpty() && chairman == meetingStream(local).callUri &&
         m_host->hostGrid()->layoutMode() == 8)
         m_host->hostLayout()->setLayout(0, true);
     m_host->hostBanner()->setElementVisible(5, !chairman.isEmpty(), QString());
@@ -402,11 +402,12 @@ void MeetingHostControl::handleConfMgmt()
     case OvMK::CMF_RequestUnMute:
         break;
     }
-    handleSpeakerMuteByHost(RookSdkConvert::fromUtf8(state.mgmt.muteSpk));
+    const MeetingManagement orders = meetingManagement(state);
+    handleSpeakerMuteByHost(orders.muteSpk);
     QVariantMap management;
-    management.insert(QStringLiteral("chairmanUri"), RookSdkConvert::fromUtf8(state.mgmt.chairmanUri));
-    management.insert(QStringLiteral("muteMic"), RookSdkConvert::fromUtf8(state.mgmt.muteMic));
-    management.insert(QStringLiteral("muteSpk"), RookSdkConvert::fromUtf8(state.mgmt.muteSpk));
+    management.insert(QStringLiteral("chairmanUri"), orders.chairmanUri);
+    management.insert(QStringLiteral("muteMic"), orders.muteMic);
+    management.insert(QStringLiteral("muteSpk"), orders.muteSpk);
     QuickApplication::publishEvent(QByteArrayLiteral("sigConfMgmtChanged"), 0, management);
 }
 
@@ -667,7 +668,7 @@ void MeetingHostControl::onHostOrCochairResult(bool isHost, bool state)
             m_host->hostController()->setCompereWindowTitle(tr("参会者"));
         }
     }
-    IMManager::instance()->answerLoadHost(m_host->hostData()->isHostOrOwnRoom(true));
+    IMManager::instance()->setHostRole(m_host->hostData()->isHostOrOwnRoom(true));
 }
 
 void MeetingHostControl::setHostState(bool host)
@@ -907,7 +908,7 @@ void MeetingHostControl::showModifyNameDialog()
         menu->hide();
     releaseMeetingPopup(m_renameDialog);
     m_renameDialog = new OvModifyNameDialog(nullptr);
-    m_renameDialog->setName(RookSdkConvert::fromUtf8(m_host->hostData()->localVideoInfo().displayName));
+    m_renameDialog->setName(localDisplayName(m_host->hostData()->localVideoInfo()));
     QObject::connect(m_renameDialog, &OvModifyNameDialog::sigSureBtnClicked, &m_context,
                      [this](const QString &name) { changeLocalUserName(name); });
     m_renameDialog->adjustSize();
@@ -947,8 +948,7 @@ void MeetingHostControl::onModifyUserNameInMeetingResult(int code)
     if (code != 0)
         return;
     OvLocalVideoInfo local = m_host->hostData()->localVideoInfo();
-    const QByteArray name = m_requestedName.toUtf8();
-    local.displayName = RookSDK::OvString(name.constData(), std::size_t(name.size()));
+    setLocalDisplayName(local, m_requestedName);
     m_host->hostController()->videoOperation(local, 7);
     showHostToast(tr("改名成功"));
 }

@@ -6,6 +6,7 @@
 #include "meetingcallroad.h"
 #include "meetingdevices.h"
 #include "meetinghostcontrol.h"
+#include "meetingkitrecords.h"
 #include "meetingnotifywidget.h"
 #include "meetingresources.h"
 #include "meetingstatewidget.h"
@@ -395,7 +396,7 @@ void MeetingShare::startShare()
     }
     case 3: {
         const OvLocalVideoInfo local = m_host->shareData()->localVideoInfo();
-        startWhiteboardShare(QString::fromUtf8(local.displayName.c_str()), m_engine->localCallUri(), true);
+        startWhiteboardShare(localDisplayName(local), m_engine->localCallUri(), true);
         break;
     }
     case 4:
@@ -743,16 +744,16 @@ void MeetingShare::updateShareFrameCaption()
 {
     if (!m_shareFocusWidget)
         return;
-    const RookSDK::OvConfProperty property = m_host->shareData()->confProperty();
-    if (!property.enableContentLive) {
+    const OvMeetingDataProvider &data = *m_host->shareData();
+    if (!contentLiveEnabled(data)) {
         m_shareFocusWidget->hideCaption();
         return;
     }
     const OvConfPart conf = m_host->shareData()->callInfo().conf;
     const QString &sharer = conf.memberText;
     const bool mine = sharer == m_engine->localCallUri();
-    const QString name = QString::fromUtf8(conf.info.text4.c_str());
-    if (property.flag2) {
+    const QString name = contentSharerName(conf);
+    if (data.confProperty().flag2) {
         if (sharer.isEmpty())
             m_shareFocusWidget->setCaption(QString(), tr("等待主持人指定内容共享"));
         else if (mine)

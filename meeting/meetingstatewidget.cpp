@@ -5,12 +5,15 @@
 #include <cachekeys.h>
 #include <callcenterwebviewdelegate.h>
 #include <errorcodehelper.h>
+#include <immanager.h>
+#include <imwebenginepage.h>
 #include <logging.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovimageview.h>
 #include <ovthemeconfig.h>
 #include <ovwebview.h>
+#include <quickapplication.h>
 #include <uidelay.h>
 
 #include <QDateTime>
@@ -76,6 +79,8 @@ MeetingStateWidget::MeetingStateWidget(QWidget *parent)
     buildPasswordPage();
     buildCallCenterPage();
     buildWaitingPage();
+    QuickApplication::subscibeEvent(this, QByteArrayLiteral("sigIMPermissionDidChanged"), -1);
+    QuickApplication::subscibeEvent(this, QByteArrayLiteral("sigIMUnreadCountDidChanged"), -1);
     setPage(None);
 }
 
@@ -259,7 +264,10 @@ void MeetingStateWidget::buildWaitingPage()
     mediaRow->addWidget(m_audioMuteButton);
     mediaRow->addWidget(m_videoMuteButton);
     m_imButton = statePageChild<QPushButton>(media, "iMButton");
+    m_imButton->setToolTip(tr("聊天"));
+    m_imButton->setAccessibleName(tr("聊天"));
     m_imButton->hide();
+    connect(m_imButton, &QPushButton::clicked, this, &MeetingStateWidget::onIMButtonClicked);
     mediaRow->addWidget(m_imButton);
     auto *leaveBox = statePageChild<QWidget>(background, "wgt_leave_meeting");
     auto *leave = statePageChild<QPushButton>(leaveBox, "bt_leave_meeting");
@@ -441,6 +449,8 @@ void MeetingStateWidget::ensureWebView()
     m_bridge = new MeetingStateWidgetBridge(this);
     m_webView->registerWebChannelObject(QStringLiteral("qtBridge"), m_bridge);
     m_webView->hideLoadingView();
+    m_webView->setPage(new IMWebEnginePage(
+        m_webView, [](const QString &line) { logMessage("UI", 2, "%s", qUtf8Printable(line)); }));
     m_callCenterLayout->addWidget(m_webView);
     m_webView->hide();
     connect(m_webView, &OvWebView::sigLoadStarted, this, [this] { m_webLoaded = false; });
@@ -463,6 +473,7 @@ void MeetingStateWidget::setWaitingRoomInfo(const QVariantMap &info, bool window
         return;
     m_audioMuteButton->setVisible(!windowModeOne);
     m_videoMuteButton->setVisible(!windowModeOne);
+    on_sigIMPermissionDidChanged(QVariantMap());
     m_waitTimeRow->setVisible(info.contains(QStringLiteral("Time")));
     const QString title = info.value(QStringLiteral("Title")).toString();
     if (!title.isEmpty())
@@ -558,6 +569,39 @@ void MeetingStateWidget::on_bt_leave_meeting_clicked()
     emit sigLeaveMeeting();
 }
 
+bool MeetingStateWidget::event(QEvent *event)
+{
+    return QuickApplication::dispatchEvent(this, event) || QWidget::event(event);
+}
+
+void MeetingStateWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    on_sigIMPermissionDidChanged(QVariantMap());
+}
+
+void MeetingStateWidget::onIMButtonClicked()
+{
+    IMManager::instance()->onChatButtonClicked();
+    setUnreadCount(IMManager::instance()->unreadCount());
+}
+
+void MeetingStateWidget::on_sigIMPermissionDidChanged(QVariantMap)
+{
+    const bool allowed =
+        IMManager::instance()->enableWaiterChatToHost() &&
+        OvCloudConfigPresenter::instance()->value(QStringLiteral("showChat")) == QLatin1String("true");
+    m_imButton->setVisible(allowed);
+    if (!allowed)
+        m_badge->hide();
+}
+
+void MeetingStateWidget::on_sigIMUnreadCountDidChanged(int)
+{
+    if (IMManager::instance()->chatStatus() != 2)
+        setUnreadCount(IMManager::instance()->unreadCount());
+}
+
 void MeetingStateWidget::setUnreadCount(int count)
 {
     if (OvCloudConfigPresenter::instance()->value(QStringLiteral("showChat")) != QLatin1String("true"))
@@ -584,7 +628,8 @@ void MeetingStateWidget::setUnreadCount(int count)
         const bool wide = QFontMetrics(badgeFont).horizontalAdvance(text) + 8 > 16;
         m_badge->setFixedSize(wide ? QSize(23, 16) : QSize(16, 16));
     }
-    m_imButton->show();
+    if (m_imButton->isHidden())
+        return;
     m_badge->move(m_imButton->mapTo(m_badge->parentWidget(), QPoint(m_imButton->width() - 19, 5)));
     m_badge->show();
 }

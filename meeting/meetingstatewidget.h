@@ -82,8 +82,14 @@ public slots:
     void onMeetingRoomInfoForInstant(int code, const QString &subjectBase64);
     void onVideoMuteButtonClicked();
     void onAudioMuteButtonClicked();
+    // The waiting room's chat with the host: the button follows the chat's rule, the badge its count.
+    void onIMButtonClicked();
+    void on_sigIMPermissionDidChanged(QVariantMap permission);
+    void on_sigIMUnreadCountDidChanged(int count);
 
 protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 

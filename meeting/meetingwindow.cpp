@@ -109,6 +109,8 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
         MeetingCallRoadWidgets{m_ui->tv_meeting_number, m_ui->tv_meeting_time, m_ui->bottom_bar_holder});
     m_recordNoticesHost = std::make_unique<RecordNoticesHost>(this);
     m_recordNotices = std::make_unique<MeetingRecordNotices>(m_recordNoticesHost.get());
+    m_liveHost = std::make_unique<LiveHost>(this);
+    m_live = std::make_unique<MeetingLive>(m_liveHost.get(), m_engine);
     setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
     OvResourceManager::registerResource(QStringLiteral("OvMeetingkit.rcc"));
     // Host control's prompts load the kit's pictures.
@@ -203,6 +205,7 @@ MeetingWindow::~MeetingWindow()
     OvEventBus::instance()->unsubscribe(this);
 
     m_meetingControlManager->closeAllWindows();
+    IMManager::instance()->reset();
     OvSystemInfo::setSystemRequiredFlags(OvSystemInfo::systemRequiredFlags() &
                                          ~OvSystemInfo::DisplayRequired);
 

@@ -51,6 +51,7 @@ class MeetingCallRoad;
 class MeetingCaptions;
 class MeetingHostControl;
 class MeetingShare;
+class MeetingLive;
 class MeetingRecordNotices;
 class MeetingWindowEngine;
 struct ApplyRequestInfo;
@@ -60,7 +61,6 @@ class OvContainerWidget;
 class OvLayoutController;
 class OvMeetingViewController;
 class OvVideoContainerWidget;
-class QPushButton;
 class OvAICaptionHandler;
 class OvAwakeEvent;
 class OvToolBarController;
@@ -76,7 +76,6 @@ class InviteLink;
 class OvDialog;
 class OvMeetingBubbleView;
 class OvSettingsPage;
-class SideBarWindow;
 class SubtitleBar;
 class TranslationDialog;
 class TranslatorDialog;
@@ -409,7 +408,7 @@ private:
     QByteArray m_windowIdText;
     bool m_translucent = false;
 
-    RookSDK::OvVideoStreamInfo m_mainStream;
+    MeetingStream m_mainStream;
     QString m_annotatedCellId;
 
     bool m_windowMinimized = false;
@@ -417,7 +416,6 @@ private:
     QSize m_normalSize;
     bool m_fixedToScreen = false;
     QString m_screenName;
-    bool m_sidePanelShown = false;
     bool m_bannerMoving = false;
     bool m_bannerShowAfterMove = false;
     bool m_titleLogPending = false;
@@ -427,7 +425,6 @@ private:
     bool m_titleBarFloating = false;
 
     AudioModeDialog *m_audioModeDialog = nullptr;
-    bool m_liveMode = false;
     QPointer<QScreen> m_watchedScreen;
 
     // Bars, banner, captions, chat, live and recording hooks.
@@ -437,6 +434,9 @@ private:
     class RecordNoticesHost;
     std::unique_ptr<RecordNoticesHost> m_recordNoticesHost;
     std::unique_ptr<MeetingRecordNotices> m_recordNotices;
+    class LiveHost;
+    std::unique_ptr<LiveHost> m_liveHost;
+    std::unique_ptr<MeetingLive> m_live;
     void _createBottomToolbar();
     void _setBottomBarFloating(bool floating);
     void placeFloatingBottomBar();
@@ -458,7 +458,6 @@ private:
     void refreshChatBadge();
     void _publishBubblePos(QWidget *area, int buttonType, int bubbleType);
     void _placeMeetingBubble(bool deferred);
-    void _setupLiveMode(const QString &liveUrl);
     void _refreshAICaptionBtnState();
     void _refreshAICaptionViewAnchor();
     void _refreshAICaptionViewMargins();
@@ -478,10 +477,8 @@ private:
     bool m_requestListEnabled = false;
     OvSettingsPage *m_settingsPage = nullptr;
     InviteLink *m_inviteLink = nullptr;
-    RookSDK::OvVideoStreamInfo m_dtmfTarget;
+    MeetingStream m_dtmfTarget;
     QString m_recordButtonState;
-    QPushButton *m_liveExitButton = nullptr;
-    SideBarWindow *m_sidePanel = nullptr;
     OvMeetingBubbleView *m_meetingBubble = nullptr;
     bool m_meetingBubbleShowsShares = false;
     TranslationDialog *m_translationDialog = nullptr;

@@ -3,6 +3,8 @@
 #include "meetingcallroad.h"
 #include "meetingcaptions.h"
 #include "meetinghostcontrol.h"
+#include "meetingkitrecords.h"
+#include "meetinglive.h"
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
 #include "meetingrecordnotices.h"
@@ -69,12 +71,6 @@ void centreOnScreenOfWindow(QWidget *widget, const QWidget *reference)
     const QRect area = screen->availableGeometry();
     widget->adjustSize();
     widget->move(area.center() - widget->rect().center());
-}
-
-// The engine keeps a stream's participant id in the field after its three flags.
-int participantIdOf(const RookSDK::OvVideoStreamInfo &stream)
-{
-    return stream.value68;
 }
 
 } // namespace
@@ -255,8 +251,7 @@ void MeetingWindow::onToolBarVisibilityChanged(bool visible)
         _publishBubblePos(OvContainerWidget::containerOf(this), OvToolBarButtonTypeIM, 0);
         _placeMeetingBubble(true);
     }
-    if (m_liveExitButton)
-        m_liveExitButton->setVisible(visible);
+    m_live->setExitVisible(visible);
 }
 
 void MeetingWindow::on_sigToolBarAlwaysShow(bool display)
@@ -314,7 +309,7 @@ void MeetingWindow::placeFloatingBottomBar()
     if (!m_bottomBarFloating || !over)
         return;
     const int m = floatingBarMargin();
-    const int side = m_sidePanelShown ? m_ui->wgt_sidebar->width() : 0;
+    const int side = m_live->sidePanelShown() ? m_ui->wgt_sidebar->width() : 0;
     const QRect place(m, over->height() - m - kBottomBarHeight, over->width() - 2 * m - side,
                       kBottomBarHeight);
     if (holder->geometry() != place)
@@ -328,7 +323,7 @@ void MeetingWindow::_updateFloatingBottomBar(bool floating, int width, int heigh
         return;
     QWidget *holder = m_ui->bottom_bar_holder;
     const int m = framed ? shadowOffset() : 0;
-    const int side = m_sidePanelShown ? m_ui->wgt_sidebar->width() : 0;
+    const int side = m_live->sidePanelShown() ? m_ui->wgt_sidebar->width() : 0;
     const QRect place(m, height - m - kBottomBarHeight, width - 2 * m - side, kBottomBarHeight);
     if (holder->geometry() != place)
         holder->setGeometry(place);
@@ -370,10 +365,11 @@ void MeetingWindow::_onWindowStateChanged()
         IMManager *chat = IMManager::instance();
         if (!chat->hasBubble())
             return;
-        chat->setBubbleVisible(false);
+        chat->setBubbleHidden(true);
         const QRect holder = m_ui->bottom_bar_holder->geometry();
-        chat->moveBubble(QPoint(toolbarAnchorX(OvToolBarButtonTypeIM, OvContainerWidget::containerOf(this)),
-                                m_toolBarVisible ? holder.top() : holder.bottom()));
+        QWidget *area = OvContainerWidget::containerOf(this);
+        chat->moveBubble(area, toolbarAnchorX(OvToolBarButtonTypeIM, area),
+                         m_toolBarVisible ? holder.top() : holder.bottom());
     });
     _refreshToolbarAutoHide();
     if (OvToolBar *bar = m_toolBarController->bar())
@@ -424,6 +420,11 @@ void MeetingWindow::onConfMgmtChanged(bool disableContent, bool disableWhiteboar
     m_toolBarController->onConfMgmtChanged(disableContent, disableWhiteboard);
 }
 
+void MeetingWindow::onLiveStateChanged(int, bool, const QString &, const QString &callUri)
+{
+    m_live->onLiveStateChanged(callUri);
+}
+
 void MeetingWindow::on_sigClientConfigResult(const RookSDK::OvClientConfigResult &result)
 {
     m_requestListEnabled = result.enterpriseConfig.requestListEnabled;
@@ -434,10 +435,9 @@ RemoteCameraTarget MeetingWindow::remoteCameraTarget()
 {
     RemoteCameraTarget target;
     target.capability = getFeccOri();
-    const QString callUri = QString::fromUtf8(m_dtmfTarget.callUri.c_str());
-    target.callUri = callUri.isEmpty() ? m_engine->localCallUri() : callUri;
+    target.callUri = m_dtmfTarget.callUri.isEmpty() ? m_engine->localCallUri() : m_dtmfTarget.callUri;
     target.parent = m_notifyWidget;
-    target.participantId = participantIdOf(m_dtmfTarget);
+    target.participantId = m_dtmfTarget.participantId;
     const QRect g = geometry();
     target.x = g.right() - 30;
     target.y = g.bottom() - m_ui->bottom_bar_holder->height() - 40;
@@ -446,23 +446,22 @@ RemoteCameraTarget MeetingWindow::remoteCameraTarget()
 
 int MeetingWindow::getFeccOri()
 {
-    const int participantId = participantIdOf(m_dtmfTarget);
+    const int participantId = m_dtmfTarget.participantId;
     if (participantId < 0)
         return participantId;
     const OvMeetingCallInfo call = dataProvider()->callInfo();
-    const bool local = (m_dtmfTarget.flags & 0x08) && !m_dtmfTarget.isContent;
-    if (call.conf.onHold || call.callMode == 6 || local || m_dtmfTarget.callUri.empty())
+    if (call.conf.onHold || call.callMode == 6 || m_dtmfTarget.ownCamera || m_dtmfTarget.callUri.isEmpty())
         return 0;
     return participantId;
 }
 
 void MeetingWindow::onDtmfDialogKeyChanged(const QString &key)
 {
-    const RookSDK::OvVideoStreamInfo first = m_videoContainer->firstCellVideoInfo();
-    if (first.callUri.empty())
+    const MeetingStream first = meetingStream(m_videoContainer->firstCellVideoInfo());
+    if (first.callUri.isEmpty())
         return;
     m_dtmfTarget = first;
-    m_engine->dialDtmf(QString::fromUtf8(first.callUri.c_str()), key);
+    m_engine->dialDtmf(first.callUri, key);
 }
 
 void MeetingWindow::showAudioDialog()

@@ -40,7 +40,6 @@
 #include <quickapplication.h>
 #include <recordpresenter.h>
 #include <recordview.h>
-#include <rooksdkconvert.h>
 #include <sharetoolbar.h>
 #include <systemsettingsopener.h>
 #include <translateadapator.h>
@@ -219,8 +218,10 @@ void MeetingWindow::_setupChat(bool onHold)
     info.insert(QStringLiteral("mpvc"), call.mpvc);
     info.insert(QStringLiteral("version"), buildNumber());
     IMManager *chat = IMManager::instance();
+    chat->setBubbleSuppressed(dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting);
     chat->setMeetingWindow(this);
     chat->setMeetingInfo(info);
+    chat->loadChatIfPermitted();
 }
 
 // --- Updates while connected ---
@@ -379,8 +380,7 @@ void MeetingWindow::_handleRestoreRequested()
 
 QString MeetingWindow::getCallUri() const
 {
-    const QString own = RookSdkConvert::fromUtf8(m_mainStream.callUri);
-    return !own.isEmpty() ? own : m_engine->localCallUri();
+    return !m_mainStream.callUri.isEmpty() ? m_mainStream.callUri : m_engine->localCallUri();
 }
 
 void MeetingWindow::sendLayoutEvent(int event)

@@ -1,6 +1,7 @@
 // AI captions and the host's subtitle over the video of the meeting window.
 #include "meetingcaptions.h"
 #include "meetinghostcontrol.h"
+#include "meetinglive.h"
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
 #include "meetingwindow.h"
@@ -129,7 +130,7 @@ void MeetingWindow::_refreshAICaptionViewAnchor()
 void MeetingWindow::_refreshAICaptionViewMargins()
 {
     QMargins margins = contentsMargins();
-    if (m_sidePanelShown)
+    if (m_live->sidePanelShown())
         margins.setRight(margins.right() + m_ui->wgt_sidebar->width());
     m_captionHandler->setCaptionGeometry(margins.left(), margins.top(), margins.right(), margins.bottom());
 }

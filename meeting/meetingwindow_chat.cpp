@@ -1,11 +1,9 @@
-// Chat permission and badge, the bubbles over the bottom toolbar, and the live-stream set-up.
-#include "meetingcallroad.h"
+// Chat permission and badge and the bubbles over the bottom toolbar.
 #include "meetinghostcontrol.h"
 #include "meetingnotifywidget.h"
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowform.h"
-#include "sidebarwindow.h"
 
 #include <cachekeys.h>
 #include <guithread.h>
@@ -23,8 +21,6 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QLayout>
-#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
@@ -37,7 +33,7 @@ constexpr int kMeetingBubbleShownMs = 10000;
 
 void MeetingWindow::on_sigIMPermissionResult(bool enabled)
 {
-    if (IMManager::instance()->chatPermissionState() != IMManager::OtherMeeting)
+    if (IMManager::instance()->chatPermissionState() != 2)
         return;
     logMessage("UI", 2, "%s enableChatSettingMenu: %d", "MeetingWindow::on_sigIMPermissionResult", enabled);
     m_toolBarController->setChatButtonActive(enabled);
@@ -46,10 +42,9 @@ void MeetingWindow::on_sigIMPermissionResult(bool enabled)
 void MeetingWindow::on_sigIMPermissionDidChanged(const QVariantMap &permission)
 {
     const int state = IMManager::instance()->chatPermissionState();
-    if (state == IMManager::ChatOff &&
-        permission.value(QStringLiteral("flag")).toString() == QLatin1String("show"))
+    if (state == 0 && permission.value(QStringLiteral("flag")).toString() == QLatin1String("show"))
         showToastOverBanner(tr("主持人已经关闭聊天权限"));
-    m_toolBarController->setChatButtonActive(state != IMManager::ChatOff);
+    m_toolBarController->setChatButtonActive(state != 0);
 }
 
 void MeetingWindow::on_sigIMUnreadCountDidChanged(int)
@@ -74,7 +69,7 @@ void MeetingWindow::on_sigHandleShowIMBubbleView(bool)
     int y = m_toolBarVisible ? holder.top() : holder.bottom();
     if (isFullScreen() || isMaximized())
         y -= 4;
-    IMManager::instance()->showBubble(area, QPoint(toolbarAnchorX(OvToolBarButtonTypeIM, area) + half, y));
+    IMManager::instance()->showBubble(area, toolbarAnchorX(OvToolBarButtonTypeIM, area) + half, y);
 }
 
 void MeetingWindow::_publishBubblePos(QWidget *area, int buttonType, int bubbleType)
@@ -111,51 +106,6 @@ void MeetingWindow::onInOutReminder(const QVector<MeetingInOut> &entries)
 {
     for (const MeetingInOut &entry : entries)
         m_notifyWidget->showInOutReminder({entry.displayName}, entry.kind);
-}
-
-void MeetingWindow::_setupLiveMode(const QString &liveUrl)
-{
-    m_liveMode = true;
-    setFramelessAttribute(OvFL::WMFullScreenHasBorder, true);
-    m_toolBarController->setLiveMode(true);
-    if (!m_liveExitButton) {
-        m_liveExitButton = new QPushButton(tr("退出直播"), this);
-        m_liveExitButton->setObjectName(QStringLiteral("bt_live_exit"));
-        m_liveExitButton->setFixedSize(70, 26);
-        QFont font = m_liveExitButton->font();
-        font.setPointSize(10);
-        m_liveExitButton->setFont(font);
-        m_liveExitButton->setStyleSheet(
-            QStringLiteral("QPushButton{color:white;background-color:rgb(207, 85, "
-                           "88);border-radius:3px;padding: 6px 5px 6px 5px;}"));
-        // Leaving from the live stream asks about a running recording like every other leave.
-        connect(m_liveExitButton, &QPushButton::clicked, this,
-                [this] { m_callRoad->confirmLeaveWhileRecording(false); });
-        if (QLayout *bar = m_ui->bottom_bar->layout()) {
-            bar->setContentsMargins(0, 0, 10, 0);
-            bar->addWidget(m_liveExitButton);
-        }
-    }
-    resize(1320, 628);
-    moveToScreenCenter(screen());
-    m_ui->wgt_sidebar->setFixedWidth(360);
-    if (!m_sidePanel) {
-        m_sidePanel = new SideBarWindow(m_ui->wgt_sidebar);
-        m_ui->wgt_sidebar->layout()->addWidget(m_sidePanel);
-    }
-    m_sidePanel->loadUrl(liveUrl);
-    m_sidePanel->show();
-    m_ui->wgt_sidebar->show();
-    m_sidePanelShown = true;
-    if (OvContainerWidget *over = OvContainerWidget::containerOf(this))
-        over->setHideFlag(4, true);
-}
-
-void MeetingWindow::onLiveStateChanged(int, bool, const QString &, const QString &callUri)
-{
-    if (!m_liveMode || !m_liveExitButton)
-        return;
-    m_liveExitButton->setText(callUri == m_engine->localCallUri() ? tr("结束直播") : tr("退出直播"));
 }
 
 // While content needs the host's broadcast (the conference property's third flag), the host hears of every

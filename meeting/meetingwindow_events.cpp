@@ -1,6 +1,8 @@
 // The meeting kit's numbered events, its layout road and the window mode.
 #include "meetingcallroad.h"
 #include "meetinghostcontrol.h"
+#include "meetingkitrecords.h"
+#include "meetinglive.h"
 #include "meetingnotifywidget.h"
 #include "meetingshare.h"
 #include "meetingstatewidget.h"
@@ -100,7 +102,7 @@ void MeetingWindow::onDataChanged(int event)
         _handleMeetingConfig();
         const QString liveUrl = dataProvider()->meetingConfig().liveUrl;
         if (!liveUrl.isEmpty() && liveUrl != dataProvider()->previousMeetingConfig().liveUrl)
-            _setupLiveMode(liveUrl);
+            m_live->setup(liveUrl);
         break;
     }
     case DataEvent_InstantRoomInfo:
@@ -119,9 +121,8 @@ void MeetingWindow::onDataChanged(int event)
         m_hostControl->handleConfProperty();
         break;
     case DataEvent_Watermark: {
-        const RookSDK::OvWatermarkInfo watermark = dataProvider()->watermarkInfo();
-        m_videoContainer->setWatermarkInfo(watermark);
-        m_notifyWidget->setWatermarkText(QString::fromUtf8(watermark.watermarkText.c_str()));
+        m_videoContainer->setWatermarkInfo(dataProvider()->watermarkInfo());
+        m_notifyWidget->setWatermarkText(watermarkText(*dataProvider()));
         break;
     }
     case DataEvent_SpeakerMutedWarning:
@@ -194,7 +195,10 @@ void MeetingWindow::onLayoutResponse(const OvLayoutResponse &response)
     if (dataProvider()->windowMode() == OvMK::OvMeetingMode_CallCenter &&
         dataProvider()->confInfoToSdkRecord().renameText.isEmpty() && m_videoContainer->cellCount() > 1)
         m_notifyWidget->setPagingSuppressed(false);
-    m_mainStream = !response.streams.isEmpty() ? response.streams.first() : dataProvider()->localVideoInfo();
+    if (!response.streams.isEmpty())
+        m_mainStream = meetingStream(response.streams.first());
+    else
+        m_mainStream = meetingStream(dataProvider()->localVideoInfo());
     QuickApplication::publishEvent(QByteArrayLiteral("sigStreamChanged"), 0, true);
     refreshRecordButton();
     followAnnotationToolbar();
@@ -208,8 +212,7 @@ void MeetingWindow::onLayoutFinished()
 
 void MeetingWindow::followAnnotationToolbar()
 {
-    const RookSDK::OvVideoStreamInfo focus = m_videoContainer->fullScreenCellVideoInfo();
-    const QString cellId = QString::fromUtf8(focus.dataSourceId.c_str(), int(focus.dataSourceId.size()));
+    const QString cellId = meetingStream(m_videoContainer->fullScreenCellVideoInfo()).dataSourceId;
     if (cellId.isEmpty())
         return;
     OvLayoutState &block = dataProvider()->layoutState();

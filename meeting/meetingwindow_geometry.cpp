@@ -1,5 +1,6 @@
 // Minimising, maximising, fitting into the screen, the title bar's placement and the window-level events.
 #include "meetingcallroad.h"
+#include "meetinglive.h"
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
 #include "meetingresources.h"
@@ -92,7 +93,7 @@ void MeetingWindow::onMaxOrNormal()
 {
     IMManager *chat = IMManager::instance();
     if (chat->hasBubble())
-        chat->setBubbleVisible(true);
+        chat->setBubbleHidden(false);
     m_captionHandler->updateCaptionView(true);
     if (!m_moreMenu->isHidden())
         m_moreMenu->hide();
@@ -337,7 +338,7 @@ void MeetingWindow::resizeEvent(QResizeEvent *event)
         m_normalSize = event->size();
     BaseFramelessWidget::resizeEvent(event);
     m_ui->bt_info_show->setIconSize(QSize(16, 16));
-    if (!isMaximizedOrFullScreen(this) && AutoResizeHandler::exceedsScreen(this) && m_sidePanelShown)
+    if (!isMaximizedOrFullScreen(this) && AutoResizeHandler::exceedsScreen(this) && m_live->sidePanelShown())
         fitToScreenNow();
     m_captionHandler->updateCaptionView(false);
     m_notifyWidget->resize(m_ui->video_holder->size());

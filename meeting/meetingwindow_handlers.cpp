@@ -101,7 +101,7 @@ void MeetingWindow::onRosterChanged() {}
 void MeetingWindow::onIMLoadHost()
 {
     // The loose test: host, co-host or the user's own meeting room.
-    IMManager::instance()->answerLoadHost(dataProvider()->isHostOrOwnRoom(true));
+    IMManager::instance()->setHostRole(dataProvider()->isHostOrOwnRoom(true));
 }
 
 void MeetingWindow::onMeetingNoteChanged()

@@ -5,6 +5,7 @@
 #include "meetingcaptions.h"
 #include "meetingdevices.h"
 #include "meetinghostcontrol.h"
+#include "meetinglive.h"
 #include "meetingrecordnotices.h"
 #include "meetingshare.h"
 #include "meetingwindow.h"
@@ -77,6 +78,24 @@ private:
     MeetingWindow *m_window;
 };
 
+class MeetingWindow::LiveHost : public MeetingLiveHost
+{
+public:
+    explicit LiveHost(MeetingWindow *window)
+        : m_window(window)
+    {}
+    QWidget *liveWindow() override { return m_window; }
+    OvToolBarController *liveToolBar() const override { return m_window->m_toolBarController; }
+    QWidget *liveBottomBar() const override { return m_window->m_ui->bottom_bar; }
+    QWidget *liveSideBar() const override { return m_window->m_ui->wgt_sidebar; }
+    void liveKeepBorder() override { m_window->setFramelessAttribute(OvFL::WMFullScreenHasBorder, true); }
+    void liveCentreOnScreen() override { m_window->moveToScreenCenter(m_window->screen()); }
+    void liveLeave() override { m_window->m_callRoad->confirmLeaveWhileRecording(false); }
+
+private:
+    MeetingWindow *m_window;
+};
+
 class MeetingWindow::HostControlHost : public MeetingHostControlHost
 {
 public:
@@ -144,7 +163,7 @@ public:
     MeetingDevices *callDevices() const override { return m_window->m_devices.get(); }
     MeetingHostControl *callHostControl() const override { return m_window->m_hostControl.get(); }
     QWidget *callRecordingDialogParent() override { return m_window->recordingContext().dialogParent; }
-    bool callLiveMode() const override { return m_window->m_liveMode; }
+    bool callLiveMode() const override { return m_window->m_live->liveMode(); }
     void callToast(const QString &text) override { m_window->showToastOverBanner(text); }
     void callNotifyWindows(int event, int mask) override { m_window->notifyWindows(event, mask); }
     void callLayoutEvent(int event) override { m_window->sendLayoutEvent(event); }

@@ -69,3 +69,36 @@ struct MeetingDeviceError
     int ordinal = 0;
     int error = 0;
 };
+
+// The call's state as the kit stored it from the engine's last report.
+struct MeetingCallState
+{
+    int callState = 0; // 0 in the meeting, 1 ended, 2 connecting
+    int sdkError = 0;
+    bool invalidPassword = false;
+    bool onHold = false;
+    bool cameraDisabled = false;
+    bool confNumberMark = false;
+    int callNewType = 0; // 1 a call-centre call
+    QString waitingTip;
+    QString disconnectReason;
+    QString errorDescription;
+    QString remoteText;
+};
+
+// The host's management record: the chairman and the microphone and speaker orders.
+struct MeetingManagement
+{
+    QString chairmanUri;
+    QString muteMic;
+    QString muteSpk;
+};
+
+// A video stream of the grid or the layout.
+struct MeetingStream
+{
+    QString callUri;
+    QString dataSourceId;
+    int participantId = 0;
+    bool ownCamera = false; // the user's own stream, not content
+};

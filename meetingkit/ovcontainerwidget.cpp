@@ -488,21 +488,33 @@ bool OvContainerWidget::eventFilter(QObject *watched, QEvent *event)
         noticeToast(widget);
     if (event->type() == QEvent::MouseButtonPress && widget->window() == m_host->window())
         raiseOverHost();
-    if (!m_rendering && widget != this && isAncestorOf(widget)) {
+    const QEvent::Type type = event->type();
+    // Every event of the application passes here: the ancestry is asked only for the few that matter.
+    const bool mayShape = type == QEvent::Paint || type == QEvent::ChildAdded ||
+                          type == QEvent::ChildRemoved || type == QEvent::Show ||
+                          type == QEvent::DynamicPropertyChange;
+    if (mayShape && !m_rendering && widget != this && isAncestorOf(widget)) {
         // Whatever changes on screen is painted: what was painted is scanned again after the paint.
-        switch (event->type()) {
+        switch (type) {
         case QEvent::Paint:
             m_shapeDirty +=
                 static_cast<QPaintEvent *>(event)->region().translated(widget->mapTo(this, QPoint()));
             break;
         case QEvent::ChildAdded:
         case QEvent::ChildRemoved:
+            m_wholeWidgetsKnown = false;
             scheduleShape();
             break;
         case QEvent::Show:
             // A widget shown is painted only inside the shape it finds: beyond it, it is cut from a render.
             if (!widget->isWindow() && reachesBeyondShape(widget))
                 scheduleShape();
+            break;
+        case QEvent::DynamicPropertyChange:
+            if (static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == WholeShapeProperty) {
+                m_wholeWidgetsKnown = false;
+                scheduleShape();
+            }
             break;
         default:
             break;
@@ -533,6 +545,7 @@ bool OvContainerWidget::event(QEvent *event)
         break;
     case QEvent::ChildAdded:
     case QEvent::ChildRemoved:
+        m_wholeWidgetsKnown = false;
         scheduleShape();
         break;
     case QEvent::Paint:
@@ -654,12 +667,21 @@ void OvContainerWidget::refreshShapeWherePainted()
     applyShape(region);
 }
 
-QRegion OvContainerWidget::wholeShapes() const
+// Asked after every paint: the widgets marked whole are looked for only when widgets came or went.
+QRegion OvContainerWidget::wholeShapes()
 {
+    if (!m_wholeWidgetsKnown) {
+        m_wholeWidgets.clear();
+        const QList<QWidget *> widgets = findChildren<QWidget *>();
+        for (QWidget *widget : widgets) {
+            if (widget->property(WholeShapeProperty).toBool())
+                m_wholeWidgets.append(widget);
+        }
+        m_wholeWidgetsKnown = true;
+    }
     QRegion region;
-    const QList<QWidget *> widgets = findChildren<QWidget *>();
-    for (QWidget *widget : widgets) {
-        if (widget->property(WholeShapeProperty).toBool() && !widget->isWindow() && widget->isVisible())
+    for (const QPointer<QWidget> &widget : qAsConst(m_wholeWidgets)) {
+        if (widget && !widget->isWindow() && widget->isVisible())
             region += QRect(widget->mapTo(this, QPoint()), widget->size()) & rect();
     }
     return region;
@@ -696,6 +718,7 @@ void OvContainerWidget::refreshShape()
 {
     if (size().isEmpty())
         return;
+    m_wholeWidgetsKnown = false;
     QImage image(size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     m_rendering = true;

@@ -86,7 +86,7 @@ private:
     void refreshShape();
     void refreshShapeWherePainted();
     void applyShape(QRegion region);
-    QRegion wholeShapes() const;
+    QRegion wholeShapes();
     void sendQueuedRequests();
 
     QPointer<QWidget> m_host;
@@ -100,5 +100,7 @@ private:
     bool m_hostActive = true;
     bool m_rendering = false;
     QTimer m_shapeTimer;
-    QRegion m_shapeDirty; // painted since the shape was last cut
+    QRegion m_shapeDirty;                    // painted since the shape was last cut
+    QList<QPointer<QWidget>> m_wholeWidgets; // those marked with WholeShapeProperty
+    bool m_wholeWidgetsKnown = false;
 };

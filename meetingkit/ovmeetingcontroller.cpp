@@ -35,8 +35,6 @@ OvMeetingController::OvMeetingController(RookSdkAdaptor *adaptor)
     m_notifier.setListener(&m_windowController);
     connectAdaptor();
     m_adaptor->getClientConfig("uicustomization", false);
-    m_compereWindow = new CompereWindow;
-    m_compereWindow->hide();
 }
 
 OvMeetingController::~OvMeetingController()
@@ -259,12 +257,21 @@ void OvMeetingController::destroyCompereWindow()
                int(m_outsideCompereWindow));
 }
 
+CompereWindow *OvMeetingController::ensureCompereWindow()
+{
+    if (!m_compereWindow && !m_outsideCompereWindow) {
+        m_compereWindow = new CompereWindow;
+        m_compereWindow->hide();
+        if (!m_compereTitle.isEmpty())
+            m_compereWindow->setWindowTitle(m_compereTitle);
+    }
+    return m_compereWindow;
+}
+
 bool OvMeetingController::loadCompereWindow(bool waitingTab)
 {
-    if (!m_compereWindow)
-        return false;
     QString url = m_dataProvider.confMgmtUrl();
-    if (url.isEmpty())
+    if (url.isEmpty() || !ensureCompereWindow())
         return false;
     if (waitingTab)
         url += url.contains(QLatin1Char('?')) ? QStringLiteral("&tab=waited") : QStringLiteral("?tab=waited");
@@ -274,6 +281,7 @@ bool OvMeetingController::loadCompereWindow(bool waitingTab)
 
 void OvMeetingController::setCompereWindowTitle(const QString &title)
 {
+    m_compereTitle = title;
     if (m_compereWindow)
         m_compereWindow->setWindowTitle(title);
 }
@@ -291,7 +299,7 @@ void OvMeetingController::hideCompereWindow()
 
 bool OvMeetingController::showCompereWindow()
 {
-    if (!m_compereWindow)
+    if (m_dataProvider.confMgmtUrl().isEmpty() || !ensureCompereWindow())
         return false;
     if (m_compereWindow->getHostNumber() == m_dataProvider.callInfo().number) {
         m_compereWindow->showNormal();

@@ -83,6 +83,7 @@ public:
     void handleInvitation(const OvInviteInfo &invite);
 
 private:
+    CompereWindow *ensureCompereWindow();
     void connectAdaptor();
 
     RookSdkAdaptor *m_adaptor;
@@ -91,7 +92,9 @@ private:
     OvMeetingNotifier m_notifier;
     bool m_windowsCreated = false;
     bool m_finished = false;
+    // Built when first loaded: its web view starts the web engine's processes.
     QPointer<CompereWindow> m_compereWindow;
+    QString m_compereTitle;
     OvMeetingCallback *m_callback = nullptr;
     bool m_outsideCompereWindow = false;
 };

@@ -5,7 +5,6 @@
 
 #include <cachekeys.h>
 #include <logging.h>
-#include <ovavatarcache.h>
 #include <ovcache.h>
 #include <ovstatisticsmanager.h>
 #include <rooksdkadaptor.h>
@@ -245,8 +244,6 @@ void OvMeetingDataProvider::onVideoStreamChanged(const std::vector<RookSDK::OvVi
             logMessage("UI", 2, "%s, cccCallUri:%s", "OvMeetingDataProvider::onVideoStreamChanged",
                        callUri.toUtf8().constData());
         }
-        if (stream.videoState != kReceivedVideo)
-            OvAvatarCache::instance()->cache(callUri);
         auto entry = responses.find(int(origin));
         if (entry == responses.end()) {
             OvLayoutResponse response;

@@ -384,6 +384,18 @@ void VideoCell::updateVisibility()
     m_layer->show();
     if (m_layer->parentWidget())
         m_layer->parentWidget()->update();
+    requestAvatarWhenShown();
+}
+
+// A participant's picture is asked for once a cell on screen shows them without video: a meeting of a
+// thousand asks only for the few its view shows, as they come into view.
+void VideoCell::requestAvatarWhenShown()
+{
+    if (!isVisible() || m_localPreviewRecord || m_info.isContent || m_info.videoState == 5)
+        return;
+    const QString callUri = RookSdkConvert::fromUtf8(m_info.callUri);
+    if (!callUri.isEmpty())
+        OvAvatarCache::instance()->cache(callUri);
 }
 
 QWidget *VideoCell::proxyHost() const

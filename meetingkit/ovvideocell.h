@@ -159,6 +159,7 @@ private:
     void setVideoShown(bool shown);
     void updateVisibility();
     void _queryAndSetAvatar();
+    void requestAvatarWhenShown();
     void showStateMessage(const QString &text, const QString &picture);
     void relayout();
     QRect layerArea() const;

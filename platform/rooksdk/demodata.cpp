@@ -184,7 +184,9 @@ RookSDK::OvServerConfig serverConfig()
     config.folderUrl = text(webPageUrl("myFolder/index.html"));
     config.noticeUrl = text(webPageUrl("notice/index.html"));
     config.scheduleDetailUrl = text(base + "/meetings/detail");
-    config.imPageUrl = text(base + "/im");
+    // The client appends the chat's own query.
+    const std::string chatPage = webPageUrl("im/index.html");
+    config.imPageUrl = text(chatPage.substr(0, chatPage.find('?')));
     config.imServer = "standin.velmora.invalid";
     config.serverHost = "standin.velmora.invalid";
     config.summaryUrl = text(webPageUrl("summary.html"));

@@ -1,6 +1,7 @@
 // The stand-in's downloads of its demo addresses (participants' avatars and one export file), its
 // demo statistics and its dump switches.
 
+#include "chatsimulation.h"
 #include "demodata.h"
 #include "standinengine.h"
 
@@ -188,6 +189,32 @@ void StandInEngine::downloadFile(const char *url, const char *folder)
         bool written = false;
         std::string uploaded;
         const bool isUploaded = Demo::uploadedAvatar(address, uploaded);
+        ChatFile chatFile;
+        if (chatDownload(address, chatFile)) {
+            if (chatFile.reportsProgress) {
+                RookSDK::OvDownloadProgress progress;
+                progress.url = ovText(address);
+                progress.progress = 0.5;
+                callbacks.send([progress](RookSDK::IRookSDKCallbacks &client) {
+                    client.onDownloadProgressChanged(progress);
+                });
+            }
+            std::ofstream out(target, std::ios::binary | std::ios::trunc);
+            out.write(chatFile.content.data(), std::streamsize(chatFile.content.size()));
+            if (out) {
+                info.status = downloadFinished;
+                info.filePath = ovText(folderGbk + "/" + name);
+                info.fileName = ovText(chatFile.fileName);
+                logFile.engine("chat download of " + address.substr(0, address.find('?')) + " written as " +
+                               name);
+            } else {
+                info.status = downloadFailed;
+                logFile.engine("chat download of " + address.substr(0, address.find('?')) + " failed");
+            }
+            callbacks.send(
+                [info](RookSDK::IRookSDKCallbacks &client) { client.onDownloadStatusChanged(info); });
+            return;
+        }
         if (file || isUploaded) {
             std::ofstream out(target, std::ios::binary | std::ios::trunc);
             const std::string content = isUploaded     ? uploaded
@@ -209,6 +236,12 @@ void StandInEngine::downloadFile(const char *url, const char *folder)
         }
         callbacks.send([info](RookSDK::IRookSDKCallbacks &client) { client.onDownloadStatusChanged(info); });
     });
+}
+
+void StandInEngine::cancelDownload(const char *id)
+{
+    calls.note("cancelDownload");
+    logFile.engine(std::string("cancelDownload of ") + (id ? id : "") + ": nothing is running any more");
 }
 
 const RookSDK::OvDetailStatistics &StandInEngine::getDetailStatistics()

@@ -292,6 +292,7 @@ void MeetingSimulation::connect()
         scenario->joins();
     sendWholeMeeting();
     sendFaces();
+    startChat();
     later(bobUnmutesAfter, &MeetingSimulation::bobUnmutes);
     later(chenStartsVideoAfter, &MeetingSimulation::chenStartsVideo);
     later(energyInterval, &MeetingSimulation::reportEnergy);

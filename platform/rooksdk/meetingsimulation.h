@@ -182,6 +182,8 @@ public:
     // A stroke of another participant on the open whiteboard; false when none is open.
     bool drawOnWhiteboard(const BoardStroke &stroke);
     std::string hostControlUrl() const;
+    // The chat's permission record of the join (chatsimulation.cpp) and the host's later switches.
+    void startChat();
 
 private:
     enum class Phase { Idle, Connecting, Connected };

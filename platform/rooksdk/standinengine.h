@@ -295,7 +295,7 @@ public:
     void updateNetworkAddress(const char *, const char *) override { neutral("updateNetworkAddress"); }
     void updateLocale(const char *) override { neutral("updateLocale"); }
     void downloadFile(const char *url, const char *folder) override;
-    void cancelDownload(const char *) override { neutral("cancelDownload"); }
+    void cancelDownload(const char *id) override;
     bool AESCTR_decrypt(unsigned char *, int, const unsigned char *, int, unsigned char *,
                         int &outputLength) override
     {

@@ -619,8 +619,70 @@
 <context>
     <name>IMManager</name>
     <message>
+        <source>撤回了一条消息</source>
+        <translation>recalled a message</translation>
+    </message>
+    <message>
+        <source>对你说：</source>
+        <translation>talk to you:</translation>
+    </message>
+    <message>
+        <source>对所有人说：</source>
+        <translation>Talk to all:</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>Picture</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>[表情]</source>
+        <translation>[Emoticon]</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+</context>
+<context>
+    <name>IMWebView</name>
+    <message>
+        <source>保存文件</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt);</source>
+        <translation>Text file(*.txt);</translation>
+    </message>
+</context>
+<context>
+    <name>IMWindow</name>
+    <message>
+        <source>保存失败</source>
+        <translation>Save failed</translation>
+    </message>
+    <message>
         <source>聊天</source>
         <translation>Chat</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1043,10 @@
     <message>
         <source>摄像头</source>
         <translation>Camera</translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation>Chat</translation>
     </message>
 </context>
 <context>

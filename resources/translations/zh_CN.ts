@@ -619,8 +619,70 @@
 <context>
     <name>IMManager</name>
     <message>
+        <source>撤回了一条消息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对你说：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对所有人说：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[表情]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation type="unfinished">保存文件</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>IMWebView</name>
+    <message>
+        <source>保存文件</source>
+        <translation type="unfinished">保存文件</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt);</source>
+        <translation type="unfinished">Text file(*.txt);</translation>
+    </message>
+</context>
+<context>
+    <name>IMWindow</name>
+    <message>
+        <source>保存失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>聊天</source>
         <translation type="unfinished">聊天</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished">最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished">最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1043,10 @@
     <message>
         <source>摄像头</source>
         <translation type="unfinished">摄像头</translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation type="unfinished">聊天</translation>
     </message>
 </context>
 <context>

@@ -619,8 +619,70 @@
 <context>
     <name>IMManager</name>
     <message>
+        <source>撤回了一条消息</source>
+        <translation>撤回了一條訊息</translation>
+    </message>
+    <message>
+        <source>对你说：</source>
+        <translation>對你說：</translation>
+    </message>
+    <message>
+        <source>对所有人说：</source>
+        <translation>對所有人說：</translation>
+    </message>
+    <message>
+        <source>图片</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>[表情]</source>
+        <translation>[表情]</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>保存失败</source>
+        <translation>儲存失敗</translation>
+    </message>
+</context>
+<context>
+    <name>IMWebView</name>
+    <message>
+        <source>保存文件</source>
+        <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt);</source>
+        <translation>Text file(*.txt);</translation>
+    </message>
+</context>
+<context>
+    <name>IMWindow</name>
+    <message>
+        <source>保存失败</source>
+        <translation>儲存失敗</translation>
+    </message>
+    <message>
         <source>聊天</source>
         <translation>聊天</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1043,10 @@
     <message>
         <source>摄像头</source>
         <translation>攝影機</translation>
+    </message>
+    <message>
+        <source>聊天</source>
+        <translation>聊天</translation>
     </message>
 </context>
 <context>

@@ -107,12 +107,17 @@ class JourneyFailure(AssertionError):
 
 
 class Journey:
-    def __init__(self, script, compositor=False, participants=None, env=None, screen=SCREEN, dpi=96):
+    def __init__(self, script, compositor=False, participants=None, env=None, screen=SCREEN, dpi=96,
+                 time_scale=None):
         self.name = os.path.splitext(os.path.basename(script))[0]
         self.compositor = compositor
         self.extra_env = dict(env or {})
         if participants is not None:
             self.extra_env["ROOKSDK_STANDIN_PARTICIPANTS"] = str(participants)
+        # The stand-in's scripted times (not the client's own) multiplied by this: 0.2 plays a meeting's
+        # script five times faster, for journeys that only wait on what the script does.
+        if time_scale is not None:
+            self.extra_env["ROOKSDK_STANDIN_TIME_SCALE"] = str(time_scale)
         self.screen = screen
         self.dpi = dpi
         # The client scales by the screen's dots per inch; accessible extents come in unscaled pixels.

@@ -1,17 +1,17 @@
 #!/usr/bin/env python3
-"""The announcement the engine sends 30 s after sign-in shows in its own window, once its page has reported
-its height, and closes again."""
+"""The announcement the engine sends 30 s after sign-in (12 s here: the stand-in's script runs at 0.4, the user
+only waits for it) shows in its own window, once its page has reported its height, and closes again."""
 
 from journey import Journey, Rect, demo_link, near
 
-with Journey(__file__) as j:
+with Journey(__file__, time_scale=0.4) as j:
     mark = j.log_mark()
     j.launch(demo_link())
     j.wait_window("OvHomeWidget")
     j.click(j.find("我知道了", role="push button", timeout=10))
     j.wait_window_gone("OvDialog")
 
-    # The meeting reminder comes first (about 25 s after sign-in); the announcement waits for its answer.
+    # The meeting reminder comes first (25 s into the script); the announcement waits for its answer.
     reminder = j.wait_window("ScheduleMeetingDialog", timeout=40)
     j.click(j.find("我知道了", role="push button", within=reminder))
     j.wait_window_gone("ScheduleMeetingDialog")

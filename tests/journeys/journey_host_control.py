@@ -55,10 +55,11 @@ with Journey(__file__, env=WEB_ACCESSIBILITY) as j:
     j.check(compere.w >= 960 and compere.h >= 680, f"the control window has its minimum size: {compere}")
     j.wait_text("演示用户的会议室", within=compere)
     j.find("会议控制 100200300", role="heading", within=compere, timeout=10)
-    j.check(row(j, compere, "演示用户（我）")[1:] == ["麦克风已静音", "摄像头已关闭"],
-            f"the own row: {row(j, compere, '演示用户（我）')}")
-    j.check(row(j, compere, "Alice Zhang")[1:] == ["麦克风已开启", "摄像头已开启"],
-            f"Alice's row: {row(j, compere, 'Alice Zhang')}")
+    # The page fills its rows from the engine's answers after its heading shows.
+    j.wait_until(lambda: row(j, compere, "演示用户（我）")[1:] == ["麦克风已静音", "摄像头已关闭"], 5,
+                 "the own row: microphone muted, camera off")
+    j.wait_until(lambda: row(j, compere, "Alice Zhang")[1:] == ["麦克风已开启", "摄像头已开启"], 5,
+                 "Alice's row: microphone and camera on")
     # 陈晨 starts the camera 15 s into the meeting: the page follows.
     if time.monotonic() - connected < 13:
         j.check(row(j, compere, "陈晨")[1:] == ["麦克风已开启", "摄像头已关闭"], f"Chen's row: {row(j, compere, '陈晨')}")

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Interpretation in 100200300: switched on at 45 s, at 55 s the administrator assigns the English channel;
-the meeting says so, and "更多" → "同声传译" shows the English channel chosen with the original-audio rows
-enabled, not "关闭翻译通道"."""
+"""Interpretation in 100200300: switched on 45 s into the script, at 55 s the administrator assigns the English
+channel (the script runs five times faster here: the user only waits for it); the meeting says so, and
+"更多" → "同声传译" shows the English channel chosen with the original-audio rows enabled, not "关闭翻译通道"."""
 
 from journey import Journey, demo_link
 
@@ -14,11 +14,11 @@ def holding(j, element):
     return None
 
 
-with Journey(__file__) as j:
+with Journey(__file__, time_scale=0.2) as j:
     j.launch(demo_link(number="100200300"))
     meeting = j.wait_window("MeetingWindow", timeout=20)
     j.wait_log(r"call 100200300 connected")
-    j.wait_log(r"interpretation switched on", timeout=55)
+    j.wait_log(r"interpretation switched on", timeout=20)
     j.wait_log(r"the administrator assigns the English channel", timeout=15)
     j.wait_text("管理员已为您指定翻译通道为英语通道", timeout=5)
     j.shot("assigned")

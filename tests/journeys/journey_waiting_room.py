@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The waiting room: the tip, the topic row and the buttons stand centred under each other, and the
-microphone and camera buttons show their state by an icon, which changes when one is clicked."""
+microphone, camera and chat buttons show their state by an icon, which changes when one is clicked."""
 
 from journey import Journey, demo_link
 
@@ -30,16 +30,19 @@ with Journey(__file__) as j:
     topic = one("Alice 的等候室会议", "label")
     microphone = one("麦克风", "push button")
     camera = one("摄像头", "push button")
+    # The meeting lets waiting participants chat with the host: its chat button ends the row.
+    chat = one("聊天", "push button")
     j.shot("waiting-room")
 
     middle = tip.x + tip.w / 2
     row_middle = (caption.x + topic.x + topic.w) / 2
-    buttons_middle = (microphone.x + camera.x + camera.w) / 2
+    buttons_middle = (microphone.x + chat.x + chat.w) / 2
     j.check(abs(row_middle - middle) <= 4, f"the topic row is centred under the tip: {row_middle} vs {middle}")
     j.check(abs(buttons_middle - middle) <= 4, f"the buttons are centred under the tip: {buttons_middle}")
     j.check(caption.y > tip.y and microphone.y > caption.y, "tip, topic and buttons stand in that order")
 
-    for button in (microphone, camera):
+    j.check(microphone.x < camera.x < chat.x, "microphone, camera and chat in that order")
+    for button in (microphone, camera, chat):
         j.check(len(icon_pixels(j, button, screen)) > 20, f"{button.name} shows an icon")
     before = icon_pixels(j, microphone, screen)
     j.click(microphone)

@@ -34,6 +34,7 @@ private slots:
     void dotsFadeInAStaggeredWave_data();
     void dotsFadeInAStaggeredWave();
     void dotOpacitiesStayWithinBounds();
+    void dotsMoveOnlyWhileShown();
     void iconIsSharpAtTheScreensDensity_data();
     void iconIsSharpAtTheScreensDensity();
     void formHasItsSizeAndTexts();
@@ -109,6 +110,19 @@ void TestOvTarnLoginWindow::dotOpacitiesStayWithinBounds()
     }
     QCOMPARE(lowest, 0);
     QCOMPARE(highest, 100);
+}
+
+// The start-up window stays, hidden, for the whole session: its dots must not tick behind a meeting.
+void TestOvTarnLoginWindow::dotsMoveOnlyWhileShown()
+{
+    OvTarnLoginLoadingWidget widget;
+    const auto *ticker = widget.findChild<QTimer *>();
+    QVERIFY(ticker);
+    QVERIFY(!ticker->isActive());
+    widget.show();
+    QTRY_VERIFY(widget.dotOpacity(1) < 100);
+    widget.hide();
+    QVERIFY(!ticker->isActive());
 }
 
 void TestOvTarnLoginWindow::iconIsSharpAtTheScreensDensity_data()

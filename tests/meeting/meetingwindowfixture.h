@@ -6,6 +6,7 @@
 #include <logging.h>
 #include <meetingcallroad.h>
 #include <meetinghostcontrol.h>
+#include <meetingkitrecords.h>
 #include <meetingwindow.h>
 #include <meetingwindowengine.h>
 #include <modalrun.h>
@@ -112,7 +113,7 @@ struct MeetingWindowTestAccess
     static bool fixedToScreen(MeetingWindow *w) { return w->m_fixedToScreen; }
     static bool titleBarFloating(MeetingWindow *w) { return w->m_titleBarFloating; }
     static QSize normalSize(MeetingWindow *w) { return w->m_normalSize; }
-    static RookSDK::OvVideoStreamInfo mainStream(MeetingWindow *w) { return w->m_mainStream; }
+    static MeetingStream mainStream(MeetingWindow *w) { return w->m_mainStream; }
     static void setMinimizedFlag(MeetingWindow *w, bool on) { w->m_windowMinimized = on; }
     static int invalidPasswordCount(MeetingWindow *w) { return callRoad(w)->invalidPasswordCount(); }
     static bool finishing(MeetingWindow *w) { return callRoad(w)->finishing(); }
@@ -147,5 +148,8 @@ struct MeetingWindowTestAccess
     static void hoverLock(MeetingWindow *w, bool on) { devices(w)->onLockHovered(on); }
     static OvBubbleWidget *lockBubble(MeetingWindow *w) { return devices(w)->lockBubble(); }
     // Toolbar clicks: the participant the far-end camera control steers.
-    static void setDtmfTarget(MeetingWindow *w, const RookSDK::OvVideoStreamInfo &s) { w->m_dtmfTarget = s; }
+    static void setDtmfTarget(MeetingWindow *w, const RookSDK::OvVideoStreamInfo &s)
+    {
+        w->m_dtmfTarget = meetingStream(s);
+    }
 };

@@ -13,6 +13,7 @@
 #include <ovtoolbarcontroller.h>
 #include <ovvideocell.h>
 #include <ovvideocontainerwidget.h>
+#include <uidelay.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +53,8 @@ private slots:
     void initTestCase()
     {
         MeetingWindowKit::prepareProcess();
+        setUiDelayScale(
+            0.1); // a failed call's last seconds and the window's other waits run ten times faster
         OvCache::instance()->set(true, cacheKeyEnterSound());
     }
     void init();
@@ -199,7 +202,7 @@ void TestMeetingCallRoad::disconnections()
     if (!toast.isEmpty())
         QCOMPARE(toastText(), toast);
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
-    QVERIFY(clock.elapsed() >= earliestEndMs);
+    QVERIFY(clock.elapsed() >= uiDelayMs(earliestEndMs));
     QCOMPARE(finished.first().value(0).toString(), storedReason);
     QCOMPARE(OvCache::instance()->getString(cacheKeyMeetingResumeEndReason()), storedReason);
 }

@@ -2,6 +2,7 @@
 
 #include <fakewindowsystem.h>
 #include <filechooser.h>
+#include <immanager.h>
 #include <meetingnotifywidget.h>
 #include <ovmeetingdataprovider.h>
 #include <ovnetworkdetector.h>
@@ -59,22 +60,18 @@ QString sharingToastText()
     return toast ? toast->label()->text().remove(QLatin1Char('\n')) : QString();
 }
 
-// Counts the chat permission answers the chat road asks for.
-class ChatPermissionListener : public QObject
+// The chat of a meeting whose record permits it, loaded and hidden, as the engine's record leaves it.
+void permitChat()
 {
-    Q_OBJECT
-public:
-    ChatPermissionListener() { QuickApplication::subscibeEvent(this, "sigIMPermissionResult", -1); }
-    ~ChatPermissionListener() override { QuickApplication::UnsubscribeEvent(this); }
-    bool event(QEvent *event) override
-    {
-        return QuickApplication::dispatchEvent(this, event) || QObject::event(event);
-    }
-    int answers = 0;
-
-public slots:
-    void on_sigIMPermissionResult(bool) { ++answers; }
-};
+    IMManager *chat = IMManager::instance();
+    chat->setMeetingInfo({{QStringLiteral("url"), QStringLiteral("about:blank")},
+                          {QStringLiteral("meetingId"), QStringLiteral("MTG-SHARE")}});
+    RookSDK::OvIMPermission record;
+    record.firstChatSwitch = "on";
+    record.meetingId = "MTG-SHARE";
+    record.secondChatSwitch = "on";
+    chat->onUpdatePermission(record);
+}
 
 } // namespace
 
@@ -701,10 +698,12 @@ void TestMeetingSharing::shareToolbarShowsTheRecording()
 
 void TestMeetingSharing::shareToolbarChatTakesTheChatRoad()
 {
-    ChatPermissionListener listener;
+    permitChat();
+    QCOMPARE(IMManager::instance()->chatStatus(), 1);
     Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
     Access::toolbarAction(window(), 2048);
-    QTRY_COMPARE(listener.answers, 1);
+    QCOMPARE(IMManager::instance()->chatStatus(), 2);
+    IMManager::instance()->reset();
 }
 
 void TestMeetingSharing::saveAsksForAFolderWhenAnnotatingIsAllowed_data()

@@ -4,10 +4,12 @@
 #include <avatorrotataanimationwidget.h>
 #include <cachekeys.h>
 #include <errorcodehelper.h>
+#include <immanager.h>
 #include <meetingstatewidget.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovimageview.h>
+#include <rooksdkrecords.h>
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -39,7 +41,11 @@ private slots:
         m_pages->resize(960, 560);
         m_pages->show();
     }
-    void cleanup() { m_pages.reset(); }
+    void cleanup()
+    {
+        m_pages.reset();
+        IMManager::instance()->reset();
+    }
 
     void pagesChooseTheirStackEntry_data();
     void pagesChooseTheirStackEntry();
@@ -50,6 +56,8 @@ private slots:
     void messageLastsItsTimeFromItsOwnDisplay();
     void returnConfirmsOnlyOnThePasswordPage_data();
     void returnConfirmsOnlyOnThePasswordPage();
+    void chatButtonFollowsTheWaitingRoomRule_data();
+    void chatButtonFollowsTheWaitingRoomRule();
     void unreadBadgeFollowsTheCount_data();
     void unreadBadgeFollowsTheCount();
     void waitingRoomInformation_data();
@@ -190,6 +198,47 @@ void TestMeetingStateWidget::returnConfirmsOnlyOnThePasswordPage()
     }
 }
 
+namespace {
+
+// This meeting's chat record as the engine reports it, with the waiting room's switch.
+void permitWaiterChat(const char *waiterSwitch)
+{
+    IMManager *chat = IMManager::instance();
+    chat->setMeetingInfo({{QStringLiteral("meetingId"), QStringLiteral("MTG-WAIT")}});
+    RookSDK::OvIMPermission record;
+    record.firstChatSwitch = "on";
+    record.meetingId = "MTG-WAIT";
+    record.secondChatSwitch = "on";
+    record.waiterChatToHost = waiterSwitch;
+    chat->onUpdatePermission(record);
+    QCoreApplication::sendPostedEvents();
+}
+
+} // namespace
+
+void TestMeetingStateWidget::chatButtonFollowsTheWaitingRoomRule_data()
+{
+    QTest::addColumn<QByteArray>("waiterSwitch");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("waiting participants may chat") << QByteArray("on") << true;
+    QTest::newRow("they may not") << QByteArray("off") << false;
+}
+
+void TestMeetingStateWidget::chatButtonFollowsTheWaitingRoomRule()
+{
+    QFETCH(QByteArray, waiterSwitch);
+    QFETCH(bool, shown);
+    m_pages->setPage(MeetingStateWidget::WaitingRoom);
+    m_pages->show();
+    auto *button = child<QPushButton>("iMButton");
+    QVERIFY(!button->isVisible());
+    permitWaiterChat(waiterSwitch.constData());
+    QCOMPARE(button->isVisible(), shown);
+    QCOMPARE(button->accessibleName(), QStringLiteral("聊天"));
+    m_pages->setUnreadCount(3);
+    QCOMPARE(child<QLabel>("lb_unread_badge")->isVisible(), shown);
+}
+
 void TestMeetingStateWidget::unreadBadgeFollowsTheCount_data()
 {
     QTest::addColumn<int>("count");
@@ -208,6 +257,7 @@ void TestMeetingStateWidget::unreadBadgeFollowsTheCount()
     QFETCH(QString, text);
     QCOMPARE(OvCloudConfigPresenter::instance()->value(QStringLiteral("showChat")), QStringLiteral("true"));
     m_pages->setPage(MeetingStateWidget::WaitingRoom);
+    permitWaiterChat("on");
     m_pages->setUnreadCount(5);
     m_pages->setUnreadCount(count);
     auto *badge = child<QLabel>("lb_unread_badge");

@@ -250,7 +250,7 @@ void TestMeetingWindow::layoutResponseIsDroppedWhileMinimized()
     QVERIFY(MeetingWindowKit::logLines()
                 .filter(QStringLiteral("[UILayout] MeetingWindow::onLayoutResponse"))
                 .size() == 1);
-    QCOMPARE(QByteArray(MeetingWindowTestAccess::mainStream(window()).callUri.c_str()), QByteArray());
+    QCOMPARE(MeetingWindowTestAccess::mainStream(window()).callUri, QString());
 }
 
 void TestMeetingWindow::layoutResponseKeepsTheFirstStreamAndReleasesTheMoveBlock()
@@ -262,8 +262,7 @@ void TestMeetingWindow::layoutResponseKeepsTheFirstStreamAndReleasesTheMoveBlock
     second.callUri = "bob@example";
     response.streams = {first, second};
     window()->onLayoutResponse(response);
-    QCOMPARE(QByteArray(MeetingWindowTestAccess::mainStream(window()).callUri.c_str()),
-             QByteArray("alice@example"));
+    QCOMPARE(MeetingWindowTestAccess::mainStream(window()).callUri, QStringLiteral("alice@example"));
     QVERIFY(OvHookManagerTestAccess::blocked());
     QVERIFY(!OvHookManagerTestAccess::releasing());
     // The grid's layout-finished report lets the guard lift the block on its own timer.
@@ -271,7 +270,7 @@ void TestMeetingWindow::layoutResponseKeepsTheFirstStreamAndReleasesTheMoveBlock
     QTRY_VERIFY(OvHookManagerTestAccess::releasing());
 
     window()->onLayoutResponse(OvLayoutResponse());
-    QCOMPARE(QByteArray(MeetingWindowTestAccess::mainStream(window()).callUri.c_str()), QByteArray());
+    QCOMPARE(MeetingWindowTestAccess::mainStream(window()).callUri, QString());
 }
 
 void TestMeetingWindow::windowIdTextIsFixedOnFirstCollection()

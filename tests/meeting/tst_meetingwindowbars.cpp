@@ -8,6 +8,7 @@
 #include <infoshow.h>
 #include <meetingcaptions.h>
 #include <meetingcontrolmanager.h>
+#include <meetinglive.h>
 #include <meetingnotifywidget.h>
 #include <meetingrecordnotices.h>
 #include <meetingsettings.h>
@@ -47,8 +48,11 @@ struct MeetingWindowBarsAccess
     static void closeFinishNotice(MeetingWindow *w) { w->m_recordNotices->closeFinishNotice(); }
     static bool floating(MeetingWindow *w) { return w->m_bottomBarFloating; }
     static SubtitleBar *subtitleBar(MeetingWindow *w) { return w->m_captions->subtitleBar(); }
-    static QPushButton *liveExit(MeetingWindow *w) { return w->m_liveExitButton; }
-    static void setDtmfTarget(MeetingWindow *w, const OvVideoStreamInfo &s) { w->m_dtmfTarget = s; }
+    static QPushButton *liveExit(MeetingWindow *w) { return w->m_live->exitButton(); }
+    static void setDtmfTarget(MeetingWindow *w, const OvVideoStreamInfo &s)
+    {
+        w->m_dtmfTarget = meetingStream(s);
+    }
     static void setToolBarVisible(MeetingWindow *w, bool visible) { w->m_toolBarVisible = visible; }
     static bool toolBarVisible(MeetingWindow *w) { return w->m_toolBarVisible; }
     static void setEnteringFullScreen(MeetingWindow *w, bool on) { w->m_enteringFullScreen = on; }
@@ -195,6 +199,19 @@ private slots:
 
 private:
     MeetingWindow *window() const { return m_kit->window; }
+    // The chat's permission record for a meeting of the chat's parameters, as the engine reports it.
+    static void permitChat(const char *chatSwitch)
+    {
+        IMManager *chat = IMManager::instance();
+        chat->setMeetingInfo({{QStringLiteral("url"), QStringLiteral("about:blank")},
+                              {QStringLiteral("meetingId"), QStringLiteral("MTG-BARS")}});
+        RookSDK::OvIMPermission record;
+        record.firstChatSwitch = chatSwitch;
+        record.meetingId = "MTG-BARS";
+        record.secondChatSwitch = chatSwitch;
+        record.waiterChatToHost = "off";
+        chat->onUpdatePermission(record);
+    }
     OvToolBarController *toolBar() const { return MeetingWindowBarsAccess::toolBar(window()); }
 
     std::unique_ptr<MeetingWindowKit> m_kit;
@@ -515,7 +532,10 @@ void TestMeetingWindowBars::chatBadgeNeverInContentOnlyMode()
     QFETCH(int, badge);
     if (contentOnly)
         m_kit->kit->setWindowMode(true);
-    IMManager::instance()->setUnreadCount(3);
+    permitChat("on");
+    for (int n = 0; n < 3; ++n)
+        IMManager::instance()->onMessageFromH5(QStringLiteral("{}"));
+    QCOMPARE(IMManager::instance()->unreadCount(), 3);
     QCoreApplication::sendPostedEvents();
     window()->on_sigIMUnreadCountDidChanged(3);
     QCOMPARE(toolBar()->badgeNumber(0, 0, OvToolBarButtonTypeIM) != 0, bool(badge));
@@ -554,7 +574,11 @@ void TestMeetingWindowBars::chatPermissionResultCountsOnlyForAnotherMeeting()
 {
     QFETCH(int, state);
     QFETCH(bool, enabledAfter);
-    IMManager::instance()->setChatPermissionState(state);
+    if (state == 2)
+        IMManager::instance()->setMeetingInfo({{QStringLiteral("meetingId"), QStringLiteral("MTG-BARS")}});
+    else
+        permitChat(state == 1 ? "on" : "off");
+    QCOMPARE(IMManager::instance()->chatPermissionState(), state);
     QCoreApplication::sendPostedEvents();
     toolBar()->setChatButtonActive(true);
     window()->on_sigIMPermissionResult(false);
@@ -565,12 +589,12 @@ void TestMeetingWindowBars::chatPermissionResultCountsOnlyForAnotherMeeting()
 void TestMeetingWindowBars::withdrawnChatIsAnnouncedWithTheShowFlag()
 {
     window()->show();
-    IMManager::instance()->setChatPermissionState(IMManager::ChatOff, QStringLiteral("show"));
+    permitChat("off");
     QCoreApplication::sendPostedEvents();
     window()->on_sigIMPermissionDidChanged({{QStringLiteral("flag"), QStringLiteral("show")}});
     QVERIFY(barsToastText().contains(QStringLiteral("主持人已经关闭聊天权限")));
     QVERIFY(!toolBar()->isButtonEnabled(0, 0, OvToolBarButtonTypeIM));
-    IMManager::instance()->setChatPermissionState(IMManager::ChatOn);
+    permitChat("on");
     window()->on_sigIMPermissionDidChanged({});
     QVERIFY(toolBar()->isButtonEnabled(0, 0, OvToolBarButtonTypeIM));
     IMManager::instance()->reset();

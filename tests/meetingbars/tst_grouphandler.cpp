@@ -2,6 +2,7 @@
 
 #include <grouphandler.h>
 #include <ovdialog.h>
+#include <uidelay.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -46,6 +47,9 @@ private slots:
     void initTestCase()
     {
         useTemporaryHome();
+        // The notice's second and its countdown run four times faster; at a quarter the countdown's first
+        // step still leaves the notice read at its full count on a loaded machine.
+        setUiDelayScale(0.25);
         QResource::registerResource(qEnvironmentVariable("TAMARO_BIN_DIR") +
                                     QStringLiteral("/OvMeetingkit.rcc"));
     }
@@ -85,7 +89,7 @@ void TestGroupHandler::enteringShowsItsNoticeASecondLater()
     QCOMPARE(types.takeFirst().value(0).toInt(), 2);
     QVERIFY(!m_handler->notice());
     QVERIFY(m_handler->isNoticePending());
-    QTRY_VERIFY_WITH_TIMEOUT(m_handler->notice(), 3000);
+    QTRY_VERIFY(m_handler->notice());
     QCOMPARE(noticeTexts(m_handler->notice()),
              (QStringList{QStringLiteral("进入分组"), QStringLiteral("您已加入“第一组”"),
                           QStringLiteral("知道了（5s）")}));
@@ -124,7 +128,7 @@ void TestGroupHandler::adminChangesLaterHaveTheirOwnNotices()
     QFETCH(QString, subTitle);
     QFETCH(QString, message);
     m_handler->onGroupNotice(groupRecord(2, !granted, QStringLiteral("第一组")));
-    QTRY_VERIFY_WITH_TIMEOUT(!m_handler->isNoticePending(), 3000);
+    QTRY_VERIFY(!m_handler->isNoticePending());
     m_handler->onGroupNotice(groupRecord(1, granted, QStringLiteral("第一组")));
     QCOMPARE(noticeTexts(m_handler->notice()), (QStringList{subTitle, message, QStringLiteral("知道了")}));
     // The same right again changes nothing.
@@ -151,7 +155,7 @@ void TestGroupHandler::leavingShowsTheCountdownNoticeOnlyInAGroup()
 void TestGroupHandler::groupNameIsNeverMarkup()
 {
     m_handler->onGroupNotice(groupRecord(2, true, QStringLiteral("<b>A&B</b>")));
-    QTRY_VERIFY_WITH_TIMEOUT(m_handler->notice(), 3000);
+    QTRY_VERIFY(m_handler->notice());
     const QString message = noticeTexts(m_handler->notice()).value(1);
     QVERIFY(message.contains(QStringLiteral("&lt;b&gt;A&amp;B&lt;/b&gt;")));
     // A group id that is not Base64 gives an empty name, no crash.

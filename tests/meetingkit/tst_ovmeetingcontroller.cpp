@@ -75,6 +75,7 @@ private slots:
     void missingVersionResourceLogsTheFailure();
     void outsideHostControlWindowIsAdoptedOnlyForTheCallsNumber();
     void hostControlWithoutAnAddressOpensNothing();
+    void hostControlWindowIsBuiltAtItsFirstLoad();
 
 private:
     QStringList dataEvents() const;
@@ -134,7 +135,8 @@ void TestOvMeetingController::constructionAsksForTheInterfaceCustomisation()
     const QVector<FakeCall> asked = kit.engine->callsNamed(QStringLiteral("getClientConfig"));
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().args.value(0).toByteArray(), QByteArray("uicustomization"));
-    QVERIFY(controller.compereWindow());
+    // The host-control page's web view starts the web engine: it is built when first opened.
+    QVERIFY(!controller.compereWindow());
     QVERIFY(!controller.isCompereWindowVisible());
 }
 
@@ -352,7 +354,27 @@ void TestOvMeetingController::hostControlWithoutAnAddressOpensNothing()
     QVERIFY(!m_controller->showCompereWindow());
     QVERIFY(!m_controller->loadCompereWindow(true));
     QVERIFY(!m_controller->isCompereWindowVisible());
-    QCOMPARE(m_controller->compereWindow()->hostControlUrl(), QString());
+    QVERIFY(!m_controller->compereWindow());
+}
+
+// The window is built at its first load, with the title the meeting gave it before.
+void TestOvMeetingController::hostControlWindowIsBuiltAtItsFirstLoad()
+{
+    m_kit->adaptor->meetingRoomNumber.set(QStringLiteral("100200300"));
+    OvConfMgmtInfo mgmt;
+    mgmt.confMgmtUrl = "http://127.0.0.1:9/control?conferenceNo=100200300";
+    m_kit->play({[](IRookSDKCallbacks &c) { c.onCallStateChanged(controllerState(0)); },
+                 [mgmt](IRookSDKCallbacks &c) { c.onConfMgmtChanged(mgmt); }});
+    m_controller->setCompereWindowTitle(QStringLiteral("主持会议"));
+    QVERIFY(!m_controller->compereWindow());
+
+    QVERIFY(m_controller->loadCompereWindow(false));
+    QPointer<CompereWindow> built = m_controller->compereWindow();
+    QVERIFY(built);
+    QCOMPARE(built->windowTitle(), QStringLiteral("主持会议"));
+    QVERIFY(built->hostControlUrl().startsWith(QStringLiteral("http://127.0.0.1:9/control")));
+    QVERIFY(m_controller->loadCompereWindow(true));
+    QCOMPARE(m_controller->compereWindow(), built.data());
 }
 
 TAMARO_TEST_MAIN(TestOvMeetingController)

@@ -4,6 +4,7 @@
 #include <audionameview.h>
 #include <cellstate.h>
 #include <faceview.h>
+#include <ovavatarcache.h>
 #include <ovbluerectwidget.h>
 #include <ovimageview.h>
 #include <ovvideocell.h>
@@ -13,6 +14,7 @@
 #include <fakewindowsystem.h>
 #include <filechooser.h>
 #include <ovwatermark.h>
+#include <uidelay.h>
 
 #include <QDir>
 #include <QFile>
@@ -67,7 +69,11 @@ class TestVideoCell : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { MeetingKitEngine::prepareProcess(); }
+    void initTestCase()
+    {
+        MeetingKitEngine::prepareProcess();
+        setUiDelayScale(0.1); // the request text's time and the delayed shows run ten times faster
+    }
 
     void videoStatesDecideWhatShows_data();
     void videoStatesDecideWhatShows();
@@ -96,6 +102,8 @@ private slots:
     void facesReachOnlyTheirCell_data();
     void facesReachOnlyTheirCell();
     void speakerFrameNeedsPermission();
+    void avatarIsAskedForOnceOnScreen_data();
+    void avatarIsAskedForOnceOnScreen();
 };
 
 void TestVideoCell::videoStatesDecideWhatShows_data()
@@ -145,7 +153,7 @@ void TestVideoCell::requestTextEndsAfterItsTime()
     ShownCell shown;
     shown.cell->setVideoInfo(stream("200@ne", 2));
     QVERIFY(shown.cell->cellState()->isStateTextShown());
-    QTRY_VERIFY_WITH_TIMEOUT(!shown.cell->cellState()->isStateTextShown(), 4000);
+    QTRY_VERIFY(!shown.cell->cellState()->isStateTextShown());
     QVERIFY(!shown.cell->isVideoShown());
 }
 
@@ -165,7 +173,7 @@ void TestVideoCell::localCameraStartWaitsUnlessOwnStream()
     shown.cell->setVideoInfo(localPreview(1, flags));
     shown.cell->setVideoInfo(localPreview(5, flags));
     QCOMPARE(shown.cell->isVideoShown(), shownAtOnce);
-    QTRY_VERIFY_WITH_TIMEOUT(shown.cell->isVideoShown(), 1500);
+    QTRY_VERIFY(shown.cell->isVideoShown());
     // The local preview hides the name strip unless a layout set it.
     QVERIFY(!shown.cell->nameStrip()->isVisible());
 }
@@ -273,9 +281,9 @@ void TestVideoCell::recycledCellKeepsSurfaceHiddenAfterLateTimer()
     ShownCell shown;
     shown.cell->setVideoInfo(localPreview(5, 0x08));
     shown.cell->renderWidget()->hide();
-    shown.cell->setLocalPreview(true); // starts the 200 ms show of the surface
+    shown.cell->setLocalPreview(true); // starts the delayed show of the surface
     shown.cell->setRecycle(true);
-    QTest::qWait(300);
+    QTest::qWait(uiDelayMs(300)); // past the delayed show
     QVERIFY(shown.cell->renderWidget()->isHidden());
     QVERIFY(!shown.cell->parentWidget());
     delete shown.cell;
@@ -541,6 +549,40 @@ void TestVideoCell::speakerFrameNeedsPermission()
     info.isActiveSpeaker = false;
     shown.cell->setVideoInfo(info);
     QVERIFY(!shown.cell->speakerFrame()->isActive());
+}
+
+void TestVideoCell::avatarIsAskedForOnceOnScreen_data()
+{
+    QTest::addColumn<QByteArray>("callUri");
+    QTest::addColumn<int>("videoState");
+    QTest::addColumn<bool>("content");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("no video") << QByteArray("301@ne") << 1 << false << true;
+    QTest::newRow("video requested") << QByteArray("302@ne") << 2 << false << true;
+    QTest::newRow("video shown") << QByteArray("303@ne") << 5 << false << false;
+    QTest::newRow("content") << QByteArray("304@ne") << 2 << true << false;
+}
+
+// A picture is asked for only once its cell comes on screen, never for a cell that is not shown.
+void TestVideoCell::avatarIsAskedForOnceOnScreen()
+{
+    QFETCH(QByteArray, callUri);
+    QFETCH(int, videoState);
+    QFETCH(bool, content);
+    QFETCH(bool, asked);
+    const auto requested = [&callUri] {
+        return !OvAvatarCache::instance()->placeholderForCallUri(QString::fromLatin1(callUri)).isEmpty();
+    };
+    QWidget window;
+    window.resize(640, 360);
+    auto *cell = new VideoCell(&window, false);
+    cell->setGeometry(0, 0, 640, 360);
+    cell->setVideoInfo(stream(callUri.constData(), videoState, content));
+    QVERIFY(!requested());
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(requested(), asked);
 }
 
 TAMARO_TEST_MAIN(TestVideoCell)
