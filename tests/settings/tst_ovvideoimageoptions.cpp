@@ -7,6 +7,7 @@
 
 #include <cachekeys.h>
 #include <ovaivideomanager.h>
+#include <ovbubblewidget.h>
 #include <ovcache.h>
 #include <ovlineeditdropbox.h>
 #include <ovslider.h>
@@ -42,6 +43,7 @@ private slots:
     void cameraOffDefault();
     void meetingModeShowsOnlyTheCamera();
     void advancedLinkAsksForTheVideoSection();
+    void troubleshootingTipsShowWhilePointed();
 
 private:
     void makePage(int mode = 1);
@@ -285,6 +287,26 @@ void TestOvVideoImageOptions::advancedLinkAsksForTheVideoSection()
     QTest::mouseClick(child<QLabel>("label_videoManualSetting"), Qt::LeftButton);
     QCOMPARE(asked, QList<int>({OvMediaManualVideo}));
     QCOMPARE(child<QLabel>("label_videoManualSetting")->width(), 60);
+}
+
+void TestOvVideoImageOptions::troubleshootingTipsShowWhilePointed()
+{
+    makePage();
+    m_page->show();
+    auto *label = child<QLabel>("label_troubleshooting");
+    QVERIFY(!m_page->findChild<OvBubbleWidget *>());
+    QTest::mouseClick(label, Qt::LeftButton);
+    auto *tips = m_page->findChild<OvBubbleWidget *>();
+    QVERIFY(tips);
+    QVERIFY(tips->isVisible());
+    // Above the label, centred on it.
+    const QPoint labelTop = label->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(tips->geometry().bottom() + 1, labelTop.y() + 8);
+    QVERIFY(qAbs(tips->geometry().center().x() - (labelTop.x() + label->width() / 2)) <= 1);
+    QPointer<OvBubbleWidget> gone(tips);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(label, &leave);
+    QTRY_VERIFY(!gone);
 }
 
 TAMARO_TEST_MAIN(TestOvVideoImageOptions)
