@@ -514,18 +514,8 @@ void MeetingHostControl::meetingControlVideoMuteAction(const MeetingCameraOrder 
         m_host->hostDialogs()->showDialogWithParams(HostRequestsCamera, m_host->hostWindow(), params);
         return;
     }
-    if (VideoCaptureManager::instance()->cameraList().isEmpty()) {
-        showHostToast(tr("未检测到可用摄像头，请插入后重试"));
-        m_engine->replyCameraOrder(false, QStringLiteral("reject.unmute.video"));
-        return;
-    }
-    m_engine->replyCameraOrder(true, QString());
-    if (m_engine->isCameraClosed()) {
-        OvLocalVideoInfo local = m_host->hostData()->localVideoInfo();
-        local.vm = false;
-        local.audioOnly = false;
-        m_host->hostController()->videoOperation(local, 2);
-    }
+    // A direct order is answered as the user's yes would be.
+    answerCameraRequest(true);
 }
 
 // The host asked for the camera (prompt kind 3): the user's answer.
