@@ -365,6 +365,8 @@ void IMManager::on_sigMediaOnhold(bool isOnHold)
 
 void IMManager::resetChatView()
 {
+    // A message's preview must not outlive its call over the ending meeting window.
+    closeBubble();
     if (!statusManager->loaded())
         return;
     dispatchCommand(IMCommand(IMCommand::imcl, QVariant()));

@@ -50,6 +50,7 @@ private slots:
     void eventsThatCloseTheBubble_data();
     void eventsThatCloseTheBubble();
     void positionEventsMoveOnlyTheChatBubble();
+    void callEndClosesTheBubble();
     void clickOpensTheChat();
 
 private:
@@ -289,6 +290,18 @@ void TestIMBubble::clickOpensTheChat()
     deliver();
     QVERIFY(recorder->counts.contains(0));
     QCOMPARE(manager->unreadCount(), 0);
+}
+
+void TestIMBubble::callEndClosesTheBubble()
+{
+    loadChat();
+    manager->onMessageFromH5(QStringLiteral("{\"fromName\":\"Alice Zhang\",\"content\":\"[图片]\"}"));
+    manager->showBubble(area, 400, 500);
+    QPointer<IMBubbleView> bubble = manager->currentBubble();
+    QVERIFY(bubble && bubble->isVisible());
+    manager->resetChatView();
+    QVERIFY(!manager->hasBubble());
+    QTRY_VERIFY(!bubble);
 }
 
 TAMARO_TEST_MAIN(TestIMBubble)
