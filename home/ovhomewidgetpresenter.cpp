@@ -38,6 +38,7 @@
 #include <ovsettingspage.h>
 #include <ovstatisticsmanager.h>
 #include <ovtoast.h>
+#include <ovvideosettingsadaptor.h>
 #include <recordmanager.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
@@ -167,6 +168,7 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     m_adaptor->getMeetingRoomConfig();
     m_adaptor->setLocalPreviewFlip(OvCache::instance()->getBool(cacheKeyVideoMirror(), false));
     OvMediaManualAdaptor(m_adaptor).setManualMedia(signInManualMediaChoices());
+    OvVideoSettingsAdaptor::sendStoredImageChoices(m_adaptor);
     m_adaptor->getClientConfig("all", true);
     m_adaptor->getLiveDomainUrl();
     OvOutLookService *outlook = OvOutLookService::instance();

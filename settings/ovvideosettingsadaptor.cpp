@@ -1,5 +1,7 @@
 #include "ovvideosettingsadaptor.h"
 
+#include "ovvideoimagechoices.h"
+
 #include <engineconnect.h>
 #include <ovrendermanager.h>
 #include <ovvideocell.h>
@@ -95,20 +97,42 @@ void OvVideoSettingsAdaptor::setLocalPreviewFlip(bool mirror)
     m_adaptor->setLocalPreviewFlip(mirror);
 }
 
-void OvVideoSettingsAdaptor::setVideoDenoiserOptions(bool enabled, int mode, int level)
+namespace {
+
+void sendDenoiser(RookSdkAdaptor *adaptor, bool enabled, int mode, int level)
 {
     RookSDK::OvVideoDenoiserOptions options;
     options.mode = mode;
     options.level = level;
-    m_adaptor->setVideoDenoiserOptions(enabled, options);
+    adaptor->setVideoDenoiserOptions(enabled, options);
 }
 
-void OvVideoSettingsAdaptor::setVideoLowLightEnhanceOptions(bool enabled, int mode, int level)
+void sendLowLightEnhance(RookSdkAdaptor *adaptor, bool enabled, int mode, int level)
 {
     RookSDK::OvVideoLowLightEnhanceOptions options;
     options.mode = mode;
     options.level = level;
-    m_adaptor->setVideoLowLightEnhanceOptions(enabled, options);
+    adaptor->setVideoLowLightEnhanceOptions(enabled, options);
+}
+
+} // namespace
+
+void OvVideoSettingsAdaptor::setVideoDenoiserOptions(bool enabled, int mode, int level)
+{
+    sendDenoiser(m_adaptor, enabled, mode, level);
+}
+
+void OvVideoSettingsAdaptor::setVideoLowLightEnhanceOptions(bool enabled, int mode, int level)
+{
+    sendLowLightEnhance(m_adaptor, enabled, mode, level);
+}
+
+void OvVideoSettingsAdaptor::sendStoredImageChoices(RookSdkAdaptor *adaptor)
+{
+    const OvVideoImageChoice denoise = storedDenoiseChoice();
+    sendDenoiser(adaptor, denoise.enabled, denoise.mode, denoise.level);
+    const OvVideoImageChoice lowLight = storedLowLightChoice();
+    sendLowLightEnhance(adaptor, lowLight.enabled, lowLight.mode, lowLight.level);
 }
 
 bool OvVideoSettingsAdaptor::isCameraClosed() const

@@ -34,6 +34,9 @@ public:
     void stopCamera(int index) override;
     bool aiVideoCanUse() const override;
 
+    // The stored denoise and low-light choices, for the engine right after sign-in.
+    static void sendStoredImageChoices(RookSdkAdaptor *adaptor);
+
 private:
     RookSdkAdaptor *m_adaptor;
     VideoCaptureManager *m_cameras;

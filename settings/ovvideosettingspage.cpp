@@ -1,5 +1,7 @@
 #include "ovvideosettingspage.h"
 
+#include "ovvideoimagechoices.h"
+
 #include <applanguage.h>
 #include <buttonhoverwatcher.h>
 #include <cachekeys.h>
@@ -42,9 +44,6 @@ constexpr int cameraDevice = 0;
 constexpr int noCamera = 1;
 constexpr int cameraPermissionRefused = 2;
 constexpr int cameraOccupied = 3;
-constexpr int denoiserMode = 0;
-constexpr int denoiserLevel = 50;
-constexpr int defaultLightLevel = 50;
 
 ISystemSettingsOpener *&videoPageOpener()
 {
@@ -606,7 +605,7 @@ void OvVideoSettingsPage::initImageOptions()
     connect(ui->check_videodenoising, &QCheckBox::clicked, this, &OvVideoSettingsPage::setDenoiseEnabled);
     ui->check_videodenoising->setChecked(denoise);
     cache->set(denoise, cacheKeyVideoDenoising());
-    m_engine->setVideoDenoiserOptions(denoise, denoiserMode, denoiserLevel);
+    m_engine->setVideoDenoiserOptions(denoise, videoDenoiserMode, videoDenoiserLevel);
 
     ui->comboBox_lightadjust->hide();
     setLevelWidgetsVisible(false);
@@ -626,7 +625,8 @@ void OvVideoSettingsPage::initImageOptions()
     ui->Slider_lightadjust->setRange(0, 100);
     connect(ui->Slider_lightadjust, &QSlider::valueChanged, this,
             &OvVideoSettingsPage::onLightAdjustSliderChange);
-    ui->Slider_lightadjust->setValue(cache->getInt32(cacheKeyVideoLightAdjustLevel(), defaultLightLevel));
+    ui->Slider_lightadjust->setValue(
+        cache->getInt32(cacheKeyVideoLightAdjustLevel(), defaultVideoLightLevel));
     cache->set(qint32(ui->Slider_lightadjust->value()), cacheKeyVideoLightAdjustLevel());
     applyLowLightEnhance();
 }
@@ -648,7 +648,7 @@ void OvVideoSettingsPage::setLevelWidgetsVisible(bool visible)
 void OvVideoSettingsPage::setDenoiseEnabled(bool on)
 {
     OvCache::instance()->set(on, cacheKeyVideoDenoising());
-    m_engine->setVideoDenoiserOptions(on, denoiserMode, denoiserLevel);
+    m_engine->setVideoDenoiserOptions(on, videoDenoiserMode, videoDenoiserLevel);
 }
 
 void OvVideoSettingsPage::onLightAdjustSwitchClicked(bool on)
@@ -677,11 +677,8 @@ void OvVideoSettingsPage::onLightAdjustSliderChange(int value)
 
 void OvVideoSettingsPage::applyLowLightEnhance()
 {
-    OvCache *cache = OvCache::instance();
-    const int mode = cache->getInt32(cacheKeyVideoLightAdjust(), 0) != 0 ? 1 : 0;
-    const int level = cache->getInt32(cacheKeyVideoLightAdjustLevel(), defaultLightLevel);
-    m_engine->setVideoLowLightEnhanceOptions(cache->getBool(cacheKeyVideoLightAdjustSwitch(), false), mode,
-                                             level);
+    const OvVideoImageChoice choice = storedLowLightChoice();
+    m_engine->setVideoLowLightEnhanceOptions(choice.enabled, choice.mode, choice.level);
 }
 
 void OvVideoSettingsPage::onDigitalHumaStateChanged(bool enabled)
@@ -697,7 +694,7 @@ void OvVideoSettingsPage::onDigitalHumaStateChanged(bool enabled)
     OvCache *cache = OvCache::instance();
     if (enabled) {
         ui->check_videodenoising->setChecked(false);
-        m_engine->setVideoDenoiserOptions(false, denoiserMode, denoiserLevel);
+        m_engine->setVideoDenoiserOptions(false, videoDenoiserMode, videoDenoiserLevel);
         ui->check_lightadjust->setChecked(false);
         ui->comboBox_lightadjust->hide();
         setLevelWidgetsVisible(false);

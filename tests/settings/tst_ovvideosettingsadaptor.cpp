@@ -5,6 +5,7 @@
 #include "adaptorfixture.h"
 #include "testenvironment.h"
 
+#include <cachekeys.h>
 #include <ovcache.h>
 #include <ovrendermanager.h>
 #include <ovvideocell.h>
@@ -56,6 +57,8 @@ private slots:
     void pagePreviewUsesThePoolsSettingsCell();
     void requestsCarryTheirValues();
     void reportsArriveInQtValues();
+    void storedImageChoicesReachTheEngine_data();
+    void storedImageChoicesReachTheEngine();
 
 private:
     QVector<FakeCall> calls(const char *name) const { return m_engine->callsNamed(QLatin1String(name)); }
@@ -140,6 +143,53 @@ void TestOvVideoSettingsAdaptor::reportsArriveInQtValues()
         {[param](RookSDK::IRookSDKCallbacks &callbacks) { callbacks.onMediaDeviceError(param); }});
     QTRY_COMPARE(errors.count(), 1);
     QCOMPARE(errors.at(0), QVariantList({0, 1, 3}));
+}
+
+// What the sign-in sends before any page is opened: the choices as the page stored them.
+void TestOvVideoSettingsAdaptor::storedImageChoicesReachTheEngine_data()
+{
+    QTest::addColumn<QVariant>("denoise");
+    QTest::addColumn<QVariant>("lightSwitch");
+    QTest::addColumn<QVariant>("lightMode");
+    QTest::addColumn<QVariant>("lightLevel");
+    QTest::addColumn<QVariantList>("denoiseSent");
+    QTest::addColumn<QVariantList>("lightSent");
+    QTest::newRow("nothing stored") << QVariant() << QVariant() << QVariant() << QVariant()
+                                    << QVariantList({false, QVariantList({0, 50})})
+                                    << QVariantList({false, QVariantList({0, 50})});
+    QTest::newRow("denoise on, light by hand")
+        << QVariant(true) << QVariant(true) << QVariant(qint32(1)) << QVariant(qint32(70))
+        << QVariantList({true, QVariantList({0, 50})}) << QVariantList({true, QVariantList({1, 70})});
+    QTest::newRow("light automatic") << QVariant(false) << QVariant(true) << QVariant(qint32(0))
+                                     << QVariant(qint32(30)) << QVariantList({false, QVariantList({0, 50})})
+                                     << QVariantList({true, QVariantList({0, 30})});
+}
+
+void TestOvVideoSettingsAdaptor::storedImageChoicesReachTheEngine()
+{
+    QFETCH(QVariant, denoise);
+    QFETCH(QVariant, lightSwitch);
+    QFETCH(QVariant, lightMode);
+    QFETCH(QVariant, lightLevel);
+    QFETCH(QVariantList, denoiseSent);
+    QFETCH(QVariantList, lightSent);
+    OvCache *cache = OvCache::instance();
+    const auto store = [cache](const QVariant &value, const QString &key) {
+        if (!value.isValid())
+            cache->remove(key);
+        else if (value.type() == QVariant::Bool)
+            cache->set(value.toBool(), key);
+        else
+            cache->set(qint32(value.toInt()), key);
+    };
+    store(denoise, cacheKeyVideoDenoising());
+    store(lightSwitch, cacheKeyVideoLightAdjustSwitch());
+    store(lightMode, cacheKeyVideoLightAdjust());
+    store(lightLevel, cacheKeyVideoLightAdjustLevel());
+    m_engine->clearCalls();
+    OvVideoSettingsAdaptor::sendStoredImageChoices(m_adaptor.get());
+    QCOMPARE(calls("setVideoDenoiserOptions").value(0).args, denoiseSent);
+    QCOMPARE(calls("setVideoLowLightEnhanceOptions").value(0).args, lightSent);
 }
 
 TAMARO_TEST_MAIN(TestOvVideoSettingsAdaptor)
