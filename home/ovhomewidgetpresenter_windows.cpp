@@ -159,6 +159,8 @@ void OvHomeWidgetPresenter::onSetChange(int type)
     centerOnHome(_settingsPage);
     _settingsPage->show();
     _settingsPage->raise();
+    // Opened by the user, so the keys go to it (Escape closes it).
+    _settingsPage->activateWindow();
     if (_homeWidget)
         _homeWidget->setSettingHasMessage(false);
 }

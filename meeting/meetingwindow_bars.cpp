@@ -476,6 +476,8 @@ void MeetingWindow::showAudioDialog()
     m_settingsPage->moveToScreenCenter(screen());
     m_settingsPage->show();
     m_settingsPage->raise();
+    // Opened by the user, so the keys go to it (Escape closes it).
+    m_settingsPage->activateWindow();
 }
 
 void MeetingWindow::_showInviteLink()

@@ -312,6 +312,10 @@ class Journey:
         value = window.get_full_property(self._atom(name), X.AnyPropertyType)
         return int(value.value[0]) if value and len(value.value) else None
 
+    def active_window(self):
+        """The id of the window that has the input, as the window manager publishes it, or None."""
+        return self._cardinal(self.root, "_NET_ACTIVE_WINDOW")
+
     def window(self, role=None, title=None):
         """The topmost mapped window with that object name (role) or title, or None."""
         for window in reversed(self.windows()):

@@ -59,6 +59,7 @@ with Journey(__file__) as j:
     j.wait_window_gone("OvSettingsPage")
 
     settings = open_account(j, home)
+    j.wait_until(lambda: j.active_window() == settings.id, 5, "the settings window with the input")
     j.key("Escape")
     j.wait_window_gone("OvSettingsPage")
 
@@ -75,6 +76,7 @@ with Journey(__file__) as j:
                 f"the settings window on its general page: {texts}")
         j.shot(f"meeting-settings-before-{label}")
         if close == "Escape":
+            j.wait_until(lambda: j.active_window() == settings.id, 5, "the settings window with the input")
             j.key("Escape")
         else:
             # The settings window's own close button, in its top right corner: the meeting's notices below the

@@ -26,11 +26,6 @@ def cover_stacking(j, cover_name):
     return None
 
 
-def active_window(j):
-    value = j.root.get_full_property(j._atom("_NET_ACTIVE_WINDOW"), X.AnyPropertyType)
-    return int(value.value[0]) if value and len(value.value) else None
-
-
 def cover_and_hand_over(j, label):
     """Covers the meeting's windows with another program's window, then launches the client again."""
     name = f"journey cover {label}"
@@ -76,7 +71,7 @@ with Journey(__file__) as j:
     order = [w.role for w in j.windows() if w.role in group]
     j.check(order == before, f"the meeting's windows keep their order {before}: {order}")
     j.check(order.index(prompt.role) > order.index("MeetingWindow"), f"the prompt is above its window: {order}")
-    j.wait_until(lambda: active_window(j) == j.window(prompt.role).id, 5, "the prompt with the input")
+    j.wait_until(lambda: j.active_window() == j.window(prompt.role).id, 5, "the prompt with the input")
 
     # Without a prompt: the window manager raises the activated window, its overlay follows above it.
     j.click(j.find("取消", role="push button", within=prompt))
@@ -85,7 +80,7 @@ with Journey(__file__) as j:
     order = [w.role for w in j.windows() if w.role in group]
     j.check(order.index("OvContainerWidget") > order.index("MeetingWindow"),
             f"the overlay is above its meeting window: {order}")
-    j.wait_until(lambda: active_window(j) == j.window("MeetingWindow").id, 5, "the meeting window with the input")
+    j.wait_until(lambda: j.active_window() == j.window("MeetingWindow").id, 5, "the meeting window with the input")
 
     # Leaving asks as before.
     j.click(j.find("关闭", role="push button", within=meeting))
