@@ -1,5 +1,7 @@
 #include "ovaudiosettingspage.h"
 
+#include "settingspageopener.h"
+
 #include <applanguage.h>
 #include <buttonhoverwatcher.h>
 #include <cachekeys.h>
@@ -17,7 +19,6 @@
 #include <ovtoast.h>
 #include <sharingdefaults.h>
 #include <svgcheckbox.h>
-#include <systemsettingsopener.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -43,19 +44,10 @@ constexpr int microphone = 1;
 constexpr int speaker = 2;
 constexpr int permissionRefused = 2;
 
-ISystemSettingsOpener *&currentOpener()
+SettingsPageOpener &audioPageOpener()
 {
-    static SystemSettingsOpener logging([](const QString &line) {
-        logMessage("UI", 1, "%s %s", "OvAudioSettingsPage::onDialogClicked", line.toUtf8().constData());
-    });
-    static ISystemSettingsOpener *current = &logging;
-    return current;
-}
-
-ISystemSettingsOpener *standardOpener()
-{
-    static ISystemSettingsOpener *const standard = currentOpener();
-    return standard;
+    static SettingsPageOpener opener("OvAudioSettingsPage::onDialogClicked");
+    return opener;
 }
 
 bool audioPageInEnglish()
@@ -417,8 +409,7 @@ OvAudioSettingsPage::~OvAudioSettingsPage()
 
 void OvAudioSettingsPage::setSystemSettingsOpener(ISystemSettingsOpener *opener)
 {
-    ISystemSettingsOpener *standard = standardOpener();
-    currentOpener() = opener ? opener : standard;
+    audioPageOpener().replace(opener);
 }
 
 void OvAudioSettingsPage::initDeviceBoxes()
@@ -754,7 +745,7 @@ void OvAudioSettingsPage::onDeviceError(int type, int ordinal, int error)
 void OvAudioSettingsPage::onDialogClicked(DialogStyle style, int sign)
 {
     if (style == MicrophonePermission && sign == 1)
-        currentOpener()->open(QString::fromLatin1(microphonePrivacyPage));
+        audioPageOpener()->open(QString::fromLatin1(microphonePrivacyPage));
 }
 
 void OvAudioSettingsPage::onDeviceNameHover(const QPoint &point, const QString &text)

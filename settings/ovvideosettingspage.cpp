@@ -1,6 +1,7 @@
 #include "ovvideosettingspage.h"
 
 #include "ovvideoimagechoices.h"
+#include "settingspageopener.h"
 
 #include <applanguage.h>
 #include <buttonhoverwatcher.h>
@@ -19,7 +20,6 @@
 #include <ovtoast.h>
 #include <sharingdefaults.h>
 #include <svgcheckbox.h>
-#include <systemsettingsopener.h>
 
 #include <QApplication>
 #include <QEvent>
@@ -45,19 +45,10 @@ constexpr int noCamera = 1;
 constexpr int cameraPermissionRefused = 2;
 constexpr int cameraOccupied = 3;
 
-ISystemSettingsOpener *&videoPageOpener()
+SettingsPageOpener &videoPageOpener()
 {
-    static SystemSettingsOpener logging([](const QString &line) {
-        logMessage("UI", 1, "%s %s", "OvVideoSettingsPage::onDialogClicked", line.toUtf8().constData());
-    });
-    static ISystemSettingsOpener *current = &logging;
-    return current;
-}
-
-ISystemSettingsOpener *videoPageStandardOpener()
-{
-    static ISystemSettingsOpener *const standard = videoPageOpener();
-    return standard;
+    static SettingsPageOpener opener("OvVideoSettingsPage::onDialogClicked");
+    return opener;
 }
 
 bool videoPageInEnglish()
@@ -412,8 +403,7 @@ OvVideoSettingsPage::~OvVideoSettingsPage()
 
 void OvVideoSettingsPage::setSystemSettingsOpener(ISystemSettingsOpener *opener)
 {
-    ISystemSettingsOpener *standard = videoPageStandardOpener();
-    videoPageOpener() = opener ? opener : standard;
+    videoPageOpener().replace(opener);
 }
 
 void OvVideoSettingsPage::applyManualLinkWidth()
