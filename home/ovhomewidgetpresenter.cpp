@@ -978,7 +978,9 @@ void OvHomeWidgetPresenter::centerOnHome(QWidget *window)
 {
     if (!window || !_homeWidget)
         return;
-    const QRect home = _homeWidget->frameGeometry();
+    // The home window draws its own frame, so its geometry is its whole rectangle; the frame margins Qt reads
+    // from the window manager can be stale and once put the join window beside the home window.
+    const QRect home = _homeWidget->geometry();
     const int x = home.left() + home.width() / 2 - window->width() / 2;
     int y = home.top() + home.height() / 2 - window->height() / 2;
     if (home.height() < window->height()) {
