@@ -591,7 +591,7 @@ void OvVideoSettingsPage::initImageOptions()
               [] { return tr("在会议场景光照不足或过强时，改善视频体验"); });
 
     OvCache *cache = OvCache::instance();
-    const bool denoise = cache->getBool(cacheKeyVideoDenoising(), false);
+    const bool denoise = storedDenoiseChoice().enabled;
     connect(ui->check_videodenoising, &QCheckBox::clicked, this, &OvVideoSettingsPage::setDenoiseEnabled);
     ui->check_videodenoising->setChecked(denoise);
     cache->set(denoise, cacheKeyVideoDenoising());
@@ -688,11 +688,10 @@ void OvVideoSettingsPage::onDigitalHumaStateChanged(bool enabled)
         ui->check_lightadjust->setChecked(false);
         ui->comboBox_lightadjust->hide();
         setLevelWidgetsVisible(false);
-        const int mode = cache->getInt32(cacheKeyVideoLightAdjust(), 0) != 0 ? 1 : 0;
-        m_engine->setVideoLowLightEnhanceOptions(false, mode, 0);
+        m_engine->setVideoLowLightEnhanceOptions(false, storedLowLightChoice().mode, 0);
         return;
     }
-    const bool denoise = cache->getBool(cacheKeyVideoDenoising(), false);
+    const bool denoise = storedDenoiseChoice().enabled;
     ui->check_videodenoising->setChecked(denoise);
     setDenoiseEnabled(denoise);
     const bool lightSwitch = cache->getBool(cacheKeyVideoLightAdjustSwitch(), false);
