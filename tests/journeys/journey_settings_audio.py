@@ -6,7 +6,7 @@ cancellation reaches the engine."""
 
 from journey import Journey
 
-from settingsmenu import entry
+from settingsmenu import answer_sign_in_prompts, entry
 
 # The level bars' filled part, as the page's style sheet draws it.
 LEVEL_GREEN = (0x26, 0xC2, 0x81)
@@ -34,14 +34,7 @@ def bar_filled(j, bar):
 
 with Journey(__file__) as j:
     home = j.signed_in_home()
-    # The upcoming meeting's reminder (25 s after the sign-in) and the announcement (30 s) come first; the user
-    # answers both, so that neither arrives in the middle of the settings.
-    reminder = j.wait_window("ScheduleMeetingDialog", timeout=40)
-    j.click(j.find("我知道了", role="push button", within=reminder))
-    j.wait_window_gone("ScheduleMeetingDialog", timeout=5)
-    notice = j.wait_window("NoticeCenterWeb", timeout=30)
-    j.click(j.find("关闭", within=notice))
-    j.wait_window_gone("NoticeCenterWeb")
+    answer_sign_in_prompts(j)
 
     j.click(j.find("设置", role="check box", within=home))
     settings = j.wait_window("OvSettingsPage")

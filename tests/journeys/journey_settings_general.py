@@ -7,21 +7,14 @@ import time
 
 from journey import Journey
 
-from settingsmenu import entries, entry
+from settingsmenu import answer_sign_in_prompts, entries, entry
 
 SIGNED_IN_MENU = ["通用设置", "我的云会议室", "录制", "音频", "视频", "虚拟背景与美颜", "个人账号", "关于"]
 
 # The stand-in's script at 0.4: the reminder and the announcement below come 10 s and 12 s after the sign-in.
 with Journey(__file__, time_scale=0.4) as j:
     home = j.signed_in_home()
-    # The demo account's reminder of its upcoming meeting (25 s into the script) and its announcement (30 s)
-    # come first; the user answers both, so that neither arrives in the middle of the settings.
-    reminder = j.wait_window("ScheduleMeetingDialog", timeout=40)
-    j.click(j.find("我知道了", role="push button", within=reminder))
-    j.wait_window_gone("ScheduleMeetingDialog", timeout=5)
-    notice = j.wait_window("NoticeCenterWeb", timeout=30)
-    j.click(j.find("关闭", within=notice))
-    j.wait_window_gone("NoticeCenterWeb")
+    answer_sign_in_prompts(j)
 
     mark = j.log_mark()
     j.click(j.find("设置", role="check box", within=home))

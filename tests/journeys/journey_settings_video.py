@@ -6,7 +6,7 @@ preview."""
 
 from journey import COLOUR_BARS, Journey, near
 
-from settingsmenu import entry
+from settingsmenu import answer_sign_in_prompts, entry
 
 
 def bars_in_order(j, rect, order):
@@ -25,12 +25,7 @@ def open_list(j, box):
 
 with Journey(__file__) as j:
     home = j.signed_in_home()
-    reminder = j.wait_window("ScheduleMeetingDialog", timeout=40)
-    j.click(j.find("我知道了", role="push button", within=reminder))
-    j.wait_window_gone("ScheduleMeetingDialog", timeout=5)
-    notice = j.wait_window("NoticeCenterWeb", timeout=30)
-    j.click(j.find("关闭", within=notice))
-    j.wait_window_gone("NoticeCenterWeb")
+    answer_sign_in_prompts(j)
 
     j.click(j.find("设置", role="check box", within=home))
     settings = j.wait_window("OvSettingsPage")

@@ -1,4 +1,5 @@
-"""The settings window's menu as a user sees it: the entries showing, top to bottom, and one entry."""
+"""The settings window's menu as a user sees it: the entries showing, top to bottom, and one entry; and the
+home window's sign-in prompts answered before the settings are opened."""
 
 
 def entries(j, settings, names):
@@ -10,3 +11,14 @@ def entries(j, settings, names):
 def entry(j, settings, name):
     return j.wait_until(lambda: next((e for e in j.find_all(name, within=settings) if e.role != "label"), None),
                         5, f"the entry {name}")
+
+
+def answer_sign_in_prompts(j):
+    """The demo account's reminder of its upcoming meeting (25 s into the script) and its announcement (30 s)
+    come first; the user answers both, so that neither arrives in the middle of the settings."""
+    reminder = j.wait_window("ScheduleMeetingDialog", timeout=40)
+    j.click(j.find("我知道了", role="push button", within=reminder))
+    j.wait_window_gone("ScheduleMeetingDialog", timeout=5)
+    notice = j.wait_window("NoticeCenterWeb", timeout=30)
+    j.click(j.find("关闭", within=notice))
+    j.wait_window_gone("NoticeCenterWeb")
