@@ -382,8 +382,17 @@ class Journey:
             walk(app, 0)
         return found
 
+    def _current(self, within):
+        """A window where it is now: the window manager may still place it after it was first seen mapped."""
+        if isinstance(within, Window) and within.id:
+            for window in self.windows():
+                if window.id == within.id:
+                    return window
+        return within
+
     def elements(self, within=None):
         """Every showing accessible object of the client (or those meeting one window's rectangle)."""
+        within = self._current(within)
         return [e for e in self._walk(lambda name, role: True) if within is None or within.intersects(e)]
 
     def find_all(self, name=None, role=None, within=None, match=None):
@@ -393,6 +402,7 @@ class Journey:
             return ((name is None or element_name == name) and (role is None or element_role == role)
                     and (pattern is None or pattern.search(element_name)))
 
+        within = self._current(within)
         return [e for e in self._walk(keep)
                 if e.w > 0 and e.h > 0 and (within is None or within.intersects(e))]
 
