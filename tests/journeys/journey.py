@@ -371,12 +371,17 @@ class Journey:
                                                                   extents.height)]
                         found.append(Element(x=scaled[0], y=scaled[1], w=scaled[2], h=scaled[3],
                                              name=name, role=role, states=states, accessible=node))
-                for index in range(node.childCount):
-                    child = node.getChildAtIndex(index)
-                    if child is not None:
-                        walk(child, depth + 1)
+                children = node.childCount
             except Exception:
                 return  # destroyed while we walked
+            for index in range(children):
+                # One child gone or slow to answer costs only its own branch, not its siblings'.
+                try:
+                    child = node.getChildAtIndex(index)
+                except Exception:
+                    continue
+                if child is not None:
+                    walk(child, depth + 1)
 
         for app in self._applications():
             walk(app, 0)
@@ -566,6 +571,14 @@ class Journey:
             print("mapped windows:", file=sys.stderr)
             for window in self.windows():
                 print(f"  {window}", file=sys.stderr)
+        except Exception:
+            pass
+        try:
+            shown = [e for e in self.elements() if e.name]
+            print(f"showing accessible widgets ({len(shown)}):", file=sys.stderr)
+            for element in shown[:80]:
+                print(f"  {element.role} {element.name[:40]!r} at {element.x},{element.y} {element.w}x{element.h}",
+                      file=sys.stderr)
         except Exception:
             pass
         for label in ("client",):
