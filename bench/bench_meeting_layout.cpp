@@ -11,7 +11,6 @@
 #include "benchverdict.h"
 
 #include <engineconnect.h>
-#include <engineconnect.h>
 #include <ilayoutwindow.h>
 #include <meetinglayout.h>
 #include <ovcontainerwidget.h>

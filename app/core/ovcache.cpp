@@ -320,7 +320,7 @@ QVector<QByteArray> OvCachePrivate::getVector(const QString &key)
         if (store->getVector(k, strings)) {
             result.reserve(int(strings.size()));
             for (const std::string &item : strings)
-                result.append(QByteArray::fromStdString(item));
+                result.append(QByteArray(item.data(), int(item.size())));
         }
         return result;
     });
