@@ -4,9 +4,13 @@
 #include "testenvironment.h"
 
 #include <logging.h>
+#include <meetingbanner.h>
 #include <meetingcallroad.h>
+#include <meetingcaptions.h>
 #include <meetinghostcontrol.h>
 #include <meetingkitrecords.h>
+#include <meetingplacement.h>
+#include <meetingtoolbars.h>
 #include <meetingwindow.h>
 #include <meetingwindowengine.h>
 #include <modalrun.h>
@@ -110,9 +114,9 @@ struct MeetingWindowTestAccess
     static CloseMeetingAlert *closeAlert(MeetingWindow *w) { return callRoad(w)->closeAlert(); }
     static bool windowMinimized(MeetingWindow *w) { return w->m_windowMinimized; }
     static bool schemeAccepted(MeetingWindow *w) { return callRoad(w)->schemeAccepted(); }
-    static bool fixedToScreen(MeetingWindow *w) { return w->m_fixedToScreen; }
-    static bool titleBarFloating(MeetingWindow *w) { return w->m_titleBarFloating; }
-    static QSize normalSize(MeetingWindow *w) { return w->m_normalSize; }
+    static bool fixedToScreen(MeetingWindow *w) { return w->m_placement->fixedToScreen(); }
+    static bool titleBarFloating(MeetingWindow *w) { return w->m_toolbars->titleBarFloating(); }
+    static QSize normalSize(MeetingWindow *w) { return w->m_toolbars->normalSize(); }
     static MeetingStream mainStream(MeetingWindow *w) { return w->m_mainStream; }
     static void setMinimizedFlag(MeetingWindow *w, bool on) { w->m_windowMinimized = on; }
     static int invalidPasswordCount(MeetingWindow *w) { return callRoad(w)->invalidPasswordCount(); }
@@ -150,6 +154,6 @@ struct MeetingWindowTestAccess
     // Toolbar clicks: the participant the far-end camera control steers.
     static void setDtmfTarget(MeetingWindow *w, const RookSDK::OvVideoStreamInfo &s)
     {
-        w->m_dtmfTarget = meetingStream(s);
+        w->m_toolbars->setDtmfTarget(meetingStream(s));
     }
 };
