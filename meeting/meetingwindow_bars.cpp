@@ -94,6 +94,8 @@ void MeetingWindow::onLiveStateChanged(int, bool, const QString &, const QString
     m_live->onLiveStateChanged(callUri);
 }
 
+// The bus publishes the engine's own record under this name and resolves the slot by its type; the bars take
+// the one flag they read.
 void MeetingWindow::on_sigClientConfigResult(const RookSDK::OvClientConfigResult &result)
 {
     m_toolbars->setRequestListEnabled(result.enterpriseConfig.requestListEnabled);

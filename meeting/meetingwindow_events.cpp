@@ -156,6 +156,7 @@ void MeetingWindow::onDataChanged(int event)
     }
 }
 
+// Every layout window fills the one engine request list the kit sends, so the kit's operation names it.
 void MeetingWindow::collectLayoutRequests(QVector<RookSDK::OvUnityLayoutRequest> &requests)
 {
     mustBeOnGuiThread("MeetingWindow::collectLayoutRequests");

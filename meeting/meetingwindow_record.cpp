@@ -43,6 +43,7 @@ RecordingContext MeetingWindow::recordingContext()
     return context;
 }
 
+// The recording manager re-emits the engine's result unchanged; the notices take the code as a number.
 void MeetingWindow::onLocalRecordResult(bool isSuccess, RookSDK::OvLocalRecordErrorType code, const QString &,
                                         const QString &)
 {
