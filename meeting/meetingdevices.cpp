@@ -20,7 +20,6 @@
 #include <ovmeetingdataprovider.h>
 #include <ovsettingspage.h>
 #include <ovtoolbarcontroller.h>
-#include <videocapturemanager.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,7 +74,7 @@ void MeetingDevices::applyMicState(bool muted)
 void MeetingDevices::applyCameraState(bool cameraOff)
 {
     const OvMeetingDataProvider *data = m_host->devicesData();
-    if (VideoCaptureManager::instance()->cameraList().isEmpty()) {
+    if (m_engine->cameraCount() == 0) {
         if (data->callStateInfo().state.callState == 0 && !cameraOff)
             m_host->devicesToast(tr("未检测到可用摄像头，请插入后重试"));
         return;
@@ -121,7 +120,7 @@ void MeetingDevices::onAudioDeviceChanged()
 void MeetingDevices::onCameraListChanged()
 {
     mustBeOnGuiThread("MeetingWindow::onCameraListChanged");
-    const int count = VideoCaptureManager::instance()->cameraList().size();
+    const int count = m_engine->cameraCount();
     m_host->devicesController()->setAcceptVideoFlag(count > 0);
     if (count < 1) {
         turnCameraOff();

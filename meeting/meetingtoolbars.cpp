@@ -41,7 +41,6 @@
 #include <recordview.h>
 #include <remotecameratarget.h>
 #include <uidelay.h>
-#include <videocapturemanager.h>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -136,7 +135,7 @@ void MeetingToolbars::onButtonClicked(int type)
                                                    toolBar->button(OvToolBarButtonTypeSwitchLayout));
             break;
         case OvToolBarButtonTypeMuteVideo:
-            if (VideoCaptureManager::instance()->cameraList().isEmpty()) {
+            if (m_engine->cameraCount() == 0) {
                 m_host->barsToast(tr("未检测到可用摄像头，请插入后重试"));
             } else {
                 OvLocalVideoInfo local = data->localVideoInfo();

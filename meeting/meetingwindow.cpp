@@ -58,7 +58,6 @@
 #include <recordview.h>
 #include <systemwidgethook.h>
 #include <translateadapator.h>
-#include <videocapturemanager.h>
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -156,7 +155,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
     setupMoreMenu();
 
     m_meetingControlManager = new MeetingControlManager(m_notifyWidget, 0);
-    controller->setAcceptVideoFlag(!VideoCaptureManager::instance()->cameraList().isEmpty());
+    controller->setAcceptVideoFlag(m_engine->cameraCount() != 0);
     controller->setAcceptAudioFlag(!AudioManager::instance()->deviceList(1).isEmpty());
 
     qRegisterMetaType<MeetingNotifyWidget::NotifyType>("MeetingNotifyWidget::NotifyType");
@@ -371,8 +370,6 @@ void MeetingWindow::connectSignals()
     connect(IMManager::instance(), &IMManager::sigIMLoadHost, this, &MeetingWindow::onIMLoadHost);
     connect(AudioManager::instance(), &AudioManager::sigAudioDeviceChanged, this,
             &MeetingWindow::onAudioDeviceChanged);
-    connect(VideoCaptureManager::instance(), &VideoCaptureManager::sigCameraListUpdated, this,
-            &MeetingWindow::onCameraListChanged);
     m_devices->connectIndicators();
 }
 

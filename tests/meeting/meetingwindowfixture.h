@@ -30,8 +30,8 @@
 
 // The kit on the fake engine under a real adaptor, with the real meeting window; one per test. Given a
 // window engine, the window asks that one instead of a presenter on the adaptor, and the kit makes no
-// floating share window.
-struct MeetingWindowKit : private AdaptorFixture
+// floating share window. A test whose engine answers differently names its own subclass of the fake.
+template <typename Engine = FakeRookSdk> struct MeetingWindowKitOn : private EngineAdaptorFixture<Engine>
 {
     static QStringList &logLines()
     {
@@ -54,9 +54,9 @@ struct MeetingWindowKit : private AdaptorFixture
                                     QStringLiteral("/OvMeetingkit.rcc"));
     }
 
-    explicit MeetingWindowKit(MeetingWindowEngine *windowEngine = nullptr)
+    explicit MeetingWindowKitOn(MeetingWindowEngine *windowEngine = nullptr)
     {
-        startAdaptor();
+        this->startAdaptor();
         if (windowEngine) {
             OvLayoutWindowMakers makers;
             makers.dualWindowGroup = [](IMeetingController *c) { return new OvDualWindowGroup(c, nullptr); };
@@ -75,33 +75,35 @@ struct MeetingWindowKit : private AdaptorFixture
             if (auto *found = qobject_cast<MeetingWindow *>(widget))
                 window = found;
         }
-        m_engine->clearCalls();
+        this->m_engine->clearCalls();
         logLines().clear();
-        setLogSink(&MeetingWindowKit::captureLine);
+        setLogSink(&MeetingWindowKitOn::captureLine);
     }
 
-    ~MeetingWindowKit()
+    ~MeetingWindowKitOn()
     {
         setLogSink(nullptr);
         kit.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         OvWindowController::setLayoutWindowMakers(OvLayoutWindowMakers());
-        stopAdaptor();
+        this->stopAdaptor();
     }
 
     void play(const QVector<FakeRookSdk::Step> &steps)
     {
-        m_engine->playOnWorkerThread(steps);
+        this->m_engine->playOnWorkerThread(steps);
         QCoreApplication::sendPostedEvents();
     }
 
-    int callCount(const char *name) const { return m_engine->callsNamed(QLatin1String(name)).size(); }
-    FakeRookSdk *engine() const { return m_engine; }
-    RookSdkAdaptor *adaptor() const { return m_adaptor.get(); }
+    int callCount(const char *name) const { return this->m_engine->callsNamed(QLatin1String(name)).size(); }
+    Engine *engine() const { return this->m_engine; }
+    RookSdkAdaptor *adaptor() const { return this->m_adaptor.get(); }
 
     std::unique_ptr<OvMeetingWindowImpl> kit;
     MeetingWindow *window = nullptr;
 };
+
+using MeetingWindowKit = MeetingWindowKitOn<>;
 
 // The window's private state the tests read and drive.
 struct MeetingWindowTestAccess
