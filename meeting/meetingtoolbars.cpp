@@ -562,11 +562,12 @@ void MeetingToolbars::settingButtonClicked()
         QWidget *over = m_host->barsVideoArea();
         if (moreMenu->parentWidget() != over)
             moreMenu->setParent(over);
+        // Shown first: the menu fits its height to the entries it shows when it is shown.
+        moreMenu->show();
         const int barTop = over->mapFromGlobal(m_widgets.bottomBarHolder->mapToGlobal(QPoint())).y();
         const QPoint at(anchorX(OvToolBarButtonTypeSetting, over) - moreMenu->width() / 2,
                         qMax(0, barTop - moreMenu->height()));
         moreMenu->move(at);
-        moreMenu->show();
         moreMenu->raise();
     } else {
         moreMenu->hide();

@@ -160,8 +160,8 @@ void TestMeetingToolbars::farEndCameraTargetsTheKeypadsParticipant()
     QCOMPARE(target.y, g.bottom() - 56 - 40);
 }
 
-// "More" opens the menu over the video area, above the bar; the request entry needs the enterprise's list.
-// A second click closes it.
+// "More" opens the menu over the video area, on top of the bar; the request entry needs the enterprise's
+// list. A second click closes it.
 void TestMeetingToolbars::moreMenuRisesOverTheVideoAboveItsButton()
 {
     m_host->window.show();
@@ -178,7 +178,8 @@ void TestMeetingToolbars::moreMenuRisesOverTheVideoAboveItsButton()
     m_bars->onButtonClicked(OvToolBarButtonTypeSetting);
     QVERIFY(menu->isVisible());
     QCOMPARE(menu->parentWidget(), m_host->callArea);
-    QVERIFY(menu->geometry().bottom() < barTop);
+    // It fits its height to its entries when shown and stands right on the bar.
+    QCOMPARE(menu->geometry().bottom() + 1, barTop);
     m_bars->onButtonClicked(OvToolBarButtonTypeSetting);
     QVERIFY(!menu->isVisible());
 }
