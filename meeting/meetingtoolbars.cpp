@@ -89,7 +89,7 @@ int MeetingToolbars::shownToolbarHeight() const
 
 int MeetingToolbars::floatingBarMargin() const
 {
-    const BaseFramelessWidget *window = const_cast<MeetingToolbars *>(this)->m_host->barsWindow();
+    const BaseFramelessWidget *window = m_host->barsWindow();
     if (window->isFullScreen() || window->isMaximized() || window->isMinimized())
         return 0;
     return window->shadowOffset();
@@ -99,7 +99,7 @@ int MeetingToolbars::floatingBarMargin() const
 // window, so the x goes through the screen.
 int MeetingToolbars::anchorX(int buttonType, const QWidget *in) const
 {
-    const QWidget *target = in ? in : const_cast<MeetingToolbars *>(this)->m_host->barsWindow();
+    const QWidget *target = in ? in : m_host->barsWindow();
     OvToolBarController *toolBar = m_host->barsToolBar();
     OvToolBar *bar = toolBar ? toolBar->bar() : nullptr;
     if (!bar)
