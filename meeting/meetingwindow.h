@@ -361,8 +361,6 @@ private:
     QString m_annotatedCellId;
     bool m_windowMinimized = false;
     QString m_screenName;
-    bool m_bannerMoving = false;
-    bool m_bannerShowAfterMove = false;
     bool m_titleLogPending = false;
     bool m_infoHover = false;
     bool m_infoButtonHover = false;

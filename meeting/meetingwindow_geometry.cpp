@@ -120,12 +120,8 @@ void MeetingWindow::onWindowMoveEvent(QEvent *)
 
 void MeetingWindow::onScreenChanged(const QScreen *changed)
 {
-    if (!m_notifyWidget->isClosedByUser()) {
-        if (m_bannerMoving)
-            m_bannerShowAfterMove = true;
-        else
-            m_notifyWidget->show();
-    }
+    if (!m_notifyWidget->isClosedByUser())
+        m_notifyWidget->show();
     if (!m_translucent) {
         QTimer::singleShot(0, this, [this] {
             resize(width() + 1, height() + 1);
@@ -156,7 +152,7 @@ void MeetingWindow::showEvent(QShowEvent *event)
     logMessage("UI", 2, "%s, isVis:%d, isMin:%d, mw:%d", "MeetingWindow::showEvent", isVisible(),
                isMinimized(), m_windowMinimized);
     BaseFramelessWidget::showEvent(event);
-    if (m_overlay && !m_bannerMoving)
+    if (m_overlay)
         m_overlay->show();
     m_videoContainer->show();
     QFont font = m_ui->tv_meeting_number->font();
@@ -170,12 +166,8 @@ void MeetingWindow::showEvent(QShowEvent *event)
     if (m_windowMinimized)
         _handleRestoreRequested();
     if (!dataProvider()->callInfo().conf.onHold && !m_notifyWidget->isClosedByUser() && !isMinimized()) {
-        if (m_bannerMoving) {
-            m_bannerShowAfterMove = true;
-        } else {
-            m_notifyWidget->show();
-            m_notifyWidget->raise();
-        }
+        m_notifyWidget->show();
+        m_notifyWidget->raise();
     }
     m_toolbars->refreshAutoHide();
     QTimer::singleShot(100, this, [this] {

@@ -27,7 +27,6 @@
 // forwards to the window's own members.
 struct MeetingWindow::Hosts
 {
-
     class Devices : public MeetingDevicesHost
     {
     public:
