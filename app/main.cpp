@@ -77,10 +77,9 @@ int main(int argc, char *argv[])
 {
     OvHDPIScaling::initDpiScaling();
     // These precede the application object: web views share the GUI's GL context (reserved now, made
-    // when the first page needs it), and Qt refuses handlers for link schemes registered later.
+    // when the first page needs it, just before the web engine's module is loaded).
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     OvGLShareContext::reserve();
-    OvWebEngineStart::registerLinkSchemes();
     const QString appName = OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameEn"));
 
     if (argc < 2) {
