@@ -11,6 +11,7 @@
 #include <functional>
 
 class QWidget;
+class QWindow;
 
 // The client's only way to the web engine. The engine's libraries take a good part of a start-up to load,
 // so they live in a module loaded when the first page is built (OvWebEngineModule); the client holds
@@ -119,6 +120,9 @@ public:
     virtual IWebEngineView *createView(IWebEngineViewClient *client, QWidget *parent) = 0;
     // The client lives as long as the process.
     virtual void installSchemeHandler(const QStringList &schemes, IWebEngineSchemeClient *client) = 0;
+    // A hidden window of the scene renderer pages draw with, which starts it; the caller owns it. software:
+    // whether the renderer draws without OpenGL.
+    virtual QWindow *probeRenderer(bool *software) = 0;
 };
 
 #define IWebEngineFactory_iid "org.tamaro.IWebEngineFactory/1.0"

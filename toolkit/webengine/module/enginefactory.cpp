@@ -3,6 +3,8 @@
 #include "enginepage.h"
 #include "engineview.h"
 
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -52,4 +54,13 @@ void EngineFactory::installSchemeHandler(const QStringList &schemes, IWebEngineS
     auto *handler = new SchemeHandler(client, this);
     for (const QString &scheme : schemes)
         profile->installUrlSchemeHandler(scheme.toLatin1(), handler);
+}
+
+QWindow *EngineFactory::probeRenderer(bool *software)
+{
+    auto *window = new QQuickWindow;
+    window->setVisible(false);
+    if (software)
+        *software = window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    return window;
 }

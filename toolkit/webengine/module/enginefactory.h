@@ -15,4 +15,5 @@ public:
     IWebEnginePage *createPage(IWebEnginePageClient *client) override;
     IWebEngineView *createView(IWebEngineViewClient *client, QWidget *parent) override;
     void installSchemeHandler(const QStringList &schemes, IWebEngineSchemeClient *client) override;
+    QWindow *probeRenderer(bool *software) override;
 };
