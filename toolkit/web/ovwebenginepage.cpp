@@ -14,11 +14,6 @@ OvWebEnginePage::OvWebEnginePage(OvWebView *parent)
         engine.reset(factory->createPage(this));
 }
 
-OvWebEnginePage::~OvWebEnginePage()
-{
-    engine.reset();
-}
-
 OvWebView *OvWebEnginePage::webView() const
 {
     return static_cast<OvWebView *>(parent());

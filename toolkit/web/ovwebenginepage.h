@@ -21,7 +21,6 @@ public:
     using Attribute = IWebEnginePage::Attribute;
 
     explicit OvWebEnginePage(OvWebView *parent);
-    ~OvWebEnginePage() override;
 
     bool isAcceptedRequest() const { return acceptedRequest; }
     OvWebView *webView() const;
