@@ -3,15 +3,18 @@
 #include "meetingcallroad.h"
 
 #include "invitedcallingdialog.h"
+#include "meetingbanner.h"
 #include "meetingdevices.h"
 #include "meetinghostcontrol.h"
 #include "meetingkitrecords.h"
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
+#include "meetingshare.h"
 #include "meetingstatewidget.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowreports.h"
 
+#include <annotationhandler.h>
 #include <applanguage.h>
 #include <audiomanager.h>
 #include <cachekeys.h>
@@ -29,7 +32,9 @@
 #include <ovavatarcache.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
+#include <ovcontentzoommanager.h>
 #include <oveventbus.h>
+#include <ovlayoutcontroller.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
 #include <ovtoast.h>
@@ -38,6 +43,7 @@
 #include <quickapplication.h>
 #include <recordpresenter.h>
 #include <recordview.h>
+#include <sharetoolbar.h>
 #include <translateadapator.h>
 #include <uidelay.h>
 
@@ -201,7 +207,7 @@ void MeetingCallRoad::acceptInvitationInCall()
     releaseMeetingPopup(m_invitedDialog);
     m_host->callController()->acceptCall(videoMute, audioMute);
     m_relayoutAfterAccept = true;
-    m_host->callRestoreWindow();
+    handleRestoreRequested();
 }
 
 void MeetingCallRoad::onParticipantInfo(const QString &callUri, const QString &displayName,
@@ -338,6 +344,94 @@ void MeetingCallRoad::handleConfState()
     default:
         break;
     }
+}
+
+// --- Updates while connected ---
+
+void MeetingCallRoad::handleConfMember()
+{
+    OvMeetingDataProvider *data = m_host->callData();
+    const OvMeetingCallInfo call = data->callInfo();
+    const OvConfPart &conf = call.conf;
+    const bool localShare = data->shareState().shareKind == 2;
+    if (data->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting) {
+        m_host->callBanner()->setShareBackgroundHidden(conf.contentPresent);
+        m_host->callBanner()->setShareFormSuppressed(conf.contentPresent);
+    }
+    m_host->callGrid()->setFullViewZoomEnabled(conf.contentPresent);
+    m_host->callBubbles()->followMemberSummary();
+    if (!conf.contentPresent && data->layoutState().shown && !localShare) {
+        AnnotationHandler::instance()->resetToolBar();
+        m_host->callShare()->stopLocalAnnotation(false);
+    }
+    m_host->callToolBar()->setParticipantCount(conf.info.totalEpCount);
+    if (m_host->callShare()->toolbar())
+        m_host->callShare()->toolbar()->setParticipantCount(conf.info.totalEpCount,
+                                                            m_host->callHostControl()->isHost());
+    if (data->isHostOrOwnRoom(true)) {
+        m_host->callToolBar()->setHostButtonBadge(conf.info.holdCount);
+        if (WaitingRoomBubbleView *bubble = m_host->callHostControl()->waitingBubble())
+            bubble->setWaitingInfo(m_host->callHostControl()->waitingCount(), tr("人正在等候室"));
+        if (m_host->callShare()->toolbar())
+            m_host->callShare()->toolbar()->setParticipantsBadge(conf.info.holdCount);
+    }
+    OvContentZoomManager::instance()->setEnabled(conf.contentPresent);
+    if (m_host->callWindowMinimized() && data->windowDisplayState().state != 2) {
+        if (takeRelayoutAfterAccept())
+            m_host->callLayoutEvent(3);
+        return;
+    }
+    if (conf.memberText != conf.previousMemberText && !conf.memberText.isEmpty()) {
+        if (data->layoutState().contentLive != 0)
+            m_host->callGrid()->recreateAnnotations();
+        else
+            m_host->callShare()->stopLocalAnnotation(false);
+    }
+    m_host->callLayout()->updatePageButtons();
+    if (conf.info.totalDisplayPeopleNum == 1) {
+        // Alone again: a locked video is released, a paged gallery goes back to its first form.
+        const int mode = m_host->callGrid()->layoutMode();
+        if (mode == 8) {
+            m_host->callLayout()->setLayout(16, true);
+        } else if (!conf.onHold && data->windowMode() != OvMK::OvMeetingMode_ShareJoinMeeting) {
+            if (mode == 1) {
+                m_host->callGrid()->setPage(2);
+                m_host->callGrid()->setLayoutMode(1, false);
+            } else {
+                m_host->callGrid()->setLayoutMode(0, false);
+            }
+        }
+    } else {
+        m_host->callGrid()->setPageCount(conf.pageCount);
+    }
+    m_host->callHostControl()->refreshWaitingRoomBubble(conf.info.holdCount);
+    playJoinSoundIfDue(conf.info.joinedMembers.entries.size());
+    const int participants = conf.info.totalEpCount;
+    if (participants >= 1 && participants <= 10000)
+        m_host->callLayoutEvent(0);
+}
+
+void MeetingCallRoad::handleRestoreRequested()
+{
+    m_host->callMarkRestored();
+    QWidget *window = m_host->callWindow();
+    QTimer::singleShot(1000, window, [this] {
+        m_host->callGrid()->setOverlayUpdatesSuppressed(m_host->callWindowMinimized());
+    });
+    QuickApplication::publishEvent(QByteArrayLiteral("sigMeetingwindowMin"), 0, false);
+    m_host->callNotifyWindows(WindowEvent_Restored, WindowKind_All);
+    m_host->callLayoutEvent(2);
+    QTimer::singleShot(100, window, [this, window] {
+        if (window->isFullScreen()) {
+            window->activateWindow();
+            window->showFullScreen();
+        } else if (window->isMaximized()) {
+            window->activateWindow();
+            window->showMaximized();
+        } else {
+            m_host->callPlaceForDualShare();
+        }
+    });
 }
 
 void MeetingCallRoad::handleCallStateConnected()
@@ -581,6 +675,20 @@ void MeetingCallRoad::leaveByButton()
     if (!m_host->callHostControl()->groupAllowsLeaving())
         return;
     leaveMeeting(m_host->callData()->mayEndForAll());
+}
+
+void MeetingCallRoad::handleCloseWindow()
+{
+    logMessage("UI", 2, "%s %d--1", "MeetingWindow::_handleCloseWindow", m_host->callData()->closeFrom());
+    m_host->callWindow()->close();
+}
+
+void MeetingCallRoad::handleDualWindowClosed()
+{
+    if (m_host->callData()->windowDisplayState().userInitiated)
+        onCloseAction();
+    else
+        handlePassiveClose();
 }
 
 void MeetingCallRoad::onCloseAction()

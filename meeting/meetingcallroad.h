@@ -11,14 +11,17 @@ class DialogFactory;
 class IMeetingController;
 class InvitedCallingDialog;
 class MeetingControlManager;
+class MeetingBanner;
 class MeetingDevices;
 class MeetingHostControl;
 class MeetingNotifyWidget;
 class MeetingSettings;
+class MeetingShare;
 class MeetingStateWidget;
 class MeetingWindowEngine;
 class OvAICaptionHandler;
 class OvAwakeEvent;
+class OvLayoutController;
 class OvMeetingDataProvider;
 class OvToolBarController;
 class OvVideoContainerWidget;
@@ -66,6 +69,9 @@ public:
     virtual MeetingControlManager *callTools() const = 0;
     virtual MeetingDevices *callDevices() const = 0;
     virtual MeetingHostControl *callHostControl() const = 0;
+    virtual MeetingShare *callShare() const = 0;
+    virtual MeetingBanner *callBubbles() const = 0;
+    virtual OvLayoutController *callLayout() const = 0;
     // Where the recording view's leave prompt is centred.
     virtual QWidget *callRecordingDialogParent() = 0;
     virtual bool callLiveMode() const = 0;
@@ -77,7 +83,10 @@ public:
     virtual void callPutStatePagesIntoVideoArea() = 0;
     virtual void callSetupChat(bool onHold) = 0;
     virtual void callReleaseTranslationWindows() = 0;
-    virtual void callRestoreWindow() = 0;
+    // The window's minimized mark, cleared when it is restored, and its place beside a dual-screen share.
+    virtual bool callWindowMinimized() const = 0;
+    virtual void callMarkRestored() = 0;
+    virtual void callPlaceForDualShare() = 0;
 };
 
 // The title bar's widgets the call road writes, owned by the window's form.
@@ -127,6 +136,9 @@ public:
     bool callEnded() const { return m_callEnded; }
     bool schemeAccepted() const { return m_schemeAccepted; }
     void requestAudioDiagnostic();
+    // The conference's members changed while connected: the grid, the badges and the join sound follow.
+    void handleConfMember();
+    void handleRestoreRequested();
 
     // Failures and the meeting password.
     void onPasswordConfirmed(const QString &password);
@@ -150,6 +162,9 @@ public:
     void leaveByButton();
     void onCloseAction();
     void handlePassiveClose();
+    void handleCloseWindow();
+    // The dual-screen window was closed, by the user or by the window going away.
+    void handleDualWindowClosed();
     void leaveMeeting(bool withPrompt);
     void confirmLeaveWhileRecording(bool endForAll);
     void realCloseMeeting(bool endForAll);

@@ -1,5 +1,6 @@
 #include "meetingdevices.h"
 
+#include "meetingpopup.h"
 #include "meetingresources.h"
 #include "meetingstatewidget.h"
 #include "meetingwindowengine.h"
@@ -7,6 +8,7 @@
 
 #include <applanguage.h>
 #include <audiomanager.h>
+#include <audiomodedialog.h>
 #include <buttonhoverwatcher.h>
 #include <cachekeys.h>
 #include <dialogfactory.h>
@@ -52,6 +54,7 @@ MeetingDevices::~MeetingDevices()
 {
     delete m_lockWatcher;
     delete m_enhanceWatcher;
+    releaseMeetingPopup(m_audioModeDialog);
 }
 
 void MeetingDevices::applyMicState(bool muted)
@@ -83,6 +86,53 @@ void MeetingDevices::applyCameraState(bool cameraOff)
         m_host->devicesStatePages()->setWaitingCameraMuted(cameraOff);
     else
         m_host->devicesToolBar()->setCameraState(cameraOff);
+}
+
+void MeetingDevices::handleMicEnergy()
+{
+    m_host->devicesToolBar()->setMicLevel(m_host->devicesData()->localVideoInfo().micEnergy);
+}
+
+void MeetingDevices::handleLocalMediaState()
+{
+    const OvMeetingDataProvider *data = m_host->devicesData();
+    const OvLocalVideoInfo local = data->localVideoInfo();
+    const int side = data->lastVideoOperation();
+    if (side == 0 || side == 1 || side == 3 || side == 4) {
+        // While connected the engine's own microphone state is the truth; only a difference is news.
+        const bool connected = data->callStateInfo().state.callState == 0;
+        if (!connected || bool(local.audioMuted) != m_engine->isMicMuted())
+            applyMicState(local.audioMuted);
+    }
+    if (side == 0 || side == 2 || side == 3 || side == 5)
+        applyCameraState(local.vm);
+}
+
+// The engine asked for audio only (its reason 717 on an audio call) or lifted it (718).
+void MeetingDevices::handleCallModeChanged()
+{
+    const OvMeetingDataProvider *data = m_host->devicesData();
+    const OvMK::CallReason request = data->callReason();
+    const int callMode = data->callInfo().callMode;
+    OvLocalVideoInfo local = data->localVideoInfo();
+    int kind = -1;
+    if (request == OvMK::CR_SIG_717 && callMode == 1) {
+        local.vm = true;
+        local.audioOnly = true;
+        kind = 1;
+    } else if (request == OvMK::CR_SIG_718) {
+        local.vm = true;
+        local.audioOnly = false;
+        kind = 0;
+    } else {
+        return;
+    }
+    m_host->devicesController()->videoOperation(local, 2);
+    if (!m_audioModeDialog)
+        m_audioModeDialog = new AudioModeDialog(nullptr);
+    m_audioModeDialog->setMode(kind);
+    m_audioModeDialog->show();
+    m_audioModeDialog->raise();
 }
 
 // --- Device changes and errors ---

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QString>
 
+class AudioModeDialog;
 class DialogFactory;
 class IMeetingController;
 class MeetingStateWidget;
@@ -70,6 +71,10 @@ public:
 
     void applyMicState(bool muted);
     void applyCameraState(bool cameraOff);
+    // The kit's reports of the local media: the microphone's level, the state it set, audio-only mode.
+    void handleMicEnergy();
+    void handleLocalMediaState();
+    void handleCallModeChanged();
     void onDeviceChangedForMeeting(int devType, const QString &devName, const QString &devId,
                                    int deviceCount);
     void onAudioDeviceChanged();
@@ -121,4 +126,5 @@ private:
     OvBubbleWidget *m_enhanceBubble = nullptr;
     QObject *m_lockWatcher = nullptr;
     QObject *m_enhanceWatcher = nullptr;
+    AudioModeDialog *m_audioModeDialog = nullptr;
 };

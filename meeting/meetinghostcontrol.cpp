@@ -866,6 +866,18 @@ void MeetingHostControl::refreshInfoButton(int mode, bool force)
     }
 }
 
+void MeetingHostControl::handleMeetingConfig()
+{
+    const QString title = m_host->hostData()->meetingConfig().meetingTitle;
+    if (title.isEmpty() || m_host->hostWindow()->windowTitle() == title)
+        return;
+    const QByteArray from = m_host->hostWindow()->windowTitle().toUtf8();
+    const QByteArray to = title.toUtf8();
+    logMessage("UI", 2, "%s, windowTitle:%s, meetingTitle:%s", "MeetingWindow::_handleMeetingConfig",
+               from.constData(), to.constData());
+    m_host->hostWindow()->setWindowTitle(title);
+}
+
 void MeetingHostControl::handleInstantRoomInfo()
 {
     if (m_host->hostData()->callInfo().callType == QLatin1String("CONFERENCE")) {

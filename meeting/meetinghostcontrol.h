@@ -168,6 +168,7 @@ public:
     bool inGroup() const;
 
     // Title and renaming.
+    void handleMeetingConfig();
     void handleInstantRoomInfo();
     void refreshTitleAndInfo();
     void showModifyNameDialog();

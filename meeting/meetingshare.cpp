@@ -437,6 +437,13 @@ void MeetingShare::startShare()
     reportContentEvent(QStringLiteral("desk"));
 }
 
+void MeetingShare::onDualAnnotationClicked()
+{
+    if (m_host->shareData()->shareState().disableAnnotation)
+        return;
+    onPushAnnotation();
+}
+
 void MeetingShare::handleShareStateChanged()
 {
     const OvWindowDisplayState &display = m_host->shareData()->windowDisplayState();

@@ -139,6 +139,8 @@ public:
     void onAnnotationStart();
     void stopLocalAnnotation(bool keepPlacement);
     void onPushAnnotation();
+    // The dual-screen window's annotation button, unless the meeting forbids annotating.
+    void onDualAnnotationClicked();
     void onSponsorAnnotationAction(int action);
     void onRecvAnnotationAction(int action, bool raised);
     void onAppArea(int x, int y, int width, int height);

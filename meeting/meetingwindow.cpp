@@ -15,7 +15,6 @@
 #include <annotationhandler.h>
 #include <applyrequesetdetaildialog.h>
 #include <audiomanager.h>
-#include <audiomodedialog.h>
 #include <closemeetingalert.h>
 #include <dialogfactory.h>
 #include <framelayout.h>
@@ -223,7 +222,6 @@ MeetingWindow::~MeetingWindow()
     releaseMeetingPopup(m_notifyWidget);
     AnnotationHandler::instance()->hideWindows();
     releaseMeetingPopup(m_infoShow);
-    releaseMeetingPopup(m_audioModeDialog);
     releaseMeetingPopup(m_moreMenu);
     // Bars, banner, captions, chat, live and recording hooks.
     m_recordNotices->closeFinishNotice();

@@ -44,7 +44,6 @@ class MeetingShare;
 class MeetingStateWidget;
 class MeetingToolbars;
 class MeetingWindowEngine;
-class AudioModeDialog;
 class OvAICaptionHandler;
 class OvContainerWidget;
 class OvLayoutController;
@@ -308,18 +307,8 @@ private:
     void showToastOverBanner(const QString &text);
     QWidget *videoAreaOrWindow();
     void _showMeetingInfo(bool show);
-    void _handleCloseWindow();
-    void _handleCallModeChanged();
-    void _handleConfMember();
-    void _handleMeetingConfig();
-    void _handleMicEnergy();
-    void _handleLocalMediaState();
-    void _handleRestoreRequested();
     void sendLayoutEvent(int event);
     void refreshRecordButton();
-    void onDualWindowMinimized();
-    void onDualWindowClosed();
-    void onDualWindowAnnotationButtonClicked();
     void onDualDisplayChanged();
 
     // The components; the adapters of their host interfaces live in one holder (meetingwindowhosts.h).
@@ -364,7 +353,6 @@ private:
     bool m_titleLogPending = false;
     bool m_infoHover = false;
     bool m_infoButtonHover = false;
-    AudioModeDialog *m_audioModeDialog = nullptr;
     QPointer<QScreen> m_watchedScreen;
 };
 

@@ -16,7 +16,6 @@
 #include <applanguage.h>
 #include <applyrequesetdetaildialog.h>
 #include <audiomanager.h>
-#include <audiomodedialog.h>
 #include <cachekeys.h>
 #include <closemeetingalert.h>
 #include <dialogfactory.h>
@@ -195,158 +194,9 @@ void MeetingWindow::closeEvent(QCloseEvent *event)
     BaseFramelessWidget::closeEvent(event);
 }
 
-void MeetingWindow::_handleCloseWindow()
-{
-    logMessage("UI", 2, "%s %d--1", "MeetingWindow::_handleCloseWindow", dataProvider()->closeFrom());
-    close();
-}
-
 void MeetingWindow::onKickOut()
 {
     m_share->onCloseShare(2);
-}
-
-// --- Updates while connected ---
-
-// The engine asked for audio only (its reason 717 on an audio call) or lifted it (718).
-void MeetingWindow::_handleCallModeChanged()
-{
-    const OvMK::CallReason request = dataProvider()->callReason();
-    const int callMode = dataProvider()->callInfo().callMode;
-    OvLocalVideoInfo local = dataProvider()->localVideoInfo();
-    int kind = -1;
-    if (request == OvMK::CR_SIG_717 && callMode == 1) {
-        local.vm = true;
-        local.audioOnly = true;
-        kind = 1;
-    } else if (request == OvMK::CR_SIG_718) {
-        local.vm = true;
-        local.audioOnly = false;
-        kind = 0;
-    } else {
-        return;
-    }
-    controller->videoOperation(local, 2);
-    if (!m_audioModeDialog)
-        m_audioModeDialog = new AudioModeDialog(nullptr);
-    m_audioModeDialog->setMode(kind);
-    m_audioModeDialog->show();
-    m_audioModeDialog->raise();
-}
-
-void MeetingWindow::_handleMeetingConfig()
-{
-    const QString title = dataProvider()->meetingConfig().meetingTitle;
-    if (title.isEmpty() || windowTitle() == title)
-        return;
-    const QByteArray from = windowTitle().toUtf8();
-    const QByteArray to = title.toUtf8();
-    logMessage("UI", 2, "%s, windowTitle:%s, meetingTitle:%s", "MeetingWindow::_handleMeetingConfig",
-               from.constData(), to.constData());
-    setWindowTitle(title);
-}
-
-void MeetingWindow::_handleConfMember()
-{
-    OvMeetingDataProvider *data = dataProvider();
-    const OvMeetingCallInfo call = data->callInfo();
-    const OvConfPart &conf = call.conf;
-    const bool localShare = data->shareState().shareKind == 2;
-    if (data->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting) {
-        m_notifyWidget->setShareBackgroundHidden(conf.contentPresent);
-        m_notifyWidget->setShareFormSuppressed(conf.contentPresent);
-    }
-    m_videoContainer->setFullViewZoomEnabled(conf.contentPresent);
-    m_banner->followMemberSummary();
-    if (!conf.contentPresent && data->layoutState().shown && !localShare) {
-        AnnotationHandler::instance()->resetToolBar();
-        m_share->stopLocalAnnotation(false);
-    }
-    m_toolBarController->setParticipantCount(conf.info.totalEpCount);
-    if (m_share->toolbar())
-        m_share->toolbar()->setParticipantCount(conf.info.totalEpCount, m_hostControl->isHost());
-    if (data->isHostOrOwnRoom(true)) {
-        m_toolBarController->setHostButtonBadge(conf.info.holdCount);
-        if (WaitingRoomBubbleView *bubble = m_hostControl->waitingBubble())
-            bubble->setWaitingInfo(m_hostControl->waitingCount(), tr("人正在等候室"));
-        if (m_share->toolbar())
-            m_share->toolbar()->setParticipantsBadge(conf.info.holdCount);
-    }
-    OvContentZoomManager::instance()->setEnabled(conf.contentPresent);
-    if (m_windowMinimized && data->windowDisplayState().state != 2) {
-        if (m_callRoad->takeRelayoutAfterAccept())
-            sendLayoutEvent(3);
-        return;
-    }
-    if (conf.memberText != conf.previousMemberText && !conf.memberText.isEmpty()) {
-        if (data->layoutState().contentLive != 0)
-            m_videoContainer->recreateAnnotations();
-        else
-            m_share->stopLocalAnnotation(false);
-    }
-    m_layoutController->updatePageButtons();
-    if (conf.info.totalDisplayPeopleNum == 1) {
-        // Alone again: a locked video is released, a paged gallery goes back to its first form.
-        const int mode = m_videoContainer->layoutMode();
-        if (mode == 8) {
-            m_layoutController->setLayout(16, true);
-        } else if (!conf.onHold && data->windowMode() != OvMK::OvMeetingMode_ShareJoinMeeting) {
-            if (mode == 1) {
-                m_videoContainer->setPage(2);
-                m_videoContainer->setLayoutMode(1, false);
-            } else {
-                m_videoContainer->setLayoutMode(0, false);
-            }
-        }
-    } else {
-        m_videoContainer->setPageCount(conf.pageCount);
-    }
-    m_hostControl->refreshWaitingRoomBubble(conf.info.holdCount);
-    m_callRoad->playJoinSoundIfDue(conf.info.joinedMembers.entries.size());
-    const int participants = conf.info.totalEpCount;
-    if (participants >= 1 && participants <= 10000)
-        sendLayoutEvent(0);
-}
-
-void MeetingWindow::_handleMicEnergy()
-{
-    m_toolBarController->setMicLevel(dataProvider()->localVideoInfo().micEnergy);
-}
-
-void MeetingWindow::_handleLocalMediaState()
-{
-    const OvMeetingDataProvider *data = dataProvider();
-    const OvLocalVideoInfo local = data->localVideoInfo();
-    const int side = data->lastVideoOperation();
-    if (side == 0 || side == 1 || side == 3 || side == 4) {
-        // While connected the engine's own microphone state is the truth; only a difference is news.
-        const bool connected = data->callStateInfo().state.callState == 0;
-        if (!connected || bool(local.audioMuted) != m_engine->isMicMuted())
-            m_devices->applyMicState(local.audioMuted);
-    }
-    if (side == 0 || side == 2 || side == 3 || side == 5)
-        m_devices->applyCameraState(local.vm);
-}
-
-void MeetingWindow::_handleRestoreRequested()
-{
-    m_windowMinimized = false;
-    QTimer::singleShot(1000, this,
-                       [this] { m_videoContainer->setOverlayUpdatesSuppressed(m_windowMinimized); });
-    QuickApplication::publishEvent(QByteArrayLiteral("sigMeetingwindowMin"), 0, false);
-    notifyWindows(WindowEvent_Restored, WindowKind_All);
-    sendLayoutEvent(2);
-    QTimer::singleShot(100, this, [this] {
-        if (isFullScreen()) {
-            activateWindow();
-            showFullScreen();
-        } else if (isMaximized()) {
-            activateWindow();
-            showMaximized();
-        } else {
-            m_placement->placeForDualShare();
-        }
-    });
 }
 
 QString MeetingWindow::getCallUri() const

@@ -52,28 +52,29 @@ void MeetingWindow::onWindowEvent(int event)
         m_callRoad->handleCallRejected(event == WindowEvent_RejectedInCall);
         break;
     case WindowEvent_Close:
-        _handleCloseWindow();
+        m_callRoad->handleCloseWindow();
         break;
     case WindowEvent_HandupCancelled:
         m_toolBarController->setAudioState(3);
         break;
     case WindowEvent_CallModeChanged:
-        _handleCallModeChanged();
+        m_devices->handleCallModeChanged();
         break;
     case WindowEvent_DualWindowMinimized:
-        onDualWindowMinimized();
+        if (isMinimized())
+            handleMinimized(true);
         break;
     case WindowEvent_DualWindowClosed:
-        onDualWindowClosed();
+        m_callRoad->handleDualWindowClosed();
         break;
     case WindowEvent_ShareStateChanged:
         m_share->handleShareStateChanged();
         break;
     case WindowEvent_DualAnnotationClicked:
-        onDualWindowAnnotationButtonClicked();
+        m_share->onDualAnnotationClicked();
         break;
     case WindowEvent_RestoreRequested:
-        _handleRestoreRequested();
+        m_callRoad->handleRestoreRequested();
         break;
     case WindowEvent_Show:
         show();
@@ -101,7 +102,7 @@ void MeetingWindow::onDataChanged(int event)
         m_toolbars->applyViewConfig();
         break;
     case DataEvent_MeetingConfig: {
-        _handleMeetingConfig();
+        m_hostControl->handleMeetingConfig();
         const QString liveUrl = dataProvider()->meetingConfig().liveUrl;
         if (!liveUrl.isEmpty() && liveUrl != dataProvider()->previousMeetingConfig().liveUrl)
             m_live->setup(liveUrl);
@@ -114,7 +115,7 @@ void MeetingWindow::onDataChanged(int event)
         m_callRoad->handleConfState();
         break;
     case DataEvent_ConfMember:
-        _handleConfMember();
+        m_callRoad->handleConfMember();
         break;
     case DataEvent_ConfMgmt:
         m_hostControl->handleConfMgmt();
@@ -131,10 +132,10 @@ void MeetingWindow::onDataChanged(int event)
         m_banner->showSystemMutedWarning();
         break;
     case DataEvent_MicEnergy:
-        _handleMicEnergy();
+        m_devices->handleMicEnergy();
         break;
     case DataEvent_LocalMediaState:
-        _handleLocalMediaState();
+        m_devices->handleLocalMediaState();
         break;
     case DataEvent_AudioState:
     case DataEvent_AudioStateSync:

@@ -164,7 +164,7 @@ void MeetingWindow::showEvent(QShowEvent *event)
     if (auto *application = qobject_cast<QtSingleApplication *>(qApp))
         application->setActivationWindow(this, true);
     if (m_windowMinimized)
-        _handleRestoreRequested();
+        m_callRoad->handleRestoreRequested();
     if (!dataProvider()->callInfo().conf.onHold && !m_notifyWidget->isClosedByUser() && !isMinimized()) {
         m_notifyWidget->show();
         m_notifyWidget->raise();

@@ -128,10 +128,3 @@ void MeetingWindow::contentToolMenuIndexPathClicked(int section, int index)
 {
     m_share->contentToolMenuIndexPathClicked(section, index);
 }
-
-void MeetingWindow::onDualWindowAnnotationButtonClicked()
-{
-    if (dataProvider()->shareState().disableAnnotation)
-        return;
-    m_share->onPushAnnotation();
-}

@@ -40,20 +40,6 @@ void MeetingWindow::onDualDisplayChanged()
         m_placement->placeForDualShare();
 }
 
-void MeetingWindow::onDualWindowMinimized()
-{
-    if (isMinimized())
-        handleMinimized(true);
-}
-
-void MeetingWindow::onDualWindowClosed()
-{
-    if (dataProvider()->windowDisplayState().userInitiated)
-        onCloseAction();
-    else
-        m_callRoad->handlePassiveClose();
-}
-
 void MeetingWindow::on_sigDualWindowDisplayChanged(bool)
 {
     notifyData(DataEvent_DualDisplaySetting, WindowKind_DualWindow);

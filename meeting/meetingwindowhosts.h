@@ -186,6 +186,9 @@ struct MeetingWindow::Hosts
         MeetingControlManager *callTools() const override { return m_window->m_meetingControlManager; }
         MeetingDevices *callDevices() const override { return m_window->m_devices.get(); }
         MeetingHostControl *callHostControl() const override { return m_window->m_hostControl.get(); }
+        MeetingShare *callShare() const override { return m_window->m_share.get(); }
+        MeetingBanner *callBubbles() const override { return m_window->m_banner.get(); }
+        OvLayoutController *callLayout() const override { return m_window->m_layoutController; }
         QWidget *callRecordingDialogParent() override { return m_window->recordingContext().dialogParent; }
         bool callLiveMode() const override { return m_window->m_live->liveMode(); }
         void callToast(const QString &text) override { m_window->showToastOverBanner(text); }
@@ -198,7 +201,9 @@ struct MeetingWindow::Hosts
         void callPutStatePagesIntoVideoArea() override { m_window->putStatePagesIntoVideoArea(); }
         void callSetupChat(bool onHold) override { m_window->m_chat->setup(onHold); }
         void callReleaseTranslationWindows() override { m_window->m_captions->releaseTranslationWindows(); }
-        void callRestoreWindow() override { m_window->_handleRestoreRequested(); }
+        bool callWindowMinimized() const override { return m_window->m_windowMinimized; }
+        void callMarkRestored() override { m_window->m_windowMinimized = false; }
+        void callPlaceForDualShare() override { m_window->m_placement->placeForDualShare(); }
 
     private:
         MeetingWindow *m_window;

@@ -32,6 +32,9 @@ public:
     MeetingControlManager *callTools() const override { return nullptr; }
     MeetingDevices *callDevices() const override { return nullptr; }
     MeetingHostControl *callHostControl() const override { return nullptr; }
+    MeetingShare *callShare() const override { return nullptr; }
+    MeetingBanner *callBubbles() const override { return nullptr; }
+    OvLayoutController *callLayout() const override { return nullptr; }
     QWidget *callRecordingDialogParent() override { return &window; }
     bool callLiveMode() const override { return false; }
     void callToast(const QString &text) override { toasts << text; }
@@ -41,7 +44,9 @@ public:
     void callPutStatePagesIntoVideoArea() override {}
     void callSetupChat(bool) override {}
     void callReleaseTranslationWindows() override {}
-    void callRestoreWindow() override {}
+    bool callWindowMinimized() const override { return false; }
+    void callMarkRestored() override {}
+    void callPlaceForDualShare() override {}
 
     QWidget window;
     MeetingStateWidget *pages = new MeetingStateWidget(&window);
