@@ -22,7 +22,6 @@
 #include <imagebutton.h>
 #include <imeetingcontroller.h>
 #include <immanager.h>
-#include <infoshow.h>
 #include <invitelink.h>
 #include <logging.h>
 #include <meetingcontrolmanager.h>
@@ -117,6 +116,8 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
     m_chat = std::make_unique<MeetingChat>(&m_hosts->chat, m_engine);
     m_banner = std::make_unique<MeetingBanner>(&m_hosts->banner);
     m_placement = std::make_unique<MeetingPlacement>(&m_hosts->placement);
+    m_infoCard = std::make_unique<MeetingInfoCard>(
+        &m_hosts->infoCard, MeetingInfoCardWidgets{m_ui->bt_info_show, m_ui->tv_meeting_number});
     m_toolbars = std::make_unique<MeetingToolbars>(
         &m_hosts->toolbars, m_engine,
         MeetingToolbarsWidgets{m_ui->titlebar, m_ui->verticalLayout, m_ui->bt_max, m_ui->wgt_call,
@@ -221,7 +222,7 @@ MeetingWindow::~MeetingWindow()
     releaseMeetingPopup(m_stateWidget);
     releaseMeetingPopup(m_notifyWidget);
     AnnotationHandler::instance()->hideWindows();
-    releaseMeetingPopup(m_infoShow);
+    m_infoCard->setShown(false);
     releaseMeetingPopup(m_moreMenu);
     // Bars, banner, captions, chat, live and recording hooks.
     m_recordNotices->closeFinishNotice();

@@ -27,7 +27,6 @@
 
 class DialogFactory;
 class FrameLayout;
-class InfoShow;
 class ISystemSettingsOpener;
 class MeetingBanner;
 class MeetingCallRoad;
@@ -35,6 +34,7 @@ class MeetingCaptions;
 class MeetingChat;
 class MeetingControlManager;
 class MeetingHostControl;
+class MeetingInfoCard;
 class MeetingLive;
 class MeetingNotifyWidget;
 class MeetingPlacement;
@@ -306,7 +306,6 @@ private:
     void putStatePagesIntoVideoArea();
     void showToastOverBanner(const QString &text);
     QWidget *videoAreaOrWindow();
-    void _showMeetingInfo(bool show);
     void sendLayoutEvent(int event);
     void refreshRecordButton();
     void onDualDisplayChanged();
@@ -314,6 +313,8 @@ private:
     // The components; the adapters of their host interfaces live in one holder (meetingwindowhosts.h).
     struct Hosts;
     std::unique_ptr<Hosts> m_hosts;
+    // Goes last: the window's filter asks it about every watched widget until the others are gone.
+    std::unique_ptr<MeetingInfoCard> m_infoCard;
     std::unique_ptr<MeetingDevices> m_devices;
     std::unique_ptr<MeetingCaptions> m_captions;
     std::unique_ptr<MeetingCallRoad> m_callRoad;
@@ -337,7 +338,6 @@ private:
     OvLayoutController *m_layoutController = nullptr;
     OvMeetingViewController *m_viewController = nullptr;
     MeetingSettings *m_moreMenu = nullptr;
-    InfoShow *m_infoShow = nullptr;
     MeetingControlManager *m_meetingControlManager = nullptr;
     SystemWidgetHook *m_systemWidgetHook = nullptr;
     int m_cloudRecordState = 0;
@@ -351,8 +351,6 @@ private:
     bool m_windowMinimized = false;
     QString m_screenName;
     bool m_titleLogPending = false;
-    bool m_infoHover = false;
-    bool m_infoButtonHover = false;
     QPointer<QScreen> m_watchedScreen;
 };
 

@@ -1,5 +1,6 @@
 // Minimising, the window-level events and the title bar's own reports.
 #include "meetingcallroad.h"
+#include "meetinginfocard.h"
 #include "meetinglive.h"
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
@@ -16,7 +17,6 @@
 #include <imagebutton.h>
 #include <imeetingcontroller.h>
 #include <immanager.h>
-#include <infoshow.h>
 #include <logging.h>
 #include <meetingsettings.h>
 #include <ovaicaptionhandler.h>
@@ -46,7 +46,6 @@
 namespace {
 
 constexpr int kMinimizeDelayMs = 50;
-constexpr int kInfoHideDelayMs = 300;
 
 bool isMaximizedOrFullScreen(const QWidget *window)
 {
@@ -115,7 +114,7 @@ void MeetingWindow::onWindowMoveEvent(QEvent *)
         QTimer::singleShot(0, this, [this] { m_toolbars->refreshAutoHide(); });
     }
     logMessage("UI", 3, "will set info_show visible false, %s", "MeetingWindow::onWindowMoveEvent");
-    _showMeetingInfo(false);
+    m_infoCard->setShown(false);
 }
 
 void MeetingWindow::onScreenChanged(const QScreen *changed)
@@ -258,15 +257,7 @@ void MeetingWindow::mouseDoubleClickEvent(QMouseEvent *event)
 void MeetingWindow::mouseMoveEvent(QMouseEvent *event)
 {
     event->ignore();
-    const bool inside =
-        m_ui->bt_info_show->rect().contains(m_ui->bt_info_show->mapFromGlobal(event->globalPos()));
-    if (inside && !m_infoButtonHover) {
-        m_infoButtonHover = true;
-        m_ui->bt_info_show->setIcon(QIcon(QLatin1String(MeetingResources::infoHoverIcon)));
-    } else if (!inside && m_infoButtonHover) {
-        m_ui->bt_info_show->setIcon(QIcon(QLatin1String(MeetingResources::infoIcon)));
-        m_infoButtonHover = false;
-    }
+    m_infoCard->onPointerMoved(event->globalPos());
 }
 
 void MeetingWindow::paintEvent(QPaintEvent *event)
@@ -277,35 +268,8 @@ void MeetingWindow::paintEvent(QPaintEvent *event)
 bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (watched == m_ui->bt_info_show) {
-        if (type == QEvent::HoverEnter) {
-            _showMeetingInfo(true);
-        } else if (type == QEvent::HoverLeave) {
-            QTimer::singleShot(uiDelayMs(kInfoHideDelayMs), this, [this] {
-                if (m_infoHover)
-                    return;
-                logMessage("UI", 3, "will set info_show visible false, delay 300, %s",
-                           "MeetingWindow::eventFilter");
-                _showMeetingInfo(false);
-            });
-        }
-    } else if (m_infoShow && watched == m_infoShow) {
-        if (type == QEvent::HoverEnter) {
-            m_infoHover = true;
-        } else if (type == QEvent::HoverLeave) {
-            m_infoHover = false;
-            const QPoint cursor = QCursor::pos();
-            const QRect info(m_infoShow->mapToGlobal(QPoint(0, 0)), m_infoShow->size());
-            if (!info.contains(cursor)) {
-                logMessage(
-                    "UI", 3,
-                    "will set info_show visible false, %s, cursor x = %d, y = %d, info x = %d, y = %d, w = "
-                    "%d, h = %d",
-                    "MeetingWindow::eventFilter", cursor.x(), cursor.y(), info.x(), info.y(), info.width(),
-                    info.height());
-                _showMeetingInfo(false);
-            }
-        }
+    if (m_infoCard->watches(watched)) {
+        m_infoCard->onHover(watched, type);
     } else if (watched == m_ui->tv_meeting_time && type == QEvent::MouseButtonDblClick) {
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
             m_callRoad->requestAudioDiagnostic();

@@ -7,6 +7,7 @@
 #include "meetingchat.h"
 #include "meetingdevices.h"
 #include "meetinghostcontrol.h"
+#include "meetinginfocard.h"
 #include "meetinglive.h"
 #include "meetingplacement.h"
 #include "meetingrecordnotices.h"
@@ -356,6 +357,20 @@ struct MeetingWindow::Hosts
         MeetingWindow *m_window;
     };
 
+    class InfoCard : public MeetingInfoCardHost
+    {
+    public:
+        explicit InfoCard(MeetingWindow *window)
+            : m_window(window)
+        {}
+        QWidget *infoWindow() override { return m_window; }
+        OvMeetingDataProvider *infoData() const override { return m_window->dataProvider(); }
+        bool infoHostMark() const override { return m_window->m_callRoad->hostButtonMark(); }
+
+    private:
+        MeetingWindow *m_window;
+    };
+
     explicit Hosts(MeetingWindow *window)
         : devices(window)
         , captions(window)
@@ -368,6 +383,7 @@ struct MeetingWindow::Hosts
         , banner(window)
         , placement(window)
         , toolbars(window)
+        , infoCard(window)
     {}
 
     Devices devices;
@@ -381,4 +397,5 @@ struct MeetingWindow::Hosts
     Banner banner;
     Placement placement;
     Toolbars toolbars;
+    InfoCard infoCard;
 };

@@ -8,6 +8,7 @@
 #include <infoshow.h>
 #include <meetingcaptions.h>
 #include <meetingcontrolmanager.h>
+#include <meetinginfocard.h>
 #include <meetinglive.h>
 #include <meetingnotifywidget.h>
 #include <meetingrecordnotices.h>
@@ -78,8 +79,8 @@ struct MeetingWindowBarsAccess
         return w->m_hostControl->requestList();
     }
     static MeetingControlManager *tools(MeetingWindow *w) { return w->m_meetingControlManager; }
-    static void showMeetingInfo(MeetingWindow *w, bool show) { w->_showMeetingInfo(show); }
-    static QWidget *meetingInfo(MeetingWindow *w) { return w->m_infoShow; }
+    static void showMeetingInfo(MeetingWindow *w, bool show) { w->m_infoCard->setShown(show); }
+    static QWidget *meetingInfo(MeetingWindow *w) { return w->m_infoCard->card(); }
     static QToolButton *infoButton(MeetingWindow *w)
     {
         return w->findChild<QToolButton *>(QStringLiteral("bt_info_show"));
