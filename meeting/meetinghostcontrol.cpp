@@ -194,7 +194,11 @@ void MeetingHostControl::applyMediaHold(bool hold)
         m_host->hostController()->videoOperation(local, 2);
     }
     QuickApplication::publishEvent(QByteArrayLiteral("sigMediaOnhold"), 0, hold);
-    m_host->hostApplyHoldToPopups(hold);
+    // Held participants keep none of the meeting's pop-ups.
+    if (hold) {
+        m_host->hostController()->hideCompereWindow();
+        releaseMuteRequest();
+    }
 }
 
 void MeetingHostControl::refreshWaitingRoomBubble(int count)

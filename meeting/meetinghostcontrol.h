@@ -89,8 +89,6 @@ public:
     virtual void hostRefreshToolbarAutoHide() = 0;
     // The waiting room takes the content zoom away.
     virtual void hostDisableContentZoom() = 0;
-    // Held participants keep none of the meeting's pop-ups.
-    virtual void hostApplyHoldToPopups(bool hold) = 0;
     virtual void hostRefreshTranscriptionOffer() = 0;
     // The dual window shows the title the window data now holds.
     virtual void hostDualTitleChanged() = 0;

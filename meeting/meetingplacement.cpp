@@ -78,6 +78,17 @@ bool MeetingPlacement::isOnShareTargetScreen() const
     return shareTargetScreen().name == current;
 }
 
+void MeetingPlacement::onDualDisplayChanged()
+{
+    OvMeetingDataProvider *data = m_host->placementData();
+    if (data->layoutState().shown)
+        QTimer::singleShot(400, m_host->placementWindow(),
+                           [this] { m_host->placementPlaceAnnotationToolbar(); });
+    const int state = data->windowDisplayState().state;
+    if (state == 3 || state == 1)
+        placeForDualShare();
+}
+
 void MeetingPlacement::placeForDualShare()
 {
     logMessage("UI", 2, "line: %d, func: %s", 3380, "MeetingWindow::handleDualShareMainWindowPos");

@@ -23,6 +23,8 @@ public:
     virtual OvVideoContainerWidget *placementGrid() const = 0;
     // The share: the screen it shows, the whiteboard and the shared frame.
     virtual MeetingShare *placementShare() const = 0;
+    // The own annotation's tool bar follows the shared frame.
+    virtual void placementPlaceAnnotationToolbar() = 0;
 };
 
 // Where the meeting window stands: fitted into its screen when it grows larger than that, and in
@@ -40,6 +42,8 @@ public:
     bool fixedToScreen() const { return m_fixedToScreen; }
 
     void placeForDualShare();
+    // The dual-screen setting changed: the annotation tool bar and the window follow.
+    void onDualDisplayChanged();
     ScreenInfo shareTargetScreen() const;
 
 private:

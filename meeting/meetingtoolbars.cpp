@@ -38,6 +38,7 @@
 #include <ovtoolbarcontroller.h>
 #include <ovvideocontainerwidget.h>
 #include <quickapplication.h>
+#include <recordpresenter.h>
 #include <recordview.h>
 #include <remotecameratarget.h>
 #include <uidelay.h>
@@ -248,6 +249,15 @@ void MeetingToolbars::onAlwaysShow(bool display)
     OvCache::instance()->set(display, cacheKeyAlwaysShowToolbar());
     logMessage("UI", 2, "title bar always visible:%d", display);
     refreshAutoHide();
+}
+
+void MeetingToolbars::refreshRecordButton()
+{
+    RecordView *recordView = m_host->barsRecordView();
+    if (!recordView)
+        return;
+    recordView->presenter()->refreshRecordButtonState();
+    recordView->refreshLocalRecordLayout();
 }
 
 void MeetingToolbars::refreshAutoHide()

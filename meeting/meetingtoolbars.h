@@ -102,6 +102,8 @@ public:
     void onVisibilityChanged(bool visible);
     void onAlwaysShow(bool display);
     void refreshAutoHide();
+    // The record button's look and the local recording's layout follow the grid.
+    void refreshRecordButton();
     void setBottomBarVisible(bool visible);
     void placeFloatingBottomBar();
     void onWindowSizeStateChanged(const MeetingWindowChangedParam &param);

@@ -131,16 +131,16 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
     connect(OvHookManager::instance(), &OvHookManager::meetingWindowStateWillChanged, this,
             &MeetingWindow::onMeetingWindowSizeStateChanged);
 
-    m_viewController = new OvMeetingViewController(this);
-    m_viewController->setController(controller);
+    m_ui->viewController = new OvMeetingViewController(this);
+    m_ui->viewController->setController(controller);
     controller->logMeetingKitVersion();
-    m_dialogFactory = new DialogFactory(this);
+    m_ui->dialogFactory = new DialogFactory(this);
 
     installEventFilter(this);
     OvEventBus::instance()->addSubscriberForType(this, OvAwakeEvent::kType);
     applyWindowStyle();
     setupTitleBar();
-    m_systemWidgetHook = new SystemWidgetHook(this);
+    m_ui->systemWidgetHook = new SystemWidgetHook(this);
 
     auto *esc = new QShortcut(QKeySequence(Qt::Key_Escape), this, nullptr, nullptr, Qt::WindowShortcut);
     connect(esc, &QShortcut::activated, this, &MeetingWindow::handleShortcut);
@@ -154,7 +154,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
     connectTitleBarAndStatePages();
     setupMoreMenu();
 
-    m_meetingControlManager = new MeetingControlManager(m_notifyWidget, 0);
+    m_ui->meetingControlManager = new MeetingControlManager(m_ui->notifyWidget, 0);
     controller->setAcceptVideoFlag(m_engine->cameraCount() != 0);
     controller->setAcceptAudioFlag(!AudioManager::instance()->deviceList(1).isEmpty());
 
@@ -179,19 +179,19 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
     OvSystemInfo::setSystemRequiredFlags(OvSystemInfo::systemRequiredFlags() | OvSystemInfo::DisplayRequired);
     OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_engine->virtualBackgroundUsable());
 
-    m_captionHandler = new OvAICaptionHandler(this);
-    m_captionHandler->setEnglishSupported(m_engine->englishCaptionsAllowed());
-    m_captionHandler->setLocalCallUri(m_engine->localCallUri());
+    m_ui->captionHandler = new OvAICaptionHandler(this);
+    m_ui->captionHandler->setEnglishSupported(m_engine->englishCaptionsAllowed());
+    m_ui->captionHandler->setLocalCallUri(m_engine->localCallUri());
     m_captions->refreshCaptionViewMargins();
-    connect(m_captionHandler, &OvAICaptionHandler::captionLanguageChanged, this,
+    connect(m_ui->captionHandler, &OvAICaptionHandler::captionLanguageChanged, this,
             &MeetingWindow::onCaptionLanguageChanged);
-    connect(m_captionHandler, &OvAICaptionHandler::sigCaptionLanguageRequest, this,
+    connect(m_ui->captionHandler, &OvAICaptionHandler::sigCaptionLanguageRequest, this,
             [this](int language) { m_engine->setAICaptionLanguage(language); });
     m_engine->connectEngineSignals(dataProvider()->windowMode() != OvMK::OvMeetingMode_ShareJoinMeeting);
     m_engine->connectBarSignals();
 
     m_ui->bottom_bar_holder->installEventFilter(this);
-    connect(m_captionHandler, &OvAICaptionHandler::sigAITransMeetingNoteChanged, this,
+    connect(m_ui->captionHandler, &OvAICaptionHandler::sigAITransMeetingNoteChanged, this,
             &MeetingWindow::onMeetingNoteChanged);
     OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_engine->virtualBackgroundUsable());
     setupSharing();
@@ -205,25 +205,25 @@ MeetingWindow::~MeetingWindow()
     QuickApplication::publishEvent(QByteArrayLiteral("sigCloudReocordReset"), 0, true);
     OvEventBus::instance()->unsubscribe(this);
 
-    m_meetingControlManager->closeAllWindows();
+    m_ui->meetingControlManager->closeAllWindows();
     IMManager::instance()->reset();
     OvSystemInfo::setSystemRequiredFlags(OvSystemInfo::systemRequiredFlags() &
                                          ~OvSystemInfo::DisplayRequired);
 
-    m_viewController->closeLayoutChooser();
+    m_ui->viewController->closeLayoutChooser();
     // A local recording may outlive the window; its layout must not be read from a destroyed grid.
-    if (RecordManager::instance()->recordLayout() == m_videoContainer)
+    if (RecordManager::instance()->recordLayout() == m_ui->videoContainer)
         RecordManager::instance()->setMeetingRecordLayout(nullptr);
-    m_videoContainer->clearCells();
+    m_ui->videoContainer->clearCells();
     OvContentZoomManager::instance()->reset();
-    delete m_layoutController;
-    m_layoutController = nullptr;
+    delete m_ui->layoutController;
+    m_ui->layoutController = nullptr;
 
-    releaseMeetingPopup(m_stateWidget);
-    releaseMeetingPopup(m_notifyWidget);
+    releaseMeetingPopup(m_ui->stateWidget);
+    releaseMeetingPopup(m_ui->notifyWidget);
     AnnotationHandler::instance()->hideWindows();
     m_infoCard->setShown(false);
-    releaseMeetingPopup(m_moreMenu);
+    releaseMeetingPopup(m_ui->moreMenu);
     // Bars, banner, captions, chat, live and recording hooks.
     m_recordNotices->closeFinishNotice();
     m_toolbars->release();
@@ -231,10 +231,10 @@ MeetingWindow::~MeetingWindow()
 
     Translate::TransLateAdapator::instance()->reset();
     m_hostControl.reset();
-    delete m_dialogFactory;
-    m_dialogFactory = nullptr;
-    delete m_meetingControlManager;
-    m_meetingControlManager = nullptr;
+    delete m_ui->dialogFactory;
+    m_ui->dialogFactory = nullptr;
+    delete m_ui->meetingControlManager;
+    m_ui->meetingControlManager = nullptr;
 
     if (m_share->annotationStarted())
         m_engine->stopAnnotation();
@@ -242,8 +242,7 @@ MeetingWindow::~MeetingWindow()
     OvAvatarCache::instance()->clear();
     AIFaceManager::instance()->lfdChecked(false);
     OvHookManager::instance()->uninstallHooks();
-    delete m_systemWidgetHook;
-    delete m_ui;
+    delete m_ui->systemWidgetHook;
 }
 
 void MeetingWindow::subscribeBusEvents()
@@ -300,35 +299,35 @@ void MeetingWindow::setupVideoArea()
     m_ui->bt_net_level->setFocusPolicy(Qt::NoFocus);
     m_ui->bt_lock->setFocusPolicy(Qt::NoFocus);
 
-    m_notifyWidget = new MeetingNotifyWidget(m_ui->video_holder, dataProvider()->windowMode() ==
-                                                                     OvMK::OvMeetingMode_ShareJoinMeeting);
-    m_notifyWidget->installEventFilter(this);
+    m_ui->notifyWidget = new MeetingNotifyWidget(
+        m_ui->video_holder, dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting);
+    m_ui->notifyWidget->installEventFilter(this);
 
-    m_videoLayout = new FrameLayout(nullptr, 0, 0, 0);
-    m_videoContainer = new OvVideoContainerWidget(m_ui->video_holder);
-    m_layoutController = new OvLayoutController(m_videoContainer);
-    m_layoutController->setController(controller);
-    m_layoutController->setNotifyWidget(m_notifyWidget);
-    m_viewController->setLayoutController(m_layoutController);
-    m_videoContainer->setProxyWidget(m_notifyWidget);
-    m_videoLayout->addWidget(m_videoContainer);
+    m_ui->videoLayout = new FrameLayout(nullptr, 0, 0, 0);
+    m_ui->videoContainer = new OvVideoContainerWidget(m_ui->video_holder);
+    m_ui->layoutController = new OvLayoutController(m_ui->videoContainer);
+    m_ui->layoutController->setController(controller);
+    m_ui->layoutController->setNotifyWidget(m_ui->notifyWidget);
+    m_ui->viewController->setLayoutController(m_ui->layoutController);
+    m_ui->videoContainer->setProxyWidget(m_ui->notifyWidget);
+    m_ui->videoLayout->addWidget(m_ui->videoContainer);
     // Widgets over native video live in the overlay window that follows the video area.
-    m_overlay = OvContainerWidget::create(this, m_ui->video_holder);
-    m_overlay->addWidget(m_notifyWidget);
+    m_ui->overlay = OvContainerWidget::create(this, m_ui->video_holder);
+    m_ui->overlay->addWidget(m_ui->notifyWidget);
 
-    m_stateWidget = new MeetingStateWidget(this);
-    m_stateWidget->setCallCenterDelegate(this);
-    m_videoLayout->addWidget(m_stateWidget);
-    connect(m_stateWidget, &MeetingStateWidget::sigLeaveMeeting, this,
+    m_ui->stateWidget = new MeetingStateWidget(this);
+    m_ui->stateWidget->setCallCenterDelegate(this);
+    m_ui->videoLayout->addWidget(m_ui->stateWidget);
+    connect(m_ui->stateWidget, &MeetingStateWidget::sigLeaveMeeting, this,
             &MeetingWindow::onLeaveMeetingFromWaitingRoom);
-    m_stateWidget->raise();
-    m_stateWidget->activateWindow();
-    m_ui->video_holder->setLayout(m_videoLayout);
+    m_ui->stateWidget->raise();
+    m_ui->stateWidget->activateWindow();
+    m_ui->video_holder->setLayout(m_ui->videoLayout);
 
-    connect(m_videoContainer, &OvVideoContainerWidget::sigVideoLayoutFinished, this,
+    connect(m_ui->videoContainer, &OvVideoContainerWidget::sigVideoLayoutFinished, this,
             &MeetingWindow::onLayoutFinished);
-    RecordManager::instance()->setMeetingRecordLayout(m_videoContainer);
-    connect(m_videoContainer, &OvVideoContainerWidget::sigContentZoomEnable, this,
+    RecordManager::instance()->setMeetingRecordLayout(m_ui->videoContainer);
+    connect(m_ui->videoContainer, &OvVideoContainerWidget::sigContentZoomEnable, this,
             &MeetingWindow::onContentZoomEnable);
 }
 
@@ -338,27 +337,29 @@ void MeetingWindow::connectTitleBarAndStatePages()
     connect(m_ui->bt_close, &QPushButton::clicked, this, &MeetingWindow::onCloseAction);
     connect(m_ui->bt_max, &QPushButton::clicked, this, &MeetingWindow::onMaxOrNormal);
     connect(this, &MeetingWindow::sigWindowsMaxOrNormal, this, &MeetingWindow::onMaxOrNormal);
-    connect(m_stateWidget, &MeetingStateWidget::sigPasswordConfirm, this,
+    connect(m_ui->stateWidget, &MeetingStateWidget::sigPasswordConfirm, this,
             &MeetingWindow::onPasswordConfirmed);
-    connect(m_stateWidget, &MeetingStateWidget::sigInviateRefuse, this, [this] { controller->rejectCall(); });
-    connect(m_stateWidget, &MeetingStateWidget::sigOutgoingHangup, this, &MeetingWindow::onOutgoingHangup);
+    connect(m_ui->stateWidget, &MeetingStateWidget::sigInviateRefuse, this,
+            [this] { controller->rejectCall(); });
+    connect(m_ui->stateWidget, &MeetingStateWidget::sigOutgoingHangup, this,
+            &MeetingWindow::onOutgoingHangup);
     // One connection for every invitation: the handler reads the current one.
-    connect(m_stateWidget, &MeetingStateWidget::sigInviateAccept, this,
+    connect(m_ui->stateWidget, &MeetingStateWidget::sigInviateAccept, this,
             [this] { m_callRoad->acceptInvitationFromPage(); });
-    m_engine->connectStatePages(m_stateWidget);
+    m_engine->connectStatePages(m_ui->stateWidget);
 }
 
 void MeetingWindow::setupMoreMenu()
 {
-    m_moreMenu = new MeetingSettings(this, this);
-    m_moreMenu->hide();
+    m_ui->moreMenu = new MeetingSettings(this, this);
+    m_ui->moreMenu->hide();
 }
 
 void MeetingWindow::connectSignals()
 {
-    connect(m_notifyWidget, &MeetingNotifyWidget::sigNotifyBtnClicked, this, [this](int type) {
+    connect(m_ui->notifyWidget, &MeetingNotifyWidget::sigNotifyBtnClicked, this, [this](int type) {
         if (type == MeetingNotifyWidget::Notify_ScreenLocked)
-            m_layoutController->setLayout(16, true);
+            m_ui->layoutController->setLayout(16, true);
         onNotifyBtnClicked(type);
     });
     Translate::TransLateAdapator *translation = Translate::TransLateAdapator::instance();

@@ -17,43 +17,25 @@
 
 #include <QByteArray>
 #include <QPointer>
-#include <QRect>
-#include <QStringList>
-#include <QVariantMap>
-#include <QVector>
 
 #include <functional>
 #include <memory>
 
-class DialogFactory;
-class FrameLayout;
 class ISystemSettingsOpener;
 class MeetingBanner;
 class MeetingCallRoad;
 class MeetingCaptions;
 class MeetingChat;
-class MeetingControlManager;
 class MeetingHostControl;
 class MeetingInfoCard;
 class MeetingLive;
-class MeetingNotifyWidget;
 class MeetingPlacement;
 class MeetingRecordNotices;
-class MeetingSettings;
 class MeetingShare;
-class MeetingStateWidget;
 class MeetingToolbars;
 class MeetingWindowEngine;
-class OvAICaptionHandler;
-class OvContainerWidget;
-class OvLayoutController;
-class OvMeetingViewController;
-class OvToolBarController;
-class OvVideoContainerWidget;
 class QScreen;
-class RecordView;
 class RookSdkAdaptor;
-class SystemWidgetHook;
 struct ApplyRequestInfo;
 struct MeetingWindowChangedParam;
 struct MeetingWindowForm;
@@ -297,19 +279,17 @@ private:
     void setupSharing();
     void releaseSharing();
 
-    // The window's own steps: the kit's events, the title bar, the grid of a connected call.
+    // The window's own steps: the annotation tool bar's place, the title bar, the state pages, toasts.
     void followAnnotationToolbar();
     void placeAnnotationToolbar(bool hide);
-    void _applyHoldToPopups(bool hold);
     void onWindowMoveEvent(QEvent *event);
     void updateTitleButtons();
     void putStatePagesIntoVideoArea();
     void showToastOverBanner(const QString &text);
     QWidget *videoAreaOrWindow();
-    void sendLayoutEvent(int event);
-    void refreshRecordButton();
-    void onDualDisplayChanged();
 
+    // The widget tree and the kit's parts built around it; last to go, the components read it until then.
+    std::unique_ptr<MeetingWindowForm> m_ui;
     // The components; the adapters of their host interfaces live in one holder (meetingwindowhosts.h).
     struct Hosts;
     std::unique_ptr<Hosts> m_hosts;
@@ -327,23 +307,8 @@ private:
     std::unique_ptr<MeetingPlacement> m_placement;
     std::unique_ptr<MeetingToolbars> m_toolbars;
 
-    MeetingWindowForm *m_ui;
     MeetingWindowEngine *m_engine = nullptr;
-    RecordView *m_recordView = nullptr;
-    MeetingStateWidget *m_stateWidget = nullptr;
-    FrameLayout *m_videoLayout = nullptr;
-    MeetingNotifyWidget *m_notifyWidget = nullptr;
-    OvVideoContainerWidget *m_videoContainer = nullptr;
-    OvContainerWidget *m_overlay = nullptr;
-    OvLayoutController *m_layoutController = nullptr;
-    OvMeetingViewController *m_viewController = nullptr;
-    MeetingSettings *m_moreMenu = nullptr;
-    MeetingControlManager *m_meetingControlManager = nullptr;
-    SystemWidgetHook *m_systemWidgetHook = nullptr;
     int m_cloudRecordState = 0;
-    OvToolBarController *m_toolBarController = nullptr;
-    OvAICaptionHandler *m_captionHandler = nullptr;
-    DialogFactory *m_dialogFactory = nullptr;
     QByteArray m_windowIdText;
     bool m_translucent = false;
     MeetingStream m_mainStream;

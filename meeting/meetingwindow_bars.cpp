@@ -30,11 +30,12 @@ void MeetingWindow::setupBottomToolbar()
     auto *layout = new QHBoxLayout(m_ui->bottom_bar);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_toolBarController = new OvToolBarController(this);
-    m_toolBarController->setReducedMode(dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting);
-    m_toolBarController->setDelegate(this);
-    m_toolBarController->setInviteHidden(false);
-    if (OvToolBar *bar = m_toolBarController->bar()) {
+    m_ui->toolBarController = new OvToolBarController(this);
+    m_ui->toolBarController->setReducedMode(dataProvider()->windowMode() ==
+                                            OvMK::OvMeetingMode_ShareJoinMeeting);
+    m_ui->toolBarController->setDelegate(this);
+    m_ui->toolBarController->setInviteHidden(false);
+    if (OvToolBar *bar = m_ui->toolBarController->bar()) {
         // Scoped to the holder itself: the toolbar paints its own background.
         m_ui->bottom_bar->setStyleSheet(QStringLiteral("#bottom_bar{background:rgb(32,33,35);}"));
         roundCorner(m_ui->bottom_bar, OvFL::LeftBottom | OvFL::RightBottom);
@@ -43,19 +44,19 @@ void MeetingWindow::setupBottomToolbar()
             bar->setDisplayMode(1);
         layout->addWidget(bar);
     }
-    m_recordView = new RecordView(false, this);
-    m_recordView->setParent(this);
-    connect(m_recordView->presenter()->manager(), &RecordManager::sigLocalRecordResult, this,
+    m_ui->recordView = new RecordView(false, this);
+    m_ui->recordView->setParent(this);
+    connect(m_ui->recordView->presenter()->manager(), &RecordManager::sigLocalRecordResult, this,
             &MeetingWindow::onLocalRecordResult);
 }
 
 // What lies over the video: the overlay layer, since native video cells cover the widgets of the window.
 QWidget *MeetingWindow::videoAreaOrWindow()
 {
-    if (m_overlay)
-        return m_overlay;
-    if (m_videoContainer)
-        return m_videoContainer;
+    if (m_ui->overlay)
+        return m_ui->overlay;
+    if (m_ui->videoContainer)
+        return m_ui->videoContainer;
     return this;
 }
 
@@ -86,7 +87,7 @@ void MeetingWindow::onMaxOrNormal()
 
 void MeetingWindow::onConfMgmtChanged(bool disableContent, bool disableWhiteboard)
 {
-    m_toolBarController->onConfMgmtChanged(disableContent, disableWhiteboard);
+    m_ui->toolBarController->onConfMgmtChanged(disableContent, disableWhiteboard);
 }
 
 void MeetingWindow::onLiveStateChanged(int, bool, const QString &, const QString &callUri)
@@ -123,5 +124,5 @@ void MeetingWindow::onNotifyBtnClicked(int type)
     if (type == MeetingNotifyWidget::Notify_SpeakRequest)
         m_hostControl->showRequestList();
     else if (type == MeetingNotifyWidget::Notify_Questionnaire)
-        m_meetingControlManager->openQuestionnaireWindow();
+        m_ui->meetingControlManager->openQuestionnaireWindow();
 }

@@ -203,8 +203,3 @@ QString MeetingWindow::getCallUri() const
 {
     return !m_mainStream.callUri.isEmpty() ? m_mainStream.callUri : m_engine->localCallUri();
 }
-
-void MeetingWindow::sendLayoutEvent(int event)
-{
-    m_layoutController->handleLayoutEvent(event);
-}

@@ -1,6 +1,7 @@
 // The captions' and interpretation's reports, forwarded to the captions component.
 #include "meetingcaptions.h"
 #include "meetingwindow.h"
+#include "meetingwindowform.h"
 
 #include <ovaicaptionhandler.h>
 
@@ -17,7 +18,7 @@ void MeetingWindow::onAICaptionInfoChanged(const QString &text, const OvAICaptio
 void MeetingWindow::onAITransMeetingNoteChanged(const QString &statusText, const QString &noticeText,
                                                 const QString &targetUri)
 {
-    m_captionHandler->onAITransMeetingNoteChanged(statusText, noticeText, targetUri);
+    m_ui->captionHandler->onAITransMeetingNoteChanged(statusText, noticeText, targetUri);
 }
 
 void MeetingWindow::onMeetingNoteChanged()

@@ -55,7 +55,7 @@ void MeetingWindow::onWindowEvent(int event)
         m_callRoad->handleCloseWindow();
         break;
     case WindowEvent_HandupCancelled:
-        m_toolBarController->setAudioState(3);
+        m_ui->toolBarController->setAudioState(3);
         break;
     case WindowEvent_CallModeChanged:
         m_devices->handleCallModeChanged();
@@ -87,7 +87,7 @@ void MeetingWindow::onWindowEvent(int event)
         break;
     case WindowEvent_LayoutChooserHidden:
     case WindowEvent_LayoutChooserShown:
-        m_toolBarController->setStateFlag(2, event == WindowEvent_LayoutChooserShown);
+        m_ui->toolBarController->setStateFlag(2, event == WindowEvent_LayoutChooserShown);
         break;
     default:
         break;
@@ -124,8 +124,8 @@ void MeetingWindow::onDataChanged(int event)
         m_hostControl->handleConfProperty();
         break;
     case DataEvent_Watermark: {
-        m_videoContainer->setWatermarkInfo(dataProvider()->watermarkInfo());
-        m_notifyWidget->setWatermarkText(watermarkText(*dataProvider()));
+        m_ui->videoContainer->setWatermarkInfo(dataProvider()->watermarkInfo());
+        m_ui->notifyWidget->setWatermarkText(watermarkText(*dataProvider()));
         break;
     }
     case DataEvent_SpeakerMutedWarning:
@@ -142,7 +142,7 @@ void MeetingWindow::onDataChanged(int event)
         m_hostControl->handleAudioState(event == DataEvent_AudioStateSync);
         break;
     case DataEvent_DualDisplayChanged:
-        onDualDisplayChanged();
+        m_placement->onDualDisplayChanged();
         break;
     case DataEvent_AnnotationAction: {
         const OvAnnotationActionState action = dataProvider()->annotationActionState();
@@ -164,55 +164,56 @@ void MeetingWindow::collectLayoutRequests(QVector<RookSDK::OvUnityLayoutRequest>
     if (m_windowIdText.isEmpty())
         m_windowIdText = QByteArray::number(quint64(winId()));
     // The request points into the member; the adaptor copies it before the call returns.
-    m_layoutController->appendLayoutRequest(requests, m_windowIdText);
+    m_ui->layoutController->appendLayoutRequest(requests, m_windowIdText);
 }
 
 void MeetingWindow::onLayoutResponse(const OvLayoutResponse &response)
 {
     mustBeOnGuiThread("MeetingWindow::onLayoutResponse");
     OvHookManager::instance()->setMeetingWindowMoveBlocked(true);
-    if ((m_callRoad->schemeAccepted() && m_videoContainer->layoutMode() == 16) || m_windowMinimized) {
+    if ((m_callRoad->schemeAccepted() && m_ui->videoContainer->layoutMode() == 16) || m_windowMinimized) {
         logMessage("[UILayout]", 2, "%s,schemeAccept:%d,curLayoutMode:%d,windowMin:%d",
                    "MeetingWindow::onLayoutResponse", m_callRoad->schemeAccepted(),
-                   m_videoContainer->lastLayoutMode(), m_windowMinimized);
+                   m_ui->videoContainer->lastLayoutMode(), m_windowMinimized);
         return;
     }
-    m_layoutController->applyStreamList(response);
-    if (m_videoContainer->layoutMode() == 14)
-        m_toolBarController->setLayoutButtonActive(false);
-    else if (m_videoContainer->lastLayoutMode() == 14)
-        m_toolBarController->setLayoutButtonActive(true);
+    m_ui->layoutController->applyStreamList(response);
+    if (m_ui->videoContainer->layoutMode() == 14)
+        m_ui->toolBarController->setLayoutButtonActive(false);
+    else if (m_ui->videoContainer->lastLayoutMode() == 14)
+        m_ui->toolBarController->setLayoutButtonActive(true);
     if (dataProvider()->windowMode() == OvMK::OvMeetingMode_CallCenter &&
-        dataProvider()->confInfoToSdkRecord().renameText.isEmpty() && m_videoContainer->cellCount() > 1)
-        m_notifyWidget->setPagingSuppressed(false);
+        dataProvider()->confInfoToSdkRecord().renameText.isEmpty() && m_ui->videoContainer->cellCount() > 1)
+        m_ui->notifyWidget->setPagingSuppressed(false);
     if (!response.streams.isEmpty())
         m_mainStream = meetingStream(response.streams.first());
     else
         m_mainStream = meetingStream(dataProvider()->localVideoInfo());
     QuickApplication::publishEvent(QByteArrayLiteral("sigStreamChanged"), 0, true);
-    refreshRecordButton();
+    m_toolbars->refreshRecordButton();
     followAnnotationToolbar();
 }
 
 void MeetingWindow::onLayoutFinished()
 {
-    refreshRecordButton();
+    m_toolbars->refreshRecordButton();
     QTimer::singleShot(0, this, [] { OvHookManager::instance()->setMeetingWindowMoveBlocked(false); });
 }
 
 void MeetingWindow::followAnnotationToolbar()
 {
-    const QString cellId = meetingStream(m_videoContainer->fullScreenCellVideoInfo()).dataSourceId;
+    const QString cellId = meetingStream(m_ui->videoContainer->fullScreenCellVideoInfo()).dataSourceId;
     if (cellId.isEmpty())
         return;
     OvLayoutState &block = dataProvider()->layoutState();
     if (block.shown && m_annotatedCellId == cellId)
-        m_videoContainer->placeCell(AnnotationHandler::instance()->toolBar(), block.shown, block.contentLive);
+        m_ui->videoContainer->placeCell(AnnotationHandler::instance()->toolBar(), block.shown,
+                                        block.contentLive);
     if (block.pending != 2)
         return;
     block.pending = 0;
     block.shown = 1;
-    m_videoContainer->setFocusCellOption(true);
+    m_ui->videoContainer->setFocusCellOption(true);
     m_annotatedCellId = cellId;
     AnnotationHandler::instance()->toolBar()->setVisible(block.shown);
     placeAnnotationToolbar(false);
@@ -226,17 +227,9 @@ void MeetingWindow::placeAnnotationToolbar(bool hide)
     }
     if (!hide) {
         const OvLayoutState &block = dataProvider()->layoutState();
-        m_videoContainer->placeCell(AnnotationHandler::instance()->toolBar(), block.shown, block.contentLive);
+        m_ui->videoContainer->placeCell(AnnotationHandler::instance()->toolBar(), block.shown,
+                                        block.contentLive);
     }
-}
-
-// The record button's look and the local recording's layout follow the grid.
-void MeetingWindow::refreshRecordButton()
-{
-    if (!m_recordView)
-        return;
-    m_recordView->presenter()->refreshRecordButtonState();
-    m_recordView->refreshLocalRecordLayout();
 }
 
 void MeetingWindow::onWindowModeChanged()
@@ -244,19 +237,19 @@ void MeetingWindow::onWindowModeChanged()
     mustBeOnGuiThread("MeetingWindow::onWindowModeChanged");
     switch (dataProvider()->windowMode()) {
     case OvMK::OvMeetingMode_Normal:
-        m_toolBarController->setReducedMode(false);
-        m_toolBarController->setChatHidden(false);
+        m_ui->toolBarController->setReducedMode(false);
+        m_ui->toolBarController->setChatHidden(false);
         m_toolbars->setBottomBarVisible(false);
         break;
     case OvMK::OvMeetingMode_ShareJoinMeeting:
-        m_toolBarController->setReducedMode(true);
-        m_toolBarController->setChatHidden(true);
+        m_ui->toolBarController->setReducedMode(true);
+        m_ui->toolBarController->setChatHidden(true);
         break;
     case OvMK::OvMeetingMode_CallCenter:
-        m_notifyWidget->setPagingSuppressed(true);
+        m_ui->notifyWidget->setPagingSuppressed(true);
         putStatePagesIntoVideoArea();
-        m_stateWidget->setPage(MeetingStateWidget::CallCenter);
-        m_toolBarController->setButtonSetFlags(true, false);
+        m_ui->stateWidget->setPage(MeetingStateWidget::CallCenter);
+        m_ui->toolBarController->setButtonSetFlags(true, false);
         notifyWindows(WindowEvent_CallCenterClosed, 0);
         break;
     default:
@@ -266,23 +259,15 @@ void MeetingWindow::onWindowModeChanged()
 
 void MeetingWindow::putStatePagesIntoVideoArea()
 {
-    if (m_overlay && m_overlay->containsWidget(m_stateWidget))
-        m_overlay->removeWidget(m_stateWidget);
-    if (m_videoLayout->indexOf(m_stateWidget) < 0) {
-        m_stateWidget->setParent(m_ui->video_holder);
-        m_videoLayout->addWidget(m_stateWidget);
+    if (m_ui->overlay && m_ui->overlay->containsWidget(m_ui->stateWidget))
+        m_ui->overlay->removeWidget(m_ui->stateWidget);
+    if (m_ui->videoLayout->indexOf(m_ui->stateWidget) < 0) {
+        m_ui->stateWidget->setParent(m_ui->video_holder);
+        m_ui->videoLayout->addWidget(m_ui->stateWidget);
     }
 }
 
 void MeetingWindow::onVideoFrameReady(const QString &dataSourceId, const SDKVideoFrameWrapper &frame)
 {
-    m_videoContainer->deliverVideoFrame(dataSourceId, frame);
-}
-
-void MeetingWindow::_applyHoldToPopups(bool hold)
-{
-    if (hold) {
-        controller->hideCompereWindow();
-        m_hostControl->releaseMuteRequest();
-    }
+    m_ui->videoContainer->deliverVideoFrame(dataSourceId, frame);
 }

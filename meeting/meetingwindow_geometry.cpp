@@ -62,11 +62,11 @@ void MeetingWindow::handleMinimized(bool force)
         showToastOverBanner(tr("共享过程中不能最小化窗口"));
         return;
     }
-    if (!m_moreMenu->isHidden())
-        m_moreMenu->hide();
+    if (!m_ui->moreMenu->isHidden())
+        m_ui->moreMenu->hide();
     if (!force && shareKind != 2)
         return;
-    m_videoContainer->setOverlayUpdatesSuppressed(true);
+    m_ui->videoContainer->setOverlayUpdatesSuppressed(true);
     m_windowMinimized = true;
     QuickApplication::publishEvent(QByteArrayLiteral("sigMeetingwindowMin"), 0, true);
     QTimer::singleShot(kMinimizeDelayMs, this, &MeetingWindow::delayHandleMinimizedProcessing);
@@ -80,9 +80,9 @@ void MeetingWindow::delayHandleMinimizedProcessing()
 
 void MeetingWindow::showMinimized()
 {
-    m_videoContainer->hide();
-    if (m_overlay)
-        m_overlay->hide();
+    m_ui->videoContainer->hide();
+    if (m_ui->overlay)
+        m_ui->overlay->hide();
     BaseFramelessWidget::showMinimized();
 }
 
@@ -104,7 +104,7 @@ void MeetingWindow::onGeometryChanged()
 void MeetingWindow::onWindowMoveEvent(QEvent *)
 {
     logMessage("UI", 2, "%s,moving:%d,visible:%d, closed:%d", "MeetingWindow::onWindowMoveEvent", isMoving(),
-               m_notifyWidget->isVisible(), m_notifyWidget->isClosedByUser());
+               m_ui->notifyWidget->isVisible(), m_ui->notifyWidget->isClosedByUser());
     QScreen *current = screen();
     const QString name = current ? current->name() : QString();
     if (name != m_screenName) {
@@ -119,8 +119,8 @@ void MeetingWindow::onWindowMoveEvent(QEvent *)
 
 void MeetingWindow::onScreenChanged(const QScreen *changed)
 {
-    if (!m_notifyWidget->isClosedByUser())
-        m_notifyWidget->show();
+    if (!m_ui->notifyWidget->isClosedByUser())
+        m_ui->notifyWidget->show();
     if (!m_translucent) {
         QTimer::singleShot(0, this, [this] {
             resize(width() + 1, height() + 1);
@@ -151,22 +151,22 @@ void MeetingWindow::showEvent(QShowEvent *event)
     logMessage("UI", 2, "%s, isVis:%d, isMin:%d, mw:%d", "MeetingWindow::showEvent", isVisible(),
                isMinimized(), m_windowMinimized);
     BaseFramelessWidget::showEvent(event);
-    if (m_overlay)
-        m_overlay->show();
-    m_videoContainer->show();
+    if (m_ui->overlay)
+        m_ui->overlay->show();
+    m_ui->videoContainer->show();
     QFont font = m_ui->tv_meeting_number->font();
     font.setHintingPreference(QFont::PreferDefaultHinting);
     m_ui->tv_meeting_number->setFont(font);
     notifyWindows(WindowEvent_Shown, WindowKind_Suspended);
     if (dataProvider()->shouldShowSuspendedWindow())
-        m_layoutController->setLayout(16, true);
+        m_ui->layoutController->setLayout(16, true);
     if (auto *application = qobject_cast<QtSingleApplication *>(qApp))
         application->setActivationWindow(this, true);
     if (m_windowMinimized)
         m_callRoad->handleRestoreRequested();
-    if (!dataProvider()->callInfo().conf.onHold && !m_notifyWidget->isClosedByUser() && !isMinimized()) {
-        m_notifyWidget->show();
-        m_notifyWidget->raise();
+    if (!dataProvider()->callInfo().conf.onHold && !m_ui->notifyWidget->isClosedByUser() && !isMinimized()) {
+        m_ui->notifyWidget->show();
+        m_ui->notifyWidget->raise();
     }
     m_toolbars->refreshAutoHide();
     QTimer::singleShot(100, this, [this] {
@@ -177,12 +177,12 @@ void MeetingWindow::showEvent(QShowEvent *event)
 
 void MeetingWindow::hideEvent(QHideEvent *event)
 {
-    if (!m_moreMenu->isHidden())
-        m_moreMenu->hide();
+    if (!m_ui->moreMenu->isHidden())
+        m_ui->moreMenu->hide();
     logMessage("UI", 2, "line: %d, func: %s", 2623, "MeetingWindow::hideEvent");
-    if (m_stateWidget->isWindow())
-        m_stateWidget->hide();
-    m_notifyWidget->hide();
+    if (m_ui->stateWidget->isWindow())
+        m_ui->stateWidget->hide();
+    m_ui->notifyWidget->hide();
     BaseFramelessWidget::hideEvent(event);
 }
 
@@ -212,8 +212,8 @@ void MeetingWindow::resizeEvent(QResizeEvent *event)
     m_ui->bt_info_show->setIconSize(QSize(16, 16));
     if (!isMaximizedOrFullScreen(this) && AutoResizeHandler::exceedsScreen(this) && m_live->sidePanelShown())
         m_placement->fitToScreenNow();
-    m_captionHandler->updateCaptionView(false);
-    m_notifyWidget->resize(m_ui->video_holder->size());
+    m_ui->captionHandler->updateCaptionView(false);
+    m_ui->notifyWidget->resize(m_ui->video_holder->size());
     // The video area takes its new size when the layout runs.
     QTimer::singleShot(0, this, [this] { m_toolbars->placeFloatingBottomBar(); });
 }
@@ -222,8 +222,8 @@ void MeetingWindow::mousePressEvent(QMouseEvent *event)
 {
     event->ignore();
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
-        if (!m_moreMenu->isHidden())
-            m_moreMenu->hide();
+        if (!m_ui->moreMenu->isHidden())
+            m_ui->moreMenu->hide();
     }
     const OvMeetingDataProvider *data = dataProvider();
     if (data->callStateInfo().state.callState == 0 && !data->callInfo().conf.onHold)
@@ -241,7 +241,7 @@ void MeetingWindow::mouseDoubleClickEvent(QMouseEvent *event)
     QString callUri;
     bool isContent = false;
     int positionIndex = -1;
-    m_layoutController->lockCellAt(event, point, callUri, isContent, positionIndex);
+    m_ui->layoutController->lockCellAt(event, point, callUri, isContent, positionIndex);
     if (callUri.isEmpty())
         return;
     // Locking a cell of shared content ends the own annotation over it; the layout reads the mark.
@@ -251,7 +251,7 @@ void MeetingWindow::mouseDoubleClickEvent(QMouseEvent *event)
         annotation.pending = 1;
         m_share->stopLocalAnnotation(false);
     }
-    refreshRecordButton();
+    m_toolbars->refreshRecordButton();
 }
 
 void MeetingWindow::mouseMoveEvent(QMouseEvent *event)
@@ -275,11 +275,11 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
             m_callRoad->requestAudioDiagnostic();
             return true;
         }
-    } else if (watched == m_notifyWidget &&
+    } else if (watched == m_ui->notifyWidget &&
                (type == QEvent::ZOrderChange || type == QEvent::WindowActivate)) {
         QTimer::singleShot(0, this, [this] {
-            if (m_moreMenu && m_moreMenu->isVisible())
-                m_moreMenu->raise();
+            if (m_ui->moreMenu && m_ui->moreMenu->isVisible())
+                m_ui->moreMenu->raise();
         });
     } else if (watched == m_ui->bottom_bar_holder && type == QEvent::Resize) {
         const OvMeetingDataProvider *data = dataProvider();
@@ -289,8 +289,8 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
         switch (int(type)) {
         case QEvent::Move:
             onWindowMoveEvent(event);
-            if (!m_moreMenu->isHidden())
-                m_moreMenu->hide();
+            if (!m_ui->moreMenu->isHidden())
+                m_ui->moreMenu->hide();
             break;
         case QEvent::WindowActivate:
             notifyWindows(WindowEvent_Activated, WindowKind_Suspended);

@@ -58,7 +58,7 @@ void MeetingWindow::on_sigHandleCloudRecordIdleState(int err, const QString &rea
 
 void MeetingWindow::onCloudRecordResponse(int state)
 {
-    m_notifyWidget->onRecordStateChanged(state);
+    m_ui->notifyWidget->onRecordStateChanged(state);
 }
 
 void MeetingWindow::onSRecordErrorRecvdata(int code)

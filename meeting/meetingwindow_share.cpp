@@ -22,8 +22,8 @@ void MeetingWindow::setupSharing()
 
 void MeetingWindow::releaseSharing()
 {
-    if (m_systemWidgetHook)
-        m_systemWidgetHook->uninstall();
+    if (m_ui->systemWidgetHook)
+        m_ui->systemWidgetHook->uninstall();
     m_share->release();
     m_toolbars->closeEntryWindows();
 }

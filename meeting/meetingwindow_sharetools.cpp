@@ -31,15 +31,6 @@ bool MeetingWindow::isMeetingWindowMinimized()
 
 // --- Screens while sharing ---
 
-void MeetingWindow::onDualDisplayChanged()
-{
-    if (dataProvider()->layoutState().shown)
-        QTimer::singleShot(400, this, [this] { placeAnnotationToolbar(false); });
-    const int state = dataProvider()->windowDisplayState().state;
-    if (state == 3 || state == 1)
-        m_placement->placeForDualShare();
-}
-
 void MeetingWindow::on_sigDualWindowDisplayChanged(bool)
 {
     notifyData(DataEvent_DualDisplaySetting, WindowKind_DualWindow);

@@ -1,12 +1,26 @@
 #pragma once
 
+class DialogFactory;
+class FrameLayout;
 class ImageButton;
+class MeetingControlManager;
+class MeetingNotifyWidget;
+class MeetingSettings;
+class MeetingStateWidget;
+class OvAICaptionHandler;
+class OvContainerWidget;
+class OvLayoutController;
+class OvMeetingViewController;
+class OvToolBarController;
+class OvVideoContainerWidget;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
+class RecordView;
+class SystemWidgetHook;
 
 // The meeting window's widget tree. Object names are the style sheet's selectors; every text is empty
 // because the look comes from the sheet and the dynamic properties.
@@ -41,4 +55,21 @@ struct MeetingWindowForm
     QWidget *bottom_bar = nullptr;
     QWidget *wgt_sidebar = nullptr;
     QVBoxLayout *verticalLayout_3 = nullptr;
+
+    // Built by the window around the tree: the pages over the video, the grid, the overlay above native
+    // video and the kit's controllers, prompts and menus.
+    MeetingStateWidget *stateWidget = nullptr;
+    FrameLayout *videoLayout = nullptr;
+    MeetingNotifyWidget *notifyWidget = nullptr;
+    OvVideoContainerWidget *videoContainer = nullptr;
+    OvContainerWidget *overlay = nullptr;
+    OvLayoutController *layoutController = nullptr;
+    OvMeetingViewController *viewController = nullptr;
+    OvToolBarController *toolBarController = nullptr;
+    OvAICaptionHandler *captionHandler = nullptr;
+    MeetingSettings *moreMenu = nullptr;
+    MeetingControlManager *meetingControlManager = nullptr;
+    SystemWidgetHook *systemWidgetHook = nullptr;
+    DialogFactory *dialogFactory = nullptr;
+    RecordView *recordView = nullptr;
 };

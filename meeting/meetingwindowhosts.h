@@ -18,6 +18,7 @@
 
 #include <imeetingcontroller.h>
 #include <ovcontainerwidget.h>
+#include <ovlayoutcontroller.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
 #include <ovtoolbarbuttontype.h>
@@ -37,9 +38,9 @@ struct MeetingWindow::Hosts
         QWidget *devicesWindow() override { return m_window; }
         OvMeetingDataProvider *devicesData() const override { return m_window->dataProvider(); }
         IMeetingController *devicesController() const override { return m_window->controller; }
-        OvToolBarController *devicesToolBar() const override { return m_window->m_toolBarController; }
-        MeetingStateWidget *devicesStatePages() const override { return m_window->m_stateWidget; }
-        DialogFactory *devicesDialogs() const override { return m_window->m_dialogFactory; }
+        OvToolBarController *devicesToolBar() const override { return m_window->m_ui->toolBarController; }
+        MeetingStateWidget *devicesStatePages() const override { return m_window->m_ui->stateWidget; }
+        DialogFactory *devicesDialogs() const override { return m_window->m_ui->dialogFactory; }
         void devicesToast(const QString &text) override { m_window->showToastOverBanner(text); }
         void devicesCameraTurnedOff() override { m_window->m_hostControl->handleConfProperty(); }
         bool devicesWindowMinimized() const override { return m_window->m_windowMinimized; }
@@ -60,17 +61,17 @@ struct MeetingWindow::Hosts
             : m_window(window)
         {}
         QWidget *captionsWindow() override { return m_window; }
-        MeetingNotifyWidget *captionsBanner() const override { return m_window->m_notifyWidget; }
+        MeetingNotifyWidget *captionsBanner() const override { return m_window->m_ui->notifyWidget; }
         QWidget *captionsVideoHolder() const override { return m_window->m_ui->video_holder; }
         QWidget *captionsBottomBarHolder() const override { return m_window->m_ui->bottom_bar_holder; }
-        OvVideoContainerWidget *captionsGrid() const override { return m_window->m_videoContainer; }
-        OvToolBarController *captionsToolBar() const override { return m_window->m_toolBarController; }
-        OvAICaptionHandler *captionsHandler() const override { return m_window->m_captionHandler; }
+        OvVideoContainerWidget *captionsGrid() const override { return m_window->m_ui->videoContainer; }
+        OvToolBarController *captionsToolBar() const override { return m_window->m_ui->toolBarController; }
+        OvAICaptionHandler *captionsHandler() const override { return m_window->m_ui->captionHandler; }
         QString captionsMeetingId() const override { return m_window->dataProvider()->callInfo().meetingId; }
         void captionsSubtitleChanged() override { m_window->m_captions->refreshCaptionViewAnchor(); }
         QWidget *captionsVideoArea() override { return m_window->videoAreaOrWindow(); }
         QWidget *captionsBottomBar() const override { return m_window->m_ui->bottom_bar; }
-        MeetingSettings *captionsMoreMenu() const override { return m_window->m_moreMenu; }
+        MeetingSettings *captionsMoreMenu() const override { return m_window->m_ui->moreMenu; }
         OvMeetingDataProvider *captionsData() const override { return m_window->dataProvider(); }
         QMargins captionsViewMargins() const override
         {
@@ -107,7 +108,7 @@ struct MeetingWindow::Hosts
             : m_window(window)
         {}
         QWidget *liveWindow() override { return m_window; }
-        OvToolBarController *liveToolBar() const override { return m_window->m_toolBarController; }
+        OvToolBarController *liveToolBar() const override { return m_window->m_ui->toolBarController; }
         QWidget *liveBottomBar() const override { return m_window->m_ui->bottom_bar; }
         QWidget *liveSideBar() const override { return m_window->m_ui->wgt_sidebar; }
         void liveKeepBorder() override { m_window->setFramelessAttribute(OvFL::WMFullScreenHasBorder, true); }
@@ -127,22 +128,22 @@ struct MeetingWindow::Hosts
         QWidget *hostWindow() override { return m_window; }
         OvMeetingDataProvider *hostData() const override { return m_window->dataProvider(); }
         IMeetingController *hostController() const override { return m_window->controller; }
-        OvToolBarController *hostToolBar() const override { return m_window->m_toolBarController; }
-        MeetingStateWidget *hostStatePages() const override { return m_window->m_stateWidget; }
-        MeetingNotifyWidget *hostBanner() const override { return m_window->m_notifyWidget; }
-        DialogFactory *hostDialogs() const override { return m_window->m_dialogFactory; }
-        OvVideoContainerWidget *hostGrid() const override { return m_window->m_videoContainer; }
-        OvLayoutController *hostLayout() const override { return m_window->m_layoutController; }
-        OvMeetingViewController *hostViews() const override { return m_window->m_viewController; }
-        OvAICaptionHandler *hostCaptions() const override { return m_window->m_captionHandler; }
-        MeetingSettings *hostMoreMenu() const override { return m_window->m_moreMenu; }
+        OvToolBarController *hostToolBar() const override { return m_window->m_ui->toolBarController; }
+        MeetingStateWidget *hostStatePages() const override { return m_window->m_ui->stateWidget; }
+        MeetingNotifyWidget *hostBanner() const override { return m_window->m_ui->notifyWidget; }
+        DialogFactory *hostDialogs() const override { return m_window->m_ui->dialogFactory; }
+        OvVideoContainerWidget *hostGrid() const override { return m_window->m_ui->videoContainer; }
+        OvLayoutController *hostLayout() const override { return m_window->m_ui->layoutController; }
+        OvMeetingViewController *hostViews() const override { return m_window->m_ui->viewController; }
+        OvAICaptionHandler *hostCaptions() const override { return m_window->m_ui->captionHandler; }
+        MeetingSettings *hostMoreMenu() const override { return m_window->m_ui->moreMenu; }
         MeetingDevices *hostDevices() const override { return m_window->m_devices.get(); }
         QWidget *hostBubbleParent() override
         {
-            if (m_window->m_overlay)
-                return m_window->m_overlay;
-            if (m_window->m_videoContainer)
-                return m_window->m_videoContainer;
+            if (m_window->m_ui->overlay)
+                return m_window->m_ui->overlay;
+            if (m_window->m_ui->videoContainer)
+                return m_window->m_ui->videoContainer;
             return m_window;
         }
         bool hostWindowMinimized() const override { return m_window->m_windowMinimized; }
@@ -154,7 +155,6 @@ struct MeetingWindow::Hosts
         }
         void hostRefreshToolbarAutoHide() override { m_window->m_toolbars->refreshAutoHide(); }
         void hostDisableContentZoom() override { m_window->onContentZoomEnable(false, QString()); }
-        void hostApplyHoldToPopups(bool hold) override { m_window->_applyHoldToPopups(hold); }
         void hostRefreshTranscriptionOffer() override { m_window->m_captions->refreshTranscriptionOffer(); }
         void hostDualTitleChanged() override
         {
@@ -176,25 +176,28 @@ struct MeetingWindow::Hosts
         QWidget *callWindow() override { return m_window; }
         OvMeetingDataProvider *callData() const override { return m_window->dataProvider(); }
         IMeetingController *callController() const override { return m_window->controller; }
-        OvToolBarController *callToolBar() const override { return m_window->m_toolBarController; }
-        MeetingStateWidget *callStatePages() const override { return m_window->m_stateWidget; }
-        MeetingNotifyWidget *callBanner() const override { return m_window->m_notifyWidget; }
-        DialogFactory *callDialogs() const override { return m_window->m_dialogFactory; }
-        OvVideoContainerWidget *callGrid() const override { return m_window->m_videoContainer; }
-        OvAICaptionHandler *callCaptions() const override { return m_window->m_captionHandler; }
-        MeetingSettings *callMoreMenu() const override { return m_window->m_moreMenu; }
-        RecordView *callRecordView() const override { return m_window->m_recordView; }
-        MeetingControlManager *callTools() const override { return m_window->m_meetingControlManager; }
+        OvToolBarController *callToolBar() const override { return m_window->m_ui->toolBarController; }
+        MeetingStateWidget *callStatePages() const override { return m_window->m_ui->stateWidget; }
+        MeetingNotifyWidget *callBanner() const override { return m_window->m_ui->notifyWidget; }
+        DialogFactory *callDialogs() const override { return m_window->m_ui->dialogFactory; }
+        OvVideoContainerWidget *callGrid() const override { return m_window->m_ui->videoContainer; }
+        OvAICaptionHandler *callCaptions() const override { return m_window->m_ui->captionHandler; }
+        MeetingSettings *callMoreMenu() const override { return m_window->m_ui->moreMenu; }
+        RecordView *callRecordView() const override { return m_window->m_ui->recordView; }
+        MeetingControlManager *callTools() const override { return m_window->m_ui->meetingControlManager; }
         MeetingDevices *callDevices() const override { return m_window->m_devices.get(); }
         MeetingHostControl *callHostControl() const override { return m_window->m_hostControl.get(); }
         MeetingShare *callShare() const override { return m_window->m_share.get(); }
         MeetingBanner *callBubbles() const override { return m_window->m_banner.get(); }
-        OvLayoutController *callLayout() const override { return m_window->m_layoutController; }
+        OvLayoutController *callLayout() const override { return m_window->m_ui->layoutController; }
         QWidget *callRecordingDialogParent() override { return m_window->recordingContext().dialogParent; }
         bool callLiveMode() const override { return m_window->m_live->liveMode(); }
         void callToast(const QString &text) override { m_window->showToastOverBanner(text); }
         void callNotifyWindows(int event, int mask) override { m_window->notifyWindows(event, mask); }
-        void callLayoutEvent(int event) override { m_window->sendLayoutEvent(event); }
+        void callLayoutEvent(int event) override
+        {
+            m_window->m_ui->layoutController->handleLayoutEvent(event);
+        }
         void callSetBottomBarVisible(bool visible) override
         {
             m_window->m_toolbars->setBottomBarVisible(visible);
@@ -219,17 +222,17 @@ struct MeetingWindow::Hosts
         QWidget *shareWindow() override { return m_window; }
         OvMeetingDataProvider *shareData() const override { return m_window->dataProvider(); }
         IMeetingController *shareController() const override { return m_window->controller; }
-        OvToolBarController *shareToolBar() const override { return m_window->m_toolBarController; }
-        MeetingStateWidget *shareStatePages() const override { return m_window->m_stateWidget; }
-        MeetingNotifyWidget *shareBanner() const override { return m_window->m_notifyWidget; }
-        DialogFactory *shareDialogs() const override { return m_window->m_dialogFactory; }
-        OvVideoContainerWidget *shareGrid() const override { return m_window->m_videoContainer; }
-        OvLayoutController *shareLayout() const override { return m_window->m_layoutController; }
+        OvToolBarController *shareToolBar() const override { return m_window->m_ui->toolBarController; }
+        MeetingStateWidget *shareStatePages() const override { return m_window->m_ui->stateWidget; }
+        MeetingNotifyWidget *shareBanner() const override { return m_window->m_ui->notifyWidget; }
+        DialogFactory *shareDialogs() const override { return m_window->m_ui->dialogFactory; }
+        OvVideoContainerWidget *shareGrid() const override { return m_window->m_ui->videoContainer; }
+        OvLayoutController *shareLayout() const override { return m_window->m_ui->layoutController; }
         MeetingDevices *shareDevices() const override { return m_window->m_devices.get(); }
         MeetingHostControl *shareHostControl() const override { return m_window->m_hostControl.get(); }
         MeetingCallRoad *shareCallRoad() const override { return m_window->m_callRoad.get(); }
-        RecordView *shareRecordView() const override { return m_window->m_recordView; }
-        SystemWidgetHook *shareWindowHook() const override { return m_window->m_systemWidgetHook; }
+        RecordView *shareRecordView() const override { return m_window->m_ui->recordView; }
+        SystemWidgetHook *shareWindowHook() const override { return m_window->m_ui->systemWidgetHook; }
         OvShareSelectionWidgetDataSource *sharePickerSource() override { return m_window; }
         ShareToolbarMeetingInfoProvider *shareMeetingInfo() override { return m_window; }
         ContentToolMenuDelegate *shareContentMenuEntries() override { return m_window; }
@@ -237,7 +240,10 @@ struct MeetingWindow::Hosts
         void shareToast(const QString &text) override { m_window->showToastOverBanner(text); }
         void shareNotifyWindows(int event, int mask) override { m_window->notifyWindows(event, mask); }
         void shareNotifyData(int event, int mask) override { m_window->notifyData(event, mask); }
-        void shareLayoutEvent(int event) override { m_window->sendLayoutEvent(event); }
+        void shareLayoutEvent(int event) override
+        {
+            m_window->m_ui->layoutController->handleLayoutEvent(event);
+        }
         void shareMinimizeWindow() override { m_window->BaseFramelessWidget::showMinimized(); }
         void shareMarkMinimized() override { m_window->m_windowMinimized = true; }
         void sharePlaceForDualShare() override { m_window->m_placement->placeForDualShare(); }
@@ -264,7 +270,7 @@ struct MeetingWindow::Hosts
         {}
         QWidget *chatWindow() override { return m_window; }
         OvMeetingDataProvider *chatData() const override { return m_window->dataProvider(); }
-        OvToolBarController *chatToolBar() const override { return m_window->m_toolBarController; }
+        OvToolBarController *chatToolBar() const override { return m_window->m_ui->toolBarController; }
         QPoint chatBubbleAnchor(QWidget *area) const override
         {
             const QRect holder = m_window->m_ui->bottom_bar_holder->geometry();
@@ -283,7 +289,7 @@ struct MeetingWindow::Hosts
         explicit Banner(MeetingWindow *window)
             : m_window(window)
         {}
-        MeetingNotifyWidget *bannerWidget() const override { return m_window->m_notifyWidget; }
+        MeetingNotifyWidget *bannerWidget() const override { return m_window->m_ui->notifyWidget; }
         OvMeetingDataProvider *bannerData() const override { return m_window->dataProvider(); }
         IMeetingController *bannerController() const override { return m_window->controller; }
         int bannerToolbarHeight() const override { return m_window->m_ui->bottom_bar_holder->height(); }
@@ -310,9 +316,10 @@ struct MeetingWindow::Hosts
         {}
         BaseFramelessWidget *placementWindow() override { return m_window; }
         OvMeetingDataProvider *placementData() const override { return m_window->dataProvider(); }
-        MeetingNotifyWidget *placementBanner() const override { return m_window->m_notifyWidget; }
-        OvVideoContainerWidget *placementGrid() const override { return m_window->m_videoContainer; }
+        MeetingNotifyWidget *placementBanner() const override { return m_window->m_ui->notifyWidget; }
+        OvVideoContainerWidget *placementGrid() const override { return m_window->m_ui->videoContainer; }
         MeetingShare *placementShare() const override { return m_window->m_share.get(); }
+        void placementPlaceAnnotationToolbar() override { m_window->placeAnnotationToolbar(false); }
 
     private:
         MeetingWindow *m_window;
@@ -327,18 +334,18 @@ struct MeetingWindow::Hosts
         BaseFramelessWidget *barsWindow() override { return m_window; }
         OvMeetingDataProvider *barsData() const override { return m_window->dataProvider(); }
         IMeetingController *barsController() const override { return m_window->controller; }
-        OvToolBarController *barsToolBar() const override { return m_window->m_toolBarController; }
-        MeetingSettings *barsMoreMenu() const override { return m_window->m_moreMenu; }
+        OvToolBarController *barsToolBar() const override { return m_window->m_ui->toolBarController; }
+        MeetingSettings *barsMoreMenu() const override { return m_window->m_ui->moreMenu; }
         QWidget *barsVideoArea() override { return m_window->videoAreaOrWindow(); }
         QWidget *barsTitleBarLayer() override
         {
-            return m_window->m_overlay ? static_cast<QWidget *>(m_window->m_overlay) : m_window;
+            return m_window->m_ui->overlay ? static_cast<QWidget *>(m_window->m_ui->overlay) : m_window;
         }
-        MeetingNotifyWidget *barsBanner() const override { return m_window->m_notifyWidget; }
-        OvVideoContainerWidget *barsGrid() const override { return m_window->m_videoContainer; }
-        OvMeetingViewController *barsViews() const override { return m_window->m_viewController; }
-        OvAICaptionHandler *barsCaptionHandler() const override { return m_window->m_captionHandler; }
-        RecordView *barsRecordView() const override { return m_window->m_recordView; }
+        MeetingNotifyWidget *barsBanner() const override { return m_window->m_ui->notifyWidget; }
+        OvVideoContainerWidget *barsGrid() const override { return m_window->m_ui->videoContainer; }
+        OvMeetingViewController *barsViews() const override { return m_window->m_ui->viewController; }
+        OvAICaptionHandler *barsCaptionHandler() const override { return m_window->m_ui->captionHandler; }
+        RecordView *barsRecordView() const override { return m_window->m_ui->recordView; }
         MeetingHostControl *barsHostControl() const override { return m_window->m_hostControl.get(); }
         MeetingShare *barsShare() const override { return m_window->m_share.get(); }
         MeetingCaptions *barsCaptions() const override { return m_window->m_captions.get(); }

@@ -5,6 +5,7 @@
 #include <meetingshare.h>
 
 #include <contenttoolwidget.h>
+#include <meetingwindowform.h>
 #include <ovbubblewidget.h>
 #include <ovmeetingbubbleview.h>
 #include <ovshareselectionwidget.h>
@@ -49,6 +50,6 @@ struct MeetingWindowShareTestAccess
     static void sponsorAction(MeetingWindow *w, int action) { share(w)->onSponsorAnnotationAction(action); }
     static OvMeetingBubbleView *meetingBubble(MeetingWindow *w) { return w->m_banner->bubble(); }
     static void placeForDualShare(MeetingWindow *w) { w->m_placement->placeForDualShare(); }
-    static QWidget *banner(MeetingWindow *w) { return w->m_notifyWidget; }
-    static OvVideoContainerWidget *videoContainer(MeetingWindow *w) { return w->m_videoContainer; }
+    static QWidget *banner(MeetingWindow *w) { return w->m_ui->notifyWidget; }
+    static OvVideoContainerWidget *videoContainer(MeetingWindow *w) { return w->m_ui->videoContainer; }
 };

@@ -13,6 +13,7 @@
 #include <meetingtoolbars.h>
 #include <meetingwindow.h>
 #include <meetingwindowengine.h>
+#include <meetingwindowform.h>
 #include <modalrun.h>
 #include <ovcache.h>
 #include <ovdualwindowgroup.h>
@@ -109,10 +110,10 @@ using MeetingWindowKit = MeetingWindowKitOn<>;
 struct MeetingWindowTestAccess
 {
     static MeetingCallRoad *callRoad(MeetingWindow *w) { return w->m_callRoad.get(); }
-    static OvToolBarController *toolBar(MeetingWindow *w) { return w->m_toolBarController; }
-    static OvVideoContainerWidget *grid(MeetingWindow *w) { return w->m_videoContainer; }
-    static MeetingNotifyWidget *banner(MeetingWindow *w) { return w->m_notifyWidget; }
-    static MeetingStateWidget *statePages(MeetingWindow *w) { return w->m_stateWidget; }
+    static OvToolBarController *toolBar(MeetingWindow *w) { return w->m_ui->toolBarController; }
+    static OvVideoContainerWidget *grid(MeetingWindow *w) { return w->m_ui->videoContainer; }
+    static MeetingNotifyWidget *banner(MeetingWindow *w) { return w->m_ui->notifyWidget; }
+    static MeetingStateWidget *statePages(MeetingWindow *w) { return w->m_ui->stateWidget; }
     static CloseMeetingAlert *closeAlert(MeetingWindow *w) { return callRoad(w)->closeAlert(); }
     static bool windowMinimized(MeetingWindow *w) { return w->m_windowMinimized; }
     static bool schemeAccepted(MeetingWindow *w) { return callRoad(w)->schemeAccepted(); }
@@ -142,7 +143,7 @@ struct MeetingWindowTestAccess
     }
     static void neverPrompt(MeetingWindow *w) { hostControl(w)->onWaitingRoomNeverPromptBtnClicked(); }
     static int waitingCount(MeetingWindow *w) { return hostControl(w)->waitingCount(); }
-    static DialogFactory *dialogs(MeetingWindow *w) { return w->m_dialogFactory; }
+    static DialogFactory *dialogs(MeetingWindow *w) { return w->m_ui->dialogFactory; }
     static void pressMicrophone(MeetingWindow *w) { w->controller->audioOperation(false); }
     static void setNameChangeable(MeetingWindow *w, bool on) { hostControl(w)->setNameChangeable(on); }
     static void rename(MeetingWindow *w, const QString &name) { hostControl(w)->changeLocalUserName(name); }

@@ -42,7 +42,6 @@ public:
     void hostSetBottomBarVisible(bool) override {}
     void hostRefreshToolbarAutoHide() override {}
     void hostDisableContentZoom() override {}
-    void hostApplyHoldToPopups(bool) override {}
     void hostRefreshTranscriptionOffer() override {}
     void hostDualTitleChanged() override {}
     void hostEndMeeting(const QString &reason) override { endReasons << reason; }

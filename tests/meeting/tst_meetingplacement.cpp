@@ -24,6 +24,7 @@ public:
     MeetingNotifyWidget *placementBanner() const override { return nullptr; }
     OvVideoContainerWidget *placementGrid() const override { return nullptr; }
     MeetingShare *placementShare() const override { return nullptr; }
+    void placementPlaceAnnotationToolbar() override {}
 
     BaseFramelessWidget window;
     std::unique_ptr<OvMeetingDataProvider> data;

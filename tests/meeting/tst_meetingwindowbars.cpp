@@ -13,6 +13,7 @@
 #include <meetingnotifywidget.h>
 #include <meetingrecordnotices.h>
 #include <meetingsettings.h>
+#include <meetingwindowform.h>
 #include <meetingwindowpresenter.h>
 #include <ovaicaptionhandler.h>
 #include <ovcontainerwidget.h>
@@ -42,8 +43,8 @@ using namespace RookSDK;
 // The window's bar, banner and recording state the tests read and drive.
 struct MeetingWindowBarsAccess
 {
-    static OvToolBarController *toolBar(MeetingWindow *w) { return w->m_toolBarController; }
-    static MeetingSettings *moreMenu(MeetingWindow *w) { return w->m_moreMenu; }
+    static OvToolBarController *toolBar(MeetingWindow *w) { return w->m_ui->toolBarController; }
+    static MeetingSettings *moreMenu(MeetingWindow *w) { return w->m_ui->moreMenu; }
     static QWidget *bottomHolder(MeetingWindow *w);
     static recordFinishNotice *finishNotice(MeetingWindow *w) { return w->m_recordNotices->finishNotice(); }
     static void closeFinishNotice(MeetingWindow *w) { w->m_recordNotices->closeFinishNotice(); }
@@ -57,7 +58,7 @@ struct MeetingWindowBarsAccess
     static void setToolBarVisible(MeetingWindow *w, bool visible) { w->m_toolbars->setToolBarShown(visible); }
     static bool toolBarVisible(MeetingWindow *w) { return w->m_toolbars->toolBarShown(); }
     static void setEnteringFullScreen(MeetingWindow *w, bool on) { w->m_toolbars->setEnteringFullScreen(on); }
-    static OvAICaptionHandler *captions(MeetingWindow *w) { return w->m_captionHandler; }
+    static OvAICaptionHandler *captions(MeetingWindow *w) { return w->m_ui->captionHandler; }
     static void listeningByHost(MeetingWindow *w, const QString &state)
     {
         w->m_hostControl->handleSpeakerMuteByHost(state);
@@ -78,7 +79,7 @@ struct MeetingWindowBarsAccess
     {
         return w->m_hostControl->requestList();
     }
-    static MeetingControlManager *tools(MeetingWindow *w) { return w->m_meetingControlManager; }
+    static MeetingControlManager *tools(MeetingWindow *w) { return w->m_ui->meetingControlManager; }
     static void showMeetingInfo(MeetingWindow *w, bool show) { w->m_infoCard->setShown(show); }
     static QWidget *meetingInfo(MeetingWindow *w) { return w->m_infoCard->card(); }
     static QToolButton *infoButton(MeetingWindow *w)
