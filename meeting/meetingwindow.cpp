@@ -88,6 +88,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
     : BaseFramelessWidget(parent)
     , OvAbsLayoutWindow(controller)
     , m_ui(new MeetingWindowForm)
+    , m_state(std::make_unique<MeetingWindowState>())
 {
     setWindowFlags(windowFlags() | Qt::Window | Qt::FramelessWindowHint);
     m_engine = makeEngine(this);
@@ -164,10 +165,10 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
     setMouseTracking(true);
     setMinimumSize(size());
 
-    m_watchedScreen = screen();
-    connect(m_watchedScreen, &QScreen::geometryChanged, this, &MeetingWindow::onGeometryChanged);
-    connect(m_watchedScreen, &QScreen::logicalDotsPerInchChanged, this, &MeetingWindow::onGeometryChanged,
-            Qt::UniqueConnection);
+    m_state->watchedScreen = screen();
+    connect(m_state->watchedScreen, &QScreen::geometryChanged, this, &MeetingWindow::onGeometryChanged);
+    connect(m_state->watchedScreen, &QScreen::logicalDotsPerInchChanged, this,
+            &MeetingWindow::onGeometryChanged, Qt::UniqueConnection);
     onGeometryChanged();
 
     OvStatisticsManager::instance()->reportEvent(1, QStringLiteral("mmsCapabilities"),
@@ -260,8 +261,8 @@ void MeetingWindow::applyWindowStyle()
     for (OvFL::FramelessAttribute attribute : kMeetingWindowAttributes)
         attributes |= attribute;
     setFramelessAttributes(attributes);
-    m_translucent = dataProvider()->isTranslucentVideoWindowEnabled();
-    setFramelessAttribute(OvFL::Effect, m_translucent);
+    m_state->translucent = dataProvider()->isTranslucentVideoWindowEnabled();
+    setFramelessAttribute(OvFL::Effect, m_state->translucent);
     BaseFramelessWidget::setTitleBar(m_ui->titlebar, false);
     setBackgroundColor(QColor(QStringLiteral("#101114")));
     setFramelessStyleSheet(QLatin1String(MeetingResources::meetingStyleSheet));
@@ -385,7 +386,7 @@ int MeetingWindow::windowKind() const
 
 bool MeetingWindow::ownsRenderTarget(const QString &renderTargetId) const
 {
-    return !m_windowIdText.isEmpty() && renderTargetId == QString::fromLatin1(m_windowIdText);
+    return !m_state->windowIdText.isEmpty() && renderTargetId == QString::fromLatin1(m_state->windowIdText);
 }
 
 void MeetingWindow::release()
@@ -399,7 +400,7 @@ bool MeetingWindow::event(QEvent *event)
 {
     if (QuickApplication::dispatchEvent(this, event))
         return true;
-    if (event->type() == QEvent::WinIdChange && !m_windowIdText.isEmpty())
-        m_windowIdText = QByteArray::number(quint64(winId()));
+    if (event->type() == QEvent::WinIdChange && !m_state->windowIdText.isEmpty())
+        m_state->windowIdText = QByteArray::number(quint64(winId()));
     return BaseFramelessWidget::event(event);
 }

@@ -15,9 +15,6 @@
 #include <sharetoolbarmeetinginfoprovider.h>
 #include <systemwidgethookdelegate.h>
 
-#include <QByteArray>
-#include <QPointer>
-
 #include <functional>
 #include <memory>
 
@@ -39,6 +36,7 @@ class RookSdkAdaptor;
 struct ApplyRequestInfo;
 struct MeetingWindowChangedParam;
 struct MeetingWindowForm;
+struct MeetingWindowState;
 struct OvAICaptionRecord;
 struct OvBreakoutGroupNotice;
 namespace Translate {
@@ -288,12 +286,14 @@ private:
     void showToastOverBanner(const QString &text);
     QWidget *videoAreaOrWindow();
 
-    // The widget tree and the kit's parts built around it; last to go, the components read it until then.
+    // The widget tree with the kit's parts built around it, and the window's state; last to go, the
+    // components read them until then.
     std::unique_ptr<MeetingWindowForm> m_ui;
+    std::unique_ptr<MeetingWindowState> m_state;
     // The components; the adapters of their host interfaces live in one holder (meetingwindowhosts.h).
     struct Hosts;
     std::unique_ptr<Hosts> m_hosts;
-    // Goes last: the window's filter asks it about every watched widget until the others are gone.
+    // Goes after the other components: the window's filter asks it about every widget it watches.
     std::unique_ptr<MeetingInfoCard> m_infoCard;
     std::unique_ptr<MeetingDevices> m_devices;
     std::unique_ptr<MeetingCaptions> m_captions;
@@ -308,15 +308,7 @@ private:
     std::unique_ptr<MeetingToolbars> m_toolbars;
 
     MeetingWindowEngine *m_engine = nullptr;
-    int m_cloudRecordState = 0;
-    QByteArray m_windowIdText;
-    bool m_translucent = false;
-    MeetingStream m_mainStream;
     QString m_annotatedCellId;
-    bool m_windowMinimized = false;
-    QString m_screenName;
-    bool m_titleLogPending = false;
-    QPointer<QScreen> m_watchedScreen;
 };
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through its

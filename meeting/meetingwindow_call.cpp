@@ -201,5 +201,5 @@ void MeetingWindow::onKickOut()
 
 QString MeetingWindow::getCallUri() const
 {
-    return !m_mainStream.callUri.isEmpty() ? m_mainStream.callUri : m_engine->localCallUri();
+    return !m_state->mainStream.callUri.isEmpty() ? m_state->mainStream.callUri : m_engine->localCallUri();
 }

@@ -161,20 +161,21 @@ void MeetingWindow::onDataChanged(int event)
 void MeetingWindow::collectLayoutRequests(QVector<RookSDK::OvUnityLayoutRequest> &requests)
 {
     mustBeOnGuiThread("MeetingWindow::collectLayoutRequests");
-    if (m_windowIdText.isEmpty())
-        m_windowIdText = QByteArray::number(quint64(winId()));
+    if (m_state->windowIdText.isEmpty())
+        m_state->windowIdText = QByteArray::number(quint64(winId()));
     // The request points into the member; the adaptor copies it before the call returns.
-    m_ui->layoutController->appendLayoutRequest(requests, m_windowIdText);
+    m_ui->layoutController->appendLayoutRequest(requests, m_state->windowIdText);
 }
 
 void MeetingWindow::onLayoutResponse(const OvLayoutResponse &response)
 {
     mustBeOnGuiThread("MeetingWindow::onLayoutResponse");
     OvHookManager::instance()->setMeetingWindowMoveBlocked(true);
-    if ((m_callRoad->schemeAccepted() && m_ui->videoContainer->layoutMode() == 16) || m_windowMinimized) {
+    if ((m_callRoad->schemeAccepted() && m_ui->videoContainer->layoutMode() == 16) ||
+        m_state->windowMinimized) {
         logMessage("[UILayout]", 2, "%s,schemeAccept:%d,curLayoutMode:%d,windowMin:%d",
                    "MeetingWindow::onLayoutResponse", m_callRoad->schemeAccepted(),
-                   m_ui->videoContainer->lastLayoutMode(), m_windowMinimized);
+                   m_ui->videoContainer->lastLayoutMode(), m_state->windowMinimized);
         return;
     }
     m_ui->layoutController->applyStreamList(response);
@@ -186,9 +187,9 @@ void MeetingWindow::onLayoutResponse(const OvLayoutResponse &response)
         dataProvider()->confInfoToSdkRecord().renameText.isEmpty() && m_ui->videoContainer->cellCount() > 1)
         m_ui->notifyWidget->setPagingSuppressed(false);
     if (!response.streams.isEmpty())
-        m_mainStream = meetingStream(response.streams.first());
+        m_state->mainStream = meetingStream(response.streams.first());
     else
-        m_mainStream = meetingStream(dataProvider()->localVideoInfo());
+        m_state->mainStream = meetingStream(dataProvider()->localVideoInfo());
     QuickApplication::publishEvent(QByteArrayLiteral("sigStreamChanged"), 0, true);
     m_toolbars->refreshRecordButton();
     followAnnotationToolbar();

@@ -67,7 +67,7 @@ void MeetingWindow::handleMinimized(bool force)
     if (!force && shareKind != 2)
         return;
     m_ui->videoContainer->setOverlayUpdatesSuppressed(true);
-    m_windowMinimized = true;
+    m_state->windowMinimized = true;
     QuickApplication::publishEvent(QByteArrayLiteral("sigMeetingwindowMin"), 0, true);
     QTimer::singleShot(kMinimizeDelayMs, this, &MeetingWindow::delayHandleMinimizedProcessing);
 }
@@ -107,8 +107,8 @@ void MeetingWindow::onWindowMoveEvent(QEvent *)
                m_ui->notifyWidget->isVisible(), m_ui->notifyWidget->isClosedByUser());
     QScreen *current = screen();
     const QString name = current ? current->name() : QString();
-    if (name != m_screenName) {
-        m_screenName = name;
+    if (name != m_state->screenName) {
+        m_state->screenName = name;
         QResizeEvent resize(size(), size());
         QApplication::sendEvent(this, &resize);
         QTimer::singleShot(0, this, [this] { m_toolbars->refreshAutoHide(); });
@@ -121,7 +121,7 @@ void MeetingWindow::onScreenChanged(const QScreen *changed)
 {
     if (!m_ui->notifyWidget->isClosedByUser())
         m_ui->notifyWidget->show();
-    if (!m_translucent) {
+    if (!m_state->translucent) {
         QTimer::singleShot(0, this, [this] {
             resize(width() + 1, height() + 1);
             resize(width() - 1, height() - 1);
@@ -149,7 +149,7 @@ bool MeetingWindow::onDormancyStateChanged(bool dormant)
 void MeetingWindow::showEvent(QShowEvent *event)
 {
     logMessage("UI", 2, "%s, isVis:%d, isMin:%d, mw:%d", "MeetingWindow::showEvent", isVisible(),
-               isMinimized(), m_windowMinimized);
+               isMinimized(), m_state->windowMinimized);
     BaseFramelessWidget::showEvent(event);
     if (m_ui->overlay)
         m_ui->overlay->show();
@@ -162,7 +162,7 @@ void MeetingWindow::showEvent(QShowEvent *event)
         m_ui->layoutController->setLayout(16, true);
     if (auto *application = qobject_cast<QtSingleApplication *>(qApp))
         application->setActivationWindow(this, true);
-    if (m_windowMinimized)
+    if (m_state->windowMinimized)
         m_callRoad->handleRestoreRequested();
     if (!dataProvider()->callInfo().conf.onHold && !m_ui->notifyWidget->isClosedByUser() && !isMinimized()) {
         m_ui->notifyWidget->show();
@@ -309,10 +309,10 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
             logMessage("UI", 2, "title bar moved,  isVisible: %d, parent:%s, geometry:(%d,%d,%d,%d) ",
                        m_ui->titlebar->isVisible(), parentName.constData(), g.x(), g.y(), g.width(),
                        g.height());
-        } else if ((type == QEvent::Show || type == QEvent::Hide) && !m_titleLogPending) {
-            m_titleLogPending = true;
+        } else if ((type == QEvent::Show || type == QEvent::Hide) && !m_state->titleLogPending) {
+            m_state->titleLogPending = true;
             QTimer::singleShot(uiDelayMs(1000), this, [this] {
-                m_titleLogPending = false;
+                m_state->titleLogPending = false;
                 if (m_callRoad->callEnded())
                     return;
                 const QRect bar = m_ui->titlebar->geometry();

@@ -28,7 +28,7 @@
 
 void MeetingWindow::on_sigSetCloudRecordState(int state)
 {
-    m_cloudRecordState = state;
+    m_state->cloudRecordState = state;
 }
 
 void MeetingWindow::on_sigAudioCaptureWhenShare(bool capture)

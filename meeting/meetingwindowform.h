@@ -1,5 +1,11 @@
 #pragma once
 
+#include "meetingwindowreports.h"
+
+#include <QByteArray>
+#include <QPointer>
+#include <QString>
+
 class DialogFactory;
 class FrameLayout;
 class ImageButton;
@@ -16,6 +22,7 @@ class OvVideoContainerWidget;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScreen;
 class QToolButton;
 class QVBoxLayout;
 class QWidget;
@@ -72,4 +79,18 @@ struct MeetingWindowForm
     SystemWidgetHook *systemWidgetHook = nullptr;
     DialogFactory *dialogFactory = nullptr;
     RecordView *recordView = nullptr;
+};
+
+// What the meeting window keeps between the kit's events: the id its layout requests carry, the main
+// stream, the cloud recording's state, the minimized mark and the screen it follows.
+struct MeetingWindowState
+{
+    QByteArray windowIdText;
+    MeetingStream mainStream;
+    int cloudRecordState = 0;
+    bool translucent = false;
+    bool windowMinimized = false;
+    bool titleLogPending = false;
+    QString screenName;
+    QPointer<QScreen> watchedScreen;
 };

@@ -43,7 +43,7 @@ struct MeetingWindow::Hosts
         DialogFactory *devicesDialogs() const override { return m_window->m_ui->dialogFactory; }
         void devicesToast(const QString &text) override { m_window->showToastOverBanner(text); }
         void devicesCameraTurnedOff() override { m_window->m_hostControl->handleConfProperty(); }
-        bool devicesWindowMinimized() const override { return m_window->m_windowMinimized; }
+        bool devicesWindowMinimized() const override { return m_window->m_state->windowMinimized; }
         bool devicesInvitationShown() const override
         {
             const InvitedCallingDialog *invitation = m_window->m_callRoad->invitedDialog();
@@ -146,7 +146,7 @@ struct MeetingWindow::Hosts
                 return m_window->m_ui->videoContainer;
             return m_window;
         }
-        bool hostWindowMinimized() const override { return m_window->m_windowMinimized; }
+        bool hostWindowMinimized() const override { return m_window->m_state->windowMinimized; }
         void hostToast(const QString &text) override { m_window->showToastOverBanner(text); }
         void hostStopRing() override { m_window->stopPlayAudioRing(); }
         void hostSetBottomBarVisible(bool visible) override
@@ -205,8 +205,8 @@ struct MeetingWindow::Hosts
         void callPutStatePagesIntoVideoArea() override { m_window->putStatePagesIntoVideoArea(); }
         void callSetupChat(bool onHold) override { m_window->m_chat->setup(onHold); }
         void callReleaseTranslationWindows() override { m_window->m_captions->releaseTranslationWindows(); }
-        bool callWindowMinimized() const override { return m_window->m_windowMinimized; }
-        void callMarkRestored() override { m_window->m_windowMinimized = false; }
+        bool callWindowMinimized() const override { return m_window->m_state->windowMinimized; }
+        void callMarkRestored() override { m_window->m_state->windowMinimized = false; }
         void callPlaceForDualShare() override { m_window->m_placement->placeForDualShare(); }
 
     private:
@@ -245,7 +245,7 @@ struct MeetingWindow::Hosts
             m_window->m_ui->layoutController->handleLayoutEvent(event);
         }
         void shareMinimizeWindow() override { m_window->BaseFramelessWidget::showMinimized(); }
-        void shareMarkMinimized() override { m_window->m_windowMinimized = true; }
+        void shareMarkMinimized() override { m_window->m_state->windowMinimized = true; }
         void sharePlaceForDualShare() override { m_window->m_placement->placeForDualShare(); }
         void shareShowAudioDialog() override { m_window->m_toolbars->showAudioDialog(); }
         void shareShowDtmfDialog() override { m_window->m_toolbars->showDtmfDialog(); }

@@ -115,13 +115,13 @@ struct MeetingWindowTestAccess
     static MeetingNotifyWidget *banner(MeetingWindow *w) { return w->m_ui->notifyWidget; }
     static MeetingStateWidget *statePages(MeetingWindow *w) { return w->m_ui->stateWidget; }
     static CloseMeetingAlert *closeAlert(MeetingWindow *w) { return callRoad(w)->closeAlert(); }
-    static bool windowMinimized(MeetingWindow *w) { return w->m_windowMinimized; }
+    static bool windowMinimized(MeetingWindow *w) { return w->m_state->windowMinimized; }
     static bool schemeAccepted(MeetingWindow *w) { return callRoad(w)->schemeAccepted(); }
     static bool fixedToScreen(MeetingWindow *w) { return w->m_placement->fixedToScreen(); }
     static bool titleBarFloating(MeetingWindow *w) { return w->m_toolbars->titleBarFloating(); }
     static QSize normalSize(MeetingWindow *w) { return w->m_toolbars->normalSize(); }
-    static MeetingStream mainStream(MeetingWindow *w) { return w->m_mainStream; }
-    static void setMinimizedFlag(MeetingWindow *w, bool on) { w->m_windowMinimized = on; }
+    static MeetingStream mainStream(MeetingWindow *w) { return w->m_state->mainStream; }
+    static void setMinimizedFlag(MeetingWindow *w, bool on) { w->m_state->windowMinimized = on; }
     static int invalidPasswordCount(MeetingWindow *w) { return callRoad(w)->invalidPasswordCount(); }
     static bool finishing(MeetingWindow *w) { return callRoad(w)->finishing(); }
     static bool inCall(MeetingWindow *w) { return callRoad(w)->inCall(); }
