@@ -1,6 +1,7 @@
 #include "testenvironment.h"
 
 #include <annotationdelegate.h>
+#include <annotationpresenter.h>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -16,7 +17,7 @@ class TestAnnotationDelegate : public QObject
 private slots:
     void initTestCase();
     void savesTheOverlayAreaAsPng();
-    void savesTheWholeSharedScreenWithoutAnArea();
+    void savesTheWholeSharedScreen();
     void savesNothingWithoutPathOrScreen_data();
     void savesNothingWithoutPathOrScreen();
 
@@ -33,7 +34,7 @@ void TestAnnotationDelegate::initTestCase()
 
 void TestAnnotationDelegate::savesTheOverlayAreaAsPng()
 {
-    annotationdelegate controller;
+    annotationdelegate controller(nullptr, 12, 48, false, new AnnotationPresenter(nullptr));
     const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
     controller.setOverlayGeometry(origin.x() + 10, origin.y() + 20, 120, 80);
     const QString file = m_dir.filePath(QStringLiteral("area.png"));
@@ -43,11 +44,12 @@ void TestAnnotationDelegate::savesTheOverlayAreaAsPng()
     QCOMPARE(picture.size() / QGuiApplication::primaryScreen()->devicePixelRatio(), QSize(120, 80));
 }
 
-void TestAnnotationDelegate::savesTheWholeSharedScreenWithoutAnArea()
+void TestAnnotationDelegate::savesTheWholeSharedScreen()
 {
-    annotationdelegate controller;
+    annotationdelegate controller(nullptr, 12, 48, false, new AnnotationPresenter(nullptr));
     QScreen *screen = QGuiApplication::primaryScreen();
     controller.setScreenName(screen->name());
+    controller.setTarget(nullptr, true, false, false);
     const QString file = m_dir.filePath(QStringLiteral("screen.png"));
     QVERIFY(controller.saveAnnotatedScreen(file));
     QCOMPARE(QImage(file).size() / screen->devicePixelRatio(), screen->geometry().size());
@@ -67,8 +69,9 @@ void TestAnnotationDelegate::savesNothingWithoutPathOrScreen()
 {
     QFETCH(QString, name);
     QFETCH(QString, screen);
-    annotationdelegate controller;
+    annotationdelegate controller(nullptr, 12, 48, false, new AnnotationPresenter(nullptr));
     controller.setScreenName(screen);
+    controller.setTarget(nullptr, true, false, false);
     const QString file = name.isEmpty() ? QString() : m_dir.filePath(name);
     QVERIFY(!controller.saveAnnotatedScreen(file));
     if (!file.isEmpty())
