@@ -2,12 +2,16 @@
 
 #include <annotationdelegate.h>
 #include <annotationpresenter.h>
+#include <filechooser.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
 
 // The own share's picture is grabbed from the display: a real X screen.
 class TestAnnotationDelegate : public QObject
@@ -20,6 +24,7 @@ private slots:
     void savesTheWholeSharedScreen();
     void savesNothingWithoutPathOrScreen_data();
     void savesNothingWithoutPathOrScreen();
+    void theOverlayTakesThePointerOnlyWhileItDraws();
 
 private:
     QTemporaryDir m_dir;
@@ -76,6 +81,47 @@ void TestAnnotationDelegate::savesNothingWithoutPathOrScreen()
     QVERIFY(!controller.saveAnnotatedScreen(file));
     if (!file.isEmpty())
         QVERIFY(!QFile::exists(file));
+}
+
+namespace {
+// The input shape the X server holds for the window.
+QList<QRect> inputShape(WId window)
+{
+    Display *dpy = XOpenDisplay(nullptr);
+    int count = 0;
+    int ordering = 0;
+    XRectangle *rects = XShapeGetRectangles(dpy, Window(window), ShapeInput, &count, &ordering);
+    QList<QRect> result;
+    for (int i = 0; i < count; ++i)
+        result.append(QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height));
+    if (rects)
+        XFree(rects);
+    XCloseDisplay(dpy);
+    return result;
+}
+} // namespace
+
+void TestAnnotationDelegate::theOverlayTakesThePointerOnlyWhileItDraws()
+{
+    FakeFileChooser chooser;
+    annotationdelegate controller(nullptr, 12, 48, false, new AnnotationPresenter(nullptr));
+    controller.setOverlayGeometry(40, 30, 300, 200);
+    controller.setTarget(nullptr, false, false, false);
+    Annotation *overlay = controller.overlay();
+    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    const QList<QRect> whole{QRect(QPoint(0, 0), overlay->size() * overlay->devicePixelRatioF())};
+    // Switched off, the pointer reaches the shared screen below.
+    QVERIFY(inputShape(overlay->winId()).isEmpty());
+    controller.onAnnotationSwitch(true);
+    QCOMPARE(inputShape(overlay->winId()), whole);
+    overlay->recvAction(Mouse);
+    QVERIFY(inputShape(overlay->winId()).isEmpty());
+    overlay->recvAction(Eraser);
+    QCOMPARE(inputShape(overlay->winId()), whole);
+    overlay->recvAction(Save);
+    QVERIFY(inputShape(overlay->winId()).isEmpty());
+    controller.timedelayShowToolBar();
+    QCOMPARE(inputShape(overlay->winId()), whole);
 }
 
 TAMARO_TEST_MAIN(TestAnnotationDelegate)
