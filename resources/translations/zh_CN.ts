@@ -3959,23 +3959,23 @@
     </message>
     <message>
         <source>铅笔</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">铅笔</translation>
     </message>
     <message>
         <source>荧光笔</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">荧光笔</translation>
     </message>
     <message>
         <source>擦除</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">擦除</translation>
     </message>
     <message>
         <source>清除</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">清除</translation>
     </message>
     <message>
         <source>颜色</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">颜色</translation>
     </message>
     <message>
         <source>保存</source>

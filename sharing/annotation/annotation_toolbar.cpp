@@ -81,15 +81,16 @@ Annotation_ToolBar::Annotation_ToolBar(QWidget *parent)
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
         column->addWidget(caption, 1);
         column->addWidget(button, 2);
-        row->addLayout(column);
+        row->addLayout(column, 1);
         buttons[i] = button;
         m_captions[i] = caption;
         addExcludeItem(button);
     }
     auto *close = new ImageButton(this);
     close->setObjectName(QStringLiteral("bt_close"));
-    close->setFixedHeight(24);
+    close->setFixedSize(24, 24);
     close->setIconSize(QSize(12, 12));
+    close->setUseSvg(true);
     close->setIcon(QStringLiteral(":/res/titlebar/ic_close_white.svg"));
     close->setFocusPolicy(Qt::NoFocus);
     row->addWidget(close, 0, Qt::AlignTop);

@@ -1,5 +1,7 @@
 #include "annotation_toolbar_save.h"
 
+#include <logging.h>
+#include <ovframelessdefs.h>
 #include <ovthemeconfig.h>
 #include <ovtoast.h>
 
@@ -91,6 +93,10 @@ annotation_toolbar_save::annotation_toolbar_save(QWidget *parent)
         m_folderTree->expand(up);
 
     setStyleSheet(readTextFile(QStringLiteral(":/stylesheet/style_annotation_save.qss")));
+    setFramelessAttribute(OvFL::Resizable, false);
+    setFramelessAttribute(OvFL::Effect, false);
+    // It opens over a shared screen, whose frame and annotation stay on top.
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     BaseFramelessWidget::setTitleBar(title, true);
     connect(m_folderTree, &QTreeView::clicked, this, &annotation_toolbar_save::clickFolder);
     connect(ok, &QPushButton::clicked, this, &annotation_toolbar_save::on_right_clicked);
@@ -129,6 +135,8 @@ void annotation_toolbar_save::on_right_clicked()
         }
         m_folderPath = QDir(m_folderPath).filePath(name);
     }
+    logMessage("UI", 2, "%s folder: %s", "annotation_toolbar_save::on_right_clicked",
+               qUtf8Printable(m_folderPath));
     emit saveFileFolderPath(m_folderPath);
 }
 

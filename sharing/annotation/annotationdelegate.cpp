@@ -8,6 +8,7 @@
 #include <ovtoast.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QPixmap>
 #include <QScreen>
 #include <QStandardPaths>
@@ -162,7 +163,9 @@ void annotationdelegate::saveDirectly()
         m_presenter->pauseCapture();
     }
     // Pictures of shared content belong to the user: they are offered the user's own Pictures folder.
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (!QDir(folder).exists())
+        folder = QDir::homePath();
     const QPointer<annotationdelegate> alive(this);
     const QString file = IFileChooser::instance()->chooseSaveFile(m_ownerFrame, QStringLiteral("另存为"),
                                                                   folder, QStringLiteral("*.png"));
@@ -184,9 +187,9 @@ bool annotationdelegate::saveAnnotatedScreen(const QString &filePath)
             m_overlay->raise();
         const QPixmap picture = grabArea(false);
         written = !picture.isNull() && picture.save(filePath, "PNG");
+        logMessage("UI", 2, "%s %s written:%d", "annotationdelegate::saveAnnotatedScreen",
+                   qUtf8Printable(filePath), int(written));
         if (!written) {
-            logMessage("UI", 2, "%s: %s could not be written", "annotationdelegate::saveAnnotatedScreen",
-                       qUtf8Printable(filePath));
             OvToast::instance()->showToast(nullptr, tr("图片保存失败"));
         }
     }

@@ -4,6 +4,9 @@
 #include "annotation_toolbar_save.h"
 
 #include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 
 AnnotationHandler *AnnotationHandler::instance()
 {
@@ -72,9 +75,14 @@ void AnnotationHandler::showSaveDialog()
 {
     annotation_toolbar_save *dialog = saveDialog();
     dialog->setWindowModality(Qt::ApplicationModal);
+    // Centred on the screen the user works on.
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
     dialog->show();
     dialog->raise();
-    dialog->activateWindow();
 }
 
 void AnnotationHandler::hideSaveDialog()
