@@ -83,7 +83,7 @@ QRect annotationdelegate::defaultArea() const
 
 void annotationdelegate::timedelayNewAnnotation()
 {
-    m_overlay = new Annotation(m_annotationToolBar, true, nullptr, 0, 0);
+    m_overlay = new Annotation(m_annotationToolBar, true, nullptr, 0, 0, m_presenter->onSameEngine());
     m_overlay->setLocalToolState(m_annotationEnabled, true);
     m_overlay->setGeometry(defaultArea());
     m_overlay->setAttribute(Qt::WA_TranslucentBackground);

@@ -25,6 +25,11 @@ AnnotationPresenter *AnnotationPresenter::forProcess(QObject *parent)
     return new AnnotationPresenter(RookSdkAdaptor::getInstance(), parent);
 }
 
+AnnotationPresenter *AnnotationPresenter::onSameEngine() const
+{
+    return new AnnotationPresenter(m_adaptor);
+}
+
 bool AnnotationPresenter::sendLine(const OvUI::UILine &line, QPoint offset, QSize surface,
                                    const QString &target)
 {

@@ -20,6 +20,8 @@ public:
     explicit AnnotationPresenter(RookSdkAdaptor *adaptor, QObject *parent = nullptr);
     // A presenter on the process's engine adaptor.
     static AnnotationPresenter *forProcess(QObject *parent);
+    // Another presenter on the same engine adaptor (for an overlay its controller makes).
+    AnnotationPresenter *onSameEngine() const;
 
     // Sends a finished stroke drawn on a surface of that size: points shifted by offset, then brought into
     // the wire's 1000 x 1000 space; width and colour by the line's tool. A line without points, a tool
