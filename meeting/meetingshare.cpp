@@ -1249,6 +1249,17 @@ void MeetingShare::onSponsorAnnotationAction(int action)
         m_cellTool = action;
     if (m_shareToolbar)
         m_shareToolbar->setKeepVisible(action >= 1 && action <= 4);
+    // A drawing tool raises the own share's overlay, which bypasses the window manager: only raising the
+    // toolbars again keeps them above it, once the overlay has been raised.
+    if (action >= 1 && action <= 3) {
+        QTimer::singleShot(0, &m_context, [this] {
+            for (QWidget *bar : {static_cast<QWidget *>(AnnotationHandler::instance()->toolBar()),
+                                 static_cast<QWidget *>(m_shareToolbar.data())}) {
+                if (bar && bar->isVisible())
+                    bar->raise();
+            }
+        });
+    }
     if (action == Close)
         stopLocalAnnotation(false);
     else if (action == Save)

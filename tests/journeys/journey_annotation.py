@@ -65,8 +65,17 @@ with Journey(__file__, compositor=True) as j:
     drag(j, [(700, 700), (1000, 760), (1200, 700)])
     j.wait_until(lambda: red_at(j, 1000, 760), 5, "the pencil's stroke")
     j.shot("pencil-stroke")
-    # The share toolbar still takes clicks over the drawing overlay.
-    j.check(j.find("暂停共享").enabled, "the share toolbar's pause is there")
+    # The overlay takes the pointer while the pencil draws; both toolbars lie above it and take clicks.
+    def above_overlay():
+        stacking = {w.role: w.stacking for w in j.windows()}
+        return all(stacking.get(role, -1) > stacking.get("Annotation", 0)
+                   for role in ("Annotation_ToolBar", "ShareToolbar"))
+    j.wait_until(above_overlay, 5, "the toolbars above the drawing overlay")
+    mark = j.log_mark()
+    j.click(j.find("暂停共享"))
+    j.wait_log(r"pauseContentCapture", after=mark)
+    j.click(j.find("继续共享"))
+    j.wait_log(r"resumeContentCapture", after=mark)
 
     # "清除" asks first; confirmed, it clears for everybody.
     mark = j.log_mark()

@@ -26,6 +26,7 @@ private slots:
     void cleanup();
     void theOverlayLiesInsideTheFrameWithoutAnArea();
     void theOverlayTakesTheSharedArea();
+    void withoutCompositionASharedWindowsOverlayStaysHidden();
     void switchingOnNeedsAnnotationAllowed_data();
     void switchingOnNeedsAnnotationAllowed();
     void aSecondTargetMakesNoSecondOverlay();
@@ -108,6 +109,18 @@ void TestAnnotationController::theOverlayTakesTheSharedArea()
     QVERIFY(!controller->overlay()->windowFlags().testFlag(Qt::BypassWindowManagerHint));
     controller->setOverlayGeometry(10, 20, 300, 200);
     QCOMPARE(controller->overlay()->geometry(), QRect(10, 20, 300, 200));
+}
+
+void TestAnnotationController::withoutCompositionASharedWindowsOverlayStaysHidden()
+{
+    qApp->setProperty("__tamaro_wm_compose", false);
+    auto window = makeController(true);
+    window->setTarget(m_toolBar.get(), false, true, false);
+    QVERIFY(window->overlay()->isHidden());
+    window->setOverlayStaysOnTop(1);
+    QVERIFY(window->overlay()->isHidden());
+    QVERIFY(m_engine->callsNamed(QStringLiteral("setNotIgnoreCaptureWnd")).isEmpty());
+    qApp->setProperty("__tamaro_wm_compose", QVariant());
 }
 
 void TestAnnotationController::switchingOnNeedsAnnotationAllowed_data()
