@@ -20,6 +20,8 @@ constexpr int kLocalEchoMs = 1000;
 constexpr int kCleanRepaintMs = 1000;
 constexpr int kCleanReportMs = 1000;
 constexpr int kLocalEraserWidth = 25;
+// The property by which a widget asks the video carrier (OvContainerWidget) for its whole rectangle.
+const char kWholeShapeProperty[] = "ovWholeShape";
 
 QCursor annotationCursor(const char *path, bool centred)
 {
@@ -43,6 +45,8 @@ Annotation::Annotation(QWidget *toolBar, bool localShare, QWidget *parent, int s
     setObjectName(QStringLiteral("Annotation"));
     setWindowTitle(tr("Form"));
     resize(400, 300);
+    // Over shared content only strokes show: no background, also where a carrier renders it.
+    setAttribute(Qt::WA_NoSystemBackground);
     m_presenter->setParent(this);
     AnnotationPalette::registerTypes();
     if (m_toolBar) {
@@ -404,7 +408,14 @@ void Annotation::raiseToolBarLater()
 void Annotation::refreshInputRegion()
 {
     update();
-    if (!m_localShare || !isWindow() || !testAttribute(Qt::WA_WState_Created))
+    if (!isWindow()) {
+        // Embedded in a carrier window over native video, which shapes itself to what it shows: the mark
+        // makes it keep the overlay's whole rectangle while the fill takes the pointer.
+        if (property(kWholeShapeProperty).toBool() != fillsForInput())
+            setProperty(kWholeShapeProperty, fillsForInput());
+        return;
+    }
+    if (!m_localShare || !testAttribute(Qt::WA_WState_Created))
         return;
     OvUiCompat::transparentInputEvent(unsigned(winId()),
                                       fillsForInput() ? QList<QRect>{rect()} : QList<QRect>());

@@ -87,10 +87,13 @@ annotation_toolbar_save::annotation_toolbar_save(QWidget *parent)
     column->addWidget(body, 1);
 
     // The user's own folders are where a picture usually goes: the tree opens on the home folder.
-    QModelIndex home = m_folderModel->index(QDir::homePath());
-    m_folderTree->setCurrentIndex(home);
-    for (QModelIndex up = home; up.isValid(); up = up.parent())
-        m_folderTree->expand(up);
+    // The model reads folders in the background: each folder on the way to home opens once it is read.
+    connect(m_folderModel, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
+        // Only the way to home: a folder the user opens elsewhere keeps the view where it is.
+        if (QDir::homePath().startsWith(path))
+            openHomeFolder();
+    });
+    openHomeFolder();
 
     setStyleSheet(readTextFile(QStringLiteral(":/stylesheet/style_annotation_save.qss")));
     setFramelessAttribute(OvFL::Resizable, false);
@@ -102,6 +105,21 @@ annotation_toolbar_save::annotation_toolbar_save(QWidget *parent)
     connect(ok, &QPushButton::clicked, this, &annotation_toolbar_save::on_right_clicked);
     connect(cancel, &QPushButton::clicked, this, &annotation_toolbar_save::on_cancel_clicked);
     connect(close, &QPushButton::clicked, this, &annotation_toolbar_save::on_title_cancel_clicked);
+}
+
+// Shown, not chosen: OK saves only into a folder the user clicked.
+void annotation_toolbar_save::openHomeFolder()
+{
+    const QModelIndex home = m_folderModel->index(QDir::homePath());
+    for (QModelIndex up = home; up.isValid(); up = up.parent())
+        m_folderTree->expand(up);
+    m_folderTree->scrollTo(home, QAbstractItemView::PositionAtTop);
+}
+
+void annotation_toolbar_save::showEvent(QShowEvent *event)
+{
+    BaseFramelessWidget::showEvent(event);
+    openHomeFolder();
 }
 
 QString annotation_toolbar_save::folderNameFor(const QString &prefix, const QDateTime &at)

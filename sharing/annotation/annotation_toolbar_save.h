@@ -38,7 +38,12 @@ public slots:
     void on_cancel_clicked();
     void on_title_cancel_clicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void openHomeFolder();
+
     QString m_folderPath;
     QModelIndex m_clickedIndex;
     QString m_namePrefix;

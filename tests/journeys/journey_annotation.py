@@ -40,6 +40,8 @@ def drag(j, points):
 
 
 with Journey(__file__, compositor=True) as j:
+    target = os.path.join(j.home, "annotation-pictures")  # a name no other folder in the tree has
+    os.makedirs(target)
     j.launch(demo_link(number="100200300"))
     meeting = j.wait_window("MeetingWindow", timeout=20)
     joined = j.log_mark()
@@ -90,18 +92,26 @@ with Journey(__file__, compositor=True) as j:
     j.wait_until(lambda: not red_at(j, 1000, 760), 5, "the own stroke cleared")
     j.shot("cleared-by-me")
 
-    # "保存" opens the folder chooser; OK on the home folder makes the dated folder with the picture.
+    # "保存" opens the folder chooser, open on the home folder; OK on a folder there makes the dated folder
+    # with the picture inside it.
     j.click(j.find("保存", within=bar))
     chooser = j.wait_window("annotation_toolbar_save")
     j.check((chooser.w, chooser.h) == (400, 424), f"the chooser is 400 x 424, not {chooser.w} x {chooser.h}")
     j.wait_text("浏览文件夹", within=chooser)
     j.wait_text("请选择您需要的目的文件夹：", within=chooser)
-    home = j.find(os.path.basename(j.home), within=chooser)
+    j.find("annotation-pictures", within=chooser)
     j.shot("folder-chooser")
-    j.click(home)
+
+    def folder_chosen():
+        item = j.find("annotation-pictures", within=chooser)
+        if "selected" in item.states:
+            return True
+        j.click(item)  # the tree may still have been filling and moving under the pointer
+        return False
+    j.wait_until(folder_chosen, 10, "the folder chosen in the tree")
     j.click(j.find("确定", within=chooser))
     j.wait_window_gone("annotation_toolbar_save")
-    pictures = lambda: glob.glob(os.path.join(j.home, "*_标注图片_*", "*.png"))
+    pictures = lambda: glob.glob(os.path.join(target, "演示用户的会议室_标注图片_*", "*.png"))
     j.wait_until(lambda: pictures(), 10, "the picture in a new dated folder")
     j.wait_window("Annotation_ToolBar")
     j.shot("saved")

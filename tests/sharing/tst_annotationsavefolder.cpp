@@ -69,7 +69,8 @@ void TestAnnotationSaveFolder::theWindowOpensOnTheHomeFolder()
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("label_3"))->text(), QStringLiteral("浏览文件夹"));
     QTreeView *tree = dialog.folderTree();
     QVERIFY(tree->isExpanded(dialog.folderModel()->index(QStringLiteral("/"))));
-    QCOMPARE(dialog.folderModel()->filePath(tree->currentIndex()), QDir::homePath());
+    QVERIFY(tree->isExpanded(dialog.folderModel()->index(QDir::homePath()).parent()));
+    QVERIFY(!tree->currentIndex().isValid());
     for (int column = 1; column <= 3; ++column)
         QVERIFY(tree->isColumnHidden(column));
 }
