@@ -221,7 +221,8 @@ MeetingWindow::~MeetingWindow()
 
     releaseMeetingPopup(m_stateWidget);
     releaseMeetingPopup(m_notifyWidget);
-    AnnotationHandler::instance()->hideWindows();
+    AnnotationHandler::instance()->hideToolBar();
+    AnnotationHandler::instance()->hideSaveDialog();
     releaseMeetingPopup(m_infoShow);
     releaseMeetingPopup(m_audioModeDialog);
     releaseMeetingPopup(m_moreMenu);
