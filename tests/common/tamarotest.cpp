@@ -21,6 +21,24 @@ bool TamaroTest::registerUnit(const char *className, Runner runner)
     return units().emplace(className, runner).second;
 }
 
+bool TamaroTest::waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (condition())
+        return true;
+    // Wakes the loop when nothing else does, for conditions no event of this thread announces.
+    QTimer wake;
+    wake.start(10);
+    while (clock.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (condition())
+            return true;
+    }
+    return false;
+}
+
 int main(int argc, char **argv)
 {
     const auto unit = argc >= 2 ? units().find(argv[1]) : units().end();

@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <functional>
+
 // One executable per test folder: every unit registers its class here, and the executable's main runs the
 // unit named by its first argument with the remaining arguments, so each unit still runs alone in its own
 // process (CTest registers one test per class). Every test source gets this header through the build.
@@ -12,6 +14,13 @@
 namespace TamaroTest {
 using Runner = int (*)(int argc, char **argv);
 bool registerUnit(const char *className, Runner runner);
+
+// Runs the event loop until the condition holds or timeoutMs have passed, and tells whether it held. Unlike
+// QTest::qWaitFor, which sleeps 10 ms after each pass, it blocks only until the next event: the web engine's
+// browser side and the engine threads hand their work to this thread step by step, and each sleep between
+// steps is time lost (a page load then takes seconds). The condition is looked at after every pass and at
+// least every 10 ms.
+bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000);
 } // namespace TamaroTest
 
 #define TAMARO_TEST_REGISTER_(Class)                                                                         \
