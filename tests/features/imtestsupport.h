@@ -7,6 +7,7 @@
 #include "adaptorfixture.h"
 #include "immanager.h"
 #include "imurlopener.h"
+#include "imwindow.h"
 #include "testenvironment.h"
 
 #include <quickapplication.h>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QVariantMap>
+#include <QWebEngineView>
 
 #include <memory>
 
@@ -71,6 +73,39 @@ protected:
         ChatUrlOpener::setOpener(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         stopAdaptor();
+    }
+
+    // Lets the chat's page finish loading. A unit ends on a loaded page: one taken down while its renderer
+    // still starts leaves that renderer waiting for seconds after the unit has ended, holding its output
+    // open.
+    void waitForChatPage()
+    {
+        IMWindow *window = manager ? manager->currentChatWindow() : nullptr;
+        QWebEngineView *view = window ? window->findChild<QWebEngineView *>() : nullptr;
+        if (!view || view->page()->requestedUrl().isEmpty())
+            return;
+        // Shared with the answers, which may come after the wait has given up.
+        struct Answer
+        {
+            bool asking = false;
+            bool loaded = false;
+        };
+        const auto answer = std::make_shared<Answer>();
+        const QString script =
+            QStringLiteral("document.readyState == 'complete' && location.protocol == '%1:'")
+                .arg(view->page()->requestedUrl().scheme());
+        (void)TamaroTest::waitFor(
+            [&] {
+                if (!answer->asking) {
+                    answer->asking = true;
+                    view->page()->runJavaScript(script, [answer](const QVariant &result) {
+                        answer->loaded = result.toBool();
+                        answer->asking = false;
+                    });
+                }
+                return answer->loaded;
+            },
+            10000);
     }
 
     // A page in the test's folder, as the chat service's address.
