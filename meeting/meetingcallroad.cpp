@@ -40,7 +40,6 @@
 #include <recordview.h>
 #include <translateadapator.h>
 #include <uidelay.h>
-#include <videocapturemanager.h>
 
 #include <QDateTime>
 #include <QDir>
@@ -384,7 +383,7 @@ void MeetingCallRoad::handleCallStateConnected()
 
     OvLocalVideoInfo local = m_host->callData()->localVideoInfo();
     int microphoneToastDelay = uiDelayMs(200);
-    if (!local.vm && !local.withVideoMute && VideoCaptureManager::instance()->cameraList().isEmpty()) {
+    if (!local.vm && !local.withVideoMute && m_engine->cameraCount() == 0) {
         QTimer::singleShot(uiDelayMs(200), &m_context,
                            [this] { m_host->callToast(tr("未检测到可用摄像头，请插入后重试")); });
         local.vm = true;

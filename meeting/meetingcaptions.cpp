@@ -1,24 +1,50 @@
 #include "meetingcaptions.h"
 
 #include "meetingnotifywidget.h"
+#include "meetingpopup.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowreports.h"
 #include "subtitlebar.h"
 
+#include <applanguage.h>
 #include <cachekeys.h>
+#include <guithread.h>
 #include <historysubtitlewidget.h>
 #include <logging.h>
+#include <meetingsettings.h>
 #include <ovaicaptionhandler.h>
 #include <ovcache.h>
 #include <ovdialog.h>
+#include <ovmeetingdataprovider.h>
 #include <ovstatisticsmanager.h>
+#include <ovtoast.h>
+#include <ovtoolbarbuttontype.h>
 #include <ovtoolbarcontroller.h>
 #include <ovvideocontainerwidget.h>
+#include <translateadapator.h>
+#include <translatepassview.h>
+#include <translationdialog.h>
+#include <translatordialog.h>
+#include <uidelay.h>
 
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+
+namespace {
+
+constexpr int kTranslationRefreshDelayMs = 500;
+constexpr int kPassViewBottomGap = 76;
+
+bool isInterpreter(const Translate::TranlationSource &translation)
+{
+    return translation.translatorFirstLanguageId > 0 && translation.translatorSecondLanguageId > 0 &&
+           !translation.channels.isEmpty();
+}
+
+} // namespace
 
 MeetingCaptions::MeetingCaptions(MeetingCaptionsHost *host, MeetingWindowEngine *engine)
     : m_host(host)
@@ -229,4 +255,246 @@ void MeetingCaptions::keepVideoClearOfSubtitle()
         reserved = qMax(0, m_host->captionsVideoHolder()->height() - m_subtitleBar->y());
     if (m_host->captionsGrid() && m_host->captionsGrid()->contentsMargins().bottom() != reserved)
         m_host->captionsGrid()->setContentsMargins(0, 0, 0, reserved);
+}
+
+// --- The AI caption buttons and view ---
+
+void MeetingCaptions::onRefreshAISubtitleView(bool visible)
+{
+    m_host->captionsToolBar()->setAICaptionAvailable(visible);
+    refreshCaptionButtons();
+    refreshTranscriptionOffer();
+}
+
+// The conference property's switch after the owner-invite flag offers live transcription.
+void MeetingCaptions::refreshTranscriptionOffer()
+{
+    OvToolBarController *toolBar = m_host->captionsToolBar();
+    toolBar->setTranscriptionAvailable(toolBar->isAICaptionAvailable() &&
+                                       m_host->captionsData()->confProperty().flag5);
+}
+
+void MeetingCaptions::refreshCaptionButtons()
+{
+    OvToolBarController *toolBar = m_host->captionsToolBar();
+    OvAICaptionHandler *handler = m_host->captionsHandler();
+    const bool visible = toolBar->isAICaptionAvailable();
+    bool enable = false;
+    if (visible) {
+        const bool trans = !Translate::TransLateAdapator::instance()->currentTranslation().channels.isEmpty();
+        const bool inGroup = m_host->captionsInGroup();
+        enable = !trans && !inGroup;
+        const bool supportEn = handler->isEnglishSupported();
+        toolBar->setAICaptionIndicator(supportEn);
+        toolBar->setAICaptionEnabled(enable);
+        toolBar->setTranscriptionEnabled(enable);
+        logMessage("UI", 2, "[UAICap] %s trans:%d,inGroup:%d,enable:%d,supportEn:%d",
+                   "MeetingWindow::_refreshAICaptionBtnState", trans, inGroup, enable, supportEn);
+    }
+    const bool opened = toolBar->isAICaptionOn();
+    logMessage("UI", 2, "[UAICap] %s enable:%d, visible:%d, opend:%d",
+               "MeetingWindow::_refreshAICaptionBtnState", enable, visible, opened);
+    if (enable)
+        handler->setCaptionVisible(opened, false);
+    else
+        handler->setCaptionVisible(false, !visible);
+}
+
+void MeetingCaptions::onCaptionToolbarButton(int type)
+{
+    OvToolBarController *toolBar = m_host->captionsToolBar();
+    OvAICaptionHandler *handler = m_host->captionsHandler();
+    if (type == OvToolBarButtonTypeAICaption) {
+        const QString noteStatus = handler->meetingNoteStatusText();
+        if (!noteStatus.isEmpty()) {
+            OvToast::instance()->showStyledToast(noteStatus, m_host->captionsBanner(), 0,
+                                                 QStringLiteral("#CC393946"), QStringLiteral("white"), true,
+                                                 QString(), false, QPoint());
+            return;
+        }
+        toolBar->toggleAICaption();
+        noteFirstOpen();
+        handler->attachCaptionView(m_host->captionsVideoArea(), m_host->captionsBottomBarHolder(),
+                                   toolBar->isAICaptionOn());
+        handler->stackCaptionUnder(m_host->captionsBanner());
+        refreshCaptionViewMargins();
+        refreshCaptionViewAnchor();
+    } else if (type == OvToolBarButtonTypeAICaptionIndicator) {
+        handler->showCaptionMenu(toolBar->button(OvToolBarButtonTypeAICaptionIndicator),
+                                 m_host->captionsVideoArea());
+    }
+}
+
+void MeetingCaptions::refreshCaptionViewAnchor()
+{
+    OvAICaptionHandler *handler = m_host->captionsHandler();
+    if (!handler || !handler->isCaptionOn())
+        return;
+    QWidget *holder = m_host->captionsBottomBarHolder();
+    if (subtitleAtBottom())
+        handler->setCaptionContainer(m_subtitleBar);
+    else if (holder->isVisible() || m_host->captionsBottomBar()->isVisible())
+        handler->setCaptionContainer(holder);
+    else
+        handler->setCaptionContainer(m_host->captionsVideoArea());
+}
+
+void MeetingCaptions::refreshCaptionViewMargins()
+{
+    const QMargins margins = m_host->captionsViewMargins();
+    m_host->captionsHandler()->setCaptionGeometry(margins.left(), margins.top(), margins.right(),
+                                                  margins.bottom());
+}
+
+void MeetingCaptions::onMeetingNoteChanged()
+{
+    OvAICaptionHandler *handler = m_host->captionsHandler();
+    const bool host = m_engine->isLocalUserHost(m_host->captionsData()->callInfo().number);
+    if (!handler->isMeetingNoteForLocalUser(host))
+        return;
+    OvToast::instance()->showStyledToast(handler->meetingNoteNoticeText(), m_host->captionsBanner(), 0,
+                                         QStringLiteral("#CC393946"), QStringLiteral("white"), true,
+                                         QString(), false, QPoint());
+}
+
+// --- Interpretation ---
+
+// The administrator's channel assignment, worded in Chinese only for a simplified-Chinese interface.
+QString MeetingCaptions::assignmentText(const Translate::TranlationSource &translation,
+                                        const QString &language)
+{
+    const bool chinese = language.toLower() == QLatin1String("zh_cn");
+    const bool closed = translation.listenChannel.languageId < 1;
+    if (chinese)
+        return closed ? tr("管理员已为您关闭翻译通道")
+                      : tr("管理员已为您指定翻译通道为%1通道").arg(translation.listenChannel.nameCn);
+    return closed ? QStringLiteral("The administrator has turned off translation channel for you")
+                  : QStringLiteral("The administrator has set %1 translation channel for you")
+                        .arg(translation.listenChannel.nameEn);
+}
+
+void MeetingCaptions::showTranslationDialog()
+{
+    releaseMeetingPopup(m_translationDialog);
+    m_translationDialog = new TranslationDialog(m_host->captionsVideoArea());
+    QObject::connect(m_translationDialog, &TranslationDialog::sigTranslateDialogClose, &m_context,
+                     [this] { releaseMeetingPopup(m_translationDialog); });
+    QWidget *over = m_translationDialog->parentWidget();
+    m_translationDialog->move((over->width() - m_translationDialog->width()) / 2,
+                              (over->height() - m_translationDialog->height()) / 2);
+    m_translationDialog->show();
+    m_translationDialog->raise();
+}
+
+void MeetingCaptions::refreshTranslationDialogIfShown()
+{
+    if (m_translationDialog && m_translationDialog->isVisible())
+        m_translationDialog->refresh();
+}
+
+void MeetingCaptions::releaseInterpreterWindows()
+{
+    releaseMeetingPopup(m_translatorDialog);
+    releaseMeetingPopup(m_translatePassView);
+}
+
+void MeetingCaptions::releaseTranslationWindows()
+{
+    releaseMeetingPopup(m_translationDialog);
+    releaseInterpreterWindows();
+}
+
+void MeetingCaptions::onTranslateStateChanged(const Translate::TranlationSource &translation,
+                                              bool isTranslator)
+{
+    mustBeOnGuiThread("MeetingWindow::onTranslateStateChanged");
+    if (m_host->captionsData()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting)
+        return;
+    refreshCaptionButtons();
+    OvToolBarController *toolBar = m_host->captionsToolBar();
+    if (toolBar->isTranscriptionOn())
+        toolBar->toggleTranscription();
+    Translate::TransLateAdapator *adapter = Translate::TransLateAdapator::instance();
+    MeetingSettings *moreMenu = m_host->captionsMoreMenu();
+    MeetingNotifyWidget *banner = m_host->captionsBanner();
+    if (translation.messageType == 2) {
+        releaseInterpreterWindows();
+        m_host->captionsToast(assignmentText(translation, currentAppLanguage()));
+        refreshTranslationDialogIfShown();
+        return;
+    }
+    if (isInterpreter(translation)) {
+        releaseMeetingPopup(m_translationDialog);
+        if (moreMenu) {
+            moreMenu->setButtonVisible(MeetingSettings::EntryTranslate, true);
+            moreMenu->setButtonEnabled(MeetingSettings::EntryTranslate, false);
+        }
+        if (!m_translatorDialog) {
+            m_translatorDialog = new TranslatorDialog(banner);
+            m_translatorDialog->move((banner->width() - m_translatorDialog->width()) / 2,
+                                     (banner->height() - m_translatorDialog->height()) / 2);
+            QObject::connect(
+                m_translatorDialog, &TranslatorDialog::sigSureTranslate, &m_context,
+                [this](const Translate::TranlationSource &chosen) { onTranslatorSureConfig(chosen); });
+        }
+        if (isTranslator) {
+            m_translatorDialog->show();
+            m_translatorDialog->raise();
+            adapter->openTranslatorChannel(translation.translatorSecondLanguageId);
+        }
+        m_translatorDialog->setTranslationSource(translation);
+        return;
+    }
+    releaseInterpreterWindows();
+    if (!translation.channels.isEmpty()) {
+        if (moreMenu) {
+            moreMenu->setButtonVisible(MeetingSettings::EntryTranslate, true);
+            moreMenu->setButtonEnabled(MeetingSettings::EntryTranslate, true);
+        }
+        if (translation.stopListening) {
+            adapter->sendLanguageConfig(-1, false, true);
+            adapter->closeLanguageChannel();
+        } else {
+            adapter->openTranslatorChannel(-1);
+        }
+        QTimer::singleShot(uiDelayMs(kTranslationRefreshDelayMs), &m_context,
+                           [this] { refreshTranslationDialogIfShown(); });
+        return;
+    }
+    releaseMeetingPopup(m_translationDialog);
+    if (moreMenu) {
+        moreMenu->setButtonVisible(MeetingSettings::EntryTranslate, false);
+        adapter->sendLanguageConfig(-1, false, true);
+        adapter->closeLanguageChannel();
+    }
+    if (translation.translatorFirstLanguageId <= 0 || translation.translatorSecondLanguageId <= 0) {
+        adapter->openTranslatorChannel(-1);
+        adapter->sendLanguageConfig(-1, false, true);
+        adapter->reset();
+    }
+}
+
+void MeetingCaptions::onTranslationConfigResult(bool success)
+{
+    if (!success)
+        m_host->captionsToast(tr("该翻译通道已失效，请重新选择"));
+}
+
+void MeetingCaptions::onTranslatorSureConfig(const Translate::TranlationSource &translation)
+{
+    releaseMeetingPopup(m_translatorDialog);
+    if (!m_translatePassView) {
+        m_translatePassView = new TranslatePassView(m_host->captionsVideoArea());
+        QObject::connect(m_translatePassView, &TranslatePassView::sigToLanguageIdChanged, &m_context,
+                         [](int languageId) {
+                             Translate::TransLateAdapator::instance()->openTranslatorChannel(languageId);
+                         });
+    }
+    MeetingNotifyWidget *banner = m_host->captionsBanner();
+    m_translatePassView->setTranslationSource(translation);
+    m_translatePassView->show();
+    m_translatePassView->move((banner->width() - m_translatePassView->width()) / 2,
+                              m_translatePassView->parentWidget()->height() - m_translatePassView->height() -
+                                  kPassViewBottomGap);
+    m_translatePassView->raise();
 }

@@ -2,19 +2,29 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QMargins>
+#include <QObject>
 #include <QString>
 
 class HistorySubtitleWidget;
 class MeetingNotifyWidget;
+class MeetingSettings;
 class MeetingWindowEngine;
 class OvAICaptionHandler;
 class OvDialog;
+class OvMeetingDataProvider;
 class OvToolBarController;
 class OvVideoContainerWidget;
 class SubtitleBar;
+class TranslatePassView;
+class TranslationDialog;
+class TranslatorDialog;
 class QWidget;
 struct MeetingConfCaption;
 struct OvAICaptionRecord;
+namespace Translate {
+struct TranlationSource;
+}
 
 // What the captions need of the meeting window.
 class MeetingCaptionsHost
@@ -34,10 +44,21 @@ public:
     virtual QString captionsMeetingId() const = 0;
     // The subtitle band moved, showed or hid: the AI caption view finds its place again.
     virtual void captionsSubtitleChanged() = 0;
+    // What lies over the native video: the caption view and the translation windows live there.
+    virtual QWidget *captionsVideoArea() = 0;
+    virtual QWidget *captionsBottomBar() const = 0;
+    virtual MeetingSettings *captionsMoreMenu() const = 0;
+    virtual OvMeetingDataProvider *captionsData() const = 0;
+    // The window's margins, widened by the live page beside the video.
+    virtual QMargins captionsViewMargins() const = 0;
+    // In a breakout group the AI captions are off.
+    virtual bool captionsInGroup() const = 0;
+    virtual void captionsToast(const QString &text) = 0;
 };
 
-// The meeting's captions beside the AI caption view: the host's subtitle band over the video and the live
-// transcription page with its closing prompt, which is sent the AI captions. GUI thread only.
+// The meeting's captions and interpretation: the AI caption buttons and view, the host's subtitle band over
+// the video, the live transcription page with its closing prompt, which is sent the AI captions, and the
+// interpretation windows of listeners and interpreters. GUI thread only.
 class MeetingCaptions
 {
     Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
@@ -62,6 +83,27 @@ public:
     // The window is going: the page and its prompt go at once.
     void release();
 
+    // The AI caption buttons and view.
+    void onRefreshAISubtitleView(bool support);
+    void refreshTranscriptionOffer();
+    void refreshCaptionButtons();
+    void onCaptionToolbarButton(int type);
+    void refreshCaptionViewAnchor();
+    void refreshCaptionViewMargins();
+    // The meeting note's notice, for the one it names.
+    void onMeetingNoteChanged();
+
+    // Interpretation: the listener's channel dialog, the interpreter's set-up and the pass view.
+    void onTranslateStateChanged(const Translate::TranlationSource &translation, bool isTranslator);
+    void onTranslationConfigResult(bool success);
+    void showTranslationDialog();
+    void releaseTranslationWindows();
+    TranslationDialog *translationDialog() const { return m_translationDialog; }
+    TranslatorDialog *translatorDialog() const { return m_translatorDialog; }
+    TranslatePassView *passView() const { return m_translatePassView; }
+    // The administrator's channel assignment in the given interface language.
+    static QString assignmentText(const Translate::TranlationSource &translation, const QString &language);
+
 private:
     struct SubtitleState
     {
@@ -79,6 +121,9 @@ private:
     void onCloseHistorySubtitle();
     void closeTranscriptionPage();
     void releaseCloseDialog();
+    void onTranslatorSureConfig(const Translate::TranlationSource &translation);
+    void releaseInterpreterWindows();
+    void refreshTranslationDialogIfShown();
 
     MeetingCaptionsHost *m_host;
     MeetingWindowEngine *m_engine;
@@ -90,4 +135,9 @@ private:
     bool m_pageSubscribed = false;
     bool m_neverAskHistoryClose = false;
     qint64 m_firstOpenTime = 0;
+    TranslationDialog *m_translationDialog = nullptr;
+    TranslatorDialog *m_translatorDialog = nullptr;
+    TranslatePassView *m_translatePassView = nullptr;
+    // Context of the interpretation windows' connections and delayed steps.
+    QObject m_context;
 };

@@ -20,7 +20,6 @@
 #include <ovmeetingdataprovider.h>
 #include <ovsettingspage.h>
 #include <ovtoolbarcontroller.h>
-#include <videocapturemanager.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -75,7 +74,7 @@ void MeetingDevices::applyMicState(bool muted)
 void MeetingDevices::applyCameraState(bool cameraOff)
 {
     const OvMeetingDataProvider *data = m_host->devicesData();
-    if (VideoCaptureManager::instance()->cameraList().isEmpty()) {
+    if (m_engine->cameraCount() == 0) {
         if (data->callStateInfo().state.callState == 0 && !cameraOff)
             m_host->devicesToast(tr("未检测到可用摄像头，请插入后重试"));
         return;
@@ -121,7 +120,7 @@ void MeetingDevices::onAudioDeviceChanged()
 void MeetingDevices::onCameraListChanged()
 {
     mustBeOnGuiThread("MeetingWindow::onCameraListChanged");
-    const int count = VideoCaptureManager::instance()->cameraList().size();
+    const int count = m_engine->cameraCount();
     m_host->devicesController()->setAcceptVideoFlag(count > 0);
     if (count < 1) {
         turnCameraOff();
@@ -322,6 +321,42 @@ QString MeetingDevices::lockTips() const
     if (encryption.isEmpty())
         return QString();
     return QStringLiteral("%1 %2 %3").arg(tr("已经使用"), encryption, tr("加密"));
+}
+
+QString MeetingDevices::networkTips() const
+{
+    return m_networkLevel == 1 || m_networkLevel == 2 ? tr("网络质量不佳") : tr("网络连接正常");
+}
+
+OvBubbleWidget *MeetingDevices::networkBubble() const
+{
+    return m_networkBubble;
+}
+
+void MeetingDevices::onNetworkIconHovered(bool hovered)
+{
+    if (!hovered) {
+        if (m_networkBubble) {
+            m_networkBubble->close();
+            m_networkBubble->deleteLater();
+            m_networkBubble = nullptr;
+        }
+        return;
+    }
+    if (!m_networkBubble) {
+        QWidget *window = m_host->devicesWindow();
+        QWidget *container = OvContainerWidget::containerOf(window);
+        m_networkBubble = new OvBubbleWidget(QString(), container ? container : window, 0, false);
+        m_networkBubble->setWordWrap(true);
+    }
+    m_networkBubble->setText(networkTips(), true);
+    QWidget *icon = m_indicators.network;
+    // The bubble's parent may be the overlay window, no ancestor of the icon.
+    const QPoint below =
+        m_networkBubble->parentWidget()->mapFromGlobal(icon->mapToGlobal(QPoint(0, icon->height() + 6)));
+    m_networkBubble->move(below.x() - 7, below.y());
+    m_networkBubble->show();
+    m_networkBubble->raise();
 }
 
 void MeetingDevices::onLockHovered(bool hovered)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QString>
 
 class DialogFactory;
@@ -86,6 +87,10 @@ public:
     int networkLevel() const { return m_networkLevel; }
     void onNetworkIconClicked();
     NetWorkDataShow *statistics() const { return m_statistics; }
+    QString networkTips() const;
+    // The network icon explains itself while hovered.
+    void onNetworkIconHovered(bool hovered);
+    OvBubbleWidget *networkBubble() const;
     QString lockTips() const;
     void onLockHovered(bool hovered);
     OvBubbleWidget *lockBubble() const { return m_lockBubble; }
@@ -111,6 +116,7 @@ private:
     bool m_statisticsOpen = false;
     int m_netClicks = 0;
     qint64 m_firstClickMs = 0;
+    QPointer<OvBubbleWidget> m_networkBubble;
     OvBubbleWidget *m_lockBubble = nullptr;
     OvBubbleWidget *m_enhanceBubble = nullptr;
     QObject *m_lockWatcher = nullptr;

@@ -40,7 +40,6 @@
 #include <quickapplication.h>
 #include <sharingdefaults.h>
 #include <uidelay.h>
-#include <videocapturemanager.h>
 #include <waitingroombubbleview.h>
 
 #include <QApplication>
@@ -521,7 +520,7 @@ void MeetingHostControl::meetingControlVideoMuteAction(const MeetingCameraOrder 
 // The host asked for the camera (prompt kind 3): the user's answer.
 void MeetingHostControl::answerCameraRequest(bool accept)
 {
-    if (accept && VideoCaptureManager::instance()->cameraList().isEmpty()) {
+    if (accept && m_engine->cameraCount() == 0) {
         showHostToast(tr("未检测到可用摄像头，请插入后重试"));
         accept = false;
     }

@@ -58,7 +58,6 @@
 #include <recordview.h>
 #include <systemwidgethook.h>
 #include <translateadapator.h>
-#include <videocapturemanager.h>
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -97,31 +96,33 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
 
     subscribeBusEvents();
     m_ui->setupUi(this);
-    m_devicesHost = std::make_unique<DevicesHost>(this);
+    m_hosts = std::make_unique<Hosts>(this);
     m_devices = std::make_unique<MeetingDevices>(
-        m_devicesHost.get(), m_engine,
+        &m_hosts->devices, m_engine,
         MeetingDeviceIndicators{m_ui->bt_net_level, m_ui->bt_lock, m_ui->bt_enhance_voice});
-    m_captionsHost = std::make_unique<CaptionsHost>(this);
-    m_captions = std::make_unique<MeetingCaptions>(m_captionsHost.get(), m_engine);
-    m_callRoadHost = std::make_unique<CallRoadHost>(this);
+    m_captions = std::make_unique<MeetingCaptions>(&m_hosts->captions, m_engine);
     m_callRoad = std::make_unique<MeetingCallRoad>(
-        m_callRoadHost.get(), m_engine,
+        &m_hosts->callRoad, m_engine,
         MeetingCallRoadWidgets{m_ui->tv_meeting_number, m_ui->tv_meeting_time, m_ui->bottom_bar_holder});
-    m_recordNoticesHost = std::make_unique<RecordNoticesHost>(this);
-    m_recordNotices = std::make_unique<MeetingRecordNotices>(m_recordNoticesHost.get());
-    m_liveHost = std::make_unique<LiveHost>(this);
-    m_live = std::make_unique<MeetingLive>(m_liveHost.get(), m_engine);
+    m_recordNotices = std::make_unique<MeetingRecordNotices>(&m_hosts->recordNotices);
+    m_live = std::make_unique<MeetingLive>(&m_hosts->live, m_engine);
     setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
     OvResourceManager::registerResource(QStringLiteral("OvMeetingkit.rcc"));
     // Host control's prompts load the kit's pictures.
-    m_hostControlHost = std::make_unique<HostControlHost>(this);
     m_hostControl = std::make_unique<MeetingHostControl>(
-        m_hostControlHost.get(), m_engine,
+        &m_hosts->hostControl, m_engine,
         MeetingHostControlWidgets{m_ui->titlebar, m_ui->tv_meeting_number, m_ui->bt_info_show,
                                   m_ui->bottom_bar_holder});
-    m_shareHost = std::make_unique<ShareHost>(this);
-    m_share = std::make_unique<MeetingShare>(m_shareHost.get(), m_engine,
+    m_share = std::make_unique<MeetingShare>(&m_hosts->share, m_engine,
                                              MeetingShareWidgets{m_ui->titlebar, m_ui->bt_max});
+    m_chat = std::make_unique<MeetingChat>(&m_hosts->chat, m_engine);
+    m_banner = std::make_unique<MeetingBanner>(&m_hosts->banner);
+    m_placement = std::make_unique<MeetingPlacement>(&m_hosts->placement);
+    m_toolbars = std::make_unique<MeetingToolbars>(
+        &m_hosts->toolbars, m_engine,
+        MeetingToolbarsWidgets{m_ui->titlebar, m_ui->verticalLayout, m_ui->bt_max, m_ui->wgt_call,
+                               m_ui->verticalLayout_2, m_ui->bottom_bar_holder, m_ui->bottom_bar,
+                               m_ui->wgt_sidebar});
 
     qRegisterMetaType<MeetingWindowChangedParam>("MeetingWindowChangedParam");
     OvHookManager::instance()->installHooks();
@@ -154,7 +155,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
     setupMoreMenu();
 
     m_meetingControlManager = new MeetingControlManager(m_notifyWidget, 0);
-    controller->setAcceptVideoFlag(!VideoCaptureManager::instance()->cameraList().isEmpty());
+    controller->setAcceptVideoFlag(m_engine->cameraCount() != 0);
     controller->setAcceptAudioFlag(!AudioManager::instance()->deviceList(1).isEmpty());
 
     qRegisterMetaType<MeetingNotifyWidget::NotifyType>("MeetingNotifyWidget::NotifyType");
@@ -181,7 +182,7 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
     m_captionHandler = new OvAICaptionHandler(this);
     m_captionHandler->setEnglishSupported(m_engine->englishCaptionsAllowed());
     m_captionHandler->setLocalCallUri(m_engine->localCallUri());
-    _refreshAICaptionViewMargins();
+    m_captions->refreshCaptionViewMargins();
     connect(m_captionHandler, &OvAICaptionHandler::captionLanguageChanged, this,
             &MeetingWindow::onCaptionLanguageChanged);
     connect(m_captionHandler, &OvAICaptionHandler::sigCaptionLanguageRequest, this,
@@ -226,8 +227,7 @@ MeetingWindow::~MeetingWindow()
     releaseMeetingPopup(m_moreMenu);
     // Bars, banner, captions, chat, live and recording hooks.
     m_recordNotices->closeFinishNotice();
-    releaseMeetingPopup(m_inviteLink);
-    releaseMeetingPopup(m_settingsPage);
+    m_toolbars->release();
     m_captions->release();
 
     Translate::TransLateAdapator::instance()->reset();
@@ -370,8 +370,6 @@ void MeetingWindow::connectSignals()
     connect(IMManager::instance(), &IMManager::sigIMLoadHost, this, &MeetingWindow::onIMLoadHost);
     connect(AudioManager::instance(), &AudioManager::sigAudioDeviceChanged, this,
             &MeetingWindow::onAudioDeviceChanged);
-    connect(VideoCaptureManager::instance(), &VideoCaptureManager::sigCameraListUpdated, this,
-            &MeetingWindow::onCameraListChanged);
     m_devices->connectIndicators();
 }
 

@@ -16,89 +16,53 @@
 #include <systemwidgethookdelegate.h>
 
 #include <QByteArray>
-#include <QColor>
-#include <QPoint>
 #include <QPointer>
 #include <QRect>
-#include <QSize>
 #include <QStringList>
-#include <QUrl>
 #include <QVariantMap>
 #include <QVector>
 
 #include <functional>
 #include <memory>
 
-class CloseMeetingAlert;
-class GroupHandler;
-class OvBubbleWidget;
-class OvModifyNameDialog;
-class QFontMetrics;
-class WaitingRoomBubbleView;
 class DialogFactory;
 class FrameLayout;
 class InfoShow;
-class InvitedCallingDialog;
 class ISystemSettingsOpener;
-class MeetingControlManager;
-class MeetingMuteRequestDialog;
-class ApplyRequesetDetailDialog;
-class AudioModeDialog;
-class MeetingNotifyWidget;
-class MeetingSettings;
-class MeetingStateWidget;
+class MeetingBanner;
 class MeetingCallRoad;
 class MeetingCaptions;
+class MeetingChat;
+class MeetingControlManager;
 class MeetingHostControl;
-class MeetingShare;
 class MeetingLive;
+class MeetingNotifyWidget;
+class MeetingPlacement;
 class MeetingRecordNotices;
+class MeetingSettings;
+class MeetingShare;
+class MeetingStateWidget;
+class MeetingToolbars;
 class MeetingWindowEngine;
-struct ApplyRequestInfo;
-struct OvAICaptionRecord;
-struct OvBreakoutGroupNotice;
+class AudioModeDialog;
+class OvAICaptionHandler;
 class OvContainerWidget;
 class OvLayoutController;
 class OvMeetingViewController;
-class OvVideoContainerWidget;
-class OvAICaptionHandler;
-class OvAwakeEvent;
 class OvToolBarController;
+class OvVideoContainerWidget;
 class QScreen;
-struct ScreenInfo;
-class QTimer;
 class RecordView;
 class RookSdkAdaptor;
 class SystemWidgetHook;
-// Bars, banner, captions, chat, live and recording hooks.
-class HistorySubtitleWidget;
-class InviteLink;
-class OvDialog;
-class OvMeetingBubbleView;
-class OvSettingsPage;
-class SubtitleBar;
-class TranslationDialog;
-class TranslatorDialog;
-class TranslatePassView;
+struct ApplyRequestInfo;
+struct MeetingWindowChangedParam;
+struct MeetingWindowForm;
+struct OvAICaptionRecord;
+struct OvBreakoutGroupNotice;
 namespace Translate {
 struct TranlationSource;
 }
-class ShareToolbar;
-class ShareItemFocusWidget;
-class OvShareSelectionWidget;
-class ShareConfidentialityTipsWidget;
-class ShareMediaPlayer;
-class ShareOtherSourceSelect;
-class ShareOtherSourceVideo;
-class whiteboard;
-class ContentToolWidget;
-class ContentToolMenu;
-class DtmfDialog;
-class GroupHandler;
-class OvBubbleWidget;
-struct shareOtherSourceMsg;
-struct MeetingWindowChangedParam;
-struct MeetingWindowForm;
 
 // The in-call window, one per meeting, built hidden by the window controller and wired completely by its
 // constructor: title bar, video area with the call-state pages and the notice banner, prompts and the
@@ -331,28 +295,19 @@ private:
     void setupMoreMenu();
     void connectSignals();
     void setupAnnotation();
+    void setupSharing();
+    void releaseSharing();
 
-    // Kit events.
-    void showSystemMutedWarning();
-    void showCpuOverloadWarning();
+    // The window's own steps: the kit's events, the title bar, the grid of a connected call.
     void followAnnotationToolbar();
     void placeAnnotationToolbar(bool hide);
     void _applyHoldToPopups(bool hold);
-
-    // Geometry and title bar.
-    void fitToScreenLater();
-    void fitToScreenNow();
     void onWindowMoveEvent(QEvent *event);
-    void _setTitleBarFloating(bool floating, int width, int height);
-    void clearStuckHoverStates();
     void updateTitleButtons();
     void putStatePagesIntoVideoArea();
     void showToastOverBanner(const QString &text);
-
-    // Call road: ringing, call states and pages, failures, ending and leaving.
-    class CallRoadHost;
-    std::unique_ptr<CallRoadHost> m_callRoadHost;
-    std::unique_ptr<MeetingCallRoad> m_callRoad;
+    QWidget *videoAreaOrWindow();
+    void _showMeetingInfo(bool show);
     void _handleCloseWindow();
     void _handleCallModeChanged();
     void _handleConfMember();
@@ -360,32 +315,27 @@ private:
     void _handleMicEnergy();
     void _handleLocalMediaState();
     void _handleRestoreRequested();
-    void _showMeetingInfo(bool show);
-    void _setupChat(bool onHold);
-    void onCloseShare(int num);
     void sendLayoutEvent(int event);
     void refreshRecordButton();
-
-    // Local devices: follow-ups, errors, the howling guard and the title-bar indicators.
-    class DevicesHost;
-    std::unique_ptr<DevicesHost> m_devicesHost;
-    std::unique_ptr<MeetingDevices> m_devices;
-
-    // Host control: waiting room, conflicts, host orders, requests to speak, roles, title and renaming.
-    class HostControlHost;
-    std::unique_ptr<HostControlHost> m_hostControlHost;
-    std::unique_ptr<MeetingHostControl> m_hostControl;
-
-    // Feature steps owned by their own windows and bars.
-    void _handleShareStateChanged();
-    void _setBottomBarVisible(bool visible);
-    void _updateFloatingBottomBar(bool floating, int width, int height, bool inset);
-    void _refreshToolbarAutoHide();
-    void _onWindowStateChanged();
     void onDualWindowMinimized();
     void onDualWindowClosed();
     void onDualWindowAnnotationButtonClicked();
     void onDualDisplayChanged();
+
+    // The components; the adapters of their host interfaces live in one holder (meetingwindowhosts.h).
+    struct Hosts;
+    std::unique_ptr<Hosts> m_hosts;
+    std::unique_ptr<MeetingDevices> m_devices;
+    std::unique_ptr<MeetingCaptions> m_captions;
+    std::unique_ptr<MeetingCallRoad> m_callRoad;
+    std::unique_ptr<MeetingRecordNotices> m_recordNotices;
+    std::unique_ptr<MeetingLive> m_live;
+    std::unique_ptr<MeetingHostControl> m_hostControl;
+    std::unique_ptr<MeetingShare> m_share;
+    std::unique_ptr<MeetingChat> m_chat;
+    std::unique_ptr<MeetingBanner> m_banner;
+    std::unique_ptr<MeetingPlacement> m_placement;
+    std::unique_ptr<MeetingToolbars> m_toolbars;
 
     MeetingWindowForm *m_ui;
     MeetingWindowEngine *m_engine = nullptr;
@@ -407,112 +357,17 @@ private:
     DialogFactory *m_dialogFactory = nullptr;
     QByteArray m_windowIdText;
     bool m_translucent = false;
-
     MeetingStream m_mainStream;
     QString m_annotatedCellId;
-
     bool m_windowMinimized = false;
-    bool m_enteringFullScreen = false;
-    QSize m_normalSize;
-    bool m_fixedToScreen = false;
     QString m_screenName;
-    bool m_bannerMoving = false;
-    bool m_bannerShowAfterMove = false;
     bool m_titleLogPending = false;
     bool m_infoHover = false;
     bool m_infoButtonHover = false;
-    QPoint m_pressPos;
-    bool m_titleBarFloating = false;
-
     AudioModeDialog *m_audioModeDialog = nullptr;
     QPointer<QScreen> m_watchedScreen;
-
-    // Bars, banner, captions, chat, live and recording hooks.
-    class CaptionsHost;
-    std::unique_ptr<CaptionsHost> m_captionsHost;
-    std::unique_ptr<MeetingCaptions> m_captions;
-    class RecordNoticesHost;
-    std::unique_ptr<RecordNoticesHost> m_recordNoticesHost;
-    std::unique_ptr<MeetingRecordNotices> m_recordNotices;
-    class LiveHost;
-    std::unique_ptr<LiveHost> m_liveHost;
-    std::unique_ptr<MeetingLive> m_live;
-    void _createBottomToolbar();
-    void _setBottomBarFloating(bool floating);
-    void placeFloatingBottomBar();
-    void _placeAboveToolbarButton(QWidget *popup, int buttonType);
-    void _settingButtonClicked();
-    void _refreshMoreMenuItems();
-    void showAudioDialog();
-    void _showInviteLink();
-    void toggleFullScreenFromToolbar();
-    void leaveFromToolbar();
-    int shownToolbarHeight() const;
-    int floatingBarMargin() const;
-    int toolbarAnchorX(int buttonType, const QWidget *in) const;
-    QWidget *videoAreaOrWindow();
-    void afterBottomBarChange();
-    void setRecordVisilbe();
-    void applyRecordButtonState(const QString &state);
-    void refreshToolBarPolicy(bool keepShown);
-    void refreshChatBadge();
-    void _publishBubblePos(QWidget *area, int buttonType, int bubbleType);
-    void _placeMeetingBubble(bool deferred);
-    void _refreshAICaptionBtnState();
-    void _refreshAICaptionViewAnchor();
-    void _refreshAICaptionViewMargins();
-    void onCaptionToolbarButton(int type);
-    void _showTranslationDialog();
-    void onCloseTranslationDialog();
-    void onTranslatorSureConfig(const Translate::TranlationSource &translation);
-    void releaseInterpreterWindows();
-    void releaseTranslationWindows();
-    void refreshTranslationDialogIfShown();
-    void _refreshTranscriptionOffer();
-    void showContentShareBubble(int count);
-    OvMeetingBubbleView *meetingBubble();
-
-    bool m_toolBarVisible = true;
-    bool m_bottomBarFloating = false;
-    bool m_requestListEnabled = false;
-    OvSettingsPage *m_settingsPage = nullptr;
-    InviteLink *m_inviteLink = nullptr;
-    MeetingStream m_dtmfTarget;
-    QString m_recordButtonState;
-    OvMeetingBubbleView *m_meetingBubble = nullptr;
-    bool m_meetingBubbleShowsShares = false;
-    TranslationDialog *m_translationDialog = nullptr;
-    TranslatorDialog *m_translatorDialog = nullptr;
-    TranslatePassView *m_translatePassView = nullptr;
-    int m_contentShareCount = 0;
-    // Sharing: the picker, the local share, the share toolbar, media files, other sources, whiteboard and
-    // annotation; the window keeps its placement on two screens and the more menu's entries.
-    class ShareHost;
-    std::unique_ptr<ShareHost> m_shareHost;
-    std::unique_ptr<MeetingShare> m_share;
-    void setupSharing();
-    void releaseSharing();
-    void wireMoreMenu();
-    void showDtmfDialog();
-    ScreenInfo shareTargetScreen() const;
-    bool isOnShareTargetScreen() const;
-    void handleDualShareMainWindowPos();
-    void moveToShareTargetScreen();
-    void centreOnShareTargetScreen();
-    void onNetworkIconHovered(bool hovered);
-    void followMemberSummaryForMeetingBubble();
-    void refreshWaitingMeetingBubble();
-    QPointer<DtmfDialog> m_dtmfDialog;
-    bool m_moveMark = false;
-    bool m_bannerWasVisible = false;
-    QPointer<OvBubbleWidget> m_networkBubble;
-    QPointer<QWidget> m_aiVideoSetting;
-    QPointer<QWidget> m_faceOptions;
 };
 
 // Hands the kit the makers of the four layout windows; the meeting window reaches the engine through its
 // presenter on adaptor.
 void registerMeetingLayoutWindows(RookSdkAdaptor *adaptor);
-
-// The toast for the administrator's interpretation-channel assignment in the given interface language.
-QString translationAssignmentText(const Translate::TranlationSource &translation, const QString &language);

@@ -1,8 +1,10 @@
 // The call road's reports and prompts, forwarded to its component, and the updates while connected.
 #include "invitedcallingdialog.h"
+#include "meetingbanner.h"
 #include "meetingcallroad.h"
 #include "meetinghostcontrol.h"
 #include "meetingnotifywidget.h"
+#include "meetingplacement.h"
 #include "meetingpopup.h"
 #include "meetingshare.h"
 #include "meetingstatewidget.h"
@@ -204,26 +206,6 @@ void MeetingWindow::onKickOut()
     m_share->onCloseShare(2);
 }
 
-void MeetingWindow::_setupChat(bool onHold)
-{
-    const OvMeetingCallInfo call = dataProvider()->callInfo();
-    QVariantMap info;
-    info.insert(QStringLiteral("url"), m_engine->chatPageUrl());
-    info.insert(QStringLiteral("isHost"),
-                m_engine->isMyMeetingRoom(call.number) ? QStringLiteral("true") : QStringLiteral("false"));
-    info.insert(QStringLiteral("isHold"), onHold ? QStringLiteral("true") : QStringLiteral("false"));
-    info.insert(QStringLiteral("id"), QStringLiteral("windows:%1").arg(m_engine->accountNumber()));
-    info.insert(QStringLiteral("meetingNumber"), call.number);
-    info.insert(QStringLiteral("meetingId"), call.meetingId);
-    info.insert(QStringLiteral("mpvc"), call.mpvc);
-    info.insert(QStringLiteral("version"), buildNumber());
-    IMManager *chat = IMManager::instance();
-    chat->setBubbleSuppressed(dataProvider()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting);
-    chat->setMeetingWindow(this);
-    chat->setMeetingInfo(info);
-    chat->loadChatIfPermitted();
-}
-
 // --- Updates while connected ---
 
 // The engine asked for audio only (its reason 717 on an audio call) or lifted it (718).
@@ -275,7 +257,7 @@ void MeetingWindow::_handleConfMember()
         m_notifyWidget->setShareFormSuppressed(conf.contentPresent);
     }
     m_videoContainer->setFullViewZoomEnabled(conf.contentPresent);
-    followMemberSummaryForMeetingBubble();
+    m_banner->followMemberSummary();
     if (!conf.contentPresent && data->layoutState().shown && !localShare) {
         AnnotationHandler::instance()->resetToolBar();
         m_share->stopLocalAnnotation(false);
@@ -346,17 +328,6 @@ void MeetingWindow::_handleLocalMediaState()
         m_devices->applyCameraState(local.vm);
 }
 
-void MeetingWindow::onVideoStateChanged(int status)
-{
-    const int value = status;
-    if (value == 0)
-        m_notifyWidget->setNetworkNotice(QString());
-    else if (value == 1)
-        m_notifyWidget->setNetworkNotice(tr("本地网络不佳"));
-    else if (value >= 2 && value <= 5)
-        m_notifyWidget->setNetworkNotice(tr("网络状况不佳"));
-}
-
 void MeetingWindow::_handleRestoreRequested()
 {
     m_windowMinimized = false;
@@ -373,7 +344,7 @@ void MeetingWindow::_handleRestoreRequested()
             activateWindow();
             showMaximized();
         } else {
-            handleDualShareMainWindowPos();
+            m_placement->placeForDualShare();
         }
     });
 }

@@ -1,4 +1,5 @@
 // The meeting kit's numbered events, its layout road and the window mode.
+#include "meetingbanner.h"
 #include "meetingcallroad.h"
 #include "meetinghostcontrol.h"
 #include "meetingkitrecords.h"
@@ -6,6 +7,7 @@
 #include "meetingnotifywidget.h"
 #include "meetingshare.h"
 #include "meetingstatewidget.h"
+#include "meetingtoolbars.h"
 #include "meetingwindow.h"
 #include "meetingwindowform.h"
 
@@ -96,7 +98,7 @@ void MeetingWindow::onDataChanged(int event)
     mustBeOnGuiThread("MeetingWindow::onDataChanged");
     switch (event) {
     case DataEvent_ViewConfig:
-        setRecordVisilbe();
+        m_toolbars->applyViewConfig();
         break;
     case DataEvent_MeetingConfig: {
         _handleMeetingConfig();
@@ -126,7 +128,7 @@ void MeetingWindow::onDataChanged(int event)
         break;
     }
     case DataEvent_SpeakerMutedWarning:
-        showSystemMutedWarning();
+        m_banner->showSystemMutedWarning();
         break;
     case DataEvent_MicEnergy:
         _handleMicEnergy();
@@ -147,27 +149,14 @@ void MeetingWindow::onDataChanged(int event)
         break;
     }
     case DataEvent_CpuOverload:
-        showCpuOverloadWarning();
+        m_banner->showCpuOverloadWarning();
         break;
     default:
         break;
     }
 }
 
-void MeetingWindow::showSystemMutedWarning()
-{
-    OvToast::instance()->showStyledToast(tr("检测到系统已静音,您可能无法听到其他人的声音，建议调整音量"),
-                                         m_notifyWidget, 0, QStringLiteral("#CC393946"),
-                                         QStringLiteral("white"), true, QString(), false, QPoint());
-}
-
-void MeetingWindow::showCpuOverloadWarning()
-{
-    OvToast::instance()->showStyledToast(tr("系统cpu占用过高，请检查其他应用使用情况"), m_notifyWidget, 1,
-                                         QStringLiteral("#4A4A4A"), QStringLiteral("white"), false, QString(),
-                                         false, QPoint());
-}
-
+// Every layout window fills the one engine request list the kit sends, so the kit's operation names it.
 void MeetingWindow::collectLayoutRequests(QVector<RookSDK::OvUnityLayoutRequest> &requests)
 {
     mustBeOnGuiThread("MeetingWindow::collectLayoutRequests");
@@ -256,7 +245,7 @@ void MeetingWindow::onWindowModeChanged()
     case OvMK::OvMeetingMode_Normal:
         m_toolBarController->setReducedMode(false);
         m_toolBarController->setChatHidden(false);
-        _setBottomBarVisible(false);
+        m_toolbars->setBottomBarVisible(false);
         break;
     case OvMK::OvMeetingMode_ShareJoinMeeting:
         m_toolBarController->setReducedMode(true);

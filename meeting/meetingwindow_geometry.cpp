@@ -1,4 +1,4 @@
-// Minimising, maximising, fitting into the screen, the title bar's placement and the window-level events.
+// Minimising, the window-level events and the title bar's own reports.
 #include "meetingcallroad.h"
 #include "meetinglive.h"
 #include "meetingnotifywidget.h"
@@ -46,8 +46,6 @@
 namespace {
 
 constexpr int kMinimizeDelayMs = 50;
-constexpr int kMaximizeDelayMs = 100;
-constexpr int kFitDelayMs = 200;
 constexpr int kInfoHideDelayMs = 300;
 
 bool isMaximizedOrFullScreen(const QWidget *window)
@@ -89,32 +87,6 @@ void MeetingWindow::showMinimized()
     BaseFramelessWidget::showMinimized();
 }
 
-void MeetingWindow::onMaxOrNormal()
-{
-    IMManager *chat = IMManager::instance();
-    if (chat->hasBubble())
-        chat->setBubbleHidden(false);
-    m_captionHandler->updateCaptionView(true);
-    if (!m_moreMenu->isHidden())
-        m_moreMenu->hide();
-    if (!isMaximizedOrFullScreen(this)) {
-        m_ui->bt_max->setProperty("restore", true);
-        if (!m_notifyWidget->isClosedByUser())
-            m_notifyWidget->hide();
-        _setBottomBarVisible(false);
-        m_enteringFullScreen = true;
-        QTimer::singleShot(kMaximizeDelayMs, this, [this] {
-            m_enteringFullScreen = false;
-            showMaximized();
-        });
-    } else {
-        if (!m_notifyWidget->isClosedByUser())
-            m_notifyWidget->showNormal();
-        showNormal();
-        m_ui->bt_max->setProperty("restore", false);
-    }
-}
-
 void MeetingWindow::handleShortcut()
 {
     if (isMaximizedOrFullScreen(this))
@@ -123,101 +95,10 @@ void MeetingWindow::handleShortcut()
 
 void MeetingWindow::onGeometryChanged()
 {
-    if (AutoResizeHandler::exceedsScreen(this)) {
-        fitToScreenLater();
-    } else if (m_fixedToScreen) {
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        setMinimumSize(0, 0);
-        m_fixedToScreen = false;
-    }
+    m_placement->fitToScreen();
     if (QScreen *current = screen()) {
         connect(current, &QScreen::logicalDotsPerInchChanged, this, &MeetingWindow::onGeometryChanged,
                 Qt::UniqueConnection);
-    }
-}
-
-void MeetingWindow::fitToScreenLater()
-{
-    QTimer::singleShot(kFitDelayMs, this, [this] {
-        if (AutoResizeHandler::exceedsScreen(this))
-            fitToScreenNow();
-    });
-}
-
-void MeetingWindow::fitToScreenNow()
-{
-    const QRect available = screen()->availableGeometry();
-    setFixedSize(available.size());
-    move(available.topLeft());
-    m_fixedToScreen = true;
-}
-
-void MeetingWindow::onMeetingWindowSizeStateChanged(MeetingWindowChangedParam &param)
-{
-    QScreen *current = screen();
-    if (!current)
-        return;
-    QSize size;
-    bool fullScreenLike = false;
-    bool inset = true;
-    if (param.isSizeChange) {
-        if (param.size.width() == 0 || param.size.height() == 0)
-            return;
-        size = param.size / current->devicePixelRatio();
-        const QSize screenSize = current->size();
-        fullScreenLike = size == screenSize;
-        inset = !(size == screenSize || size.width() == screenSize.width());
-    } else if (param.windowState == 1 || param.windowState == 4 || param.windowState == 8) {
-        size = m_normalSize;
-    } else if (param.windowState == 3) {
-        size = current->availableGeometry().size();
-        inset = false;
-    } else {
-        return;
-    }
-    if (OvCache::instance()->getBool(cacheKeyAlwaysShowToolbar(), true)) {
-        _setTitleBarFloating(false, size.width(), size.height());
-        _updateFloatingBottomBar(false, size.width(), size.height(), false);
-    } else if (!fullScreenLike) {
-        _setTitleBarFloating(false, size.width(), size.height());
-        _updateFloatingBottomBar(true, size.width(), size.height(), inset);
-        QTimer::singleShot(10, this, &MeetingWindow::clearStuckHoverStates);
-    } else {
-        _setTitleBarFloating(true, size.width(), size.height());
-        _updateFloatingBottomBar(true, size.width(), size.height(), inset);
-    }
-}
-
-void MeetingWindow::_setTitleBarFloating(bool floating, int width, int height)
-{
-    Q_UNUSED(height)
-    QWidget *bar = m_ui->titlebar;
-    if (floating && !dataProvider()->callInfo().conf.onHold) {
-        bar->hide();
-        bar->setParent(m_overlay ? static_cast<QWidget *>(m_overlay) : this);
-        bar->setGeometry(0, 0, width, bar->height());
-        bar->show();
-        bar->raise();
-        m_titleBarFloating = true;
-        return;
-    }
-    if (m_ui->verticalLayout->indexOf(bar) < 0) {
-        bar->setParent(this);
-        m_ui->verticalLayout->insertWidget(0, bar);
-    }
-    bar->show();
-    m_titleBarFloating = false;
-}
-
-void MeetingWindow::clearStuckHoverStates()
-{
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(m_ui->bt_max, &leave);
-    for (OvToolBarButton *button : findChildren<OvToolBarButton *>()) {
-        if (button->buttonType() == OvToolBarButtonTypeFullScreen) {
-            QApplication::sendEvent(button, &leave);
-            break;
-        }
     }
 }
 
@@ -231,7 +112,7 @@ void MeetingWindow::onWindowMoveEvent(QEvent *)
         m_screenName = name;
         QResizeEvent resize(size(), size());
         QApplication::sendEvent(this, &resize);
-        QTimer::singleShot(0, this, &MeetingWindow::_refreshToolbarAutoHide);
+        QTimer::singleShot(0, this, [this] { m_toolbars->refreshAutoHide(); });
     }
     logMessage("UI", 3, "will set info_show visible false, %s", "MeetingWindow::onWindowMoveEvent");
     _showMeetingInfo(false);
@@ -239,12 +120,8 @@ void MeetingWindow::onWindowMoveEvent(QEvent *)
 
 void MeetingWindow::onScreenChanged(const QScreen *changed)
 {
-    if (!m_notifyWidget->isClosedByUser()) {
-        if (m_bannerMoving)
-            m_bannerShowAfterMove = true;
-        else
-            m_notifyWidget->show();
-    }
+    if (!m_notifyWidget->isClosedByUser())
+        m_notifyWidget->show();
     if (!m_translucent) {
         QTimer::singleShot(0, this, [this] {
             resize(width() + 1, height() + 1);
@@ -275,7 +152,7 @@ void MeetingWindow::showEvent(QShowEvent *event)
     logMessage("UI", 2, "%s, isVis:%d, isMin:%d, mw:%d", "MeetingWindow::showEvent", isVisible(),
                isMinimized(), m_windowMinimized);
     BaseFramelessWidget::showEvent(event);
-    if (m_overlay && !m_bannerMoving)
+    if (m_overlay)
         m_overlay->show();
     m_videoContainer->show();
     QFont font = m_ui->tv_meeting_number->font();
@@ -289,14 +166,10 @@ void MeetingWindow::showEvent(QShowEvent *event)
     if (m_windowMinimized)
         _handleRestoreRequested();
     if (!dataProvider()->callInfo().conf.onHold && !m_notifyWidget->isClosedByUser() && !isMinimized()) {
-        if (m_bannerMoving) {
-            m_bannerShowAfterMove = true;
-        } else {
-            m_notifyWidget->show();
-            m_notifyWidget->raise();
-        }
+        m_notifyWidget->show();
+        m_notifyWidget->raise();
     }
-    _refreshToolbarAutoHide();
+    m_toolbars->refreshAutoHide();
     QTimer::singleShot(100, this, [this] {
         dataProvider()->windowDisplayState().widget = m_ui->video_holder;
         notifyData(DataEvent_DualShareWidget, WindowKind_DualWindow);
@@ -317,7 +190,7 @@ void MeetingWindow::hideEvent(QHideEvent *event)
 void MeetingWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange) {
-        _onWindowStateChanged();
+        m_toolbars->onWindowStateChanged();
         QTimer::singleShot(100, this, &MeetingWindow::updateTitleButtons);
     }
     BaseFramelessWidget::changeEvent(event);
@@ -335,20 +208,19 @@ void MeetingWindow::updateTitleButtons()
 void MeetingWindow::resizeEvent(QResizeEvent *event)
 {
     if (!isFullScreen() && !isMaximized() && !isMinimized())
-        m_normalSize = event->size();
+        m_toolbars->setNormalSize(event->size());
     BaseFramelessWidget::resizeEvent(event);
     m_ui->bt_info_show->setIconSize(QSize(16, 16));
     if (!isMaximizedOrFullScreen(this) && AutoResizeHandler::exceedsScreen(this) && m_live->sidePanelShown())
-        fitToScreenNow();
+        m_placement->fitToScreenNow();
     m_captionHandler->updateCaptionView(false);
     m_notifyWidget->resize(m_ui->video_holder->size());
     // The video area takes its new size when the layout runs.
-    QTimer::singleShot(0, this, &MeetingWindow::placeFloatingBottomBar);
+    QTimer::singleShot(0, this, [this] { m_toolbars->placeFloatingBottomBar(); });
 }
 
 void MeetingWindow::mousePressEvent(QMouseEvent *event)
 {
-    m_pressPos = event->pos();
     event->ignore();
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton) {
         if (!m_moreMenu->isHidden())
@@ -356,7 +228,7 @@ void MeetingWindow::mousePressEvent(QMouseEvent *event)
     }
     const OvMeetingDataProvider *data = dataProvider();
     if (data->callStateInfo().state.callState == 0 && !data->callInfo().conf.onHold)
-        _setBottomBarVisible(true);
+        m_toolbars->setBottomBarVisible(true);
 }
 
 void MeetingWindow::mouseDoubleClickEvent(QMouseEvent *event)
@@ -448,7 +320,7 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == m_ui->bottom_bar_holder && type == QEvent::Resize) {
         const OvMeetingDataProvider *data = dataProvider();
         if (data->callStateInfo().state.callState == 0 && !data->callInfo().conf.onHold)
-            QTimer::singleShot(100, this, [this] { _setBottomBarVisible(true); });
+            QTimer::singleShot(100, this, [this] { m_toolbars->setBottomBarVisible(true); });
     } else if (watched == this) {
         switch (int(type)) {
         case QEvent::Move:
@@ -491,9 +363,4 @@ bool MeetingWindow::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return BaseFramelessWidget::eventFilter(watched, event);
-}
-
-void MeetingWindow::showToastOverBanner(const QString &text)
-{
-    OvToast::instance()->showToast(m_notifyWidget, text);
 }

@@ -78,8 +78,6 @@ void MeetingWindow::_showMeetingInfo(bool show)
     m_infoShow->raise();
 }
 
-// --- Feature steps ---
-
 // --- Bus slots ---
 
 void MeetingWindow::on_sigSetCloudRecordState(int state)
@@ -97,22 +95,6 @@ void MeetingWindow::on_sigAudioCaptureWhenShare(bool capture)
 void MeetingWindow::onCallError(int) {}
 
 void MeetingWindow::onRosterChanged() {}
-
-void MeetingWindow::onIMLoadHost()
-{
-    // The loose test: host, co-host or the user's own meeting room.
-    IMManager::instance()->setHostRole(dataProvider()->isHostOrOwnRoom(true));
-}
-
-void MeetingWindow::onMeetingNoteChanged()
-{
-    const bool host = m_engine->isLocalUserHost(dataProvider()->callInfo().number);
-    if (!m_captionHandler->isMeetingNoteForLocalUser(host))
-        return;
-    OvToast::instance()->showStyledToast(m_captionHandler->meetingNoteNoticeText(), m_notifyWidget, 0,
-                                         QStringLiteral("#CC393946"), QStringLiteral("white"), true,
-                                         QString(), false, QPoint());
-}
 
 // --- Interfaces of the sub-windows ---
 

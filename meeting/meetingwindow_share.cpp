@@ -1,15 +1,13 @@
-// Sharing as the meeting window offers it: the picker's data source, the share reports and the more
-// menu's entries; the sharing itself is the window's share component.
-#include "meetinghostcontrol.h"
+// Sharing as the meeting window offers it: the picker's data source and the share reports; the sharing
+// itself is the window's share component.
+#include "meetingdevices.h"
 #include "meetingshare.h"
+#include "meetingtoolbars.h"
 #include "meetingwindow.h"
 #include "meetingwindowform.h"
 
-#include <dtmfdialog.h>
-#include <faceoptionsdialog.h>
 #include <imagebutton.h>
-#include <meetingsettings.h>
-#include <ovaivideosetting.h>
+#include <ovmeetingdataprovider.h>
 #include <systemwidgethook.h>
 
 // --- Construction and release ---
@@ -17,33 +15,9 @@
 void MeetingWindow::setupSharing()
 {
     m_share->connectSharing();
-    wireMoreMenu();
-    connect(m_ui->bt_net_level, &ImageButton::sigHoverChanged, this, &MeetingWindow::onNetworkIconHovered);
-}
-
-// The "more" menu's entries.
-void MeetingWindow::wireMoreMenu()
-{
-    connect(m_moreMenu, &MeetingSettings::pushAudioSet, this, &MeetingWindow::showAudioDialog);
-    connect(m_moreMenu, &MeetingSettings::popAiVideoWidget, this, [this] {
-        if (!m_aiVideoSetting)
-            m_aiVideoSetting = new OvAIVideoSetting(nullptr);
-        m_aiVideoSetting->show();
-        m_aiVideoSetting->activateWindow();
-    });
-    connect(m_moreMenu, &MeetingSettings::pushAnnotation, this, [this] { m_share->onPushAnnotation(); });
-    connect(m_moreMenu, &MeetingSettings::pushTranslate, this, &MeetingWindow::_showTranslationDialog);
-    connect(m_moreMenu, &MeetingSettings::sigShowModifyDialog, this,
-            [this] { m_hostControl->showModifyNameDialog(); });
-    connect(m_moreMenu, &MeetingSettings::pushFaceOptions, this, [this] {
-        if (!m_faceOptions)
-            m_faceOptions = new FaceOptionsDialog(nullptr);
-        m_faceOptions->show();
-        m_faceOptions->raise();
-    });
-    connect(m_moreMenu, &MeetingSettings::pushkeyboard, this, &MeetingWindow::showDtmfDialog);
-    // The request to speak goes to the engine from the menu itself.
-    connect(m_moreMenu, &MeetingSettings::sigSendApplySpeakingRequest, this, [](bool) {});
+    m_toolbars->wireMoreMenu();
+    connect(m_ui->bt_net_level, &ImageButton::sigHoverChanged, this,
+            [this](bool hovered) { m_devices->onNetworkIconHovered(hovered); });
 }
 
 void MeetingWindow::releaseSharing()
@@ -51,12 +25,7 @@ void MeetingWindow::releaseSharing()
     if (m_systemWidgetHook)
         m_systemWidgetHook->uninstall();
     m_share->release();
-    for (QWidget *window : std::initializer_list<QWidget *>{m_dtmfDialog, m_aiVideoSetting, m_faceOptions}) {
-        if (window) {
-            window->close();
-            window->deleteLater();
-        }
-    }
+    m_toolbars->closeEntryWindows();
 }
 
 // --- The picker's data source and the window hook ---

@@ -55,6 +55,8 @@ public:
     virtual QString localCallUri() const = 0;
     virtual bool isLocalUserHost(const QString &callNumber) const = 0;
     virtual bool isMicMuted() const = 0;
+    // The cameras the engine lists now; the window hears of changes at onCameraListChanged.
+    virtual int cameraCount() const = 0;
 
     // Host control, roles and devices.
     virtual void changeCallMode(int callMode) = 0;

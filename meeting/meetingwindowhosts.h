@@ -1,224 +1,379 @@
 #pragma once
 
 #include "invitedcallingdialog.h"
+#include "meetingbanner.h"
 #include "meetingcallroad.h"
 #include "meetingcaptions.h"
+#include "meetingchat.h"
 #include "meetingdevices.h"
 #include "meetinghostcontrol.h"
 #include "meetinglive.h"
+#include "meetingplacement.h"
 #include "meetingrecordnotices.h"
 #include "meetingshare.h"
+#include "meetingtoolbars.h"
 #include "meetingwindow.h"
 #include "meetingwindowform.h"
 
+#include <imeetingcontroller.h>
 #include <ovcontainerwidget.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
+#include <ovtoolbarbuttontype.h>
 #include <ovvideocontainerwidget.h>
 #include <whiteboard.h>
 
-// The window's side of its components' host interfaces: each forwards to the window's own members.
-
-class MeetingWindow::DevicesHost : public MeetingDevicesHost
+// The window's side of its components' host interfaces, one adapter per component in one holder: each
+// forwards to the window's own members.
+struct MeetingWindow::Hosts
 {
-public:
-    explicit DevicesHost(MeetingWindow *window)
-        : m_window(window)
-    {}
-    QWidget *devicesWindow() override { return m_window; }
-    OvMeetingDataProvider *devicesData() const override { return m_window->dataProvider(); }
-    IMeetingController *devicesController() const override { return m_window->controller; }
-    OvToolBarController *devicesToolBar() const override { return m_window->m_toolBarController; }
-    MeetingStateWidget *devicesStatePages() const override { return m_window->m_stateWidget; }
-    DialogFactory *devicesDialogs() const override { return m_window->m_dialogFactory; }
-    void devicesToast(const QString &text) override { m_window->showToastOverBanner(text); }
-    void devicesCameraTurnedOff() override { m_window->m_hostControl->handleConfProperty(); }
-    bool devicesWindowMinimized() const override { return m_window->m_windowMinimized; }
-    bool devicesInvitationShown() const override
+    class Devices : public MeetingDevicesHost
     {
-        const InvitedCallingDialog *invitation = m_window->m_callRoad->invitedDialog();
-        return invitation && !invitation->isHidden();
-    }
+    public:
+        explicit Devices(MeetingWindow *window)
+            : m_window(window)
+        {}
+        QWidget *devicesWindow() override { return m_window; }
+        OvMeetingDataProvider *devicesData() const override { return m_window->dataProvider(); }
+        IMeetingController *devicesController() const override { return m_window->controller; }
+        OvToolBarController *devicesToolBar() const override { return m_window->m_toolBarController; }
+        MeetingStateWidget *devicesStatePages() const override { return m_window->m_stateWidget; }
+        DialogFactory *devicesDialogs() const override { return m_window->m_dialogFactory; }
+        void devicesToast(const QString &text) override { m_window->showToastOverBanner(text); }
+        void devicesCameraTurnedOff() override { m_window->m_hostControl->handleConfProperty(); }
+        bool devicesWindowMinimized() const override { return m_window->m_windowMinimized; }
+        bool devicesInvitationShown() const override
+        {
+            const InvitedCallingDialog *invitation = m_window->m_callRoad->invitedDialog();
+            return invitation && !invitation->isHidden();
+        }
 
-private:
-    MeetingWindow *m_window;
-};
+    private:
+        MeetingWindow *m_window;
+    };
 
-class MeetingWindow::CaptionsHost : public MeetingCaptionsHost
-{
-public:
-    explicit CaptionsHost(MeetingWindow *window)
-        : m_window(window)
-    {}
-    QWidget *captionsWindow() override { return m_window; }
-    MeetingNotifyWidget *captionsBanner() const override { return m_window->m_notifyWidget; }
-    QWidget *captionsVideoHolder() const override { return m_window->m_ui->video_holder; }
-    QWidget *captionsBottomBarHolder() const override { return m_window->m_ui->bottom_bar_holder; }
-    OvVideoContainerWidget *captionsGrid() const override { return m_window->m_videoContainer; }
-    OvToolBarController *captionsToolBar() const override { return m_window->m_toolBarController; }
-    OvAICaptionHandler *captionsHandler() const override { return m_window->m_captionHandler; }
-    QString captionsMeetingId() const override { return m_window->dataProvider()->callInfo().meetingId; }
-    void captionsSubtitleChanged() override { m_window->_refreshAICaptionViewAnchor(); }
-
-private:
-    MeetingWindow *m_window;
-};
-
-class MeetingWindow::RecordNoticesHost : public MeetingRecordNoticesHost
-{
-public:
-    explicit RecordNoticesHost(MeetingWindow *window)
-        : m_window(window)
-    {}
-    QWidget *recordNoticesWindow() override { return m_window; }
-    int recordNoticesTitleBarHeight() const override { return m_window->m_ui->titlebar->height(); }
-    void recordNoticesToast(const QString &text) override { m_window->showToastOverBanner(text); }
-
-private:
-    MeetingWindow *m_window;
-};
-
-class MeetingWindow::LiveHost : public MeetingLiveHost
-{
-public:
-    explicit LiveHost(MeetingWindow *window)
-        : m_window(window)
-    {}
-    QWidget *liveWindow() override { return m_window; }
-    OvToolBarController *liveToolBar() const override { return m_window->m_toolBarController; }
-    QWidget *liveBottomBar() const override { return m_window->m_ui->bottom_bar; }
-    QWidget *liveSideBar() const override { return m_window->m_ui->wgt_sidebar; }
-    void liveKeepBorder() override { m_window->setFramelessAttribute(OvFL::WMFullScreenHasBorder, true); }
-    void liveCentreOnScreen() override { m_window->moveToScreenCenter(m_window->screen()); }
-    void liveLeave() override { m_window->m_callRoad->confirmLeaveWhileRecording(false); }
-
-private:
-    MeetingWindow *m_window;
-};
-
-class MeetingWindow::HostControlHost : public MeetingHostControlHost
-{
-public:
-    explicit HostControlHost(MeetingWindow *window)
-        : m_window(window)
-    {}
-    QWidget *hostWindow() override { return m_window; }
-    OvMeetingDataProvider *hostData() const override { return m_window->dataProvider(); }
-    IMeetingController *hostController() const override { return m_window->controller; }
-    OvToolBarController *hostToolBar() const override { return m_window->m_toolBarController; }
-    MeetingStateWidget *hostStatePages() const override { return m_window->m_stateWidget; }
-    MeetingNotifyWidget *hostBanner() const override { return m_window->m_notifyWidget; }
-    DialogFactory *hostDialogs() const override { return m_window->m_dialogFactory; }
-    OvVideoContainerWidget *hostGrid() const override { return m_window->m_videoContainer; }
-    OvLayoutController *hostLayout() const override { return m_window->m_layoutController; }
-    OvMeetingViewController *hostViews() const override { return m_window->m_viewController; }
-    OvAICaptionHandler *hostCaptions() const override { return m_window->m_captionHandler; }
-    MeetingSettings *hostMoreMenu() const override { return m_window->m_moreMenu; }
-    MeetingDevices *hostDevices() const override { return m_window->m_devices.get(); }
-    QWidget *hostBubbleParent() override
+    class Captions : public MeetingCaptionsHost
     {
-        if (m_window->m_overlay)
-            return m_window->m_overlay;
-        if (m_window->m_videoContainer)
-            return m_window->m_videoContainer;
-        return m_window;
-    }
-    bool hostWindowMinimized() const override { return m_window->m_windowMinimized; }
-    void hostToast(const QString &text) override { m_window->showToastOverBanner(text); }
-    void hostStopRing() override { m_window->stopPlayAudioRing(); }
-    void hostSetBottomBarVisible(bool visible) override { m_window->_setBottomBarVisible(visible); }
-    void hostRefreshToolbarAutoHide() override { m_window->_refreshToolbarAutoHide(); }
-    void hostDisableContentZoom() override { m_window->onContentZoomEnable(false, QString()); }
-    void hostApplyHoldToPopups(bool hold) override { m_window->_applyHoldToPopups(hold); }
-    void hostRefreshTranscriptionOffer() override { m_window->_refreshTranscriptionOffer(); }
-    void hostDualTitleChanged() override
+    public:
+        explicit Captions(MeetingWindow *window)
+            : m_window(window)
+        {}
+        QWidget *captionsWindow() override { return m_window; }
+        MeetingNotifyWidget *captionsBanner() const override { return m_window->m_notifyWidget; }
+        QWidget *captionsVideoHolder() const override { return m_window->m_ui->video_holder; }
+        QWidget *captionsBottomBarHolder() const override { return m_window->m_ui->bottom_bar_holder; }
+        OvVideoContainerWidget *captionsGrid() const override { return m_window->m_videoContainer; }
+        OvToolBarController *captionsToolBar() const override { return m_window->m_toolBarController; }
+        OvAICaptionHandler *captionsHandler() const override { return m_window->m_captionHandler; }
+        QString captionsMeetingId() const override { return m_window->dataProvider()->callInfo().meetingId; }
+        void captionsSubtitleChanged() override { m_window->m_captions->refreshCaptionViewAnchor(); }
+        QWidget *captionsVideoArea() override { return m_window->videoAreaOrWindow(); }
+        QWidget *captionsBottomBar() const override { return m_window->m_ui->bottom_bar; }
+        MeetingSettings *captionsMoreMenu() const override { return m_window->m_moreMenu; }
+        OvMeetingDataProvider *captionsData() const override { return m_window->dataProvider(); }
+        QMargins captionsViewMargins() const override
+        {
+            QMargins margins = m_window->contentsMargins();
+            if (m_window->m_live->sidePanelShown())
+                margins.setRight(margins.right() + m_window->m_ui->wgt_sidebar->width());
+            return margins;
+        }
+        bool captionsInGroup() const override { return m_window->m_hostControl->inGroup(); }
+        void captionsToast(const QString &text) override { m_window->showToastOverBanner(text); }
+
+    private:
+        MeetingWindow *m_window;
+    };
+
+    class RecordNotices : public MeetingRecordNoticesHost
     {
-        m_window->notifyData(DataEvent_DualWindowTitle, WindowKind_DualWindow);
-    }
-    void hostEndMeeting(const QString &reason) override { m_window->m_callRoad->endMeeting(reason); }
-    void hostLeaveWithoutPrompt() override { m_window->m_callRoad->leaveMeeting(false); }
+    public:
+        explicit RecordNotices(MeetingWindow *window)
+            : m_window(window)
+        {}
+        QWidget *recordNoticesWindow() override { return m_window; }
+        int recordNoticesTitleBarHeight() const override { return m_window->m_ui->titlebar->height(); }
+        void recordNoticesToast(const QString &text) override { m_window->showToastOverBanner(text); }
 
-private:
-    MeetingWindow *m_window;
-};
+    private:
+        MeetingWindow *m_window;
+    };
 
-class MeetingWindow::CallRoadHost : public MeetingCallRoadHost
-{
-public:
-    explicit CallRoadHost(MeetingWindow *window)
-        : m_window(window)
-    {}
-    QWidget *callWindow() override { return m_window; }
-    OvMeetingDataProvider *callData() const override { return m_window->dataProvider(); }
-    IMeetingController *callController() const override { return m_window->controller; }
-    OvToolBarController *callToolBar() const override { return m_window->m_toolBarController; }
-    MeetingStateWidget *callStatePages() const override { return m_window->m_stateWidget; }
-    MeetingNotifyWidget *callBanner() const override { return m_window->m_notifyWidget; }
-    DialogFactory *callDialogs() const override { return m_window->m_dialogFactory; }
-    OvVideoContainerWidget *callGrid() const override { return m_window->m_videoContainer; }
-    OvAICaptionHandler *callCaptions() const override { return m_window->m_captionHandler; }
-    MeetingSettings *callMoreMenu() const override { return m_window->m_moreMenu; }
-    RecordView *callRecordView() const override { return m_window->m_recordView; }
-    MeetingControlManager *callTools() const override { return m_window->m_meetingControlManager; }
-    MeetingDevices *callDevices() const override { return m_window->m_devices.get(); }
-    MeetingHostControl *callHostControl() const override { return m_window->m_hostControl.get(); }
-    QWidget *callRecordingDialogParent() override { return m_window->recordingContext().dialogParent; }
-    bool callLiveMode() const override { return m_window->m_live->liveMode(); }
-    void callToast(const QString &text) override { m_window->showToastOverBanner(text); }
-    void callNotifyWindows(int event, int mask) override { m_window->notifyWindows(event, mask); }
-    void callLayoutEvent(int event) override { m_window->sendLayoutEvent(event); }
-    void callSetBottomBarVisible(bool visible) override { m_window->_setBottomBarVisible(visible); }
-    void callPutStatePagesIntoVideoArea() override { m_window->putStatePagesIntoVideoArea(); }
-    void callSetupChat(bool onHold) override { m_window->_setupChat(onHold); }
-    void callReleaseTranslationWindows() override { m_window->releaseTranslationWindows(); }
-    void callRestoreWindow() override { m_window->_handleRestoreRequested(); }
-
-private:
-    MeetingWindow *m_window;
-};
-
-class MeetingWindow::ShareHost : public MeetingShareHost
-{
-public:
-    explicit ShareHost(MeetingWindow *window)
-        : m_window(window)
-    {}
-    QWidget *shareWindow() override { return m_window; }
-    OvMeetingDataProvider *shareData() const override { return m_window->dataProvider(); }
-    IMeetingController *shareController() const override { return m_window->controller; }
-    OvToolBarController *shareToolBar() const override { return m_window->m_toolBarController; }
-    MeetingStateWidget *shareStatePages() const override { return m_window->m_stateWidget; }
-    MeetingNotifyWidget *shareBanner() const override { return m_window->m_notifyWidget; }
-    DialogFactory *shareDialogs() const override { return m_window->m_dialogFactory; }
-    OvVideoContainerWidget *shareGrid() const override { return m_window->m_videoContainer; }
-    OvLayoutController *shareLayout() const override { return m_window->m_layoutController; }
-    MeetingDevices *shareDevices() const override { return m_window->m_devices.get(); }
-    MeetingHostControl *shareHostControl() const override { return m_window->m_hostControl.get(); }
-    MeetingCallRoad *shareCallRoad() const override { return m_window->m_callRoad.get(); }
-    RecordView *shareRecordView() const override { return m_window->m_recordView; }
-    SystemWidgetHook *shareWindowHook() const override { return m_window->m_systemWidgetHook; }
-    OvShareSelectionWidgetDataSource *sharePickerSource() override { return m_window; }
-    ShareToolbarMeetingInfoProvider *shareMeetingInfo() override { return m_window; }
-    ContentToolMenuDelegate *shareContentMenuEntries() override { return m_window; }
-    QString shareRecordButtonState() const override { return m_window->m_recordButtonState; }
-    void shareToast(const QString &text) override { m_window->showToastOverBanner(text); }
-    void shareNotifyWindows(int event, int mask) override { m_window->notifyWindows(event, mask); }
-    void shareNotifyData(int event, int mask) override { m_window->notifyData(event, mask); }
-    void shareLayoutEvent(int event) override { m_window->sendLayoutEvent(event); }
-    void shareMinimizeWindow() override { m_window->BaseFramelessWidget::showMinimized(); }
-    void shareMarkMinimized() override { m_window->m_windowMinimized = true; }
-    void sharePlaceForDualShare() override { m_window->handleDualShareMainWindowPos(); }
-    void shareShowAudioDialog() override { m_window->showAudioDialog(); }
-    void shareShowDtmfDialog() override { m_window->showDtmfDialog(); }
-    void shareRefreshChatBadge() override { m_window->refreshChatBadge(); }
-    void shareCloseWhiteboard(whiteboard *board) override
+    class Live : public MeetingLiveHost
     {
-        if (board)
-            QObject::connect(m_window, &MeetingWindow::closeWhiteboard, board, &whiteboard::onCloseWhiteboard,
-                             Qt::UniqueConnection);
-        emit m_window->closeWhiteboard();
-    }
+    public:
+        explicit Live(MeetingWindow *window)
+            : m_window(window)
+        {}
+        QWidget *liveWindow() override { return m_window; }
+        OvToolBarController *liveToolBar() const override { return m_window->m_toolBarController; }
+        QWidget *liveBottomBar() const override { return m_window->m_ui->bottom_bar; }
+        QWidget *liveSideBar() const override { return m_window->m_ui->wgt_sidebar; }
+        void liveKeepBorder() override { m_window->setFramelessAttribute(OvFL::WMFullScreenHasBorder, true); }
+        void liveCentreOnScreen() override { m_window->moveToScreenCenter(m_window->screen()); }
+        void liveLeave() override { m_window->m_callRoad->confirmLeaveWhileRecording(false); }
 
-private:
-    MeetingWindow *m_window;
+    private:
+        MeetingWindow *m_window;
+    };
+
+    class HostControl : public MeetingHostControlHost
+    {
+    public:
+        explicit HostControl(MeetingWindow *window)
+            : m_window(window)
+        {}
+        QWidget *hostWindow() override { return m_window; }
+        OvMeetingDataProvider *hostData() const override { return m_window->dataProvider(); }
+        IMeetingController *hostController() const override { return m_window->controller; }
+        OvToolBarController *hostToolBar() const override { return m_window->m_toolBarController; }
+        MeetingStateWidget *hostStatePages() const override { return m_window->m_stateWidget; }
+        MeetingNotifyWidget *hostBanner() const override { return m_window->m_notifyWidget; }
+        DialogFactory *hostDialogs() const override { return m_window->m_dialogFactory; }
+        OvVideoContainerWidget *hostGrid() const override { return m_window->m_videoContainer; }
+        OvLayoutController *hostLayout() const override { return m_window->m_layoutController; }
+        OvMeetingViewController *hostViews() const override { return m_window->m_viewController; }
+        OvAICaptionHandler *hostCaptions() const override { return m_window->m_captionHandler; }
+        MeetingSettings *hostMoreMenu() const override { return m_window->m_moreMenu; }
+        MeetingDevices *hostDevices() const override { return m_window->m_devices.get(); }
+        QWidget *hostBubbleParent() override
+        {
+            if (m_window->m_overlay)
+                return m_window->m_overlay;
+            if (m_window->m_videoContainer)
+                return m_window->m_videoContainer;
+            return m_window;
+        }
+        bool hostWindowMinimized() const override { return m_window->m_windowMinimized; }
+        void hostToast(const QString &text) override { m_window->showToastOverBanner(text); }
+        void hostStopRing() override { m_window->stopPlayAudioRing(); }
+        void hostSetBottomBarVisible(bool visible) override
+        {
+            m_window->m_toolbars->setBottomBarVisible(visible);
+        }
+        void hostRefreshToolbarAutoHide() override { m_window->m_toolbars->refreshAutoHide(); }
+        void hostDisableContentZoom() override { m_window->onContentZoomEnable(false, QString()); }
+        void hostApplyHoldToPopups(bool hold) override { m_window->_applyHoldToPopups(hold); }
+        void hostRefreshTranscriptionOffer() override { m_window->m_captions->refreshTranscriptionOffer(); }
+        void hostDualTitleChanged() override
+        {
+            m_window->notifyData(DataEvent_DualWindowTitle, WindowKind_DualWindow);
+        }
+        void hostEndMeeting(const QString &reason) override { m_window->m_callRoad->endMeeting(reason); }
+        void hostLeaveWithoutPrompt() override { m_window->m_callRoad->leaveMeeting(false); }
+
+    private:
+        MeetingWindow *m_window;
+    };
+
+    class CallRoad : public MeetingCallRoadHost
+    {
+    public:
+        explicit CallRoad(MeetingWindow *window)
+            : m_window(window)
+        {}
+        QWidget *callWindow() override { return m_window; }
+        OvMeetingDataProvider *callData() const override { return m_window->dataProvider(); }
+        IMeetingController *callController() const override { return m_window->controller; }
+        OvToolBarController *callToolBar() const override { return m_window->m_toolBarController; }
+        MeetingStateWidget *callStatePages() const override { return m_window->m_stateWidget; }
+        MeetingNotifyWidget *callBanner() const override { return m_window->m_notifyWidget; }
+        DialogFactory *callDialogs() const override { return m_window->m_dialogFactory; }
+        OvVideoContainerWidget *callGrid() const override { return m_window->m_videoContainer; }
+        OvAICaptionHandler *callCaptions() const override { return m_window->m_captionHandler; }
+        MeetingSettings *callMoreMenu() const override { return m_window->m_moreMenu; }
+        RecordView *callRecordView() const override { return m_window->m_recordView; }
+        MeetingControlManager *callTools() const override { return m_window->m_meetingControlManager; }
+        MeetingDevices *callDevices() const override { return m_window->m_devices.get(); }
+        MeetingHostControl *callHostControl() const override { return m_window->m_hostControl.get(); }
+        QWidget *callRecordingDialogParent() override { return m_window->recordingContext().dialogParent; }
+        bool callLiveMode() const override { return m_window->m_live->liveMode(); }
+        void callToast(const QString &text) override { m_window->showToastOverBanner(text); }
+        void callNotifyWindows(int event, int mask) override { m_window->notifyWindows(event, mask); }
+        void callLayoutEvent(int event) override { m_window->sendLayoutEvent(event); }
+        void callSetBottomBarVisible(bool visible) override
+        {
+            m_window->m_toolbars->setBottomBarVisible(visible);
+        }
+        void callPutStatePagesIntoVideoArea() override { m_window->putStatePagesIntoVideoArea(); }
+        void callSetupChat(bool onHold) override { m_window->m_chat->setup(onHold); }
+        void callReleaseTranslationWindows() override { m_window->m_captions->releaseTranslationWindows(); }
+        void callRestoreWindow() override { m_window->_handleRestoreRequested(); }
+
+    private:
+        MeetingWindow *m_window;
+    };
+
+    class Share : public MeetingShareHost
+    {
+    public:
+        explicit Share(MeetingWindow *window)
+            : m_window(window)
+        {}
+        QWidget *shareWindow() override { return m_window; }
+        OvMeetingDataProvider *shareData() const override { return m_window->dataProvider(); }
+        IMeetingController *shareController() const override { return m_window->controller; }
+        OvToolBarController *shareToolBar() const override { return m_window->m_toolBarController; }
+        MeetingStateWidget *shareStatePages() const override { return m_window->m_stateWidget; }
+        MeetingNotifyWidget *shareBanner() const override { return m_window->m_notifyWidget; }
+        DialogFactory *shareDialogs() const override { return m_window->m_dialogFactory; }
+        OvVideoContainerWidget *shareGrid() const override { return m_window->m_videoContainer; }
+        OvLayoutController *shareLayout() const override { return m_window->m_layoutController; }
+        MeetingDevices *shareDevices() const override { return m_window->m_devices.get(); }
+        MeetingHostControl *shareHostControl() const override { return m_window->m_hostControl.get(); }
+        MeetingCallRoad *shareCallRoad() const override { return m_window->m_callRoad.get(); }
+        RecordView *shareRecordView() const override { return m_window->m_recordView; }
+        SystemWidgetHook *shareWindowHook() const override { return m_window->m_systemWidgetHook; }
+        OvShareSelectionWidgetDataSource *sharePickerSource() override { return m_window; }
+        ShareToolbarMeetingInfoProvider *shareMeetingInfo() override { return m_window; }
+        ContentToolMenuDelegate *shareContentMenuEntries() override { return m_window; }
+        QString shareRecordButtonState() const override { return m_window->m_toolbars->recordButtonState(); }
+        void shareToast(const QString &text) override { m_window->showToastOverBanner(text); }
+        void shareNotifyWindows(int event, int mask) override { m_window->notifyWindows(event, mask); }
+        void shareNotifyData(int event, int mask) override { m_window->notifyData(event, mask); }
+        void shareLayoutEvent(int event) override { m_window->sendLayoutEvent(event); }
+        void shareMinimizeWindow() override { m_window->BaseFramelessWidget::showMinimized(); }
+        void shareMarkMinimized() override { m_window->m_windowMinimized = true; }
+        void sharePlaceForDualShare() override { m_window->m_placement->placeForDualShare(); }
+        void shareShowAudioDialog() override { m_window->m_toolbars->showAudioDialog(); }
+        void shareShowDtmfDialog() override { m_window->m_toolbars->showDtmfDialog(); }
+        void shareRefreshChatBadge() override { m_window->m_chat->refreshBadge(); }
+        void shareCloseWhiteboard(whiteboard *board) override
+        {
+            if (board)
+                QObject::connect(m_window, &MeetingWindow::closeWhiteboard, board,
+                                 &whiteboard::onCloseWhiteboard, Qt::UniqueConnection);
+            emit m_window->closeWhiteboard();
+        }
+
+    private:
+        MeetingWindow *m_window;
+    };
+
+    class Chat : public MeetingChatHost
+    {
+    public:
+        explicit Chat(MeetingWindow *window)
+            : m_window(window)
+        {}
+        QWidget *chatWindow() override { return m_window; }
+        OvMeetingDataProvider *chatData() const override { return m_window->dataProvider(); }
+        OvToolBarController *chatToolBar() const override { return m_window->m_toolBarController; }
+        QPoint chatBubbleAnchor(QWidget *area) const override
+        {
+            const QRect holder = m_window->m_ui->bottom_bar_holder->geometry();
+            return QPoint(m_window->m_toolbars->anchorX(OvToolBarButtonTypeIM, area),
+                          m_window->m_toolbars->toolBarShown() ? holder.top() : holder.bottom());
+        }
+        void chatToast(const QString &text) override { m_window->showToastOverBanner(text); }
+
+    private:
+        MeetingWindow *m_window;
+    };
+
+    class Banner : public MeetingBannerHost
+    {
+    public:
+        explicit Banner(MeetingWindow *window)
+            : m_window(window)
+        {}
+        MeetingNotifyWidget *bannerWidget() const override { return m_window->m_notifyWidget; }
+        OvMeetingDataProvider *bannerData() const override { return m_window->dataProvider(); }
+        IMeetingController *bannerController() const override { return m_window->controller; }
+        int bannerToolbarHeight() const override { return m_window->m_ui->bottom_bar_holder->height(); }
+        bool bannerToolbarShown() const override { return m_window->m_toolbars->toolBarShown(); }
+        int bannerHostButtonX(QWidget *in) const override
+        {
+            return m_window->m_toolbars->anchorX(OvToolBarButtonTypeHost, in);
+        }
+        void bannerOpenWaitingRoom() override { m_window->m_hostControl->onWaitingRoomCheckBtnClicked(); }
+        void bannerOpenHostControl() override
+        {
+            m_window->m_hostControl->tellWhenNoHostControl(m_window->controller->showCompereWindow());
+        }
+
+    private:
+        MeetingWindow *m_window;
+    };
+
+    class Placement : public MeetingPlacementHost
+    {
+    public:
+        explicit Placement(MeetingWindow *window)
+            : m_window(window)
+        {}
+        BaseFramelessWidget *placementWindow() override { return m_window; }
+        OvMeetingDataProvider *placementData() const override { return m_window->dataProvider(); }
+        MeetingNotifyWidget *placementBanner() const override { return m_window->m_notifyWidget; }
+        OvVideoContainerWidget *placementGrid() const override { return m_window->m_videoContainer; }
+        MeetingShare *placementShare() const override { return m_window->m_share.get(); }
+
+    private:
+        MeetingWindow *m_window;
+    };
+
+    class Toolbars : public MeetingToolbarsHost
+    {
+    public:
+        explicit Toolbars(MeetingWindow *window)
+            : m_window(window)
+        {}
+        BaseFramelessWidget *barsWindow() override { return m_window; }
+        OvMeetingDataProvider *barsData() const override { return m_window->dataProvider(); }
+        IMeetingController *barsController() const override { return m_window->controller; }
+        OvToolBarController *barsToolBar() const override { return m_window->m_toolBarController; }
+        MeetingSettings *barsMoreMenu() const override { return m_window->m_moreMenu; }
+        QWidget *barsVideoArea() override { return m_window->videoAreaOrWindow(); }
+        QWidget *barsTitleBarLayer() override
+        {
+            return m_window->m_overlay ? static_cast<QWidget *>(m_window->m_overlay) : m_window;
+        }
+        MeetingNotifyWidget *barsBanner() const override { return m_window->m_notifyWidget; }
+        OvVideoContainerWidget *barsGrid() const override { return m_window->m_videoContainer; }
+        OvMeetingViewController *barsViews() const override { return m_window->m_viewController; }
+        OvAICaptionHandler *barsCaptionHandler() const override { return m_window->m_captionHandler; }
+        RecordView *barsRecordView() const override { return m_window->m_recordView; }
+        MeetingHostControl *barsHostControl() const override { return m_window->m_hostControl.get(); }
+        MeetingShare *barsShare() const override { return m_window->m_share.get(); }
+        MeetingCaptions *barsCaptions() const override { return m_window->m_captions.get(); }
+        MeetingChat *barsChat() const override { return m_window->m_chat.get(); }
+        MeetingBanner *barsBubbles() const override { return m_window->m_banner.get(); }
+        MeetingLive *barsLive() const override { return m_window->m_live.get(); }
+        MeetingCallRoad *barsCallRoad() const override { return m_window->m_callRoad.get(); }
+        MeetingRecordNotices *barsRecordNotices() const override { return m_window->m_recordNotices.get(); }
+        void barsVideoOperation(const OvLocalVideoInfo &local, int operation) override
+        {
+            m_window->videoOperation(local, operation);
+        }
+        void barsToast(const QString &text) override { m_window->showToastOverBanner(text); }
+
+    private:
+        MeetingWindow *m_window;
+    };
+
+    explicit Hosts(MeetingWindow *window)
+        : devices(window)
+        , captions(window)
+        , callRoad(window)
+        , recordNotices(window)
+        , live(window)
+        , hostControl(window)
+        , share(window)
+        , chat(window)
+        , banner(window)
+        , placement(window)
+        , toolbars(window)
+    {}
+
+    Devices devices;
+    Captions captions;
+    CallRoad callRoad;
+    RecordNotices recordNotices;
+    Live live;
+    HostControl hostControl;
+    Share share;
+    Chat chat;
+    Banner banner;
+    Placement placement;
+    Toolbars toolbars;
 };

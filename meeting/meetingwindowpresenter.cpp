@@ -12,12 +12,14 @@
 #include <ovmeetingdataprovider.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
+#include <videocapturemanager.h>
 #include <whiteboardpresenter.h>
 
 MeetingWindowPresenter::MeetingWindowPresenter(RookSdkAdaptor *adaptor, IMeetingController *controller,
                                                MeetingWindow *window)
     : QObject(window)
     , m_adaptor(adaptor)
+    , m_cameras(VideoCaptureManager::of(adaptor))
     , m_controller(controller)
     , m_window(window)
 {}
@@ -75,6 +77,8 @@ void MeetingWindowPresenter::connectEngineSignals(bool withCaptionLanguage)
     if (withCaptionLanguage)
         connectEngine(a, &RookSdkAdaptor::sigAICaptionLanguageSupportResult, w,
                       &MeetingWindow::_onRefreshAISubtitleView);
+    // The cameras of this adaptor, which the window's device steps count.
+    connect(m_cameras, &VideoCaptureManager::sigCameraListUpdated, w, &MeetingWindow::onCameraListChanged);
     connect(AudioManager::instance(), &AudioManager::sigDeviceChangedForMeeting, w,
             [w](RookSDK::OvMediaDevType devType, RookSDK::OvMediaDevInfo devInfo,
                 RookSDK::OvArray<RookSDK::OvMediaDevInfo> &devs) {
@@ -344,6 +348,11 @@ void MeetingWindowPresenter::connectStatePages(MeetingStateWidget *pages)
 bool MeetingWindowPresenter::isMicMuted() const
 {
     return m_adaptor->isMicMuted();
+}
+
+int MeetingWindowPresenter::cameraCount() const
+{
+    return m_cameras->cameraList().size();
 }
 
 void MeetingWindowPresenter::startCamera()

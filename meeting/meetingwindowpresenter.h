@@ -13,6 +13,7 @@ class IMeetingController;
 class MeetingStateWidget;
 class MeetingWindow;
 class RookSdkAdaptor;
+class VideoCaptureManager;
 class WhiteboardPresenter;
 namespace RookSDK {
 struct OvTranlationSource;
@@ -58,6 +59,7 @@ public:
     QString localCallUri() const override;
     bool isLocalUserHost(const QString &callNumber) const override;
     bool isMicMuted() const override;
+    int cameraCount() const override;
 
     void changeCallMode(int callMode) override;
     void endConflictMeeting(const QString &meetingId) override;
@@ -114,6 +116,7 @@ private:
     void connectCaptionReports();
 
     RookSdkAdaptor *m_adaptor;
+    VideoCaptureManager *m_cameras;
     IMeetingController *m_controller;
     MeetingWindow *m_window;
 };

@@ -36,6 +36,7 @@ void SideBarWindow::loadUrl(const QString &url)
     m_view->load(QUrl(url, QUrl::TolerantMode));
 }
 
+// The web view's module interface names the engine's module kinds.
 RookSDK::OvDynUpsModuleType SideBarWindow::moduleType()
 {
     return RookSDK::OvDynUpsModuleType(kLiveManageModule);

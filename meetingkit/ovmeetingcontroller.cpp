@@ -31,7 +31,7 @@ OvMeetingController::OvMeetingController(RookSdkAdaptor *adaptor)
 {
     OvRenderManager::instance()->resetVideoRenderResources();
     // The camera list is taken, and the engine switched to its current camera, before the first call.
-    VideoCaptureManager::instance();
+    VideoCaptureManager::of(m_adaptor);
     m_notifier.setListener(&m_windowController);
     connectAdaptor();
     m_adaptor->getClientConfig("uicustomization", false);

@@ -17,8 +17,14 @@ const char kChosenCameraKey[] = "tamaro://qt.app.service/capture/video";
 
 VideoCaptureManager *VideoCaptureManager::instance()
 {
-    static VideoCaptureManager manager(RookSdkAdaptor::getInstance());
-    return &manager;
+    return of(RookSdkAdaptor::getInstance());
+}
+
+VideoCaptureManager *VideoCaptureManager::of(RookSdkAdaptor *adaptor)
+{
+    if (auto *manager = adaptor->findChild<VideoCaptureManager *>(QString(), Qt::FindDirectChildrenOnly))
+        return manager;
+    return new VideoCaptureManager(adaptor, adaptor);
 }
 
 VideoCaptureManager::VideoCaptureManager(RookSdkAdaptor *adaptor, QObject *parent)

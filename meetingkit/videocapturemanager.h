@@ -26,7 +26,10 @@ class VideoCaptureManager : public QObject
 {
     Q_OBJECT
 public:
+    // The process adaptor's cameras.
     static VideoCaptureManager *instance();
+    // The cameras of adaptor: one manager per adaptor, made at the first ask and owned by the adaptor.
+    static VideoCaptureManager *of(RookSdkAdaptor *adaptor);
 
     // Tests use adaptors of their own; the program uses instance().
     explicit VideoCaptureManager(RookSdkAdaptor *adaptor, QObject *parent = nullptr);

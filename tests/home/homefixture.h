@@ -24,17 +24,23 @@ public:
     QStringList calls;
 };
 
-// Runs answer on the first modal dialog that opens while the next events are handled.
-inline void answerNextModal(const std::function<void(QDialog *)> &answer)
+// Runs answer on the first modal dialog of type Dialog that opens while the next events are handled. Naming
+// the type keeps an answer from landing on another prompt that happens to be modal first.
+template <typename Dialog> void answerNextModal(const std::function<void(Dialog *)> &answer)
 {
     auto *poll = new QTimer;
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return;
         poll->stop();
-        poll->deleteLater();
         answer(dialog);
+        poll->deleteLater();
     });
     poll->start(0);
+}
+
+inline void answerNextModal(const std::function<void(QDialog *)> &answer)
+{
+    answerNextModal<QDialog>(answer);
 }

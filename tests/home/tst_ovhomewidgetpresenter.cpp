@@ -22,6 +22,7 @@
 #include <ovhomewidget_meeting.h>
 #include <ovhomewidget_sharescreenorhostmeeting.h>
 #include <ovhomewidgetpresenter.h>
+#include <ovrejoinconfdialog.h>
 #include <ovsettingspage.h>
 #include <ovthemeconfig.h>
 #include <ovuseraccountsettingspage.h>
@@ -401,7 +402,7 @@ void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
     QStringList openOverOffer;
     bool reminderWaitsForNotice = false;
     bool noticeOnTop = false;
-    answerNextModal([&](QDialog *offer) {
+    answerNextModal<OvRejoinConfDialog>([&](OvRejoinConfDialog *offer) {
         // The reminder and a meeting notice come while the offer is open: both wait for its answer.
         m_presenter->onNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
         m_presenter->scheduleMeetingNotification(meeting);
@@ -411,7 +412,9 @@ void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window != offer && window->isVisible() && window->isModal())
                 openOverOffer << window->metaObject()->className();
-        answerNextModal([&](QDialog *notice) {
+        if (!offerOpen)
+            qWarning() << "the offer was hidden; modal now:" << QApplication::activeModalWidget();
+        answerNextModal<ScheduleMeetingDialog>([&](ScheduleMeetingDialog *notice) {
             // The notice came first (it waits half a second, the reminder two): it opens next, modal, and
             // the reminder still waits.
             reminderWaitsForNotice = !m_presenter->vodExpiryDialog();

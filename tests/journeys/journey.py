@@ -371,19 +371,33 @@ class Journey:
                                                                   extents.height)]
                         found.append(Element(x=scaled[0], y=scaled[1], w=scaled[2], h=scaled[3],
                                              name=name, role=role, states=states, accessible=node))
-                for index in range(node.childCount):
-                    child = node.getChildAtIndex(index)
-                    if child is not None:
-                        walk(child, depth + 1)
+                children = node.childCount
             except Exception:
                 return  # destroyed while we walked
+            for index in range(children):
+                # One child gone or slow to answer costs only its own branch, not its siblings'.
+                try:
+                    child = node.getChildAtIndex(index)
+                except Exception:
+                    continue
+                if child is not None:
+                    walk(child, depth + 1)
 
         for app in self._applications():
             walk(app, 0)
         return found
 
+    def _current(self, within):
+        """A window where it is now: the window manager may still place it after it was first seen mapped."""
+        if isinstance(within, Window) and within.id:
+            for window in self.windows():
+                if window.id == within.id:
+                    return window
+        return within
+
     def elements(self, within=None):
         """Every showing accessible object of the client (or those meeting one window's rectangle)."""
+        within = self._current(within)
         return [e for e in self._walk(lambda name, role: True) if within is None or within.intersects(e)]
 
     def find_all(self, name=None, role=None, within=None, match=None):
@@ -393,6 +407,7 @@ class Journey:
             return ((name is None or element_name == name) and (role is None or element_role == role)
                     and (pattern is None or pattern.search(element_name)))
 
+        within = self._current(within)
         return [e for e in self._walk(keep)
                 if e.w > 0 and e.h > 0 and (within is None or within.intersects(e))]
 
@@ -556,6 +571,14 @@ class Journey:
             print("mapped windows:", file=sys.stderr)
             for window in self.windows():
                 print(f"  {window}", file=sys.stderr)
+        except Exception:
+            pass
+        try:
+            shown = [e for e in self.elements() if e.name]
+            print(f"showing accessible widgets ({len(shown)}):", file=sys.stderr)
+            for element in shown[:80]:
+                print(f"  {element.role} {element.name[:40]!r} at {element.x},{element.y} {element.w}x{element.h}",
+                      file=sys.stderr)
         except Exception:
             pass
         for label in ("client",):

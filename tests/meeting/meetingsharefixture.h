@@ -27,8 +27,8 @@ struct MeetingWindowShareTestAccess
     static ShareConfidentialityTipsWidget *reminder(MeetingWindow *w) { return share(w)->reminder(); }
     static ShareToolbar *toolbar(MeetingWindow *w) { return share(w)->toolbar(); }
     static ShareItemFocusWidget *frame(MeetingWindow *w) { return share(w)->frame(); }
-    static void hoverNetworkIcon(MeetingWindow *w, bool on) { w->onNetworkIconHovered(on); }
-    static OvBubbleWidget *networkBubble(MeetingWindow *w) { return w->m_networkBubble; }
+    static void hoverNetworkIcon(MeetingWindow *w, bool on) { w->m_devices->onNetworkIconHovered(on); }
+    static OvBubbleWidget *networkBubble(MeetingWindow *w) { return w->m_devices->networkBubble(); }
     static OvBubbleWidget *zoomTip(MeetingWindow *w) { return share(w)->zoomTip(); }
     static QWidget *contentToolBar(MeetingWindow *w) { return share(w)->contentToolBar(); }
     static ShareMediaPlayer *player(MeetingWindow *w) { return share(w)->player(); }
@@ -47,8 +47,8 @@ struct MeetingWindowShareTestAccess
         w->on_sigSetMeetingwindowRecordAction(type, true);
     }
     static void sponsorAction(MeetingWindow *w, int action) { share(w)->onSponsorAnnotationAction(action); }
-    static OvMeetingBubbleView *meetingBubble(MeetingWindow *w) { return w->m_meetingBubble; }
-    static void placeForDualShare(MeetingWindow *w) { w->handleDualShareMainWindowPos(); }
+    static OvMeetingBubbleView *meetingBubble(MeetingWindow *w) { return w->m_banner->bubble(); }
+    static void placeForDualShare(MeetingWindow *w) { w->m_placement->placeForDualShare(); }
     static QWidget *banner(MeetingWindow *w) { return w->m_notifyWidget; }
     static OvVideoContainerWidget *videoContainer(MeetingWindow *w) { return w->m_videoContainer; }
 };

@@ -4,9 +4,13 @@
 #include "testenvironment.h"
 
 #include <logging.h>
+#include <meetingbanner.h>
 #include <meetingcallroad.h>
+#include <meetingcaptions.h>
 #include <meetinghostcontrol.h>
 #include <meetingkitrecords.h>
+#include <meetingplacement.h>
+#include <meetingtoolbars.h>
 #include <meetingwindow.h>
 #include <meetingwindowengine.h>
 #include <modalrun.h>
@@ -26,8 +30,8 @@
 
 // The kit on the fake engine under a real adaptor, with the real meeting window; one per test. Given a
 // window engine, the window asks that one instead of a presenter on the adaptor, and the kit makes no
-// floating share window.
-struct MeetingWindowKit : private AdaptorFixture
+// floating share window. A test whose engine answers differently names its own subclass of the fake.
+template <typename Engine = FakeRookSdk> struct MeetingWindowKitOn : private EngineAdaptorFixture<Engine>
 {
     static QStringList &logLines()
     {
@@ -50,9 +54,9 @@ struct MeetingWindowKit : private AdaptorFixture
                                     QStringLiteral("/OvMeetingkit.rcc"));
     }
 
-    explicit MeetingWindowKit(MeetingWindowEngine *windowEngine = nullptr)
+    explicit MeetingWindowKitOn(MeetingWindowEngine *windowEngine = nullptr)
     {
-        startAdaptor();
+        this->startAdaptor();
         if (windowEngine) {
             OvLayoutWindowMakers makers;
             makers.dualWindowGroup = [](IMeetingController *c) { return new OvDualWindowGroup(c, nullptr); };
@@ -71,33 +75,35 @@ struct MeetingWindowKit : private AdaptorFixture
             if (auto *found = qobject_cast<MeetingWindow *>(widget))
                 window = found;
         }
-        m_engine->clearCalls();
+        this->m_engine->clearCalls();
         logLines().clear();
-        setLogSink(&MeetingWindowKit::captureLine);
+        setLogSink(&MeetingWindowKitOn::captureLine);
     }
 
-    ~MeetingWindowKit()
+    ~MeetingWindowKitOn()
     {
         setLogSink(nullptr);
         kit.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         OvWindowController::setLayoutWindowMakers(OvLayoutWindowMakers());
-        stopAdaptor();
+        this->stopAdaptor();
     }
 
     void play(const QVector<FakeRookSdk::Step> &steps)
     {
-        m_engine->playOnWorkerThread(steps);
+        this->m_engine->playOnWorkerThread(steps);
         QCoreApplication::sendPostedEvents();
     }
 
-    int callCount(const char *name) const { return m_engine->callsNamed(QLatin1String(name)).size(); }
-    FakeRookSdk *engine() const { return m_engine; }
-    RookSdkAdaptor *adaptor() const { return m_adaptor.get(); }
+    int callCount(const char *name) const { return this->m_engine->callsNamed(QLatin1String(name)).size(); }
+    Engine *engine() const { return this->m_engine; }
+    RookSdkAdaptor *adaptor() const { return this->m_adaptor.get(); }
 
     std::unique_ptr<OvMeetingWindowImpl> kit;
     MeetingWindow *window = nullptr;
 };
+
+using MeetingWindowKit = MeetingWindowKitOn<>;
 
 // The window's private state the tests read and drive.
 struct MeetingWindowTestAccess
@@ -110,9 +116,9 @@ struct MeetingWindowTestAccess
     static CloseMeetingAlert *closeAlert(MeetingWindow *w) { return callRoad(w)->closeAlert(); }
     static bool windowMinimized(MeetingWindow *w) { return w->m_windowMinimized; }
     static bool schemeAccepted(MeetingWindow *w) { return callRoad(w)->schemeAccepted(); }
-    static bool fixedToScreen(MeetingWindow *w) { return w->m_fixedToScreen; }
-    static bool titleBarFloating(MeetingWindow *w) { return w->m_titleBarFloating; }
-    static QSize normalSize(MeetingWindow *w) { return w->m_normalSize; }
+    static bool fixedToScreen(MeetingWindow *w) { return w->m_placement->fixedToScreen(); }
+    static bool titleBarFloating(MeetingWindow *w) { return w->m_toolbars->titleBarFloating(); }
+    static QSize normalSize(MeetingWindow *w) { return w->m_toolbars->normalSize(); }
     static MeetingStream mainStream(MeetingWindow *w) { return w->m_mainStream; }
     static void setMinimizedFlag(MeetingWindow *w, bool on) { w->m_windowMinimized = on; }
     static int invalidPasswordCount(MeetingWindow *w) { return callRoad(w)->invalidPasswordCount(); }
@@ -150,6 +156,6 @@ struct MeetingWindowTestAccess
     // Toolbar clicks: the participant the far-end camera control steers.
     static void setDtmfTarget(MeetingWindow *w, const RookSDK::OvVideoStreamInfo &s)
     {
-        w->m_dtmfTarget = meetingStream(s);
+        w->m_toolbars->setDtmfTarget(meetingStream(s));
     }
 };

@@ -43,6 +43,7 @@ public:
     QString localCallUri() const override { return callUri; }
     bool isLocalUserHost(const QString &) const override { return host; }
     bool isMicMuted() const override { return micMuted; }
+    int cameraCount() const override { return cameras; }
 
     void changeCallMode(int callMode) override { add("changeCallMode", QString::number(callMode)); }
     void endConflictMeeting(const QString &meetingId) override { add("endConflictMeeting", meetingId); }
@@ -143,6 +144,7 @@ public:
     QString callUri = QStringLiteral("sip:4242@demo");
     bool host = false;
     bool micMuted = false;
+    int cameras = 0;
     bool cameraClosed = false;
     bool requestList = true;
     bool sharing = false;

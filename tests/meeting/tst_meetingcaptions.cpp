@@ -1,13 +1,23 @@
 // The captions without a meeting window: plain widgets stand for the video holder and the bottom bar, the
-// real banner carries the host's subtitle and the recording engine answers.
+// real banner carries the host's subtitle and the interpretation windows, a toolbar controller and caption
+// handler of the test's own take the buttons, the kit's data stands alone and the recording engine answers.
+#include "adaptorfixture.h"
 #include "recordingmeetingengine.h"
 #include "testenvironment.h"
 
+#include <applanguage.h>
 #include <meetingcaptions.h>
 #include <meetingnotifywidget.h>
 #include <meetingwindowreports.h>
+#include <ovaicaptionhandler.h>
+#include <ovmeetingdataprovider.h>
+#include <ovtoolbarcontroller.h>
 #include <subtitlebar.h>
+#include <tranlationsource.h>
+#include <translatepassview.h>
+#include <translatordialog.h>
 
+#include <QPointer>
 #include <QtTest>
 
 namespace {
@@ -27,33 +37,52 @@ public:
     QWidget *captionsVideoHolder() const override { return holder; }
     QWidget *captionsBottomBarHolder() const override { return bottomBar; }
     OvVideoContainerWidget *captionsGrid() const override { return nullptr; }
-    OvToolBarController *captionsToolBar() const override { return nullptr; }
-    OvAICaptionHandler *captionsHandler() const override { return nullptr; }
+    OvToolBarController *captionsToolBar() const override { return toolBar; }
+    OvAICaptionHandler *captionsHandler() const override { return handler; }
     QString captionsMeetingId() const override { return QStringLiteral("m1"); }
     void captionsSubtitleChanged() override { ++subtitleChanges; }
+    QWidget *captionsVideoArea() override { return holder; }
+    QWidget *captionsBottomBar() const override { return bottomBar; }
+    MeetingSettings *captionsMoreMenu() const override { return nullptr; }
+    OvMeetingDataProvider *captionsData() const override { return data.get(); }
+    QMargins captionsViewMargins() const override { return {}; }
+    bool captionsInGroup() const override { return false; }
+    void captionsToast(const QString &text) override { toasts << text; }
 
     QWidget window;
     QWidget *holder = new QWidget(&window);
     QWidget *bottomBar = new QWidget(&window);
     MeetingNotifyWidget *banner = new MeetingNotifyWidget(holder, false);
+    OvToolBarController *toolBar = new OvToolBarController(&window);
+    OvAICaptionHandler *handler = new OvAICaptionHandler(&window);
+    std::unique_ptr<OvMeetingDataProvider> data;
     int subtitleChanges = 0;
+    QStringList toasts;
 };
 
 } // namespace
 
-class TestMeetingCaptions : public QObject
+class TestMeetingCaptions : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { useTemporaryHome(); }
+    void init() { startAdaptor(); }
+    void cleanup()
+    {
+        stopAdaptor();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     void hostSubtitleLiesOnTheBannerUntilCancelled();
+    void interpreterSetUpLeadsToThePassView();
 };
 
 void TestMeetingCaptions::hostSubtitleLiesOnTheBannerUntilCancelled()
 {
     WidgetCaptionsHost host;
+    host.data = std::make_unique<OvMeetingDataProvider>(m_adaptor.get());
     RecordingMeetingEngine engine;
     MeetingCaptions captions(&host, &engine);
     host.window.show();
@@ -79,6 +108,46 @@ void TestMeetingCaptions::hostSubtitleLiesOnTheBannerUntilCancelled()
     captions.onConfCaptionChanged(caption);
     QVERIFY(!bar->isVisibleTo(&host.window));
     QVERIFY(!captions.subtitleAtBottom());
+}
+
+// An interpreter's channels open the set-up dialog on the banner; confirming it opens the pass view over the
+// video. An administrator's assignment afterwards is a toast in the interface's language, and the
+// interpreter's windows go.
+void TestMeetingCaptions::interpreterSetUpLeadsToThePassView()
+{
+    WidgetCaptionsHost host;
+    host.data = std::make_unique<OvMeetingDataProvider>(m_adaptor.get());
+    RecordingMeetingEngine engine;
+    MeetingCaptions captions(&host, &engine);
+    host.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+
+    Translate::TranlationSource interpreter;
+    interpreter.translatorFirstLanguageId = 1;
+    interpreter.translatorSecondLanguageId = 2;
+    Translate::TranslationChannel channel;
+    channel.languageId = 2;
+    channel.nameCn = QStringLiteral("英语");
+    interpreter.channels = {channel};
+    captions.onTranslateStateChanged(interpreter, true);
+    QPointer<TranslatorDialog> setUp = captions.translatorDialog();
+    QVERIFY(setUp && setUp->isVisible());
+    QCOMPARE(setUp->parentWidget(), static_cast<QWidget *>(host.banner));
+    QVERIFY(!captions.passView());
+
+    emit setUp->sigSureTranslate(interpreter);
+    QTRY_VERIFY(!setUp);
+    TranslatePassView *pass = captions.passView();
+    QVERIFY(pass && pass->isVisible());
+    QCOMPARE(pass->parentWidget(), host.holder);
+
+    Translate::TranlationSource assignment;
+    assignment.messageType = 2;
+    assignment.listenChannel.languageId = 2;
+    assignment.listenChannel.nameCn = QStringLiteral("英语");
+    captions.onTranslateStateChanged(assignment, false);
+    QCOMPARE(host.toasts, QStringList{MeetingCaptions::assignmentText(assignment, currentAppLanguage())});
+    QVERIFY(!captions.passView());
 }
 
 TAMARO_TEST_MAIN(TestMeetingCaptions)

@@ -27,6 +27,18 @@ OvCallStateInfo connectedState()
     return info;
 }
 
+// One camera listed: the window counts the cameras of its own adaptor.
+struct OneCameraEngine : FakeRookSdk
+{
+    OneCameraEngine()
+    {
+        OvMediaDevInfo camera;
+        camera.devId = "cam-1";
+        camera.devName = "Test camera";
+        devices = OvArray<OvMediaDevInfo>(&camera, 1);
+    }
+};
+
 QString titleOf(QWidget *button)
 {
     return button->findChild<QLabel *>(QStringLiteral("textLabel"))->text();
@@ -60,26 +72,18 @@ private:
     OvToolBarButton *barButton(const char *name) const;
     QList<bool> requests(const char *name) const;
 
-    std::unique_ptr<MeetingWindowKit> m_kit;
+    std::unique_ptr<MeetingWindowKitOn<OneCameraEngine>> m_kit;
 };
 
 void TestMeetingToolbarClicks::initTestCase()
 {
     MeetingWindowKit::prepareProcess();
-    // The device lists are the process's: one camera and one microphone on the shared adaptor.
-    static FakeRookSdk devices;
-    OvMediaDevInfo camera;
-    camera.devId = "cam-1";
-    camera.devName = "Test camera";
-    devices.devices = OvArray<OvMediaDevInfo>(&camera, 1);
-    RookSdkAdaptor::getInstance()->initWithEngine(&devices, OvMeetingKitConfigs());
-    emit RookSdkAdaptor::getInstance()->sigDeviceChanged(OvMediaDevType(0));
-    QCOMPARE(VideoCaptureManager::instance()->cameraList().size(), 1);
 }
 
 void TestMeetingToolbarClicks::init()
 {
-    m_kit = std::make_unique<MeetingWindowKit>();
+    m_kit = std::make_unique<MeetingWindowKitOn<OneCameraEngine>>();
+    QCOMPARE(VideoCaptureManager::of(m_kit->adaptor())->cameraList().size(), 1);
     // The user's own room with two others: leaving asks first.
     m_kit->adaptor()->meetingRoomNumber.set(QStringLiteral("100200300"));
     m_kit->kit->makeCall(QStringLiteral("100200300"), QString(), QString(), false, false, QString(),

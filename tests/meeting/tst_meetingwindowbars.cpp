@@ -46,16 +46,16 @@ struct MeetingWindowBarsAccess
     static QWidget *bottomHolder(MeetingWindow *w);
     static recordFinishNotice *finishNotice(MeetingWindow *w) { return w->m_recordNotices->finishNotice(); }
     static void closeFinishNotice(MeetingWindow *w) { w->m_recordNotices->closeFinishNotice(); }
-    static bool floating(MeetingWindow *w) { return w->m_bottomBarFloating; }
+    static bool floating(MeetingWindow *w) { return w->m_toolbars->bottomBarFloating(); }
     static SubtitleBar *subtitleBar(MeetingWindow *w) { return w->m_captions->subtitleBar(); }
     static QPushButton *liveExit(MeetingWindow *w) { return w->m_live->exitButton(); }
     static void setDtmfTarget(MeetingWindow *w, const OvVideoStreamInfo &s)
     {
-        w->m_dtmfTarget = meetingStream(s);
+        w->m_toolbars->setDtmfTarget(meetingStream(s));
     }
-    static void setToolBarVisible(MeetingWindow *w, bool visible) { w->m_toolBarVisible = visible; }
-    static bool toolBarVisible(MeetingWindow *w) { return w->m_toolBarVisible; }
-    static void setEnteringFullScreen(MeetingWindow *w, bool on) { w->m_enteringFullScreen = on; }
+    static void setToolBarVisible(MeetingWindow *w, bool visible) { w->m_toolbars->setToolBarShown(visible); }
+    static bool toolBarVisible(MeetingWindow *w) { return w->m_toolbars->toolBarShown(); }
+    static void setEnteringFullScreen(MeetingWindow *w, bool on) { w->m_toolbars->setEnteringFullScreen(on); }
     static OvAICaptionHandler *captions(MeetingWindow *w) { return w->m_captionHandler; }
     static void listeningByHost(MeetingWindow *w, const QString &state)
     {
@@ -69,10 +69,10 @@ struct MeetingWindowBarsAccess
     {
         return w->m_captions->transcriptionConfirmation();
     }
-    static TranslatorDialog *translatorDialog(MeetingWindow *w) { return w->m_translatorDialog; }
-    static TranslatePassView *passView(MeetingWindow *w) { return w->m_translatePassView; }
-    static TranslationDialog *listenerDialog(MeetingWindow *w) { return w->m_translationDialog; }
-    static OvMeetingBubbleView *meetingBubble(MeetingWindow *w) { return w->m_meetingBubble; }
+    static TranslatorDialog *translatorDialog(MeetingWindow *w) { return w->m_captions->translatorDialog(); }
+    static TranslatePassView *passView(MeetingWindow *w) { return w->m_captions->passView(); }
+    static TranslationDialog *listenerDialog(MeetingWindow *w) { return w->m_captions->translationDialog(); }
+    static OvMeetingBubbleView *meetingBubble(MeetingWindow *w) { return w->m_banner->bubble(); }
     static ApplyRequesetDetailDialog *requestList(MeetingWindow *w)
     {
         return w->m_hostControl->requestList();

@@ -2,6 +2,7 @@
 
 #include <videocapturemanager.h>
 
+#include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -56,6 +57,7 @@ private slots:
     void selectingSwitchesTheEngine_data();
     void selectingSwitchesTheEngine();
     void selectingTheChosenCameraCallsNothing();
+    void eachAdaptorHasOneManagerOfItsOwn();
 };
 
 void TestVideoCaptureManager::refreshKeepsTheRightCameraCurrent_data()
@@ -183,6 +185,24 @@ void TestVideoCaptureManager::selectingTheChosenCameraCallsNothing()
     manager.selectCamera(QString());
     QVERIFY(kit.engine->calls().isEmpty());
     QCOMPARE(selectionOf(manager), (QList<bool>{true, false}));
+}
+
+// Whoever asks for an adaptor's cameras shares one manager, which reads that adaptor's engine and goes with
+// the adaptor.
+void TestVideoCaptureManager::eachAdaptorHasOneManagerOfItsOwn()
+{
+    auto first = std::make_unique<MeetingKitEngine>();
+    MeetingKitEngine second;
+    offerCameras(*first->engine, {"A", "B"});
+    offerCameras(*second.engine, {"C"});
+    QPointer<VideoCaptureManager> own = VideoCaptureManager::of(first->adaptor.get());
+    QCOMPARE(VideoCaptureManager::of(first->adaptor.get()), own.data());
+    VideoCaptureManager *other = VideoCaptureManager::of(second.adaptor.get());
+    QVERIFY(other != own);
+    QCOMPARE(own->cameraList().size(), 2);
+    QCOMPARE(other->currentId(), QStringLiteral("C"));
+    first.reset();
+    QVERIFY(!own);
 }
 
 TAMARO_TEST_MAIN(TestVideoCaptureManager)
