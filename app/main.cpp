@@ -7,6 +7,7 @@
 #include <dialogcontext.h>
 #include <edition.h>
 #include <h5manager.h>
+#include <iwebengine.h>
 #include <logging.h>
 #include <meetingwindow.h>
 #include <ovaivideomanager.h>
@@ -17,15 +18,15 @@
 #include <ovlogin.h>
 #include <ovnetworkdetector.h>
 #include <ovsysteminfo.h>
+#include <ovwebenginemodule.h>
 #include <ovwebenginestart.h>
 #include <rooksdkadaptor.h>
 #include <singleinstanceguard.h>
 #include <uiconfig.h>
 #include <utils.h>
 
-#include <QQuickWindow>
-#include <QSGRendererInterface>
 #include <QStyleFactory>
+#include <QWindow>
 
 #include <memory>
 
@@ -40,20 +41,20 @@ void chooseQuickRenderer()
         qputenv("QT_QUICK_BACKEND", "software");
 }
 
-std::unique_ptr<QQuickWindow> probeQuickRenderer()
+// Only called once the web engine's module is loaded, at the first web view.
+std::unique_ptr<QWindow> probeQuickRenderer()
 {
-    auto window = std::make_unique<QQuickWindow>();
-    window->setVisible(false);
-    const bool software = window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+    bool software = false;
+    std::unique_ptr<QWindow> window(OvWebEngineModule::factory()->probeRenderer(&software));
     logMessage("UI", 2, software ? "%s Using software rendering" : "%s Using OpenGL rendering", "main");
     logMessage("UI", 2, "%s QT_QUICK_BACKEND set to:%s", "main", qgetenv("QT_QUICK_BACKEND").constData());
     return window;
 }
 
-// A later instance hands its link over before any GUI object exists: the web engine, loaded with the client,
-// makes a shared GL context whenever a GUI application is constructed, and the graphics driver then fills its
-// caches in the user's home. Returns the exit code once another instance was asked, -1 when this process is
-// to start (a restart waits for the old instance inside the application object).
+// A later instance hands its link over before any GUI object exists: it needs no display connection, platform
+// plugin or graphics driver, each of which would only delay the hand-over. Returns the exit code once another
+// instance was asked, -1 when this process is to start (a restart waits for the old instance inside the
+// application object).
 int handOverBeforeStarting(const QString &appId, int &argc, char **argv)
 {
     if (argc < 2 || qstrcmp(argv[1], "reboot") == 0)
@@ -77,10 +78,9 @@ int main(int argc, char *argv[])
 {
     OvHDPIScaling::initDpiScaling();
     // These precede the application object: web views share the GUI's GL context (reserved now, made
-    // when the first page needs it), and Qt refuses handlers for link schemes registered later.
+    // when the first page needs it, just before the web engine's module is loaded).
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     OvGLShareContext::reserve();
-    OvWebEngineStart::registerLinkSchemes();
     const QString appName = OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameEn"));
 
     if (argc < 2) {
@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
 
     // Only web pages draw quick scenes: the renderer is chosen and probed when the first one is built,
     // so that the start-up window comes without the GL stack.
-    std::unique_ptr<QQuickWindow> probe;
+    std::unique_ptr<QWindow> probe;
     OvWebEngineStart::whenFirstViewOpens([&probe] {
         chooseQuickRenderer();
         probe = probeQuickRenderer();

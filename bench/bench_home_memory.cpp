@@ -122,20 +122,21 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     startupbench::VirtualDisplay display;
+    startupbench::SessionBus bus;
     startupbench::PrivateSession clientSession;
     startupbench::PrivateSession bareSession;
-    if (!display.start() || !clientSession.isValid() || !bareSession.isValid()) {
-        std::fprintf(stderr, "no virtual display or private folders\n");
+    if (!display.start() || !bus.start() || !clientSession.isValid() || !bareSession.isValid()) {
+        std::fprintf(stderr, "no virtual display, session bus or private folders\n");
         return 1;
     }
-    QProcessEnvironment clientEnv = clientSession.environment(display.name());
+    QProcessEnvironment clientEnv = clientSession.environment(display.name(), bus.address());
     clientEnv.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
     clientEnv.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu"));
     const QVector<Footprint> home = measure(QStringLiteral(CLIENT_PATH), {kLink}, clientEnv, QSize(1024, 640),
                                             {kEarlySampleMs, kLateSampleMs});
     const QVector<Footprint> bare =
         measure(QStringLiteral(BARE_WINDOW_PATH), {QStringLiteral("1024"), QStringLiteral("640")},
-                bareSession.environment(display.name()), QSize(1024, 640), {kEarlySampleMs});
+                bareSession.environment(display.name(), bus.address()), QSize(1024, 640), {kEarlySampleMs});
     if (home.size() != 2 || bare.size() != 1 || bare[0].resident <= 0) {
         std::fprintf(stderr, "the home window or the bare window did not appear\n");
         return 1;

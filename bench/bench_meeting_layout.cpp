@@ -168,6 +168,8 @@ int main(int argc, char *argv[])
     // The cells' icons and theme come from the meeting-kit bundle, built into the client's folder.
     QResource::registerResource(QCoreApplication::applicationDirPath() +
                                 QStringLiteral("/../bin/OvMeetingkit.rcc"));
+    // So is the web engine's module.
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
 
     QLibrary library;
     RookSDK::IRookSDK *engine = loadStandIn(library);

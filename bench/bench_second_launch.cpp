@@ -50,12 +50,13 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     startupbench::VirtualDisplay display;
+    startupbench::SessionBus bus;
     startupbench::PrivateSession session;
-    if (!display.start() || !session.isValid()) {
-        std::fprintf(stderr, "no virtual display or private folders\n");
+    if (!display.start() || !bus.start() || !session.isValid()) {
+        std::fprintf(stderr, "no virtual display, session bus or private folders\n");
         return 1;
     }
-    const QProcessEnvironment env = session.environment(display.name());
+    const QProcessEnvironment env = session.environment(display.name(), bus.address());
 
     QProcess first;
     first.setProcessEnvironment(env);

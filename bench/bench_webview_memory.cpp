@@ -104,6 +104,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    // The web engine's module is built into the client's folder.
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../bin"));
     QTemporaryDir dir;
     QFile file(dir.filePath(QStringLiteral("page.html")));
     if (!dir.isValid() || !file.open(QIODevice::WriteOnly))

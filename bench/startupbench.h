@@ -1,7 +1,8 @@
 #pragma once
 
-// What the start-up benchmarks share: a virtual X server of their own, a private home and runtime folder
-// for every process they start, a watcher of windows being mapped, and the median of a run's figures.
+// What the start-up benchmarks share: a virtual X server and a session bus of their own (a desktop session
+// has both, and a process that finds no bus starts one itself), a private home and runtime folder for
+// every process they start, a watcher of windows being mapped, and the median of a run's figures.
 // Every process started here ends when its owner is destroyed.
 
 #include <QDir>
@@ -57,18 +58,43 @@ private:
     QString m_name;
 };
 
+class SessionBus
+{
+public:
+    ~SessionBus() { endProcess(m_daemon); }
+
+    bool start()
+    {
+        m_daemon.start(
+            QStringLiteral("dbus-daemon"),
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        QByteArray address;
+        while (!address.contains('\n') && m_daemon.waitForReadyRead(10000))
+            address += m_daemon.readAllStandardOutput();
+        m_address = QString::fromLatin1(address.trimmed());
+        return address.contains('\n');
+    }
+
+    QString address() const { return m_address; }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+};
+
 // A home, data, configuration, cache and runtime folder of their own for the processes of one run.
 class PrivateSession
 {
 public:
     bool isValid() const { return m_home.isValid() && QDir().mkpath(runtimeFolder()); }
 
-    QProcessEnvironment environment(const QString &display) const
+    QProcessEnvironment environment(const QString &display, const QString &busAddress) const
     {
         QFile::setPermissions(runtimeFolder(),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         env.insert(QStringLiteral("HOME"), m_home.path());
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_home.path() + QStringLiteral("/.local/share"));

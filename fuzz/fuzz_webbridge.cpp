@@ -1,7 +1,6 @@
 // The page bridge's slots as page scripts call them: any texts (the input cut at zero bytes) as the
 // arguments of every slot of the view and of its data handler, from a page of no configured origin.
 #include <ovcache.h>
-#include <ovwebenginestart.h>
 #include <ovwebview.h>
 #include <ovwebviewdatahandlerimpl.h>
 
@@ -25,7 +24,6 @@ OvWebView *bridgeView()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
         QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-        OvWebEngineStart::registerLinkSchemes();
         static int argc = 1;
         static char name[] = "fuzz_webbridge";
         static char *argv[] = {name, nullptr};

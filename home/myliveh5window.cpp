@@ -10,7 +10,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QUrl>
-#include <QWebEngineSettings>
 
 MyLiveH5WebEnginePage::MyLiveH5WebEnginePage(OvWebView *parent)
     : OvWebEnginePage(parent)
@@ -87,7 +86,7 @@ void MyLiveH5Window::setTitle(const QString &title)
 void MyLiveH5Window::loadUrl(const QString &url)
 {
     m_view->load(QUrl(url));
-    m_view->page()->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+    m_view->page()->setAttribute(IWebEnginePage::PluginsEnabled, true);
 }
 
 void MyLiveH5Window::onEnterMyLiveMeeting(const QString &requestUrl)

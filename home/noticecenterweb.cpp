@@ -8,6 +8,7 @@
 #include <imagebutton.h>
 #include <jsoncodec.h>
 #include <logging.h>
+#include <ovwebenginepage.h>
 #include <ovwebview.h>
 #include <ovwebviewdatahandlerimpl.h>
 #include <utils.h>
@@ -19,7 +20,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
-#include <QWebEngineProfile>
 
 #include <iterator>
 
@@ -181,7 +181,7 @@ void NoticeCenterWeb::loadUrl(const QString &title, int kind)
 void NoticeCenterWeb::loadPage()
 {
     view->setLocale(QLocale(noticeLanguage()));
-    view->page()->profile()->setHttpAcceptLanguage(noticeLanguage());
+    view->page()->setHttpAcceptLanguage(noticeLanguage());
     view->load(QUrl(pageUrl_));
 }
 

@@ -27,7 +27,6 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <QUrl>
-#include <QWebEnginePage>
 
 #include <iterator>
 

@@ -1,16 +1,14 @@
 #include "ovoutlookservice.h"
 
 #include <applanguage.h>
+#include <iwebengine.h>
 #include <logging.h>
-#include <ovglsharecontext.h>
+#include <ovwebenginemodule.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 
 #include <QCoreApplication>
 #include <QUrlQuery>
-#include <QWebChannel>
-#include <QWebEnginePage>
-#include <QWebEngineView>
 
 namespace {
 
@@ -45,6 +43,33 @@ QString quotedForScript(const QString &text)
 
 } // namespace
 
+// The hidden scheduling page goes wherever the server's page leads; only its end of loading matters.
+class SchedulePageClient : public IWebEnginePageClient
+{
+public:
+    explicit SchedulePageClient(std::function<void()> loaded)
+        : loaded(std::move(loaded))
+    {}
+
+    bool acceptNavigationRequest(const QUrl &, NavigationType, bool) override { return true; }
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int,
+                                  const QString &) override
+    {}
+    void certificateError(int error, const QUrl &url) override
+    {
+        logMessage("UI", 1, "OutLook => certificate error %d refused for %s", error,
+                   RookSdkConvert::redactedUrl(url.toString()).toUtf8().constData());
+    }
+    void pageLoadStarted() override {}
+    void pageLoadFinished(bool) override { loaded(); }
+    void pageUrlChanged(const QUrl &) override {}
+    void pageRenderProcessTerminated(int, int) override {}
+    void pageFullScreenRequested(bool) override {}
+
+private:
+    std::function<void()> loaded;
+};
+
 OvOutLookService *OvOutLookService::instance()
 {
     static OvOutLookService service(RookSdkAdaptor::getInstance(), defaultPort);
@@ -62,29 +87,33 @@ OvOutLookService::OvOutLookService(RookSdkAdaptor *adaptor, quint16 port)
     if (QCoreApplication::instance())
         connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [this] {
             view.reset();
+            page.reset();
             tcp->close();
         });
 }
 
 OvOutLookService::~OvOutLookService()
 {
+    view.reset();
+    page.reset();
     tcp->close();
     delete tcp;
 }
 
-void OvOutLookService::buildSchedulePage()
+bool OvOutLookService::buildSchedulePage()
 {
-    if (!OvGLShareContext::create())
-        logMessage("UI", 1, "OutLook => no shared OpenGL context; the page draws without it");
-    view = std::make_unique<QWebEngineView>();
-    auto *page = new QWebEnginePage(view.get());
-    auto *channel = new QWebChannel(page);
-    channel->registerObject(QStringLiteral("qtBridge"), this);
-    page->setWebChannel(channel);
-    view->setPage(page);
+    IWebEngineFactory *factory = OvWebEngineModule::factory();
+    if (!factory)
+        return false;
     // A page that failed to load, or loaded without reporting, is asked again by the next request.
-    connect(page, &QWebEnginePage::loadFinished, this, [this] { pageLoading = false; });
+    pageClient = std::make_unique<SchedulePageClient>([this] { pageLoading = false; });
+    page.reset(factory->createPage(pageClient.get()));
+    view.reset(factory->createView(nullptr, nullptr));
+    view->setPage(page.get());
+    view->setBridgeObject(this);
+    view->setBridgeAttached(true);
     loadPage();
+    return true;
 }
 
 void OvOutLookService::loadPage()
@@ -96,7 +125,7 @@ void OvOutLookService::loadPage()
     // A request the old page was running is run again by the new one.
     if (requests.headStage() == AddinRequestQueue::Stage::AwaitingResult)
         requests.setHeadStage(AddinRequestQueue::Stage::AwaitingPage);
-    view->load(address);
+    page->load(address);
 }
 
 QUrl OvOutLookService::scheduleAddress() const
@@ -154,7 +183,7 @@ void OvOutLookService::serveNext()
         }
         if (pageLoading)
             return;
-        view->page()->runJavaScript(QStringLiteral("NAPIControl()"), [this](const QVariant &result) {
+        page->runJavaScript(QStringLiteral("NAPIControl()"), [this](const QVariant &result) {
             if (result.toString() == QLatin1String("success"))
                 ScheduleMeetingResult(kLoadCompleted);
         });
@@ -193,7 +222,7 @@ void OvOutLookService::runHeadScript()
 
 void OvOutLookService::runScript(const QString &script, const char *logFormat)
 {
-    view->page()->runJavaScript(script, [logFormat](const QVariant &result) {
+    page->runJavaScript(script, [logFormat](const QVariant &result) {
         logMessage("UI", 2, logFormat, qUtf8Printable(result.toString()));
     });
 }

@@ -9,8 +9,10 @@
 
 #include <memory>
 
-class QWebEngineView;
+class IWebEnginePage;
+class IWebEngineView;
 class RookSdkAdaptor;
+class SchedulePageClient;
 
 // The calendar add-in bridge: answers the add-in's requests on loopback port 10001, carrying scheduling
 // requests out through the server's scheduling page, which it drives in a hidden browser that talks back
@@ -46,7 +48,8 @@ private slots:
 private:
     OvOutLookService(RookSdkAdaptor *adaptor, quint16 port);
 
-    void buildSchedulePage();
+    // False when the web engine's module is missing (said in the log); the requests then wait.
+    bool buildSchedulePage();
     void loadPage();
     QUrl scheduleAddress() const;
     // Serves the oldest request unless it is being served already.
@@ -56,7 +59,9 @@ private:
 
     RookSdkAdaptor *adaptor;
     OvTcpHelper *tcp;
-    std::unique_ptr<QWebEngineView> view;
+    std::unique_ptr<SchedulePageClient> pageClient;
+    std::unique_ptr<IWebEnginePage> page;
+    std::unique_ptr<IWebEngineView> view;
     AddinRequestQueue requests{QStringLiteral("TamaroOutlookPlugin")};
     // Between loading the page and its "H5LoadCompleted": asking the page then would ask the old one.
     bool pageLoading = false;

@@ -90,6 +90,10 @@ int main(int argc, char **argv)
     // Units run side by side: each gets a home of its own, or they would share the test-mode settings store,
     // whose lock lets only one of them write.
     useTemporaryHome();
+    // The web engine's module is built beside the client, where the loader looks, not beside the tests.
+    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
+    if (!binDir.isEmpty())
+        QCoreApplication::addLibraryPath(binDir);
     // The unit sees the command line it would have had as an executable of its own.
     std::vector<char *> arguments{argv[0]};
     int rest = 2;

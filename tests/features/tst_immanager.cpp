@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QUrlQuery>
-#include <QWebEngineView>
 #include <QtTest>
+#include <ovwebview.h>
 
 class TestIMManager : public QObject, private ChatFixture
 {
@@ -189,7 +189,7 @@ void TestIMManager::chatWaitsForThisMeetingsRecord()
     IMWindow *window = manager->currentChatWindow();
     QVERIFY(window);
     QVERIFY(!window->isVisible());
-    QWebEngineView *view = window->findChild<QWebEngineView *>();
+    OvWebView *view = window->findChild<OvWebView *>();
     QTRY_VERIFY(!view->url().isEmpty());
     const QUrlQuery query(view->url());
     QCOMPARE(query.queryItemValue(QStringLiteral("h")), QStringLiteral("chat.example"));

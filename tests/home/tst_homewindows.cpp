@@ -101,13 +101,13 @@ void TestHomeWindows::linkFilter()
     OvWebView view(nullptr);
     auto *ownPage = new MyLiveWebEnginePage(&view);
     view.setPage(ownPage);
-    QSignalSpy loaded(ownPage, &QWebEnginePage::loadFinished);
+    QSignalSpy loaded(ownPage, &OvWebEnginePage::loadFinished);
     view.load(m_ownPage);
     QVERIFY(loaded.wait(20000));
     MyLiveWebEnginePage &page = *ownPage;
     QSignalSpy live(&page, &MyLiveWebEnginePage::sigOpenMyLiveH5Window);
     QSignalSpy codes(&page, &MyLiveWebEnginePage::sigDownloadInvitationCodes);
-    QCOMPARE(page.acceptNavigationRequest(QUrl(url), QWebEnginePage::NavigationTypeLinkClicked, true),
+    QCOMPARE(page.acceptNavigationRequest(QUrl(url), OvWebEnginePage::NavigationTypeLinkClicked, true),
              accepted);
     QCOMPARE(live.count(), liveWindow.isEmpty() ? 0 : 1);
     if (!liveWindow.isEmpty())
@@ -125,18 +125,18 @@ void TestHomeWindows::linksOfAPageElsewhereDoNotAct()
     QSignalSpy live(page, &MyLiveWebEnginePage::sigOpenMyLiveH5Window);
     const QUrl call(QStringLiteral("tamaro://call?number=100200300"));
     // Nothing loaded, an inner frame of the own page, a redirect: none joins a meeting.
-    QVERIFY(!page->acceptNavigationRequest(call, QWebEnginePage::NavigationTypeLinkClicked, true));
-    QSignalSpy loaded(page, &QWebEnginePage::loadFinished);
+    QVERIFY(!page->acceptNavigationRequest(call, OvWebEnginePage::NavigationTypeLinkClicked, true));
+    QSignalSpy loaded(page, &OvWebEnginePage::loadFinished);
     view.load(m_ownPage);
     QVERIFY(loaded.wait(20000));
-    QVERIFY(!page->acceptNavigationRequest(call, QWebEnginePage::NavigationTypeLinkClicked, false));
+    QVERIFY(!page->acceptNavigationRequest(call, OvWebEnginePage::NavigationTypeLinkClicked, false));
     QVERIFY(!page->acceptNavigationRequest(
         QUrl(QStringLiteral("https://h.example/live/liveVideo/pcclient/manage")),
-        QWebEnginePage::NavigationTypeLinkClicked, false));
+        OvWebEnginePage::NavigationTypeLinkClicked, false));
     QCOMPARE(live.count(), 0);
     QVERIFY(page->acceptNavigationRequest(QUrl(QStringLiteral("https://evil.example/r")),
-                                          QWebEnginePage::NavigationTypeLinkClicked, true));
-    QVERIFY(!page->acceptNavigationRequest(call, QWebEnginePage::NavigationTypeRedirect, true));
+                                          OvWebEnginePage::NavigationTypeLinkClicked, true));
+    QVERIFY(!page->acceptNavigationRequest(call, OvWebEnginePage::NavigationTypeRedirect, true));
     QCOMPARE(live.count(), 0);
 }
 

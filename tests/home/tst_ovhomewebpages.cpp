@@ -22,8 +22,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrlQuery>
-#include <QWebEnginePage>
 #include <QtTest>
+#include <ovwebenginepage.h>
 
 namespace {
 // Records what a window asks the desktop to open.
@@ -179,12 +179,12 @@ void TestOvHomeWebPages::myMeetingsLinksAndVisibility()
     auto *browserPage = static_cast<MyLiveWebEnginePage *>(page.webView()->page());
     QVERIFY(!browserPage->acceptNavigationRequest(
         QUrl(QStringLiteral("tamaro://call?number=100200300&scheduledMeetingId=SCH-1&startTime=1700000000")),
-        QWebEnginePage::NavigationTypeLinkClicked, true));
+        OvWebEnginePage::NavigationTypeLinkClicked, true));
     QCOMPARE(meeting.size(), 1);
     QCOMPARE(meeting.first(), (QVariantList{"100200300", "SCH-1", "1700000000"}));
     QVERIFY(!browserPage->acceptNavigationRequest(
         QUrl(QStringLiteral("tamaro://hostmeeting?number=9&title=Weekly")),
-        QWebEnginePage::NavigationTypeLinkClicked, true));
+        OvWebEnginePage::NavigationTypeLinkClicked, true));
     QCOMPARE(compere.first(), (QVariantList{"", "9", "Weekly"}));
 
     // Once a meeting link was followed, a failed load keeps the page visible.
@@ -224,7 +224,7 @@ void TestOvHomeWebPages::contactsHideOnFailureUntilALink()
     QSignalSpy meeting(&page, &AddressBookPage::sigMeetingStart);
     auto *browserPage = static_cast<MyLiveWebEnginePage *>(page.webView()->page());
     browserPage->acceptNavigationRequest(QUrl(QStringLiteral("tamaro://call?number=600100&cCode=null")),
-                                         QWebEnginePage::NavigationTypeLinkClicked, true);
+                                         OvWebEnginePage::NavigationTypeLinkClicked, true);
     QCOMPARE(meeting.first(), (QVariantList{"600100", "", "", ""}));
     page.reload();
     QVERIFY(finished.wait(15000));
@@ -314,8 +314,8 @@ void TestOvHomeWebPages::invitationCodesAreSaved()
     auto *browserPage = static_cast<MyLiveWebEnginePage *>(window.webView()->page());
     const QString first = QStringLiteral("https://h.example/live/liveVideo/1/tempinvicationcodes?a=1");
     const QString second = QStringLiteral("https://h.example/live/liveVideo/1/liveinvitationcodes?a=2");
-    browserPage->acceptNavigationRequest(QUrl(first), QWebEnginePage::NavigationTypeLinkClicked, true);
-    browserPage->acceptNavigationRequest(QUrl(second), QWebEnginePage::NavigationTypeLinkClicked, true);
+    browserPage->acceptNavigationRequest(QUrl(first), OvWebEnginePage::NavigationTypeLinkClicked, true);
+    browserPage->acceptNavigationRequest(QUrl(second), OvWebEnginePage::NavigationTypeLinkClicked, true);
     QCOMPARE(service.downloads, (QStringList{first, second}));
     QCOMPARE(service.downloadFolders.last(), OvHomeWidget_PopH5Window::downloadFolder());
 
@@ -357,7 +357,7 @@ void TestOvHomeWebPages::otherDownloadsAreIgnored()
     window.setPopType(OvHomeWidget_PopH5Window::PopType_Live);
     const QString address = QStringLiteral("https://h.example/live/liveVideo/1/tempinvicationcodes");
     static_cast<MyLiveWebEnginePage *>(window.webView()->page())
-        ->acceptNavigationRequest(QUrl(address), QWebEnginePage::NavigationTypeLinkClicked, true);
+        ->acceptNavigationRequest(QUrl(address), OvWebEnginePage::NavigationTypeLinkClicked, true);
     QTemporaryDir elsewhere;
     const QString foreign = elsewhere.filePath(QStringLiteral("codes.txt"));
     QVERIFY(writeFile(foreign, "x"));
@@ -380,11 +380,11 @@ void TestOvHomeWebPages::liveChatIsReportedAndProceeds()
     auto *page = static_cast<MyLiveH5WebEnginePage *>(window.webView()->page());
     QSignalSpy chat(&window, &MyLiveH5Window::sigSetLiveManagerUrl);
     const QUrl address(QStringLiteral("https://l.example/build/chat?liveId=L1"));
-    QVERIFY(page->acceptNavigationRequest(address, QWebEnginePage::NavigationTypeLinkClicked, true));
+    QVERIFY(page->acceptNavigationRequest(address, OvWebEnginePage::NavigationTypeLinkClicked, true));
     QCOMPARE(chat.size(), 1);
     QCOMPARE(chat.first().first().toString(), address.toString());
     QVERIFY(page->acceptNavigationRequest(QUrl(QStringLiteral("https://l.example/other")),
-                                          QWebEnginePage::NavigationTypeLinkClicked, true));
+                                          OvWebEnginePage::NavigationTypeLinkClicked, true));
     QCOMPARE(chat.size(), 1);
 }
 

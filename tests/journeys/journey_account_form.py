@@ -3,6 +3,7 @@
 titled, styled, showing the account page or the general page, and closed by its close button and by Escape."""
 
 from journey import Journey, demo_link
+from settingsmenu import answer_sign_in_prompts
 
 
 def names_in(window_element):
@@ -33,11 +34,9 @@ def open_account(j, home):
 
 with Journey(__file__) as j:
     home = j.signed_in_home()
-    # The stand-in announces an upcoming meeting 25 s after the sign-in; its reminder would come up over the
-    # settings window halfway through on a busy machine and take the keys: answered first.
-    j.wait_text("您有一个会议即将召开", timeout=40)
-    j.click(j.find("我知道了", role="push button", timeout=5))
-    j.wait_gone(match="^您有一个会议即将召开$", timeout=10)
+    # The stand-in's reminder and announcement would come up over the settings window halfway through on a
+    # busy machine and take the keys: answered first.
+    answer_sign_in_prompts(j)
 
     # The gear opens the window on its general page, not on the account page.
     j.click(j.find("设置", role="check box", within=home))

@@ -5,6 +5,7 @@ becoming co-host with a guest waiting, and being removed by the host. `--composi
 import re
 import sys
 import time
+from datetime import datetime
 
 from journey import Journey, Rect, demo_link
 
@@ -36,8 +37,14 @@ with Journey(__file__, compositor=COMPOSITOR) as j:
     j.shot("admitted")
 
     # At 10 s the host asks for the camera: the prompt's "keep off" counts down once from 9 s and closes.
+    asked = j.wait_log(r"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d\.\d+ \[engine\] [^\n]* asks you to turn your camera on",
+                       timeout=20)
+    asked_at = datetime.strptime(asked[:23], "%Y-%m-%d %H:%M:%S.%f").timestamp()
     keep_off = j.find(match=r"^保持关闭\(\d+s\)$", role="push button", timeout=15)
-    # The first reading is the one the prompt showed when it was found: a screenshot on a loaded machine is slow.
+    # The first reading is the one the prompt showed when it was found. On a loaded machine finding it may take
+    # seconds: the prompt has counted down meanwhile, so the full time is the reading plus the seconds since the
+    # host asked.
+    late = int(time.time() - asked_at)
     seconds = [int(re.search(r"\d+", keep_off.name).group(0))]
     j.shot("camera-request")
     started = time.monotonic()
@@ -52,7 +59,7 @@ with Journey(__file__, compositor=COMPOSITOR) as j:
                 j.shot("camera-request-counting")
         time.sleep(0.2)
     j.check(not j.find_all(match=r"^保持关闭"), f"the camera request closes when its time is up: {seconds}")
-    j.check(seconds and seconds[0] >= 8, f"the countdown starts at the full time: {seconds}")
+    j.check(seconds and seconds[0] + late >= 8, f"the countdown starts at the full time: {seconds}, {late} s late")
     j.check(all(a > b for a, b in zip(seconds, seconds[1:])), f"the countdown only goes down: {seconds}")
     j.check(len(seconds) >= 4, f"the countdown shows its seconds one after another: {seconds}")
     j.shot("camera-request-closed")

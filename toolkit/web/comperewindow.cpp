@@ -26,7 +26,6 @@
 #include <QTimer>
 #include <QUrlQuery>
 #include <QVBoxLayout>
-#include <QWebEngineProfile>
 
 namespace {
 const char *const compereWords[] = {"switch2fullscreen",
@@ -277,7 +276,7 @@ void CompereWindow::loadCompere(const QString &title, const QString &url, bool l
                      .arg(QString::fromUtf8(loggableAddress(compereUrl))));
     const QString language = currentAppLanguage().replace(QLatin1Char('_'), QLatin1Char('-'));
     view->setLocale(QLocale(language));
-    view->page()->profile()->setHttpAcceptLanguage(language);
+    view->page()->setHttpAcceptLanguage(language);
     const QUrl address = _fixUrlLocale(QUrl(compereUrl), language);
     if (!loading && !address.host().isEmpty()) {
         loading = true;

@@ -10,12 +10,11 @@
 #include <guithread.h>
 #include <logging.h>
 #include <ovcache.h>
+#include <ovwebenginemodule.h>
 
 #include <QDesktopServices>
 #include <QTimer>
 #include <QUrlQuery>
-#include <QWebEngineProfile>
-#include <QWebEngineUrlRequestJob>
 
 #include <algorithm>
 
@@ -54,7 +53,7 @@ bool reportsLayout(const SchemeLinkSignal &signal)
 } // namespace
 
 MySchemeHandler::MySchemeHandler(std::function<QStringList()> trustedHosts, QObject *parent)
-    : QWebEngineUrlSchemeHandler(parent)
+    : QObject(parent)
     , trustedHosts(std::move(trustedHosts))
 {}
 
@@ -67,10 +66,8 @@ void MySchemeHandler::approveLink(const QUrl &url, bool fromMainFrame)
         links.removeFirst();
 }
 
-void MySchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
+void MySchemeHandler::schemeRequest(const QUrl &url, const QUrl &initiator)
 {
-    const QUrl url = job->requestUrl();
-    const QUrl initiator = job->initiator();
     mustBeOnGuiThread("MySchemeHandler::requestStarted");
     // A request the client made itself has no initiator; pages act only from the client's own origins,
     // through a navigation their view approved.
@@ -91,7 +88,6 @@ void MySchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
     } else
         logMessage("UI", 1, "%s: dropped %s from %s", "MySchemeHandler::requestStarted",
                    loggableLink(url).constData(), initiator.toString().toUtf8().constData());
-    job->fail(QWebEngineUrlRequestJob::RequestAborted);
 }
 
 void MySchemeHandler::dispatch(const QUrl &url)
@@ -191,10 +187,7 @@ void H5Manager::init()
     // Touching the default profile starts the web engine's processes: the handler is installed when the
     // first view opens, before it loads anything, and the hidden loading window follows that view.
     OvWebEngineStart::whenFirstViewOpens([this] {
-        QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
-        const QStringList words = OvWebEngineStart::linkSchemes();
-        for (const QString &word : words)
-            profile->installUrlSchemeHandler(word.toLatin1(), handler);
+        OvWebEngineModule::factory()->installSchemeHandler(OvWebEngineModule::linkSchemes(), handler);
         QTimer::singleShot(0, this, [this] {
             if (!loadWidget)
                 loadWidget = new H5LoadWidget(nullptr, false);

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <iwebengine.h>
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
-#include <QWebEngineUrlSchemeHandler>
 
 #include <functional>
 
@@ -14,7 +15,7 @@ struct SchemeLinkSignal;
 // Turns every link of the client's schemes on the default web profile into typed signals. Only links
 // followed by the client's own pages act (see isTrustedLinkInitiator); every request is answered with
 // a failure after dispatch, so no page waits for content. GUI thread.
-class MySchemeHandler : public QWebEngineUrlSchemeHandler
+class MySchemeHandler : public QObject, public IWebEngineSchemeClient
 {
     Q_OBJECT
 public:
@@ -27,7 +28,7 @@ public:
     // page's layout (its height, the notification centre); joining a meeting or opening a window takes the
     // main frame. An approval is used up by the link's one request.
     static void approveLink(const QUrl &url, bool fromMainFrame);
-    void requestStarted(QWebEngineUrlRequestJob *job) override;
+    void schemeRequest(const QUrl &url, const QUrl &initiator) override;
     // Raises the signals the link asks for, in order.
     void dispatch(const QUrl &url);
 

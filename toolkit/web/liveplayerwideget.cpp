@@ -20,8 +20,6 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
-#include <QWebEngineFullScreenRequest>
-#include <QWebEngineSettings>
 
 namespace {
 ImageButton *liveWindowButton(QWidget *parent, const char *name)
@@ -98,12 +96,11 @@ livePlayerWideget::livePlayerWideget(QWidget *parent)
     auto *page = new OvWebEnginePage(view);
     view->setPage(page);
     form->gridLayout->addWidget(view);
-    page->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
-    page->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+    page->setAttribute(IWebEnginePage::PluginsEnabled, true);
+    page->setAttribute(IWebEnginePage::FullScreenSupportEnabled, true);
     // A player's full-screen button takes the whole screen, and its exit brings the window back.
-    connect(page, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
-        request.accept();
-        if (request.toggleOn())
+    connect(page, &OvWebEnginePage::fullScreenRequested, this, [this](bool on) {
+        if (on)
             showFullScreen();
         else
             showNormal();

@@ -5,19 +5,67 @@
 #include "ovwebview.h"
 
 #include <logging.h>
-
-#include <QWebEngineCertificateError>
+#include <ovwebenginemodule.h>
 
 OvWebEnginePage::OvWebEnginePage(OvWebView *parent)
-    : QWebEnginePage(parent)
+    : QObject(parent)
 {
-    // Once a navigation has arrived, a redirect can no longer end it.
-    connect(this, &QWebEnginePage::urlChanged, this, [this] { navigationTarget = QUrl(); });
+    if (IWebEngineFactory *factory = OvWebEngineModule::factory())
+        engine.reset(factory->createPage(this));
 }
 
 OvWebView *OvWebEnginePage::webView() const
 {
     return static_cast<OvWebView *>(parent());
+}
+
+QUrl OvWebEnginePage::url() const
+{
+    return engine ? engine->url() : QUrl();
+}
+
+void OvWebEnginePage::load(const QUrl &url)
+{
+    if (engine)
+        engine->load(url);
+}
+
+void OvWebEnginePage::setHtml(const QString &html, const QUrl &baseUrl)
+{
+    if (engine)
+        engine->setHtml(html, baseUrl);
+}
+
+void OvWebEnginePage::reload()
+{
+    if (engine)
+        engine->reload();
+}
+
+void OvWebEnginePage::runJavaScript(const QString &script,
+                                    const std::function<void(const QVariant &)> &callback)
+{
+    if (engine)
+        engine->runJavaScript(script, callback);
+}
+
+void OvWebEnginePage::setAttribute(Attribute attribute, bool on)
+{
+    if (engine)
+        engine->setAttribute(attribute, on);
+}
+
+void OvWebEnginePage::setHttpAcceptLanguage(const QString &languages)
+{
+    if (engine)
+        engine->setHttpAcceptLanguage(languages);
+}
+
+void OvWebEnginePage::pageUrlChanged(const QUrl &url)
+{
+    // Once a navigation has arrived, a redirect can no longer end it.
+    navigationTarget = QUrl();
+    emit urlChanged(url);
 }
 
 namespace {
@@ -83,7 +131,7 @@ bool OvWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType ty
         return true;
     const int answer = webView()->handleUrl(url);
     if (answer < 0)
-        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        return true;
     acceptedRequest = answer > 0;
     if (answer == 0)
         logMessage("UI", 2, "%s intercepted request, url = %s", "OvWebEnginePage::acceptNavigationRequest",
@@ -91,16 +139,14 @@ bool OvWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType ty
     return acceptedRequest;
 }
 
-bool OvWebEnginePage::certificateError(const QWebEngineCertificateError &error)
+void OvWebEnginePage::certificateError(int error, const QUrl &url)
 {
-    logMessage("UI", 2, "%s error = %d, url = %s", "OvWebEnginePage::certificateError", int(error.error()),
-               loggableUrl(error.url()).constData());
-    return false;
+    logMessage("UI", 2, "%s error = %d, url = %s", "OvWebEnginePage::certificateError", error,
+               loggableUrl(url).constData());
 }
 
 void OvWebEnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message,
-                                               int line, const QString &source)
+                                               int, const QString &)
 {
     logMessage("UI", 2, "WebLog level: %d message: %s", int(level), qUtf8Printable(message));
-    QWebEnginePage::javaScriptConsoleMessage(level, message, line, source);
 }

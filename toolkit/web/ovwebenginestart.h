@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
 #include <functional>
 
 // The web engine starts its browser, zygote and renderer processes (well over 100 MB) the first time the
@@ -9,13 +7,9 @@
 // profile registers here and runs when the first view is built. GUI thread.
 namespace OvWebEngineStart {
 
-// The client's in-page link words.
-QStringList linkSchemes();
-// Before any application object: Qt refuses handlers for schemes registered later.
-void registerLinkSchemes();
 // Runs the hook when the first view is built, or at once when one has been.
 void whenFirstViewOpens(std::function<void()> hook);
-// Called by every view's constructor; runs the waiting hooks once.
+// Called by every view's constructor, once the engine's module is loaded; runs the waiting hooks once.
 void firstViewOpens();
 
 } // namespace OvWebEngineStart

@@ -11,6 +11,7 @@
 
 #include <edition.h>
 #include <logging.h>
+#include <ovwebenginemodule.h>
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -19,14 +20,10 @@
 #include <QMenu>
 #include <QNetworkProxyFactory>
 #include <QScreen>
-#include <QWebChannel>
-#include <QWebEngineHttpRequest>
-#include <QWebEngineSettings>
-#include <QWheelEvent>
+#include <QVBoxLayout>
 
 namespace {
 
-const QString kBridgeName = QStringLiteral("qtBridge");
 constexpr int kModuleTypeMeetingControl = 4;
 
 // A pop-up extent as the page gave it, but no larger than the screen's; text that is no number stays.
@@ -46,54 +43,41 @@ void logBridgeCall(const char *slot)
 } // namespace
 
 OvWebView::OvWebView(QWidget *parent, OvWebViewDynUpsModule *module)
-    : QWebEngineView(parent)
+    : QWidget(parent)
     , module(module)
 {
-    OvWebEngineStart::firstViewOpens();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (IWebEngineFactory *factory = OvWebEngineModule::factory()) {
+        OvWebEngineStart::firstViewOpens();
+        engineView = factory->createView(this, this);
+        layout->addWidget(engineView->widget());
+        setFocusProxy(engineView->widget());
+        engineView->setBridgeObject(this);
+        logMessage("UI", 2, "%s, webChannel track - register webview, key: qtBridge, value: %p",
+                   "OvWebView::OvWebView", static_cast<void *>(this));
+    }
     QNetworkProxyFactory::setUseSystemConfiguration(true);
-    channel = new QWebChannel(this);
-    channel->registerObject(kBridgeName, this);
-    logMessage("UI", 2, "%s, webChannel track - register webview, key: qtBridge, value: %p",
-               "OvWebView::OvWebView", static_cast<void *>(this));
-
-    auto *page = new OvWebEnginePage(this);
-    QWebEngineView::setPage(page);
-    page->setWebChannel(channel);
+    setPage(new OvWebEnginePage(this));
     buildContextMenu();
-
-    connect(this, &QWebEngineView::loadFinished, this, &OvWebView::ovLoadFinished);
-    // Pages of other kinds than the view's own see their navigations here only once they happened.
-    connect(this, &QWebEngineView::urlChanged, this, &OvWebView::followBridgeTrust);
-    connect(this, &QWebEngineView::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus status, int exitCode) {
-                logMessage(
-                    "UI", 2,
-                    "[OvWebViewLog] OvWebView::renderProcessTerminated url = %s, terminationStatus = %d, "
-                    "exitCode = %d",
-                    loggableUrl(url()).constData(), int(status), exitCode);
-            });
-    setContextMenuPolicy(Qt::DefaultContextMenu);
     // The loading overlay follows the parent's size; a view that does not fill its parent puts it back.
     if (parent)
         parent->installEventFilter(this);
 
     // Local pages may reach files and remote addresses only when they are a downloaded module's own.
-    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, module != nullptr);
-    settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, module != nullptr);
+    currentPage->setAttribute(IWebEnginePage::LocalContentCanAccessRemoteUrls, module != nullptr);
+    currentPage->setAttribute(IWebEnginePage::LocalContentCanAccessFileUrls, module != nullptr);
     if (module)
         presenter = new OvWebViewPresenter(module, this);
 }
 
 OvWebView::~OvWebView()
 {
+    // The engine's view goes first: the pages it may show are children of this widget.
+    delete engineView;
+    engineView = nullptr;
     if (dataHandler)
         dataHandler->deleteLater();
-    delete channel;
-    channel = nullptr;
-    if (devToolView) {
-        devToolView->close();
-        devToolView->deleteLater();
-    }
     if (loadingView) {
         loadingView->close();
         loadingView->deleteLater();
@@ -113,13 +97,19 @@ void OvWebView::buildContextMenu()
     actionOpenDevTool = contextMenu->addAction(tr("Open Dev Tool"));
     actionCloseDevTool = contextMenu->addAction(tr("Close Dev Tool"));
     connect(actionOpenInBrowser, &QAction::triggered, this, [this] { QDesktopServices::openUrl(url()); });
-    connect(actionRefresh, &QAction::triggered, this, &QWebEngineView::reload);
+    connect(actionRefresh, &QAction::triggered, this, &OvWebView::reload);
     connect(actionOpenDevTool, &QAction::triggered, this, &OvWebView::openDevTool);
     connect(actionCloseDevTool, &QAction::triggered, this, &OvWebView::closeDevTool);
 }
 
 void OvWebView::load(const QUrl &url)
 {
+    // Without the engine nothing would ever end the load: the view stays empty, without the loading overlay.
+    if (!engineView) {
+        logMessage("UI", 1, "[OvWebViewLog] %s refused without the web engine: %s", "OvWebView::load",
+                   loggableUrl(url).constData());
+        return;
+    }
     currentUrlText = url.toString();
     loadInProgress = true;
     if (!presenter) {
@@ -133,7 +123,7 @@ void OvWebView::load(const QUrl &url)
         if (local.isValid()) {
             showLoadingView();
             logMessage("UI", 2, "[OvWebViewLog] OvWebView::load url = %s", loggableUrl(local).constData());
-            QWebEngineView::load(local);
+            currentPage->load(local);
         } else {
             loadingSuppressed = false;
             loadNow(url);
@@ -145,29 +135,57 @@ void OvWebView::loadNow(const QUrl &url)
 {
     showLoadingView();
     logMessage("UI", 2, "[OvWebViewLog] OvWebView::load url = %s", loggableUrl(url).constData());
-    QWebEngineView::load(url);
-}
-
-void OvWebView::load(const QWebEngineHttpRequest &request)
-{
-    currentUrlText = request.url().toString();
-    showLoadingView();
-    logMessage("UI", 2, "[OvWebViewLog] %s url = %s", "OvWebView::load",
-               loggableUrl(request.url()).constData());
-    QWebEngineView::load(request);
+    currentPage->load(url);
 }
 
 void OvWebView::setUrl(const QUrl &url)
 {
     currentUrlText = url.toString();
-    QWebEngineView::setUrl(url);
+    currentPage->load(url);
 }
 
-void OvWebView::setPage(QWebEnginePage *page)
+QUrl OvWebView::url() const
 {
-    QWebEngineView::setPage(page);
-    if (page)
-        page->setWebChannel(channel);
+    return currentPage->url();
+}
+
+void OvWebView::reload()
+{
+    currentPage->reload();
+}
+
+void OvWebView::setPage(OvWebEnginePage *page)
+{
+    if (!page || page == currentPage)
+        return;
+    if (currentPage)
+        disconnect(currentPage, nullptr, this, nullptr);
+    currentPage = page;
+    connect(page, &OvWebEnginePage::loadFinished, this, &OvWebView::ovLoadFinished);
+    connect(page, &OvWebEnginePage::loadFinished, this, &OvWebView::loadFinished);
+    // Pages of other kinds than the view's own see their navigations here only once they happened.
+    connect(page, &OvWebEnginePage::urlChanged, this, &OvWebView::followBridgeTrust);
+    connect(page, &OvWebEnginePage::urlChanged, this, &OvWebView::urlChanged);
+    connect(page, &OvWebEnginePage::renderProcessTerminated, this, [this](int status, int exitCode) {
+        logMessage("UI", 2,
+                   "[OvWebViewLog] OvWebView::renderProcessTerminated url = %s, terminationStatus = %d, "
+                   "exitCode = %d",
+                   loggableUrl(url()).constData(), status, exitCode);
+    });
+    if (engineView && page->enginePage()) {
+        engineView->setPage(page->enginePage());
+        engineView->setBridgeAttached(true);
+    }
+}
+
+QObject *OvWebView::bridgeObject() const
+{
+    return engineView ? engineView->bridgeObject() : nullptr;
+}
+
+bool OvWebView::isBridgeAttached() const
+{
+    return engineView && engineView->isBridgeAttached();
 }
 
 void OvWebView::registerScheme(const QString &word)
@@ -197,7 +215,8 @@ bool OvWebView::isRequestRejectedByScheme() const
 
 void OvWebView::registerWebChannelObject(const QString &name, QObject *object)
 {
-    channel->registerObject(kBridgeName, object);
+    if (engineView)
+        engineView->setBridgeObject(object);
     logMessage("UI", 2, "%s, webChannel track - register obj, key:%s, value: %p, obj name:%s",
                "OvWebView::registerWebChannelObject", qUtf8Printable(name), static_cast<void *>(object),
                object ? object->metaObject()->className() : "");
@@ -224,7 +243,7 @@ void OvWebView::hideLoadFailView()
 void OvWebView::forceUpdate(const QUrl &url)
 {
     logMessage("UI", 2, "[OvWebViewLog] %s url = %s", "OvWebView::forceUpdate", loggableUrl(url).constData());
-    QWebEngineView::load(url);
+    currentPage->load(url);
 }
 
 QUrl OvWebView::currentlyUrl()
@@ -241,7 +260,7 @@ OvWebViewRedirectInfo OvWebView::redirectInfo()
 
 bool OvWebView::mayOpenPopUpOn(const QString &url, const char *slot) const
 {
-    const QUrl address = page()->url().resolved(QUrl(url));
+    const QUrl address = currentPage->url().resolved(QUrl(url));
     if (isConfiguredAddress(address))
         return true;
     logMessage("UI", 1, "[OvWebViewLog] %s refused a pop-up on %s", slot, loggableUrl(address).constData());
@@ -255,7 +274,7 @@ bool OvWebView::isConfiguredAddress(const QUrl &url) const
 
 bool OvWebView::isOnConfiguredPage() const
 {
-    return isConfiguredAddress(page()->url());
+    return isConfiguredAddress(currentPage->url());
 }
 
 void OvWebView::followBridgeTrust(const QUrl &url)
@@ -263,17 +282,17 @@ void OvWebView::followBridgeTrust(const QUrl &url)
     // A view that has not gone anywhere yet keeps the bridge its owner set up.
     if (url.isEmpty() || url.scheme() == QLatin1String("about"))
         return;
-    QWebChannel *wanted = isConfiguredAddress(url) ? channel : nullptr;
-    if (page()->webChannel() == wanted)
+    const bool wanted = isConfiguredAddress(url);
+    if (!engineView || engineView->isBridgeAttached() == wanted)
         return;
     logMessage("UI", 2, "[OvWebViewLog] %s bridge %s for url = %s", "OvWebView::followBridgeTrust",
                wanted ? "attached" : "taken away", loggableUrl(url).constData());
-    page()->setWebChannel(wanted);
+    engineView->setBridgeAttached(wanted);
 }
 
 bool OvWebView::pageMayReadCredentials()
 {
-    const QUrl pageUrl = page()->url();
+    const QUrl pageUrl = currentPage->url();
     if (isTrustedPageUrl(pageUrl, serverConfigurationHosts(),
                          presenter ? presenter->moduleFolder() : QString()))
         return true;
@@ -422,7 +441,7 @@ void OvWebView::placeOverlays()
 
 void OvWebView::resizeEvent(QResizeEvent *event)
 {
-    QWebEngineView::resizeEvent(event);
+    QWidget::resizeEvent(event);
     placeOverlays();
 }
 
@@ -462,70 +481,47 @@ void OvWebView::ovFailReLoad()
 
 // --- Debugging, zoom guard, closing ---
 
-void OvWebView::contextMenuEvent(QContextMenuEvent *event)
+void OvWebView::contextMenuRequested(const QPoint &globalPos)
 {
     const bool enabled = isWebViewDebuggingEnabled();
     logMessage("UI", 2, "%s isWebViewDebuggingEnabled = %d", "OvWebView::contextMenuEvent", int(enabled));
     if (enabled)
-        contextMenu->exec(event->globalPos());
+        contextMenu->exec(globalPos);
 }
 
-// The tools attach to the page inside the process, so no debugging port has to be open for them.
 void OvWebView::openDevTool()
 {
-    if (!devToolView) {
-        devToolView = new QWebEngineView;
-        devToolView->setAttribute(Qt::WA_DeleteOnClose);
-        connect(devToolView, &QWebEngineView::loadFinished, [](bool success) {
-            logMessage("UI", 2, "_devToolWebView loadFinished success = %d", int(success));
-        });
-        devToolView->setWindowTitle(QStringLiteral("Dev Tools"));
-        QScreen *screen = QGuiApplication::screenAt(mapToGlobal(QPoint(0, 0)));
-        if (!screen)
-            screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            const int width = int(screen->geometry().width() * 0.7);
-            devToolView->resize(width, int(width * 0.6));
-        }
-        page()->setDevToolsPage(devToolView->page());
+    if (!engineView)
+        return;
+    QScreen *screen = QGuiApplication::screenAt(mapToGlobal(QPoint(0, 0)));
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    QSize size;
+    if (screen) {
+        const int width = int(screen->geometry().width() * 0.7);
+        size = QSize(width, int(width * 0.6));
     }
-    devToolView->show();
-    devToolView->raise();
+    engineView->showDevTools(size);
 }
 
 void OvWebView::closeDevTool()
 {
-    if (devToolView)
-        devToolView->close();
-}
-
-bool OvWebView::event(QEvent *event)
-{
-    if (event->type() == QEvent::ChildPolished) {
-        QObject *child = static_cast<QChildEvent *>(event)->child();
-        if (child)
-            child->installEventFilter(this);
-    }
-    return QWebEngineView::event(event);
+    if (engineView)
+        engineView->closeDevTools();
 }
 
 bool OvWebView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
         placeOverlays();
-        return QWebEngineView::eventFilter(watched, event);
-    }
-    if (event->type() == QEvent::Wheel &&
-        static_cast<QWheelEvent *>(event)->modifiers() == Qt::ControlModifier)
-        return true;
-    return QWebEngineView::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void OvWebView::closeEvent(QCloseEvent *event)
 {
-    QWebEngineView::closeEvent(event);
-    if (channel && channel->registeredObjects().values().contains(this)) {
-        channel->deregisterObject(this);
+    QWidget::closeEvent(event);
+    if (engineView && engineView->bridgeObject() == this) {
+        engineView->setBridgeObject(nullptr);
         logMessage("UI", 2, "%s, webChannel track - deregister obj, value: %p, obj name:%s",
                    "OvWebView::_deregisterObject", static_cast<void *>(this), metaObject()->className());
     }
@@ -534,7 +530,7 @@ void OvWebView::closeEvent(QCloseEvent *event)
 
 void OvWebView::hideEvent(QHideEvent *event)
 {
-    QWebEngineView::hideEvent(event);
-    if (devToolView)
-        devToolView->hide();
+    QWidget::hideEvent(event);
+    if (engineView)
+        engineView->hideDevTools();
 }

@@ -2,16 +2,17 @@
 
 #include "ovwebviewinterfaces.h"
 
+#include <iwebengine.h>
+
 #include <QPointer>
 #include <QStringList>
-#include <QWebEngineView>
+#include <QWidget>
 
 class LoadingView;
+class OvWebEnginePage;
 class OvWebViewPresenter;
 class QAction;
 class QMenu;
-class QWebChannel;
-class QWebEngineHttpRequest;
 class WebLoadFailView;
 
 // The client's embedded browser view. It publishes itself to its page as "qtBridge" (the public slots
@@ -19,8 +20,9 @@ class WebLoadFailView;
 // registered words into callScheme instead of a navigation, covers itself with a loading and a load-failed
 // overlay, and serves pages of a downloaded module from their local files when its window passed a module.
 // The gateway and cache slots answer only pages of the server's hosts or of the view's module folder. GUI
-// thread.
-class OvWebView : public QWebEngineView, public OvWebViewDynUpsHander
+// thread. The engine's view fills the widget; without the engine's module the widget stays empty and
+// loads nothing.
+class OvWebView : public QWidget, public OvWebViewDynUpsHander, private IWebEngineViewClient
 {
     Q_OBJECT
 public:
@@ -28,9 +30,15 @@ public:
     ~OvWebView() override;
 
     void load(const QUrl &url);
-    void load(const QWebEngineHttpRequest &request);
     void setUrl(const QUrl &url);
-    void setPage(QWebEnginePage *page);
+    QUrl url() const;
+    void reload();
+    // The view shows the page, which is its child.
+    void setPage(OvWebEnginePage *page);
+    OvWebEnginePage *page() const { return currentPage; }
+    // The object page scripts reach as "qtBridge", and whether the shown page has the bridge now.
+    QObject *bridgeObject() const;
+    bool isBridgeAttached() const;
 
     void registerScheme(const QString &word);
     void unregisterScheme(const QString &word);
@@ -60,6 +68,8 @@ public:
     OvWebViewRedirectInfo redirectInfo() override;
 
 signals:
+    void loadFinished(bool success);
+    void urlChanged(const QUrl &url);
     void callScheme(QUrl url, QString scheme);
     void sigLoadFinished(bool flag);
     void sigLoadStarted();
@@ -94,10 +104,8 @@ public slots:
     void openSummary(QString jsonStr);
 
 protected:
-    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -106,6 +114,7 @@ private slots:
     void ovFailReLoad();
 
 private:
+    void contextMenuRequested(const QPoint &globalPos) override;
     void buildContextMenu();
     void loadNow(const QUrl &url);
     void showLoadingView();
@@ -122,7 +131,6 @@ private:
     QAction *actionRefresh = nullptr;
     QAction *actionOpenDevTool = nullptr;
     QAction *actionCloseDevTool = nullptr;
-    QPointer<QWebEngineView> devToolView;
     bool registerTamaro = false;
     bool loadingSuppressed = false;
     bool failDisplayIgnored = false;
@@ -131,7 +139,8 @@ private:
     QString currentUrlText;
     QPointer<LoadingView> loadingView;
     QPointer<WebLoadFailView> loadFailView;
-    QWebChannel *channel = nullptr;
+    IWebEngineView *engineView = nullptr;
+    OvWebEnginePage *currentPage = nullptr;
     OvWebViewDataHandler *dataHandler = nullptr;
     OvWebViewPresenter *presenter = nullptr;
     OvWebViewDynUpsModule *module = nullptr;

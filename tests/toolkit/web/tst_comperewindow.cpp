@@ -3,7 +3,6 @@
 // file, results for other addresses), the maximise words and the host number.
 
 #include "comperewindow.h"
-#include "ovwebenginestart.h"
 #include "testenvironment.h"
 
 #include <edition.h>
@@ -11,12 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
-#include <QWebEngineView>
 #include <QtTest>
+#include <ovwebenginepage.h>
 
 namespace {
-const bool compereTestSharesGl = (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts),
-                                  OvWebEngineStart::registerLinkSchemes(), true);
+const bool compereTestSharesGl = (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts), true);
 
 class FakeCompereService : public OvCompereService
 {

@@ -6,7 +6,6 @@
 #include "h5loadwidget.h"
 #include "h5manager.h"
 #include "liveplayerwideget.h"
-#include "ovwebenginestart.h"
 #include "ovwebview.h"
 #include "testenvironment.h"
 
@@ -19,14 +18,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QWebEnginePage>
 #include <QtTest>
+#include <ovwebenginepage.h>
 
 namespace {
-// As the entry function does: the GL context is shared and the link words are known before the
-// application object.
-const bool h5ManagerTestSharesGl = (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts),
-                                    OvWebEngineStart::registerLinkSchemes(), true);
+// As the entry function does: the GL context is shared before the application object.
+const bool h5ManagerTestSharesGl = (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts), true);
 
 QUrl writeTestPage(const QTemporaryDir &folder, const QString &name, const QString &html)
 {
@@ -126,7 +123,7 @@ void TestH5Manager::otherSiteLinkIsDropped()
     QSignalSpy started(H5Manager::instance(), &H5Manager::sigMeetingStart);
     QSignalSpy loaded(H5Manager::instance()->schemeHandler(), &MySchemeHandler::sigMeetingStart);
     OvWebView view(nullptr);
-    QSignalSpy finished(view.page(), &QWebEnginePage::loadFinished);
+    QSignalSpy finished(view.page(), &OvWebEnginePage::loadFinished);
     view.page()->setHtml(linkPage(QStringLiteral("tamaro://call?number=666")),
                          QUrl(QStringLiteral("https://evil.example/")));
     view.show();
@@ -261,7 +258,7 @@ void TestH5Manager::localPageOutsideTheConfiguredFoldersIsDropped()
     QSignalSpy started(H5Manager::instance(), &H5Manager::sigMeetingStart);
     QTemporaryDir elsewhere;
     OvWebView view(nullptr);
-    QSignalSpy finished(view.page(), &QWebEnginePage::loadFinished);
+    QSignalSpy finished(view.page(), &OvWebEnginePage::loadFinished);
     view.load(
         writeLinkPage(elsewhere, QStringLiteral("page.html"), QStringLiteral("tamaro://call?number=555")));
     view.show();
@@ -273,7 +270,7 @@ void TestH5Manager::innerFrameLinkIsDropped()
 {
     QSignalSpy started(H5Manager::instance(), &H5Manager::sigMeetingStart);
     OvWebView view(nullptr);
-    QSignalSpy finished(view.page(), &QWebEnginePage::loadFinished);
+    QSignalSpy finished(view.page(), &OvWebEnginePage::loadFinished);
     view.load(writeTestPage(pages, QStringLiteral("framed.html"),
                             QStringLiteral("<!DOCTYPE html><html><body><iframe srcdoc=\"<script>"
                                            "location.href='tamaro://call?number=557';</script>\"></iframe>"

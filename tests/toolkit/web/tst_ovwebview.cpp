@@ -1,6 +1,6 @@
 #include "fakerooksdk.h"
 #include "loadingview.h"
-#include "ovwebenginestart.h"
+#include "ovwebenginepage.h"
 #include "ovwebview.h"
 #include "testenvironment.h"
 #include "webloadfailview.h"
@@ -12,16 +12,13 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QVBoxLayout>
-#include <QWebChannel>
 
 using namespace RookSDK;
 
 namespace {
 
 // Web views share the GUI's GL context; the attribute must precede the application object.
-// The client's link words are registered before the application object, as the entry function does.
-const bool webViewTestSharesGl = (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts),
-                                  OvWebEngineStart::registerLinkSchemes(), true);
+const bool webViewTestSharesGl = (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts), true);
 
 // Records what pages ask of their window.
 class WebViewTestDataHandler : public OvWebViewDataHandler
@@ -87,7 +84,7 @@ private slots:
     void blankLoadShowsNoOverlay();
     void successfulLoadHidesTheLoadingOverlay();
     void failedLoadShowsTheFailOverlayUntilRefresh();
-    void hiddenLoadingOverlayStaysHiddenForRequests();
+    void hiddenLoadingOverlayComesBackForTheNextLoad();
     void interceptedNavigationIsReportedAsRejected();
     void registeredObjectReplacesTheViewAsBridge();
     void pageElsewhereHasNoBridge();
@@ -274,14 +271,12 @@ void TestOvWebView::failedLoadShowsTheFailOverlayUntilRefresh()
     QVERIFY(!failed->isVisible());
 }
 
-void TestOvWebView::hiddenLoadingOverlayStaysHiddenForRequests()
+void TestOvWebView::hiddenLoadingOverlayComesBackForTheNextLoad()
 {
     OvWebView *view = makeView();
     QSignalSpy started(view, &OvWebView::sigLoadStarted);
     QSignalSpy finished(view, &OvWebView::sigLoadFinished);
     view->hideLoadingView();
-    view->load(
-        QWebEngineHttpRequest(writePage(QStringLiteral("plain.html"), "<html><body>plain</body></html>")));
     QCOMPARE(started.size(), 0);
     // A URL load of a view without a module shows it again.
     view->load(writePage(QStringLiteral("plain.html"), "<html><body>plain</body></html>"));
@@ -310,8 +305,7 @@ void TestOvWebView::registeredObjectReplacesTheViewAsBridge()
     QObject replacement;
     replacement.setObjectName(QStringLiteral("replacement"));
     view->registerWebChannelObject(QStringLiteral("anyName"), &replacement);
-    QCOMPARE(view->page()->webChannel()->registeredObjects().value(QStringLiteral("qtBridge")), &replacement);
-    QVERIFY(!view->page()->webChannel()->registeredObjects().contains(QStringLiteral("anyName")));
+    QCOMPARE(view->bridgeObject(), &replacement);
 }
 
 bool TestOvWebView::pageSeesTheBridge(OvWebView *view)
@@ -334,10 +328,10 @@ void TestOvWebView::pageElsewhereHasNoBridge()
     file.close();
     OvWebView *view = makeView();
     QSignalSpy messages(view, &OvWebView::sigOnMessage);
-    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    QSignalSpy finished(view, &OvWebView::loadFinished);
     view->load(QUrl::fromLocalFile(file.fileName()));
     QVERIFY(finished.wait(20000));
-    QVERIFY(!view->page()->webChannel());
+    QVERIFY(!view->isBridgeAttached());
     QVERIFY(!pageSeesTheBridge(view));
     QVERIFY(messages.isEmpty());
 }
@@ -351,17 +345,17 @@ void TestOvWebView::pageLeavingTheConfiguredOriginLosesTheBridge()
     away.close();
     const QUrl awayUrl = QUrl::fromLocalFile(away.fileName());
     OvWebView *view = makeView();
-    QSignalSpy finished(view, &QWebEngineView::loadFinished);
+    QSignalSpy finished(view, &OvWebView::loadFinished);
     view->load(
         writePage(QStringLiteral("leaving.html"),
                   "<html><body><a id=\"away\" href=\"" + awayUrl.toEncoded() + "\">away</a></body></html>"));
     QVERIFY(finished.wait(20000));
-    QVERIFY(view->page()->webChannel());
+    QVERIFY(view->isBridgeAttached());
     QVERIFY(pageSeesTheBridge(view));
     // The page itself goes elsewhere.
     view->page()->runJavaScript(QStringLiteral("document.getElementById('away').click()"));
     QTRY_COMPARE_WITH_TIMEOUT(view->url(), awayUrl, 20000);
-    QTRY_VERIFY(!view->page()->webChannel());
+    QTRY_VERIFY(!view->isBridgeAttached());
     QVERIFY(!pageSeesTheBridge(view));
 }
 
