@@ -8,6 +8,8 @@
 #include "immanager.h"
 #include "imurlopener.h"
 #include "imwindow.h"
+#include "ovwebenginepage.h"
+#include "ovwebview.h"
 #include "testenvironment.h"
 
 #include <quickapplication.h>
@@ -16,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QVariantMap>
-#include <QWebEngineView>
 
 #include <memory>
 
@@ -75,14 +76,14 @@ protected:
         stopAdaptor();
     }
 
-    // Lets the chat's page finish loading. A unit ends on a loaded page: one taken down while its renderer
-    // still starts leaves that renderer waiting for seconds after the unit has ended, holding its output
-    // open.
+    // Lets the chat's page (pageUrl) finish loading. A unit ends on a loaded page: one taken down while its
+    // renderer still starts leaves that renderer waiting for seconds after the unit has ended, holding its
+    // output open.
     void waitForChatPage()
     {
         IMWindow *window = manager ? manager->currentChatWindow() : nullptr;
-        QWebEngineView *view = window ? window->findChild<QWebEngineView *>() : nullptr;
-        if (!view || view->page()->requestedUrl().isEmpty())
+        OvWebView *view = window ? window->findChild<OvWebView *>() : nullptr;
+        if (!view || !view->page())
             return;
         // Shared with the answers, which may come after the wait has given up.
         struct Answer
@@ -91,17 +92,16 @@ protected:
             bool loaded = false;
         };
         const auto answer = std::make_shared<Answer>();
-        const QString script =
-            QStringLiteral("document.readyState == 'complete' && location.protocol == '%1:'")
-                .arg(view->page()->requestedUrl().scheme());
         (void)TamaroTest::waitFor(
             [&] {
                 if (!answer->asking) {
                     answer->asking = true;
-                    view->page()->runJavaScript(script, [answer](const QVariant &result) {
-                        answer->loaded = result.toBool();
-                        answer->asking = false;
-                    });
+                    view->page()->runJavaScript(
+                        QStringLiteral("document.readyState == 'complete' && location.protocol == 'file:'"),
+                        [answer](const QVariant &result) {
+                            answer->loaded = result.toBool();
+                            answer->asking = false;
+                        });
                 }
                 return answer->loaded;
             },
