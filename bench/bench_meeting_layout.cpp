@@ -3,11 +3,14 @@
 // - relayout of a 25-tile gallery page (MeetingLayout::setGeometry between two sizes, until the next
 //   event-loop pass) against moving the same 25 native windows with QWindow::setGeometry;
 // - the 1,000-member summary and the stream list that the stand-in sends after each own microphone change,
-//   taken in by the meeting controller (data model, grouping) and the grid up to sigVideoLayoutFinished,
-//   against the adaptor's conversion of the same callbacks on the engine thread.
+//   from the engine thread's callback of the summary until the last consumer of the stream list on the GUI
+//   thread is done (the meeting controller's data model and grouping, the grid up to
+//   sigVideoLayoutFinished), against handing a copy of the same summary from that callback to the GUI
+//   thread with nothing done with it there.
 
 #include "benchverdict.h"
 
+#include <engineconnect.h>
 #include <ilayoutwindow.h>
 #include <meetinglayout.h>
 #include <ovcontainerwidget.h>
@@ -28,6 +31,7 @@
 #include <QResource>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -35,6 +39,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,6 +141,82 @@ public:
     QByteArray windowId;
 };
 
+// Times one microphone change's roster road. Armed before the change; the first member summary after that
+// starts the round on the engine thread and hands a copy of itself to the GUI thread, whose arrival ends the
+// baseline; the round ends when the stream list's last consumer and the grid's layout are done.
+class RosterProbe : public QObject
+{
+public:
+    // A plain direct connection, not connectEngine: this probe is meant to run on the engine's thread.
+    bool attach(RookSdkAdaptor *adaptor)
+    {
+        return bool(QObject::connect(
+            adaptor, &RookSdkAdaptor::sigConfMemberChanged, this,
+            [this](const RookSDK::OvConfInfo &info) { summaryArrived(info); }, Qt::DirectConnection));
+    }
+    void detach(RookSdkAdaptor *adaptor) { QObject::disconnect(adaptor, nullptr, this, nullptr); }
+
+    void arm()
+    {
+        started = false;
+        handedOver = false;
+        streamsDone = false;
+        gridDone = false;
+        armed = true;
+    }
+    // On the GUI thread, after the stream list's other consumers.
+    void streamsTakenIn()
+    {
+        if (started && !streamsDone) {
+            streamsEnd = Clock::now();
+            streamsDone = true;
+        }
+    }
+    void laidOut()
+    {
+        if (started && !gridDone) {
+            gridEnd = Clock::now();
+            gridDone = true;
+        }
+    }
+    bool done() const { return handedOver && streamsDone && gridDone; }
+    double intakeMs() const { return msBetween(start, std::max(streamsEnd, gridEnd)); }
+    double handOverMs() const { return msBetween(start, handOverEnd); }
+
+    std::atomic<bool> startedOnEngineThread{false};
+    int handedOverMembers = 0;
+
+private:
+    // On whichever thread the adaptor hands the summary on: the engine's, checked by the caller.
+    void summaryArrived(const RookSDK::OvConfInfo &info)
+    {
+        if (!armed.exchange(false))
+            return;
+        start = Clock::now();
+        startedOnEngineThread = QThread::currentThread() != thread();
+        started = true;
+        // What any receiver on the GUI thread needs at the least: a copy of the record, queued to it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, copy = info] {
+                handOverEnd = Clock::now();
+                handedOverMembers = copy.joinedMembers.entries.size();
+                handedOver = true;
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::atomic<bool> armed{false};
+    std::atomic<bool> started{false};
+    bool handedOver = false;
+    bool streamsDone = false;
+    bool gridDone = false;
+    Clock::time_point start;
+    Clock::time_point handOverEnd;
+    Clock::time_point streamsEnd;
+    Clock::time_point gridEnd;
+};
+
 // A figure with a bound on its own time and on its ratio to the baseline.
 void printRatio(const char *what, double measuredMs, double baselineMs, double maxMs, double maxRatio)
 {
@@ -145,10 +226,13 @@ void printRatio(const char *what, double measuredMs, double baselineMs, double m
     std::fflush(stdout);
 }
 
+// Ends at once: the grid's cells, the window and the engine come down safely only in the order the end of
+// main keeps.
 int fail(const char *what)
 {
     std::fprintf(stderr, "bench_meeting_layout: %s\n", what);
-    return 1;
+    std::fflush(nullptr);
+    std::_Exit(1);
 }
 
 } // namespace
@@ -204,6 +288,11 @@ int main(int argc, char *argv[])
     OvLayoutWindowMakers makers;
     makers.meetingWindow = [&meetingWindow](IMeetingController *) { return &meetingWindow; };
     OvWindowController::setLayoutWindowMakers(makers);
+    // The summary's probe is connected before the controller, so that on the engine thread it runs before the
+    // controller's own hand-over is queued.
+    RosterProbe roster;
+    if (!roster.attach(adaptor))
+        return fail("cannot watch the member summary");
     auto controller = std::make_unique<OvMeetingController>(adaptor);
     controller->setWindowMode(OvMK::OvMeetingMode_Normal);
     meetingWindow.controller = controller.get();
@@ -262,57 +351,31 @@ int main(int argc, char *argv[])
 
     // --- A roster of 1,000 ---
     // Each own microphone change comes back as a roster change, the member summary and the stream list.
-    // The round starts when the adaptor has handed on the roster change (engine thread); the conversion
-    // ends when it hands on the stream list, the intake when the grid has laid the answer out.
-    std::atomic<bool> armed{false};
-    std::atomic<bool> started{false};
-    std::atomic<bool> converted{false};
-    Clock::time_point start;
-    Clock::time_point conversionEnd;
+    // The stream list's probe is connected after the controller, so it runs once every consumer is done.
     QObject probe;
-    QObject::connect(
-        adaptor, &RookSdkAdaptor::sigRosterChanged, &probe,
-        [&] {
-            if (armed.exchange(false)) {
-                start = Clock::now();
-                started = true;
-            }
-        },
-        Qt::DirectConnection);
-    QObject::connect(
-        adaptor, &RookSdkAdaptor::sigStreamChanged, &probe,
-        [&] {
-            if (started && !converted) {
-                conversionEnd = Clock::now();
-                converted = true;
-            }
-        },
-        Qt::DirectConnection);
-    bool laidOut = false;
-    Clock::time_point layoutEnd;
-    meetingWindow.answered = [&] {
-        if (started && !laidOut) {
-            layoutEnd = Clock::now();
-            laidOut = true;
-        }
-    };
-    std::vector<double> conversions;
+    connectEngineTo(adaptor, &RookSdkAdaptor::sigStreamChanged, &probe, "bench: stream list taken in",
+                    [&roster] { roster.streamsTakenIn(); });
+    meetingWindow.answered = [&roster] { roster.laidOut(); };
     std::vector<double> intake;
+    std::vector<double> handOver;
     for (int round = 0; round < kRounds; ++round) {
-        started = false;
-        converted = false;
-        laidOut = false;
-        armed = true;
+        roster.arm();
         adaptor->setMicMute(round % 2 == 0, true);
-        if (!waitFor([&] { return laidOut && converted; }, 5000))
+        if (!waitFor([&roster] { return roster.done(); }, 5000))
             return fail("a microphone change was not laid out");
-        conversions.push_back(msBetween(start, conversionEnd));
-        intake.push_back(msBetween(start, layoutEnd));
+        if (!roster.startedOnEngineThread)
+            return fail("the member summary did not come on the engine thread");
+        if (roster.handedOverMembers < kMembers)
+            return fail("the member summary did not list every member");
+        intake.push_back(roster.intakeMs());
+        handOver.push_back(roster.handOverMs());
         settle(kSettleMs);
     }
-    printRatio("roster of 1000 (baseline: conversion)", median(intake), median(conversions), 50, 10);
+    printRatio("roster of 1000 (baseline: bare hand-over to the GUI thread)", median(intake),
+               median(handOver), 50, 10);
 
     QObject::disconnect(adaptor, nullptr, &probe, nullptr);
+    roster.detach(adaptor);
     meetingWindow.answered = nullptr;
     engine->dropCall();
     settle(kSettleMs);

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QVector>
 
 #include <algorithm>
 #include <cstdio>
@@ -41,6 +42,15 @@ struct Item
     double real = 0;
     std::string text;
     std::vector<std::string> list;
+    // The same values in the forms the Qt-facing stores take, made up front so that no backend's timing
+    // includes building them, and copies of their own to check reads against: a value read back that still
+    // shares its data with the one written would compare equal without looking at its bytes.
+    QString qtText;
+    QStringList qtList;
+    QVector<QByteArray> byteList;
+    QString expectedText;
+    QStringList expectedList;
+    QVector<QByteArray> expectedBytes;
 };
 
 std::vector<Item> makeItems()
@@ -59,6 +69,14 @@ std::vector<Item> makeItems()
         item.real = i / 7.0;
         item.text = "value " + std::to_string(i);
         item.list = {"alpha", "item " + std::to_string(i), "omega"};
+        item.qtText = QString::fromStdString(item.text);
+        item.expectedText = QString::fromStdString(item.text);
+        for (const std::string &entry : item.list) {
+            item.qtList << QString::fromStdString(entry);
+            item.byteList << QByteArray::fromStdString(entry);
+            item.expectedList << QString::fromStdString(entry);
+            item.expectedBytes << QByteArray::fromStdString(entry);
+        }
     }
     return items;
 }
@@ -207,14 +225,6 @@ Backend kvStoreBackend(const QString &folder)
     return backend;
 }
 
-QStringList toQt(const std::vector<std::string> &list)
-{
-    QStringList result;
-    for (const std::string &item : list)
-        result << QString::fromStdString(item);
-    return result;
-}
-
 Backend qSettingsBackend(const QString &folder)
 {
     struct State
@@ -244,10 +254,10 @@ Backend qSettingsBackend(const QString &folder)
             settings.setValue(item.qtKey, item.real);
             break;
         case Kind::Text:
-            settings.setValue(item.qtKey, QString::fromStdString(item.text));
+            settings.setValue(item.qtKey, item.qtText);
             break;
         case Kind::List:
-            settings.setValue(item.qtKey, toQt(item.list));
+            settings.setValue(item.qtKey, item.qtList);
             break;
         }
     };
@@ -265,10 +275,10 @@ Backend qSettingsBackend(const QString &folder)
             check.expect(value.toDouble() == item.real);
             break;
         case Kind::Text:
-            check.expect(value.toString().toStdString() == item.text);
+            check.expect(value.toString() == item.expectedText);
             break;
         case Kind::List:
-            check.expect(value.toStringList() == toQt(item.list));
+            check.expect(value.toStringList() == item.expectedList);
             break;
         }
     };
@@ -413,15 +423,11 @@ Backend settingsStoreBackend(const QString &folder)
             cache->set(item.real, item.userKey);
             break;
         case Kind::Text:
-            cache->set(QString::fromStdString(item.text), item.userKey);
+            cache->set(item.qtText, item.userKey);
             break;
-        case Kind::List: {
-            QVector<QByteArray> list;
-            for (const std::string &entry : item.list)
-                list.append(QByteArray::fromStdString(entry));
-            cache->set(list, item.userKey);
+        case Kind::List:
+            cache->set(item.byteList, item.userKey);
             break;
-        }
         }
     };
     backend.get = [state](const Item &item, ReadCheck &check) {
@@ -437,10 +443,10 @@ Backend settingsStoreBackend(const QString &folder)
             check.expect(cache->getDouble(item.userKey, 0) == item.real);
             break;
         case Kind::Text:
-            check.expect(cache->getString(item.userKey) == QString::fromStdString(item.text));
+            check.expect(cache->getString(item.userKey) == item.expectedText);
             break;
         case Kind::List:
-            check.expect(cache->getVector(item.userKey).size() == int(item.list.size()));
+            check.expect(cache->getVector(item.userKey) == item.expectedBytes);
             break;
         }
     };
@@ -502,6 +508,16 @@ int main(int argc, char **argv)
     };
     const std::vector<Backend> backends = backendsIn(folder.path());
     const size_t candidateCount = candidates(folder.path()).size();
+    // One round not counted warms up the allocator, the page cache and the code of every backend timed on all
+    // its writes (the slow ones gain nothing from it).
+    {
+        const QString warmUpFolder = folder.filePath(QStringLiteral("warm-up"));
+        QDir().mkpath(warmUpFolder);
+        for (const Backend &backend : backendsIn(warmUpFolder)) {
+            if (!backend.timedWrites)
+                measure(backend, items);
+        }
+    }
     // Candidates and baselines take turns, so that a change in the machine's load falls on all of them.
     std::vector<std::vector<Timing>> timings(backends.size());
     for (int round = 0; round < rounds; ++round) {

@@ -16,8 +16,8 @@
 namespace {
 const QString kAppHost = QStringLiteral("qt.app.service");
 const QString kUserHost = QStringLiteral("qt.user.service");
-const QString kAppPrefix = QStringLiteral("tamaro://qt.app.service/");
-const QString kUserPrefix = QStringLiteral("tamaro://qt.user.service/");
+const std::string kAppPrefix = "tamaro://qt.app.service/";
+const std::string kUserPrefix = "tamaro://qt.user.service/";
 
 KvStore::ErrorStrategy discardBrokenStore(const std::string &, KvStore::ErrorType)
 {
@@ -40,25 +40,38 @@ std::string fallbackStoreId(const std::string &storeId)
     return storeId + ".fresh";
 }
 
-// The key's UTF-8 bytes in a buffer of the thread's own, valid until the next call on the thread. Catalogue
-// keys are ASCII and are copied byte for byte, with no allocation once the buffer has grown: reads are the
-// store's most frequent use.
+// The text's UTF-8 bytes in buffer. ASCII text (every catalogue key, most values) is copied byte for byte,
+// with no allocation once the buffer has grown: the store is read and written on every settings change.
+const std::string &utf8Into(std::string &buffer, const QString &text)
+{
+    const auto size = size_t(text.size());
+    const ushort *chars = text.utf16();
+    // Two plain loops rather than one with an early exit, so that the compiler can vectorise both.
+    ushort all = 0;
+    for (size_t i = 0; i < size; ++i)
+        all |= chars[i];
+    if (all >= 0x80) {
+        const QByteArray utf8 = text.toUtf8();
+        buffer.assign(utf8.constData(), size_t(utf8.size()));
+        return buffer;
+    }
+    buffer.resize(size);
+    char *bytes = &buffer[0];
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = char(chars[i]);
+    return buffer;
+}
+
+// The key's bytes in a buffer of the thread's own, valid until the next call on the thread.
 const std::string &storeKey(const QString &key)
 {
     thread_local std::string bytes;
-    const int size = key.size();
-    bytes.resize(size_t(size));
-    const QChar *chars = key.constData();
-    for (int i = 0; i < size; ++i) {
-        const ushort c = chars[i].unicode();
-        if (c >= 0x80) {
-            const QByteArray utf8 = key.toUtf8();
-            bytes.assign(utf8.constData(), size_t(utf8.size()));
-            return bytes;
-        }
-        bytes[size_t(i)] = char(c);
-    }
-    return bytes;
+    return utf8Into(bytes, key);
+}
+
+bool startsWith(const std::string &text, const std::string &prefix)
+{
+    return text.compare(0, prefix.size(), prefix) == 0;
 }
 } // namespace
 
@@ -136,12 +149,12 @@ bool OvCachePrivate::copyFolder(const QString &source, const QString &target, bo
     return true;
 }
 
-OvCachePrivate::Store OvCachePrivate::storeKindForKey(const QString &key)
+OvCachePrivate::Store OvCachePrivate::storeKindForKey(const QString &key, const std::string &bytes)
 {
     // Catalogue keys take the fast road; anything else goes through the URL parser.
-    if (key.startsWith(kAppPrefix))
+    if (startsWith(bytes, kAppPrefix))
         return Store::App;
-    if (key.startsWith(kUserPrefix))
+    if (startsWith(bytes, kUserPrefix))
         return Store::User;
     const QString host = QUrl(key, QUrl::TolerantMode).host(QUrl::FullyDecoded);
     if (host == kAppHost)
@@ -153,15 +166,16 @@ OvCachePrivate::Store OvCachePrivate::storeKindForKey(const QString &key)
 
 template <typename Op> void OvCachePrivate::withStore(const QString &key, Op op)
 {
-    switch (storeKindForKey(key)) {
+    const std::string &bytes = storeKey(key);
+    switch (storeKindForKey(key, bytes)) {
     case Store::App:
         if (m_appStore)
-            op(m_appStore);
+            op(m_appStore, bytes);
         break;
     case Store::User: {
         QReadLocker locker(&m_userLock);
         if (m_userStore)
-            op(m_userStore);
+            op(m_userStore, bytes);
         break;
     }
     case Store::None:
@@ -172,7 +186,7 @@ template <typename Op> void OvCachePrivate::withStore(const QString &key, Op op)
 template <typename T, typename Get> T OvCachePrivate::read(const QString &key, T fallback, Get get)
 {
     T result = fallback;
-    withStore(key, [&](KvStore *store) { result = get(store, storeKey(key)); });
+    withStore(key, [&](KvStore *store, const std::string &k) { result = get(store, k); });
     return result;
 }
 
@@ -231,63 +245,67 @@ QString OvCachePrivate::userStoreId() const
 
 void OvCachePrivate::set(const QVector<QByteArray> &value, const QString &key)
 {
-    std::vector<std::string> strings;
-    strings.reserve(size_t(value.size()));
-    for (const QByteArray &item : value)
-        strings.push_back(item.toStdString());
-    withStore(key, [&](KvStore *store) { store->set(strings, storeKey(key)); });
+    withStore(key, [&](KvStore *store, const std::string &k) {
+        thread_local std::vector<std::string> strings;
+        strings.resize(size_t(value.size()));
+        for (int i = 0; i < value.size(); ++i)
+            strings[size_t(i)].assign(value[i].constData(), size_t(value[i].size()));
+        store->set(strings, k);
+    });
 }
 
 void OvCachePrivate::set(const char *value, const QString &key)
 {
-    withStore(key, [&](KvStore *store) { store->set(value, storeKey(key)); });
+    withStore(key, [&](KvStore *store, const std::string &k) { store->set(value, k); });
 }
 
 void OvCachePrivate::set(const QString &value, const QString &key)
 {
-    const std::string bytes = value.toUtf8().toStdString();
-    withStore(key, [&](KvStore *store) { store->set(bytes, storeKey(key)); });
+    withStore(key, [&](KvStore *store, const std::string &k) {
+        thread_local std::string bytes;
+        store->set(utf8Into(bytes, value), k);
+    });
 }
 
 void OvCachePrivate::set(double value, const QString &key)
 {
-    withStore(key, [&](KvStore *store) { store->set(value, storeKey(key)); });
+    withStore(key, [&](KvStore *store, const std::string &k) { store->set(value, k); });
 }
 
 void OvCachePrivate::set(float value, const QString &key)
 {
-    withStore(key, [&](KvStore *store) { store->set(value, storeKey(key)); });
+    withStore(key, [&](KvStore *store, const std::string &k) { store->set(value, k); });
 }
 
 void OvCachePrivate::set(quint64 value, const QString &key)
 {
-    withStore(key, [&](KvStore *store) { store->set(uint64_t(value), storeKey(key)); });
+    withStore(key, [&](KvStore *store, const std::string &k) { store->set(uint64_t(value), k); });
 }
 
 void OvCachePrivate::set(qint64 value, const QString &key)
 {
-    withStore(key, [&](KvStore *store) { store->set(int64_t(value), storeKey(key)); });
+    withStore(key, [&](KvStore *store, const std::string &k) { store->set(int64_t(value), k); });
 }
 
 void OvCachePrivate::set(quint32 value, const QString &key)
 {
-    withStore(key, [&](KvStore *store) { store->set(uint32_t(value), storeKey(key)); });
+    withStore(key, [&](KvStore *store, const std::string &k) { store->set(uint32_t(value), k); });
 }
 
 void OvCachePrivate::set(qint32 value, const QString &key)
 {
-    withStore(key, [&](KvStore *store) { store->set(int32_t(value), storeKey(key)); });
+    withStore(key, [&](KvStore *store, const std::string &k) { store->set(int32_t(value), k); });
 }
 
 void OvCachePrivate::set(bool value, const QString &key)
 {
-    withStore(key, [&](KvStore *store) { store->set(value, storeKey(key)); });
+    withStore(key, [&](KvStore *store, const std::string &k) { store->set(value, k); });
 }
 
 QString OvCachePrivate::getString(const QString &key)
 {
     return read(key, QString(), [](KvStore *store, const std::string &k) {
-        std::string bytes;
+        thread_local std::string bytes;
         if (!store->getString(k, bytes))
             return QString();
         return QString::fromUtf8(bytes.c_str()); // up to the first zero byte
@@ -297,12 +315,12 @@ QString OvCachePrivate::getString(const QString &key)
 QVector<QByteArray> OvCachePrivate::getVector(const QString &key)
 {
     return read(key, QVector<QByteArray>(), [](KvStore *store, const std::string &k) {
-        std::vector<std::string> strings;
+        thread_local std::vector<std::string> strings;
         QVector<QByteArray> result;
         if (store->getVector(k, strings)) {
             result.reserve(int(strings.size()));
             for (const std::string &item : strings)
-                result.append(QByteArray::fromStdString(item));
+                result.append(QByteArray(item.data(), int(item.size())));
         }
         return result;
     });
@@ -359,10 +377,10 @@ void OvCachePrivate::removeKeys(const QStringList &keys)
     if (keys.isEmpty())
         return;
     // The first key decides the store; keys of the other store are left alone.
-    withStore(keys.first(), [&](KvStore *store) {
+    withStore(keys.first(), [&](KvStore *store, const std::string &) {
         std::vector<std::string> present;
         for (const QString &key : keys) {
-            const std::string k = storeKey(key);
+            const std::string &k = storeKey(key);
             if (store->containsKey(k))
                 present.push_back(k);
         }
@@ -373,8 +391,7 @@ void OvCachePrivate::removeKeys(const QStringList &keys)
 
 void OvCachePrivate::remove(const QString &key)
 {
-    withStore(key, [&](KvStore *store) {
-        const std::string k = storeKey(key);
+    withStore(key, [&](KvStore *store, const std::string &k) {
         if (store->containsKey(k))
             store->removeValueForKey(k);
     });

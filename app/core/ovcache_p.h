@@ -54,9 +54,11 @@ public:
 
 private:
     enum class Store { None, App, User };
-    static Store storeKindForKey(const QString &key);
+    // bytes: the key's UTF-8 bytes.
+    static Store storeKindForKey(const QString &key, const std::string &bytes);
 
-    // Runs op on the key's store, holding the user-store pointer steady while it runs.
+    // Runs op(store, the key's bytes) on the key's store, holding the user-store pointer steady while it
+    // runs.
     template <typename Op> void withStore(const QString &key, Op op);
     template <typename T, typename Get> T read(const QString &key, T fallback, Get get);
 

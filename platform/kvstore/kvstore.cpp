@@ -9,6 +9,7 @@
 #include <dirent.h>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
@@ -72,14 +73,18 @@ public:
     {}
 
     bool load();
-    bool put(const std::string &key, std::string value);
+    bool put(const std::string &key, std::string_view value);
     void remove(const std::vector<std::string> &keys);
     // Before the instance goes: hands kept changes to the store when it can.
     void finish();
-    bool lookup(const std::string &key, std::string &value);
+    // Runs decode(bytes) on the key's stored bytes while no change can move them; false when the key is
+    // absent or decode gives false. Reads go straight to the index's own bytes: no copy under the lock.
+    template <typename Decode> bool read(const std::string &key, Decode decode);
     bool contains(const std::string &key);
     size_t count();
     template <typename T> T integer(const std::string &key, T defaultValue, bool *hasValue);
+    template <typename T, typename Decode>
+    T fixed(const std::string &key, T defaultValue, bool *hasValue, Decode decode);
 
     const std::string id;
 
@@ -87,7 +92,7 @@ private:
     bool takeDamagedFile(StoreFile::LoadStatus status, StoreContents &loaded);
     void compactIfWasteful();
     void takeOverIfFree();
-    bool keepPending(bool isRemoval, const std::string &key, const std::string &value);
+    bool keepPending(bool isRemoval, const std::string &key, std::string_view value);
     bool mergeChanges(const StoreContents &changes, const std::string &from);
     void mergeLeftChanges();
     std::string pendingPath(pid_t pid) const;
@@ -153,9 +158,12 @@ std::string KvStore::Private::pendingPath(pid_t pid) const
 
 void KvStore::Private::takeOverIfFree()
 {
+    // Checked first: this runs before every change.
+    if (!file.isReadOnly())
+        return;
     StoreContents current;
     StoreFile::LoadStatus status;
-    if (!file.isReadOnly() || !file.takeOver(current, status))
+    if (!file.takeOver(current, status))
         return;
     if (status == StoreFile::LoadStatus::Failed ||
         (status != StoreFile::LoadStatus::Loaded && !takeDamagedFile(status, current))) {
@@ -173,7 +181,7 @@ void KvStore::Private::takeOverIfFree()
     compactIfWasteful();
 }
 
-bool KvStore::Private::keepPending(bool isRemoval, const std::string &key, const std::string &value)
+bool KvStore::Private::keepPending(bool isRemoval, const std::string &key, std::string_view value)
 {
     if (!pendingFile) {
         pendingFile = std::make_unique<StoreFile>(pendingPath(getpid()), cryptKey);
@@ -186,8 +194,9 @@ bool KvStore::Private::keepPending(bool isRemoval, const std::string &key, const
             pendingFile.reset();
             return false;
         }
-        for (const auto &entry : pending.values)
-            contents.put(entry.first, entry.second);
+        pending.values.forEach([this](std::string_view pendingKey, std::string_view pendingValue) {
+            contents.put(pendingKey, pendingValue);
+        });
         for (const std::string &removedKey : pending.removed)
             contents.remove(removedKey);
     }
@@ -202,15 +211,18 @@ bool KvStore::Private::keepPending(bool isRemoval, const std::string &key, const
 
 bool KvStore::Private::mergeChanges(const StoreContents &changes, const std::string &from)
 {
-    for (const auto &entry : changes.values) {
-        if (!file.appendPut(entry.first, entry.second)) {
-            KV_LOG(LevelError, "cannot merge the changes of " + from + " into " + file.path());
-            return false;
-        }
-        contents.put(entry.first, entry.second);
+    bool merged = true;
+    changes.values.forEach([&](std::string_view key, std::string_view value) {
+        merged = merged && file.appendPut(key, value);
+        if (merged)
+            contents.put(key, value);
+    });
+    if (!merged) {
+        KV_LOG(LevelError, "cannot merge the changes of " + from + " into " + file.path());
+        return false;
     }
     for (const std::string &key : changes.removed) {
-        if (!contents.values.count(key))
+        if (!contents.values.contains(key))
             continue;
         if (!file.appendRemove(key)) {
             KV_LOG(LevelError, "cannot merge the changes of " + from + " into " + file.path());
@@ -258,7 +270,7 @@ void KvStore::Private::mergeLeftChanges()
     }
 }
 
-bool KvStore::Private::put(const std::string &key, std::string value)
+bool KvStore::Private::put(const std::string &key, std::string_view value)
 {
     std::lock_guard<std::mutex> lock(mutex);
     takeOverIfFree();
@@ -268,7 +280,7 @@ bool KvStore::Private::put(const std::string &key, std::string value)
                "cannot store a value of " + std::to_string(value.size()) + " bytes in " + file.path());
         return false;
     }
-    contents.put(key, std::move(value));
+    contents.put(key, value);
     compactIfWasteful();
     return true;
 }
@@ -278,9 +290,9 @@ void KvStore::Private::remove(const std::vector<std::string> &keys)
     std::lock_guard<std::mutex> lock(mutex);
     takeOverIfFree();
     for (const std::string &key : keys) {
-        if (!contents.values.count(key))
+        if (!contents.values.contains(key))
             continue;
-        if (!(file.isReadOnly() ? keepPending(true, key, std::string()) : file.appendRemove(key))) {
+        if (!(file.isReadOnly() ? keepPending(true, key, std::string_view()) : file.appendRemove(key))) {
             KV_LOG(LevelError, "cannot remove a value from " + file.path());
             return;
         }
@@ -298,20 +310,17 @@ void KvStore::Private::finish()
         mergeLeftChanges();
 }
 
-bool KvStore::Private::lookup(const std::string &key, std::string &value)
+template <typename Decode> bool KvStore::Private::read(const std::string &key, Decode decode)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    const auto found = contents.values.find(key);
-    if (found == contents.values.end())
-        return false;
-    value = found->second;
-    return true;
+    std::string_view bytes;
+    return contents.values.find(key, bytes) && decode(bytes);
 }
 
 bool KvStore::Private::contains(const std::string &key)
 {
     std::lock_guard<std::mutex> lock(mutex);
-    return contents.values.count(key) != 0;
+    return contents.values.contains(key);
 }
 
 size_t KvStore::Private::count()
@@ -323,15 +332,21 @@ size_t KvStore::Private::count()
 template <typename T> T KvStore::Private::integer(const std::string &key, T defaultValue, bool *hasValue)
 {
     uint64_t value = 0;
-    bool found;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        const auto entry = contents.values.find(key);
-        found = entry != contents.values.end() && valuecodec::decodeInteger(entry->second, value);
-    }
+    const bool found =
+        read(key, [&value](std::string_view bytes) { return valuecodec::decodeInteger(bytes, value); });
     if (hasValue)
         *hasValue = found;
     return found ? static_cast<T>(value) : defaultValue;
+}
+
+template <typename T, typename Decode>
+T KvStore::Private::fixed(const std::string &key, T defaultValue, bool *hasValue, Decode decode)
+{
+    T value = 0;
+    const bool found = read(key, [&](std::string_view bytes) { return decode(bytes, value); });
+    if (hasValue)
+        *hasValue = found;
+    return found ? value : defaultValue;
 }
 
 KvStore::KvStore(Private *d)
@@ -482,33 +497,26 @@ uint64_t KvStore::getUInt64(const std::string &key, uint64_t defaultValue, bool 
 
 float KvStore::getFloat(const std::string &key, float defaultValue, bool *hasValue)
 {
-    std::string bytes;
-    float value = 0;
-    const bool found = d->lookup(key, bytes) && valuecodec::decodeFloat(bytes, value);
-    if (hasValue)
-        *hasValue = found;
-    return found ? value : defaultValue;
+    return d->fixed<float>(key, defaultValue, hasValue, valuecodec::decodeFloat);
 }
 
 double KvStore::getDouble(const std::string &key, double defaultValue, bool *hasValue)
 {
-    std::string bytes;
-    double value = 0;
-    const bool found = d->lookup(key, bytes) && valuecodec::decodeDouble(bytes, value);
-    if (hasValue)
-        *hasValue = found;
-    return found ? value : defaultValue;
+    return d->fixed<double>(key, defaultValue, hasValue, valuecodec::decodeDouble);
 }
 
 bool KvStore::getString(const std::string &key, std::string &result)
 {
-    return d->lookup(key, result);
+    return d->read(key, [&result](std::string_view bytes) {
+        result.assign(bytes.data(), bytes.size());
+        return true;
+    });
 }
 
 bool KvStore::getVector(const std::string &key, std::vector<std::string> &result)
 {
-    std::string bytes;
-    return d->lookup(key, bytes) && valuecodec::decodeVector(bytes, result);
+    return d->read(key,
+                   [&result](std::string_view bytes) { return valuecodec::decodeVector(bytes, result); });
 }
 
 bool KvStore::containsKey(const std::string &key)

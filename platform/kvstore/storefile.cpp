@@ -102,27 +102,24 @@ StoreContents::StoreContents()
     : liveSize(headerBytes)
 {}
 
-void StoreContents::put(std::string key, std::string value)
+void StoreContents::put(std::string_view key, std::string_view value)
 {
     if (tracksRemovals)
-        removed.erase(key);
-    const uint64_t size = StoreFile::putRecordSize(key.size(), value.size());
-    const auto entry = values.try_emplace(std::move(key));
-    if (!entry.second)
-        liveSize -= StoreFile::putRecordSize(entry.first->first.size(), entry.first->second.size());
-    entry.first->second = std::move(value);
-    liveSize += size;
+        removed.erase(std::string(key));
+    const size_t previous = values.put(key, value);
+    if (previous != ValueIndex::npos)
+        liveSize -= StoreFile::putRecordSize(key.size(), previous);
+    liveSize += StoreFile::putRecordSize(key.size(), value.size());
 }
 
-bool StoreContents::remove(const std::string &key)
+bool StoreContents::remove(std::string_view key)
 {
     if (tracksRemovals)
-        removed.insert(key);
-    const auto found = values.find(key);
-    if (found == values.end())
+        removed.emplace(key);
+    const size_t previous = values.remove(key);
+    if (previous == ValueIndex::npos)
         return false;
-    liveSize -= StoreFile::putRecordSize(found->first.size(), found->second.size());
-    values.erase(found);
+    liveSize -= StoreFile::putRecordSize(key.size(), previous);
     return true;
 }
 
@@ -359,15 +356,15 @@ StoreFile::Record StoreFile::recordAt(uint64_t offset)
 
 void StoreFile::applyRecord(const Record &record, StoreContents &contents)
 {
-    std::string key(record.key, record.keySize);
+    const std::string_view key(record.key, record.keySize);
     if (record.operation == Remove)
         contents.remove(key);
     else
-        contents.put(std::move(key), std::string(record.value, record.valueSize));
+        contents.put(key, std::string_view(record.value, record.valueSize));
 }
 
-bool StoreFile::encodeRecord(std::string &out, uint64_t offset, Operation operation, const std::string &key,
-                             const std::string &value)
+bool StoreFile::encodeRecord(std::string &out, uint64_t offset, Operation operation, std::string_view key,
+                             std::string_view value)
 {
     const uint64_t payloadSize = 1 + varintSize(key.size()) + key.size() + value.size() + 4;
     if (payloadSize > UINT32_MAX)
@@ -388,17 +385,17 @@ bool StoreFile::encodeRecord(std::string &out, uint64_t offset, Operation operat
     return m_cipher.apply(m_salt, offset, payload, payload, static_cast<size_t>(payloadSize));
 }
 
-bool StoreFile::appendPut(const std::string &key, const std::string &value)
+bool StoreFile::appendPut(std::string_view key, std::string_view value)
 {
     return append(Put, key, value);
 }
 
-bool StoreFile::appendRemove(const std::string &key)
+bool StoreFile::appendRemove(std::string_view key)
 {
-    return append(Remove, key, std::string());
+    return append(Remove, key, std::string_view());
 }
 
-bool StoreFile::append(Operation operation, const std::string &key, const std::string &value)
+bool StoreFile::append(Operation operation, std::string_view key, std::string_view value)
 {
     m_record.clear();
     if (m_readOnly) {
@@ -477,8 +474,9 @@ bool StoreFile::rewrite(const StoreContents &contents, const std::string &asideP
     std::memcpy(header + keyCheckOffset, keyCheck.data(), keyCheck.size());
     writeLe(header + headerCrcOffset, crc32(header, headerCrcOffset), 4);
     bool encoded = true;
-    for (const auto &entry : contents.values)
-        encoded = encoded && encodeRecord(data, data.size(), Put, entry.first, entry.second);
+    contents.values.forEach([&](std::string_view key, std::string_view value) {
+        encoded = encoded && encodeRecord(data, data.size(), Put, key, value);
+    });
 
     // A name of its own, so that no other writer can truncate it, and locked before it takes the path.
     std::string tempPath = m_path + ".XXXXXX";

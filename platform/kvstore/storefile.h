@@ -1,11 +1,12 @@
 #pragma once
 
 #include "recordcipher.h"
+#include "valueindex.h"
 
 #include <chrono>
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <unordered_set>
 
 // The data file of one store: a header followed by an append-only run of records.
@@ -27,15 +28,15 @@
 // removals tracked it also names the keys whose last change was a removal (a change log's contents).
 struct StoreContents
 {
-    std::unordered_map<std::string, std::string> values;
+    ValueIndex values;
     std::unordered_set<std::string> removed;
     uint64_t liveSize;
     bool tracksRemovals = false;
 
     StoreContents();
-    void put(std::string key, std::string value);
+    void put(std::string_view key, std::string_view value);
     // False when there was no such key.
-    bool remove(const std::string &key);
+    bool remove(std::string_view key);
 };
 
 class StoreFile
@@ -69,8 +70,8 @@ public:
     // asidePath the previous file is kept under that name instead of being replaced.
     bool rewrite(const StoreContents &contents, const std::string &asidePath = {});
 
-    bool appendPut(const std::string &key, const std::string &value);
-    bool appendRemove(const std::string &key);
+    bool appendPut(std::string_view key, std::string_view value);
+    bool appendRemove(std::string_view key);
 
     // Bytes of header and records (the preallocated zeros not counted).
     uint64_t size() const { return m_end; }
@@ -100,9 +101,9 @@ private:
     bool headerMatches() const;
     Record recordAt(uint64_t offset);
     static void applyRecord(const Record &record, StoreContents &contents);
-    bool encodeRecord(std::string &out, uint64_t offset, Operation operation, const std::string &key,
-                      const std::string &value);
-    bool append(Operation operation, const std::string &key, const std::string &value);
+    bool encodeRecord(std::string &out, uint64_t offset, Operation operation, std::string_view key,
+                      std::string_view value);
+    bool append(Operation operation, std::string_view key, std::string_view value);
     bool reserve(uint64_t size);
     bool mapWhole();
     void unmap();

@@ -14,7 +14,7 @@ std::string encodeFixed(uint64_t bits, int width)
     return out;
 }
 
-bool decodeFixed(const std::string &bytes, int width, uint64_t &bits)
+bool decodeFixed(std::string_view bytes, int width, uint64_t &bits)
 {
     if (bytes.size() != static_cast<size_t>(width))
         return false;
@@ -35,7 +35,7 @@ void appendVarint(std::string &out, uint64_t value)
     out.push_back(static_cast<char>(value));
 }
 
-bool readVarint(const std::string &in, size_t &pos, uint64_t &value)
+bool readVarint(std::string_view in, size_t &pos, uint64_t &value)
 {
     value = 0;
     for (int shift = 0; shift < 64; shift += 7) {
@@ -83,13 +83,17 @@ std::string encodeVector(const std::vector<std::string> &value)
     return out;
 }
 
-bool decodeInteger(const std::string &bytes, uint64_t &value)
+bool decodeInteger(std::string_view bytes, uint64_t &value)
 {
     size_t pos = 0;
-    return readVarint(bytes, pos, value) && pos == bytes.size();
+    uint64_t decoded;
+    if (!readVarint(bytes, pos, decoded) || pos != bytes.size())
+        return false;
+    value = decoded;
+    return true;
 }
 
-bool decodeFloat(const std::string &bytes, float &value)
+bool decodeFloat(std::string_view bytes, float &value)
 {
     uint64_t bits;
     if (!decodeFixed(bytes, 4, bits))
@@ -99,7 +103,7 @@ bool decodeFloat(const std::string &bytes, float &value)
     return true;
 }
 
-bool decodeDouble(const std::string &bytes, double &value)
+bool decodeDouble(std::string_view bytes, double &value)
 {
     uint64_t bits;
     if (!decodeFixed(bytes, 8, bits))
@@ -108,23 +112,30 @@ bool decodeDouble(const std::string &bytes, double &value)
     return true;
 }
 
-bool decodeVector(const std::string &bytes, std::vector<std::string> &value)
+bool decodeVector(std::string_view bytes, std::vector<std::string> &value)
 {
+    // Checked whole first, so that a damaged list changes nothing.
     size_t pos = 0;
     uint64_t count;
     if (!readVarint(bytes, pos, count))
         return false;
-    std::vector<std::string> items;
+    const size_t itemsStart = pos;
     for (uint64_t i = 0; i < count; ++i) {
         uint64_t length;
         if (!readVarint(bytes, pos, length) || length > bytes.size() - pos)
             return false;
-        items.emplace_back(bytes, pos, static_cast<size_t>(length));
         pos += static_cast<size_t>(length);
     }
     if (pos != bytes.size())
         return false;
-    value = std::move(items);
+    value.resize(static_cast<size_t>(count));
+    pos = itemsStart;
+    for (std::string &item : value) {
+        uint64_t length;
+        readVarint(bytes, pos, length);
+        item.assign(bytes.data() + pos, static_cast<size_t>(length));
+        pos += static_cast<size_t>(length);
+    }
     return true;
 }
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// The live values of a store by key: an open-addressed table of key hashes, each slot pointing at one
+// allocation that holds its key and value together. A lookup reads one slot and one entry, and a value
+// replaced by one no larger than the largest it had allocates nothing.
+class ValueIndex
+{
+public:
+    static constexpr size_t npos = size_t(-1);
+
+    ValueIndex() = default;
+    ~ValueIndex();
+    ValueIndex(ValueIndex &&other) noexcept;
+    ValueIndex &operator=(ValueIndex &&other) noexcept;
+    ValueIndex(const ValueIndex &) = delete;
+    ValueIndex &operator=(const ValueIndex &) = delete;
+
+    // The value of key, valid until the index next changes; false when absent.
+    bool find(std::string_view key, std::string_view &value) const;
+    bool contains(std::string_view key) const;
+    // Stores value under key; returns the size of the value it replaced, or npos for a new key.
+    size_t put(std::string_view key, std::string_view value);
+    // Removes key; returns the size of its value, or npos when there was none.
+    size_t remove(std::string_view key);
+    size_t size() const { return m_count; }
+    // Room for count keys without growing the table.
+    void reserve(size_t count);
+
+    // Calls visit(key, value) for every entry, in no particular order; visit must not change the index.
+    template <typename Visit> void forEach(Visit visit) const
+    {
+        for (const Slot &slot : m_slots) {
+            if (slot.entry)
+                visit(slot.entry->key(), slot.entry->value());
+        }
+    }
+
+private:
+    struct Entry
+    {
+        size_t keySize;
+        size_t valueSize;
+        size_t capacity; // bytes for the value behind the key
+        char *bytes() { return reinterpret_cast<char *>(this + 1); }
+        const char *bytes() const { return reinterpret_cast<const char *>(this + 1); }
+        std::string_view key() const { return {bytes(), keySize}; }
+        std::string_view value() const { return {bytes() + keySize, valueSize}; }
+    };
+    struct Slot
+    {
+        uint64_t hash = 0;
+        Entry *entry = nullptr;
+    };
+
+    static uint64_t hashOf(std::string_view key);
+    static Entry *makeEntry(std::string_view key, std::string_view value);
+    // The slot holding key, or the empty slot where it would go.
+    size_t slotFor(std::string_view key, uint64_t hash) const;
+    void grow(size_t slotCount);
+    void clear();
+
+    std::vector<Slot> m_slots; // a power of two in size, or empty
+    size_t m_count = 0;
+};
