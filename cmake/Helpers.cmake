@@ -112,7 +112,8 @@ function(tamaro_check_layers)
     endif()
 endfunction()
 
-# tamaro_add_test(<name> SOURCES ... LIBS ... [X11] [TIMEOUT s] [DEFINES ...] [RUN_FROM <folder>])
+# tamaro_add_test(<name> SOURCES ... LIBS ... [X11] [TIMEOUT s] [DEFINES ...] [RUN_FROM <folder>]
+#                 [SPLIT <suffix>=<function>[,<function>...] ...] [COST <seconds>])
 # Every unit of a test folder goes into the folder's one executable (tests_<folder path>), which runs the unit
 # class named by its first argument; CTest registers each unit as the test <name> running its class. A test
 # file ends with TAMARO_TEST_MAIN(Class) (see tests/common/tamarotest.h). <name> is also a target: building it
@@ -120,8 +121,11 @@ endfunction()
 # Widgets run offscreen; X11 tests (web engine, native windows) run on the Xvfb display of the test command.
 # DEFINES are compile definitions of the folder's executable. RUN_FROM runs the unit from a copy of the
 # executable in <folder>, for units that look for files beside the executable.
+# SPLIT runs a long unit as several CTest tests side by side: each <suffix>=<functions> is the test
+# <name>_<suffix> running those test functions, and <name> runs the rest. COST is the seconds the unit's tests
+# take: CTest starts the costliest first, so that a long test does not start last and hold the run up.
 function(tamaro_add_test name)
-    cmake_parse_arguments(ARG "X11" "TIMEOUT;RUN_FROM" "SOURCES;LIBS;DEFINES" ${ARGN})
+    cmake_parse_arguments(ARG "X11" "TIMEOUT;RUN_FROM;COST" "SOURCES;LIBS;DEFINES;SPLIT" ${ARGN})
     file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}/tests" "${CMAKE_CURRENT_SOURCE_DIR}")
     string(REPLACE "/" "_" exe "tests_${folder}")
 
@@ -167,7 +171,23 @@ function(tamaro_add_test name)
             COMMAND ${CMAKE_COMMAND} -E copy "$<TARGET_FILE:${exe}>" "${ARG_RUN_FROM}/${exe}")
         set(command "${ARG_RUN_FROM}/${exe}")
     endif()
-    add_test(NAME ${name} COMMAND "${command}" ${class})
+    set(tests ${name})
+    set(excepted "")
+    foreach(group ${ARG_SPLIT})
+        if(NOT group MATCHES "^([A-Za-z0-9]+)=([A-Za-z0-9_,]+)$")
+            message(FATAL_ERROR "${name}: SPLIT takes <suffix>=<function>[,<function>...], not \"${group}\"")
+        endif()
+        string(REPLACE "," ";" functions "${CMAKE_MATCH_2}")
+        add_test(NAME ${name}_${CMAKE_MATCH_1} COMMAND "${command}" ${class} ${functions})
+        list(APPEND tests ${name}_${CMAKE_MATCH_1})
+        list(APPEND excepted ${functions})
+    endforeach()
+    if(excepted)
+        list(JOIN excepted "," excepted)
+        add_test(NAME ${name} COMMAND "${command}" ${class} --except ${excepted})
+    else()
+        add_test(NAME ${name} COMMAND "${command}" ${class})
+    endif()
     set(env "QTWEBENGINE_DISABLE_SANDBOX=1" "TAMARO_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
     if(ARG_X11)
         # Xvfb has no GPU; the web engine then draws in software.
@@ -178,5 +198,8 @@ function(tamaro_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
+    set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_COST)
+        set_tests_properties(${tests} PROPERTIES COST ${ARG_COST})
+    endif()
 endfunction()

@@ -12,6 +12,8 @@
 #include "meetingstatewidget.h"
 #include "meetingwindowengine.h"
 
+#include <annotation_toolbar.h>
+#include <annotation_toolbar_save.h>
 #include <annotationdelegate.h>
 #include <annotationhandler.h>
 #include <applanguage.h>
@@ -126,7 +128,8 @@ void MeetingShare::connectSharing()
     QObject::connect(
         m_host->shareGrid(), &OvVideoContainerWidget::sigAnnotationCellAction, &m_context,
         [this](AnnotationAction action, bool raised) { onRecvAnnotationAction(action, raised); });
-    QObject::connect(AnnotationHandler::instance(), &AnnotationHandler::saveFileFolderPath, &m_context,
+    QObject::connect(AnnotationHandler::instance()->saveDialog(),
+                     &annotation_toolbar_save::saveFileFolderPath, &m_context,
                      [this](const QString &path) { onAnnotationSaveFolder(path); });
     QObject::connect(m_host->shareBanner(), &MeetingNotifyWidget::sigContentShareClicked, &m_context, [this] {
         if (m_host->shareData()->shareState().shareKind == 1)
@@ -1253,9 +1256,20 @@ void MeetingShare::onSponsorAnnotationAction(int action)
         m_cellTool = action;
     if (m_shareToolbar)
         m_shareToolbar->setKeepVisible(action >= 1 && action <= 4);
-    if (action == AnnotationClose)
+    // A drawing tool raises the own share's overlay, which bypasses the window manager: only raising the
+    // toolbars again keeps them above it, once the overlay has been raised.
+    if (action >= 1 && action <= 3) {
+        QTimer::singleShot(0, &m_context, [this] {
+            for (QWidget *bar : {static_cast<QWidget *>(AnnotationHandler::instance()->toolBar()),
+                                 static_cast<QWidget *>(m_shareToolbar.data())}) {
+                if (bar && bar->isVisible())
+                    bar->raise();
+            }
+        });
+    }
+    if (action == Close)
         stopLocalAnnotation(false);
-    else if (action == AnnotationSave)
+    else if (action == Save)
         requestAnnotationSave();
 }
 
@@ -1314,7 +1328,7 @@ void MeetingShare::onRecvAnnotationAction(int action, bool raised)
         QTimer::singleShot(1000, &m_context, [this] { m_closingAnnotation = false; });
         break;
     case 6:
-        onSponsorAnnotationAction(AnnotationSave);
+        onSponsorAnnotationAction(Save);
         break;
     default:
         break;
@@ -1334,7 +1348,7 @@ void MeetingShare::onAppArea(int x, int y, int width, int height)
         return;
     if (m_appWindowOccluded) {
         if (!m_overlayLowered) {
-            overlay->setOverlayStaysOnTop(false);
+            overlay->setOverlayStaysOnTop(0);
             if (m_noExternalScreen) {
                 WindowSystem::instance()->raiseTopMost(window()->winId(), true);
                 WindowSystem::instance()->raiseTopMost(window()->winId(), false);
@@ -1344,7 +1358,7 @@ void MeetingShare::onAppArea(int x, int y, int width, int height)
         }
         return;
     }
-    if (m_overlayLowered && overlay->setOverlayStaysOnTop(true))
+    if (m_overlayLowered && overlay->setOverlayStaysOnTop(1))
         m_overlayLowered = false;
     if (area != m_appArea) {
         m_appArea = area;
@@ -1352,7 +1366,7 @@ void MeetingShare::onAppArea(int x, int y, int width, int height)
         overlay->setOverlayGeometry(area.x(), area.y(), area.width(), area.height());
     } else if (m_areaChanged) {
         m_areaChanged = false;
-        overlay->setOverlayStaysOnTop(true);
+        overlay->setOverlayStaysOnTop(1);
     }
 }
 

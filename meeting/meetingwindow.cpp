@@ -222,7 +222,8 @@ MeetingWindow::~MeetingWindow()
 
     releaseMeetingPopup(m_ui->stateWidget);
     releaseMeetingPopup(m_ui->notifyWidget);
-    AnnotationHandler::instance()->hideWindows();
+    AnnotationHandler::instance()->hideToolBar();
+    AnnotationHandler::instance()->hideSaveDialog();
     m_infoCard->setShown(false);
     releaseMeetingPopup(m_ui->moreMenu);
     // Bars, banner, captions, chat, live and recording hooks.

@@ -11,6 +11,7 @@
 #include "meetingwindow.h"
 #include "meetingwindowform.h"
 
+#include <annotation_toolbar.h>
 #include <annotationhandler.h>
 #include <framelayout.h>
 #include <guithread.h>

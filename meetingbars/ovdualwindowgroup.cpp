@@ -4,6 +4,8 @@
 #include "dualwindow.h"
 
 #include <aifacemanager.h>
+#include <annotation_toolbar.h>
+#include <annotation_toolbar_save.h>
 #include <annotationhandler.h>
 #include <cachekeys.h>
 #include <imeetingcontroller.h>
@@ -89,7 +91,7 @@ OvDualWindowGroup::OvDualWindowGroup(IMeetingController *controller, QObject *pa
                "OvDualWindowGroup::OvDualWindowGroup", m_multiShare, m_multiShareWindowCount,
                dataProvider()->windowDisplayState().echoLocalShareWindow);
     m_adaptor->setEnableDualScreenMode(m_dualWindowSetting);
-    connect(AnnotationHandler::instance(), &AnnotationHandler::saveFileFolderPath, this,
+    connect(AnnotationHandler::instance()->saveDialog(), &annotation_toolbar_save::saveFileFolderPath, this,
             &OvDualWindowGroup::onSaveFolderChosen);
 }
 

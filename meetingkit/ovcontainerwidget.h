@@ -57,7 +57,8 @@ public:
     // The pixels of a premultiplied ARGB image that are at least half opaque, as an alpha mask keeps them.
     static QRegion opaqueRegion(const QImage &image);
     // A widget with this property set to true belongs to the shape with its whole rectangle, its
-    // translucent pixels included (text on a translucent background stays readable).
+    // translucent pixels included (text on a translucent background stays readable; an annotation overlay
+    // sets it while its all but transparent fill takes the pointer).
     static constexpr const char *WholeShapeProperty = "ovWholeShape";
 
 protected:

@@ -10,6 +10,8 @@
 #include "ovwatermark.h"
 
 #include <aifacemanager.h>
+#include <annotation_toolbar.h>
+#include <annotationhandler.h>
 #include <edition.h>
 #include <faceview.h>
 #include <filechooser.h>
@@ -141,10 +143,8 @@ VideoCell::VideoCell(QWidget *parent, bool withoutZoom)
             return;
         m_zoomX = point.x();
         m_zoomY = point.y();
-        if (m_annotation) {
-            m_annotation->zoomOffsetX = m_zoomX;
-            m_annotation->zoomOffsetY = m_zoomY;
-        }
+        if (m_annotation)
+            m_annotation->setScrollOffset(QPoint(m_zoomX, m_zoomY));
     });
 }
 
@@ -201,7 +201,7 @@ void VideoCell::setVideoInfo(RookSDK::OvVideoStreamInfo r)
         return;
     }
     if (r.isContent && m_annotationOn && m_annotation)
-        m_annotation->setToolState(RookSdkConvert::fromUtf8(r.callUri), m_annotationOption, false);
+        m_annotation->setToolState(RookSdkConvert::fromUtf8(r.callUri), m_annotationOption);
     if ((r.contentWidth != m_info.contentWidth || r.contentHeight != m_info.contentHeight) && m_annotation) {
         m_info.videoWidth = r.videoWidth;
         m_info.videoHeight = r.videoHeight;
@@ -768,10 +768,8 @@ void VideoCell::setContentZoomMode(int mode)
     if (mode == 0) {
         m_zoomX = 0;
         m_zoomY = 0;
-        if (m_annotation) {
-            m_annotation->zoomOffsetX = 0;
-            m_annotation->zoomOffsetY = 0;
-        }
+        if (m_annotation)
+            m_annotation->setScrollOffset(QPoint(0, 0));
     }
     m_renderWidget->setContentZoomMode(mode, true, false);
 }
@@ -784,7 +782,7 @@ void VideoCell::setZoomPanBlocked(bool on)
 void VideoCell::raiseAnnotation()
 {
     m_annotation->raise();
-    emit sigAnnotationCellAction(AnnotationPointer, true);
+    emit sigAnnotationCellAction(Mouse, true);
     m_layer->raise();
 }
 
@@ -824,16 +822,15 @@ void VideoCell::annotation(QWidget *host, bool option)
 {
     logMessage(kLayoutTag, 2, "[PAINT] %s ", "VideoCell::annotation");
     if (!m_annotation) {
-        m_annotation = new Annotation(host, m_zoomX, m_zoomY, m_layer);
+        m_annotation =
+            new Annotation(AnnotationHandler::instance()->toolBar(), false, m_layer, m_zoomX, m_zoomY);
         m_layer->addWidget(m_annotation, Qt::AlignCenter);
         m_annotation->installEventFilter(this);
         relayoutAnnotation();
-        qRegisterMetaType<AnnotationAction>("AnnotationAction");
         connect(m_annotation, &Annotation::sigAnnotationRecvContentAction, this,
                 &VideoCell::onAnnotationCellAction);
         m_annotation->show();
-        m_annotation->setToolState(RookSdkConvert::fromUtf8(m_info.callUri), option, true);
-        m_annotation->setOverlayFlag(m_annotationFlag);
+        m_annotation->setToolState(RookSdkConvert::fromUtf8(m_info.callUri), option);
     }
     raiseAnnotation();
 }
@@ -857,13 +854,6 @@ void VideoCell::setAnnotationVisible(bool visible)
         m_annotation->setVisible(visible);
 }
 
-void VideoCell::setAnnotationOverlayFlag(bool on)
-{
-    m_annotationFlag = on;
-    if (m_annotation)
-        m_annotation->setOverlayFlag(on);
-}
-
 void VideoCell::recreateAnnotation()
 {
     if (!m_annotation || !m_annotationOn)
@@ -878,7 +868,7 @@ void VideoCell::recreateAnnotation()
 void VideoCell::onAnnotationCellAction(AnnotationAction action)
 {
     emit sigAnnotationCellAction(action, false);
-    if (action != AnnotationSave || m_annotationOption || !m_annotation)
+    if (action != Save || m_annotationOption || !m_annotation)
         return;
     m_annotation->setToolBarHidden(true);
     const QImage picture = composeSnapshot();
@@ -1008,7 +998,6 @@ void VideoCell::setRecycle(bool recycle)
     m_live = true;
     resetOverlays();
     m_cellState->setBackgroundStyle(true);
-    setAnnotationOverlayFlag(false);
     m_info = RookSDK::OvVideoStreamInfo();
     m_layer->hide();
     detachProxyWidget();

@@ -116,7 +116,6 @@ public:
 
     void setAnnotationState(QWidget *host, bool on, bool option);
     void setAnnotationVisible(bool visible);
-    void setAnnotationOverlayFlag(bool on);
     void recreateAnnotation();
     void setSnapshotOff(bool off) { m_snapshotOff = off; }
     // Writes video and watermark as a PNG into the folder; the written path, or empty.
@@ -200,7 +199,6 @@ private:
     bool m_placing = false; // inside placeIn's setGeometry
     bool m_placingLayer = false;
     bool m_layerAskedAgain = false;
-    bool m_annotationFlag = false;
     bool m_avatarAllowed = true;
     bool m_live = true;
     int m_zoomX = 0;

@@ -12,6 +12,7 @@ if [ "$(id -u)" = 0 ]; then
 fi
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     export QTWEBENGINE_CHROMIUM_FLAGS="${QTWEBENGINE_CHROMIUM_FLAGS:---disable-gpu}"
-    exec xvfb-run -a -s "-screen 0 1920x1080x24" build/bin/Velmora "$link"
+    # A compositing manager paints the translucent windows (the share frame, its annotation overlay).
+    exec xvfb-run -a -s "-screen 0 1920x1080x24" sh -c 'xcompmgr & exec build/bin/Velmora "$1"' sh "$link"
 fi
 exec build/bin/Velmora "$link"

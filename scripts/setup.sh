@@ -8,7 +8,7 @@ packages=(
     qtbase5-dev libqt5svg5-dev qtdeclarative5-dev
     qt5-image-formats-plugins
     qttools5-dev qttools5-dev-tools
-    libssl-dev libsqlcipher-dev libx11-dev libxft-dev
+    libssl-dev libsqlcipher-dev libx11-dev libxext-dev libxft-dev
     qtwebengine5-dev
     xvfb xauth xdotool x11-utils fonts-wqy-microhei
     openbox xcompmgr dbus at-spi2-core python3 python3-pyatspi python3-xlib python3-pil

@@ -9,7 +9,7 @@ ShareItemFocusWidget::ShareItemFocusWidget(QWidget *parent, bool region, bool fo
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput)
     , m_region(region)
     , m_followsWindow(followsWindow)
-    , m_annotation(new annotationdelegate(this))
+    , m_annotation(new annotationdelegate(this, 12, 48, followsWindow))
 {
     setObjectName(QStringLiteral("ShareItemFocusWidget"));
     setAttribute(Qt::WA_TranslucentBackground);

@@ -38,8 +38,9 @@ void StandInEngine::startContentSharing(RookSDK::OvDualStreamMode mode, bool sec
     calls.note("startContentSharing");
     logFile.engine("startContentSharing mode:" + std::to_string(int(mode)) +
                    " second:" + std::to_string(second) + " annotate:" + std::to_string(third));
-    later(0, [this] {
+    later(0, [this, third] {
         contentSharingAsked = true;
+        contentAnnotatable = third;
         answerContentStarted();
     });
 }
@@ -69,7 +70,7 @@ void StandInEngine::answerContentStarted()
         callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
             client.onContentStateChanged(RookSDK::OvContentState_Started);
         });
-        meeting.setLocalContentShared(true);
+        meeting.setLocalContentShared(true, contentAnnotatable);
     });
 }
 
@@ -156,6 +157,24 @@ void StandInEngine::startAnnotation()
     calls.note("startAnnotation");
     logFile.engine("startAnnotation");
     answer(whiteboardDelay, [](RookSDK::IRookSDKCallbacks &client) { client.onAnnotationStart(); });
+}
+
+void StandInEngine::sendAnnotationLine(const RookSDK::OvLine &line)
+{
+    calls.note("sendAnnotationLine");
+    const std::string colour = line.color ? line.color : "";
+    const std::string target = line.target ? line.target : "";
+    const std::string lineId = line.lineId ? line.lineId : "";
+    logFile.engine("sendAnnotationLine width:" + std::to_string(line.width) + " color:" + colour +
+                   " points:" + std::to_string(line.pointCount) + " target:" + target);
+    later(0, [this, lineId] { meeting.acknowledgeAnnotationLine(lineId); });
+}
+
+void StandInEngine::cleanAnnotation()
+{
+    calls.note("cleanAnnotation");
+    logFile.engine("cleanAnnotation");
+    later(whiteboardDelay, [this] { meeting.cleanAnnotation(); });
 }
 
 void StandInEngine::dialDtmf(int, const char *, const char *key)

@@ -50,13 +50,99 @@ RookSDK::OvVideoStreamInfo MeetingSimulation::localContentStream() const
     return stream;
 }
 
-void MeetingSimulation::setLocalContentShared(bool shared)
+void MeetingSimulation::setLocalContentShared(bool shared, bool annotatable)
 {
     if (localContentShared == shared)
         return;
     localContentShared = shared;
+    ++ownShareCount;
     if (isConnected())
         sendStreams();
+    if (shared && annotatable && isConnected())
+        annotateOwnShare(ownShareCount);
+}
+
+namespace {
+constexpr int firstStrokeAfter = 3000;
+constexpr int eraserAfter = 4000;
+constexpr int cleanAfter = 10000;
+constexpr int strokeAcknowledgedAfter = 50;
+const char aliceUri[] = "700001@SOFT";
+const char bobUri[] = "700002@SOFT";
+} // namespace
+
+// What others do on the user's shared screen: the wire's 1000 x 1000 space covers it.
+void MeetingSimulation::annotateOwnShare(unsigned share)
+{
+    const auto present = [this](const char *uri) {
+        for (const Member &member : members) {
+            if (member.callUri == uri)
+                return true;
+        }
+        return false;
+    };
+    const auto stillShared = [this, share] { return localContentShared && ownShareCount == share; };
+    after(firstStrokeAfter, [this, present, stillShared] {
+        if (!stillShared() || !present(aliceUri))
+            return;
+        log.engine("Alice Zhang annotates the shared screen");
+        // Three unfinished pieces and the finished one, left to right across the middle.
+        for (int piece = 0; piece < 4; ++piece) {
+            BoardStroke stroke;
+            stroke.width = 3;
+            stroke.colour = "#ff6666ff";
+            stroke.owner = aliceUri;
+            stroke.finished = piece == 3;
+            for (int x = 100 + piece * 200; x <= 300 + piece * 200; x += 50)
+                stroke.points.push_back(RookSDK::OvPoint{x, 500});
+            sendAnnotationStroke(stroke, call.localCallUri);
+        }
+    });
+    after(firstStrokeAfter + eraserAfter, [this, present, stillShared] {
+        if (!stillShared() || !present(aliceUri))
+            return;
+        BoardStroke eraser;
+        eraser.width = 30;
+        eraser.colour = "#00000000";
+        eraser.owner = aliceUri;
+        eraser.finished = true;
+        for (int x = 80; x <= 366; x += 40)
+            eraser.points.push_back(RookSDK::OvPoint{x, 500});
+        sendAnnotationStroke(eraser, call.localCallUri);
+    });
+    after(firstStrokeAfter + cleanAfter, [this, present, stillShared] {
+        if (!stillShared() || !present(bobUri))
+            return;
+        log.engine("Bob Li clears the annotation");
+        callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onAnnotationClean(); });
+    });
+}
+
+void MeetingSimulation::sendAnnotationStroke(const BoardStroke &stroke, const std::string &target) const
+{
+    RookSDK::IOvPaintLineParam line;
+    line.lineValue = 1;
+    line.width = stroke.width;
+    line.colour = stroke.colour.c_str();
+    line.owner = stroke.owner.c_str();
+    line.target = target.c_str();
+    line.points = RookSDK::OvArray<RookSDK::OvPoint>(stroke.points.data(), int(stroke.points.size()));
+    line.finished = stroke.finished;
+    callbacks.send([&line](RookSDK::IRookSDKCallbacks &client) { client.onAnnotationReceiveLine(line); });
+}
+
+void MeetingSimulation::acknowledgeAnnotationLine(const std::string &lineId)
+{
+    afterAnyCall(strokeAcknowledgedAfter, [this, lineId] {
+        callbacks.send([&lineId](RookSDK::IRookSDKCallbacks &client) {
+            client.onAnnotationLineRecvFeedback(lineId.c_str());
+        });
+    });
+}
+
+void MeetingSimulation::cleanAnnotation()
+{
+    callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onAnnotationClean(); });
 }
 
 void MeetingSimulation::startRemoteShare(std::size_t sharer)

@@ -603,6 +603,8 @@ void MeetingSimulation::sendConference() const
 
     RookSDK::OvConfProperty property;
     property.flag5 = meeting->liveTranscription;
+    // Every scripted meeting lets its participants annotate shared content.
+    property.enableContentLive = true;
     RookSDK::OvConfMgmtInfo management;
     management.chairmanUri = meeting->chairmanUri;
     management.confMgmtUrl = hostControlUrl().c_str();

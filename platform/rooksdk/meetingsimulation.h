@@ -109,7 +109,12 @@ public:
     // The render window the engine draws shared content into.
     void setContentRenderId(unsigned id) { contentRenderId = id; }
     // The user's own share runs (or ended): the stream list carries (or drops) the local content stream.
-    void setLocalContentShared(bool shared);
+    // A screen share that others may annotate gets Alice Zhang's stroke across its middle 3 s later, her
+    // eraser over its left third 4 s after that, and Bob Li's clean 10 s after her first piece.
+    void setLocalContentShared(bool shared, bool annotatable = false);
+    // A stroke the user drew on shared content is acknowledged by its id; a clean is told to the client.
+    void acknowledgeAnnotationLine(const std::string &lineId);
+    void cleanAnnotation();
 
     bool isConnected() const { return phase == Phase::Connected; }
 
@@ -274,6 +279,10 @@ private:
     unsigned contentRenderId = 0;
     RookSDK::OvVideoStreamInfo localContentStream() const;
     bool localContentShared = false;
+    // Counts the own shares: a scripted annotation step of an ended share does nothing.
+    unsigned ownShareCount = 0;
+    void annotateOwnShare(unsigned share);
+    void sendAnnotationStroke(const BoardStroke &stroke, const std::string &target) const;
 
     // Interpretation (interpretationsimulation.cpp).
     std::atomic<int> listening{-1};

@@ -206,8 +206,8 @@ public:
     void sendWhiteboardLine(const RookSDK::OvLine &line) override;
     void startAnnotation() override;
     void stopAnnotation() override { neutral("stopAnnotation"); }
-    void cleanAnnotation() override { neutral("cleanAnnotation"); }
-    void sendAnnotationLine(const RookSDK::OvLine &) override { neutral("sendAnnotationLine"); }
+    void cleanAnnotation() override;
+    void sendAnnotationLine(const RookSDK::OvLine &line) override;
     void notifyAnnotationState(bool) override { neutral("notifyAnnotationState"); }
     void sendSpeakingRequest(bool request) override;
     void sendSpeakingEnd() override;
@@ -418,6 +418,8 @@ private:
     bool contentSharingAsked = false;
     bool contentCaptureAsked = false;
     bool contentStarted = false;
+    // Others may annotate the share (the share's annotate argument).
+    bool contentAnnotatable = false;
     // The X screens as the last getMonitorList found them; only the client's calling thread touches it.
     RookSDK::OvArray<RookSDK::OvMonitorInfo> monitors;
 };

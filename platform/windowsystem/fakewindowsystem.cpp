@@ -174,3 +174,9 @@ void FakeWindowSystem::clearRecords()
     m_activations.clear();
     m_calls.clear();
 }
+
+void FakeWindowSystem::setInputRegion(WId window, const QRegion &region)
+{
+    m_inputRegions.insert(window, region);
+    m_calls.append({QStringLiteral("setInputRegion"), window, int(region.rectCount())});
+}

@@ -60,6 +60,7 @@ public:
     WId foregroundWindow() const override;
     QList<TopLevelWindow> enumerateTopLevelWindows() const override;
     QPixmap grabNativeWindow(WId window) const override;
+    void setInputRegion(WId window, const QRegion &region) override;
 
     void setCompositing(bool on);
     // Without scripted screens the fake reports Qt's.
@@ -76,6 +77,9 @@ public:
     QList<Placement> placements() const;
     QList<WId> activationRequests() const;
     QList<Call> calls() const;
+    // The last input region set on the window; none when it was never set.
+    bool hasInputRegion(WId window) const { return m_inputRegions.contains(window); }
+    QRegion inputRegion(WId window) const { return m_inputRegions.value(window); }
     void clearRecords();
 
 private:
@@ -89,4 +93,5 @@ private:
     QList<Placement> m_placements;
     QList<WId> m_activations;
     QList<Call> m_calls;
+    QHash<WId, QRegion> m_inputRegions;
 };

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 
@@ -79,6 +80,10 @@ public:
     virtual QList<TopLevelWindow> enumerateTopLevelWindows() const = 0;
     // The window's current picture; null when it cannot be read.
     virtual QPixmap grabNativeWindow(WId window) const = 0;
+    // Where the window takes the pointer, in its own logical coordinates; elsewhere the pointer reaches
+    // what lies below. An empty region lets it pass everywhere. The window system has no per-pixel hit
+    // test: without a region a window takes the pointer over its whole rectangle, transparent or not.
+    virtual void setInputRegion(WId window, const QRegion &region) = 0;
 
     // The current implementation.
     static WindowSystem *instance();

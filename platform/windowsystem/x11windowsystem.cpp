@@ -7,6 +7,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
+
+#include <vector>
 
 namespace {
 
@@ -358,4 +361,25 @@ QPixmap X11WindowSystem::grabNativeWindow(WId window) const
     const QWindow *own = ownWindow(window);
     QScreen *screen = own ? own->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->grabWindow(window) : QPixmap();
+}
+
+void X11WindowSystem::setInputRegion(WId window, const QRegion &region)
+{
+    Display *dpy = display();
+    if (!window || !dpy)
+        return;
+    const QWindow *own = ownWindow(window);
+    const qreal ratio = own ? own->devicePixelRatio() : 1.0;
+    std::vector<XRectangle> rects;
+    for (const QRect &rect : region) {
+        const QRect native(QPoint(qRound(rect.x() * ratio), qRound(rect.y() * ratio)),
+                           QSize(qRound(rect.width() * ratio), qRound(rect.height() * ratio)));
+        rects.push_back(XRectangle{short(native.x()), short(native.y()),
+                                   static_cast<unsigned short>(native.width()),
+                                   static_cast<unsigned short>(native.height())});
+    }
+    X11ErrorTrap trap(dpy);
+    XShapeCombineRectangles(dpy, Window(window), ShapeInput, 0, 0, rects.data(), int(rects.size()), ShapeSet,
+                            Unsorted);
+    XFlush(dpy);
 }

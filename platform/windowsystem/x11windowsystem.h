@@ -31,6 +31,7 @@ public:
     WId foregroundWindow() const override;
     QList<TopLevelWindow> enumerateTopLevelWindows() const override;
     QPixmap grabNativeWindow(WId window) const override;
+    void setInputRegion(WId window, const QRegion &region) override;
 
 private:
     _XDisplay *display() const;

@@ -71,6 +71,52 @@
     </message>
 </context>
 <context>
+    <name>Annotation</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation_ToolBar</name>
+    <message>
+        <source>鼠标</source>
+        <translation>Mouse</translation>
+    </message>
+    <message>
+        <source>铅笔</source>
+        <translation>Pencil</translation>
+    </message>
+    <message>
+        <source>荧光笔</source>
+        <translation>Marker</translation>
+    </message>
+    <message>
+        <source>擦除</source>
+        <translation>Eraser</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>ApplyRequesetDetailDialog</name>
     <message>
         <source>最小化</source>
@@ -2290,7 +2336,7 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>Text file(*.txt);</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Text file(*.txt);</translation>
     </message>
 </context>
 <context>
@@ -3730,6 +3776,37 @@ blocks the voices around you</translation>
     <message>
         <source>浏览文件夹</source>
         <translation>Browse Folder</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>请选择您需要的目的文件夹：</source>
+        <translation>Please select a folder:</translation>
+    </message>
+    <message>
+        <source>若要查看子文件夹，请单击文件夹旁边的符号。</source>
+        <translation>To view subfolders, click the symbol next to the folder.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>The folder could not be created</translation>
+    </message>
+</context>
+<context>
+    <name>annotationdelegate</name>
+    <message>
+        <source>图片保存失败</source>
+        <translation>The picture could not be saved</translation>
     </message>
 </context>
 <context>

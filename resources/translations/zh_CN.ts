@@ -71,6 +71,52 @@
     </message>
 </context>
 <context>
+    <name>Annotation</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation_ToolBar</name>
+    <message>
+        <source>鼠标</source>
+        <translation>鼠标</translation>
+    </message>
+    <message>
+        <source>铅笔</source>
+        <translation>铅笔</translation>
+    </message>
+    <message>
+        <source>荧光笔</source>
+        <translation>荧光笔</translation>
+    </message>
+    <message>
+        <source>擦除</source>
+        <translation>擦除</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>ApplyRequesetDetailDialog</name>
     <message>
         <source>最小化</source>
@@ -3721,7 +3767,38 @@
     <name>annotation_toolbar_save</name>
     <message>
         <source>浏览文件夹</source>
-        <translation type="unfinished"></translation>
+        <translation>浏览文件夹</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>请选择您需要的目的文件夹：</source>
+        <translation>请选择您需要的目的文件夹：</translation>
+    </message>
+    <message>
+        <source>若要查看子文件夹，请单击文件夹旁边的符号。</source>
+        <translation>若要查看子文件夹，请单击文件夹旁边的符号。</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>无法创建文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>annotationdelegate</name>
+    <message>
+        <source>图片保存失败</source>
+        <translation>图片保存失败</translation>
     </message>
 </context>
 <context>
@@ -3882,23 +3959,23 @@
     </message>
     <message>
         <source>铅笔</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">铅笔</translation>
     </message>
     <message>
         <source>荧光笔</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">荧光笔</translation>
     </message>
     <message>
         <source>擦除</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">擦除</translation>
     </message>
     <message>
         <source>清除</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">清除</translation>
     </message>
     <message>
         <source>颜色</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">颜色</translation>
     </message>
     <message>
         <source>保存</source>

@@ -71,6 +71,52 @@
     </message>
 </context>
 <context>
+    <name>Annotation</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>Annotation_ToolBar</name>
+    <message>
+        <source>鼠标</source>
+        <translation>鼠標</translation>
+    </message>
+    <message>
+        <source>铅笔</source>
+        <translation>鉛筆</translation>
+    </message>
+    <message>
+        <source>荧光笔</source>
+        <translation>熒光筆</translation>
+    </message>
+    <message>
+        <source>擦除</source>
+        <translation>擦除</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>颜色</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>ApplyRequesetDetailDialog</name>
     <message>
         <source>最小化</source>
@@ -2290,7 +2336,7 @@
     </message>
     <message>
         <source>Text file(*.txt);</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Text file(*.txt);</translation>
     </message>
 </context>
 <context>
@@ -3729,7 +3775,38 @@
     <name>annotation_toolbar_save</name>
     <message>
         <source>浏览文件夹</source>
-        <translation>瀏覽資料夾</translation>
+        <translation>瀏覽文件夾</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>请选择您需要的目的文件夹：</source>
+        <translation>請選擇您需要的目的文件夾：</translation>
+    </message>
+    <message>
+        <source>若要查看子文件夹，请单击文件夹旁边的符号。</source>
+        <translation>若要查看子文件夾，請單擊文件夾旁邊的符號。</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>无法创建文件夹</source>
+        <translation>無法創建文件夾</translation>
+    </message>
+</context>
+<context>
+    <name>annotationdelegate</name>
+    <message>
+        <source>图片保存失败</source>
+        <translation>圖片保存失敗</translation>
     </message>
 </context>
 <context>

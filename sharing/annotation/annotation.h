@@ -1,62 +1,124 @@
 #pragma once
 
-#include <QMetaType>
+#include "annotationaction.h"
+
+#include <ovuiline.h>
+
+#include <QList>
+#include <QPen>
+#include <QPointer>
 #include <QRect>
-#include <QSize>
-#include <QString>
 #include <QWidget>
 
-// What a tool of the annotation bar asks for.
-enum AnnotationAction {
-    AnnotationPointer = 0,
-    AnnotationPen = 1,
-    AnnotationHighlighter = 2,
-    AnnotationArrow = 3,
-    AnnotationClear = 4,
-    AnnotationClose = 5,
-    AnnotationSave = 6,
-};
-Q_DECLARE_METATYPE(AnnotationAction)
+#include <string>
 
-// The annotation overlay over a shared content cell: a transparent widget that keeps the annotated
-// source, the drawing area fitted to the content and the zoom offset of the panned content. Strokes are
-// not drawn yet. GUI thread only.
+class AnnotationPresenter;
+class Annotation_ToolBar;
+
+// The transparent surface laid over shared content on which strokes are drawn, in one of two modes fixed
+// when it is made. Over the user's own share (localShare) it is a window the share's capture includes:
+// strokes drawn here stay, strokes others draw arrive from the engine and are painted too, and a clean
+// wipes everything. Over another participant's share (inside a video cell) each finished stroke goes to
+// the engine and shows here for about a second, until it comes back inside the shared picture.
+//
+// It follows the annotation toolbar's tool, colour and commands and reports each command it carried out.
+// GUI thread only.
 class Annotation : public QWidget
 {
     Q_OBJECT
 public:
-    Annotation(QWidget *host, int zoomX, int zoomY, QWidget *parent = nullptr);
+    // presenter: the engine road (owned); none takes the process's engine adaptor.
+    Annotation(QWidget *toolBar, bool localShare, QWidget *parent, int scrollX, int scrollY,
+               AnnotationPresenter *presenter = nullptr);
 
-    // The largest rectangle of the content's aspect ratio centred in the view.
+    // For a video cell: the owner of the content below, whether only strokes aimed at it are taken, and
+    // the toolbar's current tool and colour.
+    void setToolState(const QString &contentOwner, bool targetFilter);
+    // For the own-share controller: the local user owns the content; arrowOnly just shows the arrow.
+    void setLocalToolState(bool targetFilter, bool arrowOnly);
+    void setToolBarHidden(bool hidden);
+    void setAnnotationOn(bool on);
+    void setSaving(bool saving);
+    void setScrollOffset(QPoint offset) { m_scrollOffset = offset; }
+    // Places the overlay over the content's picture, centred and of its aspect ratio, inside the view.
     void fitToContent(const QSize &viewSize, const QSize &contentSize);
     void setContentGeometry(const QRect &viewRect, const QRect &contentRect);
-    void setToolBarHidden(bool hidden);
-    void setToolState(const QString &sourceCallUri, bool option, bool created);
-    void setOverlayFlag(bool on) { m_overlayFlag = on; }
 
-    QWidget *host() const { return m_host; }
-    QRect drawingArea() const { return m_drawingArea; }
-    QRect viewRect() const { return m_viewRect; }
-    QRect contentRect() const { return m_contentRect; }
-    QString sourceCallUri() const { return m_sourceCallUri; }
-    bool option() const { return m_option; }
-    bool overlayFlag() const { return m_overlayFlag; }
-    bool isToolBarHidden() const { return m_toolBarHidden; }
+    bool isLocalShare() const { return m_localShare; }
+    bool isAnnotationOn() const { return m_annotationOn; }
+    bool isSaving() const { return m_saving; }
+    bool isDrawing() const { return m_drawing; }
+    int tool() const { return m_tool; }
+    float toolWidth() const { return m_toolWidth; }
+    QString colorText() const { return m_colorText; }
+    QString contentOwner() const { return m_contentOwner; }
+    bool targetFilter() const { return m_targetFilter; }
+    float widthScale() const { return m_widthScale; }
+    QPoint contentOffset() const { return m_contentOffset; }
+    QPoint scrollOffset() const { return m_scrollOffset; }
+    QList<OvUI::UILine> lines() const { return m_lines; }
+    OvUI::UILine currentLine() const { return m_currentLine; }
+    // Whether the overlay takes the pointer now: the alpha-1 fill is painted.
+    bool fillsForInput() const;
+    // Repaints; the own-share window then takes the pointer exactly where it fills.
+    void refreshInputRegion();
 
-    // The scroll position of zoomed content, kept by the cell while the user pans.
-    int zoomOffsetX = 0;
-    int zoomOffsetY = 0;
+public slots:
+    void recvAction(AnnotationAction action);
+    void recvColor(AnnotationColor color);
+    void onAnnotationRecvLine(OvUI::UILine line);
+    void onAnnotationClean();
+    void onAnnotationLineRecvFeedback(std::string uuid);
+    void timedelayClearList();
 
 signals:
     void sigAnnotationRecvContentAction(AnnotationAction action);
 
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
-    QWidget *m_host;
-    QRect m_drawingArea;
+    void clearAll();
+    void resetCurrentLine();
+    void applyTool(int tool, float width);
+    // Prepares the pen for one line; false when the line is not drawn.
+    bool preparePen(QPainter &painter, const OvUI::UILine &line);
+    void setCursorFor(int tool);
+    void raiseToolBarLater();
+
+    Annotation_ToolBar *m_toolBar;
+    QPointer<QWidget> m_toolBarWidget;
+    AnnotationPresenter *m_presenter;
+    bool m_annotationOn = false;
+    bool m_saving = false;
+    bool m_drawing = false;
+    const bool m_localShare;
+    bool m_cleanRepaintPending = false;
+    bool m_cleanHeldBack = false;
+    bool m_targetFilter = false;
+    bool m_raisePending = false;
+    OvUI::UILine m_currentLine;
+    QList<OvUI::UILine> m_lines;
+    QString m_contentOwner;
     QRect m_viewRect;
     QRect m_contentRect;
-    QString m_sourceCallUri;
-    bool m_option = false;
-    bool m_overlayFlag = false;
-    bool m_toolBarHidden = false;
+    QString m_colorText = QStringLiteral("#ff6666");
+    int m_tool = Pencil;
+    float m_toolWidth = 2.0f;
+    float m_widthScale = 1.0f;
+    QPoint m_contentOffset;
+    QPoint m_scrollOffset;
+    QWidget *m_filteredParent = nullptr;
 };
+
+// The own-share overlay window: in mouse mode it lies on top of the always-on-top band and lets the pointer
+// through everywhere; otherwise it leaves the band and takes the pointer over its whole rectangle.
+void applyOverlayMouseMode(QWidget *window, bool mouseMode);
+void resetOverlayCursor(QWidget *window);

@@ -7,43 +7,76 @@
 #include <QRect>
 #include <QString>
 
+class AnnotationPresenter;
 class QWidget;
 
-// Annotation over the user's own shared screen or window: it keeps the annotation toolbar it drives, the
-// overlay's area and screen, and reports the tools the user picks. GUI thread only.
+// Annotation over the user's own shared screen, region or window: makes the overlay as a frameless
+// always-on-top window exactly over the shared area and has the share's capture include it, switches
+// annotation on and off, turns the toolbar's commands into the overlay's stacking and pointer behaviour,
+// and takes pictures of the annotated area. Every command the overlay reports is passed on first as
+// sigSponsorAnnotationAction. GUI thread only.
 class annotationdelegate : public QObject
 {
     Q_OBJECT
 public:
-    explicit annotationdelegate(QObject *parent = nullptr);
+    // ownerFrame: the frame around the shared area (parent, default area); insets: its borders.
+    // presenter: the engine road (owned); none takes the process's engine adaptor.
+    annotationdelegate(QWidget *ownerFrame, int insetWidth, int insetHeight, bool isAppShare,
+                       AnnotationPresenter *presenter = nullptr);
+    ~annotationdelegate() override;
 
-    void setTarget(QWidget *toolBar, bool screenFound, bool contentLive, bool active);
-    void setOverlayGeometry(int x, int y, int width, int height);
-    void setScreenName(const QString &name) { m_screenName = name; }
-    void onAnnotationSwitch(bool on);
-    // Keeps the overlay above other windows or not; returns whether it applied.
-    bool setOverlayStaysOnTop(bool on);
-    // Saves the shared area as a PNG picture: the overlay's area, or the whole shared screen when no area
-    // is known. An empty path or an area on no screen saves nothing; returns whether a picture was saved.
+    // The first call makes the overlay; later calls only change the flags.
+    void setTarget(QWidget *toolBar, bool wholeScreen, bool annotationEnabled, bool switchOn);
+    // The picture for the folder road: the annotated area into the file; an empty path saves nothing.
+    // Answers whether a picture was written.
     bool saveAnnotatedScreen(const QString &filePath);
+    // 1 on top, 0 not on top, any other mode forces on top; answers whether the overlay's flags changed.
+    bool setOverlayStaysOnTop(int mode);
+    void lowerOverlay();
+    void setOverlayGeometry(int x, int y, int width, int height);
+    void setSharePaused(bool paused) { m_sharePaused = paused; }
+    void setScreenName(const QString &name) { m_screenName = name; }
+    void closeFileDialog();
 
-    bool overlayStaysOnTop() const { return m_staysOnTop; }
-    QWidget *toolBar() const { return m_toolBar; }
-    bool screenFound() const { return m_screenFound; }
-    bool contentLive() const { return m_contentLive; }
-    bool isActive() const { return m_active; }
-    QRect overlayGeometry() const { return m_overlay; }
+    Annotation *overlay() const { return m_overlay; }
+    QRect overlayRect() const { return m_overlayRect; }
+    bool isSwitchedOn() const { return m_switchedOn; }
+    bool isAnnotationEnabled() const { return m_annotationEnabled; }
+    bool isWholeScreen() const { return m_wholeScreen; }
+    int currentTool() const { return m_currentTool; }
+    int stackingState() const { return m_stackingState; }
     QString screenName() const { return m_screenName; }
+
+public slots:
+    void onAnnotationSwitch(bool flag);
+    void onAnnotationCellAction(AnnotationAction action);
+    void timedelayNewAnnotation();
+    void timedelayShowToolBar();
 
 signals:
     void sigSponsorAnnotationAction(AnnotationAction action);
+    void saveAnnotationDone();
 
 private:
-    QPointer<QWidget> m_toolBar;
-    bool m_screenFound = false;
-    bool m_contentLive = false;
-    bool m_active = false;
-    bool m_staysOnTop = false;
-    QRect m_overlay;
+    QRect defaultArea() const;
+    QPixmap grabArea(bool overlayScreen) const;
+    void saveDirectly();
+    void applyStacking(bool onTop);
+    bool overlayMayShow() const;
+
+    QPointer<Annotation> m_overlay;
+    QRect m_overlayRect;
+    bool m_wholeScreen = false;
+    bool m_switchedOn = false;
+    const bool m_isAppShare;
+    bool m_annotationEnabled = false;
+    bool m_sharePaused = false;
     QString m_screenName;
+    int m_currentTool = 0;
+    QPointer<QWidget> m_annotationToolBar;
+    int m_stackingState = 2;
+    QPointer<QWidget> m_ownerFrame;
+    const int m_insetWidth;
+    const int m_insetHeight;
+    AnnotationPresenter *m_presenter;
 };

@@ -1,8 +1,12 @@
 #include "annotationhandler.h"
 
+#include "annotation_toolbar.h"
 #include "annotation_toolbar_save.h"
 
-#include <QWidget>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
 
 AnnotationHandler *AnnotationHandler::instance()
 {
@@ -10,32 +14,56 @@ AnnotationHandler *AnnotationHandler::instance()
     return &handler;
 }
 
-QWidget *AnnotationHandler::toolBar()
+AnnotationHandler::~AnnotationHandler()
+{
+    // At process exit the application may be gone already, and its widgets with it.
+    if (!QCoreApplication::instance())
+        return;
+    if (m_toolBar) {
+        m_toolBar->close();
+        delete m_toolBar;
+    }
+    delete m_saveDialog;
+}
+
+Annotation_ToolBar *AnnotationHandler::toolBar()
 {
     if (!m_toolBar) {
-        m_toolBar = new QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint);
-        m_toolBar->setObjectName(QStringLiteral("Annotation_ToolBar"));
-        connect(this, &QObject::destroyed, m_toolBar, &QObject::deleteLater);
+        m_toolBar = new Annotation_ToolBar(nullptr);
+        m_toolBar->move(100, 50);
+        m_toolBar->hide();
     }
     return m_toolBar;
 }
 
-void AnnotationHandler::hideWindows()
+annotation_toolbar_save *AnnotationHandler::saveDialog()
+{
+    if (!m_saveDialog) {
+        m_saveDialog = new annotation_toolbar_save(nullptr);
+        m_saveDialog->hide();
+    }
+    return m_saveDialog;
+}
+
+void AnnotationHandler::showToolBar()
+{
+    toolBar()->show();
+}
+
+void AnnotationHandler::hideToolBar()
 {
     if (m_toolBar)
         m_toolBar->hide();
 }
 
-void AnnotationHandler::resetToolBar() {}
-
-annotation_toolbar_save *AnnotationHandler::saveDialog()
+void AnnotationHandler::moveToolBar(const QPoint &to)
 {
-    if (!m_saveDialog) {
-        m_saveDialog = new annotation_toolbar_save(this);
-        connect(m_saveDialog, &annotation_toolbar_save::saveFileFolderPath, this,
-                &AnnotationHandler::saveFileFolderPath);
-    }
-    return m_saveDialog;
+    toolBar()->move(to);
+}
+
+void AnnotationHandler::resetToolBar()
+{
+    toolBar()->reset();
 }
 
 void AnnotationHandler::setFolderNamePrefix(const QString &prefix)
@@ -45,10 +73,25 @@ void AnnotationHandler::setFolderNamePrefix(const QString &prefix)
 
 void AnnotationHandler::showSaveDialog()
 {
-    saveDialog()->showModal();
+    annotation_toolbar_save *dialog = saveDialog();
+    dialog->setWindowModality(Qt::ApplicationModal);
+    // Centred on the screen the user works on.
+    QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+    dialog->show();
+    dialog->raise();
+}
+
+void AnnotationHandler::hideSaveDialog()
+{
+    if (m_saveDialog)
+        m_saveDialog->hide();
 }
 
 bool AnnotationHandler::isSaveDialogShown() const
 {
-    return m_saveDialog && m_saveDialog->isShown();
+    return m_saveDialog && m_saveDialog->isVisible();
 }

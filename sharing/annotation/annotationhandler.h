@@ -1,37 +1,36 @@
 #pragma once
 
-#include <QObject>
+#include <QPoint>
+#include <QPointer>
 
-class QWidget;
+class Annotation_ToolBar;
 class annotation_toolbar_save;
 
-// The process's annotation windows: the toolbar placed over annotated content and the save-folder chooser.
-// Both are made on first use. GUI thread only.
-class AnnotationHandler : public QObject
+// The process's annotation windows: the one toolbar every overlay listens to and the save-folder chooser.
+// Both are made hidden on first use and live as long as the application. GUI thread only.
+class AnnotationHandler
 {
-    Q_OBJECT
 public:
     static AnnotationHandler *instance();
+    virtual ~AnnotationHandler();
 
-    QWidget *toolBar();
-    // Hides the toolbar when it exists.
-    void hideWindows();
+    Annotation_ToolBar *toolBar();
+    // The chooser; its answer arrives as its saveFileFolderPath.
+    annotation_toolbar_save *saveDialog();
+
+    void showToolBar();
+    void hideToolBar();
+    void moveToolBar(const QPoint &to);
     void resetToolBar();
 
-    // The save-folder chooser: the first part of the folder names it makes, its modal run, and whether it
-    // runs now. Its answer arrives as saveFileFolderPath.
     void setFolderNamePrefix(const QString &prefix);
     void showSaveDialog();
+    void hideSaveDialog();
     bool isSaveDialogShown() const;
-
-signals:
-    // The new folder for the pictures; empty when the user cancelled.
-    void saveFileFolderPath(const QString &path);
 
 private:
     AnnotationHandler() = default;
-    annotation_toolbar_save *saveDialog();
 
-    QWidget *m_toolBar = nullptr;
-    annotation_toolbar_save *m_saveDialog = nullptr;
+    QPointer<Annotation_ToolBar> m_toolBar;
+    QPointer<annotation_toolbar_save> m_saveDialog;
 };

@@ -6,6 +6,7 @@
 #include "signalrecorder.h"
 #include "testenvironment.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QtTest>
 
@@ -40,6 +41,9 @@ private slots:
 
     void screenShareStartsAndStops();
     void whiteboardIsOwnedByTheUser();
+    void othersAnnotateAnAnnotatableShare_data();
+    void othersAnnotateAnAnnotatableShare();
+    void ownStrokesAreAcknowledgedAndCleansAnswered();
     void keypadKeysAreLogged();
     void mediaFilesAreKnownByTheirExtension_data();
     void mediaFilesAreKnownByTheirExtension();
@@ -128,6 +132,88 @@ void TestRookSdkStandInSharing::screenShareStartsAndStops()
     QVERIFY(waitFor("sigContentStateChanged", running, state(0)));
     QVERIFY(!m_adaptor->isContentSharing());
     QVERIFY(waitFor("sigStreamChanged", running, listsOwnContent(false)));
+}
+
+void TestRookSdkStandInSharing::othersAnnotateAnAnnotatableShare_data()
+{
+    QTest::addColumn<bool>("annotatable");
+    QTest::newRow("annotatable") << true;
+    QTest::newRow("not annotatable") << false;
+}
+
+void TestRookSdkStandInSharing::othersAnnotateAnAnnotatableShare()
+{
+    QFETCH(bool, annotatable);
+    const int from = m_signals->deliveries.size();
+    m_adaptor->startContentSharing(OvDualStreamMode(2), false, annotatable);
+    OvContentInfo info;
+    info.sourceName = ":99.0";
+    m_adaptor->startContentCapture(OvContentCaptureType_Screen, info, false);
+    const std::optional<Delivery> started = waitFor("sigContentStateChanged", from, [](const Delivery &d) {
+        return int(qvariant_cast<OvContentState>(d.args.value(0))) == 1;
+    });
+    QVERIFY(started);
+    // Bob's clean comes last, 13 s (scaled) after the share started.
+    const std::optional<Delivery> cleaned =
+        waitFor("sigAnnotationClean", from, {}, annotatable ? 5000 : 2000);
+    QCOMPARE(bool(cleaned), annotatable);
+    QList<OvUI::UILine> lines;
+    for (int i = from; i < m_signals->deliveries.size(); ++i) {
+        if (m_signals->deliveries[i].name == "sigAnnotationReceiveLine")
+            lines.append(qvariant_cast<OvUI::UILine>(m_signals->deliveries[i].args.value(0)));
+    }
+    m_adaptor->stopContentCapture();
+    m_adaptor->stopContentSharing();
+    QVERIFY(waitFor("sigContentStateChanged", from, [](const Delivery &d) {
+        return int(qvariant_cast<OvContentState>(d.args.value(0))) == 0;
+    }));
+    if (!annotatable) {
+        QVERIFY(lines.isEmpty());
+        return;
+    }
+    QCOMPARE(lines.size(), 5);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(lines[i].color, QStringLiteral("#ff6666ff"));
+        QCOMPARE(lines[i].width, 3);
+        QCOMPARE(lines[i].owner, QStringLiteral("700001@SOFT"));
+        QCOMPARE(lines[i].target, m_adaptor->getLocalCalluri());
+        QCOMPARE(lines[i].groupId, 1);
+        QCOMPARE(lines[i].finished, i == 3);
+        QVERIFY(lines[i].points.first().y() == 500 && lines[i].points.last().y() == 500);
+    }
+    QCOMPARE(lines[0].points.first().x(), 100);
+    QCOMPARE(lines[3].points.last().x(), 900);
+    QCOMPARE(lines[4].tool, 3);
+    QCOMPARE(lines[4].width, 30);
+    QVERIFY(lines[4].points.last().x() <= 366);
+}
+
+void TestRookSdkStandInSharing::ownStrokesAreAcknowledgedAndCleansAnswered()
+{
+    const int from = m_signals->deliveries.size();
+    OvPoint points[] = {{100, 200}, {300, 400}};
+    OvLine line;
+    line.width = 18;
+    line.color = "#ffc766ff";
+    line.target = "700001@SOFT";
+    line.lineId = "0123456789abcdef0123456789abcdef";
+    line.points = points;
+    line.pointCount = 2;
+    line.finished = true;
+    m_adaptor->sendAnnotationLine(line);
+    const std::optional<Delivery> acknowledged = waitFor("sigAnnotationLineRecvFeedback", from);
+    QVERIFY(acknowledged);
+    QCOMPARE(acknowledged->args.value(0).value<std::string>(),
+             std::string("0123456789abcdef0123456789abcdef"));
+    m_adaptor->cleanAnnotation();
+    QVERIFY(waitFor("sigAnnotationClean", from));
+    QDirIterator found(m_logDir.path(), {QStringLiteral("rooksdk-standin.log")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    QVERIFY(found.hasNext());
+    QFile log(found.next());
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(
+        log.readAll().contains("sendAnnotationLine width:18 color:#ffc766ff points:2 target:700001@SOFT"));
 }
 
 void TestRookSdkStandInSharing::whiteboardIsOwnedByTheUser()

@@ -7,6 +7,9 @@
 #include "adaptorfixture.h"
 #include "immanager.h"
 #include "imurlopener.h"
+#include "imwindow.h"
+#include "ovwebenginepage.h"
+#include "ovwebview.h"
 #include "testenvironment.h"
 
 #include <quickapplication.h>
@@ -71,6 +74,38 @@ protected:
         ChatUrlOpener::setOpener(nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         stopAdaptor();
+    }
+
+    // Lets the chat's page (pageUrl) finish loading. A unit ends on a loaded page: one taken down while its
+    // renderer still starts leaves that renderer waiting for seconds after the unit has ended, holding its
+    // output open.
+    void waitForChatPage()
+    {
+        IMWindow *window = manager ? manager->currentChatWindow() : nullptr;
+        OvWebView *view = window ? window->findChild<OvWebView *>() : nullptr;
+        if (!view || !view->page())
+            return;
+        // Shared with the answers, which may come after the wait has given up.
+        struct Answer
+        {
+            bool asking = false;
+            bool loaded = false;
+        };
+        const auto answer = std::make_shared<Answer>();
+        (void)TamaroTest::waitFor(
+            [&] {
+                if (!answer->asking) {
+                    answer->asking = true;
+                    view->page()->runJavaScript(
+                        QStringLiteral("document.readyState == 'complete' && location.protocol == 'file:'"),
+                        [answer](const QVariant &result) {
+                            answer->loaded = result.toBool();
+                            answer->asking = false;
+                        });
+                }
+                return answer->loaded;
+            },
+            10000);
     }
 
     // A page in the test's folder, as the chat service's address.

@@ -19,6 +19,7 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+    void cleanupTestCase();
 
     void addressCarriesTheMeetingItemsEncoded_data();
     void addressCarriesTheMeetingItemsEncoded();
@@ -53,6 +54,14 @@ void TestIMManager::init()
 
 void TestIMManager::cleanup()
 {
+    stopChat();
+}
+
+void TestIMManager::cleanupTestCase()
+{
+    startChat();
+    loadChat();
+    waitForChatPage();
     stopChat();
 }
 

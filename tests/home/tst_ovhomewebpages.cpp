@@ -57,7 +57,7 @@ QString runScript(OvWebView *view, const QString &script)
         result = value.toString();
         done = true;
     });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
+    if (!TamaroTest::waitFor([&] { return done; }, 10000))
         return QStringLiteral("<timeout>");
     return result;
 }

@@ -1,5 +1,7 @@
 #include "meetingwindowfixture.h"
 
+#include <annotation_toolbar_save.h>
+#include <annotationhandler.h>
 #include <fakewindowsystem.h>
 #include <filechooser.h>
 #include <immanager.h>
@@ -720,18 +722,21 @@ void TestMeetingSharing::saveAsksForAFolderWhenAnnotatingIsAllowed()
     QFETCH(int, requests);
     QTemporaryDir chosen;
     QVERIFY(chosen.isValid());
-    FakeFileChooser chooser;
-    chooser.folder = chosen.path();
     joinMeeting();
     Access::data(window())->layoutState().contentLive = contentLive;
     Access::sponsorAction(window(), 6);
-    QCOMPARE(chooser.requests.size(), requests);
+    AnnotationHandler *handler = AnnotationHandler::instance();
+    QCOMPARE(handler->isSaveDialogShown(), requests != 0);
+    if (!requests)
+        return;
+    annotation_toolbar_save *dialog = handler->saveDialog();
+    QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+    dialog->clickFolder(dialog->folderModel()->index(chosen.path()));
+    dialog->on_right_clicked();
+    QVERIFY(!handler->isSaveDialogShown());
     const QStringList made = QDir(chosen.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    QCOMPARE(made.size(), requests);
-    if (requests) {
-        QCOMPARE(chooser.requests.at(0).title, QStringLiteral("浏览文件夹"));
-        QVERIFY2(made.at(0).contains(QStringLiteral("_标注图片_")), qPrintable(made.at(0)));
-    }
+    QCOMPARE(made.size(), 1);
+    QVERIFY2(made.at(0).contains(QStringLiteral("_标注图片_")), qPrintable(made.at(0)));
 }
 
 void TestMeetingSharing::hostsSeeTheWaitingRoomOverTheBanner_data()

@@ -1,6 +1,8 @@
 #include "meetingkitfixture.h"
 #include "servershape.h"
 
+#include <annotation.h>
+#include <annotationpresenter.h>
 #include <fakewindowsystem.h>
 #include <ovcombinemovewindowevent.h>
 #include <ovcontainerwidget.h>
@@ -83,6 +85,8 @@ private slots:
     void shapedContainerLeavesTheVideoVisible();
     void shapeFollowsAMoveInTheSamePass();
     void translucentTextKeepsItsWholeRectangle();
+    void anOverlayTakesThePointerWhileItFills_data();
+    void anOverlayTakesThePointerWhileItFills();
     void firstShapeReachesTheServerWithoutAPaint();
     void overlayShownBeyondTheShapeIsCutIn();
     void lastOverlayGoneReachesTheServerInItsPass();
@@ -318,6 +322,34 @@ void TestOvContainerWidget::translucentTextKeepsItsWholeRectangle()
     QVERIFY(!covers(QRect(10, 10, 80, 20)));
     whole->hide();
     QTRY_VERIFY(!container->mask().intersects(QRect(10, 100, 80, 20)));
+}
+
+// An annotation overlay is all but transparent: the carrier takes the pointer over it only while it fills.
+void TestOvContainerWidget::anOverlayTakesThePointerWhileItFills_data()
+{
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("with a compositing manager") << true;
+    QTest::newRow("without one") << false;
+}
+
+void TestOvContainerWidget::anOverlayTakesThePointerWhileItFills()
+{
+    QFETCH(bool, compositing);
+    windowSystem->setCompositing(compositing);
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    auto *own = new Annotation(nullptr, true, container, 0, 0, new AnnotationPresenter(nullptr));
+    own->setGeometry(20, 30, 200, 100);
+    own->setAnnotationOn(true);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const auto covers = [container](const QRect &area) {
+        return (QRegion(area) - container->mask()).isEmpty();
+    };
+    QTRY_VERIFY(covers(QRect(20, 30, 200, 100)));
+    own->recvAction(Mouse);
+    QTRY_VERIFY(!container->mask().intersects(QRect(20, 30, 200, 100)));
+    own->recvAction(Pencil);
+    QTRY_VERIFY(covers(QRect(20, 30, 200, 100)));
 }
 
 // An empty container over a preview, as the join window has one: its first shape is nothing at all, which

@@ -1,6 +1,8 @@
 #include "meetingkitfixture.h"
 
 #include <annotation.h>
+#include <annotation_toolbar.h>
+#include <annotationhandler.h>
 #include <audionameview.h>
 #include <cellstate.h>
 #include <faceview.h>
@@ -484,7 +486,7 @@ void TestVideoCell::saveActionWritesTheChosenFile()
     const QString target = QDir(folder.path()).filePath(QStringLiteral("picture.png"));
     annotated.chooser.saveFile = cancelled ? QString() : target;
     QSignalSpy actions(annotated.shown.cell, &VideoCell::sigAnnotationCellAction);
-    emit annotated.shown.cell->annotationOverlay()->sigAnnotationRecvContentAction(AnnotationSave);
+    emit annotated.shown.cell->annotationOverlay()->sigAnnotationRecvContentAction(Save);
 
     QCOMPARE(actions.size(), 1);
     QCOMPARE(actions.at(0).at(1).toBool(), false);
@@ -492,7 +494,9 @@ void TestVideoCell::saveActionWritesTheChosenFile()
     QCOMPARE(annotated.chooser.requests.at(0).title, QStringLiteral("另存为"));
     QCOMPARE(annotated.chooser.requests.at(0).filter, QStringLiteral("*.png"));
     QCOMPARE(QFileInfo::exists(target), !cancelled);
-    QVERIFY(!annotated.shown.cell->annotationOverlay()->isToolBarHidden());
+    // The toolbar hidden for the picture is back.
+    QVERIFY(AnnotationHandler::instance()->toolBar()->isVisible());
+    AnnotationHandler::instance()->hideToolBar();
 }
 
 void TestVideoCell::facesReachOnlyTheirCell_data()

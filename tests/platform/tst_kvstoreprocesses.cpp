@@ -86,13 +86,13 @@ private slots:
 
 private:
     QProcess *startChild(const QStringList &arguments);
-    QProcess *startWriter(const QString &name);
+    QProcess *startWriter(const QString &root, const QString &name);
     // Waits until the writer has acknowledged at least count values.
     bool waitForAcks(QProcess *writer, int count);
     // The indexes the writer acknowledged, once it has ended.
     QVector<int> acknowledged(QProcess *writer);
-    void expectValues(const std::string &name, const QVector<int> &indexes);
-    QStringList storeFolderEntries() const;
+    void expectValues(const QString &root, const std::string &name, const QVector<int> &indexes);
+    static QStringList storeFolderEntries(const QString &root);
 
     std::unique_ptr<QTemporaryDir> m_root;
     std::vector<std::unique_ptr<QProcess>> m_children;
@@ -117,9 +117,9 @@ QProcess *TestKvStoreProcesses::startChild(const QStringList &arguments)
     return child;
 }
 
-QProcess *TestKvStoreProcesses::startWriter(const QString &name)
+QProcess *TestKvStoreProcesses::startWriter(const QString &root, const QString &name)
 {
-    return startChild({QString::fromLatin1(writerMode), m_root->path(), name});
+    return startChild({QString::fromLatin1(writerMode), root, name});
 }
 
 bool TestKvStoreProcesses::waitForAcks(QProcess *writer, int count)
@@ -145,10 +145,11 @@ QVector<int> TestKvStoreProcesses::acknowledged(QProcess *writer)
     return m_acks.value(writer);
 }
 
-void TestKvStoreProcesses::expectValues(const std::string &name, const QVector<int> &indexes)
+void TestKvStoreProcesses::expectValues(const QString &root, const std::string &name,
+                                        const QVector<int> &indexes)
 {
-    const std::string root = m_root->path().toStdString();
-    KvStore *store = KvStore::open(storeId, KvStore::SingleProcess, &storeKey, &root);
+    const std::string rootPath = root.toStdString();
+    KvStore *store = KvStore::open(storeId, KvStore::SingleProcess, &storeKey, &rootPath);
     QVERIFY(store);
     int lost = 0;
     for (int i : indexes) {
@@ -160,9 +161,9 @@ void TestKvStoreProcesses::expectValues(const std::string &name, const QVector<i
     QCOMPARE(lost, 0);
 }
 
-QStringList TestKvStoreProcesses::storeFolderEntries() const
+QStringList TestKvStoreProcesses::storeFolderEntries(const QString &root)
 {
-    return QDir(m_root->path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    return QDir(root).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
 void TestKvStoreProcesses::openersNeverLoseTheWritersValues_data()
@@ -175,9 +176,14 @@ void TestKvStoreProcesses::openersNeverLoseTheWritersValues_data()
 void TestKvStoreProcesses::openersNeverLoseTheWritersValues()
 {
     QFETCH(bool, existingStore);
-    const QString root = m_root->path();
-    for (int round = 0; round < 4; ++round) {
-        QDir(root).removeRecursively();
+    // Four rounds side by side, each on a store of its own: the openers spend their time waiting for the
+    // owner to let go, which the rounds may do together.
+    constexpr int rounds = 4;
+    constexpr int openersPerRound = 6;
+    QStringList roots;
+    QVector<QProcess *> writers;
+    for (int round = 0; round < rounds; ++round) {
+        const QString root = m_root->filePath(QStringLiteral("round%1").arg(round));
         QVERIFY(QDir().mkpath(root));
         if (existingStore) {
             const std::string rootPath = root.toStdString();
@@ -186,38 +192,44 @@ void TestKvStoreProcesses::openersNeverLoseTheWritersValues()
             QVERIFY(store->set(std::string("before"), "tamaro://qt.app.service/earlier"));
             store->close();
         }
-        const QString name = QStringLiteral("writer%1").arg(round);
-        QProcess *writer = startWriter(name);
-        QVERIFY(writer->waitForStarted());
-        QVERIFY(waitForAcks(writer, 1));
-        // The writer owns the store for as long as it runs: the openers' writes are kept aside meanwhile.
-        QVector<QProcess *> openers;
-        for (int i = 0; i < 6; ++i)
-            openers << startChild({QString::fromLatin1(openerMode), root});
-        QVector<qint64> openerPids;
-        for (QProcess *opener : openers) {
+        roots << root;
+        writers << startWriter(root, QStringLiteral("writer%1").arg(round));
+    }
+    // The writer owns the store for as long as it runs: the openers' writes are kept aside meanwhile.
+    QVector<QVector<QProcess *>> openers(rounds);
+    for (int round = 0; round < rounds; ++round) {
+        QVERIFY(writers[round]->waitForStarted());
+        QVERIFY(waitForAcks(writers[round], 1));
+        for (int i = 0; i < openersPerRound; ++i)
+            openers[round] << startChild({QString::fromLatin1(openerMode), roots[round]});
+    }
+    QVector<QVector<qint64>> openerPids(rounds);
+    for (int round = 0; round < rounds; ++round) {
+        for (QProcess *opener : openers[round]) {
             QVERIFY(opener->waitForFinished(30000));
             QCOMPARE(opener->exitCode(), 0);
             const QByteArray said = opener->readAllStandardOutput();
             QVERIFY2(said.startsWith("stored "), said.constData());
-            openerPids << said.mid(7).trimmed().toLongLong();
+            openerPids[round] << said.mid(7).trimmed().toLongLong();
         }
-        writer->closeWriteChannel();
-        const QVector<int> written = acknowledged(writer);
+        writers[round]->closeWriteChannel();
+    }
+    for (int round = 0; round < rounds; ++round) {
+        const QVector<int> written = acknowledged(writers[round]);
         QCOMPARE(written.size(), writesPerWriter);
-        expectValues(name.toStdString(), written);
-        const std::string rootPath = root.toStdString();
+        expectValues(roots[round], QStringLiteral("writer%1").arg(round).toStdString(), written);
+        const std::string rootPath = roots[round].toStdString();
         KvStore *store = KvStore::open(storeId, KvStore::SingleProcess, &storeKey, &rootPath);
         QVERIFY(store);
         int openersLost = 0;
-        for (qint64 pid : openerPids) {
+        for (qint64 pid : openerPids[round]) {
             std::string value;
             if (!store->getString(openerKey(pid), value) || value != "opener")
                 ++openersLost;
         }
         store->close();
         QCOMPARE(openersLost, 0);
-        QCOMPARE(storeFolderEntries(), QStringList{QString::fromLatin1(storeId)});
+        QCOMPARE(storeFolderEntries(roots[round]), QStringList{QString::fromLatin1(storeId)});
     }
 }
 
@@ -227,8 +239,8 @@ void TestKvStoreProcesses::simultaneousFirstStartsMakeOneStore()
     for (int round = 0; round < 4; ++round) {
         QDir(root).removeRecursively();
         QVERIFY(QDir().mkpath(root));
-        QProcess *first = startWriter(QStringLiteral("first"));
-        QProcess *second = startWriter(QStringLiteral("second"));
+        QProcess *first = startWriter(root, QStringLiteral("first"));
+        QProcess *second = startWriter(root, QStringLiteral("second"));
         QVERIFY(first->waitForStarted());
         QVERIFY(second->waitForStarted());
         first->closeWriteChannel();
@@ -240,9 +252,9 @@ void TestKvStoreProcesses::simultaneousFirstStartsMakeOneStore()
         // Whichever lost the race for the lock waited or kept its values aside: both wrote everything.
         QCOMPARE(firstWrote.size(), writesPerWriter);
         QCOMPARE(secondWrote.size(), writesPerWriter);
-        expectValues("first", firstWrote);
-        expectValues("second", secondWrote);
-        QCOMPARE(storeFolderEntries(), QStringList{QString::fromLatin1(storeId)});
+        expectValues(root, "first", firstWrote);
+        expectValues(root, "second", secondWrote);
+        QCOMPARE(storeFolderEntries(root), QStringList{QString::fromLatin1(storeId)});
     }
 }
 
@@ -256,9 +268,9 @@ void TestKvStoreProcesses::restartWhileTheOwnerEndsLosesNothing_data()
 void TestKvStoreProcesses::restartWhileTheOwnerEndsLosesNothing()
 {
     QFETCH(bool, ownerOutlastsTheWait);
-    QProcess *old = startWriter(QStringLiteral("old"));
+    QProcess *old = startWriter(m_root->path(), QStringLiteral("old"));
     QVERIFY(waitForAcks(old, 1));
-    QProcess *restarted = startWriter(QStringLiteral("restarted"));
+    QProcess *restarted = startWriter(m_root->path(), QStringLiteral("restarted"));
     QVERIFY(restarted->waitForStarted());
     // The restarted process writes before the old one ends: its first values are kept aside, the rest
     // go to the store it took over.
@@ -270,9 +282,9 @@ void TestKvStoreProcesses::restartWhileTheOwnerEndsLosesNothing()
     restarted->closeWriteChannel();
     const QVector<int> restartedWrote = acknowledged(restarted);
     QCOMPARE(restartedWrote.size(), writesPerWriter);
-    expectValues("old", oldWrote);
-    expectValues("restarted", restartedWrote);
-    QCOMPARE(storeFolderEntries(), QStringList{QString::fromLatin1(storeId)});
+    expectValues(m_root->path(), "old", oldWrote);
+    expectValues(m_root->path(), "restarted", restartedWrote);
+    QCOMPARE(storeFolderEntries(m_root->path()), QStringList{QString::fromLatin1(storeId)});
 }
 
 void TestKvStoreProcesses::keptChangesSurviveTheirProcessBeingKilled_data()
@@ -285,9 +297,9 @@ void TestKvStoreProcesses::keptChangesSurviveTheirProcessBeingKilled_data()
 void TestKvStoreProcesses::keptChangesSurviveTheirProcessBeingKilled()
 {
     QFETCH(bool, ownerKilledToo);
-    QProcess *owner = startWriter(QStringLiteral("owner"));
+    QProcess *owner = startWriter(m_root->path(), QStringLiteral("owner"));
     QVERIFY(waitForAcks(owner, writesPerWriter));
-    QProcess *keeper = startWriter(QStringLiteral("keeper"));
+    QProcess *keeper = startWriter(m_root->path(), QStringLiteral("keeper"));
     QVERIFY(waitForAcks(keeper, writesPerWriter));
     keeper->kill();
     QVERIFY(keeper->waitForFinished(30000));
@@ -298,9 +310,9 @@ void TestKvStoreProcesses::keptChangesSurviveTheirProcessBeingKilled()
         owner->closeWriteChannel();
         QCOMPARE(acknowledged(owner).size(), writesPerWriter);
     }
-    expectValues("owner", m_acks.value(owner));
-    expectValues("keeper", m_acks.value(keeper));
-    QCOMPARE(storeFolderEntries(), QStringList{QString::fromLatin1(storeId)});
+    expectValues(m_root->path(), "owner", m_acks.value(owner));
+    expectValues(m_root->path(), "keeper", m_acks.value(keeper));
+    QCOMPARE(storeFolderEntries(m_root->path()), QStringList{QString::fromLatin1(storeId)});
 }
 
 int TAMARO_TEST_ENTRY(TestKvStoreProcesses)(int argc, char **argv)

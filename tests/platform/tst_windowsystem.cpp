@@ -10,6 +10,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/shape.h>
 
 namespace {
 
@@ -91,6 +92,8 @@ private slots:
     void ownWindowsAnswerFromQtsState();
     void windowRectIncludesTheFrame();
     void grabbingTakesTheWindowsPixels();
+    void inputRegionsShapeWhereTheWindowTakesThePointer_data();
+    void inputRegionsShapeWhereTheWindowTakesThePointer();
     void vanishedAndNullWindowsAreHarmless();
     void fakeReplacesTheDefaultWhileItLives();
     void fakeOperationsActOnScriptedWindows();
@@ -316,6 +319,48 @@ void TestWindowSystem::grabbingTakesTheWindowsPixels()
     QCOMPARE(picture.size(), window.size() * window.devicePixelRatioF());
 }
 
+namespace {
+// The input shape the X server holds for the window.
+QList<QRect> inputShape(WId window)
+{
+    Display *dpy = XOpenDisplay(nullptr);
+    int count = 0;
+    int ordering = 0;
+    XRectangle *rects = XShapeGetRectangles(dpy, Window(window), ShapeInput, &count, &ordering);
+    QList<QRect> result;
+    for (int i = 0; i < count; ++i)
+        result.append(QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height));
+    if (rects)
+        XFree(rects);
+    XCloseDisplay(dpy);
+    return result;
+}
+} // namespace
+
+void TestWindowSystem::inputRegionsShapeWhereTheWindowTakesThePointer_data()
+{
+    QTest::addColumn<QRegion>("region");
+    QTest::addColumn<QList<QRect>>("shape");
+    QTest::newRow("a corner") << QRegion(0, 0, 50, 40) << QList<QRect>{QRect(0, 0, 50, 40)};
+    QTest::newRow("two pieces") << (QRegion(0, 0, 20, 20) + QRegion(100, 60, 60, 30))
+                                << QList<QRect>{QRect(0, 0, 20, 20), QRect(100, 60, 60, 30)};
+    QTest::newRow("nowhere") << QRegion() << QList<QRect>();
+}
+
+void TestWindowSystem::inputRegionsShapeWhereTheWindowTakesThePointer()
+{
+    QFETCH(QRegion, region);
+    QWidget window;
+    window.setGeometry(100, 100, 160, 90);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Without a region the window takes the pointer over its whole rectangle.
+    QCOMPARE(inputShape(window.winId()), QList<QRect>{QRect(0, 0, 160, 90)});
+    X11WindowSystem system;
+    system.setInputRegion(window.winId(), region);
+    QTEST(inputShape(window.winId()), "shape");
+}
+
 void TestWindowSystem::vanishedAndNullWindowsAreHarmless()
 {
     FakeWindowManager manager;
@@ -324,6 +369,7 @@ void TestWindowSystem::vanishedAndNullWindowsAreHarmless()
         system.raiseTopMost(window, true);
         system.setForeground(window);
         system.showWindow(window, WindowSystem::ShowMode::Maximized);
+        system.setInputRegion(window, QRegion(0, 0, 10, 10));
         QVERIFY(!system.isIconic(window));
         QVERIFY(!system.isMaximized(window));
         QCOMPARE(system.windowRect(window), QRect());

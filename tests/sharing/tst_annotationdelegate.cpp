@@ -1,12 +1,17 @@
 #include "testenvironment.h"
 
 #include <annotationdelegate.h>
+#include <annotationpresenter.h>
+#include <filechooser.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
 
 // The own share's picture is grabbed from the display: a real X screen.
 class TestAnnotationDelegate : public QObject
@@ -16,9 +21,10 @@ class TestAnnotationDelegate : public QObject
 private slots:
     void initTestCase();
     void savesTheOverlayAreaAsPng();
-    void savesTheWholeSharedScreenWithoutAnArea();
+    void savesTheWholeSharedScreen();
     void savesNothingWithoutPathOrScreen_data();
     void savesNothingWithoutPathOrScreen();
+    void theOverlayTakesThePointerOnlyWhileItDraws();
 
 private:
     QTemporaryDir m_dir;
@@ -33,7 +39,7 @@ void TestAnnotationDelegate::initTestCase()
 
 void TestAnnotationDelegate::savesTheOverlayAreaAsPng()
 {
-    annotationdelegate controller;
+    annotationdelegate controller(nullptr, 12, 48, false, new AnnotationPresenter(nullptr));
     const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
     controller.setOverlayGeometry(origin.x() + 10, origin.y() + 20, 120, 80);
     const QString file = m_dir.filePath(QStringLiteral("area.png"));
@@ -43,11 +49,12 @@ void TestAnnotationDelegate::savesTheOverlayAreaAsPng()
     QCOMPARE(picture.size() / QGuiApplication::primaryScreen()->devicePixelRatio(), QSize(120, 80));
 }
 
-void TestAnnotationDelegate::savesTheWholeSharedScreenWithoutAnArea()
+void TestAnnotationDelegate::savesTheWholeSharedScreen()
 {
-    annotationdelegate controller;
+    annotationdelegate controller(nullptr, 12, 48, false, new AnnotationPresenter(nullptr));
     QScreen *screen = QGuiApplication::primaryScreen();
     controller.setScreenName(screen->name());
+    controller.setTarget(nullptr, true, false, false);
     const QString file = m_dir.filePath(QStringLiteral("screen.png"));
     QVERIFY(controller.saveAnnotatedScreen(file));
     QCOMPARE(QImage(file).size() / screen->devicePixelRatio(), screen->geometry().size());
@@ -67,12 +74,54 @@ void TestAnnotationDelegate::savesNothingWithoutPathOrScreen()
 {
     QFETCH(QString, name);
     QFETCH(QString, screen);
-    annotationdelegate controller;
+    annotationdelegate controller(nullptr, 12, 48, false, new AnnotationPresenter(nullptr));
     controller.setScreenName(screen);
+    controller.setTarget(nullptr, true, false, false);
     const QString file = name.isEmpty() ? QString() : m_dir.filePath(name);
     QVERIFY(!controller.saveAnnotatedScreen(file));
     if (!file.isEmpty())
         QVERIFY(!QFile::exists(file));
+}
+
+namespace {
+// The input shape the X server holds for the window.
+QList<QRect> inputShape(WId window)
+{
+    Display *dpy = XOpenDisplay(nullptr);
+    int count = 0;
+    int ordering = 0;
+    XRectangle *rects = XShapeGetRectangles(dpy, Window(window), ShapeInput, &count, &ordering);
+    QList<QRect> result;
+    for (int i = 0; i < count; ++i)
+        result.append(QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height));
+    if (rects)
+        XFree(rects);
+    XCloseDisplay(dpy);
+    return result;
+}
+} // namespace
+
+void TestAnnotationDelegate::theOverlayTakesThePointerOnlyWhileItDraws()
+{
+    FakeFileChooser chooser;
+    annotationdelegate controller(nullptr, 12, 48, false, new AnnotationPresenter(nullptr));
+    controller.setOverlayGeometry(40, 30, 300, 200);
+    controller.setTarget(nullptr, false, false, false);
+    Annotation *overlay = controller.overlay();
+    QVERIFY(QTest::qWaitForWindowExposed(overlay));
+    const QList<QRect> whole{QRect(QPoint(0, 0), overlay->size() * overlay->devicePixelRatioF())};
+    // Switched off, the pointer reaches the shared screen below.
+    QVERIFY(inputShape(overlay->winId()).isEmpty());
+    controller.onAnnotationSwitch(true);
+    QCOMPARE(inputShape(overlay->winId()), whole);
+    overlay->recvAction(Mouse);
+    QVERIFY(inputShape(overlay->winId()).isEmpty());
+    overlay->recvAction(Eraser);
+    QCOMPARE(inputShape(overlay->winId()), whole);
+    overlay->recvAction(Save);
+    QVERIFY(inputShape(overlay->winId()).isEmpty());
+    controller.timedelayShowToolBar();
+    QCOMPARE(inputShape(overlay->winId()), whole);
 }
 
 TAMARO_TEST_MAIN(TestAnnotationDelegate)

@@ -70,7 +70,13 @@ void OvUiCompat::setWindowFlag(QWidget *widget, Qt::WindowType flag, bool on)
         widget->setWindowFlag(flag, on);
 }
 
-void OvUiCompat::transparentInputEvent(unsigned, const QList<QRect> &) {}
+void OvUiCompat::transparentInputEvent(unsigned windowId, const QList<QRect> &rects)
+{
+    QRegion region;
+    for (const QRect &rect : rects)
+        region += rect;
+    WindowSystem::instance()->setInputRegion(WId(windowId), region);
+}
 
 void OvUiCompat::effectPaint(QWidget *widget, int shadowWidth, int radius)
 {

@@ -29,7 +29,7 @@ public:
     static bool isScreenGeometryChanged(const QScreen *screen);
 
     static void setWindowFlag(QWidget *widget, Qt::WindowType flag, bool on);
-    // Input pass-through regions need the native window shape; nothing uses them here.
+    // The window takes the pointer only over the rectangles; none lets it pass everywhere.
     static void transparentInputEvent(unsigned windowId, const QList<QRect> &rects);
 
     // The drawn shadow around the widget's body. A window without a compositing manager cannot show it

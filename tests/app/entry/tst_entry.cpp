@@ -69,22 +69,19 @@ private slots:
         QTest::newRow("platform options only")
             << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")}
             << QStringLiteral("Wake up OvDorsa");
-        // A restart gives up waiting for an old instance that does not end and hands it the link instead.
-        QTest::newRow("restart while the old instance stays")
-            << QStringList{QStringLiteral("reboot"), kLoginLink} << kLoginLink;
     }
 
     void laterInstanceHandsOverWhatItWasStartedWith()
     {
         QFETCH(QStringList, arguments);
-        SingleInstanceGuard first(QStringLiteral("Velmora"));
-        QVERIFY(!first.isRunning());
-        QSignalSpy received(&first, &SingleInstanceGuard::messageReceived);
-        QProcess *later = start(arguments);
-        QVERIFY(received.wait(60000));
-        QTEST(received.at(0).at(0).toString(), "message");
-        QVERIFY(later->waitForFinished(30000));
-        QCOMPARE(later->exitCode(), 0);
+        QFETCH(QString, message);
+        expectHandOver(arguments, message);
+    }
+
+    // A restart gives up waiting for an old instance that does not end and hands it the link instead.
+    void restartWhileTheOldInstanceStaysHandsItsLinkOver()
+    {
+        expectHandOver({QStringLiteral("reboot"), kLoginLink}, kLoginLink);
     }
 
     // The running instance owns the settings store, the renderer and the graphics driver; a later one
@@ -163,6 +160,20 @@ private slots:
     }
 
 private:
+    // A later process started with these arguments hands the message to the instance this test holds, and
+    // ends.
+    void expectHandOver(const QStringList &arguments, const QString &message)
+    {
+        SingleInstanceGuard first(QStringLiteral("Velmora"));
+        QVERIFY(!first.isRunning());
+        QSignalSpy received(&first, &SingleInstanceGuard::messageReceived);
+        QProcess *later = start(arguments);
+        QVERIFY(received.wait(60000));
+        QCOMPARE(received.at(0).at(0).toString(), message);
+        QVERIFY(later->waitForFinished(30000));
+        QCOMPARE(later->exitCode(), 0);
+    }
+
     QProcess *start(const QStringList &arguments,
                     QProcessEnvironment env = QProcessEnvironment::systemEnvironment())
     {

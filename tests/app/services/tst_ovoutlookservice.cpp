@@ -57,7 +57,7 @@ public:
     // Waits until count replies have arrived or the time is up.
     QList<QByteArray> replies(int count, int timeoutMs = 15000)
     {
-        (void)QTest::qWaitFor(
+        (void)TamaroTest::waitFor(
             [&] {
                 received += splitter.append(socket.readAll());
                 return received.size() >= count;
@@ -101,7 +101,7 @@ bool replyReachesAnotherUser(quint16 port, const QByteArray &text)
         _exit(answered ? 0 : 1);
     }
     int status = 0;
-    (void)QTest::qWaitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 10000);
+    (void)TamaroTest::waitFor([&] { return waitpid(child, &status, WNOHANG) == child; }, 10000);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -384,8 +384,8 @@ void TestOvOutLookService::newConnectionReplacesTheOld()
     QTest::qWait(100);
     AddinClient current;
     QVERIFY(current.connectTo(m_port));
-    QVERIFY(
-        QTest::qWaitFor([&old] { return old.socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
+    QVERIFY(TamaroTest::waitFor([&old] { return old.socket.state() == QAbstractSocket::UnconnectedState; },
+                                5000));
     const QByteArray start = request("OL_START_MEETING");
     current.send(start);
     QCOMPARE(current.replies(1), QList<QByteArray>{start});

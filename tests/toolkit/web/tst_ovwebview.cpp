@@ -160,7 +160,7 @@ void TestOvWebView::localPageTalksThroughTheBridge()
     QSignalSpy closed(view, &OvWebView::sigCloseWindow);
 
     view->load(writePage(QStringLiteral("bridge.html"), kBridgePage));
-    QVERIFY(QTest::qWaitFor([&messages] { return messages.size() >= 3; }, 20000));
+    QVERIFY(TamaroTest::waitFor([&messages] { return messages.size() >= 3; }, 20000));
     QStringList texts;
     for (const QList<QVariant> &message : messages)
         texts.append(message.first().toString());
@@ -176,7 +176,7 @@ void TestOvWebView::localPageTalksThroughTheBridge()
     QCOMPARE(redirect.first().at(3).toString(), QStringLiteral("https://h.example/r"));
 
     view->postMessage(QStringLiteral("{\"a\":1}"), QStringLiteral("kind"), QStringLiteral("cb"));
-    QVERIFY(QTest::qWaitFor([&closed] { return closed.size() == 1; }, 10000));
+    QVERIFY(TamaroTest::waitFor([&closed] { return closed.size() == 1; }, 10000));
     QVERIFY(messages.last().first().toString() == QStringLiteral("posted:{\"a\":1}|kind|cb"));
 }
 
@@ -193,7 +193,7 @@ void TestOvWebView::moduleFolderPageMayReadCredentials()
     QSignalSpy messages(view, &OvWebView::sigOnMessage);
 
     view->load(QUrl(QStringLiteral("https://h.example/page?a=1")));
-    QVERIFY(QTest::qWaitFor([&messages] { return messages.size() >= 3; }, 20000));
+    QVERIFY(TamaroTest::waitFor([&messages] { return messages.size() >= 3; }, 20000));
     QStringList texts;
     for (const QList<QVariant> &message : messages)
         texts.append(message.first().toString());
@@ -314,7 +314,7 @@ bool TestOvWebView::pageSeesTheBridge(OvWebView *view)
     view->page()->runJavaScript(
         QStringLiteral("typeof qt !== 'undefined' && typeof qt.webChannelTransport !== 'undefined'"),
         [&seen](const QVariant &result) { seen = result; });
-    if (!QTest::qWaitFor([&seen] { return seen.isValid(); }, 10000))
+    if (!TamaroTest::waitFor([&seen] { return seen.isValid(); }, 10000))
         return false;
     return seen.toBool();
 }
