@@ -60,6 +60,15 @@ OvLayoutChooserWidget::OvLayoutChooserWidget(QWidget *parent)
     , m_line(new QLabel(m_spacer))
 {
     setObjectName(QStringLiteral("OvLayoutChooserWidget"));
+    m_showTimer.setSingleShot(true);
+    m_showTimer.setInterval(kShowDelayMs);
+    connect(&m_showTimer, &QTimer::timeout, this, [this] {
+        if (!m_anchor)
+            return;
+        show();
+        placeAboveAnchor();
+        raise();
+    });
     OvResourceManager::registerResource(QStringLiteral("OvMeetingkit.rcc"));
     resize(629, 146);
     setMinimumSize(232, 146);
@@ -166,13 +175,8 @@ int OvLayoutChooserWidget::checkedMode() const
 
 void OvLayoutChooserWidget::showDelayed()
 {
-    if (!m_anchor)
-        return;
-    QTimer::singleShot(kShowDelayMs, this, [this] {
-        show();
-        placeAboveAnchor();
-        raise();
-    });
+    if (m_anchor)
+        m_showTimer.start();
 }
 
 void OvLayoutChooserWidget::placeAboveAnchor()
@@ -209,6 +213,7 @@ void OvLayoutChooserWidget::showEvent(QShowEvent *event)
 void OvLayoutChooserWidget::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    m_showTimer.stop();
     if (m_filtering) {
         qApp->removeEventFilter(this);
         m_filtering = false;

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 class OvLayoutChooserItemWidget;
@@ -50,4 +51,6 @@ private:
     OvLayoutChooserItemWidget *m_selected = nullptr;
     QPointer<QWidget> m_anchor;
     bool m_filtering = false;
+    // A show still pending when the chooser is closed must not bring it back.
+    QTimer m_showTimer;
 };

@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kToolbarColour(36, 41, 54);
 constexpr int kPencil = 2;
 constexpr int kHighlighter = 15;
 constexpr int kEraser = 25;
@@ -245,14 +244,5 @@ void whiteboard_tool::paintEvent(QPaintEvent *event)
 {
     // The frameless window's own painting first: it lays the window's plain background.
     BaseFramelessWidget::paintEvent(event);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(kToolbarColour);
-    if (OvHDPIScaling::isWidgetCompositionEnabled()) {
-        painter.setPen(Qt::transparent);
-        painter.drawRoundedRect(rect().adjusted(0, 0, -1, -1), 5, 5);
-    } else {
-        painter.setPen(kToolbarColour);
-        painter.drawRect(rect());
-    }
+    paintDrawingToolbar(this, OvHDPIScaling::isWidgetCompositionEnabled());
 }

@@ -13,8 +13,22 @@
 #include <QVBoxLayout>
 
 namespace {
-const QColor kPickerColour(36, 41, 54);
+const QColor kToolbarColour(36, 41, 54);
 } // namespace
+
+void paintDrawingToolbar(QWidget *toolbar, bool composited)
+{
+    QPainter painter(toolbar);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(kToolbarColour);
+    if (composited) {
+        painter.setPen(Qt::transparent);
+        painter.drawRoundedRect(toolbar->rect().adjusted(0, 0, -1, -1), 5, 5);
+    } else {
+        painter.setPen(kToolbarColour);
+        painter.drawRect(toolbar->rect());
+    }
+}
 
 // --- Colour picker ---
 
@@ -51,17 +65,7 @@ paint_toolbar_color::paint_toolbar_color(QWidget *parent)
 
 void paint_toolbar_color::paintEvent(QPaintEvent *event)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(kPickerColour);
-    if (OvHDPIScaling::isCompositionEnabled()) {
-        painter.setPen(Qt::transparent);
-        painter.drawRoundedRect(rect().adjusted(0, 0, -1, -1), 5, 5);
-    } else {
-        painter.setPen(kPickerColour);
-        painter.drawRect(rect());
-    }
-    painter.end();
+    paintDrawingToolbar(this, OvHDPIScaling::isCompositionEnabled());
     BaseWidget::paintEvent(event);
 }
 

@@ -6,6 +6,9 @@
 class QLabel;
 class QPushButton;
 
+// The drawing toolbars' dark body: rounded where a compositing manager shows the corners, square otherwise.
+void paintDrawingToolbar(QWidget *toolbar, bool composited);
+
 // The pop-up row of four colour buttons of the drawing toolbars. It never hides itself; its owner does.
 class paint_toolbar_color : public BaseWidget
 {

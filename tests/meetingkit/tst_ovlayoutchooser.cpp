@@ -242,6 +242,14 @@ void TestOvLayoutChooser::layoutButtonToggles()
     road.view.showLayoutChooser(&road.grid.host, road.button);
     QVERIFY(!chooser->isVisible());
 
+    // A new stream list comes while the chooser is open, and the button closes it before the refreshed
+    // chooser shows again: it stays closed.
+    QVERIFY(road.open());
+    emit road.layout->sigLayoutChanged();
+    road.view.showLayoutChooser(&road.grid.host, road.button);
+    QVERIFY(!chooser->isVisible());
+    QVERIFY(!QTest::qWaitFor([chooser] { return chooser->isVisible(); }, 300));
+
     // No modes: the chooser stays hidden.
     OvLayoutChooserWidget lone;
     lone.setModes({});
