@@ -162,9 +162,11 @@ void TestShareScreenSuspended::firstShowTakesTheCornerOfItsOwnScreen()
     QTRY_VERIFY(m_floating->isVisible());
     // The X server confirms each move later; the last one is where the window stays.
     QTRY_COMPARE(m_floating->pos(), shownAt);
-    // Later shows keep where the user left it.
-    m_floating->onWindowEvent(WindowEvent_Shown);
+    // Later shows keep where the user left it: moved while shown, once the X server has it there.
     m_floating->move(shownAt - QPoint(300, 300));
+    QTRY_COMPARE(m_floating->pos(), shownAt - QPoint(300, 300));
+    m_floating->onWindowEvent(WindowEvent_Shown);
+    QVERIFY(!m_floating->isVisible());
     minimiseForShare();
     QTRY_VERIFY(m_floating->isVisible());
     QTRY_COMPARE(m_floating->pos(), shownAt - QPoint(300, 300));
