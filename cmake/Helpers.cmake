@@ -118,7 +118,7 @@ endfunction()
 # class named by its first argument; CTest registers each unit as the test <name> running its class. A test
 # file ends with TAMARO_TEST_MAIN(Class) (see tests/common/tamarotest.h). <name> is also a target: building it
 # builds the folder's executable, and dependencies added to it are built with everything else.
-# Widgets run offscreen; X11 tests (web engine, native windows) run on the Xvfb display of the test command.
+# Widgets run offscreen; X11 tests (web engine, native windows) each run on an Xvfb display of their own.
 # DEFINES are compile definitions of the folder's executable. RUN_FROM runs the unit from a copy of the
 # executable in <folder>, for units that look for files beside the executable.
 # SPLIT runs a long unit as several CTest tests side by side: each <suffix>=<functions> is the test
@@ -171,6 +171,9 @@ function(tamaro_add_test name)
             COMMAND ${CMAKE_COMMAND} -E copy "$<TARGET_FILE:${exe}>" "${ARG_RUN_FROM}/${exe}")
         set(command "${ARG_RUN_FROM}/${exe}")
     endif()
+    if(ARG_X11)
+        set(command "${PROJECT_SOURCE_DIR}/tests/common/owndisplay.sh" "${command}")
+    endif()
     set(tests ${name})
     set(excepted "")
     foreach(group ${ARG_SPLIT})
@@ -178,15 +181,15 @@ function(tamaro_add_test name)
             message(FATAL_ERROR "${name}: SPLIT takes <suffix>=<function>[,<function>...], not \"${group}\"")
         endif()
         string(REPLACE "," ";" functions "${CMAKE_MATCH_2}")
-        add_test(NAME ${name}_${CMAKE_MATCH_1} COMMAND "${command}" ${class} ${functions})
+        add_test(NAME ${name}_${CMAKE_MATCH_1} COMMAND ${command} ${class} ${functions})
         list(APPEND tests ${name}_${CMAKE_MATCH_1})
         list(APPEND excepted ${functions})
     endforeach()
     if(excepted)
         list(JOIN excepted "," excepted)
-        add_test(NAME ${name} COMMAND "${command}" ${class} --except ${excepted})
+        add_test(NAME ${name} COMMAND ${command} ${class} --except ${excepted})
     else()
-        add_test(NAME ${name} COMMAND "${command}" ${class})
+        add_test(NAME ${name} COMMAND ${command} ${class})
     endif()
     set(env "QTWEBENGINE_DISABLE_SANDBOX=1" "TAMARO_BIN_DIR=${CMAKE_BINARY_DIR}/bin")
     if(ARG_X11)

@@ -13,9 +13,13 @@ start=$(date +%s)
 scripts/build.sh
 built=$(date +%s)
 status=0
+log=build/test-output.log
+: >"$log"
+# Tests needing an X server start one of their own; none may reach a desktop this runs on.
 run_ctest() {
-    QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu xvfb-run -a -s "-screen 0 1920x1080x24" \
-        ctest --test-dir build --output-on-failure "$@" || status=$?
+    if ! env -u DISPLAY ctest --test-dir build --output-on-failure "$@" 2>&1 | tee -a "$log"; then
+        status=${PIPESTATUS[0]}
+    fi
 }
 run_ctest -j"$(nproc)" -LE journey
 # Journeys spend their time waiting on the stand-in's meetings, not computing: they run side by side.
@@ -25,4 +29,10 @@ done_at=$(date +%s)
 scripts/fuzz.sh --all "${FUZZ_SECONDS:-20}" || status=$?
 fuzzed=$(date +%s)
 echo "Build time: $((built - start)) s, test time: $((done_at - built)) s, fuzzing time: $((fuzzed - done_at)) s"
+# The failures' own lines last, where a shortened copy of this output still shows them.
+if [ "$status" -ne 0 ]; then
+    echo "Failures in short:"
+    grep -E '(FAIL!|QFATAL|Loc: |QWARN|[*]{3}(Failed|Exception|Timeout)|^journey_[a-z_]+: [A-Za-z]+(Error|Exception))' "$log" |
+        grep -v 'XCB error' | awk '!seen[$0]++' | head -n 40 || true
+fi
 exit $status

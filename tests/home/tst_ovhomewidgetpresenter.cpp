@@ -48,6 +48,20 @@ QueryItems queryItemsOf(const QString &url)
 {
     return QUrlQuery(QUrl(url)).queryItems(QUrl::FullyDecoded);
 }
+
+// Tells, should a prompt go away unasked, whether the window system or the client closed or hid it.
+class VanishWatch : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close || event->type() == QEvent::Hide)
+            qWarning() << watched << "got" << event->type()
+                       << (event->spontaneous() ? "from the X server" : "");
+        return false;
+    }
+};
 } // namespace
 
 class TestOvHomeWidgetPresenter : public QObject, private AdaptorFixture
@@ -403,6 +417,8 @@ void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
     bool reminderWaitsForNotice = false;
     bool noticeOnTop = false;
     answerNextModal<OvRejoinConfDialog>([&](OvRejoinConfDialog *offer) {
+        VanishWatch watch;
+        offer->installEventFilter(&watch);
         // The reminder and a meeting notice come while the offer is open: both wait for its answer.
         m_presenter->onNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
         m_presenter->scheduleMeetingNotification(meeting);
@@ -424,6 +440,7 @@ void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
                               Qt::LeftButton);
         });
         answered << QStringLiteral("offer");
+        offer->removeEventFilter(&watch);
         QTest::mouseClick(offer->findChild<QPushButton *>(QStringLiteral("cancelBtn")), Qt::LeftButton);
     });
     m_presenter->meetingResume();

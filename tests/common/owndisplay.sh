@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Runs a test on an X server of its own: the units run side by side, and on one shared display another
+# unit's windows, focus changes and pointer moves would reach this one's windows.
+set -uo pipefail
+work=$(mktemp -d)
+server=
+test=
+cleanup() {
+    [ -n "$test" ] && kill "$test" 2>/dev/null
+    [ -n "$server" ] && kill "$server" 2>/dev/null && wait "$server" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    kill -0 "$server" 2>/dev/null || break
+    sleep 0.05
+done
+if [ ! -s "$work/display" ]; then
+    echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+    exit 1
+fi
+DISPLAY=":$(head -n1 "$work/display")" "$@" &
+test=$!
+wait "$test"
+status=$?
+test=
+exit $status
