@@ -22,8 +22,10 @@ run_ctest() {
     fi
 }
 run_ctest -j"$(nproc)" -LE journey
-# Journeys spend their time waiting on the stand-in's meetings, not computing: they run side by side.
-run_ctest -j8 -L journey
+# Journeys spend their time waiting on the stand-in's meetings, not computing: they run side by side, two a
+# core at most, so that a small machine does not starve the clients they wait on.
+cores=$(nproc)
+run_ctest -j"$((cores < 4 ? 2 * cores : 8))" -L journey
 done_at=$(date +%s)
 # Every parser of outside input under the fuzzer and the sanitizers, for a bounded time each.
 scripts/fuzz.sh --all "${FUZZ_SECONDS:-20}" || status=$?
@@ -32,7 +34,7 @@ echo "Build time: $((built - start)) s, test time: $((done_at - built)) s, fuzzi
 # The failures' own lines last, where a shortened copy of this output still shows them.
 if [ "$status" -ne 0 ]; then
     echo "Failures in short:"
-    grep -E '(FAIL!|QFATAL|Loc: |QWARN|[*]{3}(Failed|Exception|Timeout)|^journey_[a-z_]+: [A-Za-z]+(Error|Exception))' "$log" |
+    grep -E '(FAIL!|QFATAL|Loc: |QWARN|[*]{3}(Failed|Exception|Timeout)|^journey_[a-z_]+: [A-Z][A-Za-z]+: )' "$log" |
         grep -v 'XCB error' | awk '!seen[$0]++' | head -n 40 || true
 fi
 exit $status
