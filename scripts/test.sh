@@ -22,10 +22,11 @@ run_ctest() {
     fi
 }
 run_ctest -j"$(nproc)" -LE journey
-# Journeys spend their time waiting on the stand-in's meetings, not computing: they run side by side, two a
-# core at most, so that a small machine does not starve the clients they wait on.
-cores=$(nproc)
-run_ctest -j"$((cores < 4 ? 2 * cores : 8))" -L journey
+# Journeys run side by side, one for every two cores (at least two, at most eight): each is a client with
+# its web processes, a display and a window manager, and a starved client misses what a journey reads on
+# screen for a moment (a bubble lasts three seconds).
+journeys=$(($(nproc) / 2))
+run_ctest -j"$((journeys < 2 ? 2 : journeys > 8 ? 8 : journeys))" -L journey
 done_at=$(date +%s)
 # Every parser of outside input under the fuzzer and the sanitizers, for a bounded time each.
 scripts/fuzz.sh --all "${FUZZ_SECONDS:-20}" || status=$?
