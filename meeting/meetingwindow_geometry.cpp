@@ -151,6 +151,11 @@ void MeetingWindow::showEvent(QShowEvent *event)
     logMessage("UI", 2, "%s, isVis:%d, isMin:%d, mw:%d", "MeetingWindow::showEvent", isVisible(),
                isMinimized(), m_state->windowMinimized);
     BaseFramelessWidget::showEvent(event);
+    // The X server may report the window exposed once more after the program minimised it, and Qt then
+    // shows it again while it is still minimised: nobody brought it back, so it neither restores itself
+    // nor hides the floating window. The real restore brings its own show.
+    if (isMinimized())
+        return;
     if (m_ui->overlay)
         m_ui->overlay->show();
     m_ui->videoContainer->show();

@@ -68,6 +68,8 @@ private slots:
     void microphoneButton_data();
     void microphoneButton();
     void restoreAsksTheMeetingWindowBack();
+    void aShowOfTheStillMinimisedWindowRestoresNothing_data();
+    void aShowOfTheStillMinimisedWindowRestoresNothing();
     void mutedByTheHostShowsTheHandUpHint();
     void busyDevicesAreLoggedWhileShown_data();
     void busyDevicesAreLoggedWhileShown();
@@ -328,6 +330,33 @@ void TestShareScreenSuspended::restoreAsksTheMeetingWindowBack()
     QTRY_VERIFY(!window()->isMinimized());
     QVERIFY(
         MeetingWindowKit::logLines().contains(QStringLiteral("[SmallView] Restore Screen Button clicked")));
+}
+
+void TestShareScreenSuspended::aShowOfTheStillMinimisedWindowRestoresNothing_data()
+{
+    QTest::addColumn<bool>("stillMinimised");
+    QTest::newRow("a late expose while minimised") << true;
+    QTest::newRow("restored by the user") << false;
+}
+
+// X reports a window the program minimised as exposed now and then, and Qt shows it again while it stays
+// minimised: only a window that is no longer minimised is restored and hides the floating window.
+void TestShareScreenSuspended::aShowOfTheStillMinimisedWindowRestoresNothing()
+{
+    QFETCH(bool, stillMinimised);
+    MeetingWindowShareTestAccess::data(window())->shareState().shareKind = 2;
+    MeetingWindowTestAccess::setMinimizedFlag(window(), true);
+    window()->showMinimized();
+    QTRY_VERIFY(window()->isMinimized());
+    minimiseForShare();
+    QTRY_VERIFY(m_floating->isVisible());
+    if (!stillMinimised)
+        window()->setWindowState(Qt::WindowNoState);
+    QShowEvent shown;
+    QApplication::sendEvent(window(), &shown);
+    QCOMPARE(MeetingWindowTestAccess::windowMinimized(window()), stillMinimised);
+    QCOMPARE(m_floating->isVisible(), stillMinimised);
+    QCOMPARE(window()->isMinimized(), stillMinimised);
 }
 
 void TestShareScreenSuspended::mutedByTheHostShowsTheHandUpHint()
