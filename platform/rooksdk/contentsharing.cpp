@@ -17,6 +17,9 @@ namespace {
 
 constexpr int contentStartedDelay = 100;
 constexpr int whiteboardDelay = 50;
+// The board passes a stroke back to its drawer after this long, and answers a history request after that.
+constexpr int whiteboardEchoDelay = 100;
+constexpr int whiteboardHistoryDelay = 200;
 
 // The file name's extension in lower case, from a wide path.
 std::string extensionOf(const wchar_t *path)
@@ -117,7 +120,7 @@ void StandInEngine::startWhiteboard()
         RookSDK::OvWhiteBoardInfo info;
         info.title = session.account.displayName;
         info.ownerUri = session.account.callUri;
-        meeting.openOwnWhiteboard();
+        meeting.startOwnWhiteboard();
         callbacks.send([&info](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStart(info); });
     });
 }
@@ -135,6 +138,7 @@ void StandInEngine::stopWhiteboard()
 void StandInEngine::cleanWhiteboard()
 {
     calls.note("cleanWhiteboard");
+    logFile.engine("cleanWhiteboard");
     later(whiteboardDelay, [this] { meeting.cleanWhiteboard(); });
 }
 
@@ -149,7 +153,14 @@ void StandInEngine::sendWhiteboardLine(const RookSDK::OvLine &line)
         stroke.points.assign(line.points, line.points + line.pointCount);
     stroke.finished = line.finished;
     const bool history = line.whiteboardFlag;
-    later(whiteboardDelay, [this, stroke, history] { meeting.whiteboardLine(stroke, history); });
+    if (history)
+        logFile.engine("sendWhiteboardLine getAllLines");
+    else
+        logFile.engine("sendWhiteboardLine width:" + std::to_string(line.width) + " color:" + stroke.colour +
+                       " points:" + std::to_string(line.pointCount) +
+                       " finished:" + std::to_string(int(line.finished)));
+    later(history ? whiteboardHistoryDelay : whiteboardEchoDelay,
+          [this, stroke, history] { meeting.whiteboardLine(stroke, history); });
 }
 
 void StandInEngine::startAnnotation()

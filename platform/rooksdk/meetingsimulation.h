@@ -90,6 +90,9 @@ public:
     // history set, the request for every stroke the board holds; a clean of the whole board.
     void whiteboardLine(BoardStroke stroke, bool history);
     void cleanWhiteboard();
+    // The user's own whiteboard opens: 3 s later Alice Zhang draws a red stroke across its middle in three
+    // pieces, 6 s after her Bob Li a black one below it.
+    void startOwnWhiteboard();
     void openOwnWhiteboard();
     void closeWhiteboard();
     // 0 no captions, 1 the user speaks Chinese, 2 English.
@@ -274,6 +277,8 @@ private:
     void sendBoardStroke(const BoardStroke &stroke) const;
     std::vector<BoardStroke> boardStrokes;
     bool whiteboardOpen = false;
+    // Counts the boards opened and closed, so that a closed board's drawers stop.
+    unsigned whiteboardCount = 0;
     RookSDK::OvVideoStreamInfo contentStream(std::size_t window) const;
     std::size_t contentSharer = static_cast<std::size_t>(-1);
     unsigned contentRenderId = 0;
