@@ -1335,6 +1335,15 @@ void MeetingShare::onRecvAnnotationAction(int action, bool raised)
     }
 }
 
+// A media file or another video source has no overlay to report the toolbar's close: the window ends the
+// annotation itself, unless the meeting's third flag keeps it running.
+void MeetingShare::onAnnotationToolbarAction(int action)
+{
+    if (action == Close && (m_chosenSource.kind == 4 || m_chosenSource.kind == 6) &&
+        !m_host->shareData()->callInfo().conf.thirdFlag)
+        stopLocalAnnotation(false);
+}
+
 void MeetingShare::onAppArea(int x, int y, int width, int height)
 {
     if (!m_shareFocusWidget)

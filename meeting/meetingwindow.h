@@ -3,6 +3,7 @@
 #include "meetingdevices.h"
 #include "meetingwindowreports.h"
 
+#include <annotationaction.h>
 #include <baseframelesswidget.h>
 #include <callcenterwebviewdelegate.h>
 #include <contenttoolmenudelegate.h>
@@ -224,6 +225,7 @@ public slots:
     void onLeaveMeetingFromWaitingRoom();
     void onContentZoomEnable(bool enable, const QString &displayName);
     void onRecvAnnotationAction(int action, bool raised);
+    void onAnnotationToolbarAction(AnnotationAction action);
     void onTimerEvent();
     void singleShotSlot();
     void onPasswordConfirmed(const QString &password);

@@ -178,7 +178,14 @@ void StandInEngine::sendAnnotationLine(const RookSDK::OvLine &line)
     const std::string lineId = line.lineId ? line.lineId : "";
     logFile.engine("sendAnnotationLine width:" + std::to_string(line.width) + " color:" + colour +
                    " points:" + std::to_string(line.pointCount) + " target:" + target);
-    later(0, [this, lineId] { meeting.acknowledgeAnnotationLine(lineId); });
+    // The client's texts and points live only for this call.
+    PictureStroke stroke{colour, line.width, {}};
+    for (int i = 0; line.points && i < line.pointCount; ++i)
+        stroke.points.emplace_back(line.points[i].x, line.points[i].y);
+    later(0, [this, lineId, stroke = std::move(stroke), target]() mutable {
+        meeting.acknowledgeAnnotationLine(lineId);
+        meeting.annotateRemoteShare(std::move(stroke), target);
+    });
 }
 
 void StandInEngine::cleanAnnotation()
