@@ -111,6 +111,7 @@ public:
 
     // The render window the engine draws shared content into.
     void setContentRenderId(unsigned id) { contentRenderId = id; }
+    unsigned contentRenderWindow() const { return contentRenderId; }
     // The user's own share runs (or ended): the stream list carries (or drops) the local content stream.
     // A screen share that others may annotate gets Alice Zhang's stroke across its middle 3 s later, her
     // eraser over its left third 4 s after that, and Bob Li's clean 10 s after her first piece.

@@ -307,10 +307,11 @@ void TestMeetingSharing::regionIsRoundedUpAtOneAndAHalf()
     Access::choose(window(), shareSourceOf(2));
     const QVariantMap info =
         m_kit->engine()->callsNamed(QStringLiteral("startContentCapture")).value(0).args.value(1).toMap();
-    QCOMPARE(info.value(QStringLiteral("x")).toInt(), 15);
-    QCOMPARE(info.value(QStringLiteral("y")).toInt(), 15);
-    QCOMPARE(info.value(QStringLiteral("width")).toInt(), 1232);
-    QCOMPARE(info.value(QStringLiteral("height")).toInt(), 692);
+    // The default region (556, 334, 808, 430) in the centre of the 1920 x 1080 display, rounded up.
+    QCOMPARE(info.value(QStringLiteral("x")).toInt(), 834);
+    QCOMPARE(info.value(QStringLiteral("y")).toInt(), 501);
+    QCOMPARE(info.value(QStringLiteral("width")).toInt(), 1212);
+    QCOMPARE(info.value(QStringLiteral("height")).toInt(), 645);
 }
 
 void TestMeetingSharing::noNetworkOnlyToasts()
@@ -566,7 +567,7 @@ void TestMeetingSharing::emptyOtherSourceStartsNothing()
         if (auto *found = qobject_cast<ShareOtherSourceSelect *>(widget); found && found->isVisible())
             chooser = found;
     }
-    message.name = QStringLiteral("rtsp://10.0.0.9/stream");
+    message.value = QStringLiteral("rtsp://10.0.0.9/stream");
     emit chooser->sendSiginal(message);
     const QVector<FakeCall> sharing = m_kit->engine()->callsNamed(QStringLiteral("startContentSharing"));
     QCOMPARE(sharing.size(), 1);
@@ -619,8 +620,11 @@ void TestMeetingSharing::frameCaptionNamesTheSharer()
         c.onConfInfoChanged(info);
     }});
     QCoreApplication::sendPostedEvents();
-    QTRY_COMPARE(Access::frame(window())->captionSuffix(), suffix);
-    QCOMPARE(Access::frame(window())->captionName(), name);
+    const auto shownHint = [this] {
+        const QLabel *hint = Access::frame(window())->hintLabel();
+        return hint && !hint->isHidden() ? hint->text() : QString();
+    };
+    QTRY_COMPARE(shownHint(), name + suffix);
 }
 
 void TestMeetingSharing::networkIconExplainsTheLevel_data()
