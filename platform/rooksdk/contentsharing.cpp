@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 namespace StandIn {
@@ -49,9 +50,14 @@ void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
                                         const RookSDK::OvContentInfo &info, bool separateWindow)
 {
     calls.note("startContentCapture");
-    logFile.engine("startContentCapture type:" + std::to_string(int(type)) +
-                   " source:" + std::string(info.sourceName ? info.sourceName : "") +
-                   " separate:" + std::to_string(separateWindow));
+    std::string line = "startContentCapture type:" + std::to_string(int(type)) +
+                       " source:" + std::string(info.sourceName ? info.sourceName : "");
+    if (info.window) {
+        char window[32];
+        std::snprintf(window, sizeof window, " window:0x%llx", static_cast<unsigned long long>(info.window));
+        line += window;
+    }
+    logFile.engine(line + " separate:" + std::to_string(separateWindow));
     later(0, [this] {
         contentCaptureAsked = true;
         answerContentStarted();
