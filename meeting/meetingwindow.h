@@ -84,11 +84,11 @@ public:
     int windowKind() const override;
 
     // Share-source picker.
-    QList<ShareSource> shareScreens() override;
-    QList<ShareSource> shareKinds() override;
-    QList<ShareSource> shareWindows() override;
+    QVector<ShareSource> screenSources() override;
+    QVector<ShareSource> extraSources() override;
+    QVector<ShareSource> windowSources() override;
     int shareOptions() override;
-    bool shouldAskToReplace(const ShareSource &source) override;
+    bool needsReplaceConfirmation(const ShareSource &source) override;
 
     // Share toolbar.
     QString lockTips() override;

@@ -49,13 +49,24 @@ void StandInEngine::startContentSharing(RookSDK::OvDualStreamMode mode, bool sec
     });
 }
 
+namespace {
+std::string windowText(RookSDK::OvWindowHandle window)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(window));
+    return text;
+}
+} // namespace
+
 void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
                                         const RookSDK::OvContentInfo &info, bool separateWindow)
 {
     calls.note("startContentCapture");
     const std::string source = info.sourceName ? info.sourceName : "";
-    std::string line = "startContentCapture type:" + std::to_string(int(type)) + " source:" + source +
-                       " separate:" + std::to_string(separateWindow);
+    std::string line = "startContentCapture type:" + std::to_string(int(type)) + " source:" + source;
+    if (info.window)
+        line += " window:" + windowText(info.window);
+    line += " separate:" + std::to_string(separateWindow);
     if (info.width > 0 && info.height > 0)
         line += " region:" + std::to_string(info.x) + "," + std::to_string(info.y) + "," +
                 std::to_string(info.width) + "," + std::to_string(info.height);
@@ -89,15 +100,6 @@ void StandInEngine::updateContentCaptureRegion(const char *monitor, int top, int
                    " top:" + std::to_string(top) + " bottom:" + std::to_string(bottom) +
                    " left:" + std::to_string(left) + " right:" + std::to_string(right));
 }
-
-namespace {
-std::string windowText(RookSDK::OvWindowHandle window)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(window));
-    return text;
-}
-} // namespace
 
 void StandInEngine::setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle window)
 {

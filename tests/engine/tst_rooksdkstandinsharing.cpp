@@ -323,6 +323,7 @@ void TestRookSdkStandInSharing::othersDrawOnTheUsersWhiteboard()
     const int stopping = m_signals->deliveries.size();
     m_adaptor->stopWhiteboard();
     QVERIFY(waitFor("sigWhiteboardStop", stopping));
+}
 
 bool TestRookSdkStandInSharing::logShows(const QByteArray &text)
 {

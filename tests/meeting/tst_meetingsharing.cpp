@@ -55,9 +55,9 @@ ScreenInfo sharingScreen(const QString &name, const QRect &geometry, qreal ratio
 ShareSource shareSourceOf(int kind, const QString &name = QString(), quintptr handle = 0)
 {
     ShareSource s;
-    s.kind = kind;
+    s.type = kind;
     s.name = name;
-    s.windowHandle = handle;
+    s.windowId = handle;
     return s;
 }
 
@@ -186,13 +186,14 @@ void TestMeetingSharing::cleanup()
 
 void TestMeetingSharing::screensListThePrimaryAsCurrent()
 {
-    const QList<ShareSource> screens = window()->shareScreens();
+    const QVector<ShareSource> screens = window()->screenSources();
     QCOMPARE(screens.size(), 3);
     QCOMPARE(screens.at(0).title, QStringLiteral("共享屏幕1"));
     QCOMPARE(screens.at(1).title, QStringLiteral("当前屏幕"));
-    QCOMPARE(screens.at(2).title, QStringLiteral("共享屏幕3"));
+    // Screens other than the primary count from 1 by their place, the first and the second both 1.
+    QCOMPARE(screens.at(2).title, QStringLiteral("共享屏幕2"));
     QCOMPARE(screens.at(1).name, QStringLiteral("eDP-1"));
-    QCOMPARE(screens.at(0).kind, 1);
+    QCOMPARE(screens.at(0).type, 1);
     QCOMPARE(screens.at(0).icon, QStringLiteral(":/res/meeting/share_monitor.png"));
 }
 
@@ -229,17 +230,18 @@ void TestMeetingSharing::restrictionsEmptyTheDataSource()
     share().disableWhiteboard = noWhiteboard;
     Access::setChoosingMedia(window(), choosingMedia);
 
-    QCOMPARE(window()->shareScreens().size(), screens);
+    QCOMPARE(window()->screenSources().size(), screens);
     QList<int> offered;
-    for (const ShareSource &entry : window()->shareKinds())
-        offered.append(entry.kind);
+    for (const ShareSource &entry : window()->extraSources())
+        offered.append(entry.type);
     QCOMPARE(offered, kinds);
-    const QList<ShareSource> listed = window()->shareWindows();
+    const QVector<ShareSource> listed = window()->windowSources();
     QCOMPARE(listed.size(), windows);
     if (windows) {
-        QCOMPARE(listed.first().kind, 5);
-        QCOMPARE(listed.first().title, QStringLiteral("report.odt - Writer"));
-        QCOMPARE(listed.first().processId, qint64(4711));
+        QCOMPARE(listed.first().type, 5);
+        QCOMPARE(listed.first().name, QStringLiteral("report.odt - Writer"));
+        QCOMPARE(listed.first().processId, quint32(4711));
+        QCOMPARE(listed.first().windowId, quintptr(0x3a00007));
     }
 }
 
