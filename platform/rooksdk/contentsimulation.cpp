@@ -224,13 +224,56 @@ void MeetingSimulation::sendBoardStroke(const BoardStroke &stroke) const
 void MeetingSimulation::openOwnWhiteboard()
 {
     whiteboardOpen = true;
+    ++whiteboardCount;
     boardStrokes.clear();
 }
 
 void MeetingSimulation::closeWhiteboard()
 {
     whiteboardOpen = false;
+    ++whiteboardCount;
     boardStrokes.clear();
+}
+
+namespace {
+constexpr int aliceDrawsAfter = 3000;
+constexpr int bobDrawsAfterAlice = 6000;
+} // namespace
+
+void MeetingSimulation::startOwnWhiteboard()
+{
+    openOwnWhiteboard();
+    const unsigned board = whiteboardCount;
+    const auto drawer = [this, board](const char *uri) {
+        if (!whiteboardOpen || whiteboardCount != board)
+            return false;
+        for (const Member &member : members) {
+            if (member.callUri == uri)
+                return true;
+        }
+        return false;
+    };
+    after(aliceDrawsAfter, [this, drawer] {
+        if (!drawer(aliceUri))
+            return;
+        log.engine("Alice Zhang draws on the whiteboard");
+        // Two unfinished pieces and the finished one, left to right across the middle.
+        for (int piece = 0; piece < 3; ++piece) {
+            BoardStroke stroke{aliceUri, "#ff6666ff", 2, {}, piece == 2};
+            for (int x = 100 + piece * 270; x <= 370 + piece * 270; x += 45)
+                stroke.points.push_back(RookSDK::OvPoint{x, 500});
+            drawOnWhiteboard(stroke);
+        }
+    });
+    after(aliceDrawsAfter + bobDrawsAfterAlice, [this, drawer] {
+        if (!drawer(bobUri))
+            return;
+        log.engine("Bob Li draws on the whiteboard");
+        BoardStroke stroke{bobUri, "#181818ff", 2, {}, true};
+        for (int x = 150; x <= 850; x += 50)
+            stroke.points.push_back(RookSDK::OvPoint{x, 700});
+        drawOnWhiteboard(stroke);
+    });
 }
 
 void MeetingSimulation::whiteboardLine(BoardStroke stroke, bool history)

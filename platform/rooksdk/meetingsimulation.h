@@ -90,6 +90,9 @@ public:
     // history set, the request for every stroke the board holds; a clean of the whole board.
     void whiteboardLine(BoardStroke stroke, bool history);
     void cleanWhiteboard();
+    // The user's own whiteboard opens: 3 s later Alice Zhang draws a red stroke across its middle in three
+    // pieces, 6 s after her Bob Li a black one below it.
+    void startOwnWhiteboard();
     void openOwnWhiteboard();
     void closeWhiteboard();
     // 0 no captions, 1 the user speaks Chinese, 2 English.
@@ -108,6 +111,7 @@ public:
 
     // The render window the engine draws shared content into.
     void setContentRenderId(unsigned id) { contentRenderId = id; }
+    unsigned contentRenderWindow() const { return contentRenderId; }
     // The user's own share runs (or ended): the stream list carries (or drops) the local content stream.
     // A screen share that others may annotate gets Alice Zhang's stroke across its middle 3 s later, her
     // eraser over its left third 4 s after that, and Bob Li's clean 10 s after her first piece.
@@ -278,6 +282,8 @@ private:
     void sendBoardStroke(const BoardStroke &stroke) const;
     std::vector<BoardStroke> boardStrokes;
     bool whiteboardOpen = false;
+    // Counts the boards opened and closed, so that a closed board's drawers stop.
+    unsigned whiteboardCount = 0;
     RookSDK::OvVideoStreamInfo contentStream(std::size_t window) const;
     // The remote share's picture: the sharer's page with the strokes drawn on it.
     TestPicture contentPicture() const;

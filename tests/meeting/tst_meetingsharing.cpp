@@ -55,9 +55,9 @@ ScreenInfo sharingScreen(const QString &name, const QRect &geometry, qreal ratio
 ShareSource shareSourceOf(int kind, const QString &name = QString(), quintptr handle = 0)
 {
     ShareSource s;
-    s.kind = kind;
+    s.type = kind;
     s.name = name;
-    s.windowHandle = handle;
+    s.windowId = handle;
     return s;
 }
 
@@ -186,13 +186,14 @@ void TestMeetingSharing::cleanup()
 
 void TestMeetingSharing::screensListThePrimaryAsCurrent()
 {
-    const QList<ShareSource> screens = window()->shareScreens();
+    const QVector<ShareSource> screens = window()->screenSources();
     QCOMPARE(screens.size(), 3);
     QCOMPARE(screens.at(0).title, QStringLiteral("共享屏幕1"));
     QCOMPARE(screens.at(1).title, QStringLiteral("当前屏幕"));
-    QCOMPARE(screens.at(2).title, QStringLiteral("共享屏幕3"));
+    // Screens other than the primary count from 1 by their place, the first and the second both 1.
+    QCOMPARE(screens.at(2).title, QStringLiteral("共享屏幕2"));
     QCOMPARE(screens.at(1).name, QStringLiteral("eDP-1"));
-    QCOMPARE(screens.at(0).kind, 1);
+    QCOMPARE(screens.at(0).type, 1);
     QCOMPARE(screens.at(0).icon, QStringLiteral(":/res/meeting/share_monitor.png"));
 }
 
@@ -229,17 +230,18 @@ void TestMeetingSharing::restrictionsEmptyTheDataSource()
     share().disableWhiteboard = noWhiteboard;
     Access::setChoosingMedia(window(), choosingMedia);
 
-    QCOMPARE(window()->shareScreens().size(), screens);
+    QCOMPARE(window()->screenSources().size(), screens);
     QList<int> offered;
-    for (const ShareSource &entry : window()->shareKinds())
-        offered.append(entry.kind);
+    for (const ShareSource &entry : window()->extraSources())
+        offered.append(entry.type);
     QCOMPARE(offered, kinds);
-    const QList<ShareSource> listed = window()->shareWindows();
+    const QVector<ShareSource> listed = window()->windowSources();
     QCOMPARE(listed.size(), windows);
     if (windows) {
-        QCOMPARE(listed.first().kind, 5);
-        QCOMPARE(listed.first().title, QStringLiteral("report.odt - Writer"));
-        QCOMPARE(listed.first().processId, qint64(4711));
+        QCOMPARE(listed.first().type, 5);
+        QCOMPARE(listed.first().name, QStringLiteral("report.odt - Writer"));
+        QCOMPARE(listed.first().processId, quint32(4711));
+        QCOMPARE(listed.first().windowId, quintptr(0x3a00007));
     }
 }
 
@@ -307,10 +309,11 @@ void TestMeetingSharing::regionIsRoundedUpAtOneAndAHalf()
     Access::choose(window(), shareSourceOf(2));
     const QVariantMap info =
         m_kit->engine()->callsNamed(QStringLiteral("startContentCapture")).value(0).args.value(1).toMap();
-    QCOMPARE(info.value(QStringLiteral("x")).toInt(), 15);
-    QCOMPARE(info.value(QStringLiteral("y")).toInt(), 15);
-    QCOMPARE(info.value(QStringLiteral("width")).toInt(), 1232);
-    QCOMPARE(info.value(QStringLiteral("height")).toInt(), 692);
+    // The default region (556, 334, 808, 430) in the centre of the 1920 x 1080 display, rounded up.
+    QCOMPARE(info.value(QStringLiteral("x")).toInt(), 834);
+    QCOMPARE(info.value(QStringLiteral("y")).toInt(), 501);
+    QCOMPARE(info.value(QStringLiteral("width")).toInt(), 1212);
+    QCOMPARE(info.value(QStringLiteral("height")).toInt(), 645);
 }
 
 void TestMeetingSharing::noNetworkOnlyToasts()
@@ -566,7 +569,7 @@ void TestMeetingSharing::emptyOtherSourceStartsNothing()
         if (auto *found = qobject_cast<ShareOtherSourceSelect *>(widget); found && found->isVisible())
             chooser = found;
     }
-    message.name = QStringLiteral("rtsp://10.0.0.9/stream");
+    message.value = QStringLiteral("rtsp://10.0.0.9/stream");
     emit chooser->sendSiginal(message);
     const QVector<FakeCall> sharing = m_kit->engine()->callsNamed(QStringLiteral("startContentSharing"));
     QCOMPARE(sharing.size(), 1);
@@ -619,8 +622,11 @@ void TestMeetingSharing::frameCaptionNamesTheSharer()
         c.onConfInfoChanged(info);
     }});
     QCoreApplication::sendPostedEvents();
-    QTRY_COMPARE(Access::frame(window())->captionSuffix(), suffix);
-    QCOMPARE(Access::frame(window())->captionName(), name);
+    const auto shownHint = [this] {
+        const QLabel *hint = Access::frame(window())->hintLabel();
+        return hint && !hint->isHidden() ? hint->text() : QString();
+    };
+    QTRY_COMPARE(shownHint(), name + suffix);
 }
 
 void TestMeetingSharing::networkIconExplainsTheLevel_data()
