@@ -47,7 +47,8 @@ with Journey(__file__, compositor=True) as j:
     joined = j.log_mark()
     j.wait_log(r"call 100200300 connected")
     j.click(j.find("共享", within=meeting))
-    j.click(j.find("当前屏幕"))
+    j.click(j.find("当前屏幕"))  # the picker takes the tile; its button starts the share
+    j.click(j.find("开始共享", role="push button"))
     j.wait_log(r"startContentSharing .*annotate:1", after=joined)
     j.wait_log(r"Alice Zhang annotates the shared screen", after=joined, timeout=10)
     # The overlay covers the screen: the stroke crosses its middle, from a tenth to nine tenths.
@@ -59,8 +60,12 @@ with Journey(__file__, compositor=True) as j:
     j.wait_until(lambda: not red_at(j, 960, 540), 5, "Bob's clean")
     j.shot("cleared")
 
-    # The share toolbar's "标注" brings the annotation toolbar; the pencil is chosen.
-    j.click(j.find("标注"))
+    # The share toolbar's "标注" brings the annotation toolbar; the pencil is chosen. The share toolbar
+    # folds up after a while: the pointer over it unfolds it, and the click waits until it shows.
+    caption = j.find("标注", role="label")
+    j.move(*caption.centre)
+    j.wait_until(lambda: sum(j.dominant_colour(caption)[:3]) < 300, 5, "the share toolbar unfolded")
+    j.click(caption)
     bar = j.wait_window("Annotation_ToolBar")
     j.check((bar.w, bar.h) == (432, 78), f"the annotation toolbar is 432 x 78, not {bar.w} x {bar.h}")
     j.shot("toolbar")

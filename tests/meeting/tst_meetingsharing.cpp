@@ -947,9 +947,12 @@ void TestMeetingSharing::toolbarCommandsReachTheOverlay()
 {
     QFETCH(bool, ownShare);
     Annotation_ToolBar *bar = AnnotationHandler::instance()->toolBar();
-    AnnotationHandler::instance()->resetToolBar();
+    // A second after it is made the window puts the toolbar back to the pencil and red: only then is a
+    // choice of tool and colour the user's.
+    QSignalSpy reset(bar, &Annotation_ToolBar::sigAnnotationColor);
     QPointer<Annotation> overlay = openAnnotation(ownShare);
     QVERIFY(overlay);
+    QTRY_VERIFY(!reset.isEmpty());
     QCOMPARE(overlay->isLocalShare(), ownShare);
     QVERIFY(Access::data(window())->layoutState().shown);
     QVERIFY(bar->isVisible());
