@@ -440,7 +440,7 @@ void MeetingShare::startShare()
             break;
         m_engine->startContentSharing(3, network, false);
         m_engine->startContentCapture(network ? 2 : 4, m_otherSourceName, 0, false, QRect(), false, true);
-        m_otherSourceVideo = new ShareOtherSourceVideo(network, nullptr, QString());
+        m_otherSourceVideo = new ShareOtherSourceVideo(nullptr, m_engine->makeOtherSourcePresenter());
         QObject::connect(m_otherSourceVideo, &ShareOtherSourceVideo::closeSiginal, &m_context,
                          [this] { onCloseShare(0); });
         break;
@@ -553,8 +553,6 @@ void MeetingShare::OpenShare()
     }
     const bool contentLive = m_host->shareData()->layoutState().contentLive != 0;
     showShareToolbar(kind == 4 || kind == 6 ? (contentLive ? 1 : 3) : 0);
-    if (m_shareFocusWidget)
-        m_shareFocusWidget->setShareToolbar(m_shareToolbar);
 }
 
 void MeetingShare::bindFrameAnnotation(bool screenFound)
@@ -732,7 +730,7 @@ void MeetingShare::onAppWindowCaptureState(bool isClosed, bool isOccluded)
     }
     if (!m_pausedByUser) {
         if (m_shareFocusWidget)
-            m_shareFocusWidget->setShareState(isOccluded);
+            m_shareFocusWidget->setShareState(isOccluded ? 1 : 0);
         if (m_shareToolbar) {
             m_shareToolbar->setUpdatesEnabled(true);
             if (isOccluded)
@@ -771,7 +769,7 @@ void MeetingShare::updateShareFrameCaption()
         return;
     const OvMeetingDataProvider &data = *m_host->shareData();
     if (!contentLiveEnabled(data)) {
-        m_shareFocusWidget->hideCaption();
+        m_shareFocusWidget->hideHint();
         return;
     }
     const OvConfPart conf = m_host->shareData()->callInfo().conf;
@@ -780,18 +778,18 @@ void MeetingShare::updateShareFrameCaption()
     const QString name = contentSharerName(conf);
     if (data.confProperty().flag2) {
         if (sharer.isEmpty())
-            m_shareFocusWidget->setCaption(QString(), tr("等待主持人指定内容共享"));
+            m_shareFocusWidget->showHint(QString(), tr("等待主持人指定内容共享"));
         else if (mine)
-            m_shareFocusWidget->setCaption(tr("你"), tr("的共享正在被远端查看"));
+            m_shareFocusWidget->showHint(tr("你"), tr("的共享正在被远端查看"));
         else
-            m_shareFocusWidget->setCaption(name, tr("的共享正在被广播"));
+            m_shareFocusWidget->showHint(name, tr("的共享正在被广播"));
     } else if (conf.info.value52 & 0xff) {
         if (mine)
-            m_shareFocusWidget->setCaption(tr("你"), tr("的共享正在被远端查看"));
+            m_shareFocusWidget->showHint(tr("你"), tr("的共享正在被远端查看"));
         else
-            m_shareFocusWidget->setCaption(name, tr("的共享正在被广播"));
+            m_shareFocusWidget->showHint(name, tr("的共享正在被广播"));
     } else {
-        m_shareFocusWidget->hideCaption();
+        m_shareFocusWidget->hideHint();
     }
 }
 
@@ -939,7 +937,7 @@ void MeetingShare::onShareToolbarAction(int value)
             if (m_mediaPlayer)
                 m_mediaPlayer->pause();
         } else if (m_shareFocusWidget) {
-            m_shareFocusWidget->setShareState(true);
+            m_shareFocusWidget->setShareState(1);
         }
         break;
     case 257:
@@ -952,7 +950,7 @@ void MeetingShare::onShareToolbarAction(int value)
             if (m_mediaPlayer)
                 m_mediaPlayer->play();
         } else if (m_shareFocusWidget) {
-            m_shareFocusWidget->setShareState(false);
+            m_shareFocusWidget->setShareState(0);
         }
         break;
     case 2048:
@@ -1080,8 +1078,9 @@ void MeetingShare::openOtherSourceSelect()
         m_otherSourceSelect->close();
         m_otherSourceSelect->deleteLater();
     }
-    m_otherSourceSelect = new ShareOtherSourceSelect(
-        m_host->shareData()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting, nullptr);
+    m_otherSourceSelect =
+        new ShareOtherSourceSelect(m_host->shareData()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting,
+                                   nullptr, m_engine->makeOtherSourcePresenter());
     QScreen *under = QGuiApplication::screenAt(window()->geometry().center());
     const QRect area = (under ? under : QGuiApplication::primaryScreen())->availableGeometry();
     m_otherSourceSelect->move(area.center() -
@@ -1096,8 +1095,8 @@ void MeetingShare::onOtherSourceChosen(const shareOtherSourceMsg &message)
 {
     onCloseShareSelectionWidget();
     m_otherSourceType = message.type;
-    m_otherSourceName = message.name;
-    if (!message.name.isEmpty())
+    m_otherSourceName = message.value;
+    if (!message.value.isEmpty())
         startShare();
     if (m_otherSourceSelect) {
         m_otherSourceSelect->close();
@@ -1348,6 +1347,17 @@ void MeetingShare::onRecvAnnotationAction(int action, bool raised)
     default:
         break;
     }
+}
+
+// A media file or another video source has no overlay to report the toolbar's close: the window ends the
+// annotation itself, unless the meeting's third flag keeps it running.
+void MeetingShare::onAnnotationToolbarAction(int action)
+{
+    if (action == Close &&
+        (m_chosenSource.type == ShareSourceType::MediaFile ||
+         m_chosenSource.type == ShareSourceType::OtherVideoSource) &&
+        !m_host->shareData()->callInfo().conf.thirdFlag)
+        stopLocalAnnotation(false);
 }
 
 void MeetingShare::onAppArea(int x, int y, int width, int height)

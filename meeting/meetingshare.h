@@ -145,6 +145,8 @@ public:
     void onDualAnnotationClicked();
     void onSponsorAnnotationAction(int action);
     void onRecvAnnotationAction(int action, bool raised);
+    // The annotation toolbar's own commands, whatever overlay listens.
+    void onAnnotationToolbarAction(int action);
     void onAppArea(int x, int y, int width, int height);
     bool annotationStarted() const { return m_annotationStarted; }
 

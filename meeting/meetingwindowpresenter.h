@@ -14,6 +14,7 @@ class MeetingStateWidget;
 class MeetingWindow;
 class RookSdkAdaptor;
 class VideoCaptureManager;
+class ShareOtherSourcePresenter;
 class WhiteboardPresenter;
 namespace RookSDK {
 struct OvTranlationSource;
@@ -36,6 +37,7 @@ public:
     void connectShareSignals() override;
     void connectStatePages(MeetingStateWidget *pages) override;
     WhiteboardPresenter *makeWhiteboardPresenter() const override;
+    ShareOtherSourcePresenter *makeOtherSourcePresenter() const override;
 
     void hangUp() override;
     void leaveForAnotherMeeting() override;
@@ -87,10 +89,8 @@ public:
     QVector<QPair<QString, QString>> callFigures() const override;
 
     void dialDtmf(const QString &callUri, const QString &key) override;
-    void setAICaptionLanguage(int language) override;
-    bool englishCaptionsAllowed() const override;
+    OvAICaptionHandler *createCaptionHandler(QWidget *window) override;
     QUrl transcriptionPageUrl(const QString &meetingId) const override;
-    QString securityKey() const override;
     void setEnableHistorySubtitle(bool enable) override;
 
     bool isNetworkOnline() const override;
