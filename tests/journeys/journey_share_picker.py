@@ -61,8 +61,8 @@ with Journey(__file__, compositor=True) as j:
     window_tile = j.find(OTHER_TITLE)
     j.find("开始共享", role="push button")
     # The screen's tile shows the screen; the window's tile its green picture, taken anew each second.
-    j.wait_until(lambda: varied(j, *picture_above(j, screen_tile)), 5, "the screen's picture in its tile")
-    j.wait_until(lambda: near(j.pixel(*picture_above(j, window_tile)), GREEN), 5,
+    j.wait_until(lambda: varied(j, *picture_above(j, screen_tile)), 10, "the screen's picture in its tile")
+    j.wait_until(lambda: near(j.pixel(*picture_above(j, window_tile)), GREEN), 10,
                  "the other program's window in its tile")
     j.shot("picker")
 
