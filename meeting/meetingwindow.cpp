@@ -12,6 +12,7 @@
 #include "meetingwindowhosts.h"
 
 #include <aifacemanager.h>
+#include <annotation_toolbar.h>
 #include <annotationhandler.h>
 #include <applyrequesetdetaildialog.h>
 #include <audiomanager.h>
@@ -180,14 +181,10 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
     OvSystemInfo::setSystemRequiredFlags(OvSystemInfo::systemRequiredFlags() | OvSystemInfo::DisplayRequired);
     OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_engine->virtualBackgroundUsable());
 
-    m_ui->captionHandler = new OvAICaptionHandler(this);
-    m_ui->captionHandler->setEnglishSupported(m_engine->englishCaptionsAllowed());
-    m_ui->captionHandler->setLocalCallUri(m_engine->localCallUri());
+    m_ui->captionHandler = m_engine->createCaptionHandler(this);
     m_captions->refreshCaptionViewMargins();
     connect(m_ui->captionHandler, &OvAICaptionHandler::captionLanguageChanged, this,
             &MeetingWindow::onCaptionLanguageChanged);
-    connect(m_ui->captionHandler, &OvAICaptionHandler::sigCaptionLanguageRequest, this,
-            [this](int language) { m_engine->setAICaptionLanguage(language); });
     m_engine->connectEngineSignals(dataProvider()->windowMode() != OvMK::OvMeetingMode_ShareJoinMeeting);
     m_engine->connectBarSignals();
 
@@ -377,7 +374,14 @@ void MeetingWindow::connectSignals()
 
 void MeetingWindow::setupAnnotation()
 {
-    AnnotationHandler::instance();
+    AnnotationPalette::registerTypes();
+    connect(AnnotationHandler::instance()->toolBar(), &Annotation_ToolBar::sigAnnotationAction, this,
+            &MeetingWindow::onAnnotationToolbarAction);
+}
+
+void MeetingWindow::onAnnotationToolbarAction(AnnotationAction action)
+{
+    m_share->onAnnotationToolbarAction(action);
 }
 
 int MeetingWindow::windowKind() const

@@ -3,6 +3,7 @@
 #include "meetingdevices.h"
 #include "meetingwindowreports.h"
 
+#include <annotationaction.h>
 #include <baseframelesswidget.h>
 #include <callcenterwebviewdelegate.h>
 #include <contenttoolmenudelegate.h>
@@ -37,7 +38,6 @@ struct ApplyRequestInfo;
 struct MeetingWindowChangedParam;
 struct MeetingWindowForm;
 struct MeetingWindowState;
-struct OvAICaptionRecord;
 struct OvBreakoutGroupNotice;
 namespace Translate {
 struct TranlationSource;
@@ -83,11 +83,11 @@ public:
     int windowKind() const override;
 
     // Share-source picker.
-    QList<ShareSource> shareScreens() override;
-    QList<ShareSource> shareKinds() override;
-    QList<ShareSource> shareWindows() override;
+    QVector<ShareSource> screenSources() override;
+    QVector<ShareSource> extraSources() override;
+    QVector<ShareSource> windowSources() override;
     int shareOptions() override;
-    bool shouldAskToReplace(const ShareSource &source) override;
+    bool needsReplaceConfirmation(const ShareSource &source) override;
 
     // Share toolbar.
     QString lockTips() override;
@@ -211,19 +211,18 @@ public slots:
     void meetingControlVideoMuteAction(const MeetingCameraOrder &operation);
     void onHowlingDetected(bool detected);
     void on_sigMeetingInvitedPermission(bool isPermission);
-    // text is what the transcription page is sent; record what the caption view shows.
-    void onAICaptionInfoChanged(const QString &text, const OvAICaptionRecord &record);
-    void onAITransMeetingNoteChanged(const QString &statusText, const QString &noticeText,
-                                     const QString &targetUri);
+    // What the transcription page is sent of a caption; the caption handler shows the caption itself.
+    void onAICaptionInfoChanged(const QString &historyMessage);
     void onCameraListChanged();
     void onConfCaptionChanged(const MeetingConfCaption &notify);
     void onDeviceError(const MeetingDeviceError &param);
-    void onCaptionLanguageChanged();
+    void onCaptionLanguageChanged(int type);
     void _onRefreshAISubtitleView(bool support);
     void onMeetingNoteChanged();
     void onLeaveMeetingFromWaitingRoom();
     void onContentZoomEnable(bool enable, const QString &displayName);
     void onRecvAnnotationAction(int action, bool raised);
+    void onAnnotationToolbarAction(AnnotationAction action);
     void onTimerEvent();
     void singleShotSlot();
     void onPasswordConfirmed(const QString &password);

@@ -18,6 +18,9 @@ namespace {
 
 constexpr int contentStartedDelay = 100;
 constexpr int whiteboardDelay = 50;
+// The board passes a stroke back to its drawer after this long, and answers a history request after that.
+constexpr int whiteboardEchoDelay = 100;
+constexpr int whiteboardHistoryDelay = 200;
 
 // The file name's extension in lower case, from a wide path.
 std::string extensionOf(const wchar_t *path)
@@ -46,13 +49,24 @@ void StandInEngine::startContentSharing(RookSDK::OvDualStreamMode mode, bool sec
     });
 }
 
+namespace {
+std::string windowText(RookSDK::OvWindowHandle window)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(window));
+    return text;
+}
+} // namespace
+
 void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
                                         const RookSDK::OvContentInfo &info, bool separateWindow)
 {
     calls.note("startContentCapture");
     const std::string source = info.sourceName ? info.sourceName : "";
-    std::string line = "startContentCapture type:" + std::to_string(int(type)) + " source:" + source +
-                       " separate:" + std::to_string(separateWindow);
+    std::string line = "startContentCapture type:" + std::to_string(int(type)) + " source:" + source;
+    if (info.window)
+        line += " window:" + windowText(info.window);
+    line += " separate:" + std::to_string(separateWindow);
     if (info.width > 0 && info.height > 0)
         line += " region:" + std::to_string(info.x) + "," + std::to_string(info.y) + "," +
                 std::to_string(info.width) + "," + std::to_string(info.height);
@@ -86,15 +100,6 @@ void StandInEngine::updateContentCaptureRegion(const char *monitor, int top, int
                    " top:" + std::to_string(top) + " bottom:" + std::to_string(bottom) +
                    " left:" + std::to_string(left) + " right:" + std::to_string(right));
 }
-
-namespace {
-std::string windowText(RookSDK::OvWindowHandle window)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(window));
-    return text;
-}
-} // namespace
 
 void StandInEngine::setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle window)
 {
@@ -185,7 +190,7 @@ void StandInEngine::startWhiteboard()
         RookSDK::OvWhiteBoardInfo info;
         info.title = session.account.displayName;
         info.ownerUri = session.account.callUri;
-        meeting.openOwnWhiteboard();
+        meeting.startOwnWhiteboard();
         callbacks.send([&info](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStart(info); });
     });
 }
@@ -203,6 +208,7 @@ void StandInEngine::stopWhiteboard()
 void StandInEngine::cleanWhiteboard()
 {
     calls.note("cleanWhiteboard");
+    logFile.engine("cleanWhiteboard");
     later(whiteboardDelay, [this] { meeting.cleanWhiteboard(); });
 }
 
@@ -217,7 +223,14 @@ void StandInEngine::sendWhiteboardLine(const RookSDK::OvLine &line)
         stroke.points.assign(line.points, line.points + line.pointCount);
     stroke.finished = line.finished;
     const bool history = line.whiteboardFlag;
-    later(whiteboardDelay, [this, stroke, history] { meeting.whiteboardLine(stroke, history); });
+    if (history)
+        logFile.engine("sendWhiteboardLine getAllLines");
+    else
+        logFile.engine("sendWhiteboardLine width:" + std::to_string(line.width) + " color:" + stroke.colour +
+                       " points:" + std::to_string(line.pointCount) +
+                       " finished:" + std::to_string(int(line.finished)));
+    later(history ? whiteboardHistoryDelay : whiteboardEchoDelay,
+          [this, stroke, history] { meeting.whiteboardLine(stroke, history); });
 }
 
 void StandInEngine::startAnnotation()
@@ -235,7 +248,14 @@ void StandInEngine::sendAnnotationLine(const RookSDK::OvLine &line)
     const std::string lineId = line.lineId ? line.lineId : "";
     logFile.engine("sendAnnotationLine width:" + std::to_string(line.width) + " color:" + colour +
                    " points:" + std::to_string(line.pointCount) + " target:" + target);
-    later(0, [this, lineId] { meeting.acknowledgeAnnotationLine(lineId); });
+    // The client's texts and points live only for this call.
+    PictureStroke stroke{colour, line.width, {}};
+    for (int i = 0; line.points && i < line.pointCount; ++i)
+        stroke.points.emplace_back(line.points[i].x, line.points[i].y);
+    later(0, [this, lineId, stroke = std::move(stroke), target]() mutable {
+        meeting.acknowledgeAnnotationLine(lineId);
+        meeting.annotateRemoteShare(std::move(stroke), target);
+    });
 }
 
 void StandInEngine::cleanAnnotation()

@@ -3994,6 +3994,10 @@ blocks the voices around you</translation>
         <source>还原</source>
         <translation>Restore</translation>
     </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>The picture could not be saved</translation>
+    </message>
 </context>
 <context>
     <name>whiteboard_tool</name>

@@ -3986,6 +3986,10 @@
         <source>还原</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation type="unfinished">图片保存失败</translation>
+    </message>
 </context>
 <context>
     <name>whiteboard_tool</name>

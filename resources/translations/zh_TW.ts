@@ -3994,6 +3994,10 @@
         <source>还原</source>
         <translation>還原</translation>
     </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>圖片保存失敗</translation>
+    </message>
 </context>
 <context>
     <name>whiteboard_tool</name>
