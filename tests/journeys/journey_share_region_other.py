@@ -83,6 +83,7 @@ with Journey(__file__, compositor=True) as j:
     j.click(j.find("共享", within=meeting))
     j.shot("picker")
     j.click(j.find("屏幕的部分区域"))
+    j.click(j.find("开始共享", role="push button"))
     j.wait_log(r"startContentCapture type:0 .*region:556,334,808,430", after=joined)
     frame = j.wait_window("ShareItemFocusWidget")
     j.check((frame.x, frame.y, frame.w, frame.h) == (550, 310, 820, 460),
@@ -122,8 +123,12 @@ with Journey(__file__, compositor=True) as j:
     meeting = j.wait_window("MeetingWindow")
     j.click(j.find("共享", within=meeting))
     j.click(j.find("其他视频源"))
+    j.click(j.find("开始共享", role="push button"))
     chooser = j.wait_window("ShareOtherSourceSelect")
-    j.check((chooser.w, chooser.h) == (494, 280), f"the chooser is 494 x 280, not {chooser.w} x {chooser.h}")
+    # 494 x 280 inside the drawn shadow's margins.
+    margin = (chooser.w - 494) // 2
+    j.check(0 <= margin <= 12 and (chooser.w, chooser.h) == (494 + 2 * margin, 280 + 2 * margin),
+            f"the chooser is 494 x 280 with its shadow, not {chooser.w} x {chooser.h}")
     j.wait_text("HD Webcam (Stand-in USB Camera)", within=chooser)
     j.shot("chooser")
     mark = j.log_mark()

@@ -171,8 +171,8 @@ void TestShareItemFocusWidget::draggingAnAdjustableFrameMovesIt()
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m_frame.get(), &press);
     const QPoint start = m_frame->pos();
-    QMouseEvent drag(QEvent::MouseMove, QPointF(320, 12), m_frame->mapToGlobal(QPoint(320, 12)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, QPointF(320, 12), m_frame->mapToGlobal(QPoint(320, 12)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m_frame.get(), &drag);
     QCOMPARE(moves.size(), announced);
     // The frame follows the pointer itself: no window manager moves it.
