@@ -273,7 +273,8 @@ bool whiteboard::setSavePicturePath(const QString &path)
     logMessage("UI", 2, "%s, path: %s", "whiteboard::setSavePicturePath", qUtf8Printable(path));
     if (path == m_saveFolder)
         return true;
-    if (!QDir(path).exists()) {
+    // An empty or relative path would name the working folder, not one the user chose.
+    if (!QDir::isAbsolutePath(path) || !QDir(path).exists()) {
         logMessage("UI", 2, "%s,error path: %s not exists", "whiteboard::setSavePicturePath",
                    qUtf8Printable(path));
         return false;
@@ -489,8 +490,10 @@ void whiteboard::onSavePicture()
     m_toolBar->hideColorPanel();
     m_toolBar->hide();
     const QPointer<whiteboard> alive(this);
-    const QString file = IFileChooser::instance()->chooseSaveFile(this, QStringLiteral("另存为"),
-                                                                  m_saveFolder, QStringLiteral("*.png"));
+    // A fresh home may have no download folder yet.
+    const QString folder = QDir(m_saveFolder).exists() ? m_saveFolder : QDir::homePath();
+    const QString file = IFileChooser::instance()->chooseSaveFile(this, QStringLiteral("另存为"), folder,
+                                                                  QStringLiteral("*.png"));
     // The meeting may have ended the whiteboard while the dialog was open.
     if (!alive)
         return;

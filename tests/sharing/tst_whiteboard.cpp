@@ -449,8 +449,11 @@ void TestWhiteboard::theSaveFolderMustExist()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString before = m_board->savePicturePath();
-    QVERIFY(!m_board->setSavePicturePath(dir.filePath(QStringLiteral("missing"))));
-    QCOMPARE(m_board->savePicturePath(), before);
+    for (const QString &refused : {dir.filePath(QStringLiteral("missing")), QString(), QStringLiteral("."),
+                                   QStringLiteral("Downloads")}) {
+        QVERIFY2(!m_board->setSavePicturePath(refused), qPrintable(refused));
+        QCOMPARE(m_board->savePicturePath(), before);
+    }
     QVERIFY(m_board->setSavePicturePath(dir.path()));
     QCOMPARE(m_board->savePicturePath(), dir.path() + QLatin1Char('/'));
     QVERIFY(m_board->setSavePicturePath(m_board->savePicturePath()));
@@ -703,6 +706,12 @@ void TestWhiteboard::aCancelledSaveWritesNothing()
     QCOMPARE(chooser.requests.size(), 1);
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     QVERIFY(m_board->toolBar()->isVisible());
+
+    // A save folder gone since it was set is not offered.
+    QVERIFY(QDir(dir.path()).removeRecursively());
+    m_board->onSavePicture();
+    QCOMPARE(chooser.requests.size(), 2);
+    QCOMPARE(chooser.requests[1].path, QDir::homePath());
 }
 
 void TestWhiteboard::aFailedSaveIsToldToTheUser()
