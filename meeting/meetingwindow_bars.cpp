@@ -89,6 +89,7 @@ void MeetingWindow::onMaxOrNormal()
 void MeetingWindow::onConfMgmtChanged(bool disableContent, bool disableWhiteboard)
 {
     m_ui->toolBarController->onConfMgmtChanged(disableContent, disableWhiteboard);
+    m_share->onShareRestrictionChanged(disableContent);
     m_share->onWhiteboardManagementChanged(disableWhiteboard);
 }
 

@@ -49,8 +49,12 @@ private slots:
     void mediaFilesAreKnownByTheirExtension_data();
     void mediaFilesAreKnownByTheirExtension();
     void aliceSharesThenBobOpensAWhiteboard();
+    void regionsAndCaptureWindowsAreLogged();
+    void aSecondCameraLeavesTheMainOneInUse();
+    void theAudioFormatFollowsTheSpeaker();
 
 private:
+    bool logShows(const QByteArray &text);
     std::optional<Delivery> waitFor(const QByteArray &name, int from,
                                     const std::function<bool(const Delivery &)> &test = {},
                                     int timeoutMs = kShareAnswerTimeoutMs);
@@ -319,6 +323,70 @@ void TestRookSdkStandInSharing::othersDrawOnTheUsersWhiteboard()
     const int stopping = m_signals->deliveries.size();
     m_adaptor->stopWhiteboard();
     QVERIFY(waitFor("sigWhiteboardStop", stopping));
+}
+
+bool TestRookSdkStandInSharing::logShows(const QByteArray &text)
+{
+    QFile log(m_logDir.filePath(QStringLiteral("rooksdk-standin.log")));
+    return QTest::qWaitFor(
+        [&log, &text] {
+            if (!log.open(QIODevice::ReadOnly))
+                return false;
+            const bool found = log.readAll().contains(text);
+            log.close();
+            return found;
+        },
+        kShareAnswerTimeoutMs);
+}
+
+void TestRookSdkStandInSharing::regionsAndCaptureWindowsAreLogged()
+{
+    const int from = m_signals->deliveries.size();
+    m_adaptor->startContentSharing(OvDualStreamMode(2), false, false);
+    OvContentInfo info;
+    info.x = 556;
+    info.y = 334;
+    info.width = 808;
+    info.height = 430;
+    m_adaptor->startContentCapture(OvContentCaptureType_Screen, info, false);
+    QVERIFY(logShows("startContentCapture type:0 source: separate:0 region:556,334,808,430"));
+    m_adaptor->updateContentCaptureRegion(":99.0", 334, 764, 556, 1364);
+    QVERIFY(logShows("updateContentCaptureRegion monitor::99.0 top:334 bottom:764 left:556 right:1364"));
+    m_adaptor->setNotExcludeWnd(OvWindowHandle(0x3a00007));
+    QVERIFY(logShows("setNotExcludeWnd 0x3a00007"));
+    m_adaptor->setNotIgnoreCaptureWnd(OvWindowHandle(0x3a00009));
+    QVERIFY(logShows("setNotIgnoreCaptureWnd 0x3a00009"));
+    m_adaptor->stopContentCapture();
+    m_adaptor->stopContentSharing();
+    QVERIFY(waitFor("sigContentStateChanged", from, [](const Delivery &d) {
+        return int(qvariant_cast<OvContentState>(d.args.value(0))) == 0;
+    }));
+}
+
+void TestRookSdkStandInSharing::aSecondCameraLeavesTheMainOneInUse()
+{
+    const auto inUse = [this] {
+        for (const OvMediaDevInfo &camera : m_adaptor->getDevList(OvMediaDevType_Camera)) {
+            if (camera.isSelected)
+                return QByteArray(camera.devId.c_str());
+        }
+        return QByteArray();
+    };
+    QCOMPARE(inUse(), QByteArray("standin-cam-builtin"));
+    m_adaptor->chooseDev(OvMediaDevType_Camera, "standin-cam-usb", "second device", false);
+    QVERIFY(logShows("chooseDev 0 second camera standin-cam-usb"));
+    QCOMPARE(inUse(), QByteArray("standin-cam-builtin"));
+    m_adaptor->chooseDev(OvMediaDevType_Camera, "no-such-camera", "second device", false);
+    QVERIFY(logShows("chooseDev 0 second camera no-such-camera refused: no such camera"));
+}
+
+void TestRookSdkStandInSharing::theAudioFormatFollowsTheSpeaker()
+{
+    QCOMPARE(m_adaptor->getAudioPCMFormat().numChannels, 2);
+    m_adaptor->chooseDev(OvMediaDevType_Speaker, "standin-spk-headset", "", false);
+    QCOMPARE(m_adaptor->getAudioPCMFormat().numChannels, 1);
+    m_adaptor->chooseDev(OvMediaDevType_Speaker, "", "", false);
+    QCOMPARE(m_adaptor->getAudioPCMFormat().numChannels, 2);
 }
 
 void TestRookSdkStandInSharing::keypadKeysAreLogged()
