@@ -492,9 +492,10 @@ void whiteboard::onSavePicture()
     const QPointer<whiteboard> alive(this);
     // A fresh home may have no download folder yet.
     const QString folder = QDir(m_saveFolder).exists() ? m_saveFolder : QDir::homePath();
-    const QString file = IFileChooser::instance()->chooseSaveFile(this, QStringLiteral("另存为"), folder,
+    // The dialog is no child of the board: the meeting may discard the board while the dialog runs, and a
+    // child would go with it from under its own modal loop.
+    const QString file = IFileChooser::instance()->chooseSaveFile(nullptr, QStringLiteral("另存为"), folder,
                                                                   QStringLiteral("*.png"));
-    // The meeting may have ended the whiteboard while the dialog was open.
     if (!alive)
         return;
     if (!file.isEmpty() && !m_surface.save(file, "PNG")) {

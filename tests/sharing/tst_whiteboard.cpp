@@ -121,6 +121,7 @@ private slots:
     void savingWritesTheBoard();
     void aCancelledSaveWritesNothing();
     void aFailedSaveIsToldToTheUser();
+    void aBoardDiscardedWhileSavingWritesNothing();
     void aSecondClickKeepsTheToolbarsLook();
     void theChosenColourOutlivesAToolChange();
     void thePickerShowsUnderTheColourButtonAndHidesAfterThreeTicks();
@@ -726,6 +727,35 @@ void TestWhiteboard::aFailedSaveIsToldToTheUser()
     QVERIFY(OvToast::instance()->currentToast());
     QCOMPARE(OvToast::instance()->currentToast()->label()->text(), QStringLiteral("图片保存失败"));
     QVERIFY(m_board->toolBar()->isVisible());
+}
+
+void TestWhiteboard::aBoardDiscardedWhileSavingWritesNothing()
+{
+    // The meeting ends the whiteboard while the user picks a file.
+    class DiscardingChooser : public FakeFileChooser
+    {
+    public:
+        std::function<void()> whileOpen;
+        QWidget *parent = nullptr;
+        QString chooseSaveFile(QWidget *dialogParent, const QString &title, const QString &proposed,
+                               const QString &filter) override
+        {
+            parent = dialogParent;
+            whileOpen();
+            return FakeFileChooser::chooseSaveFile(dialogParent, title, proposed, filter);
+        }
+    };
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    m_board->show();
+    DiscardingChooser chooser;
+    chooser.saveFile = dir.filePath(QStringLiteral("board.png"));
+    chooser.whileOpen = [this] { m_board.reset(); };
+    m_board->onSavePicture();
+    QVERIFY(!m_board);
+    QCOMPARE(chooser.requests.size(), 1);
+    QCOMPARE(chooser.parent, nullptr);
+    QVERIFY(!QFile::exists(chooser.saveFile));
 }
 
 void TestWhiteboard::aSecondClickKeepsTheToolbarsLook()
