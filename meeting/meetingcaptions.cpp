@@ -81,18 +81,18 @@ void MeetingCaptions::releaseCloseDialog()
     m_historyCloseDialog = nullptr;
 }
 
-void MeetingCaptions::onAICaptionInfoChanged(const QString &text, const OvAICaptionRecord &record)
+void MeetingCaptions::onAICaptionInfoChanged(const QString &historyMessage)
 {
-    m_lastCaptionText = text;
-    m_host->captionsHandler()->onAICaptionInfoChanged(record);
+    m_lastCaptionMessage = historyMessage;
     if (m_pageSubscribed && m_historySubtitle)
-        m_historySubtitle->sendMessage(m_lastCaptionText);
+        m_historySubtitle->sendMessage(m_lastCaptionMessage);
 }
 
-void MeetingCaptions::onCaptionLanguageChanged()
+void MeetingCaptions::onCaptionLanguageChanged(int type)
 {
-    if (m_historySubtitle)
-        m_historySubtitle->sendHistorySubtitleLangType(m_host->captionsHandler()->captionLanguage());
+    m_captionLanguage = type;
+    if (m_pageSubscribed && m_historySubtitle)
+        m_historySubtitle->sendHistorySubtitleLangType(m_captionLanguage);
 }
 
 void MeetingCaptions::toggleTranscriptionPage()
@@ -112,8 +112,7 @@ void MeetingCaptions::toggleTranscriptionPage()
                          [this] { onCloseHistorySubtitle(); });
         m_engine->setEnableHistorySubtitle(true);
     }
-    m_historySubtitle->setSecurityKey(m_engine->securityKey());
-    m_historySubtitle->loadUrl(m_engine->transcriptionPageUrl(m_host->captionsMeetingId()));
+    m_historySubtitle->loadUrl(m_engine->transcriptionPageUrl(m_host->captionsMeetingId()).toString());
     m_historySubtitle->show();
     if (created) {
         const QScreen *own = m_host->captionsWindow()->screen();
@@ -131,8 +130,8 @@ void MeetingCaptions::onSubHistorySubtitle()
 {
     m_pageSubscribed = true;
     m_historySubtitle->sendHistorySubtitleJoinTime(m_firstOpenTime);
-    m_historySubtitle->sendHistorySubtitleLangType(m_host->captionsHandler()->captionLanguage());
-    m_historySubtitle->sendMessage(m_lastCaptionText);
+    m_historySubtitle->sendHistorySubtitleLangType(m_captionLanguage);
+    m_historySubtitle->sendMessage(m_lastCaptionMessage);
 }
 
 void MeetingCaptions::closeTranscriptionPage()
@@ -320,15 +319,15 @@ void MeetingCaptions::onCaptionToolbarButton(int type)
         refreshCaptionViewMargins();
         refreshCaptionViewAnchor();
     } else if (type == OvToolBarButtonTypeAICaptionIndicator) {
-        handler->showCaptionMenu(toolBar->button(OvToolBarButtonTypeAICaptionIndicator),
-                                 m_host->captionsVideoArea());
+        handler->showCaptionMenu(m_host->captionsVideoArea(),
+                                 toolBar->button(OvToolBarButtonTypeAICaptionIndicator));
     }
 }
 
 void MeetingCaptions::refreshCaptionViewAnchor()
 {
     OvAICaptionHandler *handler = m_host->captionsHandler();
-    if (!handler || !handler->isCaptionOn())
+    if (!handler || !m_host->captionsToolBar()->isAICaptionOn())
         return;
     QWidget *holder = m_host->captionsBottomBarHolder();
     if (subtitleAtBottom())

@@ -21,7 +21,6 @@ class TranslationDialog;
 class TranslatorDialog;
 class QWidget;
 struct MeetingConfCaption;
-struct OvAICaptionRecord;
 namespace Translate {
 struct TranlationSource;
 }
@@ -73,10 +72,14 @@ public:
     bool subtitleAtBottom() const;
 
     // The AI captions and the transcription page.
-    void onAICaptionInfoChanged(const QString &text, const OvAICaptionRecord &record);
-    void onCaptionLanguageChanged();
+    // The history page's text of the last caption; the caption handler shows the caption itself.
+    void onAICaptionInfoChanged(const QString &historyMessage);
+    // The caption menu's display language: 0 Chinese, 1 English, 2 both.
+    void onCaptionLanguageChanged(int type);
     // The captions were first opened now, unless they were before.
     void noteFirstOpen();
+    // The time the transcription page is given as the user's join, in ms since the epoch; 0 before.
+    qint64 joinTime() const { return m_firstOpenTime; }
     void toggleTranscriptionPage();
     HistorySubtitleWidget *transcriptionPage() const { return m_historySubtitle; }
     OvDialog *transcriptionConfirmation() const { return m_historyCloseDialog; }
@@ -129,7 +132,8 @@ private:
     MeetingWindowEngine *m_engine;
     SubtitleBar *m_subtitleBar = nullptr;
     SubtitleState m_subtitle;
-    QString m_lastCaptionText;
+    QString m_lastCaptionMessage;
+    int m_captionLanguage = 0;
     HistorySubtitleWidget *m_historySubtitle = nullptr;
     OvDialog *m_historyCloseDialog = nullptr;
     bool m_pageSubscribed = false;

@@ -1359,7 +1359,9 @@ void MeetingShare::onRecvAnnotationAction(int action, bool raised)
 // annotation itself, unless the meeting's third flag keeps it running.
 void MeetingShare::onAnnotationToolbarAction(int action)
 {
-    if (action == Close && (m_chosenSource.kind == 4 || m_chosenSource.kind == 6) &&
+    if (action == Close &&
+        (m_chosenSource.type == ShareSourceType::MediaFile ||
+         m_chosenSource.type == ShareSourceType::OtherVideoSource) &&
         !m_host->shareData()->callInfo().conf.thirdFlag)
         stopLocalAnnotation(false);
 }

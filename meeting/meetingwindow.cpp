@@ -181,14 +181,10 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
     OvSystemInfo::setSystemRequiredFlags(OvSystemInfo::systemRequiredFlags() | OvSystemInfo::DisplayRequired);
     OvAIVideoManager::instance()->onCanUseVideoVirtualBackground(m_engine->virtualBackgroundUsable());
 
-    m_ui->captionHandler = new OvAICaptionHandler(this);
-    m_ui->captionHandler->setEnglishSupported(m_engine->englishCaptionsAllowed());
-    m_ui->captionHandler->setLocalCallUri(m_engine->localCallUri());
+    m_ui->captionHandler = m_engine->createCaptionHandler(this);
     m_captions->refreshCaptionViewMargins();
     connect(m_ui->captionHandler, &OvAICaptionHandler::captionLanguageChanged, this,
             &MeetingWindow::onCaptionLanguageChanged);
-    connect(m_ui->captionHandler, &OvAICaptionHandler::sigCaptionLanguageRequest, this,
-            [this](int language) { m_engine->setAICaptionLanguage(language); });
     m_engine->connectEngineSignals(dataProvider()->windowMode() != OvMK::OvMeetingMode_ShareJoinMeeting);
     m_engine->connectBarSignals();
 

@@ -38,7 +38,6 @@ struct ApplyRequestInfo;
 struct MeetingWindowChangedParam;
 struct MeetingWindowForm;
 struct MeetingWindowState;
-struct OvAICaptionRecord;
 struct OvBreakoutGroupNotice;
 namespace Translate {
 struct TranlationSource;
@@ -212,14 +211,12 @@ public slots:
     void meetingControlVideoMuteAction(const MeetingCameraOrder &operation);
     void onHowlingDetected(bool detected);
     void on_sigMeetingInvitedPermission(bool isPermission);
-    // text is what the transcription page is sent; record what the caption view shows.
-    void onAICaptionInfoChanged(const QString &text, const OvAICaptionRecord &record);
-    void onAITransMeetingNoteChanged(const QString &statusText, const QString &noticeText,
-                                     const QString &targetUri);
+    // What the transcription page is sent of a caption; the caption handler shows the caption itself.
+    void onAICaptionInfoChanged(const QString &historyMessage);
     void onCameraListChanged();
     void onConfCaptionChanged(const MeetingConfCaption &notify);
     void onDeviceError(const MeetingDeviceError &param);
-    void onCaptionLanguageChanged();
+    void onCaptionLanguageChanged(int type);
     void _onRefreshAISubtitleView(bool support);
     void onMeetingNoteChanged();
     void onLeaveMeetingFromWaitingRoom();

@@ -3,22 +3,14 @@
 #include "meetingwindow.h"
 #include "meetingwindowform.h"
 
-#include <ovaicaptionhandler.h>
-
 void MeetingWindow::_onRefreshAISubtitleView(bool visible)
 {
     m_captions->onRefreshAISubtitleView(visible);
 }
 
-void MeetingWindow::onAICaptionInfoChanged(const QString &text, const OvAICaptionRecord &record)
+void MeetingWindow::onAICaptionInfoChanged(const QString &historyMessage)
 {
-    m_captions->onAICaptionInfoChanged(text, record);
-}
-
-void MeetingWindow::onAITransMeetingNoteChanged(const QString &statusText, const QString &noticeText,
-                                                const QString &targetUri)
-{
-    m_ui->captionHandler->onAITransMeetingNoteChanged(statusText, noticeText, targetUri);
+    m_captions->onAICaptionInfoChanged(historyMessage);
 }
 
 void MeetingWindow::onMeetingNoteChanged()
@@ -26,9 +18,9 @@ void MeetingWindow::onMeetingNoteChanged()
     m_captions->onMeetingNoteChanged();
 }
 
-void MeetingWindow::onCaptionLanguageChanged()
+void MeetingWindow::onCaptionLanguageChanged(int type)
 {
-    m_captions->onCaptionLanguageChanged();
+    m_captions->onCaptionLanguageChanged(type);
 }
 
 void MeetingWindow::onConfCaptionChanged(const MeetingConfCaption &notify)

@@ -7,6 +7,8 @@
 #include <QVector>
 
 class MeetingStateWidget;
+class OvAICaptionHandler;
+class QWidget;
 class ShareOtherSourcePresenter;
 class WhiteboardPresenter;
 
@@ -89,12 +91,10 @@ public:
 
     // Bars, captions, chat and live.
     virtual void dialDtmf(const QString &callUri, const QString &key) = 0;
-    // The language the engine transcribes: 0 captions off, 1 Chinese, 2 English.
-    virtual void setAICaptionLanguage(int language) = 0;
-    virtual bool englishCaptionsAllowed() const = 0;
-    // The live transcription page of the meeting; the security key goes to the page separately.
+    // The window's AI captions, which hear the engine themselves (none without an engine).
+    virtual OvAICaptionHandler *createCaptionHandler(QWidget *window) = 0;
+    // The live transcription page of the meeting; the page reads the security key over its bridge.
     virtual QUrl transcriptionPageUrl(const QString &meetingId) const = 0;
-    virtual QString securityKey() const = 0;
     virtual void setEnableHistorySubtitle(bool enable) = 0;
 
     // Sharing: content, annotation and whiteboard.

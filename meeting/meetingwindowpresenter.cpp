@@ -8,7 +8,7 @@
 #include <engineconnect.h>
 #include <imeetingcontroller.h>
 #include <logging.h>
-#include <ovaicaptionview.h>
+#include <ovaicaptionhandler.h>
 #include <ovmeetingdataprovider.h>
 #include <ovrendermanager.h>
 #include <rooksdkadaptor.h>
@@ -176,21 +176,7 @@ void MeetingWindowPresenter::connectCaptionReports()
     MeetingWindow *w = m_window;
     connectEngineTo(a, &RookSdkAdaptor::sigAICaptionInfoChanged, w, "MeetingWindow::onAICaptionInfoChanged",
                     [w](const RookSDK::OvAICaptionInfo &captionInfo) {
-                        OvAICaptionRecord record;
-                        record.content = RookSdkConvert::fromUtf8(captionInfo.content);
-                        record.translation = RookSdkConvert::fromUtf8(captionInfo.translation);
-                        record.contentLanguage = captionInfo.contentLanguage;
-                        record.translationLanguage = captionInfo.translationLanguage;
-                        record.speakerName = RookSdkConvert::fromUtf8(captionInfo.speakerName);
-                        record.speakerId = RookSdkConvert::fromUtf8(captionInfo.speakerId);
-                        w->onAICaptionInfoChanged(RookSdkConvert::fromUtf8(captionInfo.text), record);
-                    });
-    connectEngineTo(a, &RookSdkAdaptor::sigAITransMeetingNoteChanged, w,
-                    "MeetingWindow::onAITransMeetingNoteChanged",
-                    [w](const RookSDK::OvAIMeetingNoteStatusInfo &statusInfo) {
-                        w->onAITransMeetingNoteChanged(RookSdkConvert::fromUtf8(statusInfo.statusText),
-                                                       RookSdkConvert::fromUtf8(statusInfo.noticeText),
-                                                       RookSdkConvert::fromUtf8(statusInfo.targetUri));
+                        w->onAICaptionInfoChanged(RookSdkConvert::fromUtf8(captionInfo.historyMessage));
                     });
     connectEngineTo(a, &RookSdkAdaptor::sigConfCaptionChanged, w, "MeetingWindow::onConfCaptionChanged",
                     [w](const RookSDK::OvConfCaption &notify) {
@@ -284,14 +270,9 @@ QString MeetingWindowPresenter::localCallUri() const
     return m_adaptor->getCallUri();
 }
 
-void MeetingWindowPresenter::setAICaptionLanguage(int language)
+OvAICaptionHandler *MeetingWindowPresenter::createCaptionHandler(QWidget *window)
 {
-    m_adaptor->setAICaptionLanguage(RookSDK::OvAICaptionLanguage(language));
-}
-
-bool MeetingWindowPresenter::englishCaptionsAllowed() const
-{
-    return !m_adaptor->enterpriseConfig().disableEnglishCaption;
+    return new OvAICaptionHandler(window, m_adaptor);
 }
 
 void MeetingWindowPresenter::leaveForAnotherMeeting()

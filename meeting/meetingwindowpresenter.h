@@ -89,10 +89,8 @@ public:
     QVector<QPair<QString, QString>> callFigures() const override;
 
     void dialDtmf(const QString &callUri, const QString &key) override;
-    void setAICaptionLanguage(int language) override;
-    bool englishCaptionsAllowed() const override;
+    OvAICaptionHandler *createCaptionHandler(QWidget *window) override;
     QUrl transcriptionPageUrl(const QString &meetingId) const override;
-    QString securityKey() const override;
     void setEnableHistorySubtitle(bool enable) override;
 
     bool isNetworkOnline() const override;

@@ -50,7 +50,9 @@ QUrl historySubtitlePageUrl(const QString &configuredBase, const QString &restHo
         url.setHost(restHost);
         url.setPath(QStringLiteral("/static_source/localcdn/front-vod/historySubtitle.html"));
     }
-    url.setScheme(QStringLiteral("https"));
+    // A page of a downloaded module or the stand-in stays local; any other goes over https.
+    if (!url.isLocalFile())
+        url.setScheme(QStringLiteral("https"));
     url.setHost(cloudHost(url.host()));
     QUrl rest;
     rest.setScheme(QStringLiteral("https"));
@@ -72,11 +74,6 @@ QUrl MeetingWindowPresenter::transcriptionPageUrl(const QString &meetingId) cons
     return historySubtitlePageUrl(
         RookSdkConvert::fromUtf8(config.historySubtitleUrl), server->serverName, server->httpsPort, meetingId,
         RookSdkConvert::fromUtf8(m_adaptor->getEnterpriseInfo().enterpriseId), currentAppLanguage());
-}
-
-QString MeetingWindowPresenter::securityKey() const
-{
-    return m_adaptor->getSecurityKey();
 }
 
 void MeetingWindowPresenter::setEnableHistorySubtitle(bool enable)

@@ -3,7 +3,11 @@
 #include "ovaicaptionmenu.h"
 
 #include <applanguage.h>
+#include <engineconnect.h>
 #include <quickapplication.h>
+#include <rooksdkadaptor.h>
+#include <rooksdkconvert.h>
+#include <rooksdkmetatypes.h>
 #include <uidelay.h>
 
 #include <QEvent>
@@ -16,25 +20,40 @@ constexpr int kLanguageDelayMs = 2000;
 constexpr int kStripHeight = 77;
 } // namespace
 
-OvAICaptionHandler::OvAICaptionHandler(QWidget *window)
+OvAICaptionHandler::OvAICaptionHandler(QWidget *window, RookSdkAdaptor *adaptor)
     : QObject(window)
-    , m_window(window)
+    , m_adaptor(adaptor)
     , m_languageTimer(new QTimer(this))
 {
+    qRegisterMetaType<RookSDK::OvAICaptionInfo>("OvAICaptionInfo");
+    qRegisterMetaType<RookSDK::OvAIMeetingNoteStatusInfo>("OvAIMeetingNoteStatusInfo");
     m_languageTimer->setSingleShot(true);
     connect(m_languageTimer, &QTimer::timeout, this, &OvAICaptionHandler::applyMenuLanguage);
+    if (!m_adaptor)
+        return;
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigAICaptionInfoChanged, this,
+                  &OvAICaptionHandler::onAICaptionInfoChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigAITransMeetingNoteChanged, this,
+                  &OvAICaptionHandler::onAITransMeetingNoteChanged);
 }
 
 OvAICaptionHandler::~OvAICaptionHandler()
 {
-    if (m_hideTimer)
+    if (m_hideTimer) {
         m_hideTimer->stop();
+        m_hideTimer->deleteLater();
+    }
+}
+
+bool OvAICaptionHandler::isEnglishSupported() const
+{
+    return !m_adaptor || !m_adaptor->enterpriseConfig().disableEnglishCaption;
 }
 
 int OvAICaptionHandler::isEnglishCaptionDefault() const
 {
-    return currentAppLanguage() == QLatin1String("en_US") && m_englishSupported ? OvAICaptionMenu::EN
-                                                                                : OvAICaptionMenu::CN;
+    return currentAppLanguage() == QLatin1String("en_US") && isEnglishSupported() ? OvAICaptionMenu::EN
+                                                                                  : OvAICaptionMenu::CN;
 }
 
 int OvAICaptionHandler::captionLanguage() const
@@ -116,7 +135,6 @@ void OvAICaptionHandler::attachCaptionView(QWidget *parent, QWidget *anchor, boo
         m_view = new OvAICaptionView(parent);
         m_view->hide();
         m_hideTimer = new QTimer(this);
-        m_hideTimer->setSingleShot(true);
         m_hideTimer->setInterval(uiDelayMs(kHideAfterMs));
         connect(m_hideTimer, &QTimer::timeout, this, &OvAICaptionHandler::onHideTimeout);
     } else if (m_view->parentWidget() != parent) {
@@ -153,10 +171,18 @@ bool OvAICaptionHandler::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void OvAICaptionHandler::onAICaptionInfoChanged(const OvAICaptionRecord &record)
+void OvAICaptionHandler::onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &info)
 {
     if (!m_view || !m_captionOn || m_suspended)
         return;
+    OvAICaptionRecord record;
+    record.content = RookSdkConvert::fromUtf8(info.content);
+    record.translation = RookSdkConvert::fromUtf8(info.translation);
+    record.firstFlag = info.flag1;
+    record.contentLanguage = info.contentLanguage;
+    record.translationLanguage = info.translationLanguage;
+    record.speakerName = RookSdkConvert::fromUtf8(info.speakerName);
+    record.speakerId = RookSdkConvert::fromUtf8(info.speakerId);
     m_hideTimer->stop();
     m_hiddenByTimer = false;
     m_view->showCaptionInfo(record);
@@ -179,7 +205,7 @@ void OvAICaptionHandler::refreshCaptionState()
         m_languageTimer->start(m_pendingDelay ? uiDelayMs(kLanguageDelayMs) : 0);
     } else if (m_view) {
         m_languageTimer->stop();
-        emit sigCaptionLanguageRequest(0);
+        sendLanguage(0);
         hideAndClear();
     }
     if (m_menu && !m_captionOn && m_menu->isVisible())
@@ -190,9 +216,15 @@ void OvAICaptionHandler::requestSpeakingLanguage()
 {
     const int speaking = m_menu ? int(m_menu->speakerLanguage()) : isEnglishCaptionDefault();
     if (speaking == OvAICaptionMenu::CN)
-        emit sigCaptionLanguageRequest(1);
+        sendLanguage(1);
     else if (speaking == OvAICaptionMenu::EN)
-        emit sigCaptionLanguageRequest(2);
+        sendLanguage(2);
+}
+
+void OvAICaptionHandler::sendLanguage(int language)
+{
+    if (m_adaptor)
+        m_adaptor->setAICaptionLanguage(RookSDK::OvAICaptionLanguage(language));
 }
 
 void OvAICaptionHandler::applyMenuLanguage()
@@ -246,12 +278,11 @@ bool OvAICaptionHandler::isCaptionMenuVisible() const
     return m_menu && m_menu->isVisible();
 }
 
-void OvAICaptionHandler::onAITransMeetingNoteChanged(const QString &statusText, const QString &noticeText,
-                                                     const QString &targetUri)
+void OvAICaptionHandler::onAITransMeetingNoteChanged(const RookSDK::OvAIMeetingNoteStatusInfo &info)
 {
-    m_noteStatus = statusText;
-    m_noteNotice = noticeText;
-    m_noteTarget = targetUri;
+    m_noteStatus = RookSdkConvert::fromUtf8(info.statusText);
+    m_noteNotice = RookSdkConvert::fromUtf8(info.noticeText);
+    m_noteTarget = RookSdkConvert::fromUtf8(info.targetUri);
     if (!m_noteNotice.isEmpty())
         emit sigAITransMeetingNoteChanged();
 }
@@ -260,7 +291,8 @@ bool OvAICaptionHandler::isMeetingNoteForLocalUser(bool hostOrOwnRoom) const
 {
     if (m_noteNotice.isEmpty())
         return false;
-    if (!m_localCallUri.isEmpty() && m_noteTarget == m_localCallUri)
+    const QString local = m_adaptor ? m_adaptor->getLocalCalluri() : QString();
+    if (!local.isEmpty() && m_noteTarget == local)
         return true;
     return hostOrOwnRoom && (m_noteTarget.isEmpty() || m_noteTarget.contains(QLatin1String("@CONFNO")));
 }

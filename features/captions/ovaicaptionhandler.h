@@ -9,15 +9,21 @@
 
 class QTimer;
 class QWidget;
+class RookSdkAdaptor;
+namespace RookSDK {
+struct OvAICaptionInfo;
+struct OvAIMeetingNoteStatusInfo;
+} // namespace RookSDK
 
-// The AI captions of a meeting window: the caption strip over the bottom of the window, hidden 5 s after the
-// last caption, the language menu, the engine's speaking language and the meeting-note status. The window
-// feeds it the engine's captions and passes its language requests on to the engine. GUI thread only.
+// The AI captions of a meeting window: the engine's captions on the strip over the bottom of the window,
+// hidden 5 s after the last one, the language menu, the language the user speaks as the engine is told it,
+// and the last meeting-note status. It hears the engine itself; the window places the strip and switches
+// it. Without an adaptor it shows what it is given and tells no engine. GUI thread only.
 class OvAICaptionHandler : public QObject
 {
     Q_OBJECT
 public:
-    explicit OvAICaptionHandler(QWidget *window);
+    OvAICaptionHandler(QWidget *window, RookSdkAdaptor *adaptor);
     ~OvAICaptionHandler() override;
 
     // The window's contents margins; the top one is kept but never applied.
@@ -26,7 +32,6 @@ public:
     void setCaptionVisible(bool on, bool resetMenu);
     // The call was disconnected: captions are ignored from now on.
     void suspendCaptions();
-    bool isCaptionOn() const { return m_captionOn; }
     bool isSuspended() const { return m_suspended; }
     void setCaptionContainer(QWidget *anchor);
     void attachCaptionView(QWidget *parent, QWidget *anchor, bool on);
@@ -34,32 +39,29 @@ public:
     void showCaptionMenu(QWidget *parent, QWidget *anchor);
     bool isCaptionMenuVisible() const;
 
-    void onAICaptionInfoChanged(const OvAICaptionRecord &record);
-    void onAITransMeetingNoteChanged(const QString &statusText, const QString &noticeText,
-                                     const QString &targetUri);
     QString meetingNoteStatusText() const { return m_noteStatus; }
     QString meetingNoteNoticeText() const { return m_noteNotice; }
     bool isMeetingNoteForLocalUser(bool hostOrOwnRoom) const;
-    void setLocalCallUri(const QString &uri) { m_localCallUri = uri; }
 
-    // Whether the enterprise allows English captions.
-    void setEnglishSupported(bool supported) { m_englishSupported = supported; }
-    bool isEnglishSupported() const { return m_englishSupported; }
-    // EN when the interface is English and English captions are allowed, else CN.
+    // Whether the enterprise offers English captions.
+    bool isEnglishSupported() const;
+    // EN when the interface is English and English captions are offered, else CN.
     int isEnglishCaptionDefault() const;
     // The display language: the menu's caption choice, or the default before the menu exists.
     int captionLanguage() const;
 
     OvAICaptionView *captionView() const { return m_view; }
     OvAICaptionMenu *captionMenu() const { return m_menu; }
-    bool isHiddenByTimer() const { return m_hiddenByTimer; }
 
 signals:
     // 0 Chinese, 1 English, 2 both.
     void captionLanguageChanged(int type);
     void sigAITransMeetingNoteChanged();
-    // What the engine is to be told: 0 captions off, 1 the user speaks Chinese, 2 English.
-    void sigCaptionLanguageRequest(int language);
+
+public slots:
+    void onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &info);
+    void onAITransMeetingNoteChanged(const RookSDK::OvAIMeetingNoteStatusInfo &info);
+    void onAICaptionMenuVisibleChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -67,13 +69,13 @@ protected:
 private:
     void onHideTimeout();
     void onSpeakerLanguageChanged();
-    void onAICaptionMenuVisibleChanged();
     void refreshCaptionState();
     void applyMenuLanguage();
     void hideAndClear();
     void requestSpeakingLanguage();
+    void sendLanguage(int language);
 
-    QPointer<QWidget> m_window;
+    RookSdkAdaptor *m_adaptor;
     QPointer<OvAICaptionView> m_view;
     QPointer<OvAICaptionMenu> m_menu;
     QPointer<QWidget> m_stackedUnder;
@@ -85,11 +87,9 @@ private:
     int m_bottom = 0;
     bool m_captionOn = false;
     bool m_hiddenByTimer = true;
+    bool m_pendingDelay = true;
     bool m_suspended = false;
-    bool m_pendingDelay = false;
-    bool m_englishSupported = true;
     QString m_noteStatus;
     QString m_noteNotice;
     QString m_noteTarget;
-    QString m_localCallUri;
 };

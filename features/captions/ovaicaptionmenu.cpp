@@ -101,7 +101,6 @@ OvAICaptionMenu::OvAICaptionMenu(QWidget *parent)
     setAttribute(Qt::WA_StyledBackground);
     setMinimumSize(136, 251);
     m_frame->setObjectName(QStringLiteral("frameContainer"));
-    m_frame->setStyleSheet(QStringLiteral("#frameContainer{background:#2B2B36;border-radius:8px;}"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(m_frame);

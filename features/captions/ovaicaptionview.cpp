@@ -36,6 +36,9 @@ OvAICaptionItemView::OvAICaptionItemView(QWidget *parent)
     QFont font(QStringLiteral("Microsoft YaHei"));
     m_name->setFont(font);
     m_label->setFont(font);
+    // Names and captions come from other people: never read as markup.
+    m_name->setTextFormat(Qt::PlainText);
+    m_label->setTextFormat(Qt::PlainText);
     m_name->setObjectName(QStringLiteral("captionName"));
     m_label->setObjectName(QStringLiteral("captionText"));
     m_name->setStyleSheet(QStringLiteral("color:#99FFFFFF;font-weight:500;font-size:14px;"));
@@ -266,7 +269,7 @@ void OvAICaptionView::handleCaptionInfo(const OvAICaptionRecord &record)
     if (m_recent.size() == 1) {
         m_row1->setSpeakerId(record.speakerId);
         m_row1->setName(record.speakerName, true);
-        m_row1->setText(text, false, false);
+        m_row1->setText(text, record.firstFlag, false);
         m_row2->hide();
         return;
     }
@@ -290,11 +293,11 @@ void OvAICaptionView::handleCaptionInfo(const OvAICaptionRecord &record)
     const OvAICaptionRecord &lower = m_recent.at(second);
     m_row1->setSpeakerId(upper.speakerId);
     m_row1->setName(upper.speakerName, true);
-    m_row1->setText(captionText(upper), false, true);
+    m_row1->setText(captionText(upper), upper.firstFlag, true);
     m_row2->setSpeakerId(lower.speakerId);
     m_row2->setName(lower.speakerName, true);
     m_row2->show();
-    m_row2->setText(captionText(lower), false, true);
+    m_row2->setText(captionText(lower), lower.firstFlag, true);
 }
 
 void OvAICaptionView::handleBilingualCaptionInfo(const OvAICaptionRecord &record)
@@ -303,8 +306,8 @@ void OvAICaptionView::handleBilingualCaptionInfo(const OvAICaptionRecord &record
     m_recent.append(record);
     const bool english = record.contentLanguage == 2;
     m_row1->setName(record.speakerName, true);
-    m_row1->setText(english ? record.translation : record.content, false, true);
+    m_row1->setText(english ? record.translation : record.content, record.firstFlag, true);
     m_row2->show();
     m_row2->setName(record.speakerName, false);
-    m_row2->setText(english ? record.content : record.translation, false, true);
+    m_row2->setText(english ? record.content : record.translation, record.firstFlag, true);
 }

@@ -14,6 +14,7 @@ struct OvAICaptionRecord
 {
     QString content;
     QString translation;
+    bool firstFlag = false;  // passed to the rows, which ignore it
     int contentLanguage = 1; // 1 Chinese, 2 English
     int translationLanguage = 1;
     QString speakerName;

@@ -180,7 +180,7 @@ RookSDK::OvServerConfig serverConfig()
     config.conferenceMembersUrl = text(base + "/meetings/members");
     config.callCenterUrl = text(base + "/callcenter");
     config.contactsUrl = text(webPageUrl("contacts.html"));
-    config.historySubtitleUrl = text(base + "/subtitles/history");
+    config.historySubtitleUrl = text(webPageUrl("subtitles/history.html"));
     config.folderUrl = text(webPageUrl("myFolder/index.html"));
     config.noticeUrl = text(webPageUrl("notice/index.html"));
     config.scheduleDetailUrl = text(base + "/meetings/detail");

@@ -429,9 +429,7 @@ void MeetingSimulation::setCaptionLanguage(int language)
     if (language == captionLanguage)
         return;
     captionLanguage = language;
-    log.engine(language == 0   ? "captions off"
-               : language == 2 ? "captions on, you speak English"
-                               : "captions on, you speak Chinese");
+    log.engine("AI caption language " + std::to_string(language));
 }
 
 int MeetingSimulation::endGroup(const std::string &meetingId, const std::string &number)

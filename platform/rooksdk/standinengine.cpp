@@ -544,6 +544,12 @@ void StandInEngine::setAICaptionLanguage(RookSDK::OvAICaptionLanguage language)
     later(0, [this, language] { meeting.setCaptionLanguage(int(language)); });
 }
 
+void StandInEngine::setEnableHistorySubtitle(bool enable)
+{
+    calls.note("setEnableHistorySubtitle");
+    logFile.engine(std::string("history subtitles ") + (enable ? "enabled" : "disabled"));
+}
+
 void StandInEngine::dropCall()
 {
     calls.note("dropCall");

@@ -274,7 +274,7 @@ public:
     void getMeetingControlConfig(const char *, const char *) override { neutral("getMeetingControlConfig"); }
     void updateEnableUnmuteQuerySettings(bool) override { neutral("updateEnableUnmuteQuerySettings"); }
     void setAICaptionLanguage(RookSDK::OvAICaptionLanguage language) override;
-    void setEnableHistorySubtitle(bool) override { neutral("setEnableHistorySubtitle"); }
+    void setEnableHistorySubtitle(bool enable) override;
     void setDynUpsModuleFilePath(const char *) override { neutral("setDynUpsModuleFilePath"); }
     void requestDynUpsModuleWithType(RookSDK::OvDynUpsModuleType, const char *) override
     {

@@ -29,22 +29,23 @@ with Journey(__file__, compositor=COMPOSITOR) as j:
     mark = j.log_mark()
     j.click(j.find("开启字幕", within=meeting, timeout=20))
     j.find("关闭字幕", within=meeting, timeout=5)
-    j.wait_log(r"captions on, you speak Chinese", after=mark, timeout=5)
-    line = j.find(match=r"^正在发言：", timeout=8)
-    speaker = line.name.split("：", 1)[1]
-    j.check(speaker in ("Alice Zhang", "Bob Li", "陈晨", "演示用户", "访客 王五"), f"the caption names a speaker: {line}")
-    j.check(meeting.contains(line), f"the caption lies in the meeting window: {line}")
+    j.wait_log(r"AI caption language 1", after=mark, timeout=5)
+    name = j.find(match=r"^(Alice Zhan\.\.\.|Bob Li):$", timeout=8)
+    j.check(meeting.contains(name), f"the caption lies in the meeting window: {name}")
+    # The caption's text is the label right of the speaker's name on the same row.
+    row = Rect(name.x + name.w, name.y - 4, meeting.x + meeting.w - name.x - name.w, name.h + 8)
+    line = j.wait_until(lambda: next((e for e in j.find_all(role="label", within=row) if e.name and e.name != name.name), None),
+                        timeout=5, what="the caption's text beside the name")
     bar = j.find("挂断", within=meeting)
     j.check(line.y + line.h <= bar.y, f"the caption lies above the bottom bar: {line}, bar {bar}")
     pixels = list(j.capture(Rect(line.x, line.y, max(line.w, 1), max(line.h, 1))).getdata())
     j.check(any(min(p) > 220 for p in pixels), "the caption's white text is painted")
-    j.find(match=r"^" + speaker[:10], within=meeting)
     j.shot("caption")
 
     j.click(j.find("关闭字幕", within=meeting))
     j.find("开启字幕", within=meeting, timeout=5)
-    j.wait_log(r"captions off", after=mark, timeout=5)
-    j.wait_gone(match=r"^正在发言：", timeout=5)
+    j.wait_log(r"AI caption language 0", after=mark, timeout=5)
+    j.wait_gone(match=r"^(Alice Zhan\.\.\.|Bob Li):$", timeout=5)
     j.shot("captions-off")
 
     # The meeting's information under the title's button.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <meetingwindowengine.h>
+#include <ovaicaptionhandler.h>
 
 #include <QStringList>
 
@@ -92,13 +93,12 @@ public:
     QVector<QPair<QString, QString>> callFigures() const override { return {}; }
 
     void dialDtmf(const QString &uri, const QString &key) override { add("dialDtmf", uri + ' ' + key); }
-    void setAICaptionLanguage(int language) override
+    // Captions without an engine: shown as given, no language reaches an engine.
+    OvAICaptionHandler *createCaptionHandler(QWidget *window) override
     {
-        add("setAICaptionLanguage", QString::number(language));
+        return new OvAICaptionHandler(window, nullptr);
     }
-    bool englishCaptionsAllowed() const override { return true; }
     QUrl transcriptionPageUrl(const QString &) const override { return {}; }
-    QString securityKey() const override { return {}; }
     void setEnableHistorySubtitle(bool enable) override
     {
         add("setEnableHistorySubtitle", enable ? "1" : "0");

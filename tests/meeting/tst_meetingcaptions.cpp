@@ -54,7 +54,7 @@ public:
     QWidget *bottomBar = new QWidget(&window);
     MeetingNotifyWidget *banner = new MeetingNotifyWidget(holder, false);
     OvToolBarController *toolBar = new OvToolBarController(&window);
-    OvAICaptionHandler *handler = new OvAICaptionHandler(&window);
+    OvAICaptionHandler *handler = new OvAICaptionHandler(&window, nullptr);
     std::unique_ptr<OvMeetingDataProvider> data;
     int subtitleChanges = 0;
     QStringList toasts;

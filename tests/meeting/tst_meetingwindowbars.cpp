@@ -63,6 +63,7 @@ struct MeetingWindowBarsAccess
     {
         w->m_hostControl->handleSpeakerMuteByHost(state);
     }
+    static MeetingCaptions *captionsComponent(MeetingWindow *w) { return w->m_captions.get(); }
     static HistorySubtitleWidget *transcription(MeetingWindow *w)
     {
         return w->m_captions->transcriptionPage();
@@ -673,9 +674,9 @@ void TestMeetingWindowBars::transcriptionPageAsksBeforeClosing()
     QVERIFY(page && page->isVisible());
     QVERIFY(toolBar()->isTranscriptionOn());
     QCOMPARE(m_kit->callCount("setEnableHistorySubtitle"), 1);
-    QVERIFY(!page->url().toString().contains(QStringLiteral("securityKey")));
+    QVERIFY(!page->url().contains(QStringLiteral("securityKey")));
     emit page->sigSubscribeHistorySubtitle();
-    QVERIFY(page->joinTime() > 0);
+    QVERIFY(MeetingWindowBarsAccess::captionsComponent(window())->joinTime() > 0);
 
     window()->onToolBarButtonClicked(OvToolBarButtonTypeHistorySubtitle);
     OvDialog *confirmation = MeetingWindowBarsAccess::transcriptionConfirmation(window());
@@ -708,7 +709,7 @@ void TestMeetingWindowBars::captionLineSitsAboveTheBottomBar()
     MeetingWindowBarsAccess::listeningByHost(window(), QStringLiteral("off"));
     window()->onToolBarButtonClicked(OvToolBarButtonTypeAICaption);
     OvAICaptionHandler *captions = MeetingWindowBarsAccess::captions(window());
-    QVERIFY(captions->isCaptionOn());
+    QVERIFY(toolBar()->isAICaptionOn());
     // The captions button tells the engine the speaking language at once.
     QTRY_COMPARE(m_kit->callCount("setAICaptionLanguage"), 1);
     OvAICaptionInfo info;

@@ -159,7 +159,7 @@ public:
         EngineEvent event = make("onAICaptionInfoChanged", info.contentLanguage, info.translationLanguage);
         event.text = info.content.c_str();
         event.text2 = info.speakerName.c_str();
-        event.items = {info.speakerId.c_str(), info.translation.c_str()};
+        event.items = {info.speakerId.c_str(), info.translation.c_str(), info.historyMessage.c_str()};
         push(event);
     }
     void onCallStateChanged(const RookSDK::OvCallStateInfo &info) override

@@ -579,12 +579,25 @@ void TestRookSdk::captionsComeOnlyWhileTheClientAsksForThem()
     QVERIFY(!recorder.has("onAICaptionInfoChanged"));
     engine->setAICaptionLanguage(RookSDK::OvAICaptionLanguage(1));
     QVERIFY(waitFor([this] { return recorder.has("onAICaptionInfoChanged"); }, 3000));
+    // Alice speaks Chinese first; each caption carries its translation and the history page's record.
     const EngineEvent caption = recorder.last("onAICaptionInfoChanged");
-    QCOMPARE(caption.text, "正在发言：" + caption.text2);
-    QCOMPARE(caption.items.at(1), "Speaking: " + caption.text2);
+    QCOMPARE(caption.text2, std::string("Alice Zhang"));
+    QCOMPARE(caption.a, 1);
     QCOMPARE(caption.b, 2);
-    QVERIFY(!caption.items.at(0).empty());
-    QVERIFY(logText().contains(QStringLiteral("captions on, you speak Chinese")));
+    QCOMPARE(caption.items.at(0), std::string("700001@SOFT"));
+    QVERIFY(!caption.items.at(1).empty());
+    const QJsonObject history =
+        QJsonDocument::fromJson(QByteArray::fromStdString(caption.items.at(2))).object();
+    QCOMPARE(history.value("speaker").toString(), QStringLiteral("Alice Zhang"));
+    QCOMPARE(history.value("text").toString(), QString::fromStdString(caption.text));
+    QVERIFY(history.value("time").toDouble() > 0);
+    QVERIFY(logText().contains(QStringLiteral("AI caption language 1")));
+    // Off: no more captions.
+    engine->setAICaptionLanguage(RookSDK::OvAICaptionLanguage(0));
+    QVERIFY(waitFor([this] { return logText().contains(QStringLiteral("AI caption language 0")); }, 1000));
+    const std::size_t before = recorder.named("onAICaptionInfoChanged").size();
+    QTest::qWait(scaledMs(3500));
+    QCOMPARE(recorder.named("onAICaptionInfoChanged").size(), before);
 }
 
 void TestRookSdk::instantRoomLinkCarriesTheRoomNumber()

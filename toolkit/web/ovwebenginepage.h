@@ -44,6 +44,8 @@ signals:
     void urlChanged(const QUrl &url);
     void renderProcessTerminated(int status, int exitCode);
     void fullScreenRequested(bool on);
+    // A download the page started; a receiver that does not accept it while told drops it.
+    void downloadRequested(IWebEngineDownload *download);
 
 protected:
     // Whether a navigation comes from the client or the view's own page: its main frame, on an origin the
@@ -60,6 +62,7 @@ protected:
 private:
     void pageLoadStarted() override { emit loadStarted(); }
     void pageLoadFinished(bool success) override { emit loadFinished(success); }
+    void pageDownloadRequested(IWebEngineDownload &download) override { emit downloadRequested(&download); }
     void pageUrlChanged(const QUrl &url) override;
     void pageRenderProcessTerminated(int status, int exitCode) override
     {

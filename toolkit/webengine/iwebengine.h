@@ -18,6 +18,17 @@ class QWindow;
 // so they live in a module loaded when the first page is built (OvWebEngineModule); the client holds
 // these interfaces. Everything runs on the GUI thread.
 
+// A download a page started. It lives only while the page's client is told of it; one not accepted by
+// then is dropped.
+class IWebEngineDownload
+{
+public:
+    virtual ~IWebEngineDownload() = default;
+    // Where the engine proposes to save it: its download folder and the page's file name.
+    virtual QString suggestedPath() const = 0;
+    virtual void accept(const QString &path) = 0;
+};
+
 // What an engine page asks and tells its owner.
 class IWebEnginePageClient
 {
@@ -46,6 +57,8 @@ public:
     virtual void pageRenderProcessTerminated(int status, int exitCode) = 0;
     // Already accepted: only pages allowed full screen ask.
     virtual void pageFullScreenRequested(bool on) = 0;
+    // Pages that offer no downloads leave it: the download is dropped.
+    virtual void pageDownloadRequested(IWebEngineDownload &) {}
 };
 
 // One page of the engine, owned by whoever made it.

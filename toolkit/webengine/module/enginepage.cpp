@@ -1,9 +1,38 @@
 #include "enginepage.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QWebEngineCertificateError>
+#include <QWebEngineDownloadItem>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+
+namespace {
+
+class EngineDownload final : public IWebEngineDownload
+{
+public:
+    explicit EngineDownload(QWebEngineDownloadItem *item)
+        : item(item)
+    {}
+    QString suggestedPath() const override
+    {
+        return QDir(item->downloadDirectory()).filePath(item->downloadFileName());
+    }
+    void accept(const QString &path) override
+    {
+        const QFileInfo file(path);
+        item->setDownloadDirectory(file.absolutePath());
+        item->setDownloadFileName(file.fileName());
+        item->accept();
+    }
+
+private:
+    QWebEngineDownloadItem *item;
+};
+
+} // namespace
 
 static_assert(int(QWebEnginePage::NavigationTypeRedirect) ==
                   int(IWebEnginePageClient::NavigationTypeRedirect),
@@ -26,6 +55,13 @@ EnginePage::EnginePage(IWebEnginePageClient *client)
     connect(this, &QWebEnginePage::fullScreenRequested, this, [this](QWebEngineFullScreenRequest request) {
         request.accept();
         this->client->pageFullScreenRequested(request.toggleOn());
+    });
+    // Every page shares the profile: each takes the downloads it started.
+    connect(profile(), &QWebEngineProfile::downloadRequested, this, [this](QWebEngineDownloadItem *item) {
+        if (item->page() != this || item->state() != QWebEngineDownloadItem::DownloadRequested)
+            return;
+        EngineDownload download(item);
+        this->client->pageDownloadRequested(download);
     });
 }
 
