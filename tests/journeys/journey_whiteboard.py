@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Meeting 100200300: "共享" → "白板" opens the user's whiteboard, 1120 x 662 in light grey with its toolbar
-below the title; Alice's red stroke crosses its middle, then Bob's black one lies below it; the user's strokes
-stay and reach the engine; highlighter, eraser and colours draw as they name; "保存" writes a PNG; "清除" asks
-and the board empties when the engine answers; Alt+F4 leaves it open; its close button asks before it ends
-the whiteboard for everybody."""
+"""Meeting 100200300: "共享" → "白板" → "开始共享" opens the user's whiteboard, 1120 x 662 in light grey with its
+toolbar below the title; Alice's red stroke crosses its middle, then Bob's black one lies below it; the user's
+strokes stay and reach the engine; highlighter, eraser and colours draw as they name; "保存" writes a PNG; "清除"
+asks and the board empties when the engine answers; Alt+F4 leaves it open; its close button asks before it
+ends the whiteboard for everybody."""
 
 import os
 import time
@@ -47,17 +47,29 @@ def readable(path):
         return False
 
 
+PICKER_OFFSETS = {}
+
+
 def choose_colour(j, tools, name):
-    """Hovers the colour button until its picker shows, then clicks the colour."""
+    """Hovers the colour button until its picker shows, then clicks the colour. The picker hides 2 to 3 s
+    after the last hover, so its buttons are looked up once, in one pass, and then clicked where they lie."""
     button = j.find("颜色", role="push button", within=tools)
     x, y = button.centre
-    j.move(x - 3, y)
-    time.sleep(0.1)
-    j.move(x + 3, y + 1)
-    picker = j.wait_window("paint_toolbar_color", timeout=5)
-    j.check(picker.y >= button.y + button.h, f"the colour picker lies below the colour button: {picker}")
-    j.click(j.find(name, within=picker))
-    j.wait_window_gone("paint_toolbar_color", timeout=6)
+    for _ in range(3):
+        j.move(x - 3, y)
+        time.sleep(0.1)
+        j.move(x + 3, y + 1)
+        picker = j.wait_window("paint_toolbar_color", timeout=5)
+        j.check(picker.y >= button.y + button.h, f"the colour picker lies below the colour button: {picker}")
+        if name not in PICKER_OFFSETS:
+            for colour in j.find_all(role="push button", within=picker):
+                PICKER_OFFSETS[colour.name] = (colour.centre[0] - picker.x, colour.centre[1] - picker.y)
+        if name in PICKER_OFFSETS and j.window("paint_toolbar_color") is not None:
+            dx, dy = PICKER_OFFSETS[name]
+            j.click_at(picker.x + dx, picker.y + dy)
+            j.wait_window_gone("paint_toolbar_color", timeout=6)
+            return
+    raise AssertionError(f"the colour picker never showed {name} long enough: {PICKER_OFFSETS}")
 
 
 with Journey(__file__) as j:
@@ -67,6 +79,7 @@ with Journey(__file__) as j:
     j.wait_log(r"call 100200300 connected")
     j.click(j.find("共享", within=meeting))
     j.click(j.find("白板"))
+    j.click(j.find("开始共享", role="push button"))
     j.wait_log(r"startWhiteboard", after=joined)
     board = j.wait_window("whiteboard", timeout=10)
     j.check((board.w, board.h) == (1120, 662), f"the whiteboard is 1120 x 662, not {board.w} x {board.h}")
