@@ -214,7 +214,7 @@ void MeetingShare::shareButtonClicked()
     }
     if (!m_sharePicker) {
         const QPoint centre = window()->geometry().center();
-        m_sharePicker = new OvShareSelectionWidget(nullptr, m_host->sharePickerSource(), centre,
+        m_sharePicker = new OvShareSelectionWidget(nullptr, m_host->sharePickerSource(),
                                                    m_host->shareData()->layoutState().contentLive != 0);
         m_sharePicker->setCurrentShareState(m_host->shareData()->shareState().disableContent);
         QObject::connect(m_sharePicker, &OvShareSelectionWidget::onShareClick, &m_context,
@@ -249,10 +249,14 @@ void MeetingShare::onCloseShareSelectionWidget()
 
 void MeetingShare::onSharePickerChoice(const ShareSource &source)
 {
+    if (source.type <= ShareSourceType::None || source.type > ShareSourceType::OtherVideoSource) {
+        logMessage("UI", 2, "%s refused source type %d", "MeetingWindow::onSharePickerChoice", source.type);
+        return;
+    }
     m_chosenSource = source;
     if (m_reminderState == 1) {
-        const bool needs = source.kind != 3;
-        logMessage("UI", 2, "sw => check %d %d", source.kind, needs);
+        const bool needs = source.type != 3;
+        logMessage("UI", 2, "sw => check %d %d", source.type, needs);
         if (needs) {
             closeMediaPlayer();
             m_shareReminder = new ShareConfidentialityTipsWidget(nullptr, m_sharePicker);
@@ -263,7 +267,7 @@ void MeetingShare::onSharePickerChoice(const ShareSource &source)
             return;
         }
     }
-    if (source.kind != 4)
+    if (source.type != 4)
         closeMediaPlayer();
     startChosenKind();
 }
@@ -280,9 +284,9 @@ void MeetingShare::onShareReminderConfirmed()
 
 void MeetingShare::startChosenKind()
 {
-    if (m_chosenSource.kind == 4)
+    if (m_chosenSource.type == 4)
         openMediaFileShare();
-    else if (m_chosenSource.kind == 6)
+    else if (m_chosenSource.type == 6)
         openOtherSourceSelect();
     else
         startShare();
@@ -295,42 +299,42 @@ void MeetingShare::onShareOptionsChanged(int options)
     logMessage("UI", 2, "track audio capture value, share options changed:%d", options);
 }
 
-QList<ShareSource> MeetingShare::shareScreens()
+QVector<ShareSource> MeetingShare::screenSources()
 {
-    QList<ShareSource> list;
+    QVector<ShareSource> list;
     if (m_host->shareData()->shareState().disableContent)
         return list;
     const QList<ScreenInfo> screens = WindowSystem::instance()->screens();
     for (int i = 0; i < screens.size(); ++i) {
         const ScreenInfo &screen = screens.at(i);
         ShareSource source;
-        source.kind = 1;
-        source.name = QString::fromLocal8Bit(screen.name.toLocal8Bit());
+        source.type = ShareSourceType::Monitor;
+        source.name = screen.name;
         source.icon = QLatin1String(MeetingResources::shareMonitorIcon);
-        source.title = screen.primary ? tr("当前屏幕") : tr("共享屏幕%1").arg(i + 1);
+        source.title = screen.primary ? tr("当前屏幕") : tr("共享屏幕%1").arg(i == 0 ? 1 : i);
         list.append(source);
     }
     return list;
 }
 
-QList<ShareSource> MeetingShare::shareKinds()
+QVector<ShareSource> MeetingShare::extraSources()
 {
     const OvShareState &share = m_host->shareData()->shareState();
-    QList<ShareSource> list;
+    QVector<ShareSource> list;
     if (!share.disableContent && WindowSystem::instance()->compositionEnabled())
-        list.append(makeShareSourceItem(2));
+        list.append(makeShareSourceItem(ShareSourceType::Region));
     if (!share.disableWhiteboard)
-        list.append(makeShareSourceItem(3));
+        list.append(makeShareSourceItem(ShareSourceType::Whiteboard));
     if (!share.disableContent) {
-        list.append(makeShareSourceItem(4));
-        list.append(makeShareSourceItem(6));
+        list.append(makeShareSourceItem(ShareSourceType::MediaFile));
+        list.append(makeShareSourceItem(ShareSourceType::OtherVideoSource));
     }
     return list;
 }
 
-QList<ShareSource> MeetingShare::shareWindows()
+QVector<ShareSource> MeetingShare::windowSources()
 {
-    QList<ShareSource> list;
+    QVector<ShareSource> list;
     if (m_host->shareData()->shareState().disableContent || m_choosingMedia)
         return list;
     listShareableWindows(list);
@@ -344,15 +348,26 @@ int MeetingShare::shareOptions()
     return options;
 }
 
-bool MeetingShare::shouldAskToReplace(const ShareSource &source)
+bool MeetingShare::needsReplaceConfirmation(const ShareSource &source)
 {
-    return m_host->shareData()->mayOpenSharePicker(source.kind == 3);
+    return m_host->shareData()->mayOpenSharePicker(source.type == ShareSourceType::Whiteboard);
+}
+
+void MeetingShare::onShareRestrictionChanged(bool whiteboardOnly)
+{
+    if (!m_sharePicker)
+        return;
+    m_sharePicker->setCurrentShareState(whiteboardOnly);
+    m_sharePicker->scheduleRefresh();
+    m_sharePicker->refreshPage();
 }
 
 void MeetingShare::onTopLevelWindowsChanged()
 {
-    if (m_sharePicker)
-        m_sharePicker->reloadWindows();
+    if (m_sharePicker) {
+        m_sharePicker->scheduleRefresh();
+        m_sharePicker->refreshPage();
+    }
 }
 
 // --- Starting and stopping ---
@@ -367,7 +382,7 @@ void MeetingShare::startShare()
         return;
     }
     OvShareState &share = m_host->shareData()->shareState();
-    const int kind = m_chosenSource.kind;
+    const int kind = m_chosenSource.type;
     share.shareKind = 2;
     if (kind != 6)
         onCloseShareSelectionWidget();
@@ -406,7 +421,7 @@ void MeetingShare::startShare()
         break;
     case 5: {
         WindowSystem *ws = WindowSystem::instance();
-        const WId shared = WId(m_chosenSource.windowHandle);
+        const WId shared = WId(m_chosenSource.windowId);
         if (ws->isIconic(shared) || ws->isMaximized(shared))
             ws->showWindow(shared, WindowSystem::ShowMode::Maximized);
         else
@@ -415,8 +430,8 @@ void MeetingShare::startShare()
         reportContentEvent(QStringLiteral("app"));
         m_engine->startContentSharing(mode, false, allowAnnotate);
         share.localShareKind = 2;
-        m_engine->startContentCapture(1, QString(), m_chosenSource.windowHandle, withSound, QRect(),
-                                      options & 2, separate);
+        m_engine->startContentCapture(1, QString(), m_chosenSource.windowId, withSound, QRect(), options & 2,
+                                      separate);
         break;
     }
     case 6: {
@@ -425,7 +440,7 @@ void MeetingShare::startShare()
             break;
         m_engine->startContentSharing(3, network, false);
         m_engine->startContentCapture(network ? 2 : 4, m_otherSourceName, 0, false, QRect(), false, true);
-        m_otherSourceVideo = new ShareOtherSourceVideo(network, nullptr, QString());
+        m_otherSourceVideo = new ShareOtherSourceVideo(nullptr, m_engine->makeOtherSourcePresenter());
         QObject::connect(m_otherSourceVideo, &ShareOtherSourceVideo::closeSiginal, &m_context,
                          [this] { onCloseShare(0); });
         break;
@@ -483,7 +498,7 @@ void MeetingShare::OpenShare()
         }
         m_host->shareNotifyWindows(WindowEvent_Minimized, WindowKind_Suspended | WindowKind_SpeakerBar);
     }
-    const int kind = m_chosenSource.kind;
+    const int kind = m_chosenSource.type;
     if (kind == 5) {
         if (!m_shareFocusWidget) {
             m_shareFocusWidget = new ShareItemFocusWidget(nullptr, false, true);
@@ -495,14 +510,14 @@ void MeetingShare::OpenShare()
             m_shareFocusWidget = new ShareItemFocusWidget(nullptr, kind == 2, false);
             QObject::connect(
                 m_shareFocusWidget, &ShareItemFocusWidget::focusWidgetWillMove, &m_context, [this] {
-                    if (m_chosenSource.kind == 2 && !m_pausedByUser) {
+                    if (m_chosenSource.type == 2 && !m_pausedByUser) {
                         logMessage("UI", 2, "%s pauseContentCapture", "MeetingWindow::OpenShare");
                         m_engine->pauseContentCapture();
                     }
                 });
             QObject::connect(m_shareFocusWidget, &ShareItemFocusWidget::focusWidgetRectDidChanged, &m_context,
                              [this](const QString &monitor, const QRect &rect) {
-                                 if (m_chosenSource.kind != 2)
+                                 if (m_chosenSource.type != 2)
                                      return;
                                  m_shareRegion = rect;
                                  m_engine->updateContentCaptureRegion(monitor, rect);
@@ -538,8 +553,6 @@ void MeetingShare::OpenShare()
     }
     const bool contentLive = m_host->shareData()->layoutState().contentLive != 0;
     showShareToolbar(kind == 4 || kind == 6 ? (contentLive ? 1 : 3) : 0);
-    if (m_shareFocusWidget)
-        m_shareFocusWidget->setShareToolbar(m_shareToolbar);
 }
 
 void MeetingShare::bindFrameAnnotation(bool screenFound)
@@ -610,7 +623,7 @@ void MeetingShare::restoreAfterShare()
         window()->showNormal();
         if (!m_whiteboard)
             window()->activateWindow();
-    } else if (m_chosenSource.kind != 3) {
+    } else if (m_chosenSource.type != 3) {
         const QRect normal = window()->normalGeometry();
         window()->showNormal();
         window()->setGeometry(normal);
@@ -650,12 +663,12 @@ void MeetingShare::onContentStateChagend(int state)
         m_pausedByUser = false;
         if (m_restartPending) {
             m_restartPending = false;
-            if (m_chosenSource.kind != 4)
+            if (m_chosenSource.type != 4)
                 startShare();
         } else {
             if (!m_whiteboard)
                 onCloseShare(0);
-            if (m_chosenSource.kind == 4)
+            if (m_chosenSource.type == 4)
                 closeMediaPlayer();
         }
         const bool receivedAnnotation = m_annotatingReceivedContent;
@@ -708,7 +721,7 @@ void MeetingShare::showContentBroadcastPromptLater(bool started)
 
 void MeetingShare::onAppWindowCaptureState(bool isClosed, bool isOccluded)
 {
-    if (m_chosenSource.kind != 5)
+    if (m_chosenSource.type != 5)
         return;
     m_noExternalScreen = false;
     if (isClosed) {
@@ -717,7 +730,7 @@ void MeetingShare::onAppWindowCaptureState(bool isClosed, bool isOccluded)
     }
     if (!m_pausedByUser) {
         if (m_shareFocusWidget)
-            m_shareFocusWidget->setShareState(isOccluded);
+            m_shareFocusWidget->setShareState(isOccluded ? 1 : 0);
         if (m_shareToolbar) {
             m_shareToolbar->setUpdatesEnabled(true);
             if (isOccluded)
@@ -731,7 +744,7 @@ void MeetingShare::onAppWindowCaptureState(bool isClosed, bool isOccluded)
 
 void MeetingShare::onAppWindowCaptureStateNoExternalScreen(bool isOccluded)
 {
-    if (m_chosenSource.kind != 5)
+    if (m_chosenSource.type != 5)
         return;
     m_foregroundWindow = quintptr(WindowSystem::instance()->foregroundWindow());
     m_appWindowOccluded = isOccluded;
@@ -756,7 +769,7 @@ void MeetingShare::updateShareFrameCaption()
         return;
     const OvMeetingDataProvider &data = *m_host->shareData();
     if (!contentLiveEnabled(data)) {
-        m_shareFocusWidget->hideCaption();
+        m_shareFocusWidget->hideHint();
         return;
     }
     const OvConfPart conf = m_host->shareData()->callInfo().conf;
@@ -765,18 +778,18 @@ void MeetingShare::updateShareFrameCaption()
     const QString name = contentSharerName(conf);
     if (data.confProperty().flag2) {
         if (sharer.isEmpty())
-            m_shareFocusWidget->setCaption(QString(), tr("等待主持人指定内容共享"));
+            m_shareFocusWidget->showHint(QString(), tr("等待主持人指定内容共享"));
         else if (mine)
-            m_shareFocusWidget->setCaption(tr("你"), tr("的共享正在被远端查看"));
+            m_shareFocusWidget->showHint(tr("你"), tr("的共享正在被远端查看"));
         else
-            m_shareFocusWidget->setCaption(name, tr("的共享正在被广播"));
+            m_shareFocusWidget->showHint(name, tr("的共享正在被广播"));
     } else if (conf.info.value52 & 0xff) {
         if (mine)
-            m_shareFocusWidget->setCaption(tr("你"), tr("的共享正在被远端查看"));
+            m_shareFocusWidget->showHint(tr("你"), tr("的共享正在被远端查看"));
         else
-            m_shareFocusWidget->setCaption(name, tr("的共享正在被广播"));
+            m_shareFocusWidget->showHint(name, tr("的共享正在被广播"));
     } else {
-        m_shareFocusWidget->hideCaption();
+        m_shareFocusWidget->hideHint();
     }
 }
 
@@ -786,7 +799,7 @@ ShareToolbar *MeetingShare::shareToolbar()
 {
     if (!m_shareToolbar) {
         const bool restricted = m_host->shareData()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting;
-        const int kind = m_chosenSource.kind;
+        const int kind = m_chosenSource.type;
         const bool contentLive = m_host->shareData()->layoutState().contentLive != 0;
         const int mode = m_host->shareData()->shareState().shareKind == 1 ? 3
                          : (kind == 4 || kind == 6)                       ? (contentLive ? 1 : 3)
@@ -917,27 +930,27 @@ void MeetingShare::onShareToolbarAction(int value)
         m_pausedByUser = true;
         logMessage("UI", 2, "%s pauseContentCapture", "MeetingWindow::onShareToolbarAction");
         m_engine->pauseContentCapture();
-        if (m_chosenSource.kind == 6) {
+        if (m_chosenSource.type == 6) {
             logMessage("UI", 2, "%s pauseContentCapture other source", "MeetingWindow::onShareToolbarAction");
             m_engine->pauseContentCapture();
-        } else if (m_chosenSource.kind == 4) {
+        } else if (m_chosenSource.type == 4) {
             if (m_mediaPlayer)
                 m_mediaPlayer->pause();
         } else if (m_shareFocusWidget) {
-            m_shareFocusWidget->setShareState(true);
+            m_shareFocusWidget->setShareState(1);
         }
         break;
     case 257:
         m_pausedByUser = false;
         logMessage("UI", 2, "%s pauseContentCapture 2", "MeetingWindow::onShareToolbarAction");
         m_engine->resumeContentCapture();
-        if (m_chosenSource.kind == 6) {
+        if (m_chosenSource.type == 6) {
             m_engine->resumeContentCapture();
-        } else if (m_chosenSource.kind == 4) {
+        } else if (m_chosenSource.type == 4) {
             if (m_mediaPlayer)
                 m_mediaPlayer->play();
         } else if (m_shareFocusWidget) {
-            m_shareFocusWidget->setShareState(false);
+            m_shareFocusWidget->setShareState(0);
         }
         break;
     case 2048:
@@ -1065,8 +1078,9 @@ void MeetingShare::openOtherSourceSelect()
         m_otherSourceSelect->close();
         m_otherSourceSelect->deleteLater();
     }
-    m_otherSourceSelect = new ShareOtherSourceSelect(
-        m_host->shareData()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting, nullptr);
+    m_otherSourceSelect =
+        new ShareOtherSourceSelect(m_host->shareData()->windowMode() == OvMK::OvMeetingMode_ShareJoinMeeting,
+                                   nullptr, m_engine->makeOtherSourcePresenter());
     QScreen *under = QGuiApplication::screenAt(window()->geometry().center());
     const QRect area = (under ? under : QGuiApplication::primaryScreen())->availableGeometry();
     m_otherSourceSelect->move(area.center() -
@@ -1081,8 +1095,8 @@ void MeetingShare::onOtherSourceChosen(const shareOtherSourceMsg &message)
 {
     onCloseShareSelectionWidget();
     m_otherSourceType = message.type;
-    m_otherSourceName = message.name;
-    if (!message.name.isEmpty())
+    m_otherSourceName = message.value;
+    if (!message.value.isEmpty())
         startShare();
     if (m_otherSourceSelect) {
         m_otherSourceSelect->close();
@@ -1096,7 +1110,7 @@ void MeetingShare::onOtherSourceChosen(const shareOtherSourceMsg &message)
 QString MeetingShare::sharedScreenName() const
 {
     const QList<ScreenInfo> screens = WindowSystem::instance()->screens();
-    switch (m_chosenSource.kind) {
+    switch (m_chosenSource.type) {
     case 1:
         return m_chosenSource.name;
     case 4: {
@@ -1106,9 +1120,9 @@ QString MeetingShare::sharedScreenName() const
     case 3:
     case 5: {
         const QRect rect =
-            m_chosenSource.kind == 3
+            m_chosenSource.type == 3
                 ? (m_whiteboard ? WindowSystem::instance()->windowRect(m_whiteboard->winId()) : QRect())
-                : WindowSystem::instance()->windowRect(WId(m_chosenSource.windowHandle));
+                : WindowSystem::instance()->windowRect(WId(m_chosenSource.windowId));
         if (rect.isEmpty())
             return QString();
         for (const ScreenInfo &screen : screens) {
@@ -1246,8 +1260,8 @@ void MeetingShare::onPushAnnotation()
 
 void MeetingShare::onSponsorAnnotationAction(int action)
 {
-    if (action >= 1 && action <= 3 && m_chosenSource.kind == 5 && !window()->isMinimized()) {
-        const WId shared = WId(m_chosenSource.windowHandle);
+    if (action >= 1 && action <= 3 && m_chosenSource.type == 5 && !window()->isMinimized()) {
+        const WId shared = WId(m_chosenSource.windowId);
         WindowSystem::instance()->raiseTopMost(shared, true);
         WindowSystem::instance()->raiseTopMost(shared, false);
         WindowSystem::instance()->setForeground(shared);
@@ -1335,6 +1349,17 @@ void MeetingShare::onRecvAnnotationAction(int action, bool raised)
     }
 }
 
+// A media file or another video source has no overlay to report the toolbar's close: the window ends the
+// annotation itself, unless the meeting's third flag keeps it running.
+void MeetingShare::onAnnotationToolbarAction(int action)
+{
+    if (action == Close &&
+        (m_chosenSource.type == ShareSourceType::MediaFile ||
+         m_chosenSource.type == ShareSourceType::OtherVideoSource) &&
+        !m_host->shareData()->callInfo().conf.thirdFlag)
+        stopLocalAnnotation(false);
+}
+
 void MeetingShare::onAppArea(int x, int y, int width, int height)
 {
     if (!m_shareFocusWidget)
@@ -1415,8 +1440,8 @@ void MeetingShare::updateAnnotationCursor()
         m_host->shareStatePages()->setAttribute(Qt::WA_TransparentForMouseEvents,
                                                 mode != 2 && display.state == 4);
     }
-    if (m_host->shareData()->shareState().shareKind == 2 && m_chosenSource.kind == 5)
-        m_engine->queryAppWindowVisibleArea(m_chosenSource.windowHandle);
+    if (m_host->shareData()->shareState().shareKind == 2 && m_chosenSource.type == 5)
+        m_engine->queryAppWindowVisibleArea(m_chosenSource.windowId);
 }
 
 // --- The content tool bar and its menu ---

@@ -110,12 +110,14 @@ public:
     // The picker and its data source.
     void shareButtonClicked();
     void onSharePickerChoice(const ShareSource &source);
-    QList<ShareSource> shareScreens();
-    QList<ShareSource> shareKinds();
-    QList<ShareSource> shareWindows();
+    QVector<ShareSource> screenSources();
+    QVector<ShareSource> extraSources();
+    QVector<ShareSource> windowSources();
     int shareOptions();
-    bool shouldAskToReplace(const ShareSource &source);
+    bool needsReplaceConfirmation(const ShareSource &source);
     void onTopLevelWindowsChanged();
+    // The meeting now allows only the whiteboard, or everything again.
+    void onShareRestrictionChanged(bool whiteboardOnly);
 
     // Starting and stopping.
     void handleShareStateChanged();
@@ -143,6 +145,8 @@ public:
     void onDualAnnotationClicked();
     void onSponsorAnnotationAction(int action);
     void onRecvAnnotationAction(int action, bool raised);
+    // The annotation toolbar's own commands, whatever overlay listens.
+    void onAnnotationToolbarAction(int action);
     void onAppArea(int x, int y, int width, int height);
     bool annotationStarted() const { return m_annotationStarted; }
 
@@ -151,7 +155,7 @@ public:
     void contentToolMenuIndexPathClicked(int section, int index);
 
     // What the window's placement and the tests read.
-    int chosenKind() const { return m_chosenSource.kind; }
+    int chosenKind() const { return m_chosenSource.type; }
     void setChosenSource(const ShareSource &source) { m_chosenSource = source; }
     void setChoosingMedia(bool on) { m_choosingMedia = on; }
     ShareItemFocusWidget *frame() const;

@@ -12,6 +12,7 @@
 #include "meetingwindowhosts.h"
 
 #include <aifacemanager.h>
+#include <annotation_toolbar.h>
 #include <annotationhandler.h>
 #include <applyrequesetdetaildialog.h>
 #include <audiomanager.h>
@@ -373,7 +374,14 @@ void MeetingWindow::connectSignals()
 
 void MeetingWindow::setupAnnotation()
 {
-    AnnotationHandler::instance();
+    AnnotationPalette::registerTypes();
+    connect(AnnotationHandler::instance()->toolBar(), &Annotation_ToolBar::sigAnnotationAction, this,
+            &MeetingWindow::onAnnotationToolbarAction);
+}
+
+void MeetingWindow::onAnnotationToolbarAction(AnnotationAction action)
+{
+    m_share->onAnnotationToolbarAction(action);
 }
 
 int MeetingWindow::windowKind() const

@@ -3,6 +3,7 @@
 #include "meetingdevices.h"
 #include "meetingwindowreports.h"
 
+#include <annotationaction.h>
 #include <baseframelesswidget.h>
 #include <callcenterwebviewdelegate.h>
 #include <contenttoolmenudelegate.h>
@@ -82,11 +83,11 @@ public:
     int windowKind() const override;
 
     // Share-source picker.
-    QList<ShareSource> shareScreens() override;
-    QList<ShareSource> shareKinds() override;
-    QList<ShareSource> shareWindows() override;
+    QVector<ShareSource> screenSources() override;
+    QVector<ShareSource> extraSources() override;
+    QVector<ShareSource> windowSources() override;
     int shareOptions() override;
-    bool shouldAskToReplace(const ShareSource &source) override;
+    bool needsReplaceConfirmation(const ShareSource &source) override;
 
     // Share toolbar.
     QString lockTips() override;
@@ -221,6 +222,7 @@ public slots:
     void onLeaveMeetingFromWaitingRoom();
     void onContentZoomEnable(bool enable, const QString &displayName);
     void onRecvAnnotationAction(int action, bool raised);
+    void onAnnotationToolbarAction(AnnotationAction action);
     void onTimerEvent();
     void singleShotSlot();
     void onPasswordConfirmed(const QString &password);

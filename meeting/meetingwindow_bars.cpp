@@ -3,6 +3,7 @@
 #include "meetinghostcontrol.h"
 #include "meetinglive.h"
 #include "meetingnotifywidget.h"
+#include "meetingshare.h"
 #include "meetingtoolbars.h"
 #include "meetingwindow.h"
 #include "meetingwindowform.h"
@@ -88,6 +89,7 @@ void MeetingWindow::onMaxOrNormal()
 void MeetingWindow::onConfMgmtChanged(bool disableContent, bool disableWhiteboard)
 {
     m_ui->toolBarController->onConfMgmtChanged(disableContent, disableWhiteboard);
+    m_share->onShareRestrictionChanged(disableContent);
 }
 
 void MeetingWindow::onLiveStateChanged(int, bool, const QString &, const QString &callUri)

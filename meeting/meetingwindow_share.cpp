@@ -30,19 +30,19 @@ void MeetingWindow::releaseSharing()
 
 // --- The picker's data source and the window hook ---
 
-QList<ShareSource> MeetingWindow::shareScreens()
+QVector<ShareSource> MeetingWindow::screenSources()
 {
-    return m_share->shareScreens();
+    return m_share->screenSources();
 }
 
-QList<ShareSource> MeetingWindow::shareKinds()
+QVector<ShareSource> MeetingWindow::extraSources()
 {
-    return m_share->shareKinds();
+    return m_share->extraSources();
 }
 
-QList<ShareSource> MeetingWindow::shareWindows()
+QVector<ShareSource> MeetingWindow::windowSources()
 {
-    return m_share->shareWindows();
+    return m_share->windowSources();
 }
 
 int MeetingWindow::shareOptions()
@@ -50,9 +50,9 @@ int MeetingWindow::shareOptions()
     return m_share->shareOptions();
 }
 
-bool MeetingWindow::shouldAskToReplace(const ShareSource &source)
+bool MeetingWindow::needsReplaceConfirmation(const ShareSource &source)
 {
-    return m_share->shouldAskToReplace(source);
+    return m_share->needsReplaceConfirmation(source);
 }
 
 void MeetingWindow::onTopLevelWindowsChanged()

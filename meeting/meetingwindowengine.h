@@ -9,6 +9,7 @@
 class MeetingStateWidget;
 class OvAICaptionHandler;
 class QWidget;
+class ShareOtherSourcePresenter;
 class WhiteboardPresenter;
 
 // Everything the meeting window asks of the engine, in Qt values. The window and its parts include no
@@ -29,6 +30,7 @@ public:
     virtual void connectStatePages(MeetingStateWidget *pages) = 0;
     // A new whiteboard window's road to the engine's whiteboard channel; the window takes it over.
     virtual WhiteboardPresenter *makeWhiteboardPresenter() const = 0;
+    virtual ShareOtherSourcePresenter *makeOtherSourcePresenter() const = 0;
 
     // The user closed the window: the call is dropped; the engine then reports its end.
     virtual void hangUp() = 0;

@@ -10,8 +10,10 @@
 #include <logging.h>
 #include <ovaicaptionhandler.h>
 #include <ovmeetingdataprovider.h>
+#include <ovrendermanager.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
+#include <shareothersourcepresenter.h>
 #include <videocapturemanager.h>
 #include <whiteboardpresenter.h>
 
@@ -27,6 +29,11 @@ MeetingWindowPresenter::MeetingWindowPresenter(RookSdkAdaptor *adaptor, IMeeting
 WhiteboardPresenter *MeetingWindowPresenter::makeWhiteboardPresenter() const
 {
     return new WhiteboardPresenter(m_adaptor);
+}
+
+ShareOtherSourcePresenter *MeetingWindowPresenter::makeOtherSourcePresenter() const
+{
+    return new ShareOtherSourcePresenter(m_adaptor, OvRenderManager::instance());
 }
 
 void MeetingWindowPresenter::connectEngineSignals(bool withCaptionLanguage)

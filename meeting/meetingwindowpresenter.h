@@ -14,6 +14,7 @@ class MeetingStateWidget;
 class MeetingWindow;
 class RookSdkAdaptor;
 class VideoCaptureManager;
+class ShareOtherSourcePresenter;
 class WhiteboardPresenter;
 namespace RookSDK {
 struct OvTranlationSource;
@@ -36,6 +37,7 @@ public:
     void connectShareSignals() override;
     void connectStatePages(MeetingStateWidget *pages) override;
     WhiteboardPresenter *makeWhiteboardPresenter() const override;
+    ShareOtherSourcePresenter *makeOtherSourcePresenter() const override;
 
     void hangUp() override;
     void leaveForAnotherMeeting() override;

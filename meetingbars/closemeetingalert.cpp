@@ -1,8 +1,7 @@
 #include "closemeetingalert.h"
 
-#include "modalrun.h"
-
 #include <logging.h>
+#include <modalrun.h>
 
 #include <QPointer>
 

@@ -1,10 +1,9 @@
 #include "dialogfactory.h"
 
-#include "modalrun.h"
-
 #include <applanguage.h>
 #include <guithread.h>
 #include <logging.h>
+#include <modalrun.h>
 #include <ovdialog.h>
 #include <rooksdkadaptor.h>
 

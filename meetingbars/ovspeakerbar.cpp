@@ -2,7 +2,6 @@
 
 #include "handupdialog.h"
 #include "meetingbarsresources.h"
-#include "modalrun.h"
 #include "ovspeakerbarpresenter.h"
 
 #include <audiomanager.h>
@@ -10,6 +9,7 @@
 #include <imagebutton.h>
 #include <imeetingcontroller.h>
 #include <logging.h>
+#include <modalrun.h>
 #include <ovbubblewidget.h>
 #include <ovcache.h>
 #include <ovcombinemovewindowevent.h>

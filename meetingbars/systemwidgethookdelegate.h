@@ -4,9 +4,9 @@
 class SystemWidgetHookDelegate
 {
 public:
-    // A top-level window was created.
+    // A top-level window of the desktop was created or destroyed; both come as this one report.
     virtual void onTopLevelWindowsChanged() = 0;
-    // A top-level window was destroyed; it may have been the shared one.
+    // Meant for foreground changes; the hook never calls it.
     virtual void onForegroundWindowChanged() = 0;
 
 protected:

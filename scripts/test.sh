@@ -22,8 +22,11 @@ run_ctest() {
     fi
 }
 run_ctest -j"$(nproc)" -LE journey
-# Journeys spend their time waiting on the stand-in's meetings, not computing: they run side by side.
-run_ctest -j8 -L journey
+# Journeys run side by side, one for every two cores (at least two, at most eight): each is a client with
+# its web processes, a display and a window manager, and a starved client misses what a journey reads on
+# screen for a moment (a bubble lasts three seconds).
+journeys=$(($(nproc) / 2))
+run_ctest -j"$((journeys < 2 ? 2 : journeys > 8 ? 8 : journeys))" -L journey
 done_at=$(date +%s)
 # Every parser of outside input under the fuzzer and the sanitizers, for a bounded time each.
 scripts/fuzz.sh --all "${FUZZ_SECONDS:-20}" || status=$?
@@ -32,7 +35,7 @@ echo "Build time: $((built - start)) s, test time: $((done_at - built)) s, fuzzi
 # The failures' own lines last, where a shortened copy of this output still shows them.
 if [ "$status" -ne 0 ]; then
     echo "Failures in short:"
-    grep -E '(FAIL!|QFATAL|Loc: |QWARN|[*]{3}(Failed|Exception|Timeout)|^journey_[a-z_]+: [A-Za-z]+(Error|Exception))' "$log" |
+    grep -E '(FAIL!|QFATAL|Loc: |QWARN|[*]{3}(Failed|Exception|Timeout)|^journey_[a-z_]+: [A-Z][A-Za-z]+: )' "$log" |
         grep -v 'XCB error' | awk '!seen[$0]++' | head -n 40 || true
 fi
 exit $status

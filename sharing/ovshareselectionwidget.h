@@ -2,51 +2,98 @@
 
 #include "sharesource.h"
 
-#include <QList>
-#include <QPoint>
-#include <QWidget>
+#include <baseframelesswidget.h>
 
+#include <QPointer>
+#include <QVector>
+
+class BaseTitleBar;
+class OvDialog;
+class OvShareSelectionCell;
 class OvShareSelectionWidgetDataSource;
-class QCheckBox;
-class QGridLayout;
-class QToolButton;
+class QPushButton;
+class QTimer;
+class SvgCheckBox;
 
-// The share-source picker: the data source's screens, kinds and windows as plain tiles and the four
-// option bits. A tile reports its source (after the replace question when the data source asks for it),
-// every option change is reported at once. GUI thread only.
-class OvShareSelectionWidget : public QWidget
+// The share-source picker: every screen, the fixed tiles the meeting allows and every shareable window
+// as a paged grid of three rows of four, the share options below. The user picks a tile and starts with
+// "开始共享" or at once with a double click; a mono speaker while computer sound is captured, and a share
+// that would replace another participant's, ask first. The window closes only when its owner closes it.
+// GUI thread only.
+class OvShareSelectionWidget : public BaseFramelessWidget
 {
     Q_OBJECT
 public:
-    OvShareSelectionWidget(QWidget *parent, OvShareSelectionWidgetDataSource *dataSource,
-                           const QPoint &anchor, bool contentLive);
+    static constexpr int pageSize = 12;
 
-    // Reads the window list again and rebuilds the tiles.
-    void reloadWindows();
-    void setCurrentShareState(bool restricted);
-    bool isShareRestricted() const { return m_restricted; }
-    QPoint anchor() const { return m_anchor; }
-    // The tiles in their order; tests press them.
-    QList<QToolButton *> tiles() const { return m_tiles; }
-    QList<ShareSource> sources() const { return m_sources; }
-    // Reports the source as a tile press does.
-    void choose(const ShareSource &source);
+    // hideAnnotationOption hides "共享内容时禁止他人批注".
+    OvShareSelectionWidget(QWidget *parent, OvShareSelectionWidgetDataSource *dataSource,
+                           bool hideAnnotationOption);
+    ~OvShareSelectionWidget() override;
+
+    // The low byte set: the meeting shares only the whiteboard, so no screens and no windows.
+    void setCurrentShareState(int state);
+    // Lists the sources again 100 ms after the last call.
+    void scheduleRefresh();
+    // Fills the current page from the present list.
+    void refreshPage();
+
+    QVector<ShareSource> sources() const { return m_sources; }
+    ShareSource selection() const { return m_selection; }
+    int page() const { return m_page; }
+    int options() const { return m_options; }
 
 signals:
-    void onShareClick(const ShareSource &source);
+    void onShareClick(ShareSource source);
     void onCloseClick();
-    void onShareOptionChanged(int options);
+    void onShareOptionChanged(int option);
+
+public slots:
+    void on_shareButton_clicked();
+    void onCloseClicked();
+    void on_checkBox_audio_stateChanged(int state);
+    void on_checkBox_fluent_stateChanged(int state);
+    void on_checkBox_forbid_stateChanged(int state);
+    void on_checkBox_hideWin_stateChanged(int state);
+    void on_previousBtn_clicked();
+    void on_nextBtn_clicked();
+    // The title bar's close button: the owner closes the picker.
+    void onCloseAction() override;
+
+protected:
+    void onScreenChanged(const QScreen *screen) override;
+    void onScreenAdded(const QScreen *screen) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
-    void rebuild();
-    void reportOptions();
+    void buildForm();
+    void refreshOptions();
+    void reloadData();
+    void setOption(int bit, int state, const char *what);
+    void onSourceSelected(const ShareSource &source, bool doubleClick);
+    void checkPCMFormat();
+    void continueShare();
+    void onScreenTimer();
+    OvShareSelectionCell *cellAt(int slot) const;
 
     OvShareSelectionWidgetDataSource *m_dataSource;
-    QPoint m_anchor;
-    bool m_contentLive;
-    bool m_restricted = false;
-    QGridLayout *m_grid;
-    QList<QToolButton *> m_tiles;
-    QList<ShareSource> m_sources;
-    QList<QCheckBox *> m_options;
+    ShareSource m_selection;
+    QVector<ShareSource> m_sources;
+    int m_page = 0;
+    int m_options = 0;
+    bool m_whiteboardOnly = false;
+    bool m_screenAdded = false;
+    QPointer<OvDialog> m_replaceDialog;
+    QPointer<OvDialog> m_monoDialog;
+    QTimer *m_refreshTimer = nullptr;
+    QTimer *m_screenTimer;
+    BaseTitleBar *m_titleBar;
+    QWidget *m_content;
+    QPushButton *m_previous;
+    QPushButton *m_next;
+    SvgCheckBox *m_audio;
+    SvgCheckBox *m_fluent;
+    SvgCheckBox *m_forbid;
+    SvgCheckBox *m_hideWin;
 };

@@ -50,3 +50,13 @@ QRect appWindowOverlayArea(const QList<ScreenInfo> &screens, int x, int y, int w
     return QRect(origin.x() + qRound((x - origin.x()) / r), origin.y() + qRound((y - origin.y()) / r),
                  int(width / r), int(height / r));
 }
+
+QRect shareFrameRegion(const QRect &nativeWindow, qreal ratio)
+{
+    QRect region;
+    region.setTop(int(nativeWindow.top() + 24 * ratio));
+    region.setBottom(int(nativeWindow.top() + nativeWindow.height() - 6 * ratio));
+    region.setLeft(int(nativeWindow.left() + 6 * ratio));
+    region.setRight(int(nativeWindow.left() + nativeWindow.width() - 6 * ratio));
+    return region;
+}

@@ -15,3 +15,8 @@ QRect shareRegionInDevicePixels(const QRect &logical, qreal ratio);
 // either point and the area stays as it was.
 QRect appWindowOverlayArea(const QList<ScreenInfo> &screens, int x, int y, int width, int height,
                            bool *found);
+
+// The region inside a share frame's borders (24 logical pixels at the top, 6 at the other sides) of the
+// frame's native window rectangle, scaled by the ratio and truncated. Its edges are those of a native
+// rectangle: right and bottom lie just outside the region, as the window's own do.
+QRect shareFrameRegion(const QRect &nativeWindow, qreal ratio);

@@ -3,17 +3,39 @@
 #include <QMetaType>
 #include <QString>
 #include <QUrl>
+#include <QVector>
 
-// One thing the user can share: kind 1 screen, 2 region, 3 whiteboard, 4 media files, 5 application
-// window, 6 other video source.
+// What one share source is; the values travel as plain ints.
+struct ShareSourceType
+{
+    enum Value : int {
+        // Nothing: an empty tile, no selection.
+        None = 0,
+        Monitor = 1,
+        // A movable region of a screen.
+        Region = 2,
+        Whiteboard = 3,
+        MediaFile = 4,
+        AppWindow = 5,
+        // A second camera or a network video device.
+        OtherVideoSource = 6,
+    };
+};
+
+// One thing the user can share.
 struct ShareSource
 {
-    int kind = 0;
+    // A ShareSourceType value.
+    int type = ShareSourceType::None;
+    // Screen: its name; window: its title; fixed tiles: the tile's untranslated text.
     QString name;
+    // Screen: the text under its tile; empty for every other kind.
     QString title;
+    // The tile's picture; empty for windows.
     QString icon;
     QUrl url;
-    qint64 processId = 0;
-    quintptr windowHandle = 0;
+    // Window: its owner's process id and its native id.
+    quint32 processId = 0;
+    quintptr windowId = 0;
 };
 Q_DECLARE_METATYPE(ShareSource)

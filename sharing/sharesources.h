@@ -2,10 +2,16 @@
 
 #include "sharesource.h"
 
-#include <QList>
+#include <QVector>
 
-// Appends a kind-5 entry for every top-level window of another process the window system lists, with its
-// title, process id and handle; windows without a title are the desktop's own and are skipped.
-void listShareableWindows(QList<ShareSource> &out);
-// The picker entry of kinds 2, 3, 4 and 6 with its text and icon; other kinds give an empty entry.
-ShareSource makeShareSourceItem(int kind);
+struct TopLevelWindow;
+
+// Whether a top-level window is one the user may share: shown or iconified, nobody's dialog or helper,
+// another program's, managed by the window manager, in the taskbar, and of no panel, menu or notice type.
+bool isShareableWindow(const TopLevelWindow &window, qint64 ownPid);
+// Clears the list and fills it with a window source for every shareable top-level window, topmost first.
+// Windows without a title are listed too.
+void listShareableWindows(QVector<ShareSource> &out);
+// The fixed tile of kinds 2, 3, 4 and 6 with its untranslated text and icon; other kinds give an empty
+// source.
+ShareSource makeShareSourceItem(int type);

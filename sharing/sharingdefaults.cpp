@@ -4,6 +4,8 @@
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
 
+#include <QString>
+
 namespace {
 
 bool muteDefault(const QString &userKey, const QString &cloudKey)
@@ -24,4 +26,19 @@ bool isCameraMuteDefault()
 bool isMicMuteDefault()
 {
     return muteDefault(cacheKeyMicMuteDefault(), QStringLiteral("audioMuteDefault"));
+}
+
+int deviceTypeFromString(const QString &code)
+{
+    static const struct
+    {
+        const char *code;
+        int number;
+    } kCodes[] = {{"APP", 1},  {"SOFT", 1}, {"ROOK", 2}, {"VIRTUALROOK", 2}, {"CONFERENCE", 3},
+                  {"PSTN", 4}, {"DESK", 6}, {"H323", 7}, {"TALON", 8},       {"TVBOX", 9}};
+    for (const auto &entry : kCodes) {
+        if (code == QLatin1String(entry.code))
+            return entry.number;
+    }
+    return 0;
 }

@@ -5,18 +5,19 @@
 #include "whiteboardtool.h"
 
 #include <applanguage.h>
+#include <filechooser.h>
 #include <imagebutton.h>
 #include <logging.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovframelessdefs.h>
 #include <ovsysteminfo.h>
 #include <ovthemeconfig.h>
+#include <ovtoast.h>
 #include <ovuicompat.h>
 #include <windowutils.h>
 
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -26,10 +27,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const QColor kBoardColour(235, 235, 235);
 constexpr int kHistoryAfterMs = 1000;
 constexpr int kOwnLinesWindowMs = 3000;
+// The history may take longer than its window: it stays open while its strokes keep coming this close.
+constexpr int kOwnLinesGapMs = 1000;
 constexpr int kDelayedRepaintMs = 500;
 constexpr int kActivateAfterMs = 500;
 constexpr int kPointSpacing = 10;
@@ -49,6 +54,12 @@ QString colourText(int number)
     default:
         return QString();
     }
+}
+
+// The stroke widths of the board's tools; a stroke of another width is none of this board's.
+bool isToolWidth(int width)
+{
+    return width == whiteboard::Pencil || width == whiteboard::Highlighter || width == whiteboard::Eraser;
 }
 
 ImageButton *titleButton(QWidget *parent, const char *name, const QString &text)
@@ -101,6 +112,9 @@ whiteboard::whiteboard(QWidget *parent, WhiteboardPresenter *presenter)
     connect(m_presenter, &WhiteboardPresenter::cleaned, this, &whiteboard::onWhiteboardClean);
     setStyleSheet(readTextFile(QStringLiteral(":/stylesheet/style_whiteboard.qss")));
 
+    m_ownLinesTimer.setSingleShot(true);
+    connect(&m_ownLinesTimer, &QTimer::timeout, this, [this] { m_acceptOwnLines = false; });
+
     m_pen.setCapStyle(Qt::RoundCap);
     m_pen.setJoinStyle(Qt::RoundJoin);
     applyPen(m_currentTool, m_currentColor);
@@ -150,10 +164,6 @@ whiteboard::whiteboard(QWidget *parent, WhiteboardPresenter *presenter)
 
 whiteboard::~whiteboard()
 {
-    if (m_saveDialog) {
-        m_saveDialog->close();
-        delete m_saveDialog;
-    }
     if (m_closeNotice)
         m_closeNotice->deleteLater();
     delete m_toolBar;
@@ -226,12 +236,15 @@ QPoint whiteboard::boardPoint(const QPoint &windowPoint) const
     return windowPoint - QPoint(margins.left(), margins.top() + titleHeight());
 }
 
+int whiteboard::ownLineCount() const
+{
+    return int(
+        std::count_if(m_lines.cbegin(), m_lines.cend(), [](const BoardLine &l) { return !l.received; }));
+}
+
 int whiteboard::remoteLineCount() const
 {
-    int count = 0;
-    for (const QList<OvUI::UILine> &lines : m_remoteLines)
-        count += lines.size();
-    return count;
+    return m_lines.size() - ownLineCount();
 }
 
 void whiteboard::applyPen(int width, const QString &color)
@@ -280,7 +293,10 @@ void whiteboard::showBoard(bool activate)
 {
     show();
     if (activate)
-        QTimer::singleShot(kActivateAfterMs, this, [this] { activateWindow(); });
+        QTimer::singleShot(kActivateAfterMs, this, [this] {
+            activateWindow();
+            raiseToolBar();
+        });
 }
 
 void whiteboard::setTitleText(const QString &name)
@@ -339,7 +355,7 @@ void whiteboard::mouseReleaseEvent(QMouseEvent *event)
     m_drawing = false;
     m_currentLine.points.append(boardPoint(event->pos()));
     m_currentLine.finished = true;
-    m_ownLines.append(m_currentLine);
+    m_lines.append({m_currentLine, m_scale, false});
     sendLine(m_currentLine);
     m_currentLine = OvUI::UILine();
     m_currentLine.color.clear();
@@ -348,6 +364,10 @@ void whiteboard::mouseReleaseEvent(QMouseEvent *event)
 
 void whiteboard::sendLine(const OvUI::UILine &line)
 {
+    if (width() <= 0 || height() <= 0) {
+        logMessage("UI", 2, "%s: the window has no size, the stroke stays here", "whiteboard::sendLine");
+        return;
+    }
     OvUI::UILine scaled = line;
     scaled.scalePoints(1000.0f / float(width()), 1000.0f / float(height()));
     scaled.color = line.width == Eraser ? QStringLiteral("#00000000") : line.color + QStringLiteral("ff");
@@ -362,13 +382,20 @@ void whiteboard::onWhiteboardRecvLine(OvUI::UILine line)
         m_immediateRepaint = false;
         return;
     }
+    if (line.points.isEmpty() || !isToolWidth(line.width)) {
+        logMessage("UI", 2, "%s: a stroke with %d points and width %d is refused",
+                   "whiteboard::onWhiteboardRecvLine", int(line.points.size()), line.width);
+        return;
+    }
+    if (m_acceptOwnLines && m_ownLinesTimer.remainingTime() < kOwnLinesGapMs)
+        m_ownLinesTimer.start(kOwnLinesGapMs);
     if (line.owner == m_presenter->localCallUri() && !m_acceptOwnLines) {
         logMessage("UI", 2, "%s [PAINT] limit paint !!! don't draw local lines",
                    "whiteboard::onWhiteboardRecvLine");
         return;
     }
     line.scalePoints(float(width()) / 1000.0f, float(height()) / 1000.0f);
-    m_remoteLines[line.owner].append(line);
+    m_lines.append({line, m_scale, true});
     {
         QPainter painter(&m_surface);
         applyPen(line.width, line.color);
@@ -398,7 +425,7 @@ void whiteboard::requestHistory()
     logMessage("UI", 2, "%s [PAINT] getAllLines", "whiteboard::requestHistory");
     m_acceptOwnLines = true;
     m_presenter->requestHistory();
-    QTimer::singleShot(kOwnLinesWindowMs, this, [this] { m_acceptOwnLines = false; });
+    m_ownLinesTimer.start(kOwnLinesWindowMs);
     m_awaitingHistory = false;
 }
 
@@ -408,6 +435,10 @@ void whiteboard::onSendAction(int num)
 {
     if (num == Clean) {
         m_presenter->clean();
+        return;
+    }
+    if (!isToolWidth(num)) {
+        logMessage("UI", 2, "%s: no tool %d", "whiteboard::onSendAction", num);
         return;
     }
     m_currentTool = num;
@@ -457,23 +488,18 @@ void whiteboard::onSavePicture()
     m_saving = true;
     m_toolBar->hideColorPanel();
     m_toolBar->hide();
-    if (!m_saveDialog) {
-        m_saveDialog = new QFileDialog(this);
-        m_saveDialog->setAcceptMode(QFileDialog::AcceptSave);
-        m_saveDialog->setWindowTitle(QStringLiteral("另存为"));
-        m_saveDialog->setDirectory(m_saveFolder);
-        m_saveDialog->setNameFilter(QStringLiteral("*.png"));
-    }
-    if (m_saveDialog->exec() == QDialog::Accepted) {
-        const QString file = m_saveDialog->selectedFiles().value(0);
-        if (!file.isEmpty())
-            m_surface.save(file, "PNG");
-    }
-    if (m_saveDialog) {
-        m_saveDialog->deleteLater();
-        m_saveDialog = nullptr;
+    const QPointer<whiteboard> alive(this);
+    const QString file = IFileChooser::instance()->chooseSaveFile(this, QStringLiteral("另存为"),
+                                                                  m_saveFolder, QStringLiteral("*.png"));
+    // The meeting may have ended the whiteboard while the dialog was open.
+    if (!alive)
+        return;
+    if (!file.isEmpty() && !m_surface.save(file, "PNG")) {
+        logMessage("UI", 2, "%s: %s could not be written", "whiteboard::onSavePicture", qUtf8Printable(file));
+        OvToast::instance()->showToast(this, tr("图片保存失败"));
     }
     m_toolBar->show();
+    raiseToolBar();
     m_saving = false;
 }
 
@@ -502,8 +528,7 @@ void whiteboard::paintEvent(QPaintEvent *event)
         m_cleanPending = false;
         rebuildSurface();
         m_currentLine = OvUI::UILine();
-        m_ownLines.clear();
-        m_remoteLines.clear();
+        m_lines.clear();
         painter.drawImage(surfaceOrigin(), m_surface);
         return;
     }
@@ -524,24 +549,26 @@ void whiteboard::paintEvent(QPaintEvent *event)
         }
         m_previousSurfaceWidth = m_surface.width();
         m_previousSurfaceHeight = m_surface.height();
-        QPainter board(&m_surface);
-        board.setRenderHint(QPainter::Antialiasing);
-        auto redraw = [this, &board, fx, fy](OvUI::UILine &line) {
-            line.scalePoints(fx, fy);
-            applyPen(line.width, line.color);
-            board.setPen(m_pen);
-            OvUI::drawLinePath(board, line, OvUI::NoLinePoint);
-        };
-        for (OvUI::UILine &line : m_ownLines)
-            redraw(line);
-        for (QList<OvUI::UILine> &lines : m_remoteLines)
-            for (OvUI::UILine &line : lines)
-                redraw(line);
-        board.end();
+        redrawLines(fx, fy);
         update();
         return;
     }
     painter.drawImage(surfaceOrigin(), m_surface);
+}
+
+void whiteboard::redrawLines(float fx, float fy)
+{
+    m_scale = QSizeF(m_scale.width() * double(fx), m_scale.height() * double(fy));
+    QPainter board(&m_surface);
+    board.setRenderHint(QPainter::Antialiasing);
+    for (const BoardLine &stored : qAsConst(m_lines)) {
+        OvUI::UILine line = stored.line;
+        line.scalePoints(float(m_scale.width() / stored.scale.width()),
+                         float(m_scale.height() / stored.scale.height()));
+        applyPen(line.width, line.color);
+        board.setPen(m_pen);
+        OvUI::drawLinePath(board, line, OvUI::NoLinePoint);
+    }
 }
 
 void whiteboard::resizeEvent(QResizeEvent *event)
@@ -553,11 +580,6 @@ void whiteboard::resizeEvent(QResizeEvent *event)
 
 void whiteboard::closeEvent(QCloseEvent *event)
 {
-    if (m_saveDialog) {
-        m_saveDialog->close();
-        m_saveDialog->deleteLater();
-        m_saveDialog = nullptr;
-    }
     event->ignore();
 }
 
@@ -566,6 +588,18 @@ void whiteboard::changeEvent(QEvent *event)
     BaseFramelessWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         updateMaxIcon();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        raiseToolBar();
+}
+
+// The toolbar and its picker pass by the window manager, which would otherwise stack the board over them.
+void whiteboard::raiseToolBar()
+{
+    if (!m_toolBar || m_toolBar->isHidden())
+        return;
+    m_toolBar->raise();
+    if (paint_toolbar_color *picker = m_toolBar->colorPanel(); picker && picker->isVisible())
+        picker->raise();
 }
 
 void whiteboard::updateMaxIcon()

@@ -9,9 +9,9 @@
 #include <QMap>
 #include <QPen>
 #include <QPointer>
+#include <QTimer>
 
 class ImageButton;
-class QFileDialog;
 class QLabel;
 class WhiteboardPresenter;
 class whiteboard_tool;
@@ -51,7 +51,7 @@ public:
     QPen pen() const { return m_pen; }
     bool awaitingHistory() const { return m_awaitingHistory; }
     bool acceptsOwnLines() const { return m_acceptOwnLines; }
-    int ownLineCount() const { return m_ownLines.size(); }
+    int ownLineCount() const;
     int remoteLineCount() const;
 
 signals:
@@ -79,11 +79,22 @@ protected:
     void onScreenChanged(const QScreen *screen) override;
 
 private:
+    // A stroke as it first landed on the board, with the board's scale at that moment: redraws scale a
+    // copy, so that repeated resizes do not wear the stroke down.
+    struct BoardLine
+    {
+        OvUI::UILine line;
+        QSizeF scale;
+        bool received = false;
+    };
+
     void buildForm();
     void applyPen(int width, const QString &color);
     void rebuildSurface();
     void sendLine(const OvUI::UILine &line);
     void requestHistory();
+    void redrawLines(float fx, float fy);
+    void raiseToolBar();
     void applyToolCursor();
     void updateMaxIcon();
     QPoint boardPoint(const QPoint &windowPoint) const;
@@ -113,12 +124,14 @@ private:
     int m_currentTool = Pencil;
     QString m_currentColor = QStringLiteral("#2081bf");
     OvUI::UILine m_currentLine;
-    QList<OvUI::UILine> m_ownLines;
-    QMap<QString, QList<OvUI::UILine>> m_remoteLines;
+    // Everybody's strokes in the order they reached the board, so that a redraw keeps what covers what.
+    QList<BoardLine> m_lines;
+    QSizeF m_scale{1.0, 1.0};
     QImage m_surface;
     qreal m_devicePixelRatio = 1.0;
     QPen m_pen;
     QMap<QString, QPoint> m_continuation;
-    QPointer<QFileDialog> m_saveDialog;
+    // Ends the time in which the user's own strokes are painted when they come back with the history.
+    QTimer m_ownLinesTimer;
     QString m_saveFolder;
 };

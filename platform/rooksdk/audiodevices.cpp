@@ -59,4 +59,22 @@ std::string AudioDevices::cameraInUse() const
     return std::string();
 }
 
+bool AudioDevices::defaultInUse(RookSDK::OvMediaDevType type) const
+{
+    for (const RookSDK::OvMediaDevInfo &device : list(type)) {
+        if (device.isSelected)
+            return device.isDefault;
+    }
+    return false;
+}
+
+std::string AudioDevices::nameOf(RookSDK::OvMediaDevType type, const std::string &id) const
+{
+    for (const RookSDK::OvMediaDevInfo &device : list(type)) {
+        if (id == device.devId.c_str())
+            return device.devName.c_str();
+    }
+    return std::string();
+}
+
 } // namespace StandIn

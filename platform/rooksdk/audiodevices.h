@@ -22,6 +22,10 @@ public:
     bool choose(RookSDK::OvMediaDevType type, const std::string &id);
     // The name of the camera in use, empty when none is.
     std::string cameraInUse() const;
+    // Whether the system's default device of the kind is the one in use.
+    bool defaultInUse(RookSDK::OvMediaDevType type) const;
+    // The name of the kind's device with that id, empty for an unknown id.
+    std::string nameOf(RookSDK::OvMediaDevType type, const std::string &id) const;
 
 private:
     RookSDK::OvArray<RookSDK::OvMediaDevInfo> microphones;

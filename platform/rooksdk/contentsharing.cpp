@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <string>
 
 namespace StandIn {
@@ -17,6 +18,9 @@ namespace {
 
 constexpr int contentStartedDelay = 100;
 constexpr int whiteboardDelay = 50;
+// The board passes a stroke back to its drawer after this long, and answers a history request after that.
+constexpr int whiteboardEchoDelay = 100;
+constexpr int whiteboardHistoryDelay = 200;
 
 // The file name's extension in lower case, from a wide path.
 std::string extensionOf(const wchar_t *path)
@@ -45,17 +49,76 @@ void StandInEngine::startContentSharing(RookSDK::OvDualStreamMode mode, bool sec
     });
 }
 
+namespace {
+std::string windowText(RookSDK::OvWindowHandle window)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(window));
+    return text;
+}
+} // namespace
+
 void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
                                         const RookSDK::OvContentInfo &info, bool separateWindow)
 {
     calls.note("startContentCapture");
-    logFile.engine("startContentCapture type:" + std::to_string(int(type)) +
-                   " source:" + std::string(info.sourceName ? info.sourceName : "") +
-                   " separate:" + std::to_string(separateWindow));
-    later(0, [this] {
+    const std::string source = info.sourceName ? info.sourceName : "";
+    std::string line = "startContentCapture type:" + std::to_string(int(type)) + " source:" + source;
+    if (info.window)
+        line += " window:" + windowText(info.window);
+    line += " separate:" + std::to_string(separateWindow);
+    if (info.width > 0 && info.height > 0)
+        line += " region:" + std::to_string(info.x) + "," + std::to_string(info.y) + "," +
+                std::to_string(info.width) + "," + std::to_string(info.height);
+    logFile.engine(line);
+    // Another video source: a second camera by its id (named as the camera list names it) or an address.
+    std::string title;
+    std::string kind;
+    if (type == RookSDK::OvContentCaptureType_CaptureDevice) {
+        title = audioDevices.nameOf(RookSDK::OvMediaDevType_Camera, source);
+        if (title.empty())
+            title = source;
+        kind = "video input";
+    } else if (type == RookSDK::OvContentCaptureType_NetworkDevice) {
+        title = source;
+        kind = "network video device";
+    }
+    later(0, [this, title, kind] {
         contentCaptureAsked = true;
+        otherSourceTitle = title;
+        otherSourceKind = kind;
+        if (!title.empty())
+            refreshPictures();
         answerContentStarted();
     });
+}
+
+void StandInEngine::updateContentCaptureRegion(const char *monitor, int top, int bottom, int left, int right)
+{
+    calls.note("updateContentCaptureRegion");
+    logFile.engine("updateContentCaptureRegion monitor:" + std::string(monitor ? monitor : "") +
+                   " top:" + std::to_string(top) + " bottom:" + std::to_string(bottom) +
+                   " left:" + std::to_string(left) + " right:" + std::to_string(right));
+}
+
+void StandInEngine::setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle window)
+{
+    calls.note("setNotIgnoreCaptureWnd");
+    logFile.engine("setNotIgnoreCaptureWnd " + windowText(window));
+}
+
+void StandInEngine::setNotExcludeWnd(RookSDK::OvWindowHandle window)
+{
+    calls.note("setNotExcludeWnd");
+    logFile.engine("setNotExcludeWnd " + windowText(window));
+}
+
+// The other video source's picture in the content render window, over whatever was drawn there.
+void StandInEngine::addOtherSourcePicture(std::map<unsigned, TestPicture> &pictures) const
+{
+    const unsigned window = meeting.contentRenderWindow();
+    if (!otherSourceTitle.empty() && window != 0)
+        pictures[window] = TestPicture{otherSourceTitle, otherSourceKind, 1};
 }
 
 // A share is running once both the share and its capture were asked for.
@@ -81,6 +144,10 @@ void StandInEngine::stopContentSharing()
     later(0, [this] {
         const bool wasRunning = contentStarted || contentSharingAsked;
         contentSharingAsked = contentCaptureAsked = contentStarted = false;
+        if (!otherSourceTitle.empty()) {
+            otherSourceTitle.clear();
+            refreshPictures();
+        }
         if (wasRunning)
             callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
                 client.onContentStateChanged(RookSDK::OvContentState_Stopped);
@@ -93,7 +160,13 @@ void StandInEngine::stopContentCapture()
 {
     calls.note("stopContentCapture");
     logFile.engine("stopContentCapture");
-    later(0, [this] { contentCaptureAsked = false; });
+    later(0, [this] {
+        contentCaptureAsked = false;
+        if (!otherSourceTitle.empty()) {
+            otherSourceTitle.clear();
+            refreshPictures();
+        }
+    });
 }
 
 void StandInEngine::pauseContentCapture()
@@ -117,7 +190,7 @@ void StandInEngine::startWhiteboard()
         RookSDK::OvWhiteBoardInfo info;
         info.title = session.account.displayName;
         info.ownerUri = session.account.callUri;
-        meeting.openOwnWhiteboard();
+        meeting.startOwnWhiteboard();
         callbacks.send([&info](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStart(info); });
     });
 }
@@ -135,6 +208,7 @@ void StandInEngine::stopWhiteboard()
 void StandInEngine::cleanWhiteboard()
 {
     calls.note("cleanWhiteboard");
+    logFile.engine("cleanWhiteboard");
     later(whiteboardDelay, [this] { meeting.cleanWhiteboard(); });
 }
 
@@ -149,7 +223,14 @@ void StandInEngine::sendWhiteboardLine(const RookSDK::OvLine &line)
         stroke.points.assign(line.points, line.points + line.pointCount);
     stroke.finished = line.finished;
     const bool history = line.whiteboardFlag;
-    later(whiteboardDelay, [this, stroke, history] { meeting.whiteboardLine(stroke, history); });
+    if (history)
+        logFile.engine("sendWhiteboardLine getAllLines");
+    else
+        logFile.engine("sendWhiteboardLine width:" + std::to_string(line.width) + " color:" + stroke.colour +
+                       " points:" + std::to_string(line.pointCount) +
+                       " finished:" + std::to_string(int(line.finished)));
+    later(history ? whiteboardHistoryDelay : whiteboardEchoDelay,
+          [this, stroke, history] { meeting.whiteboardLine(stroke, history); });
 }
 
 void StandInEngine::startAnnotation()
@@ -167,7 +248,14 @@ void StandInEngine::sendAnnotationLine(const RookSDK::OvLine &line)
     const std::string lineId = line.lineId ? line.lineId : "";
     logFile.engine("sendAnnotationLine width:" + std::to_string(line.width) + " color:" + colour +
                    " points:" + std::to_string(line.pointCount) + " target:" + target);
-    later(0, [this, lineId] { meeting.acknowledgeAnnotationLine(lineId); });
+    // The client's texts and points live only for this call.
+    PictureStroke stroke{colour, line.width, {}};
+    for (int i = 0; line.points && i < line.pointCount; ++i)
+        stroke.points.emplace_back(line.points[i].x, line.points[i].y);
+    later(0, [this, lineId, stroke = std::move(stroke), target]() mutable {
+        meeting.acknowledgeAnnotationLine(lineId);
+        meeting.annotateRemoteShare(std::move(stroke), target);
+    });
 }
 
 void StandInEngine::cleanAnnotation()

@@ -13,6 +13,8 @@ namespace {
 constexpr int streamFlagContent = 0x10;
 constexpr int streamFlagOwn = 0x08;
 constexpr int streamVideoReceived = 5;
+constexpr int contentWidth = 1920;
+constexpr int contentHeight = 1080;
 
 } // namespace
 
@@ -28,10 +30,19 @@ RookSDK::OvVideoStreamInfo MeetingSimulation::contentStream(std::size_t window) 
     stream.callUri = sharer.callUri.c_str();
     stream.isContent = true;
     stream.flags = streamFlagContent;
-    stream.videoWidth = stream.contentWidth = 1920;
-    stream.videoHeight = stream.contentHeight = 1080;
+    stream.videoWidth = stream.contentWidth = contentWidth;
+    stream.videoHeight = stream.contentHeight = contentHeight;
     stream.streamType = window < layout.size() ? layout[window].mode : 0;
     return stream;
+}
+
+TestPicture MeetingSimulation::contentPicture() const
+{
+    TestPicture picture{members[contentSharer].displayName, "shared screen", 0, true};
+    picture.contentWidth = contentWidth;
+    picture.contentHeight = contentHeight;
+    picture.strokes = remoteShareStrokes;
+    return picture;
 }
 
 // The own share is listed in no layout window: the client shows it in its own window, if at all.
@@ -45,8 +56,8 @@ RookSDK::OvVideoStreamInfo MeetingSimulation::localContentStream() const
     }
     stream.isContent = true;
     stream.flags = streamFlagOwn | streamFlagContent;
-    stream.videoWidth = stream.contentWidth = 1920;
-    stream.videoHeight = stream.contentHeight = 1080;
+    stream.videoWidth = stream.contentWidth = contentWidth;
+    stream.videoHeight = stream.contentHeight = contentHeight;
     return stream;
 }
 
@@ -67,6 +78,7 @@ constexpr int firstStrokeAfter = 3000;
 constexpr int eraserAfter = 4000;
 constexpr int cleanAfter = 10000;
 constexpr int strokeAcknowledgedAfter = 50;
+constexpr int strokeInPictureAfter = 300;
 const char aliceUri[] = "700001@SOFT";
 const char bobUri[] = "700002@SOFT";
 } // namespace
@@ -140,8 +152,26 @@ void MeetingSimulation::acknowledgeAnnotationLine(const std::string &lineId)
     });
 }
 
+void MeetingSimulation::annotateRemoteShare(PictureStroke stroke, const std::string &target)
+{
+    if (!isContentShared() || members[contentSharer].callUri != target)
+        return;
+    const unsigned share = remoteShareCount;
+    after(strokeInPictureAfter, [this, share, stroke = std::move(stroke)]() mutable {
+        if (!isContentShared() || remoteShareCount != share)
+            return;
+        log.engine("the stroke shows in " + members[contentSharer].displayName + "'s shared screen");
+        remoteShareStrokes.push_back(std::move(stroke));
+        picturesChanged();
+    });
+}
+
 void MeetingSimulation::cleanAnnotation()
 {
+    if (!remoteShareStrokes.empty()) {
+        remoteShareStrokes.clear();
+        picturesChanged();
+    }
     callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onAnnotationClean(); });
 }
 
@@ -150,6 +180,8 @@ void MeetingSimulation::startRemoteShare(std::size_t sharer)
     if (sharer >= members.size())
         return;
     contentSharer = sharer;
+    ++remoteShareCount;
+    remoteShareStrokes.clear();
     log.engine(members[sharer].displayName + " starts sharing her screen");
     sendConference();
     sendStreams();
@@ -162,6 +194,8 @@ void MeetingSimulation::stopRemoteShare()
         return;
     log.engine(members[contentSharer].displayName + " stops sharing");
     contentSharer = static_cast<std::size_t>(-1);
+    ++remoteShareCount;
+    remoteShareStrokes.clear();
     sendConference();
     sendStreams();
     picturesChanged();
@@ -190,13 +224,56 @@ void MeetingSimulation::sendBoardStroke(const BoardStroke &stroke) const
 void MeetingSimulation::openOwnWhiteboard()
 {
     whiteboardOpen = true;
+    ++whiteboardCount;
     boardStrokes.clear();
 }
 
 void MeetingSimulation::closeWhiteboard()
 {
     whiteboardOpen = false;
+    ++whiteboardCount;
     boardStrokes.clear();
+}
+
+namespace {
+constexpr int aliceDrawsAfter = 3000;
+constexpr int bobDrawsAfterAlice = 6000;
+} // namespace
+
+void MeetingSimulation::startOwnWhiteboard()
+{
+    openOwnWhiteboard();
+    const unsigned board = whiteboardCount;
+    const auto drawer = [this, board](const char *uri) {
+        if (!whiteboardOpen || whiteboardCount != board)
+            return false;
+        for (const Member &member : members) {
+            if (member.callUri == uri)
+                return true;
+        }
+        return false;
+    };
+    after(aliceDrawsAfter, [this, drawer] {
+        if (!drawer(aliceUri))
+            return;
+        log.engine("Alice Zhang draws on the whiteboard");
+        // Two unfinished pieces and the finished one, left to right across the middle.
+        for (int piece = 0; piece < 3; ++piece) {
+            BoardStroke stroke{aliceUri, "#ff6666ff", 2, {}, piece == 2};
+            for (int x = 100 + piece * 270; x <= 370 + piece * 270; x += 45)
+                stroke.points.push_back(RookSDK::OvPoint{x, 500});
+            drawOnWhiteboard(stroke);
+        }
+    });
+    after(aliceDrawsAfter + bobDrawsAfterAlice, [this, drawer] {
+        if (!drawer(bobUri))
+            return;
+        log.engine("Bob Li draws on the whiteboard");
+        BoardStroke stroke{bobUri, "#181818ff", 2, {}, true};
+        for (int x = 150; x <= 850; x += 50)
+            stroke.points.push_back(RookSDK::OvPoint{x, 700});
+        drawOnWhiteboard(stroke);
+    });
 }
 
 void MeetingSimulation::whiteboardLine(BoardStroke stroke, bool history)

@@ -286,6 +286,7 @@ void MeetingSimulation::connect()
     handRaised = false;
     forcedMute = false;
     contentSharer = static_cast<std::size_t>(-1);
+    remoteShareStrokes.clear();
     localContentShared = false;
     listening.store(-1);
     if (scenario)
@@ -547,7 +548,7 @@ std::map<unsigned, TestPicture> MeetingSimulation::remotePictures() const
                 TestPicture{member.displayName, member.callUri, static_cast<int>(placed.member)};
     }
     if (isContentShared() && contentRenderId != 0)
-        pictures[contentRenderId] = TestPicture{members[contentSharer].displayName, "shared screen", 0, true};
+        pictures[contentRenderId] = contentPicture();
     return pictures;
 }
 

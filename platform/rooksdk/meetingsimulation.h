@@ -90,6 +90,9 @@ public:
     // history set, the request for every stroke the board holds; a clean of the whole board.
     void whiteboardLine(BoardStroke stroke, bool history);
     void cleanWhiteboard();
+    // The user's own whiteboard opens: 3 s later Alice Zhang draws a red stroke across its middle in three
+    // pieces, 6 s after her Bob Li a black one below it.
+    void startOwnWhiteboard();
     void openOwnWhiteboard();
     void closeWhiteboard();
     // 0 no captions, 1 the user speaks Chinese, 2 English.
@@ -108,12 +111,17 @@ public:
 
     // The render window the engine draws shared content into.
     void setContentRenderId(unsigned id) { contentRenderId = id; }
+    unsigned contentRenderWindow() const { return contentRenderId; }
     // The user's own share runs (or ended): the stream list carries (or drops) the local content stream.
     // A screen share that others may annotate gets Alice Zhang's stroke across its middle 3 s later, her
     // eraser over its left third 4 s after that, and Bob Li's clean 10 s after her first piece.
     void setLocalContentShared(bool shared, bool annotatable = false);
     // A stroke the user drew on shared content is acknowledged by its id; a clean is told to the client.
     void acknowledgeAnnotationLine(const std::string &lineId);
+    // A stroke the user drew on another participant's running share (target: the sharer's address) shows in
+    // the shared picture 300 ms later, as the sharer's overlay paints it into what is captured.
+    void annotateRemoteShare(PictureStroke stroke, const std::string &target);
+    // Wipes the strokes in a shared picture and tells the client.
     void cleanAnnotation();
 
     bool isConnected() const { return phase == Phase::Connected; }
@@ -274,8 +282,15 @@ private:
     void sendBoardStroke(const BoardStroke &stroke) const;
     std::vector<BoardStroke> boardStrokes;
     bool whiteboardOpen = false;
+    // Counts the boards opened and closed, so that a closed board's drawers stop.
+    unsigned whiteboardCount = 0;
     RookSDK::OvVideoStreamInfo contentStream(std::size_t window) const;
+    // The remote share's picture: the sharer's page with the strokes drawn on it.
+    TestPicture contentPicture() const;
     std::size_t contentSharer = static_cast<std::size_t>(-1);
+    // Counts the remote shares: a stroke due in an ended share is dropped.
+    unsigned remoteShareCount = 0;
+    std::vector<PictureStroke> remoteShareStrokes;
     unsigned contentRenderId = 0;
     RookSDK::OvVideoStreamInfo localContentStream() const;
     bool localContentShared = false;

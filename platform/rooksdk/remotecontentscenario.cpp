@@ -17,6 +17,7 @@ constexpr int shareStopsAfter = 15000;
 constexpr int whiteboardOpensAfter = 5000;
 constexpr int whiteboardClosesAfter = 30000;
 // Bob draws on his whiteboard while it is open: one stroke (or piece) after the other.
+constexpr int bobStartsDrawingAfter = 2000;
 constexpr int bobDrawsEvery = 1200;
 
 constexpr std::size_t aliceIndex = 1;
@@ -84,7 +85,7 @@ private:
         call.client().send([&info](RookSDK::IRookSDKCallbacks &target) { target.onWhiteboardStart(info); });
         call.openOwnWhiteboard();
         bobStroke = 0;
-        step(bobDrawsEvery / 4, &RemoteContent::bobDraws);
+        step(bobStartsDrawingAfter, &RemoteContent::bobDraws);
         step(whiteboardClosesAfter, &RemoteContent::bobClosesWhiteboard);
     }
 

@@ -602,10 +602,16 @@ const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &StandInEngine::getDevList(RookS
     return audioDevices.list(type);
 }
 
-void StandInEngine::chooseDev(RookSDK::OvMediaDevType type, const char *devId, const char *, bool)
+void StandInEngine::chooseDev(RookSDK::OvMediaDevType type, const char *devId, const char *devName, bool)
 {
     calls.note("chooseDev");
     const std::string id = textOf(devId);
+    // The camera shared as another video source runs beside the meeting's camera, which keeps its mark.
+    if (type == RookSDK::OvMediaDevType_Camera && textOf(devName) == "second device") {
+        logFile.engine("chooseDev 0 second camera " + id +
+                       (audioDevices.nameOf(type, id).empty() ? " refused: no such camera" : ""));
+        return;
+    }
     const std::string device = id.empty() ? "the system default" : id;
     if (audioDevices.choose(type, id)) {
         logFile.engine("device of kind " + std::to_string(type) + " changed to " + device);
@@ -616,6 +622,16 @@ void StandInEngine::chooseDev(RookSDK::OvMediaDevType type, const char *devId, c
             });
     } else
         logFile.engine("chooseDev refused: kind " + std::to_string(type) + " has no device " + device);
+}
+
+// The built-in speaker plays in stereo, the USB headphones in mono.
+const RookSDK::OvAudioPCMFormat &StandInEngine::getAudioPCMFormat()
+{
+    calls.note("getAudioPCMFormat");
+    pcmFormat.sampleRate = 48000;
+    pcmFormat.bitsPerSample = 16;
+    pcmFormat.numChannels = audioDevices.defaultInUse(RookSDK::OvMediaDevType_Speaker) ? 2 : 1;
+    return pcmFormat;
 }
 
 void StandInEngine::startAIFace(bool start, int kind)
@@ -721,6 +737,7 @@ void StandInEngine::stopCamera()
 void StandInEngine::refreshPictures()
 {
     std::map<unsigned, TestPicture> pictures = meeting.remotePictures();
+    addOtherSourcePicture(pictures);
     const std::string name = session.signedIn ? session.account.displayName.c_str() : "本地预览";
     TestPicture own{name, cameraName, 0};
     own.mirrored = previewFlip;

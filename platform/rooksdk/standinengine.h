@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -155,11 +156,7 @@ public:
         return false;
     }
     const RookSDK::OvArray<RookSDK::OvMonitorInfo> &getMonitorList() override;
-    const RookSDK::OvAudioPCMFormat &getAudioPCMFormat() override
-    {
-        neutral("getAudioPCMFormat");
-        return noPcmFormat;
-    }
+    const RookSDK::OvAudioPCMFormat &getAudioPCMFormat() override;
     void startPlayWavFile(const char *path, int loops) override;
     void stopPlayWavfile() override;
     void enableListnerTest(bool enable) override;
@@ -173,8 +170,8 @@ public:
     void pauseContentCapture() override;
     void resumeContentCapture() override;
     void stopContentCapture() override;
-    void setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle) override { neutral("setNotIgnoreCaptureWnd"); }
-    void setNotExcludeWnd(RookSDK::OvWindowHandle) override { neutral("setNotExcludeWnd"); }
+    void setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle window) override;
+    void setNotExcludeWnd(RookSDK::OvWindowHandle window) override;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> &getTopLevelAppList() override
     {
         neutral("getTopLevelAppList");
@@ -190,10 +187,7 @@ public:
         neutral("getMonitorThumbnail");
         return false;
     }
-    void updateContentCaptureRegion(const char *, int, int, int, int) override
-    {
-        neutral("updateContentCaptureRegion");
-    }
+    void updateContentCaptureRegion(const char *monitor, int top, int bottom, int left, int right) override;
     RookSDK::OvMediaFileInfo getMediaFileType(const wchar_t *path) override;
     void seekContentCapture(std::int64_t) override { neutral("seekContentCapture"); }
     void adjustContentVolume(float) override { neutral("adjustContentVolume"); }
@@ -377,6 +371,7 @@ private:
     void signInWithToken(const char *operation, const char *token);
     void refuseCredentials(const char *operation);
     void refreshPictures();
+    void addOtherSourcePicture(std::map<unsigned, TestPicture> &pictures) const;
     // The demo account signed in elsewhere: a kick-out some time after the sign-in.
     void kickOutLater();
     // One announcement for the demo account some time after the sign-in.
@@ -407,7 +402,8 @@ private:
 
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;
-    const RookSDK::OvAudioPCMFormat noPcmFormat;
+    // The output format of the speaker in use; only the client's calling thread touches it.
+    RookSDK::OvAudioPCMFormat pcmFormat;
     // The last call statistics handed out; only the client's calling thread touches it.
     RookSDK::OvStatistics statistics;
     // The last statistics handed out; only the client's calling thread touches it.
@@ -418,6 +414,10 @@ private:
     bool contentSharingAsked = false;
     bool contentCaptureAsked = false;
     bool contentStarted = false;
+    // Another video source being shared (engine thread): the second camera's name or the address, drawn
+    // into the content render window; empty while none is.
+    std::string otherSourceTitle;
+    std::string otherSourceKind;
     // Others may annotate the share (the share's annotate argument).
     bool contentAnnotatable = false;
     // The X screens as the last getMonitorList found them; only the client's calling thread touches it.

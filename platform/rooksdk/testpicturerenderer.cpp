@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
@@ -101,6 +104,69 @@ std::string asciiOnly(const std::string &text)
     return result;
 }
 
+// Where a window shows its content: fitted, centred and of the content's aspect ratio; scale is window
+// pixels per content pixel.
+struct ContentArea
+{
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    double scale = 1;
+};
+
+ContentArea contentArea(int windowWidth, int windowHeight, const TestPicture &picture)
+{
+    ContentArea area{0, 0, windowWidth, windowHeight, 1};
+    if (picture.contentWidth < 1 || picture.contentHeight < 1 || windowWidth < 1 || windowHeight < 1)
+        return area;
+    const double content = double(picture.contentWidth) / picture.contentHeight;
+    double width = windowWidth;
+    double height = windowHeight;
+    if (content > double(windowWidth) / windowHeight)
+        height = picture.contentHeight * width / picture.contentWidth;
+    else
+        width = picture.contentWidth * height / picture.contentHeight;
+    area.x = static_cast<int>(std::floor((windowWidth - width) / 2 + 0.5));
+    area.y = static_cast<int>(std::floor((windowHeight - height) / 2 + 0.5));
+    area.width = static_cast<int>(width);
+    area.height = static_cast<int>(height);
+    area.scale = width / picture.contentWidth;
+    return area;
+}
+
+// The wire's 1000 x 1000 space onto the area; one point becomes a dot.
+std::vector<XPoint> onArea(const std::vector<std::pair<int, int>> &points, const ContentArea &area)
+{
+    const auto clamped = [](long value) {
+        return static_cast<short>(std::max<long>(SHRT_MIN, std::min<long>(SHRT_MAX, value)));
+    };
+    std::vector<XPoint> mapped;
+    for (const auto &point : points)
+        mapped.push_back(XPoint{clamped(area.x + long(point.first) * area.width / 1000),
+                                clamped(area.y + long(point.second) * area.height / 1000)});
+    if (mapped.size() == 1)
+        mapped.push_back(mapped.front());
+    return mapped;
+}
+
+// "#rrggbb" or "#rrggbbaa"; a colour of alpha 0 erases.
+bool parseColour(const std::string &text, Rgb &colour, bool &erases)
+{
+    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
+        return false;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (!std::isxdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    }
+    const auto byte = [&text](std::size_t at) {
+        return static_cast<unsigned char>(std::stoul(text.substr(at, 2), nullptr, 16));
+    };
+    colour = {byte(1), byte(3), byte(5)};
+    erases = text.size() == 9 && byte(7) == 0;
+    return true;
+}
+
 } // namespace
 
 struct TestPictureRenderer::Connection
@@ -150,6 +216,60 @@ struct TestPictureRenderer::Connection
         const int middle = height / 2;
         drawText(canvas, context, attributes, 16, middle, picture.title, {60, 60, 60});
         drawText(canvas, context, attributes, 16, middle + 20, picture.subtitle, {60, 60, 60});
+    }
+
+    // The strokes, in order, over the content as the window shows it: a pen draws in its colour, an eraser
+    // brings the page back under its path.
+    void drawStrokes(Drawable canvas, GC context, const XWindowAttributes &attributes,
+                     const TestPicture &picture)
+    {
+        const ContentArea area = contentArea(attributes.width, attributes.height, picture);
+        if (area.width < 1 || area.height < 1)
+            return;
+        GC pen = XCreateGC(display, canvas, 0, nullptr);
+        Pixmap page = None;
+        for (const PictureStroke &stroke : picture.strokes) {
+            Rgb colour{};
+            bool erases = false;
+            if (!parseColour(stroke.colour, colour, erases) || stroke.points.empty())
+                continue;
+            std::vector<XPoint> points = onArea(stroke.points, area);
+            const int width = std::max(1, static_cast<int>(std::lround(stroke.width * area.scale)));
+            if (!erases) {
+                XSetForeground(display, pen, pixelOf(attributes, colour));
+                XSetLineAttributes(display, pen, static_cast<unsigned>(width), LineSolid, CapRound,
+                                   JoinRound);
+                XDrawLines(display, canvas, pen, points.data(), static_cast<int>(points.size()),
+                           CoordModeOrigin);
+                continue;
+            }
+            if (page == None) {
+                page = XCreatePixmap(display, canvas, static_cast<unsigned>(attributes.width),
+                                     static_cast<unsigned>(attributes.height),
+                                     static_cast<unsigned>(attributes.depth));
+                drawPage(page, context, attributes, picture);
+            }
+            Pixmap path = XCreatePixmap(display, canvas, static_cast<unsigned>(attributes.width),
+                                        static_cast<unsigned>(attributes.height), 1);
+            GC pathPen = XCreateGC(display, path, 0, nullptr);
+            XSetForeground(display, pathPen, 0);
+            XFillRectangle(display, path, pathPen, 0, 0, static_cast<unsigned>(attributes.width),
+                           static_cast<unsigned>(attributes.height));
+            XSetForeground(display, pathPen, 1);
+            XSetLineAttributes(display, pathPen, static_cast<unsigned>(width), LineSolid, CapRound,
+                               JoinRound);
+            XDrawLines(display, path, pathPen, points.data(), static_cast<int>(points.size()),
+                       CoordModeOrigin);
+            XSetClipMask(display, pen, path);
+            XCopyArea(display, page, canvas, pen, 0, 0, static_cast<unsigned>(attributes.width),
+                      static_cast<unsigned>(attributes.height), 0, 0);
+            XSetClipMask(display, pen, None);
+            XFreeGC(display, pathPen);
+            XFreePixmap(display, path);
+        }
+        if (page != None)
+            XFreePixmap(display, page);
+        XFreeGC(display, pen);
     }
 
     void blank(unsigned window, GC context)
@@ -299,6 +419,7 @@ void TestPictureRenderer::drawFrame()
 
         if (picture.page) {
             connection->drawPage(canvas, context, attributes, picture);
+            connection->drawStrokes(canvas, context, attributes, picture);
             XCopyArea(display, canvas, window, context, 0, 0, static_cast<unsigned>(width),
                       static_cast<unsigned>(height), 0, 0);
             XFreePixmap(display, canvas);

@@ -4,10 +4,21 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace StandIn {
 
 class EngineLog;
+
+// A stroke composed into shared content, as the participants' engines send it: points in the wire's
+// 1000 x 1000 space over the content, width in content pixels, colour "#rrggbbaa" ("#00000000" erases).
+struct PictureStroke
+{
+    std::string colour;
+    int width = 0;
+    std::vector<std::pair<int, int>> points = {};
+};
 
 // What the engine shows in one render window.
 struct TestPicture
@@ -17,6 +28,11 @@ struct TestPicture
     int tint = 0;          // selects the colour of the name band
     bool page = false;     // shared content: a white page with a grey grid and the sharer's name
     bool mirrored = false; // the bars run the other way; the texts stay readable
+    // A page's content size, which the window shows fitted, centred and of its aspect ratio (as the
+    // client lays its annotation overlay over it), and the strokes drawn into it, in order.
+    int contentWidth = 0;
+    int contentHeight = 0;
+    std::vector<PictureStroke> strokes = {};
 };
 
 // Draws the test picture (colour bars, a name, a moving frame counter) into the client's native render

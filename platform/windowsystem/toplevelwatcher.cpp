@@ -10,7 +10,8 @@
 
 namespace {
 
-// The client list of the root window, read and compared each time its property changes.
+// The window manager's client list on the root window, read each time the property changes; without a
+// window manager (no client list), the root's own children as they map, unmap and go away.
 class X11TopLevelWindowWatcher : public TopLevelWindowWatcher
 {
 public:
@@ -24,7 +25,7 @@ public:
         if (!m_display)
             return;
         m_clientList = XInternAtom(m_display, "_NET_CLIENT_LIST", False);
-        XSelectInput(m_display, DefaultRootWindow(m_display), PropertyChangeMask);
+        XSelectInput(m_display, DefaultRootWindow(m_display), PropertyChangeMask | SubstructureNotifyMask);
         XFlush(m_display);
         m_notifier = std::make_unique<QSocketNotifier>(ConnectionNumber(m_display), QSocketNotifier::Read);
         connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { readEvents(); });
@@ -41,16 +42,46 @@ public:
     bool isWatching() const override { return m_display != nullptr; }
 
 private:
+    bool hasClientList() const
+    {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long remaining = 0;
+        unsigned char *data = nullptr;
+        const int status =
+            XGetWindowProperty(m_display, DefaultRootWindow(m_display), m_clientList, 0, 0, False,
+                               AnyPropertyType, &type, &format, &count, &remaining, &data);
+        if (data)
+            XFree(data);
+        return status == Success && type != None;
+    }
+
     void readEvents()
     {
-        bool changed = false;
+        bool listChanged = false;
+        bool childChanged = false;
         while (m_display && XPending(m_display)) {
             XEvent event;
             XNextEvent(m_display, &event);
-            if (event.type == PropertyNotify && event.xproperty.atom == m_clientList)
-                changed = true;
+            switch (event.type) {
+            case PropertyNotify:
+                listChanged = listChanged || event.xproperty.atom == m_clientList;
+                break;
+            case MapNotify:
+                // Menus and tooltips come and go past the window manager; they are never offered.
+                childChanged = childChanged || !event.xmap.override_redirect;
+                break;
+            case UnmapNotify:
+            case DestroyNotify:
+                childChanged = true;
+                break;
+            default:
+                break;
+            }
         }
-        if (changed)
+        // Under a window manager its frames map and unmap too; the client list alone tells then.
+        if (listChanged || (childChanged && m_display && !hasClientList()))
             emit topLevelWindowsChanged();
     }
 

@@ -3,8 +3,9 @@
 #include <QObject>
 
 // Tells when a top-level window of the desktop appears or goes away. On X11 it watches the window
-// manager's client list (_NET_CLIENT_LIST on the root window) over a connection of its own; elsewhere
-// (offscreen, no window manager) it reports nothing. One watcher is current for the process; tests install
+// manager's client list (_NET_CLIENT_LIST on the root window) over a connection of its own, or, where no
+// window manager keeps one, the root's children mapping, unmapping and going away; elsewhere (offscreen)
+// it reports nothing. One watcher is current for the process; tests install
 // a fake. GUI thread only.
 class TopLevelWindowWatcher : public QObject
 {

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QScreen;
@@ -21,13 +22,35 @@ struct ScreenInfo
     bool primary = false;
 };
 
-// Another program's (or our own) top-level window, as the window manager lists it.
+// Another program's (or our own) top-level window, as the window manager lists it, with what decides
+// whether it is worth offering for sharing.
 struct TopLevelWindow
 {
+    TopLevelWindow(const QString &title = QString(), qint64 pid = 0, WId handle = 0,
+                   const QString &className = QString())
+        : title(title)
+        , pid(pid)
+        , handle(handle)
+        , className(className)
+    {}
+
     QString title;
+    // The owner's process id; 0 when the window does not tell.
     qint64 pid = 0;
     WId handle = 0;
     QString className;
+    // Mapped on the screen (it and its ancestors).
+    bool viewable = true;
+    // Iconified by the window manager.
+    bool iconic = false;
+    // Names another window it belongs to (WM_TRANSIENT_FOR): a dialog or a helper of that window.
+    bool transient = false;
+    // Placed by the program itself past the window manager (menus, tooltips, drag icons).
+    bool overrideRedirect = false;
+    // Asked to stay out of the taskbar (_NET_WM_STATE_SKIP_TASKBAR).
+    bool skipTaskbar = false;
+    // The _NET_WM_WINDOW_TYPE atom names, most preferred first.
+    QStringList windowTypes;
 };
 
 // What the client needs of the window system beyond Qt: screens, whether a compositing manager paints
@@ -76,7 +99,8 @@ public:
     virtual QRect windowRect(WId window) const = 0;
     // The active window, 0 when none is known.
     virtual WId foregroundWindow() const = 0;
-    // The managed top-level windows in the window manager's order; empty where there is none to ask.
+    // The top-level windows, topmost first: the window manager's list, or without one the root
+    // window's children. Empty where there is no window system to ask.
     virtual QList<TopLevelWindow> enumerateTopLevelWindows() const = 0;
     // The window's current picture; null when it cannot be read.
     virtual QPixmap grabNativeWindow(WId window) const = 0;

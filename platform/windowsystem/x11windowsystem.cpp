@@ -9,6 +9,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -184,9 +185,11 @@ void X11WindowSystem::setForeground(WId window)
     sendRootMessage(window, "_NET_ACTIVE_WINDOW", NetSourcePager, CurrentTime, 0);
 }
 
-QList<unsigned long> X11WindowSystem::windowProperty(WId window, const char *name) const
+QList<unsigned long> X11WindowSystem::windowProperty(WId window, const char *name, bool *present) const
 {
     QList<unsigned long> values;
+    if (present)
+        *present = false;
     Display *dpy = display();
     if (!dpy || !window)
         return values;
@@ -199,6 +202,8 @@ QList<unsigned long> X11WindowSystem::windowProperty(WId window, const char *nam
     const int status =
         XGetWindowProperty(dpy, Window(window), XInternAtom(dpy, name, False), 0, 4096, False,
                            AnyPropertyType, &actualType, &actualFormat, &count, &remaining, &data);
+    if (present)
+        *present = status == Success && actualType != None;
     // Xlib hands 32-bit items out as longs.
     if (status == Success && data && actualFormat == 32) {
         const auto *items = reinterpret_cast<const unsigned long *>(data);
@@ -319,36 +324,85 @@ WId X11WindowSystem::foregroundWindow() const
     return focus ? focus->winId() : 0;
 }
 
-QList<TopLevelWindow> X11WindowSystem::enumerateTopLevelWindows() const
+QList<unsigned long> X11WindowSystem::topLevelOrder() const
 {
-    QList<TopLevelWindow> result;
     Display *dpy = display();
-    if (!dpy)
-        return result;
-    const QList<unsigned long> clients = windowProperty(DefaultRootWindow(dpy), "_NET_CLIENT_LIST");
-    for (const unsigned long client : clients) {
-        {
-            // The list may still name a window that just went away.
-            X11ErrorTrap trap(dpy);
-            XWindowAttributes attributes{};
-            if (!XGetWindowAttributes(dpy, Window(client), &attributes))
-                continue;
-        }
-        TopLevelWindow entry;
-        entry.handle = WId(client);
-        entry.title = textProperty(entry.handle, "_NET_WM_NAME", true);
-        if (entry.title.isEmpty())
-            entry.title = textProperty(entry.handle, "WM_NAME", false);
-        const QList<unsigned long> pid = windowProperty(entry.handle, "_NET_WM_PID");
-        entry.pid = pid.isEmpty() ? 0 : qint64(pid.first());
+    const WId root = WId(DefaultRootWindow(dpy));
+    bool present = false;
+    QList<unsigned long> order = windowProperty(root, "_NET_CLIENT_LIST_STACKING", &present);
+    if (present) {
+        // The stacking list runs bottom to top.
+        std::reverse(order.begin(), order.end());
+        return order;
+    }
+    order = windowProperty(root, "_NET_CLIENT_LIST", &present);
+    if (present)
+        return order;
+    // No EWMH window manager (a bare server): the root's children, which XQueryTree gives bottom to top.
+    X11ErrorTrap trap(dpy);
+    Window rootReturn = None;
+    Window parent = None;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(dpy, Window(root), &rootReturn, &parent, &children, &count)) {
+        for (unsigned int i = count; i > 0; --i)
+            order.append(children[i - 1]);
+    }
+    if (children)
+        XFree(children);
+    return order;
+}
+
+bool X11WindowSystem::readTopLevel(unsigned long window, TopLevelWindow &entry) const
+{
+    Display *dpy = display();
+    entry.handle = WId(window);
+    {
+        // The list may still name a window that just went away.
         X11ErrorTrap trap(dpy);
+        XWindowAttributes attributes{};
+        if (!XGetWindowAttributes(dpy, Window(window), &attributes))
+            return false;
+        entry.viewable = attributes.map_state == IsViewable;
+        entry.overrideRedirect = attributes.override_redirect;
+        Window owner = None;
+        entry.transient = XGetTransientForHint(dpy, Window(window), &owner) && owner != None;
         XClassHint hint{};
-        if (XGetClassHint(dpy, Window(client), &hint)) {
+        if (XGetClassHint(dpy, Window(window), &hint)) {
             entry.className = QString::fromLatin1(hint.res_class);
             XFree(hint.res_name);
             XFree(hint.res_class);
         }
-        result.append(entry);
+    }
+    entry.title = textProperty(entry.handle, "_NET_WM_NAME", true);
+    if (entry.title.isEmpty())
+        entry.title = textProperty(entry.handle, "WM_NAME", false);
+    const QList<unsigned long> pid = windowProperty(entry.handle, "_NET_WM_PID");
+    entry.pid = pid.isEmpty() ? 0 : qint64(pid.first());
+    const QList<unsigned long> states = windowProperty(entry.handle, "_NET_WM_STATE");
+    const QList<unsigned long> wmState = windowProperty(entry.handle, "WM_STATE");
+    entry.iconic = (!wmState.isEmpty() && wmState.first() == IconicState) ||
+                   states.contains(XInternAtom(dpy, "_NET_WM_STATE_HIDDEN", False));
+    entry.skipTaskbar = states.contains(XInternAtom(dpy, "_NET_WM_STATE_SKIP_TASKBAR", False));
+    X11ErrorTrap trap(dpy);
+    for (const unsigned long type : windowProperty(entry.handle, "_NET_WM_WINDOW_TYPE")) {
+        if (char *name = XGetAtomName(dpy, Atom(type))) {
+            entry.windowTypes.append(QString::fromLatin1(name));
+            XFree(name);
+        }
+    }
+    return true;
+}
+
+QList<TopLevelWindow> X11WindowSystem::enumerateTopLevelWindows() const
+{
+    QList<TopLevelWindow> result;
+    if (!display())
+        return result;
+    for (const unsigned long window : topLevelOrder()) {
+        TopLevelWindow entry;
+        if (readTopLevel(window, entry))
+            result.append(entry);
     }
     return result;
 }

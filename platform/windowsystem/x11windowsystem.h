@@ -5,7 +5,8 @@
 struct _XDisplay;
 
 // The window system on X11: the compositing manager is the owner of the _NET_WM_CM_S<n> selection,
-// activation, stacking, states and the window list go through the EWMH root messages and properties.
+// activation, stacking, states and the window list go through the EWMH root messages and properties; the
+// list falls back to the root's children where no window manager keeps one.
 // The client's own windows also answer from Qt's state, so they work without a window manager. On any
 // other Qt platform (offscreen) only the client's own windows are known and there is no compositing
 // manager. It keeps its own connection to the X server; X errors about vanished windows are swallowed.
@@ -37,7 +38,12 @@ private:
     _XDisplay *display() const;
     // Sends an EWMH client message about the window to the root window.
     void sendRootMessage(WId window, const char *type, long l0, long l1, long l2) const;
-    QList<unsigned long> windowProperty(WId window, const char *name) const;
+    // The property's 32-bit items; present tells whether the window has the property at all.
+    QList<unsigned long> windowProperty(WId window, const char *name, bool *present = nullptr) const;
+    // The top-level window ids, topmost first.
+    QList<unsigned long> topLevelOrder() const;
+    // False when the window is gone.
+    bool readTopLevel(unsigned long window, TopLevelWindow &entry) const;
     QString textProperty(WId window, const char *name, bool utf8) const;
     bool hasNetState(WId window, const char *state) const;
 

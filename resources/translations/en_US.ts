@@ -3431,12 +3431,24 @@ blocks the voices around you</translation>
 <context>
     <name>ShareConfidentialityTipsWidget</name>
     <message>
-        <source>提示</source>
-        <translation>Tip</translation>
+        <source>安全提醒</source>
+        <translation>Safety alert</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>OK</translation>
+        <source>青禾云会提醒您，请不要在“共享屏幕”的情况下，进行涉及财务转账的操作。</source>
+        <translation>Please do not make money transfers while your screen is shared.</translation>
+    </message>
+    <message>
+        <source>警惕不法分子仿冒公检法、校园借贷和客服等使用“共享屏幕”功能进行诈骗。</source>
+        <translation>Beware of fraudsters posing as police, courts, campus lenders or customer service who use screen sharing to cheat.</translation>
+    </message>
+    <message>
+        <source>知道了(%1s)</source>
+        <translation>Know (%1s)</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Know</translation>
     </message>
 </context>
 <context>
@@ -3480,27 +3492,51 @@ blocks the voices around you</translation>
 <context>
     <name>ShareOtherSourceSelect</name>
     <message>
-        <source>其他视频源</source>
-        <translation>Other video source</translation>
-    </message>
-    <message>
-        <source>采集设备</source>
-        <translation>Capture device</translation>
-    </message>
-    <message>
         <source>网络视频设备</source>
         <translation>Network video device</translation>
     </message>
     <message>
-        <source>开始共享</source>
-        <translation>Start sharing</translation>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>视频输入</source>
+        <translation>Video Input</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>请输入正确的网络视频设备地址</source>
+        <translation>Enter a valid address of the network video device</translation>
     </message>
 </context>
 <context>
     <name>ShareOtherSourceVideo</name>
     <message>
-        <source>其他视频源</source>
-        <translation>Other video source</translation>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>共享视频流</source>
+        <translation>Share video stream</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -3957,6 +3993,10 @@ blocks the voices around you</translation>
     <message>
         <source>还原</source>
         <translation>Restore</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>The picture could not be saved</translation>
     </message>
 </context>
 <context>

@@ -3423,12 +3423,24 @@
 <context>
     <name>ShareConfidentialityTipsWidget</name>
     <message>
-        <source>提示</source>
-        <translation type="unfinished">提示</translation>
+        <source>安全提醒</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation type="unfinished">确定</translation>
+        <source>青禾云会提醒您，请不要在“共享屏幕”的情况下，进行涉及财务转账的操作。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>警惕不法分子仿冒公检法、校园借贷和客服等使用“共享屏幕”功能进行诈骗。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>知道了(%1s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation type="unfinished">知道了</translation>
     </message>
 </context>
 <context>
@@ -3472,27 +3484,51 @@
 <context>
     <name>ShareOtherSourceSelect</name>
     <message>
-        <source>其他视频源</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>采集设备</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>网络视频设备</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>开始共享</source>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>视频输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>请输入正确的网络视频设备地址</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ShareOtherSourceVideo</name>
     <message>
-        <source>其他视频源</source>
+        <source>播放</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享视频流</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished">最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished">最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
     </message>
 </context>
 <context>
@@ -3949,6 +3985,10 @@
     <message>
         <source>还原</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation type="unfinished">图片保存失败</translation>
     </message>
 </context>
 <context>

@@ -3431,12 +3431,24 @@
 <context>
     <name>ShareConfidentialityTipsWidget</name>
     <message>
-        <source>提示</source>
-        <translation>提示</translation>
+        <source>安全提醒</source>
+        <translation>安全提醒</translation>
     </message>
     <message>
-        <source>确定</source>
-        <translation>確定</translation>
+        <source>青禾云会提醒您，请不要在“共享屏幕”的情况下，进行涉及财务转账的操作。</source>
+        <translation>青禾雲會提醒您，請不要在「共享螢幕」的情況下，進行涉及財務轉帳的操作。</translation>
+    </message>
+    <message>
+        <source>警惕不法分子仿冒公检法、校园借贷和客服等使用“共享屏幕”功能进行诈骗。</source>
+        <translation>警惕不法分子仿冒公檢法、校園借貸和客服等使用「共享螢幕」功能進行詐騙。</translation>
+    </message>
+    <message>
+        <source>知道了(%1s)</source>
+        <translation>知道了(%1s)</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
     </message>
 </context>
 <context>
@@ -3480,27 +3492,51 @@
 <context>
     <name>ShareOtherSourceSelect</name>
     <message>
-        <source>其他视频源</source>
-        <translation>其他視訊源</translation>
-    </message>
-    <message>
-        <source>采集设备</source>
-        <translation>擷取裝置</translation>
-    </message>
-    <message>
         <source>网络视频设备</source>
-        <translation>網路視訊裝置</translation>
+        <translation>網路視訊設備</translation>
     </message>
     <message>
-        <source>开始共享</source>
-        <translation>開始共享</translation>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>视频输入</source>
+        <translation>視訊輸入</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>请输入正确的网络视频设备地址</source>
+        <translation>請輸入正確的網路視訊設備位址</translation>
     </message>
 </context>
 <context>
     <name>ShareOtherSourceVideo</name>
     <message>
-        <source>其他视频源</source>
-        <translation>其他視訊源</translation>
+        <source>播放</source>
+        <translation>播放</translation>
+    </message>
+    <message>
+        <source>共享视频流</source>
+        <translation>共享視訊串流</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
@@ -3957,6 +3993,10 @@
     <message>
         <source>还原</source>
         <translation>還原</translation>
+    </message>
+    <message>
+        <source>图片保存失败</source>
+        <translation>圖片保存失敗</translation>
     </message>
 </context>
 <context>

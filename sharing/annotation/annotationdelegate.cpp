@@ -269,6 +269,11 @@ void annotationdelegate::setOverlayGeometry(int x, int y, int width, int height)
         m_overlay->setGeometry(m_overlayRect);
 }
 
+void annotationdelegate::keepInCapture(WId frame)
+{
+    m_presenter->keepInCapture(frame);
+}
+
 void annotationdelegate::closeFileDialog()
 {
     QWidget *modal = QApplication::activeModalWidget();

@@ -37,6 +37,8 @@ public:
     void setSharePaused(bool paused) { m_sharePaused = paused; }
     void setScreenName(const QString &name) { m_screenName = name; }
     void closeFileDialog();
+    // The owner frame's window stays in the share's picture.
+    void keepInCapture(WId frame);
 
     Annotation *overlay() const { return m_overlay; }
     QRect overlayRect() const { return m_overlayRect; }

@@ -86,6 +86,12 @@ void AnnotationPresenter::includeInCapture(WId window)
     m_adaptor->setNotExcludeWnd(RookSDK::OvWindowHandle(window));
 }
 
+void AnnotationPresenter::keepInCapture(WId window)
+{
+    if (m_adaptor)
+        m_adaptor->setNotExcludeWnd(RookSDK::OvWindowHandle(window));
+}
+
 void AnnotationPresenter::pauseCapture()
 {
     if (m_adaptor)

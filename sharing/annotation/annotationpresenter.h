@@ -32,6 +32,8 @@ public:
     QString localCallUri() const;
     // The share's capture includes the window (an overlay drawn for everybody).
     void includeInCapture(WId window);
+    // The share's capture leaves the window in the picture (the frame around a shared region).
+    void keepInCapture(WId window);
     void pauseCapture();
     void resumeCapture();
 

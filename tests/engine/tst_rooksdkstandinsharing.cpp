@@ -41,6 +41,7 @@ private slots:
 
     void screenShareStartsAndStops();
     void whiteboardIsOwnedByTheUser();
+    void othersDrawOnTheUsersWhiteboard();
     void othersAnnotateAnAnnotatableShare_data();
     void othersAnnotateAnAnnotatableShare();
     void ownStrokesAreAcknowledgedAndCleansAnswered();
@@ -48,8 +49,12 @@ private slots:
     void mediaFilesAreKnownByTheirExtension_data();
     void mediaFilesAreKnownByTheirExtension();
     void aliceSharesThenBobOpensAWhiteboard();
+    void regionsAndCaptureWindowsAreLogged();
+    void aSecondCameraLeavesTheMainOneInUse();
+    void theAudioFormatFollowsTheSpeaker();
 
 private:
+    bool logShows(const QByteArray &text);
     std::optional<Delivery> waitFor(const QByteArray &name, int from,
                                     const std::function<bool(const Delivery &)> &test = {},
                                     int timeoutMs = kShareAnswerTimeoutMs);
@@ -236,7 +241,13 @@ void TestRookSdkStandInSharing::whiteboardIsOwnedByTheUser()
     line.pointCount = 3;
     line.finished = true;
     m_adaptor->sendWhiteboardLine(line);
-    const std::optional<Delivery> echoed = waitFor("sigWhiteboardReceiveLine", drawn);
+    const QString me = m_adaptor->getLocalCalluri();
+    const auto drawnBy = [](const QString &owner) {
+        return [owner](const Delivery &d) {
+            return qvariant_cast<OvUI::UILine>(d.args.value(0)).owner == owner;
+        };
+    };
+    const std::optional<Delivery> echoed = waitFor("sigWhiteboardReceiveLine", drawn, drawnBy(me));
     QVERIFY(echoed);
     const OvUI::UILine back = qvariant_cast<OvUI::UILine>(echoed->args.value(0));
     QCOMPARE(back.owner, m_adaptor->getLocalCalluri());
@@ -249,9 +260,12 @@ void TestRookSdkStandInSharing::whiteboardIsOwnedByTheUser()
     OvLine history;
     history.whiteboardFlag = true;
     m_adaptor->sendWhiteboardLine(history);
-    const std::optional<Delivery> again = waitFor("sigWhiteboardReceiveLine", asked);
+    const std::optional<Delivery> again = waitFor("sigWhiteboardReceiveLine", asked, drawnBy(me));
     QVERIFY(again);
     QCOMPARE(qvariant_cast<OvUI::UILine>(again->args.value(0)).points.size(), 3);
+    QFile log(m_logDir.filePath(QStringLiteral("rooksdk-standin.log")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("sendWhiteboardLine width:2 color:#2081bfff points:3 finished:1"));
 
     // A clean empties the board for everybody.
     const int cleaned = m_signals->deliveries.size();
@@ -260,10 +274,119 @@ void TestRookSdkStandInSharing::whiteboardIsOwnedByTheUser()
     const int afterClean = m_signals->deliveries.size();
     m_adaptor->sendWhiteboardLine(history);
     QTest::qWait(500);
-    QVERIFY(!waitFor("sigWhiteboardReceiveLine", afterClean, {}, 0));
+    QVERIFY(!waitFor("sigWhiteboardReceiveLine", afterClean, drawnBy(me), 0));
 
     m_adaptor->stopWhiteboard();
     QVERIFY(waitFor("sigWhiteboardStop", from));
+}
+
+void TestRookSdkStandInSharing::othersDrawOnTheUsersWhiteboard()
+{
+    const int from = m_signals->deliveries.size();
+    m_adaptor->startWhiteboard();
+    QVERIFY(waitFor("sigWhiteboardStart", from));
+    const auto drawnIn = [](const char *colour) {
+        return [colour](const Delivery &d) {
+            return qvariant_cast<OvUI::UILine>(d.args.value(0)).color == QLatin1String(colour);
+        };
+    };
+    // Alice's red stroke in three pieces across the middle, then Bob's black one.
+    QVERIFY(waitFor("sigWhiteboardReceiveLine", from, drawnIn("#181818ff")));
+    QVector<OvUI::UILine> received;
+    for (int i = from; i < m_signals->deliveries.size(); ++i) {
+        if (m_signals->deliveries[i].name == "sigWhiteboardReceiveLine")
+            received.append(qvariant_cast<OvUI::UILine>(m_signals->deliveries[i].args.value(0)));
+    }
+    QCOMPARE(received.size(), 4);
+    for (int piece = 0; piece < 3; ++piece) {
+        QCOMPARE(received[piece].owner, QStringLiteral("700001@SOFT"));
+        QCOMPARE(received[piece].color, QStringLiteral("#ff6666ff"));
+        QCOMPARE(received[piece].width, 2);
+        QCOMPARE(received[piece].finished, piece == 2);
+        QCOMPARE(received[piece].points.first().y(), 500);
+    }
+    QCOMPARE(received[3].owner, QStringLiteral("700002@SOFT"));
+
+    // Their strokes stay on the board: the history answers them in the order they were drawn.
+    const int asked = m_signals->deliveries.size();
+    OvLine history;
+    history.whiteboardFlag = true;
+    m_adaptor->sendWhiteboardLine(history);
+    QVERIFY(waitFor("sigWhiteboardReceiveLine", asked, drawnIn("#181818ff")));
+    QStringList order;
+    for (int i = asked; i < m_signals->deliveries.size(); ++i) {
+        if (m_signals->deliveries[i].name == "sigWhiteboardReceiveLine")
+            order.append(qvariant_cast<OvUI::UILine>(m_signals->deliveries[i].args.value(0)).owner);
+    }
+    QCOMPARE(order, QStringList({"700001@SOFT", "700001@SOFT", "700001@SOFT", "700002@SOFT"}));
+
+    const int stopping = m_signals->deliveries.size();
+    m_adaptor->stopWhiteboard();
+    QVERIFY(waitFor("sigWhiteboardStop", stopping));
+}
+
+bool TestRookSdkStandInSharing::logShows(const QByteArray &text)
+{
+    QFile log(m_logDir.filePath(QStringLiteral("rooksdk-standin.log")));
+    return QTest::qWaitFor(
+        [&log, &text] {
+            if (!log.open(QIODevice::ReadOnly))
+                return false;
+            const bool found = log.readAll().contains(text);
+            log.close();
+            return found;
+        },
+        kShareAnswerTimeoutMs);
+}
+
+void TestRookSdkStandInSharing::regionsAndCaptureWindowsAreLogged()
+{
+    const int from = m_signals->deliveries.size();
+    m_adaptor->startContentSharing(OvDualStreamMode(2), false, false);
+    OvContentInfo info;
+    info.x = 556;
+    info.y = 334;
+    info.width = 808;
+    info.height = 430;
+    m_adaptor->startContentCapture(OvContentCaptureType_Screen, info, false);
+    QVERIFY(logShows("startContentCapture type:0 source: separate:0 region:556,334,808,430"));
+    m_adaptor->updateContentCaptureRegion(":99.0", 334, 764, 556, 1364);
+    QVERIFY(logShows("updateContentCaptureRegion monitor::99.0 top:334 bottom:764 left:556 right:1364"));
+    m_adaptor->setNotExcludeWnd(OvWindowHandle(0x3a00007));
+    QVERIFY(logShows("setNotExcludeWnd 0x3a00007"));
+    m_adaptor->setNotIgnoreCaptureWnd(OvWindowHandle(0x3a00009));
+    QVERIFY(logShows("setNotIgnoreCaptureWnd 0x3a00009"));
+    m_adaptor->stopContentCapture();
+    m_adaptor->stopContentSharing();
+    QVERIFY(waitFor("sigContentStateChanged", from, [](const Delivery &d) {
+        return int(qvariant_cast<OvContentState>(d.args.value(0))) == 0;
+    }));
+}
+
+void TestRookSdkStandInSharing::aSecondCameraLeavesTheMainOneInUse()
+{
+    const auto inUse = [this] {
+        for (const OvMediaDevInfo &camera : m_adaptor->getDevList(OvMediaDevType_Camera)) {
+            if (camera.isSelected)
+                return QByteArray(camera.devId.c_str());
+        }
+        return QByteArray();
+    };
+    QCOMPARE(inUse(), QByteArray("standin-cam-builtin"));
+    m_adaptor->chooseDev(OvMediaDevType_Camera, "standin-cam-usb", "second device", false);
+    QVERIFY(logShows("chooseDev 0 second camera standin-cam-usb"));
+    QCOMPARE(inUse(), QByteArray("standin-cam-builtin"));
+    m_adaptor->chooseDev(OvMediaDevType_Camera, "no-such-camera", "second device", false);
+    QVERIFY(logShows("chooseDev 0 second camera no-such-camera refused: no such camera"));
+}
+
+void TestRookSdkStandInSharing::theAudioFormatFollowsTheSpeaker()
+{
+    QCOMPARE(m_adaptor->getAudioPCMFormat().numChannels, 2);
+    m_adaptor->chooseDev(OvMediaDevType_Speaker, "standin-spk-headset", "", false);
+    QCOMPARE(m_adaptor->getAudioPCMFormat().numChannels, 1);
+    m_adaptor->chooseDev(OvMediaDevType_Speaker, "", "", false);
+    QCOMPARE(m_adaptor->getAudioPCMFormat().numChannels, 2);
 }
 
 void TestRookSdkStandInSharing::keypadKeysAreLogged()

@@ -15,6 +15,7 @@ public:
     void connectShareSignals() override {}
     void connectStatePages(MeetingStateWidget *) override {}
     WhiteboardPresenter *makeWhiteboardPresenter() const override { return nullptr; }
+    ShareOtherSourcePresenter *makeOtherSourcePresenter() const override { return nullptr; }
 
     void hangUp() override { add("hangUp"); }
     void leaveForAnotherMeeting() override { add("leaveForAnotherMeeting"); }

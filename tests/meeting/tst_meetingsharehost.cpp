@@ -56,11 +56,11 @@ public:
     std::unique_ptr<OvMeetingDataProvider> data;
 };
 
-QList<int> kindsOf(const QList<ShareSource> &sources)
+QList<int> kindsOf(const QVector<ShareSource> &sources)
 {
     QList<int> kinds;
     for (const ShareSource &source : sources)
-        kinds << source.kind;
+        kinds << source.type;
     return kinds;
 }
 
@@ -129,8 +129,8 @@ void TestMeetingShareHost::pickerKindsFollowTheMeetingsRules()
     m_host->data->shareState().disableWhiteboard = whiteboardDisabled;
     if (!contentDisabled && WindowSystem::instance()->compositionEnabled())
         kinds.prepend(2);
-    QCOMPARE(kindsOf(m_share->shareKinds()), kinds);
-    QCOMPARE(m_share->shareScreens().isEmpty(), contentDisabled);
+    QCOMPARE(kindsOf(m_share->extraSources()), kinds);
+    QCOMPARE(m_share->screenSources().isEmpty(), contentDisabled);
 }
 
 // Received content brings the zoom bar onto the title bar, centred, with its tip the first time in a

@@ -1,6 +1,9 @@
 #include "meetingwindowfixture.h"
 
+#include <annotation.h>
+#include <annotation_toolbar.h>
 #include <annotation_toolbar_save.h>
+#include <annotationdelegate.h>
 #include <annotationhandler.h>
 #include <fakewindowsystem.h>
 #include <filechooser.h>
@@ -13,6 +16,7 @@
 #include <ovtoast.h>
 #include <ovtoolbarbuttontype.h>
 #include <ovvideocell.h>
+#include <painttoolbar.h>
 #include <quickapplication.h>
 #include <rooksdkadaptor.h>
 #include <shareconfidentialitytipswidget.h>
@@ -25,6 +29,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace RookSDK;
@@ -50,9 +55,9 @@ ScreenInfo sharingScreen(const QString &name, const QRect &geometry, qreal ratio
 ShareSource shareSourceOf(int kind, const QString &name = QString(), quintptr handle = 0)
 {
     ShareSource s;
-    s.kind = kind;
+    s.type = kind;
     s.name = name;
-    s.windowHandle = handle;
+    s.windowId = handle;
     return s;
 }
 
@@ -122,8 +127,14 @@ private slots:
     void lockingSharedContentEndsTheOwnAnnotation();
     void dualScreenPlacementLeavesTheSharedScreen_data();
     void dualScreenPlacementLeavesTheSharedScreen();
+    void toolbarCommandsReachTheOverlay_data();
+    void toolbarCommandsReachTheOverlay();
+    void toolbarCloseEndsAnnotationWithoutAnOverlay_data();
+    void toolbarCloseEndsAnnotationWithoutAnOverlay();
 
 private:
+    // The overlay of the road: over the own screen share, or in the cell of Alice's share.
+    Annotation *openAnnotation(bool ownShare);
     void joinMeeting(const char *number = "100200302")
     {
         m_kit->kit->makeCall(QString::fromLatin1(number), QStringLiteral("Weekly sync"), QString(), false,
@@ -175,13 +186,14 @@ void TestMeetingSharing::cleanup()
 
 void TestMeetingSharing::screensListThePrimaryAsCurrent()
 {
-    const QList<ShareSource> screens = window()->shareScreens();
+    const QVector<ShareSource> screens = window()->screenSources();
     QCOMPARE(screens.size(), 3);
     QCOMPARE(screens.at(0).title, QStringLiteral("共享屏幕1"));
     QCOMPARE(screens.at(1).title, QStringLiteral("当前屏幕"));
-    QCOMPARE(screens.at(2).title, QStringLiteral("共享屏幕3"));
+    // Screens other than the primary count from 1 by their place, the first and the second both 1.
+    QCOMPARE(screens.at(2).title, QStringLiteral("共享屏幕2"));
     QCOMPARE(screens.at(1).name, QStringLiteral("eDP-1"));
-    QCOMPARE(screens.at(0).kind, 1);
+    QCOMPARE(screens.at(0).type, 1);
     QCOMPARE(screens.at(0).icon, QStringLiteral(":/res/meeting/share_monitor.png"));
 }
 
@@ -218,17 +230,18 @@ void TestMeetingSharing::restrictionsEmptyTheDataSource()
     share().disableWhiteboard = noWhiteboard;
     Access::setChoosingMedia(window(), choosingMedia);
 
-    QCOMPARE(window()->shareScreens().size(), screens);
+    QCOMPARE(window()->screenSources().size(), screens);
     QList<int> offered;
-    for (const ShareSource &entry : window()->shareKinds())
-        offered.append(entry.kind);
+    for (const ShareSource &entry : window()->extraSources())
+        offered.append(entry.type);
     QCOMPARE(offered, kinds);
-    const QList<ShareSource> listed = window()->shareWindows();
+    const QVector<ShareSource> listed = window()->windowSources();
     QCOMPARE(listed.size(), windows);
     if (windows) {
-        QCOMPARE(listed.first().kind, 5);
-        QCOMPARE(listed.first().title, QStringLiteral("report.odt - Writer"));
-        QCOMPARE(listed.first().processId, qint64(4711));
+        QCOMPARE(listed.first().type, 5);
+        QCOMPARE(listed.first().name, QStringLiteral("report.odt - Writer"));
+        QCOMPARE(listed.first().processId, quint32(4711));
+        QCOMPARE(listed.first().windowId, quintptr(0x3a00007));
     }
 }
 
@@ -296,10 +309,11 @@ void TestMeetingSharing::regionIsRoundedUpAtOneAndAHalf()
     Access::choose(window(), shareSourceOf(2));
     const QVariantMap info =
         m_kit->engine()->callsNamed(QStringLiteral("startContentCapture")).value(0).args.value(1).toMap();
-    QCOMPARE(info.value(QStringLiteral("x")).toInt(), 15);
-    QCOMPARE(info.value(QStringLiteral("y")).toInt(), 15);
-    QCOMPARE(info.value(QStringLiteral("width")).toInt(), 1232);
-    QCOMPARE(info.value(QStringLiteral("height")).toInt(), 692);
+    // The default region (556, 334, 808, 430) in the centre of the 1920 x 1080 display, rounded up.
+    QCOMPARE(info.value(QStringLiteral("x")).toInt(), 834);
+    QCOMPARE(info.value(QStringLiteral("y")).toInt(), 501);
+    QCOMPARE(info.value(QStringLiteral("width")).toInt(), 1212);
+    QCOMPARE(info.value(QStringLiteral("height")).toInt(), 645);
 }
 
 void TestMeetingSharing::noNetworkOnlyToasts()
@@ -555,7 +569,7 @@ void TestMeetingSharing::emptyOtherSourceStartsNothing()
         if (auto *found = qobject_cast<ShareOtherSourceSelect *>(widget); found && found->isVisible())
             chooser = found;
     }
-    message.name = QStringLiteral("rtsp://10.0.0.9/stream");
+    message.value = QStringLiteral("rtsp://10.0.0.9/stream");
     emit chooser->sendSiginal(message);
     const QVector<FakeCall> sharing = m_kit->engine()->callsNamed(QStringLiteral("startContentSharing"));
     QCOMPARE(sharing.size(), 1);
@@ -608,8 +622,11 @@ void TestMeetingSharing::frameCaptionNamesTheSharer()
         c.onConfInfoChanged(info);
     }});
     QCoreApplication::sendPostedEvents();
-    QTRY_COMPARE(Access::frame(window())->captionSuffix(), suffix);
-    QCOMPARE(Access::frame(window())->captionName(), name);
+    const auto shownHint = [this] {
+        const QLabel *hint = Access::frame(window())->hintLabel();
+        return hint && !hint->isHidden() ? hint->text() : QString();
+    };
+    QTRY_COMPARE(shownHint(), name + suffix);
 }
 
 void TestMeetingSharing::networkIconExplainsTheLevel_data()
@@ -873,6 +890,132 @@ void TestMeetingSharing::dualScreenPlacementLeavesTheSharedScreen()
     else
         QCOMPARE(screenName(), screen);
     QTRY_VERIFY(!banner->isHidden());
+}
+
+Annotation *TestMeetingSharing::openAnnotation(bool ownShare)
+{
+    joinMeeting();
+    Access::data(window())->layoutState().contentLive = 1;
+    if (ownShare) {
+        m_windows->setCompositing(true);
+        Access::choose(window(), shareSourceOf(1, QStringLiteral("eDP-1")));
+        playContentState(1);
+        if (!Access::frame(window()))
+            return nullptr;
+        Access::toolbarAction(window(), 2); // the share toolbar's "标注"
+        return Access::frame(window())->annotationDelegate()->overlay();
+    }
+    m_kit->play({[](IRookSDKCallbacks &c) {
+        OvConfInfo info;
+        info.totalEpCount = 3;
+        info.totalDisplayPeopleNum = 3;
+        info.hasContent = 1;
+        c.onConfInfoChanged(info);
+    }});
+    window()->resize(1280, 720);
+    window()->show();
+    OvRenderManager *pool = OvRenderManager::instance();
+    if (pool->remoteCellCount() == 0)
+        return nullptr;
+    OvVideoStreamInfo stream;
+    stream.renderId = pool->remoteCell(0)->renderId();
+    stream.callUri = "700001@SOFT";
+    stream.displayName = "Alice Zhang";
+    stream.dataSourceId = "4242";
+    stream.videoState = 5;
+    stream.isContent = true;
+    stream.contentWidth = 1920;
+    stream.contentHeight = 1080;
+    stream.positionIndex = 0;
+    stream.width = stream.height = 1.0f;
+    Access::videoContainer(window())->setVideoStreamList({stream});
+    window()->contentToolMenuIndexPathClicked(0, 0); // the content tool menu's "标注"
+    auto *cell = qobject_cast<VideoCell *>(pool->remoteCell(0));
+    return cell ? cell->annotationOverlay() : nullptr;
+}
+
+void TestMeetingSharing::toolbarCommandsReachTheOverlay_data()
+{
+    QTest::addColumn<bool>("ownShare");
+    QTest::newRow("own screen share") << true;
+    QTest::newRow("Alice's share") << false;
+}
+
+// One toolbar serves every overlay: its tool, colour, clean and save reach the overlay of either road, and
+// its close ends the annotation.
+void TestMeetingSharing::toolbarCommandsReachTheOverlay()
+{
+    QFETCH(bool, ownShare);
+    Annotation_ToolBar *bar = AnnotationHandler::instance()->toolBar();
+    AnnotationHandler::instance()->resetToolBar();
+    QPointer<Annotation> overlay = openAnnotation(ownShare);
+    QVERIFY(overlay);
+    QCOMPARE(overlay->isLocalShare(), ownShare);
+    QVERIFY(Access::data(window())->layoutState().shown);
+    QVERIFY(bar->isVisible());
+
+    // The one toolbar takes a tool once a second: an earlier row's click may still hold it.
+    QTRY_VERIFY((bar->button("bt_markPen")->click(), overlay->tool() == MarkPen));
+    QCOMPARE(overlay->toolWidth(), 18.0f);
+    bar->onRecvColorFlag(2);
+    QCOMPARE(overlay->colorText(), QStringLiteral("#2081bf"));
+
+    QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseMove(overlay, QPoint(60, 40));
+    QTest::mouseRelease(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(60, 40));
+    QCOMPARE(overlay->lines().size(), 1);
+    QCOMPARE(overlay->lines().first().color, QStringLiteral("#2081bf"));
+    bar->button("bt_clean")->click();
+    QVERIFY(bar->clearNotice());
+    QCOMPARE(overlay->tool(), int(Mouse)); // the pointer goes through while the question is open
+    bar->clearNotice()->on_pushButton_clicked();
+    QCOMPARE(overlay->tool(), int(MarkPen));
+    // The own share's strokes go at once; on another's share they leave by themselves after a second.
+    QCOMPARE(overlay->lines().size(), ownShare ? 0 : 1);
+
+    bar->button("bt_save")->click();
+    QVERIFY(overlay->isSaving());
+    QTRY_VERIFY(AnnotationHandler::instance()->isSaveDialogShown());
+    AnnotationHandler::instance()->saveDialog()->on_cancel_clicked();
+
+    bar->findChild<QAbstractButton *>(QStringLiteral("bt_close"))->click();
+    QTRY_VERIFY(!Access::data(window())->layoutState().shown);
+    QVERIFY(!bar->isVisible());
+}
+
+void TestMeetingSharing::toolbarCloseEndsAnnotationWithoutAnOverlay_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("thirdFlag");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("media file") << 4 << false << 0;
+    QTest::newRow("other video source") << 6 << false << 0;
+    QTest::newRow("other video source, third flag") << 6 << true << 1;
+    QTest::newRow("screen: its overlay reports the close") << 1 << false << 1;
+}
+
+// A media file or another video source has no overlay that reports the toolbar's close: the window ends
+// the annotation on the toolbar's own command.
+void TestMeetingSharing::toolbarCloseEndsAnnotationWithoutAnOverlay()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, thirdFlag);
+    QFETCH(int, shown);
+    joinMeeting();
+    m_kit->play({[thirdFlag](IRookSDKCallbacks &c) {
+        OvString text("Alice Zhang");
+        OvConfInfo info;
+        info.totalEpCount = 3;
+        if (thirdFlag)
+            info.texts = OvArray<OvString>(&text, 1);
+        c.onConfInfoChanged(info);
+    }});
+    QCOMPARE(Access::data(window())->callInfo().conf.thirdFlag, thirdFlag);
+    Access::setChosen(window(), shareSourceOf(kind));
+    OvLayoutState &annotation = Access::data(window())->layoutState();
+    annotation.shown = 1;
+    emit AnnotationHandler::instance()->toolBar()->sigAnnotationAction(Close);
+    QCOMPARE(annotation.shown, shown);
 }
 
 TAMARO_TEST_MAIN(TestMeetingSharing)

@@ -339,13 +339,15 @@ void TestOvDualWindowGroup::aPlacedShareShowsItsWindowUnlessFreedMeanwhile()
         made.clear();
         meeting = nullptr;
     }
-    QTest::qWait(150);
     if (meanwhile == 0) {
-        QVERIFY(window->isVisible());
+        QTRY_VERIFY(window->isVisible());
         QCOMPARE(window->sharerName(), QStringLiteral("me@x"));
-    } else if (window) {
-        QVERIFY(!window->isVisible());
+        return;
     }
+    // Past the delayed show: nothing may have shown it.
+    QTest::qWait(150);
+    if (window)
+        QVERIFY(!window->isVisible());
 }
 
 void TestOvDualWindowGroup::framesOfTheLocalShareOpenTheEchoWindow()

@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -84,7 +86,7 @@ private slots:
     void screenAtFindsTheScreenHoldingThePoint();
     void placementTakesDevicePixels();
     void activationRequestKeepsTheWindowUsable();
-    void noWindowManagerListsNoWindows();
+    void noWindowManagerListsTheRootsChildren();
     void clientListGivesTitlePidAndClass();
     void foregroundIsTheActiveWindowProperty();
     void iconicAndMaximizedFollowTheWindowManagersStates_data();
@@ -190,10 +192,20 @@ void TestWindowSystem::activationRequestKeepsTheWindowUsable()
     QVERIFY(window.isVisible());
 }
 
-void TestWindowSystem::noWindowManagerListsNoWindows()
+void TestWindowSystem::noWindowManagerListsTheRootsChildren()
 {
+    // The bare test display keeps no client list: the root's children stand in for it.
+    QWidget own;
+    own.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&own));
     X11WindowSystem system;
-    QVERIFY(system.enumerateTopLevelWindows().isEmpty());
+    const QList<TopLevelWindow> windows = system.enumerateTopLevelWindows();
+    const auto listed = std::find_if(windows.cbegin(), windows.cend(), [&own](const TopLevelWindow &window) {
+        return window.handle == own.winId();
+    });
+    QVERIFY(listed != windows.cend());
+    QVERIFY(listed->viewable);
+    QCOMPARE(listed->pid, QCoreApplication::applicationPid());
 }
 
 void TestWindowSystem::clientListGivesTitlePidAndClass()

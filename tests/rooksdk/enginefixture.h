@@ -228,6 +228,7 @@ public:
     {
         add("onContentStateChanged", state);
     }
+    void onAnnotationClean() override { add("onAnnotationClean"); }
     void onAppWindowCaptureStateChanged(bool, bool, bool) override { add("onAppWindowCaptureStateChanged"); }
     void onAppWindowCapture_noExternalScreenStateChanged(bool, bool, bool) override
     {

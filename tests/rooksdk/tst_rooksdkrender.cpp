@@ -33,9 +33,11 @@ private slots:
     void aNewLayoutRepaintsTheWindowsAtOnce();
     void theNameBoxLeavesTheCornersToTheClient_data();
     void theNameBoxLeavesTheCornersToTheClient();
+    void strokesOnAnotherShareShowInHerPicture();
 
 private:
     QString logText() const;
+    void startEngine(double timeScale);
 
     QLibrary library;
     RookSDK::IRookSDK *engine = nullptr;
@@ -61,15 +63,22 @@ void TestRookSdkRender::init()
     logFolder = std::make_unique<QTemporaryDir>();
     QVERIFY(logFolder->isValid());
     logDir = QFile::encodeName(logFolder->path());
-    RookSDK::OvStartupConfig config;
-    config.logDir = logDir.constData();
-    recorder.clear();
-    QCOMPARE(engine->init(&recorder, config), 0);
+    startEngine(standInTimeScale);
 
     window = std::make_unique<QWindow>();
     window->setGeometry(40, 40, 350, 200);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+// A session of the engine at the given pace of its scripts.
+void TestRookSdkRender::startEngine(double timeScale)
+{
+    useStandInTimeScale(timeScale);
+    RookSDK::OvStartupConfig config;
+    config.logDir = logDir.constData();
+    recorder.clear();
+    QCOMPARE(engine->init(&recorder, config), 0);
 }
 
 void TestRookSdkRender::cleanup()
@@ -171,6 +180,58 @@ void TestRookSdkRender::theNameBoxLeavesTheCornersToTheClient()
     QVERIFY(black(boxLeft + 2, barsHeight - 6 - boxHeight + 2));
     QVERIFY(black(boxLeft + 2, barsHeight - 8));
     QVERIFY(!black(boxLeft + 2, barsHeight - 6 - boxHeight - 4));
+}
+
+// The user's strokes on Alice's share come back inside her picture, as her engine composes them: in the
+// wire's space over the content as the window shows it (1920 x 1080 fitted into 400 x 300: 400 x 225 from
+// y 38), a pen in its colour, an eraser bringing the page back; a clean wipes them.
+void TestRookSdkRender::strokesOnAnotherShareShowInHerPicture()
+{
+    // Her share runs from 5 s to 20 s after the join: at the script's own pace every step fits in it.
+    engine->shutdown();
+    startEngine(1.0);
+    window->resize(400, 300);
+    QTRY_COMPARE(window->size(), QSize(400, 300));
+    engine->setVideoRenderConfig(false, nullptr, static_cast<unsigned>(window->winId()));
+    RookSDK::OvTokenLoginParam param;
+    param.token = "demo-token";
+    engine->login("demo", param);
+    engine->makeCall("100200302", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
+    QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    const auto pixel = [this](int x, int y) {
+        return window->screen()->grabWindow(window->winId()).toImage().pixelColor(x, y);
+    };
+    const QColor page(255, 255, 255); // between the grid's lines, every 40 pixels
+    QTRY_VERIFY_WITH_TIMEOUT(pixel(220, 83) == page, kPictureTimeoutMs);
+
+    const auto send = [this](const char *colour, int width, std::vector<RookSDK::OvPoint> points,
+                             const char *target) {
+        RookSDK::OvLine line;
+        line.width = width;
+        line.color = colour;
+        line.target = target;
+        line.lineId = "0123456789abcdef0123456789abcdef";
+        line.points = points.data();
+        line.pointCount = static_cast<int>(points.size());
+        line.finished = true;
+        engine->sendAnnotationLine(line);
+    };
+    const QColor yellow(0xff, 0xc7, 0x66);
+    // A stroke aimed at another participant's content is not hers to draw.
+    send("#2081bfff", 18, {{100, 800}, {900, 800}}, "700002@SOFT");
+    send("#ffc766ff", 18, {{100, 200}, {900, 200}}, "700001@SOFT");
+    QTRY_COMPARE_WITH_TIMEOUT(pixel(220, 83), yellow, kPictureTimeoutMs);
+    QCOMPARE(pixel(340, 83), yellow);
+    QCOMPARE(pixel(220, 60), page); // not the whole window's y of 200 / 1000
+    QCOMPARE(pixel(220, 218), page);
+
+    send("#00000000", 30, {{100, 200}, {300, 200}}, "700001@SOFT");
+    QTRY_VERIFY_WITH_TIMEOUT(pixel(60, 83) == page, kPictureTimeoutMs);
+    QCOMPARE(pixel(220, 83), yellow);
+
+    engine->cleanAnnotation();
+    QTRY_VERIFY(recorder.has("onAnnotationClean"));
+    QTRY_VERIFY_WITH_TIMEOUT(pixel(220, 83) == page, kPictureTimeoutMs);
 }
 
 TAMARO_TEST_MAIN(TestRookSdkRender)

@@ -27,6 +27,8 @@ private slots:
     void regionIsRoundedUp();
     void appWindowArea_data();
     void appWindowArea();
+    void frameRegionInsetsTheBorders_data();
+    void frameRegionInsetsTheBorders();
 };
 
 void TestShareGeometry::regionIsRoundedUp_data()
@@ -75,6 +77,32 @@ void TestShareGeometry::appWindowArea()
     QCOMPARE(appWindowOverlayArea(screens, origin.x(), origin.y(), size.width(), size.height(), &located),
              area);
     QCOMPARE(located, found);
+}
+
+void TestShareGeometry::frameRegionInsetsTheBorders_data()
+{
+    QTest::addColumn<QRect>("native");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("region");
+    // The default frame on a 1920 x 1080 screen: the region the share starts with.
+    QRect atOne;
+    atOne.setCoords(556, 334, 1364, 764);
+    QTest::newRow("100 %") << QRect(550, 310, 820, 460) << 1.0 << atOne;
+    // 36 pixels at the top and 9 at the other sides.
+    QRect atOneAndAHalf;
+    atOneAndAHalf.setCoords(834, 501, 2046, 1146);
+    QTest::newRow("150 %") << QRect(825, 465, 1230, 690) << 1.5 << atOneAndAHalf;
+    QRect truncated;
+    truncated.setCoords(7, 30, 1232, 692);
+    QTest::newRow("125 % truncates") << QRect(0, 0, 1240, 700) << 1.25 << truncated;
+}
+
+void TestShareGeometry::frameRegionInsetsTheBorders()
+{
+    QFETCH(QRect, native);
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, region);
+    QCOMPARE(shareFrameRegion(native, ratio), region);
 }
 
 TAMARO_TEST_APPLESS_MAIN(TestShareGeometry)

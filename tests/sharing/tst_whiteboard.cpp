@@ -1,12 +1,17 @@
 #include "adaptorfixture.h"
 #include "testenvironment.h"
 
+#include <filechooser.h>
+#include <ovtoast.h>
 #include <painttoolbar.h>
 #include <whiteboard.h>
 #include <whiteboardpresenter.h>
 #include <whiteboardtool.h>
 
+#include <QElapsedTimer>
+#include <QHoverEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -102,9 +107,30 @@ private slots:
     void aCloseRequestLeavesTheBoardOpen();
     void theToolbarReportsOnlyAChangedTool();
     void theSaveFolderMustExist();
+    void eachToolSendsItsWidthAndColour_data();
+    void eachToolSendsItsWidthAndColour();
+    void ownStrokesAreDrawnWhileTheHistoryKeepsComing();
+    void badStrokesAreRefused_data();
+    void badStrokesAreRefused();
+    void unknownToolsAreIgnored();
+    void aWindowWithoutSizeSendsNothing();
+    void pieceJoinsAcrossOtherDrawersButNotAfterAResize();
+    void aResizeKeepsStrokesInPlace();
+    void aRedrawKeepsWhatCoversWhat();
+    void theBoardEmptiesOnlyWhenTheEngineCleans();
+    void savingWritesTheBoard();
+    void aCancelledSaveWritesNothing();
+    void aFailedSaveIsToldToTheUser();
+    void aSecondClickKeepsTheToolbarsLook();
+    void theChosenColourOutlivesAToolChange();
+    void thePickerShowsUnderTheColourButtonAndHidesAfterThreeTicks();
 
 private:
     QPoint boardOffset() const;
+    // Where a point of the wire's space lands on the surface.
+    QPoint onSurface(QPoint wire) const;
+    void showAndAskHistory();
+    void drawHere(const QVector<QPoint> &path);
     OvUI::UILine sentLine(int index) const;
 
     std::unique_ptr<whiteboard> m_board;
@@ -142,6 +168,26 @@ QPoint TestWhiteboard::boardOffset() const
     const QMargins margins = m_board->contentsMargins();
     return QPoint(margins.left(),
                   margins.top() + m_board->findChild<QWidget *>(QStringLiteral("title"))->height());
+}
+
+QPoint TestWhiteboard::onSurface(QPoint wire) const
+{
+    return QPoint(int(float(wire.x()) * float(m_board->width()) / 1000.0f),
+                  int(float(wire.y()) * float(m_board->height()) / 1000.0f));
+}
+
+void TestWhiteboard::showAndAskHistory()
+{
+    m_board->show();
+    QVERIFY(QTest::qWaitFor([this] { return !m_board->awaitingHistory(); }, kHistoryWaitMs));
+}
+
+void TestWhiteboard::drawHere(const QVector<QPoint> &path)
+{
+    mouse(m_board.get(), QEvent::MouseButtonPress, path.first());
+    for (int i = 1; i < path.size(); ++i)
+        mouse(m_board.get(), QEvent::MouseMove, path[i]);
+    mouse(m_board.get(), QEvent::MouseButtonRelease, path.last());
 }
 
 OvUI::UILine TestWhiteboard::sentLine(int index) const
@@ -408,6 +454,329 @@ void TestWhiteboard::theSaveFolderMustExist()
     QVERIFY(m_board->setSavePicturePath(dir.path()));
     QCOMPARE(m_board->savePicturePath(), dir.path() + QLatin1Char('/'));
     QVERIFY(m_board->setSavePicturePath(m_board->savePicturePath()));
+}
+
+void TestWhiteboard::eachToolSendsItsWidthAndColour_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("colour");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("pencil, blue") << 2 << 2 << 2 << "#2081bfff";
+    QTest::newRow("pencil, black") << 2 << 1 << 2 << "#181818ff";
+    QTest::newRow("highlighter, red") << 15 << 3 << 15 << "#ff6666ff";
+    QTest::newRow("highlighter, yellow") << 15 << 4 << 15 << "#ffc766ff";
+    QTest::newRow("eraser, whatever the colour") << 25 << 3 << 25 << "#00000000";
+}
+
+void TestWhiteboard::eachToolSendsItsWidthAndColour()
+{
+    QFETCH(int, tool);
+    QFETCH(int, colour);
+    QFETCH(int, width);
+    QFETCH(QString, sent);
+    m_board->resize(1000, 700);
+    m_board->show();
+    QCOMPARE(m_board->size(), QSize(1000, 700));
+    m_board->onSendAction(tool);
+    m_board->onSendColor(colour);
+    const QPoint offset = boardOffset();
+    drawHere({QPoint(101, 201) + offset, QPoint(333, 433) + offset});
+    const OvUI::UILine line = sentLine(0);
+    QCOMPARE(line.width, width);
+    QCOMPARE(line.color, sent);
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(line.target).hasMatch());
+    QVERIFY(line.finished);
+    QVERIFY(!line.tool);
+    // 1000/1000 across, 1000/700 down, truncated.
+    QCOMPARE(line.points, QVector<QPoint>({QPoint(101, 287), QPoint(333, 618), QPoint(333, 618)}));
+}
+
+void TestWhiteboard::ownStrokesAreDrawnWhileTheHistoryKeepsComing()
+{
+    showAndAskHistory();
+    QElapsedTimer sinceRequest;
+    sinceRequest.start();
+    // Others' history strokes, each well within a second of the last, beyond the first three seconds.
+    int y = 100;
+    while (sinceRequest.elapsed() < 3600) {
+        m_board->onWhiteboardRecvLine(remoteLine(QStringLiteral("bob@pc"), QStringLiteral("#181818ff"),
+                                                 {QPoint(100, y), QPoint(200, y)}));
+        y += 10;
+        QTest::qWait(300);
+    }
+    const int before = m_board->remoteLineCount();
+    const OvUI::UILine own = remoteLine(QStringLiteral("me@pc"), QStringLiteral("#2081bfff"),
+                                        {QPoint(500, 500), QPoint(800, 500)});
+    m_board->onWhiteboardRecvLine(own);
+    QCOMPARE(m_board->remoteLineCount(), before + 1);
+
+    // Once the history pauses, the user's strokes coming back are echoes again.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_board->acceptsOwnLines(), 3000);
+    m_board->onWhiteboardRecvLine(own);
+    QCOMPARE(m_board->remoteLineCount(), before + 1);
+}
+
+void TestWhiteboard::badStrokesAreRefused_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QVector<QPoint>>("points");
+    QTest::newRow("no points") << 2 << QVector<QPoint>();
+    QTest::newRow("no width") << 0 << QVector<QPoint>({QPoint(100, 100), QPoint(900, 900)});
+    QTest::newRow("negative width") << -15 << QVector<QPoint>({QPoint(100, 100), QPoint(900, 900)});
+    QTest::newRow("no tool's width") << 7 << QVector<QPoint>({QPoint(100, 100), QPoint(900, 900)});
+}
+
+void TestWhiteboard::badStrokesAreRefused()
+{
+    QFETCH(int, width);
+    QFETCH(QVector<QPoint>, points);
+    showAndAskHistory();
+    OvUI::UILine line = remoteLine(QStringLiteral("bob@pc"), QStringLiteral("#181818ff"), points);
+    line.width = width;
+    m_board->onWhiteboardRecvLine(line);
+    m_board->repaint();
+    QCOMPARE(m_board->remoteLineCount(), 0);
+    QVERIFY(allBoard(m_board->surface()));
+}
+
+void TestWhiteboard::unknownToolsAreIgnored()
+{
+    m_board->onSendAction(whiteboard::Highlighter);
+    for (int number : {-1, 1, 3, 26, 1000}) {
+        m_board->onSendAction(number);
+        QCOMPARE(m_board->currentTool(), int(whiteboard::Highlighter));
+    }
+    QCOMPARE(m_board->pen().widthF(), 15.0 / m_board->surface().devicePixelRatio());
+    QVERIFY(m_engine->callsNamed(QStringLiteral("cleanWhiteboard")).isEmpty());
+}
+
+void TestWhiteboard::aWindowWithoutSizeSendsNothing()
+{
+    m_board->layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    m_board->setMinimumSize(0, 0);
+    m_board->resize(0, 0);
+    QCOMPARE(m_board->size(), QSize(0, 0));
+    drawHere({QPoint(0, 0), QPoint(40, 40)});
+    QVERIFY(m_engine->callsNamed(QStringLiteral("sendWhiteboardLine")).isEmpty());
+}
+
+void TestWhiteboard::pieceJoinsAcrossOtherDrawersButNotAfterAResize()
+{
+    showAndAskHistory();
+    const QColor black(0x18, 0x18, 0x18);
+    m_board->onWhiteboardRecvLine(remoteLine(QStringLiteral("bob@pc"), QStringLiteral("#181818ff"),
+                                             {QPoint(100, 200), QPoint(400, 200)}, false));
+    m_board->onWhiteboardRecvLine(remoteLine(QStringLiteral("alice@pc"), QStringLiteral("#ff6666ff"),
+                                             {QPoint(100, 800), QPoint(900, 800)}, false));
+    m_board->onWhiteboardRecvLine(remoteLine(QStringLiteral("bob@pc"), QStringLiteral("#181818ff"),
+                                             {QPoint(600, 400), QPoint(900, 400)}));
+    // Bob's second piece goes on from where his first stopped, Alice's stroke in between notwithstanding.
+    QVERIFY(inkedNear(m_board->surface(), onSurface(QPoint(650, 300)), black));
+    QVERIFY(!inkedNear(m_board->surface(), onSurface(QPoint(750, 400)), black));
+
+    const QSize before = m_board->surface().size();
+    const QSize window = m_board->size();
+    m_board->resize(1000, 700);
+    m_board->repaint();
+    const QSize after = m_board->surface().size();
+    QVERIFY(after != before);
+    const auto scaled = [&](QPoint wire) {
+        const QPoint at(int(float(wire.x()) * float(window.width()) / 1000.0f),
+                        int(float(wire.y()) * float(window.height()) / 1000.0f));
+        return QPoint(int(float(at.x()) * float(after.width()) / float(before.width())),
+                      int(float(at.y()) * float(after.height()) / float(before.height())));
+    };
+    // Redrawn, each piece stands for itself.
+    QVERIFY(!inkedNear(m_board->surface(), scaled(QPoint(650, 300)), black));
+    QVERIFY(inkedNear(m_board->surface(), scaled(QPoint(750, 400)), black));
+    QVERIFY(inkedNear(m_board->surface(), scaled(QPoint(250, 200)), black));
+    QVERIFY(inkedNear(m_board->surface(), scaled(QPoint(500, 800)), QColor(0xff, 0x66, 0x66)));
+}
+
+void TestWhiteboard::aResizeKeepsStrokesInPlace()
+{
+    showAndAskHistory();
+    const QSize window = m_board->size();
+    const QSize surface = m_board->surface().size();
+    m_board->onWhiteboardRecvLine(remoteLine(QStringLiteral("bob@pc"), QStringLiteral("#181818ff"),
+                                             {QPoint(100, 300), QPoint(900, 300)}));
+    const QPoint end = onSurface(QPoint(900, 300));
+    QVERIFY(inkedNear(m_board->surface(), end, QColor(0x18, 0x18, 0x18)));
+
+    // Halved, the stroke goes with the surface.
+    m_board->resize(window.width() / 2 + 100, window.height() / 2 + 100);
+    m_board->repaint();
+    const QSize half = m_board->surface().size();
+    QVERIFY(half.width() < surface.width());
+    const QPoint halfEnd(int(float(end.x()) * float(half.width()) / float(surface.width())),
+                         int(float(end.y()) * float(half.height()) / float(surface.height())));
+    QVERIFY(inkedNear(m_board->surface(), halfEnd, QColor(0x18, 0x18, 0x18)));
+
+    // Back and forth many times, it ends where it began instead of wearing down.
+    for (int i = 0; i < 10; ++i) {
+        m_board->resize(window.width() / 2 + 100 + i, window.height() / 2 + 100 + i);
+        m_board->repaint();
+        m_board->resize(window);
+        m_board->repaint();
+    }
+    QCOMPARE(m_board->surface().size(), surface);
+    QVERIFY(inkedNear(m_board->surface(), end, QColor(0x18, 0x18, 0x18)));
+    QCOMPARE(m_board->remoteLineCount(), 1);
+}
+
+void TestWhiteboard::aRedrawKeepsWhatCoversWhat()
+{
+    showAndAskHistory();
+    const QColor red(0xff, 0x66, 0x66);
+    m_board->onWhiteboardRecvLine(remoteLine(QStringLiteral("bob@pc"), QStringLiteral("#ff6666ff"),
+                                             {QPoint(100, 500), QPoint(900, 500)}));
+    const QPoint crossing = onSurface(QPoint(500, 500));
+    QVERIFY(inkedNear(m_board->surface(), crossing, red));
+    // The user erases part of Bob's stroke.
+    m_board->onSendAction(whiteboard::Eraser);
+    drawHere({crossing + boardOffset() - QPoint(150, 0), crossing + boardOffset() + QPoint(150, 0)});
+    QVERIFY(!inkedNear(m_board->surface(), crossing, red));
+
+    const QSize before = m_board->surface().size();
+    m_board->resize(m_board->width() - 120, m_board->height() - 62);
+    m_board->repaint();
+    const QSize after = m_board->surface().size();
+    const QPoint moved(int(float(crossing.x()) * float(after.width()) / float(before.width())),
+                       int(float(crossing.y()) * float(after.height()) / float(before.height())));
+    QVERIFY(!inkedNear(m_board->surface(), moved, red));
+    QVERIFY(inkedNear(
+        m_board->surface(),
+        QPoint(int(float(onSurface(QPoint(150, 500)).x()) * float(after.width()) / float(before.width())),
+               moved.y()),
+        red));
+}
+
+void TestWhiteboard::theBoardEmptiesOnlyWhenTheEngineCleans()
+{
+    showAndAskHistory();
+    m_board->onWhiteboardRecvLine(remoteLine(QStringLiteral("bob@pc"), QStringLiteral("#181818ff"),
+                                             {QPoint(100, 300), QPoint(900, 300)}));
+    m_board->toolBar()->button("bt_clear")->click();
+    m_board->toolBar()->clearNotice()->confirmButton()->click();
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("cleanWhiteboard")).size(), 1);
+    m_board->repaint();
+    QVERIFY(!allBoard(m_board->surface()));
+    QCOMPARE(m_board->remoteLineCount(), 1);
+    m_engine->playOnWorkerThread({[](IRookSDKCallbacks &c) { c.onWhiteboardClean(); }});
+    QTRY_COMPARE(m_board->remoteLineCount(), 0);
+    QVERIFY(allBoard(m_board->surface()));
+}
+
+void TestWhiteboard::savingWritesTheBoard()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(m_board->setSavePicturePath(dir.path()));
+    showAndAskHistory();
+    m_board->onWhiteboardRecvLine(remoteLine(QStringLiteral("bob@pc"), QStringLiteral("#181818ff"),
+                                             {QPoint(100, 300), QPoint(900, 300)}));
+    FakeFileChooser chooser;
+    chooser.saveFile = dir.filePath(QStringLiteral("board.png"));
+    m_board->toolBar()->button("bt_save")->click();
+    QCOMPARE(chooser.requests.size(), 1);
+    QCOMPARE(chooser.requests[0].kind, QStringLiteral("save"));
+    QCOMPARE(chooser.requests[0].title, QStringLiteral("另存为"));
+    QCOMPARE(chooser.requests[0].path, m_board->savePicturePath());
+    QCOMPARE(chooser.requests[0].filter, QStringLiteral("*.png"));
+    QImage written(chooser.saveFile, "PNG");
+    QVERIFY(!written.isNull());
+    QCOMPARE(written.size(), m_board->surface().size());
+    QVERIFY(inkedNear(written, onSurface(QPoint(500, 300)), QColor(0x18, 0x18, 0x18)));
+    QCOMPARE(written.pixelColor(5, written.height() - 5), kBoard);
+    QVERIFY(m_board->toolBar()->isVisible());
+}
+
+void TestWhiteboard::aCancelledSaveWritesNothing()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(m_board->setSavePicturePath(dir.path()));
+    m_board->show();
+    FakeFileChooser chooser;
+    m_board->onSavePicture();
+    QCOMPARE(chooser.requests.size(), 1);
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    QVERIFY(m_board->toolBar()->isVisible());
+}
+
+void TestWhiteboard::aFailedSaveIsToldToTheUser()
+{
+    m_board->show();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    FakeFileChooser chooser;
+    chooser.saveFile = dir.filePath(QStringLiteral("missing/board.png"));
+    m_board->onSavePicture();
+    QVERIFY(!QFile::exists(chooser.saveFile));
+    QVERIFY(OvToast::instance()->currentToast());
+    QCOMPARE(OvToast::instance()->currentToast()->label()->text(), QStringLiteral("图片保存失败"));
+    QVERIFY(m_board->toolBar()->isVisible());
+}
+
+void TestWhiteboard::aSecondClickKeepsTheToolbarsLook()
+{
+    whiteboard_tool *tools = m_board->toolBar();
+    const QString initial = tools->styleSheet();
+    QSignalSpy actions(tools, &whiteboard_tool::sendActionNum);
+    tools->button("bt_pencil")->click();
+    QCOMPARE(tools->styleSheet(), initial);
+    tools->button("bt_eraser")->click();
+    const QString eraser = tools->styleSheet();
+    QVERIFY(eraser.contains(QStringLiteral("QToolButton#bt_eraser{border: 0px; image: "
+                                           "url(:/res/AnnotationBoard/eraser_selected.png);}")));
+    QVERIFY(eraser.contains(QStringLiteral("QLabel#label_eraser{color: white;")));
+    QVERIFY(eraser.contains(QStringLiteral("QLabel#label_pencil{color: grey;")));
+    tools->button("bt_eraser")->click();
+    QCOMPARE(tools->styleSheet(), eraser);
+    QCOMPARE(actions.count(), 1);
+}
+
+void TestWhiteboard::theChosenColourOutlivesAToolChange()
+{
+    whiteboard_tool *tools = m_board->toolBar();
+    QSignalSpy colours(tools, &whiteboard_tool::sendColorNum);
+    tools->onRecvColorNum(3);
+    tools->onRecvColorNum(9);
+    QCOMPARE(colours.count(), 1);
+    QCOMPARE(colours[0].value(0).toInt(), 3);
+    tools->button("bt_markpen")->click();
+    const QString own = tools->button("bt_color")->styleSheet();
+    QVERIFY(own.contains(QStringLiteral("image: url(:/res/AnnotationBoard/red.png)")));
+    QVERIFY(!own.contains(QStringLiteral("blue")));
+    QCOMPARE(m_board->currentColor(), QStringLiteral("#ff6666"));
+}
+
+void TestWhiteboard::thePickerShowsUnderTheColourButtonAndHidesAfterThreeTicks()
+{
+    whiteboard_tool *tools = m_board->toolBar();
+    QToolButton *colour = tools->button("bt_color");
+    QHoverEvent hover(QEvent::HoverMove, QPointF(5, 5), QPointF(4, 4));
+    QCoreApplication::sendEvent(colour, &hover);
+    paint_toolbar_color *picker = tools->colorPanel();
+    QVERIFY(picker);
+    QVERIFY(picker->isVisible());
+    const QPoint corner = colour->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(picker->pos(), QPoint(corner.x() - colour->width(), corner.y() + colour->height() + 5));
+    tools->onTimerEvent();
+    tools->onTimerEvent();
+    QVERIFY(picker->isVisible());
+    tools->onTimerEvent();
+    QVERIFY(!picker->isVisible());
+    tools->onTimerEvent();
+    QVERIFY(!picker->isVisible());
+
+    // A new hover starts the count again; a stroke begun on the board hides it at once.
+    QCoreApplication::sendEvent(colour, &hover);
+    QVERIFY(picker->isVisible());
+    m_board->show();
+    mouse(m_board.get(), QEvent::MouseButtonPress, QPoint(300, 300));
+    QVERIFY(!picker->isVisible());
 }
 
 TAMARO_TEST_MAIN(TestWhiteboard)

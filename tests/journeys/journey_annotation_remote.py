@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Annotation on Alice's share: the content tool menu's "标注" brings the annotation toolbar over her shared
+page, the pencil's stroke goes to the engine and comes back drawn into her picture where it was drawn, and
+"清除" asks first, then wipes it from her picture."""
+
+import time
+
+from Xlib import X
+from Xlib.ext import xtest
+
+from journey import Journey, Rect, demo_link
+
+RED = (255, 102, 102)  # the toolbar's default colour
+
+
+def drag(j, points):
+    """Presses at the first point, moves through the others in small steps, releases at the last."""
+    j.move(*points[0])
+    time.sleep(0.1)
+    xtest.fake_input(j.x, X.ButtonPress, 1)
+    j.x.sync()
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        for step in range(1, 11):
+            j.move(x0 + (x1 - x0) * step // 10, y0 + (y1 - y0) * step // 10)
+            time.sleep(0.02)
+    xtest.fake_input(j.x, X.ButtonRelease, 1)
+    j.x.sync()
+
+
+def picture_shows_red(j, meeting, x, y):
+    """Whether the meeting window itself (the engine's picture in it, without the overlay window laid over
+    it) shows the stroke's colour within a few pixels of the screen point."""
+    window = j.x.create_resource_object("window", meeting.id)
+    left, top = x - meeting.x - 3, y - meeting.y - 3
+    image = window.get_image(left, top, 7, 7, X.ZPixmap, 0xFFFFFFFF)
+    data = image.data
+    for i in range(0, len(data), 4):
+        b, g, r = data[i], data[i + 1], data[i + 2]
+        if (r, g, b) == RED:
+            return True
+    return False
+
+
+# The stand-in's scripts at half speed: Alice's share lasts 30 s, time for every step on a loaded machine.
+with Journey(__file__, compositor=True, time_scale=2) as j:
+    j.launch(demo_link(number="100200302"))
+    meeting = j.wait_window("MeetingWindow", timeout=20)
+    joined = j.log_mark()
+    j.wait_log(r"call 100200302 connected")
+    j.wait_log(r"Alice Zhang starts sharing", after=joined, timeout=20)
+    j.wait_text("您正在观看Alice Zhang的共享", within=meeting)
+    page = Rect(meeting.x + 200, meeting.y + 150, 560, 250)  # inside her page, clear of every label over it
+    j.wait_until(lambda: j.dominant_colour(page) == (255, 255, 255), 10, "her white page")
+    j.shot("alice-shares")
+
+    # The content tool menu's "标注" starts annotating and brings the toolbar with the pencil.
+    j.click(j.find("共享缩放", role="push button", within=meeting))
+    j.click(j.find("标注"))
+    j.wait_log(r"startAnnotation", after=joined)
+    bar = j.wait_window("Annotation_ToolBar")
+    j.check((bar.w, bar.h) == (432, 78), f"the annotation toolbar is 432 x 78, not {bar.w} x {bar.h}")
+    j.wait_gone("100%适应窗口")  # the menu closed
+    j.click(j.find("铅笔", role="push button", within=bar))
+    j.shot("toolbar")
+
+    # A stroke over her page goes to the engine aimed at her and comes back inside her picture.
+    mark = j.log_mark()
+    left, middle, right = (meeting.x + 250, meeting.y + 240), (meeting.x + 480, meeting.y + 300), \
+        (meeting.x + 700, meeting.y + 240)
+    drag(j, [left, middle, right])
+    j.wait_log(r"sendAnnotationLine width:3 color:#ff6666ff points:\d+ target:700001@SOFT", after=mark)
+    j.shot("stroke-drawn")
+    j.wait_log(r"the stroke shows in Alice Zhang's shared screen", after=mark)
+    j.wait_until(lambda: picture_shows_red(j, meeting, *middle), 5, "the stroke in her picture")
+    j.check(picture_shows_red(j, meeting, (left[0] + middle[0]) // 2, (left[1] + middle[1]) // 2),
+            "the stroke in her picture along its way")
+    j.check(not picture_shows_red(j, meeting, middle[0], middle[1] + 40), "nothing red below the stroke")
+    j.shot("stroke-in-her-picture")
+
+    # "清除" asks first; confirmed, the engine cleans and her picture loses the stroke.
+    mark = j.log_mark()
+    j.click(j.find("清除", role="push button", within=bar))
+    notice = j.wait_window("paint_toolbar_notice")
+    j.wait_text("清除提示")
+    j.wait_text("您将清除所有人的标注内容，请确认是否继续？")
+    j.shot("clear-question")
+    j.click(j.find("确定", within=notice))
+    j.wait_window_gone("paint_toolbar_notice")
+    j.wait_log(r"cleanAnnotation", after=mark)
+    j.wait_until(lambda: not picture_shows_red(j, meeting, *middle), 5, "the stroke gone from her picture")
+    j.wait_window("Annotation_ToolBar")
+    j.shot("cleaned")
