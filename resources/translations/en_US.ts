@@ -659,7 +659,27 @@
     <name>HistorySubtitleWidget</name>
     <message>
         <source>实时转写</source>
-        <translation>Live transcription</translation>
+        <translation>Transcribe</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Save location</translation>
+    </message>
+    <message>
+        <source>已导出，请在指定目录中查看文件</source>
+        <translation>Export succeeded. Please view the file in the specified directory.</translation>
     </message>
 </context>
 <context>
@@ -2968,26 +2988,29 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvShareSelectionCell</name>
+    <message>
+        <source>白板</source>
+        <translation type="unfinished">Whiteboard</translation>
+    </message>
+    <message>
+        <source>音视频文件</source>
+        <translation type="unfinished">Audio and video files</translation>
+    </message>
+    <message>
+        <source>屏幕的部分区域</source>
+        <translation type="unfinished">Part of the screen</translation>
+    </message>
+    <message>
+        <source>其他视频源</source>
+        <translation type="unfinished">Other video source</translation>
+    </message>
+</context>
+<context>
     <name>OvShareSelectionWidget</name>
     <message>
         <source>选择共享内容</source>
         <translation>Choose what to share</translation>
-    </message>
-    <message>
-        <source>共享电脑声音</source>
-        <translation>Share computer sound</translation>
-    </message>
-    <message>
-        <source>视频流畅度优先</source>
-        <translation>Prefer smooth video</translation>
-    </message>
-    <message>
-        <source>禁止他人标注</source>
-        <translation>Forbid others to annotate</translation>
-    </message>
-    <message>
-        <source>隐藏小视频窗口</source>
-        <translation>Hide the small video window</translation>
     </message>
     <message>
         <source>取消</source>
@@ -3000,6 +3023,58 @@ blocks the voices around you</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation type="unfinished">Previous page</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation type="unfinished">Next page</translation>
+    </message>
+    <message>
+        <source>共享时采集电脑声音</source>
+        <translation type="unfinished">Share computer sound</translation>
+    </message>
+    <message>
+        <source>共享内容时禁止他人批注</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏视频小窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>优先保障共享视频流畅度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation type="unfinished">Start sharing</translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation type="unfinished">Current screen</translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation type="unfinished">Screen %1</translation>
+    </message>
+    <message>
+        <source>建议使用双声道扬声器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到您正在使用单声道扬声器，为保证高保真音频分享，需系统支持双声道播放，否则在同时进行共享时采集电脑声音和语音说话时，可能会产生回声。建议使用支持双声道的扬声器，或者关闭共享时采集电脑声音。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仍要共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发起共享</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3556,25 +3631,6 @@ blocks the voices around you</translation>
     <message>
         <source>返回会议</source>
         <translation>Back to the meeting</translation>
-    </message>
-</context>
-<context>
-    <name>ShareSource</name>
-    <message>
-        <source>屏幕的部分区域</source>
-        <translation>Part of the screen</translation>
-    </message>
-    <message>
-        <source>白板</source>
-        <translation>Whiteboard</translation>
-    </message>
-    <message>
-        <source>音视频文件</source>
-        <translation>Audio and video files</translation>
-    </message>
-    <message>
-        <source>其他视频源</source>
-        <translation>Other video source</translation>
     </message>
 </context>
 <context>

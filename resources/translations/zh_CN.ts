@@ -661,6 +661,26 @@
         <source>实时转写</source>
         <translation type="unfinished">实时转写</translation>
     </message>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished">最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished">最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已导出，请在指定目录中查看文件</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IMManager</name>
@@ -2964,25 +2984,28 @@
     </message>
 </context>
 <context>
+    <name>OvShareSelectionCell</name>
+    <message>
+        <source>白板</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音视频文件</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>屏幕的部分区域</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>其他视频源</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvShareSelectionWidget</name>
     <message>
         <source>选择共享内容</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>共享电脑声音</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>视频流畅度优先</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>禁止他人标注</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>隐藏小视频窗口</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2996,6 +3019,58 @@
     <message>
         <source>确定</source>
         <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享时采集电脑声音</source>
+        <translation type="unfinished">共享时采集电脑声音</translation>
+    </message>
+    <message>
+        <source>共享内容时禁止他人批注</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏视频小窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>优先保障共享视频流畅度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>建议使用双声道扬声器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到您正在使用单声道扬声器，为保证高保真音频分享，需系统支持双声道播放，否则在同时进行共享时采集电脑声音和语音说话时，可能会产生回声。建议使用支持双声道的扬声器，或者关闭共享时采集电脑声音。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仍要共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发起共享</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3547,25 +3622,6 @@
     </message>
     <message>
         <source>返回会议</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ShareSource</name>
-    <message>
-        <source>屏幕的部分区域</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>白板</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>音视频文件</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>其他视频源</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -661,6 +661,26 @@
         <source>实时转写</source>
         <translation>即時轉寫</translation>
     </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>儲存位置</translation>
+    </message>
+    <message>
+        <source>已导出，请在指定目录中查看文件</source>
+        <translation>已匯出，請在指定目錄中查看檔案</translation>
+    </message>
 </context>
 <context>
     <name>IMManager</name>
@@ -2968,26 +2988,29 @@
     </message>
 </context>
 <context>
+    <name>OvShareSelectionCell</name>
+    <message>
+        <source>白板</source>
+        <translation type="unfinished">白板</translation>
+    </message>
+    <message>
+        <source>音视频文件</source>
+        <translation type="unfinished">音視訊檔案</translation>
+    </message>
+    <message>
+        <source>屏幕的部分区域</source>
+        <translation type="unfinished">螢幕的部分區域</translation>
+    </message>
+    <message>
+        <source>其他视频源</source>
+        <translation type="unfinished">其他視訊源</translation>
+    </message>
+</context>
+<context>
     <name>OvShareSelectionWidget</name>
     <message>
         <source>选择共享内容</source>
         <translation>選擇共享內容</translation>
-    </message>
-    <message>
-        <source>共享电脑声音</source>
-        <translation>共享電腦聲音</translation>
-    </message>
-    <message>
-        <source>视频流畅度优先</source>
-        <translation>影片流暢度優先</translation>
-    </message>
-    <message>
-        <source>禁止他人标注</source>
-        <translation>禁止他人標註</translation>
-    </message>
-    <message>
-        <source>隐藏小视频窗口</source>
-        <translation>隱藏小影片視窗</translation>
     </message>
     <message>
         <source>取消</source>
@@ -3000,6 +3023,58 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>上一页</source>
+        <translation type="unfinished">上一頁</translation>
+    </message>
+    <message>
+        <source>下一页</source>
+        <translation type="unfinished">下一頁</translation>
+    </message>
+    <message>
+        <source>共享时采集电脑声音</source>
+        <translation type="unfinished">共享時採集電腦音音</translation>
+    </message>
+    <message>
+        <source>共享内容时禁止他人批注</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>隐藏视频小窗口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>优先保障共享视频流畅度</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation type="unfinished">開始共享</translation>
+    </message>
+    <message>
+        <source>当前屏幕</source>
+        <translation type="unfinished">目前螢幕</translation>
+    </message>
+    <message>
+        <source>共享屏幕%1</source>
+        <translation type="unfinished">共享螢幕%1</translation>
+    </message>
+    <message>
+        <source>建议使用双声道扬声器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到您正在使用单声道扬声器，为保证高保真音频分享，需系统支持双声道播放，否则在同时进行共享时采集电脑声音和语音说话时，可能会产生回声。建议使用支持双声道的扬声器，或者关闭共享时采集电脑声音。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仍要共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发起共享</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3556,25 +3631,6 @@
     <message>
         <source>返回会议</source>
         <translation>返回會議</translation>
-    </message>
-</context>
-<context>
-    <name>ShareSource</name>
-    <message>
-        <source>屏幕的部分区域</source>
-        <translation>螢幕的部分區域</translation>
-    </message>
-    <message>
-        <source>白板</source>
-        <translation>白板</translation>
-    </message>
-    <message>
-        <source>音视频文件</source>
-        <translation>音視訊檔案</translation>
-    </message>
-    <message>
-        <source>其他视频源</source>
-        <translation>其他視訊源</translation>
     </message>
 </context>
 <context>
