@@ -413,8 +413,36 @@ QPixmap X11WindowSystem::grabNativeWindow(WId window) const
     if (!window)
         return QPixmap();
     const QWindow *own = ownWindow(window);
-    QScreen *screen = own ? own->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->grabWindow(window) : QPixmap();
+    Display *dpy = display();
+    if (own || !dpy) {
+        QScreen *screen = own ? own->screen() : QGuiApplication::primaryScreen();
+        return screen ? screen->grabWindow(window) : QPixmap();
+    }
+    // Another program's window is read from the window itself, not from the screen where it stands: other
+    // windows may cover it, and under a compositing manager its own picture is kept whole.
+    X11ErrorTrap trap(dpy);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(dpy, Window(window), &attributes) || attributes.map_state != IsViewable ||
+        attributes.width <= 0 || attributes.height <= 0 || attributes.depth < 24)
+        return QPixmap();
+    XImage *image = XGetImage(dpy, Window(window), 0, 0, unsigned(attributes.width),
+                              unsigned(attributes.height), AllPlanes, ZPixmap);
+    if (!image)
+        return QPixmap();
+    QImage picture;
+    if (image->bits_per_pixel == 32 && image->byte_order == LSBFirst) {
+        picture = QImage(reinterpret_cast<const uchar *>(image->data), image->width, image->height,
+                         image->bytes_per_line, QImage::Format_RGB32)
+                      .copy();
+        // The server leaves the padding byte 0; Qt reads it as the alpha of an opaque picture.
+        for (int y = 0; y < picture.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                line[x] |= 0xff000000u;
+        }
+    }
+    XDestroyImage(image);
+    return QPixmap::fromImage(picture);
 }
 
 void X11WindowSystem::setInputRegion(WId window, const QRegion &region)

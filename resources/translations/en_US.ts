@@ -2991,26 +2991,26 @@ blocks the voices around you</translation>
     <name>OvShareSelectionCell</name>
     <message>
         <source>白板</source>
-        <translation type="unfinished">Whiteboard</translation>
+        <translation>Whiteboard</translation>
     </message>
     <message>
         <source>音视频文件</source>
-        <translation type="unfinished">Audio and video files</translation>
+        <translation>Media files</translation>
     </message>
     <message>
         <source>屏幕的部分区域</source>
-        <translation type="unfinished">Part of the screen</translation>
+        <translation>Portion of Screen</translation>
     </message>
     <message>
         <source>其他视频源</source>
-        <translation type="unfinished">Other video source</translation>
+        <translation>Other Video</translation>
     </message>
 </context>
 <context>
     <name>OvShareSelectionWidget</name>
     <message>
         <source>选择共享内容</source>
-        <translation>Choose what to share</translation>
+        <translation>Select Content to Share</translation>
     </message>
     <message>
         <source>取消</source>
@@ -3018,7 +3018,7 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>他人正在共享，发起新共享将替换他人共享，确定继续共享？</source>
-        <translation>Someone else is sharing. A new share replaces theirs. Share anyway?</translation>
+        <translation>Someone else is sharing. A new share replaces theirs. Continue sharing?</translation>
     </message>
     <message>
         <source>确定</source>
@@ -3026,55 +3026,55 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">Previous page</translation>
+        <translation>Previous</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">Next page</translation>
+        <translation>Next</translation>
     </message>
     <message>
         <source>共享时采集电脑声音</source>
-        <translation type="unfinished">Share computer sound</translation>
+        <translation>Share computer sound</translation>
     </message>
     <message>
         <source>共享内容时禁止他人批注</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbid others to annotate</translation>
     </message>
     <message>
         <source>隐藏视频小窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>Hide the small video window</translation>
     </message>
     <message>
         <source>优先保障共享视频流畅度</source>
-        <translation type="unfinished"></translation>
+        <translation>Prefer smooth shared video</translation>
     </message>
     <message>
         <source>开始共享</source>
-        <translation type="unfinished">Start sharing</translation>
+        <translation>Share Start</translation>
     </message>
     <message>
         <source>当前屏幕</source>
-        <translation type="unfinished">Current screen</translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <source>共享屏幕%1</source>
-        <translation type="unfinished">Screen %1</translation>
+        <translation>Share Screens%1</translation>
     </message>
     <message>
         <source>建议使用双声道扬声器</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggest Using a Dual-Channel Speaker</translation>
     </message>
     <message>
         <source>检测到您正在使用单声道扬声器，为保证高保真音频分享，需系统支持双声道播放，否则在同时进行共享时采集电脑声音和语音说话时，可能会产生回声。建议使用支持双声道的扬声器，或者关闭共享时采集电脑声音。</source>
-        <translation type="unfinished"></translation>
+        <translation>A mono speaker was detected. High-fidelity audio sharing needs two-channel playback; otherwise capturing the computer sound while you speak may cause an echo. Use a two-channel speaker, or switch off sharing the computer sound.</translation>
     </message>
     <message>
         <source>仍要共享</source>
-        <translation type="unfinished"></translation>
+        <translation>Still to share</translation>
     </message>
     <message>
         <source>发起共享</source>
-        <translation type="unfinished"></translation>
+        <translation>Initiate Content Sharing</translation>
     </message>
 </context>
 <context>

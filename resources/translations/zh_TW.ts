@@ -2991,19 +2991,19 @@
     <name>OvShareSelectionCell</name>
     <message>
         <source>白板</source>
-        <translation type="unfinished">白板</translation>
+        <translation>白板</translation>
     </message>
     <message>
         <source>音视频文件</source>
-        <translation type="unfinished">音視訊檔案</translation>
+        <translation>音視訊檔案</translation>
     </message>
     <message>
         <source>屏幕的部分区域</source>
-        <translation type="unfinished">螢幕的部分區域</translation>
+        <translation>螢幕的部分區域</translation>
     </message>
     <message>
         <source>其他视频源</source>
-        <translation type="unfinished">其他視訊源</translation>
+        <translation>其他視訊來源</translation>
     </message>
 </context>
 <context>
@@ -3026,55 +3026,55 @@
     </message>
     <message>
         <source>上一页</source>
-        <translation type="unfinished">上一頁</translation>
+        <translation>上一頁</translation>
     </message>
     <message>
         <source>下一页</source>
-        <translation type="unfinished">下一頁</translation>
+        <translation>下一頁</translation>
     </message>
     <message>
         <source>共享时采集电脑声音</source>
-        <translation type="unfinished">共享時採集電腦音音</translation>
+        <translation>共享時採集電腦聲音</translation>
     </message>
     <message>
         <source>共享内容时禁止他人批注</source>
-        <translation type="unfinished"></translation>
+        <translation>共享內容時禁止他人批註</translation>
     </message>
     <message>
         <source>隐藏视频小窗口</source>
-        <translation type="unfinished"></translation>
+        <translation>隱藏視訊小視窗</translation>
     </message>
     <message>
         <source>优先保障共享视频流畅度</source>
-        <translation type="unfinished"></translation>
+        <translation>優先保障共享視訊流暢度</translation>
     </message>
     <message>
         <source>开始共享</source>
-        <translation type="unfinished">開始共享</translation>
+        <translation>開始共享</translation>
     </message>
     <message>
         <source>当前屏幕</source>
-        <translation type="unfinished">目前螢幕</translation>
+        <translation>目前螢幕</translation>
     </message>
     <message>
         <source>共享屏幕%1</source>
-        <translation type="unfinished">共享螢幕%1</translation>
+        <translation>共享螢幕%1</translation>
     </message>
     <message>
         <source>建议使用双声道扬声器</source>
-        <translation type="unfinished"></translation>
+        <translation>建議使用雙聲道揚聲器</translation>
     </message>
     <message>
         <source>检测到您正在使用单声道扬声器，为保证高保真音频分享，需系统支持双声道播放，否则在同时进行共享时采集电脑声音和语音说话时，可能会产生回声。建议使用支持双声道的扬声器，或者关闭共享时采集电脑声音。</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到您正在使用單聲道揚聲器，為保證高傳真音訊分享，需系統支援雙聲道播放，否則在同時進行共享時採集電腦聲音和語音說話時，可能會產生回音。建議使用支援雙聲道的揚聲器，或者關閉共享時採集電腦聲音。</translation>
     </message>
     <message>
         <source>仍要共享</source>
-        <translation type="unfinished"></translation>
+        <translation>仍要共享</translation>
     </message>
     <message>
         <source>发起共享</source>
-        <translation type="unfinished"></translation>
+        <translation>發起共享</translation>
     </message>
 </context>
 <context>

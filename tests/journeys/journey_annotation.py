@@ -47,7 +47,7 @@ with Journey(__file__, compositor=True) as j:
     joined = j.log_mark()
     j.wait_log(r"call 100200300 connected")
     j.click(j.find("共享", within=meeting))
-    j.click(j.find("当前屏幕"))
+    j.click(j.find("当前屏幕"), double=True)
     j.wait_log(r"startContentSharing .*annotate:1", after=joined)
     j.wait_log(r"Alice Zhang annotates the shared screen", after=joined, timeout=10)
     # The overlay covers the screen: the stroke crosses its middle, from a tenth to nine tenths.

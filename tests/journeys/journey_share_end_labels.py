@@ -51,7 +51,7 @@ with Journey(__file__) as j:
     gallery(j, meeting, "after-the-whiteboard")
 
     j.click(j.find("共享", within=meeting))
-    j.click(j.find("当前屏幕"))
+    j.click(j.find("当前屏幕"), double=True)
     j.wait_log(r"startContentSharing", after=joined)
     stop = j.find("结束共享")
     j.shot("own-share")

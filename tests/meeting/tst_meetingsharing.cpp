@@ -23,6 +23,7 @@
 #include <sharemediaplayer.h>
 #include <shareothersourceselect.h>
 #include <sharetoolbar.h>
+#include <toplevelwatcher.h>
 #include <whiteboard.h>
 
 #include <QDir>
@@ -97,6 +98,9 @@ private slots:
     void localKindsReachTheEngine_data();
     void localKindsReachTheEngine();
     void regionIsRoundedUpAtOneAndAHalf();
+    void sourcesOfNoKindAreRefused_data();
+    void sourcesOfNoKindAreRefused();
+    void pickerFollowsWindowsComingAndGoing();
     void noNetworkOnlyToasts();
     void reminderShowsOncePerMeeting();
     void shareOverARunningOneWaitsForTheStop();
@@ -314,6 +318,51 @@ void TestMeetingSharing::regionIsRoundedUpAtOneAndAHalf()
     QCOMPARE(info.value(QStringLiteral("y")).toInt(), 501);
     QCOMPARE(info.value(QStringLiteral("width")).toInt(), 1212);
     QCOMPARE(info.value(QStringLiteral("height")).toInt(), 645);
+}
+
+void TestMeetingSharing::sourcesOfNoKindAreRefused_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("none") << 0;
+    QTest::newRow("negative") << -1;
+    QTest::newRow("unknown") << 7;
+}
+
+void TestMeetingSharing::sourcesOfNoKindAreRefused()
+{
+    QFETCH(int, type);
+    Access::choose(window(), shareSourceOf(type, QStringLiteral("eDP-1"), 0x3a00007));
+    QCoreApplication::processEvents();
+    QVERIFY(m_kit->engine()->callsNamed(QStringLiteral("startContentSharing")).isEmpty());
+    QVERIFY(m_kit->engine()->callsNamed(QStringLiteral("startContentCapture")).isEmpty());
+    QCOMPARE(share().shareKind, 0);
+}
+
+// While the picker is open, a window that appears or goes away is in its list a moment later.
+void TestMeetingSharing::pickerFollowsWindowsComingAndGoing()
+{
+    FakeTopLevelWindowWatcher watcher;
+    Access::pressShare(window());
+    OvShareSelectionWidget *picker = Access::picker(window());
+    QVERIFY(picker);
+    QVERIFY(watcher.isWatching());
+    const auto listsWindow = [picker] {
+        const QVector<ShareSource> sources = picker->sources();
+        return std::any_of(sources.cbegin(), sources.cend(),
+                           [](const ShareSource &source) { return source.windowId == 0x3a00007; });
+    };
+    QTRY_VERIFY(!picker->sources().isEmpty());
+    QVERIFY(!listsWindow());
+    FakeWindowSystem::NativeWindow editor;
+    editor.info = {QStringLiteral("Editor"), 4711, WId(0x3a00007), QStringLiteral("editor")};
+    m_windows->addWindow(editor);
+    watcher.windowsChanged();
+    QTRY_VERIFY(listsWindow());
+    m_windows->removeWindow(WId(0x3a00007));
+    watcher.windowsChanged();
+    QTRY_VERIFY(!listsWindow());
+    emit picker->onCloseClick();
+    QVERIFY(!watcher.isWatching());
 }
 
 void TestMeetingSharing::noNetworkOnlyToasts()

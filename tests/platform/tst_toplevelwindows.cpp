@@ -2,6 +2,7 @@
 #include <x11windowsystem.h>
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -30,13 +31,14 @@ public:
     XWindowMaker(const XWindowMaker &) = delete;
     XWindowMaker &operator=(const XWindowMaker &) = delete;
 
-    WId create(bool overrideRedirect = false)
+    WId create(bool overrideRedirect = false, unsigned long background = 0)
     {
         XSetWindowAttributes attributes{};
         attributes.override_redirect = overrideRedirect;
+        attributes.background_pixel = background;
         const Window window =
             XCreateWindow(m_dpy, DefaultRootWindow(m_dpy), 10, 10, 80, 60, 0, CopyFromParent, InputOutput,
-                          CopyFromParent, CWOverrideRedirect, &attributes);
+                          CopyFromParent, CWOverrideRedirect | CWBackPixel, &attributes);
         m_created.append(window);
         XSync(m_dpy, False);
         return WId(window);
@@ -129,6 +131,7 @@ private slots:
     void bareServerListsTheRootsChildrenTopmostFirst();
     void windowManagersListsComeFirst();
     void statesAndTitlesAreRead();
+    void anotherProgramsWindowIsGrabbedFromItself();
     void watcherFollowsTheRootsChildrenWithoutAClientList();
     void watcherFollowsTheClientListWhenThereIsOne();
 };
@@ -201,6 +204,28 @@ void TestTopLevelWindows::statesAndTitlesAreRead()
     QVERIFY(listed.at(1).iconic);
     QVERIFY(!listed.at(1).viewable);
     QCOMPARE(listed.at(1).title, QStringLiteral("xterm"));
+}
+
+void TestTopLevelWindows::anotherProgramsWindowIsGrabbedFromItself()
+{
+    XWindowMaker maker;
+    const WId green = maker.create(false, 0x00b050);
+    maker.map(green);
+    X11WindowSystem system;
+    QImage picture;
+    QTRY_VERIFY((picture = system.grabNativeWindow(green).toImage()).pixelColor(40, 30) ==
+                QColor(0, 0xb0, 0x50));
+    QCOMPARE(picture.size(), QSize(80, 60));
+    // Opaque also where it is drawn over a transparent picture, as a tile draws it.
+    QImage canvas(80, 60, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter(&canvas).drawImage(0, 0, picture);
+    QCOMPARE(canvas.pixelColor(40, 30), QColor(0, 0xb0, 0x50));
+    // Unmapped or gone: no picture.
+    maker.unmap(green);
+    QVERIFY(system.grabNativeWindow(green).isNull());
+    maker.destroy(green);
+    QVERIFY(system.grabNativeWindow(green).isNull());
 }
 
 void TestTopLevelWindows::watcherFollowsTheRootsChildrenWithoutAClientList()

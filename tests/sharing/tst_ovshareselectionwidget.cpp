@@ -425,6 +425,8 @@ void TestOvShareSelectionWidget::windowTilesPaintTheWindowsPicture()
     // A 4:3 picture in the 177 x 94 rectangle: full height, bands left and right.
     QCOMPARE(painted.pixelColor(QPoint(88, 47) * ratio), QColor(Qt::red));
     QCOMPARE(painted.pixelColor(QPoint(5, 47) * ratio).alpha(), 0);
+    // What the tile shows on the screen.
+    QCOMPARE(cell(picker, 2)->grab().toImage().pixelColor(QPoint(100, 60) * ratio), QColor(Qt::red));
     // The window changes its picture: the next second shows it; a window that is gone shows none.
     FakeWindowSystem::NativeWindow changed = editor;
     changed.picture.fill(Qt::blue);

@@ -214,6 +214,9 @@ QString OvFramelessHelper::roundCornerStyleSheet(const QWidget *widget, const QS
         return styleSheet;
     if (styleSheet.isEmpty())
         return QStringLiteral("#%1 {%2}").arg(widget->objectName(), block);
+    // Rules of other selectors stay as they are; only bare declarations go into the widget's own rule.
+    if (styleSheet.contains(QLatin1Char('{')))
+        return styleSheet + QStringLiteral("\n#%1 {%2}").arg(widget->objectName(), block);
     return QStringLiteral("#%1 {%2}").arg(widget->objectName(), block + styleSheet + QLatin1Char('\n'));
 }
 

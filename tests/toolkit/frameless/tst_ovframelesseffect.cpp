@@ -227,6 +227,9 @@ void TestOvFramelessEffect::cornerStyleSheets_data()
     QTest::newRow("bare declarations") << "content"
                                        << "color: red;" << int(OvFL::LeftTop | OvFL::RightTop)
                                        << QStringLiteral("#content {") + tops + "color: red;\n}";
+    QTest::newRow("rules of other widgets only") << "bar"
+                                                 << "#lb_title{a:1;}" << int(OvFL::LeftTop | OvFL::RightTop)
+                                                 << QStringLiteral("#lb_title{a:1;}\n#bar {") + tops + "}";
     QTest::newRow("empty sheet") << "content"
                                  << "" << int(OvFL::RightBottom)
                                  << QStringLiteral("#content {\nborder-bottom-right-radius:4px;\n}");
