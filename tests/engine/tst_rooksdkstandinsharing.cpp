@@ -6,6 +6,7 @@
 #include "signalrecorder.h"
 #include "testenvironment.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QtTest>
@@ -48,6 +49,7 @@ private slots:
     void keypadKeysAreLogged();
     void mediaFilesAreKnownByTheirExtension_data();
     void mediaFilesAreKnownByTheirExtension();
+    void missingMediaFilesAreNotMedia();
     void aliceSharesThenBobOpensAWhiteboard();
     void regionsAndCaptureWindowsAreLogged();
     void aSecondCameraLeavesTheMainOneInUse();
@@ -406,24 +408,47 @@ void TestRookSdkStandInSharing::keypadKeysAreLogged()
 
 void TestRookSdkStandInSharing::mediaFilesAreKnownByTheirExtension_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("width");
-    QTest::newRow("video") << "/home/demo/talk.MP4" << 3 << 1280;
-    QTest::newRow("audio") << "/home/demo/song.mp3" << 1 << 0;
-    QTest::newRow("text") << "/home/demo/notes.txt" << 0 << 0;
-    QTest::newRow("dot in folder only") << "/home/demo.mp4/notes" << 0 << 0;
+    QTest::addColumn<int>("height");
+    QTest::newRow("video") << "talk.MP4" << 3 << 1280 << 720;
+    QTest::newRow("audio") << "song.mp3" << 1 << 0 << 0;
+    QTest::newRow("text") << "notes.txt" << 0 << 0 << 0;
+    QTest::newRow("dot in folder only") << "demo.mp4/notes" << 0 << 0 << 0;
+    QTest::newRow("4k video") << "4K.mp4" << 3 << 3840 << 2160;
+    QTest::newRow("2160 video") << "会议_2160p.mkv" << 3 << 3840 << 2160;
+    QTest::newRow("4k audio") << "4k.mp3" << 1 << 0 << 0;
 }
 
 void TestRookSdkStandInSharing::mediaFilesAreKnownByTheirExtension()
 {
-    QFETCH(QString, path);
+    QFETCH(QString, name);
     QFETCH(int, type);
     QFETCH(int, width);
+    QFETCH(int, height);
+    QTemporaryDir home;
+    const QString path = home.filePath(name);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
     const std::wstring wide = path.toStdWString();
     const OvMediaFileInfo info = m_adaptor->getMediaFileType(wide.c_str());
     QCOMPARE(int(info.mediaType), type);
     QCOMPARE(int(info.width), width);
+    QCOMPARE(int(info.height), height);
+}
+
+void TestRookSdkStandInSharing::missingMediaFilesAreNotMedia()
+{
+    QTemporaryDir home;
+    const std::wstring wide = home.filePath(QStringLiteral("gone.mp4")).toStdWString();
+    QCOMPARE(int(m_adaptor->getMediaFileType(wide.c_str()).mediaType), 0);
+    // A folder named like a video is no file either.
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("folder.mp4")));
+    const std::wstring folder = home.filePath(QStringLiteral("folder.mp4")).toStdWString();
+    QCOMPARE(int(m_adaptor->getMediaFileType(folder.c_str()).mediaType), 0);
 }
 
 void TestRookSdkStandInSharing::aliceSharesThenBobOpensAWhiteboard()
