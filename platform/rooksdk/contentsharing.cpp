@@ -126,6 +126,8 @@ void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
         title = source;
         kind = "network video device";
     }
+    if (type == RookSDK::OvContentCaptureType_MediaFile)
+        later(0, [this, source] { startMediaPlayback(source); });
     later(0, [this, title, kind] {
         contentCaptureAsked = true;
         otherSourceTitle = title;
@@ -156,12 +158,20 @@ void StandInEngine::setNotExcludeWnd(RookSDK::OvWindowHandle window)
     logFile.engine("setNotExcludeWnd " + windowText(window));
 }
 
-// The other video source's picture in the content render window, over whatever was drawn there.
-void StandInEngine::addOtherSourcePicture(std::map<unsigned, TestPicture> &pictures) const
+// The other video source's or the played video's picture in the content render window, over whatever was
+// drawn there.
+void StandInEngine::addSharedSourcePicture(std::map<unsigned, TestPicture> &pictures) const
 {
     const unsigned window = meeting.contentRenderWindow();
-    if (!otherSourceTitle.empty() && window != 0)
+    if (window == 0)
+        return;
+    if (!otherSourceTitle.empty())
         pictures[window] = TestPicture{otherSourceTitle, otherSourceKind, 1};
+    if (media.active && media.video) {
+        TestPicture played{media.name, media.timeText()};
+        played.mediaPage = true;
+        pictures[window] = played;
+    }
 }
 
 // A share is running once both the share and its capture were asked for.
@@ -185,6 +195,7 @@ void StandInEngine::stopContentSharing()
     calls.note("stopContentSharing");
     logFile.engine("stopContentSharing");
     later(0, [this] {
+        endMediaPlayback();
         const bool wasRunning = contentStarted || contentSharingAsked;
         contentSharingAsked = contentCaptureAsked = contentStarted = false;
         if (!otherSourceTitle.empty()) {
@@ -204,24 +215,13 @@ void StandInEngine::stopContentCapture()
     calls.note("stopContentCapture");
     logFile.engine("stopContentCapture");
     later(0, [this] {
+        endMediaPlayback();
         contentCaptureAsked = false;
         if (!otherSourceTitle.empty()) {
             otherSourceTitle.clear();
             refreshPictures();
         }
     });
-}
-
-void StandInEngine::pauseContentCapture()
-{
-    calls.note("pauseContentCapture");
-    logFile.engine("pauseContentCapture");
-}
-
-void StandInEngine::resumeContentCapture()
-{
-    calls.note("resumeContentCapture");
-    logFile.engine("resumeContentCapture");
 }
 
 void StandInEngine::startWhiteboard()
