@@ -130,17 +130,22 @@ void MeetingCaptions::onSubHistorySubtitle()
 {
     m_pageSubscribed = true;
     m_historySubtitle->sendHistorySubtitleJoinTime(m_firstOpenTime);
-    m_historySubtitle->sendHistorySubtitleLangType(m_captionLanguage);
+    // Before the menu's first choice the captions show in the handler's default language.
+    m_historySubtitle->sendHistorySubtitleLangType(
+        m_captionLanguage >= 0 ? m_captionLanguage : m_host->captionsHandler()->captionLanguage());
     m_historySubtitle->sendMessage(m_lastCaptionMessage);
 }
 
+// Whether asked or not, the page goes with its subscription: a page opened later waits for its own.
 void MeetingCaptions::closeTranscriptionPage()
 {
     if (m_historySubtitle) {
         m_historySubtitle->forceClose();
         m_historySubtitle->deleteLater();
         m_historySubtitle = nullptr;
+        m_engine->setEnableHistorySubtitle(false);
     }
+    m_pageSubscribed = false;
     if (m_host->captionsToolBar()->isTranscriptionOn())
         m_host->captionsToolBar()->toggleTranscription();
 }
@@ -170,8 +175,6 @@ void MeetingCaptions::onCloseHistorySubtitle()
             closeTranscriptionPage();
             OvCache::instance()->set(m_neverAskHistoryClose, cacheKeyNotShowSaveHistorySubtitle());
             releaseCloseDialog();
-            m_engine->setEnableHistorySubtitle(false);
-            m_pageSubscribed = false;
         });
     }
     // Modal to the window without a nested event loop.

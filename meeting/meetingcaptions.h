@@ -133,7 +133,7 @@ private:
     SubtitleBar *m_subtitleBar = nullptr;
     SubtitleState m_subtitle;
     QString m_lastCaptionMessage;
-    int m_captionLanguage = 0;
+    int m_captionLanguage = -1; // the menu's display language; -1 before its first choice
     HistorySubtitleWidget *m_historySubtitle = nullptr;
     OvDialog *m_historyCloseDialog = nullptr;
     bool m_pageSubscribed = false;

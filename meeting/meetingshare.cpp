@@ -1184,6 +1184,12 @@ void MeetingShare::onWhiteboardStop()
         onRecvCloseWhiteboardflag();
 }
 
+void MeetingShare::onWhiteboardManagementChanged(bool disableWhiteboard)
+{
+    if (m_whiteboard)
+        m_whiteboard->setCloseAllowed(!disableWhiteboard);
+}
+
 void MeetingShare::onRecvCloseWhiteboardflag()
 {
     restoreAfterShare();

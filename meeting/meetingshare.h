@@ -136,6 +136,8 @@ public:
     // The whiteboard.
     void onWhiteboardStart(const QString &title, const QString &ownerUri);
     void onWhiteboardStop();
+    // The conference management changed who may end the whiteboard for everybody.
+    void onWhiteboardManagementChanged(bool disableWhiteboard);
 
     // Annotation.
     void onAnnotationStart();

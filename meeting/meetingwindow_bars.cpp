@@ -90,6 +90,7 @@ void MeetingWindow::onConfMgmtChanged(bool disableContent, bool disableWhiteboar
 {
     m_ui->toolBarController->onConfMgmtChanged(disableContent, disableWhiteboard);
     m_share->onShareRestrictionChanged(disableContent);
+    m_share->onWhiteboardManagementChanged(disableWhiteboard);
 }
 
 void MeetingWindow::onLiveStateChanged(int, bool, const QString &, const QString &callUri)

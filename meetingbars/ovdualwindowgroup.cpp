@@ -526,7 +526,7 @@ void OvDualWindowGroup::updateVideoStream(Item &item, const RookSDK::OvVideoStre
 void OvDualWindowGroup::finishStreamUpdate(const QPointer<DualWindow> &window, const QString &windowId,
                                            bool changed)
 {
-    if (!window || displayMode() == kModeNone)
+    if (m_released || !window || displayMode() == kModeNone)
         return;
     Item *item = itemByWindowId(windowId);
     if (!item || item->window != window || (item->uri.isEmpty() && item->sourceId.isEmpty()))

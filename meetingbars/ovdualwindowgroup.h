@@ -33,7 +33,12 @@ public:
     void onLayoutResponse(const OvLayoutResponse &response) override;
     OvRenderGetOrigin renderOrigin() const override { return RenderOriginDualScreen; }
     bool ownsRenderTarget(const QString &renderTargetId) const override;
-    void release() override { deleteLater(); }
+    // The controller goes right after: nothing pending may reach it before the deferred delete.
+    void release() override
+    {
+        m_released = true;
+        deleteLater();
+    }
     void onVideoFrameReady(const QString &dataSourceId, const SDKVideoFrameWrapper &frame) override;
     int windowKind() const override;
 
@@ -84,6 +89,7 @@ private:
     RookSdkAdaptor *m_adaptor;
     OvLayoutResponse m_lastLayout;
     std::vector<std::unique_ptr<Item>> m_items;
+    bool m_released = false;
     bool m_screenWatching = false;
     bool m_allMinimized = false;
     bool m_dualWindowSetting = false;

@@ -52,15 +52,11 @@ ShareItemFocusWidget::ShareItemFocusWidget(QWidget *parent, bool enableAdjust, b
     setMouseTracking(true);
     if (!enableAdjust)
         setAttribute(Qt::WA_TransparentForMouseEvents);
-    // Bypassing the window manager makes an X11 window override-redirect, which no window manager moves:
-    // the adjustable frame stays a managed tool window so that the window manager drags it.
-    Qt::WindowFlags flags = Qt::FramelessWindowHint;
-    if (isAppShare)
-        flags |= Qt::SubWindow | Qt::BypassWindowManagerHint;
-    else if (enableAdjust)
-        flags |= Qt::Tool | Qt::WindowStaysOnTopHint;
-    else
-        flags |= Qt::SubWindow | Qt::BypassWindowManagerHint | Qt::WindowStaysOnTopHint;
+    // Bypassing the window manager keeps its frame window away: that frame would take the clicks the input
+    // region lets through. No window manager moves the frame then, so it follows the pointer itself.
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint;
+    if (!isAppShare)
+        flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     if (isAppShare)
         hide();
@@ -70,6 +66,7 @@ ShareItemFocusWidget::ShareItemFocusWidget(QWidget *parent, bool enableAdjust, b
         setGeometry(defaultPosition());
         setFramelessAttribute(OvFL::Effect, false);
         setFramelessAttribute(OvFL::Resizable, true);
+        setFramelessAttribute(OvFL::Moveable, false);
         setTitleBar(this);
         setMinimumSize(400, 248);
         QTimer::singleShot(1000, this, [this] { reportRegion(true); });
@@ -193,6 +190,9 @@ void ShareItemFocusWidget::paintEvent(QPaintEvent *)
 void ShareItemFocusWidget::mousePressEvent(QMouseEvent *event)
 {
     m_leftButtonDown = event->button() == Qt::LeftButton;
+    // A press on an edge resizes (the frameless helper does it); elsewhere on the bands it drags.
+    m_dragging = m_leftButtonDown && m_enableAdjust && !isTestResizing();
+    m_dragOffset = event->globalPos() - pos();
     BaseFramelessWidget::mousePressEvent(event);
 }
 
@@ -200,12 +200,15 @@ void ShareItemFocusWidget::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_enableAdjust && m_leftButtonDown)
         emit focusWidgetWillMove();
+    if (m_dragging)
+        move(event->globalPos() - m_dragOffset);
     BaseFramelessWidget::mouseMoveEvent(event);
 }
 
 void ShareItemFocusWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     m_leftButtonDown = false;
+    m_dragging = false;
     reportRegion(true);
     BaseFramelessWidget::mouseReleaseEvent(event);
 }

@@ -65,6 +65,8 @@ private:
     const bool m_isAppShare;
     const bool m_enableAdjust;
     bool m_leftButtonDown = false;
+    bool m_dragging = false;
+    QPoint m_dragOffset;
     int m_shareState = 0;
     QString m_screenName;
     QPointer<QLabel> m_hintLabel;

@@ -273,7 +273,8 @@ bool whiteboard::setSavePicturePath(const QString &path)
     logMessage("UI", 2, "%s, path: %s", "whiteboard::setSavePicturePath", qUtf8Printable(path));
     if (path == m_saveFolder)
         return true;
-    if (!QDir(path).exists()) {
+    // An empty or relative path would name the working folder, not one the user chose.
+    if (!QDir::isAbsolutePath(path) || !QDir(path).exists()) {
         logMessage("UI", 2, "%s,error path: %s not exists", "whiteboard::setSavePicturePath",
                    qUtf8Printable(path));
         return false;
@@ -489,9 +490,12 @@ void whiteboard::onSavePicture()
     m_toolBar->hideColorPanel();
     m_toolBar->hide();
     const QPointer<whiteboard> alive(this);
-    const QString file = IFileChooser::instance()->chooseSaveFile(this, QStringLiteral("另存为"),
-                                                                  m_saveFolder, QStringLiteral("*.png"));
-    // The meeting may have ended the whiteboard while the dialog was open.
+    // A fresh home may have no download folder yet.
+    const QString folder = QDir(m_saveFolder).exists() ? m_saveFolder : QDir::homePath();
+    // The dialog is no child of the board: the meeting may discard the board while the dialog runs, and a
+    // child would go with it from under its own modal loop.
+    const QString file = IFileChooser::instance()->chooseSaveFile(nullptr, QStringLiteral("另存为"), folder,
+                                                                  QStringLiteral("*.png"));
     if (!alive)
         return;
     if (!file.isEmpty() && !m_surface.save(file, "PNG")) {

@@ -151,7 +151,8 @@ QString HistorySubtitleWidget::extraQuery()
 void HistorySubtitleWidget::loadUrl(const QString &url)
 {
     // The address carries the user's credentials in its query: the log keeps it out.
-    logMessage("UI", 2, " %s loadUrl : %s", "HistorySubtitleWidget::loadUrl", loggableUrl(url).constData());
+    logMessage("UI", 2, " %s loadUrl : %s", "HistorySubtitleWidget::loadUrl",
+               qUtf8Printable(QUrl(url).toString(QUrl::RemoveQuery | QUrl::RemoveUserInfo)));
     m_url = url;
     m_view->load(QUrl(url));
 }

@@ -82,8 +82,16 @@ void OvAICaptionHandler::updateCaptionView(bool hide)
     m_view->setMargins(m_left, 0, m_right, m_bottom);
     if (m_captionOn && !m_hiddenByTimer) {
         m_view->show();
-        m_view->raise();
+        raiseStrip();
     }
+}
+
+// The strip comes up over the video on each caption; an open menu beside it stays on top.
+void OvAICaptionHandler::raiseStrip()
+{
+    m_view->raise();
+    if (m_menu && m_menu->isVisible() && m_menu->parentWidget() == m_view->parentWidget())
+        m_menu->raise();
 }
 
 void OvAICaptionHandler::hideAndClear()
@@ -165,7 +173,7 @@ void OvAICaptionHandler::stackCaptionUnder(QWidget *widget)
 bool OvAICaptionHandler::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_stackedUnder && event->type() == QEvent::ZOrderChange && m_view) {
-        m_view->raise();
+        raiseStrip();
         QuickApplication::publishEvent(QByteArrayLiteral("sigAICaptionViewRaised"), 0, true);
     }
     return QObject::eventFilter(watched, event);
@@ -189,7 +197,7 @@ void OvAICaptionHandler::onAICaptionInfoChanged(const RookSDK::OvAICaptionInfo &
     QWidget *parent = m_view->parentWidget();
     if (parent && parent->isVisible()) {
         m_view->show();
-        m_view->raise();
+        raiseStrip();
         m_hideTimer->start();
     }
 }
@@ -232,7 +240,7 @@ void OvAICaptionHandler::applyMenuLanguage()
     if (m_captionOn)
         requestSpeakingLanguage();
     if (m_view)
-        m_view->raise();
+        raiseStrip();
 }
 
 void OvAICaptionHandler::onSpeakerLanguageChanged()

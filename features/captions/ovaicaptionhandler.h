@@ -72,6 +72,7 @@ private:
     void refreshCaptionState();
     void applyMenuLanguage();
     void hideAndClear();
+    void raiseStrip();
     void requestSpeakingLanguage();
     void sendLanguage(int language);
 

@@ -659,7 +659,27 @@
     <name>HistorySubtitleWidget</name>
     <message>
         <source>实时转写</source>
-        <translation>Live transcription</translation>
+        <translation>Transcribe</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>Save location</translation>
+    </message>
+    <message>
+        <source>已导出，请在指定目录中查看文件</source>
+        <translation>Export succeeded. Please view the file in the specified directory.</translation>
     </message>
 </context>
 <context>

@@ -661,6 +661,26 @@
         <source>实时转写</source>
         <translation type="unfinished">实时转写</translation>
     </message>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished">最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished">最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已导出，请在指定目录中查看文件</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>IMManager</name>

@@ -661,6 +661,26 @@
         <source>实时转写</source>
         <translation>即時轉寫</translation>
     </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>保存位置</source>
+        <translation>儲存位置</translation>
+    </message>
+    <message>
+        <source>已导出，请在指定目录中查看文件</source>
+        <translation>已匯出，請在指定目錄中查看檔案</translation>
+    </message>
 </context>
 <context>
     <name>IMManager</name>

@@ -60,6 +60,10 @@ const char kExitStyle[] =
     "QPushButton:pressed { background-color: #EFEFEF; }";
 const char kCloseHoverStyle[] = "QPushButton { background-color: rgba(255, 102, 102, 128); }";
 const char kCloseStyle[] = "QPushButton { background-color: rgb(42, 46, 51); }";
+// The shared sheet's close icon is drawn for a light title bar; this one is dark. The button's own sheet
+// comes before its window's.
+const char kCloseIcon[] = " QPushButton { qproperty-icon: url(:/res/Bar/ic_btn_close_white.svg);"
+                          " qproperty-iconSize: 46px 32px; }";
 
 } // namespace
 
@@ -154,6 +158,7 @@ ShareOtherSourceSelect::ShareOtherSourceSelect(bool includeMainCamera, QWidget *
     setFramelessStyleSheet(QLatin1String(kFrameStyleSheet));
     moveToScreenCenter();
     m_close->setProperty("composite", testFramelessAttribute(OvFL::Effect));
+    m_close->setStyleSheet(QLatin1String(kCloseStyle) + QLatin1String(kCloseIcon));
     m_close->installEventFilter(this);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
@@ -228,10 +233,16 @@ void ShareOtherSourceSelect::on_pushButton_OK_clicked()
 bool ShareOtherSourceSelect::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_close) {
-        if (event->type() == QEvent::Enter)
-            m_close->setStyleSheet(QLatin1String(kCloseHoverStyle));
-        else if (event->type() == QEvent::Leave)
-            m_close->setStyleSheet(QLatin1String(kCloseStyle));
+        switch (event->type()) {
+        case QEvent::Enter:
+            m_close->setStyleSheet(QLatin1String(kCloseHoverStyle) + QLatin1String(kCloseIcon));
+            break;
+        case QEvent::Leave:
+            m_close->setStyleSheet(QLatin1String(kCloseStyle) + QLatin1String(kCloseIcon));
+            break;
+        default:
+            break;
+        }
     }
     return BaseFramelessWidget::eventFilter(watched, event);
 }

@@ -412,6 +412,9 @@ void TestAICaptions::menuTogglesAndSitsAboveItsAnchor()
     // Centred on the button, its bottom 10 px above the bar.
     QCOMPARE(menu->geometry().bottom() + 1, m_bar->y() - 10);
     QCOMPARE(menu->x(), 500 + 20 - 136 / 2);
+    // A caption raises the strip, not over the open menu.
+    send(caption("a", "Alice", "菜单"));
+    QVERIFY(m_window->children().indexOf(menu) > m_window->children().indexOf(strip()));
     menu->captionGroup()->button(2)->setChecked(true);
     QCOMPARE(display.last().value(0).toInt(), 2);
     QCOMPARE(strip()->captionLanguage(), 2);

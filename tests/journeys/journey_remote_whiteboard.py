@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Meeting 100200302: Bob opens a whiteboard; it shows over the meeting window with what he draws, takes a
-stroke drawn here, and its close button asks before it ends the whiteboard. `--compositor` runs it under
-xcompmgr."""
+"""Meeting 100200302: Bob opens a whiteboard; it shows over the meeting window with his blue stroke and the rest
+of what he draws, takes a stroke drawn here, and its close button asks before it ends the whiteboard.
+`--compositor` runs it under xcompmgr."""
 
 import sys
 import time
@@ -62,11 +62,17 @@ with Journey(__file__, compositor=COMPOSITOR) as j:
         j.find(name, within=tools)
     j.shot("whiteboard-opened")
 
-    # What Bob drew before the board was shown arrives with its history; the rest as he draws it.
+    # The board asks for what it holds; Bob's drawing then comes stroke by stroke, 2 s after he opened it. His
+    # first, blue stroke lands where the wire's 1000 x 1000 space over the whole window puts it: its left
+    # side at 300, from 450 to 800 down.
     j.wait_log(r"the whiteboard's strokes are sent again", timeout=5)
+    left = Rect(board.x + 1 + 300 * board.w // 1000 - 4, board.y + 32 + 500 * board.h // 1000, 8,
+                250 * board.h // 1000)
+    j.wait_until(lambda: count(j, left, BLUE) > 150, 6, "Bob's blue stroke where he drew it")
+    j.shot("bobs-blue-stroke")
+    area = Rect(board.x + 2, board.y + 40, board.w - 4, board.h - 42)
     j.wait_log(r"Bob Li has drawn on the whiteboard", timeout=15)
     time.sleep(0.8)
-    area = Rect(board.x + 2, board.y + 40, board.w - 4, board.h - 42)
     blue, yellow, red = count(j, area, BLUE), count(j, area, YELLOW), count(j, area, RED)
     j.shot("bobs-drawing")
     j.check(blue > 600, f"Bob's blue house is drawn ({blue} pixels)")

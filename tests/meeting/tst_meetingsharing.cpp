@@ -108,6 +108,7 @@ private slots:
     void contentStates();
     void remoteWhiteboardStopsTheShareWithoutStartingAnother();
     void toolbarStopClosesTheWhiteboardOrTheShare();
+    void theWhiteboardFollowsTheRightToCloseIt();
     void stoppedShareBringsBackTheGalleryChosenBefore();
     void toolbarButtons_data();
     void toolbarButtons();
@@ -514,6 +515,20 @@ void TestMeetingSharing::toolbarStopClosesTheWhiteboardOrTheShare()
     QCOMPARE(m_kit->callCount("stopContentCapture"), 1);
     QCOMPARE(m_kit->callCount("stopContentSharing"), 1);
     QCOMPARE(share().shareKind, 0);
+}
+
+void TestMeetingSharing::theWhiteboardFollowsTheRightToCloseIt()
+{
+    Access::choose(window(), shareSourceOf(3));
+    whiteboard *board = Access::board(window());
+    QVERIFY(board);
+    QVERIFY(board->closeAllowed());
+    for (bool disabled : {true, false}) {
+        OvConfMgmtInfo management;
+        management.disableWhiteboard = disabled;
+        m_kit->play({[management](IRookSDKCallbacks &c) { c.onConfMgmtChanged(management); }});
+        QCOMPARE(board->closeAllowed(), !disabled);
+    }
 }
 
 void TestMeetingSharing::stoppedShareBringsBackTheGalleryChosenBefore()

@@ -645,6 +645,9 @@ void TestMeetingWindowBars::transcriptionAddressIsSafe_data()
     QTest::newRow("zone. outside the host stays") << "https://pages.example/zone.html"
                                                   << "meet.example"
                                                   << "https://pages.example/zone.html";
+    QTest::newRow("a local page stays local") << "file:///opt/velmora/zone.pages/history.html"
+                                              << "zone.meet.example"
+                                              << "file:///opt/velmora/zone.pages/history.html";
 }
 
 void TestMeetingWindowBars::transcriptionAddressIsSafe()
@@ -698,6 +701,7 @@ void TestMeetingWindowBars::transcriptionPageClosesAtOnceWhenNeverAsked()
     QVERIFY(!MeetingWindowBarsAccess::transcriptionConfirmation(window()));
     QVERIFY(!MeetingWindowBarsAccess::transcription(window()));
     QVERIFY(!toolBar()->isTranscriptionOn());
+    QCOMPARE(m_kit->callCount("setEnableHistorySubtitle"), 2);
     OvCache::instance()->remove(cacheKeyNotShowSaveHistorySubtitle());
 }
 

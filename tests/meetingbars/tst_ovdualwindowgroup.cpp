@@ -338,6 +338,8 @@ void TestOvDualWindowGroup::aPlacedShareShowsItsWindowUnlessFreedMeanwhile()
         controller.reset();
         made.clear();
         meeting = nullptr;
+        // A busy GUI thread: the delayed show is due before the released group's deferred delete runs.
+        QTest::qSleep(150);
     }
     if (meanwhile == 0) {
         QTRY_VERIFY(window->isVisible());

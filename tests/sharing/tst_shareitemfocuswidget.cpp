@@ -27,8 +27,8 @@ private slots:
     void theRegionIsReportedInDevicePixels_data();
     void theRegionIsReportedInDevicePixels();
     void releasingTheFrameMovesTheAnnotationArea();
-    void draggingAnAdjustableFrameAnnouncesTheMove_data();
-    void draggingAnAdjustableFrameAnnouncesTheMove();
+    void draggingAnAdjustableFrameMovesIt_data();
+    void draggingAnAdjustableFrameMovesIt();
     void aPausedShareIsFramedInOrange_data();
     void aPausedShareIsFramedInOrange();
     void theHintElidesTheName();
@@ -80,6 +80,7 @@ void TestShareItemFocusWidget::theRegionFrameStartsInTheScreensCentre()
     m_frame = std::make_unique<ShareItemFocusWidget>(nullptr, true, false);
     QCOMPARE(m_frame->geometry(), QRect(550, 310, 820, 460));
     QVERIFY(m_frame->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(m_frame->windowFlags().testFlag(Qt::BypassWindowManagerHint));
 }
 
 void TestShareItemFocusWidget::theRegionFrameKeepsAMinimumSize()
@@ -151,7 +152,7 @@ void TestShareItemFocusWidget::releasingTheFrameMovesTheAnnotationArea()
     QCOMPARE(m_frame->annotationDelegate()->overlayRect(), QRect(106, 224, 588, 370));
 }
 
-void TestShareItemFocusWidget::draggingAnAdjustableFrameAnnouncesTheMove_data()
+void TestShareItemFocusWidget::draggingAnAdjustableFrameMovesIt_data()
 {
     QTest::addColumn<bool>("adjustable");
     QTest::addColumn<int>("announced");
@@ -159,19 +160,23 @@ void TestShareItemFocusWidget::draggingAnAdjustableFrameAnnouncesTheMove_data()
     QTest::newRow("screen share") << false << 0;
 }
 
-void TestShareItemFocusWidget::draggingAnAdjustableFrameAnnouncesTheMove()
+void TestShareItemFocusWidget::draggingAnAdjustableFrameMovesIt()
 {
     QFETCH(bool, adjustable);
     QFETCH(int, announced);
     m_frame = std::make_unique<ShareItemFocusWidget>(nullptr, adjustable, false);
     m_frame->show();
     QSignalSpy moves(m_frame.get(), &ShareItemFocusWidget::focusWidgetWillMove);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(300, 10), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(300, 10), m_frame->mapToGlobal(QPoint(300, 10)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m_frame.get(), &press);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(320, 12), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    const QPoint start = m_frame->pos();
+    QMouseEvent drag(QEvent::MouseMove, QPointF(320, 12), m_frame->mapToGlobal(QPoint(320, 12)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(m_frame.get(), &drag);
     QCOMPARE(moves.size(), announced);
+    // The frame follows the pointer itself: no window manager moves it.
+    QCOMPARE(m_frame->pos(), adjustable ? start + QPoint(20, 2) : start);
 }
 
 void TestShareItemFocusWidget::aPausedShareIsFramedInOrange_data()

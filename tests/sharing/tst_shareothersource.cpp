@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResource>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -38,6 +39,7 @@ private slots:
     void theMainCameraIsListedOnlyWhenAsked();
     void aChangedListReopensAnOpenPopup();
     void confirmingChoosesTheSecondCamera();
+    void theCloseButtonIsLightOnTheDarkTitleBar();
     void withoutACameraAnEmptyValueIsSent();
     void theRadioButtonsSwitchTheFields();
     void addressesTheEngineCanOpen_data();
@@ -191,6 +193,20 @@ void TestShareOtherSource::confirmingChoosesTheSecondCamera()
     QCOMPARE(chosen.first().args.value(1).toByteArray(), QByteArray("cam-b"));
     QCOMPARE(chosen.first().args.value(2).toByteArray(), QByteArray("second device"));
     QCOMPARE(chosen.first().args.value(3).toBool(), false);
+    QVERIFY(!chooser->isVisible());
+}
+
+void TestShareOtherSource::theCloseButtonIsLightOnTheDarkTitleBar()
+{
+    QVERIFY(QResource::registerResource(QCoreApplication::applicationDirPath() +
+                                        QStringLiteral("/../bin/OvMeetingkit.rcc")));
+    auto chooser = makeChooser(false);
+    auto *close = chooser->findChild<QPushButton *>(QStringLiteral("btn_close"));
+    QCOMPARE(close->size(), QSize(46, 32));
+    QCOMPARE(close->iconSize(), QSize(46, 32));
+    const QImage icon = close->icon().pixmap(46, 32).toImage();
+    QCOMPARE(icon.pixelColor(23, 16).rgb(), QColor(Qt::white).rgb());
+    QTest::mouseClick(close, Qt::LeftButton);
     QVERIFY(!chooser->isVisible());
 }
 

@@ -121,6 +121,7 @@ private slots:
     void savingWritesTheBoard();
     void aCancelledSaveWritesNothing();
     void aFailedSaveIsToldToTheUser();
+    void aBoardDiscardedWhileSavingWritesNothing();
     void aSecondClickKeepsTheToolbarsLook();
     void theChosenColourOutlivesAToolChange();
     void thePickerShowsUnderTheColourButtonAndHidesAfterThreeTicks();
@@ -449,8 +450,11 @@ void TestWhiteboard::theSaveFolderMustExist()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString before = m_board->savePicturePath();
-    QVERIFY(!m_board->setSavePicturePath(dir.filePath(QStringLiteral("missing"))));
-    QCOMPARE(m_board->savePicturePath(), before);
+    for (const QString &refused : {dir.filePath(QStringLiteral("missing")), QString(), QStringLiteral("."),
+                                   QStringLiteral("Downloads")}) {
+        QVERIFY2(!m_board->setSavePicturePath(refused), qPrintable(refused));
+        QCOMPARE(m_board->savePicturePath(), before);
+    }
     QVERIFY(m_board->setSavePicturePath(dir.path()));
     QCOMPARE(m_board->savePicturePath(), dir.path() + QLatin1Char('/'));
     QVERIFY(m_board->setSavePicturePath(m_board->savePicturePath()));
@@ -703,6 +707,12 @@ void TestWhiteboard::aCancelledSaveWritesNothing()
     QCOMPARE(chooser.requests.size(), 1);
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     QVERIFY(m_board->toolBar()->isVisible());
+
+    // A save folder gone since it was set is not offered.
+    QVERIFY(QDir(dir.path()).removeRecursively());
+    m_board->onSavePicture();
+    QCOMPARE(chooser.requests.size(), 2);
+    QCOMPARE(chooser.requests[1].path, QDir::homePath());
 }
 
 void TestWhiteboard::aFailedSaveIsToldToTheUser()
@@ -717,6 +727,35 @@ void TestWhiteboard::aFailedSaveIsToldToTheUser()
     QVERIFY(OvToast::instance()->currentToast());
     QCOMPARE(OvToast::instance()->currentToast()->label()->text(), QStringLiteral("图片保存失败"));
     QVERIFY(m_board->toolBar()->isVisible());
+}
+
+void TestWhiteboard::aBoardDiscardedWhileSavingWritesNothing()
+{
+    // The meeting ends the whiteboard while the user picks a file.
+    class DiscardingChooser : public FakeFileChooser
+    {
+    public:
+        std::function<void()> whileOpen;
+        QWidget *parent = nullptr;
+        QString chooseSaveFile(QWidget *dialogParent, const QString &title, const QString &proposed,
+                               const QString &filter) override
+        {
+            parent = dialogParent;
+            whileOpen();
+            return FakeFileChooser::chooseSaveFile(dialogParent, title, proposed, filter);
+        }
+    };
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    m_board->show();
+    DiscardingChooser chooser;
+    chooser.saveFile = dir.filePath(QStringLiteral("board.png"));
+    chooser.whileOpen = [this] { m_board.reset(); };
+    m_board->onSavePicture();
+    QVERIFY(!m_board);
+    QCOMPARE(chooser.requests.size(), 1);
+    QCOMPARE(chooser.parent, nullptr);
+    QVERIFY(!QFile::exists(chooser.saveFile));
 }
 
 void TestWhiteboard::aSecondClickKeepsTheToolbarsLook()
