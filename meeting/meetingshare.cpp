@@ -28,7 +28,6 @@
 #include <imeetingcontroller.h>
 #include <immanager.h>
 #include <logging.h>
-#include <mediafileadmission.h>
 #include <ovbubblewidget.h>
 #include <ovcache.h>
 #include <ovcontainerwidget.h>
@@ -994,7 +993,7 @@ void MeetingShare::shareMediaFiles(bool add)
     if (chosen.isEmpty())
         return;
     int reason = 0;
-    const QStringList kept = filterUnsupportedMediaFiles(chosen, &reason);
+    const QStringList kept = m_engine->filterUnsupportedMediaFiles(chosen, &reason);
     if (kept.size() < chosen.size()) {
         const QString text =
             reason == 1 ? tr("视频分辨率过高，目前不支持超过1080p的视频共享") : tr("无法识别该文件");

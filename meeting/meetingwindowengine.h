@@ -3,6 +3,7 @@
 #include <QPair>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QVector>
 
@@ -100,6 +101,8 @@ public:
     // Sharing: content, annotation and whiteboard.
     virtual bool isNetworkOnline() const = 0;
     virtual bool isContentSharing() const = 0;
+    // The chosen media files the engine can share, in their order; reason as filterUnsupportedMediaFiles.
+    virtual QStringList filterUnsupportedMediaFiles(const QStringList &files, int *reason) const = 0;
     virtual void startContentSharing(int mode, bool second, bool allowOthersToAnnotate) = 0;
     virtual void startContentCapture(int kind, const QString &sourceName, quintptr window, bool withSound,
                                      const QRect &region, bool smoothFirst, bool separateWindow) = 0;

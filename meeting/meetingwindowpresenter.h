@@ -95,6 +95,7 @@ public:
 
     bool isNetworkOnline() const override;
     bool isContentSharing() const override;
+    QStringList filterUnsupportedMediaFiles(const QStringList &files, int *reason) const override;
     void startContentSharing(int mode, bool second, bool allowOthersToAnnotate) override;
     // The source name is handed to the engine as 8-bit text that lives until the call returns.
     void startContentCapture(int kind, const QString &sourceName, quintptr window, bool withSound,

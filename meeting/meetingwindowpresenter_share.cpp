@@ -4,6 +4,7 @@
 
 #include <engineconnect.h>
 #include <grouphandler.h>
+#include <mediafileadmission.h>
 #include <ovdualwindowgroup.h>
 #include <ovnetworkdetector.h>
 #include <ovspeakerbar.h>
@@ -95,6 +96,11 @@ bool MeetingWindowPresenter::isNetworkOnline() const
 bool MeetingWindowPresenter::isContentSharing() const
 {
     return m_adaptor->isContentSharing();
+}
+
+QStringList MeetingWindowPresenter::filterUnsupportedMediaFiles(const QStringList &files, int *reason) const
+{
+    return ::filterUnsupportedMediaFiles(m_adaptor, files, reason);
 }
 
 void MeetingWindowPresenter::startContentSharing(int mode, bool second, bool allowOthersToAnnotate)

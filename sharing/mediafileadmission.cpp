@@ -1,20 +1,43 @@
 #include "mediafileadmission.h"
 
-#include <QFileInfo>
+#include <rooksdkadaptor.h>
 
-QStringList filterUnsupportedMediaFiles(const QStringList &files, int *reason)
+#include <QDir>
+
+#include <string>
+
+namespace {
+
+constexpr int kPathUnits = 1024; // the engine's path buffer, terminator included
+constexpr qint64 kMaxPixels = 1920 * 1080;
+
+enum Refusal { Admitted = 0, TooLarge = 1, NotMedia = 2 };
+
+Refusal judge(RookSdkAdaptor *adaptor, const QString &file)
 {
-    static const QStringList known = {QStringLiteral("wmv"), QStringLiteral("mp4"), QStringLiteral("mpeg"),
-                                      QStringLiteral("avi"), QStringLiteral("mov"), QStringLiteral("rmvb"),
-                                      QStringLiteral("mkv"), QStringLiteral("3gp"), QStringLiteral("mp3"),
-                                      QStringLiteral("wav"), QStringLiteral("wma")};
-    QStringList kept;
+    const QString native = QDir::toNativeSeparators(file);
+    if (native.size() >= kPathUnits)
+        return NotMedia;
+    const std::wstring wide = native.toStdWString();
+    const RookSDK::OvMediaFileInfo info = adaptor->getMediaFileType(wide.c_str());
+    if (info.mediaType == RookSDK::OvMediaFileType_Unsupported || info.width < 0 || info.height < 0)
+        return NotMedia;
+    // Sizes come from the user's file: a 32-bit product of large ones wraps.
+    return qint64(info.width) * qint64(info.height) > kMaxPixels ? TooLarge : Admitted;
+}
+
+} // namespace
+
+QStringList filterUnsupportedMediaFiles(RookSdkAdaptor *adaptor, const QStringList &files, int *reason)
+{
+    QStringList kept = files;
     for (const QString &file : files) {
-        if (known.contains(QFileInfo(file).suffix().toLower())) {
-            kept.append(file);
-        } else if (reason) {
-            *reason = 2;
-        }
+        const Refusal refusal = judge(adaptor, file);
+        if (refusal == Admitted)
+            continue;
+        kept.removeOne(file);
+        if (reason)
+            *reason = refusal;
     }
     return kept;
 }

@@ -1,14 +1,16 @@
 // The stand-in's local content sharing (state and the own content stream), whiteboard and annotation answers,
-// the end of a breakout group, the X screens as monitors and the media-file check by the file name's
-// extension.
+// the end of a breakout group, the X screens as monitors and the media-file check by the file's existence and
+// its name.
 #include "standinengine.h"
 
 #include <irooksdkcallbacks.h>
 
 #include <X11/Xlib.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -33,6 +35,47 @@ std::string extensionOf(const wchar_t *path)
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
         return std::string();
     return ascii.substr(dot + 1);
+}
+
+// A wide path (UTF-32 here) as the UTF-8 the file system takes.
+std::string utf8Of(const wchar_t *path)
+{
+    std::string utf8;
+    for (const wchar_t *c = path; c && *c; ++c) {
+        const auto code = static_cast<std::uint32_t>(*c);
+        if (code < 0x80) {
+            utf8 += char(code);
+        } else if (code < 0x800) {
+            utf8 += char(0xc0 | (code >> 6));
+            utf8 += char(0x80 | (code & 0x3f));
+        } else if (code < 0x10000) {
+            utf8 += char(0xe0 | (code >> 12));
+            utf8 += char(0x80 | ((code >> 6) & 0x3f));
+            utf8 += char(0x80 | (code & 0x3f));
+        } else {
+            utf8 += char(0xf0 | ((code >> 18) & 0x07));
+            utf8 += char(0x80 | ((code >> 12) & 0x3f));
+            utf8 += char(0x80 | ((code >> 6) & 0x3f));
+            utf8 += char(0x80 | (code & 0x3f));
+        }
+    }
+    return utf8;
+}
+
+bool isFile(const std::string &path)
+{
+    struct stat status = {};
+    return stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// The file name in lower case, for the demo's 4K videos.
+std::string lowerNameOf(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (char &c : name)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return name;
 }
 
 } // namespace
@@ -83,6 +126,8 @@ void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
         title = source;
         kind = "network video device";
     }
+    if (type == RookSDK::OvContentCaptureType_MediaFile)
+        later(0, [this, source] { startMediaPlayback(source); });
     later(0, [this, title, kind] {
         contentCaptureAsked = true;
         otherSourceTitle = title;
@@ -113,12 +158,20 @@ void StandInEngine::setNotExcludeWnd(RookSDK::OvWindowHandle window)
     logFile.engine("setNotExcludeWnd " + windowText(window));
 }
 
-// The other video source's picture in the content render window, over whatever was drawn there.
-void StandInEngine::addOtherSourcePicture(std::map<unsigned, TestPicture> &pictures) const
+// The other video source's or the played video's picture in the content render window, over whatever was
+// drawn there.
+void StandInEngine::addSharedSourcePicture(std::map<unsigned, TestPicture> &pictures) const
 {
     const unsigned window = meeting.contentRenderWindow();
-    if (!otherSourceTitle.empty() && window != 0)
+    if (window == 0)
+        return;
+    if (!otherSourceTitle.empty())
         pictures[window] = TestPicture{otherSourceTitle, otherSourceKind, 1};
+    if (media.active && media.video) {
+        TestPicture played{media.name, media.timeText()};
+        played.mediaPage = true;
+        pictures[window] = played;
+    }
 }
 
 // A share is running once both the share and its capture were asked for.
@@ -142,6 +195,7 @@ void StandInEngine::stopContentSharing()
     calls.note("stopContentSharing");
     logFile.engine("stopContentSharing");
     later(0, [this] {
+        endMediaPlayback();
         const bool wasRunning = contentStarted || contentSharingAsked;
         contentSharingAsked = contentCaptureAsked = contentStarted = false;
         if (!otherSourceTitle.empty()) {
@@ -161,24 +215,13 @@ void StandInEngine::stopContentCapture()
     calls.note("stopContentCapture");
     logFile.engine("stopContentCapture");
     later(0, [this] {
+        endMediaPlayback();
         contentCaptureAsked = false;
         if (!otherSourceTitle.empty()) {
             otherSourceTitle.clear();
             refreshPictures();
         }
     });
-}
-
-void StandInEngine::pauseContentCapture()
-{
-    calls.note("pauseContentCapture");
-    logFile.engine("pauseContentCapture");
-}
-
-void StandInEngine::resumeContentCapture()
-{
-    calls.note("resumeContentCapture");
-    logFile.engine("resumeContentCapture");
 }
 
 void StandInEngine::startWhiteboard()
@@ -308,10 +351,14 @@ const RookSDK::OvArray<RookSDK::OvMonitorInfo> &StandInEngine::getMonitorList()
     return monitors;
 }
 
-// Audio files have no picture; the video types report a 720p picture; anything else is not media.
+// A missing file is not media; audio files have no picture; the video types report a 720p picture, or 4K
+// when the name says so; anything else is not media.
 RookSDK::OvMediaFileInfo StandInEngine::getMediaFileType(const wchar_t *path)
 {
     calls.note("getMediaFileType");
+    const std::string file = utf8Of(path);
+    if (!isFile(file))
+        return RookSDK::OvMediaFileInfo();
     static const char *const audio[] = {"mp3", "wav", "wma"};
     static const char *const video[] = {"wmv", "mp4", "mpeg", "avi", "mov", "rmvb", "mkv", "3gp"};
     const std::string extension = extensionOf(path);
@@ -320,8 +367,10 @@ RookSDK::OvMediaFileInfo StandInEngine::getMediaFileType(const wchar_t *path)
         info.mediaType = RookSDK::OvMediaFileType_Audio;
     } else if (std::find(std::begin(video), std::end(video), extension) != std::end(video)) {
         info.mediaType = RookSDK::OvMediaFileType_Video;
-        info.width = 1280;
-        info.height = 720;
+        const std::string name = lowerNameOf(file);
+        const bool uhd = name.find("4k") != std::string::npos || name.find("2160") != std::string::npos;
+        info.width = uhd ? 3840 : 1280;
+        info.height = uhd ? 2160 : 720;
     }
     return info;
 }

@@ -737,7 +737,7 @@ void StandInEngine::stopCamera()
 void StandInEngine::refreshPictures()
 {
     std::map<unsigned, TestPicture> pictures = meeting.remotePictures();
-    addOtherSourcePicture(pictures);
+    addSharedSourcePicture(pictures);
     const std::string name = session.signedIn ? session.account.displayName.c_str() : "本地预览";
     TestPicture own{name, cameraName, 0};
     own.mirrored = previewFlip;

@@ -189,8 +189,8 @@ public:
     }
     void updateContentCaptureRegion(const char *monitor, int top, int bottom, int left, int right) override;
     RookSDK::OvMediaFileInfo getMediaFileType(const wchar_t *path) override;
-    void seekContentCapture(std::int64_t) override { neutral("seekContentCapture"); }
-    void adjustContentVolume(float) override { neutral("adjustContentVolume"); }
+    void seekContentCapture(std::int64_t position) override;
+    void adjustContentVolume(float volume) override;
     void setEnableMutilContent(bool) override { neutral("setEnableMutilContent"); }
     void needSpeakerChanged(bool) override { neutral("needSpeakerChanged"); }
     void setEnableDualScreenMode(bool) override { neutral("setEnableDualScreenMode"); }
@@ -371,7 +371,8 @@ private:
     void signInWithToken(const char *operation, const char *token);
     void refuseCredentials(const char *operation);
     void refreshPictures();
-    void addOtherSourcePicture(std::map<unsigned, TestPicture> &pictures) const;
+    // The other video source's or the played video's picture in the content render window.
+    void addSharedSourcePicture(std::map<unsigned, TestPicture> &pictures) const;
     // The demo account signed in elsewhere: a kick-out some time after the sign-in.
     void kickOutLater();
     // One announcement for the demo account some time after the sign-in.
@@ -418,6 +419,26 @@ private:
     // into the content render window; empty while none is.
     std::string otherSourceTitle;
     std::string otherSourceKind;
+    // A media file played into the share (engine thread). Every pause, seek, stop or new file starts a new
+    // generation, which the pending progress reports of the old one find and drop.
+    struct MediaPlayback
+    {
+        bool active = false;
+        bool paused = false;
+        bool video = false;
+        std::string name; // the file name, UTF-8
+        int position = 0; // milliseconds
+        unsigned generation = 0;
+        // Every file plays this long.
+        static constexpr int duration = 20000;
+        // The picture's "mm:ss / mm:ss".
+        std::string timeText() const;
+    };
+    void startMediaPlayback(const std::string &path);
+    void scheduleMediaProgress(int delayMs);
+    void sendMediaEvent(RookSDK::OvMediaFileEventType type, bool playing = false);
+    void endMediaPlayback();
+    MediaPlayback media;
     // Others may annotate the share (the share's annotate argument).
     bool contentAnnotatable = false;
     // The X screens as the last getMonitorList found them; only the client's calling thread touches it.

@@ -272,6 +272,18 @@ struct TestPictureRenderer::Connection
         XFreeGC(display, pen);
     }
 
+    // A played video: dark blue, the file's name and the time in white, left of the middle.
+    void drawMediaPage(Drawable canvas, GC context, const XWindowAttributes &attributes,
+                       const TestPicture &picture)
+    {
+        XSetForeground(display, context, pixelOf(attributes, {20, 40, 120}));
+        XFillRectangle(display, canvas, context, 0, 0, static_cast<unsigned>(attributes.width),
+                       static_cast<unsigned>(attributes.height));
+        const int middle = attributes.height / 2;
+        drawText(canvas, context, attributes, 16, middle, picture.title, {255, 255, 255});
+        drawText(canvas, context, attributes, 16, middle + 20, picture.subtitle, {255, 255, 255});
+    }
+
     void blank(unsigned window, GC context)
     {
         XWindowAttributes attributes;
@@ -417,6 +429,13 @@ void TestPictureRenderer::drawFrame()
         Pixmap canvas = XCreatePixmap(display, window, static_cast<unsigned>(width),
                                       static_cast<unsigned>(height), static_cast<unsigned>(attributes.depth));
 
+        if (picture.mediaPage) {
+            connection->drawMediaPage(canvas, context, attributes, picture);
+            XCopyArea(display, canvas, window, context, 0, 0, static_cast<unsigned>(width),
+                      static_cast<unsigned>(height), 0, 0);
+            XFreePixmap(display, canvas);
+            continue;
+        }
         if (picture.page) {
             connection->drawPage(canvas, context, attributes, picture);
             connection->drawStrokes(canvas, context, attributes, picture);

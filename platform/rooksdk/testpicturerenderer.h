@@ -23,11 +23,12 @@ struct PictureStroke
 // What the engine shows in one render window.
 struct TestPicture
 {
-    std::string title;     // a participant's name
-    std::string subtitle;  // the participant's call address, readable in any font
-    int tint = 0;          // selects the colour of the name band
-    bool page = false;     // shared content: a white page with a grey grid and the sharer's name
-    bool mirrored = false; // the bars run the other way; the texts stay readable
+    std::string title;      // a participant's name
+    std::string subtitle;   // the participant's call address, readable in any font
+    int tint = 0;           // selects the colour of the name band
+    bool page = false;      // shared content: a white page with a grey grid and the sharer's name
+    bool mirrored = false;  // the bars run the other way; the texts stay readable
+    bool mediaPage = false; // a played video: a dark blue page with the file's name and the time
     // A page's content size, which the window shows fitted, centred and of its aspect ratio (as the
     // client lays its annotation overlay over it), and the strokes drawn into it, in order.
     int contentWidth = 0;

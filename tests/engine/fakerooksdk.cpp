@@ -835,8 +835,9 @@ void FakeRookSdk::updateContentCaptureRegion(const char *monitor, int top, int b
 
 RookSDK::OvMediaFileInfo FakeRookSdk::getMediaFileType(const wchar_t *path)
 {
-    record(QStringLiteral("getMediaFileType"), {QString::fromWCharArray(path)});
-    return mediaFileInfo;
+    const QString file = QString::fromWCharArray(path);
+    record(QStringLiteral("getMediaFileType"), {file});
+    return mediaFileInfos.value(file, mediaFileInfo);
 }
 
 void FakeRookSdk::seekContentCapture(std::int64_t position)

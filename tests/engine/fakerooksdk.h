@@ -2,6 +2,7 @@
 
 #include "rooksdk.h"
 
+#include <QHash>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -63,6 +64,8 @@ public:
     RookSDK::OvArray<RookSDK::OvMediaDevInfo> devices;
     RookSDK::OvArray<RookSDK::OvAppWindowInfo> appWindows;
     RookSDK::OvAudioPCMFormat pcmFormat;
+    // The media probe's answer for a path listed here, else mediaFileInfo.
+    QHash<QString, RookSDK::OvMediaFileInfo> mediaFileInfos;
     RookSDK::OvMediaFileInfo mediaFileInfo;
     RookSDK::OvStatistics statistics;
     RookSDK::OvDetailStatistics detailStatistics;

@@ -6,6 +6,7 @@
 #include "signalrecorder.h"
 #include "testenvironment.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QtTest>
@@ -48,6 +49,8 @@ private slots:
     void keypadKeysAreLogged();
     void mediaFilesAreKnownByTheirExtension_data();
     void mediaFilesAreKnownByTheirExtension();
+    void missingMediaFilesAreNotMedia();
+    void aMediaFilePlaysAndAnswersItsControls();
     void aliceSharesThenBobOpensAWhiteboard();
     void regionsAndCaptureWindowsAreLogged();
     void aSecondCameraLeavesTheMainOneInUse();
@@ -406,24 +409,119 @@ void TestRookSdkStandInSharing::keypadKeysAreLogged()
 
 void TestRookSdkStandInSharing::mediaFilesAreKnownByTheirExtension_data()
 {
-    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("width");
-    QTest::newRow("video") << "/home/demo/talk.MP4" << 3 << 1280;
-    QTest::newRow("audio") << "/home/demo/song.mp3" << 1 << 0;
-    QTest::newRow("text") << "/home/demo/notes.txt" << 0 << 0;
-    QTest::newRow("dot in folder only") << "/home/demo.mp4/notes" << 0 << 0;
+    QTest::addColumn<int>("height");
+    QTest::newRow("video") << "talk.MP4" << 3 << 1280 << 720;
+    QTest::newRow("audio") << "song.mp3" << 1 << 0 << 0;
+    QTest::newRow("text") << "notes.txt" << 0 << 0 << 0;
+    QTest::newRow("dot in folder only") << "demo.mp4/notes" << 0 << 0 << 0;
+    QTest::newRow("4k video") << "4K.mp4" << 3 << 3840 << 2160;
+    QTest::newRow("2160 video") << "会议_2160p.mkv" << 3 << 3840 << 2160;
+    QTest::newRow("4k audio") << "4k.mp3" << 1 << 0 << 0;
 }
 
 void TestRookSdkStandInSharing::mediaFilesAreKnownByTheirExtension()
 {
-    QFETCH(QString, path);
+    QFETCH(QString, name);
     QFETCH(int, type);
     QFETCH(int, width);
+    QFETCH(int, height);
+    QTemporaryDir home;
+    const QString path = home.filePath(name);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
     const std::wstring wide = path.toStdWString();
     const OvMediaFileInfo info = m_adaptor->getMediaFileType(wide.c_str());
     QCOMPARE(int(info.mediaType), type);
     QCOMPARE(int(info.width), width);
+    QCOMPARE(int(info.height), height);
+}
+
+void TestRookSdkStandInSharing::missingMediaFilesAreNotMedia()
+{
+    QTemporaryDir home;
+    const std::wstring wide = home.filePath(QStringLiteral("gone.mp4")).toStdWString();
+    QCOMPARE(int(m_adaptor->getMediaFileType(wide.c_str()).mediaType), 0);
+    // A folder named like a video is no file either.
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("folder.mp4")));
+    const std::wstring folder = home.filePath(QStringLiteral("folder.mp4")).toStdWString();
+    QCOMPARE(int(m_adaptor->getMediaFileType(folder.c_str()).mediaType), 0);
+}
+
+void TestRookSdkStandInSharing::aMediaFilePlaysAndAnswersItsControls()
+{
+    const auto report = [](int type, int position = -1) {
+        return [type, position](const Delivery &d) {
+            const OvMediaFileEventArg arg = qvariant_cast<OvMediaFileEventArg>(d.args.value(1));
+            return int(qvariant_cast<OvMediaFileEventType>(d.args.value(0))) == type &&
+                   (position < 0 || arg.position == position);
+        };
+    };
+    const auto argOf = [](const Delivery &d) { return qvariant_cast<OvMediaFileEventArg>(d.args.value(1)); };
+    const int from = m_signals->deliveries.size();
+    m_adaptor->startContentSharing(OvDualStreamMode(3), true, false);
+    const QByteArray video = QStringLiteral("/home/demo/会议.mp4").toUtf8();
+    OvContentInfo info;
+    info.sourceName = video.constData();
+    info.withSound = true;
+    m_adaptor->startContentCapture(OvContentCaptureType_MediaFile, info, true);
+    const std::optional<Delivery> opened = waitFor("sigMediaFileEvent", from, report(0));
+    QVERIFY(opened);
+    QCOMPARE(int(argOf(*opened).duration), 20000);
+    const std::optional<Delivery> started = waitFor("sigMediaFileStart", from);
+    QVERIFY(started);
+    QCOMPARE(started->args, (QVariantList{true, true}));
+    const std::optional<Delivery> playing = waitFor("sigMediaFileEvent", from, report(2));
+    QVERIFY(playing);
+    QVERIFY(argOf(*playing).playing);
+    QVERIFY(waitFor("sigMediaFileEvent", from, report(5, 500)));
+
+    const int paused = m_signals->deliveries.size();
+    m_adaptor->pauseContentCapture();
+    QVERIFY(waitFor("sigMediaFileEvent", paused, report(3)));
+    const int sought = m_signals->deliveries.size();
+    m_adaptor->seekContentCapture(19500);
+    QVERIFY(waitFor("sigMediaFileEvent", sought, report(5, 19500)));
+    const int resumed = m_signals->deliveries.size();
+    m_adaptor->resumeContentCapture();
+    QVERIFY(waitFor("sigMediaFileEvent", resumed, report(2)));
+    // The last progress report is at the duration, and the end follows it.
+    QVERIFY(waitFor("sigMediaFileEvent", resumed, report(5, 20000)));
+    QVERIFY(waitFor("sigMediaFileEvent", resumed, report(4)));
+    const std::optional<Delivery> ended = waitFor("sigMediaFileStop", resumed);
+    QVERIFY(ended);
+    QCOMPARE(ended->args, (QVariantList{true, true}));
+    int lastProgress = -1;
+    for (int i = resumed; i < m_signals->deliveries.size(); ++i) {
+        const Delivery &d = m_signals->deliveries[i];
+        if (d.name == "sigMediaFileEvent" && report(5)(d)) {
+            QVERIFY(argOf(d).position >= lastProgress);
+            lastProgress = argOf(d).position;
+        }
+    }
+    QCOMPARE(lastProgress, 20000);
+
+    // An audio file stopped while it plays.
+    const int audio = m_signals->deliveries.size();
+    const QByteArray song = QByteArrayLiteral("/home/demo/song.mp3");
+    info.sourceName = song.constData();
+    m_adaptor->startContentCapture(OvContentCaptureType_MediaFile, info, true);
+    QVERIFY(waitFor("sigMediaFileEvent", audio, report(2)));
+    m_adaptor->adjustContentVolume(0.5f);
+    m_adaptor->stopContentCapture();
+    QVERIFY(waitFor("sigMediaFileEvent", audio, report(4)));
+    const std::optional<Delivery> stopped = waitFor("sigMediaFileStop", audio);
+    QVERIFY(stopped);
+    QCOMPARE(stopped->args, (QVariantList{true, false}));
+    QVERIFY(logShows("adjustContentVolume 0.50"));
+    m_adaptor->stopContentSharing();
+    QVERIFY(waitFor("sigContentStateChanged", audio, [](const Delivery &d) {
+        return int(qvariant_cast<OvContentState>(d.args.value(0))) == 0;
+    }));
 }
 
 void TestRookSdkStandInSharing::aliceSharesThenBobOpensAWhiteboard()

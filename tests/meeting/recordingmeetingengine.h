@@ -106,6 +106,8 @@ public:
 
     bool isNetworkOnline() const override { return true; }
     bool isContentSharing() const override { return sharing; }
+    // Every chosen file is media here.
+    QStringList filterUnsupportedMediaFiles(const QStringList &files, int *) const override { return files; }
     void startContentSharing(int mode, bool, bool) override
     {
         add("startContentSharing", QString::number(mode));

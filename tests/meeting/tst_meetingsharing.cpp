@@ -606,6 +606,11 @@ void TestMeetingSharing::mediaFilesDropTheUnknownOnes()
     QVERIFY(chooser.requests.value(0).filter.startsWith(QLatin1String("Media Files(*.wmv")));
 
     OvToast::instance()->hideToast();
+    RookSDK::OvMediaFileInfo video;
+    video.mediaType = RookSDK::OvMediaFileType_Video;
+    video.width = 1280;
+    video.height = 720;
+    m_kit->engine()->mediaFileInfos.insert(QStringLiteral("/tmp/talk.mp4"), video);
     chooser.files = QStringList{QStringLiteral("/tmp/talk.mp4"), QStringLiteral("/tmp/notes.txt")};
     Access::choose(window(), shareSourceOf(4));
     QCOMPARE(sharingToastText(), QStringLiteral("无法识别该文件"));

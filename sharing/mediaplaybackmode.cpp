@@ -1,0 +1,11 @@
+#include "mediaplaybackmode.h"
+
+namespace MediaPlaylist {
+
+void registerPlaybackMode()
+{
+    qRegisterMetaType<PlaybackMode>();
+    qRegisterMetaType<PlaybackMode>("QMediaPlaylist::PlaybackMode");
+}
+
+} // namespace MediaPlaylist
