@@ -1,4 +1,5 @@
 #include "adaptorfixture.h"
+#include "sendmouse.h"
 #include "testenvironment.h"
 
 #include <annotation.h>
@@ -15,21 +16,13 @@ using namespace RookSDK;
 
 namespace {
 
-void mouse(QWidget *target, QEvent::Type type, QPoint at)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
 // A stroke through the points: pressed at the first, moved through all but the last, released there.
 void stroke(QWidget *target, const QVector<QPoint> &path)
 {
-    mouse(target, QEvent::MouseButtonPress, path.first());
+    sendMouse(target, QEvent::MouseButtonPress, path.first());
     for (int i = 0; i + 1 < path.size(); ++i)
-        mouse(target, QEvent::MouseMove, path.at(i));
-    mouse(target, QEvent::MouseButtonRelease, path.last());
+        sendMouse(target, QEvent::MouseMove, path.at(i));
+    sendMouse(target, QEvent::MouseButtonRelease, path.last());
 }
 
 OvUI::UILine received(const QString &owner, const QString &target, const QString &colour,
@@ -221,11 +214,11 @@ void TestAnnotation::pointsAreThinnedAtTenPixels()
     QFETCH(QPoint, step);
     auto overlay = makeOverlay(false);
     const QPoint start(200, 200);
-    mouse(overlay.get(), QEvent::MouseButtonPress, start);
-    mouse(overlay.get(), QEvent::MouseMove, start);
-    mouse(overlay.get(), QEvent::MouseMove, start + step);
+    sendMouse(overlay.get(), QEvent::MouseButtonPress, start);
+    sendMouse(overlay.get(), QEvent::MouseMove, start);
+    sendMouse(overlay.get(), QEvent::MouseMove, start + step);
     QVERIFY(overlay->isDrawing());
-    mouse(overlay.get(), QEvent::MouseButtonRelease, start + step);
+    sendMouse(overlay.get(), QEvent::MouseButtonRelease, start + step);
     QTEST(int(overlay->lines().value(0).points.size()), "points");
 }
 
@@ -237,8 +230,8 @@ void TestAnnotation::nothingGoesOutWithoutASurface()
     QVERIFY(m_engine->callsNamed(QStringLiteral("sendAnnotationLine")).isEmpty());
     // A press and release without a move still is a one-point stroke.
     overlay->setFixedSize(100, 100);
-    mouse(overlay.get(), QEvent::MouseButtonPress, QPoint(50, 50));
-    mouse(overlay.get(), QEvent::MouseButtonRelease, QPoint(50, 50));
+    sendMouse(overlay.get(), QEvent::MouseButtonPress, QPoint(50, 50));
+    sendMouse(overlay.get(), QEvent::MouseButtonRelease, QPoint(50, 50));
     QCOMPARE(sent(0).value(QStringLiteral("points")).toList(), (QVariantList{QVariantList{500, 500}}));
 }
 

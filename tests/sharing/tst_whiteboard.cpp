@@ -1,4 +1,5 @@
 #include "adaptorfixture.h"
+#include "sendmouse.h"
 #include "testenvironment.h"
 
 #include <filechooser.h>
@@ -57,14 +58,6 @@ bool allBoard(const QImage &image)
         }
     }
     return true;
-}
-
-void mouse(QWidget *target, QEvent::Type type, QPoint at)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
 }
 
 OvUI::UILine remoteLine(const QString &owner, const QString &colour, QVector<QPoint> points,
@@ -185,10 +178,10 @@ void TestWhiteboard::showAndAskHistory()
 
 void TestWhiteboard::drawHere(const QVector<QPoint> &path)
 {
-    mouse(m_board.get(), QEvent::MouseButtonPress, path.first());
+    sendMouse(m_board.get(), QEvent::MouseButtonPress, path.first());
     for (int i = 1; i < path.size(); ++i)
-        mouse(m_board.get(), QEvent::MouseMove, path[i]);
-    mouse(m_board.get(), QEvent::MouseButtonRelease, path.last());
+        sendMouse(m_board.get(), QEvent::MouseMove, path[i]);
+    sendMouse(m_board.get(), QEvent::MouseButtonRelease, path.last());
 }
 
 OvUI::UILine TestWhiteboard::sentLine(int index) const
@@ -212,10 +205,10 @@ void TestWhiteboard::aDrawnStrokeGoesOutInTheWireSpace()
 {
     m_board->show();
     const QVector<QPoint> path{QPoint(100, 200), QPoint(300, 250), QPoint(305, 255), QPoint(500, 400)};
-    mouse(m_board.get(), QEvent::MouseButtonPress, path[0]);
+    sendMouse(m_board.get(), QEvent::MouseButtonPress, path[0]);
     for (int i = 1; i < path.size(); ++i)
-        mouse(m_board.get(), QEvent::MouseMove, path[i]);
-    mouse(m_board.get(), QEvent::MouseButtonRelease, path.last());
+        sendMouse(m_board.get(), QEvent::MouseMove, path[i]);
+    sendMouse(m_board.get(), QEvent::MouseButtonRelease, path.last());
 
     const QVector<FakeCall> sent = m_engine->callsNamed(QStringLiteral("sendWhiteboardLine"));
     QCOMPARE(sent.size(), 1);
@@ -246,9 +239,9 @@ void TestWhiteboard::theEraserSendsTheClearColour()
     m_board->show();
     m_board->onSendAction(whiteboard::Eraser);
     QCOMPARE(m_board->pen().color(), kBoard);
-    mouse(m_board.get(), QEvent::MouseButtonPress, QPoint(200, 200));
-    mouse(m_board.get(), QEvent::MouseMove, QPoint(260, 200));
-    mouse(m_board.get(), QEvent::MouseButtonRelease, QPoint(260, 200));
+    sendMouse(m_board.get(), QEvent::MouseButtonPress, QPoint(200, 200));
+    sendMouse(m_board.get(), QEvent::MouseMove, QPoint(260, 200));
+    sendMouse(m_board.get(), QEvent::MouseButtonRelease, QPoint(260, 200));
     const OvUI::UILine line = sentLine(0);
     QCOMPARE(line.width, 25);
     QCOMPARE(line.color, QStringLiteral("#00000000"));
@@ -814,7 +807,7 @@ void TestWhiteboard::thePickerShowsUnderTheColourButtonAndHidesAfterThreeTicks()
     QCoreApplication::sendEvent(colour, &hover);
     QVERIFY(picker->isVisible());
     m_board->show();
-    mouse(m_board.get(), QEvent::MouseButtonPress, QPoint(300, 300));
+    sendMouse(m_board.get(), QEvent::MouseButtonPress, QPoint(300, 300));
     QVERIFY(!picker->isVisible());
 }
 
