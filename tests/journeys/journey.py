@@ -453,6 +453,20 @@ class Journey:
         """Clicks the centre of a widget, window or rectangle."""
         self.click_at(*target.centre, button=button, double=double)
 
+    def drag(self, points):
+        """Presses at the first point, moves through the others in small steps, releases at the last: a
+        stroke as a hand draws it."""
+        self.move(*points[0])
+        time.sleep(0.1)
+        xtest.fake_input(self.x, X.ButtonPress, 1)
+        self.x.sync()
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            for step in range(1, 11):
+                self.move(x0 + (x1 - x0) * step // 10, y0 + (y1 - y0) * step // 10)
+                time.sleep(0.02)
+        xtest.fake_input(self.x, X.ButtonRelease, 1)
+        self.x.sync()
+
     def key(self, combo):
         """Presses a key by X keysym name, with modifiers: "Escape", "ctrl+a", "Return"."""
         names = combo.split("+")

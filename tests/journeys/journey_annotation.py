@@ -6,10 +6,6 @@ lands in a new "<prefix>_标注图片_<time>" folder."""
 
 import glob
 import os
-import time
-
-from Xlib import X
-from Xlib.ext import xtest
 
 from journey import Journey, demo_link
 
@@ -23,20 +19,6 @@ def reddish(colour):
 
 def red_at(j, x, y):
     return any(reddish(j.pixel(x + dx, y + dy)) for dx in (-1, 0, 1) for dy in (-2, -1, 0, 1, 2))
-
-
-def drag(j, points):
-    """Presses at the first point, moves through the others in small steps, releases at the last."""
-    j.move(*points[0])
-    time.sleep(0.1)
-    xtest.fake_input(j.x, X.ButtonPress, 1)
-    j.x.sync()
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        for step in range(1, 11):
-            j.move(x0 + (x1 - x0) * step // 10, y0 + (y1 - y0) * step // 10)
-            time.sleep(0.02)
-    xtest.fake_input(j.x, X.ButtonRelease, 1)
-    j.x.sync()
 
 
 with Journey(__file__, compositor=True) as j:
@@ -68,7 +50,7 @@ with Journey(__file__, compositor=True) as j:
     bar = j.wait_window("Annotation_ToolBar")
     j.check((bar.w, bar.h) == (432, 78), f"the annotation toolbar is 432 x 78, not {bar.w} x {bar.h}")
     j.shot("toolbar")
-    drag(j, [(700, 700), (1000, 760), (1200, 700)])
+    j.drag([(700, 700), (1000, 760), (1200, 700)])
     j.wait_until(lambda: red_at(j, 1000, 760), 5, "the pencil's stroke")
     j.shot("pencil-stroke")
     # The overlay takes the pointer while the pencil draws; both toolbars lie above it and take clicks.

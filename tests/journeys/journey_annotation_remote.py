@@ -3,28 +3,11 @@
 page, the pencil's stroke goes to the engine and comes back drawn into her picture where it was drawn, and
 "清除" asks first, then wipes it from her picture."""
 
-import time
-
 from Xlib import X
-from Xlib.ext import xtest
 
 from journey import Journey, Rect, demo_link
 
 RED = (255, 102, 102)  # the toolbar's default colour
-
-
-def drag(j, points):
-    """Presses at the first point, moves through the others in small steps, releases at the last."""
-    j.move(*points[0])
-    time.sleep(0.1)
-    xtest.fake_input(j.x, X.ButtonPress, 1)
-    j.x.sync()
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        for step in range(1, 11):
-            j.move(x0 + (x1 - x0) * step // 10, y0 + (y1 - y0) * step // 10)
-            time.sleep(0.02)
-    xtest.fake_input(j.x, X.ButtonRelease, 1)
-    j.x.sync()
 
 
 def picture_shows_red(j, meeting, x, y):
@@ -67,7 +50,7 @@ with Journey(__file__, compositor=True, time_scale=2) as j:
     mark = j.log_mark()
     left, middle, right = (meeting.x + 250, meeting.y + 240), (meeting.x + 480, meeting.y + 300), \
         (meeting.x + 700, meeting.y + 240)
-    drag(j, [left, middle, right])
+    j.drag([left, middle, right])
     j.wait_log(r"sendAnnotationLine width:3 color:#ff6666ff points:\d+ target:700001@SOFT", after=mark)
     j.shot("stroke-drawn")
     j.wait_log(r"the stroke shows in Alice Zhang's shared screen", after=mark)

@@ -9,8 +9,6 @@ import os
 import time
 
 from PIL import Image
-from Xlib import X
-from Xlib.ext import xtest
 
 from journey import Journey, Rect, demo_link, near
 
@@ -21,20 +19,6 @@ TITLE_HEIGHT = 32
 
 def count(j, rect, colour, tolerance=40):
     return sum(1 for p in j.capture(rect).getdata() if near(p, colour, tolerance))
-
-
-def drag(j, points):
-    """Presses at the first point, moves through the others in steps, releases at the last."""
-    j.move(*points[0])
-    time.sleep(0.1)
-    xtest.fake_input(j.x, X.ButtonPress, 1)
-    j.x.sync()
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        for step in range(1, 11):
-            j.move(x0 + (x1 - x0) * step // 10, y0 + (y1 - y0) * step // 10)
-            time.sleep(0.02)
-    xtest.fake_input(j.x, X.ButtonRelease, 1)
-    j.x.sync()
 
 
 def readable(path):
@@ -111,7 +95,7 @@ with Journey(__file__) as j:
     mark = j.log_mark()
     top = board.y + 240
     own = Rect(board.x + 140, top - 10, 320, 20)
-    drag(j, [(board.x + 150, top), (board.x + 450, top)])
+    j.drag([(board.x + 150, top), (board.x + 450, top)])
     j.wait_log(r"sendWhiteboardLine width:2 color:#2081bfff points:\d+ finished:1", after=mark)
     blue = count(j, own, BLUE)
     j.check(blue > 300, f"the pencil stroke shows ({blue} blue pixels)")
@@ -124,7 +108,7 @@ with Journey(__file__) as j:
     j.click(j.find("荧光笔", role="push button", within=tools))
     mark = j.log_mark()
     marked = Rect(board.x + 140, board.y + 290 - 15, 320, 30)
-    drag(j, [(board.x + 150, board.y + 290), (board.x + 450, board.y + 290)])
+    j.drag([(board.x + 150, board.y + 290), (board.x + 450, board.y + 290)])
     j.wait_log(r"sendWhiteboardLine width:15 color:#ffc766ff", after=mark)
     yellow = count(j, marked, YELLOW)
     j.check(yellow > 3000, f"the highlighter draws broad and yellow ({yellow} pixels)")
@@ -133,7 +117,7 @@ with Journey(__file__) as j:
     # The eraser takes the middle of the pencil stroke away.
     j.click(j.find("擦除", role="push button", within=tools))
     mark = j.log_mark()
-    drag(j, [(board.x + 220, top), (board.x + 380, top)])
+    j.drag([(board.x + 220, top), (board.x + 380, top)])
     j.wait_log(r"sendWhiteboardLine width:25 color:#00000000", after=mark)
     left = count(j, own, BLUE)
     j.check(left < blue // 2, f"the eraser takes the stroke's middle ({blue} -> {left} blue pixels)")
@@ -143,7 +127,7 @@ with Journey(__file__) as j:
     j.click(j.find("铅笔", role="push button", within=tools))
     choose_colour(j, tools, "红色")
     mark = j.log_mark()
-    drag(j, [(board.x + 150, board.y + 560), (board.x + 450, board.y + 560)])
+    j.drag([(board.x + 150, board.y + 560), (board.x + 450, board.y + 560)])
     j.wait_log(r"sendWhiteboardLine width:2 color:#ff6666ff", after=mark)
     j.check(count(j, Rect(board.x + 140, board.y + 550, 320, 20), RED) > 300, "the pencil draws red")
     j.shot("red-pencil")
