@@ -62,19 +62,6 @@ bool isToolWidth(int width)
     return width == whiteboard::Pencil || width == whiteboard::Highlighter || width == whiteboard::Eraser;
 }
 
-ImageButton *titleButton(QWidget *parent, const char *name, const QString &text)
-{
-    auto *button = new ImageButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(46, 32);
-    button->setIconSize(QSize(46, 32));
-    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(text);
-    button->setAccessibleName(text);
-    return button;
-}
-
 QCursor toolCursor(int tool)
 {
     const bool eraser = tool == whiteboard::Eraser;
@@ -196,9 +183,9 @@ void whiteboard::buildForm()
     right->setObjectName(QStringLiteral("horizontalLayout"));
     right->setSpacing(0);
     right->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_min = titleButton(m_title, "min", tr("最小化"));
-    m_max = titleButton(m_title, "max", tr("最大化"));
-    m_cancel = titleButton(m_title, "cancel", tr("关闭白板"));
+    m_min = ImageButton::titleButton(m_title, "min", tr("最小化"));
+    m_max = ImageButton::titleButton(m_title, "max", tr("最大化"));
+    m_cancel = ImageButton::titleButton(m_title, "cancel", tr("关闭白板"));
     right->addWidget(m_min);
     right->addWidget(m_max);
     right->addWidget(m_cancel);

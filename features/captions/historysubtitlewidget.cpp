@@ -29,18 +29,6 @@ HistorySubtitleWidget::UrlOpener &urlOpener()
     return opener;
 }
 
-ImageButton *titleButton(QWidget *parent, const char *name, const QString &toolTip)
-{
-    auto *button = new ImageButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(46, 32);
-    button->setIconSize(QSize(46, 32));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip);
-    return button;
-}
-
 void repolish(QWidget *widget)
 {
     widget->style()->unpolish(widget);
@@ -118,9 +106,9 @@ void HistorySubtitleWidget::buildForm()
     m_title->setObjectName(QStringLiteral("lb_title"));
     titleLayout->addWidget(m_title);
     titleLayout->addSpacerItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    m_minimize = titleButton(title, "bt_minimize", tr("最小化"));
-    m_maximize = titleButton(title, "bt_maximize", tr("最大化"));
-    m_close = titleButton(title, "bt_close", tr("关闭"));
+    m_minimize = ImageButton::titleButton(title, "bt_minimize", tr("最小化"));
+    m_maximize = ImageButton::titleButton(title, "bt_maximize", tr("最大化"));
+    m_close = ImageButton::titleButton(title, "bt_close", tr("关闭"));
     for (ImageButton *button : {m_minimize, m_maximize, m_close})
         titleLayout->addWidget(button);
     column->addWidget(title);

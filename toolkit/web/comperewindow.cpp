@@ -100,17 +100,6 @@ private:
     std::function<void(const QUrl &, const QString &)> onExport;
 };
 
-ImageButton *compereTitleButton(QWidget *parent, const char *name, const QString &toolTip)
-{
-    auto *button = new ImageButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFixedSize(46, 32);
-    button->setIconSize(QSize(46, 32));
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip);
-    return button;
-}
 } // namespace
 
 CompereWindow::CompereWindow(QWidget *parent, OvCompereService *service)
@@ -186,9 +175,9 @@ void CompereWindow::buildForm()
     lb_title->setObjectName(QStringLiteral("lb_title"));
     lb_title->setAlignment(Qt::AlignCenter);
     titleLayout->addWidget(lb_title, 1);
-    bt_minimize = compereTitleButton(title, "bt_minimize", tr("最小化"));
-    bt_maximize = compereTitleButton(title, "bt_maximize", tr("最大化"));
-    bt_close = compereTitleButton(title, "bt_close", tr("关闭"));
+    bt_minimize = ImageButton::titleButton(title, "bt_minimize", tr("最小化"));
+    bt_maximize = ImageButton::titleButton(title, "bt_maximize", tr("最大化"));
+    bt_close = ImageButton::titleButton(title, "bt_close", tr("关闭"));
     for (ImageButton *button : {bt_minimize, bt_maximize, bt_close})
         titleLayout->addWidget(button);
     column->addWidget(title);

@@ -12,6 +12,18 @@ const QString transparentLabelSheet = QStringLiteral("QLabel{background-color:tr
 const QString transparentBackground = QStringLiteral("background-color:transparent;");
 } // namespace
 
+ImageButton *ImageButton::titleButton(QWidget *parent, const char *objectName, const QString &toolTip)
+{
+    auto *button = new ImageButton(parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setFixedSize(46, 32);
+    button->setIconSize(QSize(46, 32));
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    return button;
+}
+
 ImageButton::ImageButton(QWidget *parent)
     : QPushButton(parent)
     , m_imageLabel(new QLabel(this))

@@ -28,6 +28,9 @@ public:
     enum VisualState { Normal = 0, Hover = 1, Checked = 2, Pressed = 3, NoneApplied = 4 };
 
     explicit ImageButton(QWidget *parent = nullptr);
+    // A window's 46 x 32 title-bar button (minimise, maximise, close), named for its style sheet; the tip is
+    // also its accessible name, since it shows only an icon.
+    static ImageButton *titleButton(QWidget *parent, const char *objectName, const QString &toolTip);
 
     QString icon() const { return m_icon; }
     bool useSvg() const { return m_useSvg; }
