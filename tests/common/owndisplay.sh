@@ -12,18 +12,33 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 143' TERM INT
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    kill -0 "$server" 2>/dev/null || break
-    sleep 0.05
+# With many servers starting and stopping side by side, a new one now and then names a display no client
+# can reach: such a server is replaced.
+for attempt in 1 2 3; do
+    rm -f "$work/display"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    server=$!
+    for _ in $(seq 200); do
+        [ -s "$work/display" ] && break
+        kill -0 "$server" 2>/dev/null || break
+        sleep 0.05
+    done
+    if [ ! -s "$work/display" ]; then
+        echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+        exit 1
+    fi
+    export DISPLAY=":$(head -n1 "$work/display")"
+    xdpyinfo >/dev/null 2>&1 && break
+    echo "display $DISPLAY (attempt $attempt) takes no client; starting another" >&2
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    server=
 done
-if [ ! -s "$work/display" ]; then
-    echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
+if [ -z "$server" ]; then
+    echo "no display took a client" >&2
     exit 1
 fi
-DISPLAY=":$(head -n1 "$work/display")" "$@" &
+"$@" &
 test=$!
 wait "$test"
 status=$?

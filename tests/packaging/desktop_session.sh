@@ -50,17 +50,28 @@ new_session() {
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-session-bus"
 }
 
-# start_display: a private X server on a free display number.
+# start_display: a private X server on a free display number. With many servers starting and stopping side
+# by side, a new one now and then names a display no client can reach: such a server is replaced.
 start_display() {
-    Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-        sleep 0.1
+    local attempt
+    for attempt in 1 2 3; do
+        rm -f "$work/display"
+        Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+        xvfb_pid=$!
+        for _ in $(seq 100); do
+            [ -s "$work/display" ] && break
+            kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+            sleep 0.1
+        done
+        [ -s "$work/display" ] || fail "Xvfb gave no display number"
+        export DISPLAY=":$(head -n1 "$work/display")"
+        xdpyinfo >/dev/null 2>&1 && return 0
+        echo "display $DISPLAY (attempt $attempt) takes no client; starting another" >&2
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
     done
-    [ -s "$work/display" ] || fail "Xvfb gave no display number"
-    export DISPLAY=":$(head -n1 "$work/display")"
+    fail "no display took a client"
 }
 
 # start_in_own_group LOG COMMAND...: runs the command in the background in a process group of its own,
