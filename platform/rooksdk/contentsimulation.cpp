@@ -1,6 +1,7 @@
 // Shared content in every meeting: the streams of a remote share and of the user's own, and the whiteboard
 // the user or another participant draws on.
 #include "callbackgate.h"
+#include "demodata.h"
 #include "enginelog.h"
 #include "meetingsimulation.h"
 
@@ -79,20 +80,23 @@ constexpr int eraserAfter = 4000;
 constexpr int cleanAfter = 10000;
 constexpr int strokeAcknowledgedAfter = 50;
 constexpr int strokeInPictureAfter = 300;
-const char aliceUri[] = "700001@SOFT";
-const char bobUri[] = "700002@SOFT";
+using Demo::aliceUri;
+using Demo::bobUri;
 } // namespace
+
+bool MeetingSimulation::hasMember(const char *callUri) const
+{
+    for (const Member &member : members) {
+        if (member.callUri == callUri)
+            return true;
+    }
+    return false;
+}
 
 // What others do on the user's shared screen: the wire's 1000 x 1000 space covers it.
 void MeetingSimulation::annotateOwnShare(unsigned share)
 {
-    const auto present = [this](const char *uri) {
-        for (const Member &member : members) {
-            if (member.callUri == uri)
-                return true;
-        }
-        return false;
-    };
+    const auto present = [this](const char *uri) { return hasMember(uri); };
     const auto stillShared = [this, share] { return localContentShared && ownShareCount == share; };
     after(firstStrokeAfter, [this, present, stillShared] {
         if (!stillShared() || !present(aliceUri))
@@ -245,13 +249,7 @@ void MeetingSimulation::startOwnWhiteboard()
     openOwnWhiteboard();
     const unsigned board = whiteboardCount;
     const auto drawer = [this, board](const char *uri) {
-        if (!whiteboardOpen || whiteboardCount != board)
-            return false;
-        for (const Member &member : members) {
-            if (member.callUri == uri)
-                return true;
-        }
-        return false;
+        return whiteboardOpen && whiteboardCount == board && hasMember(uri);
     };
     after(aliceDrawsAfter, [this, drawer] {
         if (!drawer(aliceUri))

@@ -19,8 +19,8 @@ constexpr const char *server = "https://standin.velmora.invalid";
 constexpr long maxParticipants = 10000;
 
 constexpr Person people[] = {
-    {"700001@SOFT", "Alice Zhang", "SOFT", false, false, "产品部"},
-    {"700002@SOFT", "Bob Li", "SOFT", true, false, "销售部"},
+    {aliceUri, "Alice Zhang", "SOFT", false, false, "产品部"},
+    {bobUri, "Bob Li", "SOFT", true, false, "销售部"},
     {"700003@SOFT", "陈晨", "SOFT", false, true, "研发部"},
 };
 

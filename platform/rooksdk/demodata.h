@@ -11,6 +11,9 @@
 namespace StandIn::Demo {
 
 constexpr const char *token = "demo-token";
+// The two named participants the scripts have act.
+constexpr const char *aliceUri = "700001@SOFT";
+constexpr const char *bobUri = "700002@SOFT";
 constexpr const char *enterpriseId = "ENT-VELMORA-DEMO";
 // The verification code every code request "sends".
 constexpr const char *verificationCode = "123456";

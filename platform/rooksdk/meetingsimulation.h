@@ -125,6 +125,8 @@ public:
     void cleanAnnotation();
 
     bool isConnected() const { return phase == Phase::Connected; }
+    // Whether the participant with that call address is in the meeting now.
+    bool hasMember(const char *callUri) const;
 
     // Host control (hostsimulation.cpp): raised hands, the host's unmute request, renaming, the conflicting
     // meeting of a refused call, the invite permission and the call's encryption.

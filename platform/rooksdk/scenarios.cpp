@@ -1,10 +1,12 @@
 #include "scenarios.h"
 
+#include "demodata.h"
+
 namespace StandIn {
 
 namespace {
 
-constexpr const char *alice = "700001@SOFT";
+constexpr const char *alice = Demo::aliceUri;
 
 // number, password, title, meeting id, chairman, host-control page, live transcription, encryption, script
 const ScriptedMeeting table[] = {
