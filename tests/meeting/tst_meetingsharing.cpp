@@ -20,6 +20,7 @@
 #include <quickapplication.h>
 #include <rooksdkadaptor.h>
 #include <shareconfidentialitytipswidget.h>
+#include <sharemediapack.h>
 #include <sharemediaplayer.h>
 #include <shareothersourceselect.h>
 #include <sharetoolbar.h>
@@ -616,7 +617,9 @@ void TestMeetingSharing::mediaFilesDropTheUnknownOnes()
     QCOMPARE(sharingToastText(), QStringLiteral("无法识别该文件"));
     QCOMPARE(share().shareKind, 2);
     QVERIFY(Access::player(window()));
-    QCOMPARE(Access::player(window())->playlist(), QStringList{QStringLiteral("/tmp/talk.mp4")});
+    const ShareMediaPack *playlist = Access::player(window())->mediaPack();
+    QCOMPARE(playlist->count(), 1);
+    QCOMPARE(playlist->mediaAt(0), QStringLiteral("/tmp/talk.mp4"));
 }
 
 void TestMeetingSharing::emptyOtherSourceStartsNothing()
