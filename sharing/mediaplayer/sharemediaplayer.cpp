@@ -858,12 +858,16 @@ void ShareMediaPlayer::placeTimeLabel()
 
 void ShareMediaPlayer::toggleFullScreen()
 {
+    logMessage("UI", 2, "%s, state:%d", "ShareMediaPlayer::toggleFullScreen", int(windowState()));
     if (isFullScreen()) {
         showNormal();
         setFixedSize(960, 628);
+        move(m_normalPosition);
         return;
     }
-    // A fixed size would keep the window from covering the screen.
+    // A fixed size would keep the window from covering the screen, and the window system forgets where a
+    // window of no fixed size stood.
+    m_normalPosition = pos();
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showFullScreen();

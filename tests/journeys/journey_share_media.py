@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Sharing media files: "共享" → "音视频文件" → demo.mp4 opens the 960 x 628 player titled "demo.mp4" with the
-engine's dark blue page and the running time; the play button pauses and resumes; a 4K video is refused with
-its toast; an mp3 added to the list follows when the video ends and shows the turning record; closing the
-player ends the share."""
+engine's dark blue page and the running time; the play button pauses and resumes; the fold tab folds the
+playlist over the video; a 4K video is refused with its toast; an mp3 added to the list follows when the
+video ends and shows the turning record; the play-mode menu and the full screen work; closing the player
+ends the share."""
 
 import os
 
@@ -10,6 +11,7 @@ from journey import Journey, Rect, demo_link, near
 
 DARK_BLUE = (20, 40, 120)
 RECORD_LABEL = (58, 124, 255)
+MENU = (42, 46, 51)
 
 
 def media_file(j, name):
@@ -77,8 +79,18 @@ with Journey(__file__, compositor=True) as j:
     j.click(j.find("添加文件", role="push button", within=player))
     choose_in_dialog(j, song)
     j.wait_text("2个本地文件", within=player)
-    j.wait_text("song.mp3", within=player)
+
+    # The fold tab over the video hides the playlist and brings it back.
+    j.click(j.find("收起列表", role="push button"))
+    j.wait_until(lambda: near(j.pixel(player.x + 4, video.y + 40), DARK_BLUE, 30), 5,
+                 "the video over the folded playlist's place")
+    j.shot("playlist-folded")
+    j.click(j.find("展开列表", role="push button"))
+    j.wait_until(lambda: not near(j.pixel(player.x + 200, video.y + 40), DARK_BLUE, 30), 5,
+                 "the playlist back")
+
     j.wait_log(r"startContentCapture type:3 source:.*song\.mp3", after=joined, timeout=40)
+    j.wait_text("song.mp3", within=player)
     # The record, 230 pixels wide, 132 below the area's top; its blue label around the spindle.
     record_centre = (video.x + video.w // 2, video.y + 132 + 115)
     j.wait_until(lambda: near(j.pixel(record_centre[0], record_centre[1] - 15), RECORD_LABEL, 60), 10,
@@ -88,7 +100,31 @@ with Journey(__file__, compositor=True) as j:
                  != first.tobytes(), 5, "the record turning")
     j.shot("playing-song")
 
-    j.click(j.find("关闭", role="push button", within=player))
+    # The play-mode menu (a pop-up, which the accessibility tree leaves out) opens 5 pixels below its button
+    # with four 38-pixel entries; a choice closes it.
+    mode_button = j.find("播放模式", role="push button", within=player)
+    j.click(mode_button)
+    menu_top = mode_button.y + mode_button.h + 5
+    entry = lambda i: (mode_button.x + 40, menu_top + 19 + 38 * i)
+    j.wait_until(lambda: near(j.pixel(mode_button.x + 4, menu_top + 4 + 38 * 3), MENU, 12), 5, "the menu's four entries")
+    j.shot("play-modes")
+    j.click_at(*entry(1))
+    j.wait_until(lambda: not near(j.pixel(mode_button.x + 4, menu_top + 4 + 38 * 3), MENU, 12), 5, "the menu closed")
+
+    # The maximise button fills the screen and brings the player back to its size.
+    j.click(j.find("最大化", role="push button", within=player))
+    j.wait_until(lambda: (j.window("ShareMediaPlayer").w, j.window("ShareMediaPlayer").h) == (1920, 1080), 5,
+                 "the player over the whole screen")
+    j.shot("full-screen")
+    # Over the whole screen other windows' buttons of that name lie within the player: take the one in its
+    # title bar.
+    j.click(j.find("最大化", role="push button", within=Rect(0, 0, 1920, 32)))
+    j.wait_until(lambda: (j.window("ShareMediaPlayer").w, j.window("ShareMediaPlayer").h) == (960, 628), 5,
+                 "the player back at 960 x 628")
+    j.wait_until(lambda: (j.window("ShareMediaPlayer").x, j.window("ShareMediaPlayer").y) == (player.x, player.y),
+                 5, "the player back where it stood")
+
+    j.click(j.find("关闭", role="push button", within=Rect(player.x, player.y, player.w, 32)))
     j.wait_window_gone("ShareMediaPlayer")
     j.wait_log(r"stopContentSharing", after=joined)
     j.shot("share-ended")
