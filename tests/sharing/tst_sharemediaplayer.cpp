@@ -47,6 +47,13 @@ private slots:
     void theMenuTicksTheModeAndReportsTheChoice();
     void theRecordStopsAndTurnsWithThePlayer();
     void closingStopsTheCaptureAndSaysSo();
+    void theTimeBarSeeks_data();
+    void theTimeBarSeeks();
+    void thePlayButtonFollowsTheState_data();
+    void thePlayButtonFollowsTheState();
+    void aDoubleClickedRowPlaysOnlyWhenFree_data();
+    void aDoubleClickedRowPlaysOnlyWhenFree();
+    void theDeleteButtonEmptiesTheList();
 
 private:
     QPushButton *button(const char *name) const
@@ -483,6 +490,124 @@ void TestShareMediaPlayer::closingStopsTheCaptureAndSaysSo()
     QCOMPARE(m_player->mediaPack()->count(), 0);
     QVERIFY(!m_player->videoCell());
     QVERIFY(m_pool->localContentCell()->isRecycled());
+}
+
+void TestShareMediaPlayer::theTimeBarSeeks_data()
+{
+    QTest::addColumn<int>("duration");
+    QTest::addColumn<bool>("onTheHandle");
+    QTest::addColumn<int>("releaseAt");
+    QTest::addColumn<int>("knobAt");
+    // The handle is 14 wide: a press on the bar centres it on the cursor, a drag puts its left edge there.
+    QTest::newRow("a press on the bar jumps there") << 20000 << false << 307 << 300;
+    QTest::newRow("a drag of the handle") << 20000 << true << 500 << 500;
+    QTest::newRow("a drag past the end") << 20000 << true << 5000 << -1;
+    QTest::newRow("before the duration is known") << 0 << false << 307 << 300;
+}
+
+void TestShareMediaPlayer::theTimeBarSeeks()
+{
+    QFETCH(int, duration);
+    QFETCH(bool, onTheHandle);
+    QFETCH(int, releaseAt);
+    QFETCH(int, knobAt);
+    m_player->show();
+    openAndSettle({QStringLiteral("/m/v.mp4")});
+    if (duration)
+        report(0, 0, duration);
+    QWidget *bar = widget("timeAxisContainer");
+    QWidget *knob = widget("timeKnob");
+    const int track = widget("timeAxis")->width() - knob->width();
+    QTest::mousePress(bar, Qt::LeftButton, {}, onTheHandle ? QPoint(7, 7) : QPoint(releaseAt, 7));
+    if (onTheHandle) {
+        QMouseEvent drag(QEvent::MouseMove, QPoint(releaseAt, 7), bar->mapToGlobal(QPoint(releaseAt, 7)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &drag);
+    }
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(releaseAt, 7));
+    QCOMPARE(knob->x(), knobAt < 0 ? track : knobAt);
+    const QVector<FakeCall> sought = m_engine->callsNamed(QStringLiteral("seekContentCapture"));
+    if (!duration) {
+        QCOMPARE(sought.size(), 0);
+        return;
+    }
+    QCOMPARE(sought.size(), 1);
+    QCOMPARE(sought.first().args.value(0).toLongLong(),
+             qint64(float(knob->x()) / float(track) * float(duration)));
+}
+
+void TestShareMediaPlayer::thePlayButtonFollowsTheState_data()
+{
+    QTest::addColumn<int>("reported");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QList<int>>("actions");
+    QTest::newRow("playing: pause") << 2 << "pauseContentCapture" << QList<int>{ShareMediaPlayer::Pause};
+    QTest::newRow("paused: resume") << 3 << "resumeContentCapture" << QList<int>{ShareMediaPlayer::Play};
+    QTest::newRow("opened: capture") << 0 << "startContentCapture" << QList<int>{ShareMediaPlayer::Play};
+    QTest::newRow("engine state: capture")
+        << 1 << "startContentCapture" << QList<int>{ShareMediaPlayer::Play};
+    QTest::newRow("stopped: the file again") << 4 << "startContentCapture" << QList<int>{};
+}
+
+void TestShareMediaPlayer::thePlayButtonFollowsTheState()
+{
+    QFETCH(int, reported);
+    QFETCH(QString, request);
+    QFETCH(QList<int>, actions);
+    openAndSettle({QStringLiteral("/m/v.mp4"), QStringLiteral("/m/w.mp4")});
+    report(reported, 0, 20000);
+    button("playBtn")->click();
+    QCOMPARE(this->actions(), actions);
+    QCOMPARE(m_engine->callsNamed(request).size(), 1);
+    if (request == QLatin1String("startContentCapture"))
+        QCOMPARE(capturedPaths(), QStringList{QStringLiteral("/m/v.mp4")});
+    // Only the engine's reports move the state.
+    QCOMPARE(m_player->playState(), reported == 1   ? 4
+                                    : reported == 2 ? 1
+                                    : reported == 3 ? 2
+                                    : reported == 4 ? 3
+                                                    : 0);
+}
+
+void TestShareMediaPlayer::aDoubleClickedRowPlaysOnlyWhenFree_data()
+{
+    QTest::addColumn<int>("reported");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("playing, another row") << 2 << 1 << "/m/w.mp4";
+    QTest::newRow("playing, the current row") << 2 << 0 << "/m/v.mp4";
+    QTest::newRow("paused, another row") << 3 << 1 << "/m/v.mp4";
+    QTest::newRow("opened, another row") << 0 << 1 << "/m/v.mp4";
+    QTest::newRow("stopped, another row") << 4 << 1 << "/m/w.mp4";
+}
+
+void TestShareMediaPlayer::aDoubleClickedRowPlaysOnlyWhenFree()
+{
+    QFETCH(int, reported);
+    QFETCH(int, row);
+    QFETCH(QString, current);
+    openAndSettle({QStringLiteral("/m/v.mp4"), QStringLiteral("/m/w.mp4")});
+    report(reported, 0, 20000);
+    emit m_player->findChild<QTableWidget *>()->cellDoubleClicked(row, 0);
+    QCOMPARE(m_player->mediaPack()->currentMedia(), current);
+    QCOMPARE(capturedPaths().size(), current == QLatin1String("/m/w.mp4") ? 1 : 0);
+    QCOMPARE(m_player->items().at(m_player->mediaPack()->currentIndex())->state(), 2);
+}
+
+void TestShareMediaPlayer::theDeleteButtonEmptiesTheList()
+{
+    openAndSettle({QStringLiteral("/m/v.mp4"), QStringLiteral("/m/w.mp4")});
+    report(5, 3000, 0);
+    button("deleteBtn")->click();
+    QCOMPARE(requests("stopContentCapture"), 1);
+    QCOMPARE(m_player->mediaPack()->count(), 0);
+    QVERIFY(m_player->items().isEmpty());
+    QCOMPARE(m_player->findChild<QTableWidget *>()->rowCount(), 0);
+    QCOMPARE(m_player->findChild<QLabel *>(QStringLiteral("playListInfoLabel"))->text(),
+             QStringLiteral("0个本地文件"));
+    QCOMPARE(m_player->findChild<QLabel *>(QStringLiteral("timeLabel"))->text(),
+             QStringLiteral("<font color = #e5ffffff >00:00/</font><font color = #99ffffff >00:00</font>"));
+    QVERIFY(!button("playBtn")->isEnabled());
 }
 
 TAMARO_TEST_MAIN(TestShareMediaPlayer)
