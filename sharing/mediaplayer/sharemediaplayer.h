@@ -3,8 +3,7 @@
 #include <baseframelesswidget.h>
 
 #include <QList>
-#include <QPointer>
-#include <QTimer>
+#include <QPoint>
 
 #include <cstdint>
 
@@ -20,6 +19,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 class ShareMediaPack;
 class ShareMediaPlayerPresenter;
 
