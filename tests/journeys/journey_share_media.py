@@ -65,7 +65,12 @@ with Journey(__file__, compositor=True) as j:
     j.wait_log(r"resumeContentCapture", after=joined)
     j.find("暂停", role="push button", within=player)
 
-    # A video above 1080p is refused with the toast; the playlist keeps its one file.
+    # An mp3 added to the list follows when the video ends, with the turning record (below).
+    j.click(j.find("添加文件", role="push button", within=player))
+    choose_in_dialog(j, song)
+    j.wait_text("2个本地文件", within=player)
+
+    # A video above 1080p is refused with the toast; the playlist keeps its two files.
     j.click(j.find("添加文件", role="push button", within=player))
     choose_in_dialog(j, too_large)
     toast = j.wait_text("视频分辨率过高，目前不支持超过1080p的视频共享")
@@ -74,10 +79,6 @@ with Journey(__file__, compositor=True) as j:
     j.check(near(j.pixel(toast.x + 1, toast.y + 1), (255, 255, 255), 30), "the toast's white ground is seen")
     j.check(not j.log_lines(r"startContentCapture type:3 source:.*4k\.mp4", after=joined),
             "the 4K video is never captured")
-
-    # An mp3 added to the list follows when the video ends, with the turning record.
-    j.click(j.find("添加文件", role="push button", within=player))
-    choose_in_dialog(j, song)
     j.wait_text("2个本地文件", within=player)
 
     # The fold tab over the video hides the playlist and brings it back.
