@@ -268,7 +268,8 @@ void TestMeetingSettings::disabledCameraControlAnnouncesNoCamera()
     QuickApplication::publishEvent("sigStreamChanged", Qt::QueuedConnection, true);
     QTRY_COMPARE(listener.capabilities.size(), 2);
     QCOMPARE(listener.capabilities.last(), QStringLiteral("0 17 room@TERM"));
-    QTRY_COMPARE(m_menu->cameraDialog()->noteText(), QStringLiteral("当前没有可以控制的摄像头"));
+    // Nothing left to steer closes the dialog.
+    QTRY_VERIFY(m_menu->cameraDialog()->isHidden());
 
     m_menu->on_sigToolBarClickEvent(1);
     QVERIFY(!camera->isEnabled());
