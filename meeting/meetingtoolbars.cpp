@@ -1,5 +1,6 @@
 #include "meetingtoolbars.h"
 
+#include "aifacemanager.h"
 #include "meetingbanner.h"
 #include "meetingcallroad.h"
 #include "meetingcaptions.h"
@@ -557,6 +558,7 @@ void MeetingToolbars::wireMoreMenu()
             m_faceOptions = new FaceOptionsDialog(nullptr);
         m_faceOptions->show();
         m_faceOptions->raise();
+        m_faceOptions->moveToCenter(m_host->barsWindow());
     });
     QObject::connect(moreMenu, &MeetingSettings::pushkeyboard, &m_context, [this] { showDtmfDialog(); });
     // The request to speak goes to the engine from the menu itself.
@@ -587,6 +589,8 @@ void MeetingToolbars::settingButtonClicked()
 
 void MeetingToolbars::refreshMoreMenuItems()
 {
+    // Entry 4 (face recognition) follows the enterprise's permission, which may have come before the menu.
+    m_host->barsMoreMenu()->setButtonVisible(4, AIFaceManager::instance()->isFaceAuthorized());
     // Entry 7 (request to speak) needs the enterprise's request list and a full call.
     m_host->barsMoreMenu()->setItemEnabled(7, m_requestListEnabled &&
                                                   m_host->barsData()->callInfo().callMode != 6);

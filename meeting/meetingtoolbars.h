@@ -10,6 +10,7 @@
 
 class BaseFramelessWidget;
 class DtmfDialog;
+class FaceOptionsDialog;
 class IMeetingController;
 class InviteLink;
 class MeetingBanner;
@@ -169,7 +170,7 @@ private:
     InviteLink *m_inviteLink = nullptr;
     QPointer<DtmfDialog> m_dtmfDialog;
     QPointer<QWidget> m_aiVideoSetting;
-    QPointer<QWidget> m_faceOptions;
+    QPointer<FaceOptionsDialog> m_faceOptions;
     // Context of the bars' connections and delayed steps.
     QObject m_context;
 };
