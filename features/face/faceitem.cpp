@@ -65,6 +65,15 @@ void FaceItem::setSourceSize(int width, int height)
     m_sourceHeight = height;
 }
 
+QPoint FaceItem::keptInside(QPoint wanted, QSize size, const QWidget *overlay)
+{
+    if (!overlay)
+        return wanted;
+    const int x = std::max(0, std::min(wanted.x(), overlay->width() - size.width()));
+    const int y = std::max(0, std::min(wanted.y(), overlay->height() - size.height()));
+    return QPoint(x, y);
+}
+
 QRect FaceItem::faceBox(const RookSDK::OvFacePosition &position) const
 {
     return faceBox(position, parentWidget() ? parentWidget()->size() : QSize(), m_sourceWidth,
@@ -185,7 +194,7 @@ void NameplateItem::updateFacePosition(const RookSDK::OvFacePosition &position, 
     }
     if (!m_electronic) {
         const QRect box = faceBox(position);
-        move(box.left(), box.top() + box.height() + 20);
+        move(keptInside(QPoint(box.left(), box.top() + box.height() + 20), size(), parentWidget()));
     }
 }
 

@@ -43,6 +43,9 @@ public:
     static QString nameOf(const FaceInfo &info) { return info.text1; }
     static QString detailOf(const FaceInfo &info) { return info.text4; }
     static QString enterpriseOf(const FaceInfo &info) { return info.text5; }
+    // Where a widget of the overlay goes: the wanted place, moved inside the overlay as far as it fits, so
+    // that a face near an edge keeps its plate or card whole.
+    static QPoint keptInside(QPoint wanted, QSize size, const QWidget *overlay);
 
 protected:
     int m_faceId = kUnassigned;

@@ -95,5 +95,7 @@ void TitleView::placeFor(const QRect &faceBox)
         m_frame->setIcon(QStringLiteral(":/res/face/fd_label_%1.svg").arg(sizeClass));
         resize(size.card);
     }
-    move(faceBox.left() + (faceBox.width() - width()) / 2, faceBox.top() - height() - kGapAboveFace);
+    move(FaceItem::keptInside(
+        QPoint(faceBox.left() + (faceBox.width() - width()) / 2, faceBox.top() - height() - kGapAboveFace),
+        size(), parentWidget()));
 }

@@ -43,9 +43,9 @@ constexpr int RosterChanges = 1;
 
 // Where the simulated face sits in a test picture, in 1/10000 of its width and height.
 constexpr std::uint16_t FaceLeft = 3500;
-constexpr std::uint16_t FaceTop = 2000;
+constexpr std::uint16_t FaceTop = 1500;
 constexpr std::uint16_t FaceRight = 6500;
-constexpr std::uint16_t FaceBottom = 7500;
+constexpr std::uint16_t FaceBottom = 5500;
 
 constexpr int SpeakerEnergy = 80;
 constexpr int MicrophoneEnergy = 45;

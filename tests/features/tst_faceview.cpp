@@ -77,6 +77,8 @@ const Face kBob{2, 6000, 2000, 8000, 6000};
 
 } // namespace
 
+Q_DECLARE_METATYPE(Face)
+
 class TestFaceView : public QObject
 {
     Q_OBJECT
@@ -96,6 +98,8 @@ private slots:
     void scanFramesGetTitleCards();
     void titleClassFollowsFaceWidth_data();
     void titleClassFollowsFaceWidth();
+    void itemsNearAnEdgeStayWhole_data();
+    void itemsNearAnEdgeStayWhole();
     void plateSizeClasses_data();
     void plateSizeClasses();
     void broadcastPlateKeepsItsPlaceAndItsReports();
@@ -293,8 +297,8 @@ void TestFaceView::scanFramesGetTitleCards()
     QCOMPARE(card->line(2)->text(), QStringLiteral("产品经理"));
     QVERIFY(card->line(2)->isVisible());
     QCOMPARE(card->line(0)->textFormat(), Qt::PlainText);
-    // Above the face, centred on it: the face is 128 wide, class 2.
-    QCOMPARE(card->geometry(), QRect(128 + (128 - 248) / 2, 72 - 120 - 10, 248, 120));
+    // Centred above the face (128 wide: class 2), but kept inside the overlay: there is no room above.
+    QCOMPARE(card->geometry(), QRect(128 + (128 - 248) / 2, 0, 248, 120));
 
     overlay.view->updateFaceInfo({identity(1, QStringLiteral("Alice Zhang"))});
     QVERIFY(!card->line(1)->isVisible());
@@ -334,6 +338,42 @@ void TestFaceView::titleClassFollowsFaceWidth()
     QCOMPARE(title.size(), card);
     QCOMPARE(title.line(0)->font().pixelSize(), namePixels);
     QCOMPARE(title.pos(), QPoint(200 + (width - card.width()) / 2, 300 - card.height() - 10));
+}
+
+void TestFaceView::itemsNearAnEdgeStayWhole_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<Face>("face");
+    QTest::addColumn<QPoint>("plate");
+    QTest::addColumn<QPoint>("card");
+    // 640 x 360: a plate is 120 x 46; a card for a face up to 120 wide 182 x 90.
+    QTest::newRow("plate under a low face")
+        << 0 << Face{1, 0, 5000, 1000, 10000} << QPoint(0, 360 - 46) << QPoint();
+    QTest::newRow("plate at the right edge")
+        << 0 << Face{1, 9500, 1000, 10000, 2000} << QPoint(640 - 120, 92) << QPoint();
+    QTest::newRow("card over a high face")
+        << 1 << Face{1, 4000, 0, 5000, 3000} << QPoint() << QPoint(256 + (64 - 182) / 2, 0);
+    QTest::newRow("card at the left edge")
+        << 1 << Face{1, 0, 5000, 1000, 8000} << QPoint() << QPoint(0, 180 - 90 - 10);
+}
+
+void TestFaceView::itemsNearAnEdgeStayWhole()
+{
+    QFETCH(int, mode);
+    QFETCH(Face, face);
+    QFETCH(QPoint, plate);
+    QFETCH(QPoint, card);
+    Overlay overlay;
+    overlay.settle(0, 0, mode);
+    overlay.view->updateFacePosition(report(0, {face}), 0, mode);
+    overlay.view->updateFaceInfo({identity(1, QStringLiteral("Alice Zhang"), QStringLiteral("产品部"))});
+    if (mode == 0) {
+        QCOMPARE(overlay.item<NameplateItem>(0)->pos(), plate);
+    } else {
+        TitleView *title = overlay.item<FaceScanItem>(0)->titleView();
+        QCOMPARE(title->pos(), card);
+        QVERIFY(QRect(QPoint(), overlay.view->size()).contains(title->geometry()));
+    }
 }
 
 void TestFaceView::plateSizeClasses_data()
