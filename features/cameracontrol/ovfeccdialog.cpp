@@ -99,6 +99,8 @@ void OvFECCDialog::buildForm()
     m_close = new OvPushButton(topBar);
     m_close->setObjectName(QStringLiteral("bt_close"));
     m_close->setFixedSize(46, 32);
+    // The picture is drawn for the whole button.
+    m_close->setIconSize(QSize(46, 32));
     topLayout->addWidget(m_close);
     column->addWidget(topBar);
 
