@@ -5,6 +5,7 @@
 #include <meetingsettingshandler.h>
 #include <ovcache.h>
 #include <ovcontainerwidget.h>
+#include <ovfeccbutton.h>
 #include <ovfeccdialog.h>
 #include <ovmeetingrecords.h>
 #include <ovtoast.h>
@@ -240,6 +241,12 @@ void TestMeetingSettings::cameraEntryShowsTheDialogAndAnnouncesTheTarget()
     QCOMPARE(camera->text(), QStringLiteral("退出遥控模式"));
     QTRY_COMPARE(listener.capabilities, QStringList{"3 17 room@TERM"});
     QCOMPARE(dialog->callUri(), QStringLiteral("room@TERM"));
+    // Its operations reach the engine for the announced camera, with the fixed speed.
+    m_engine->clearCalls();
+    dialog->onFECCOperationOccurred(OvFECCButton::StepLeft);
+    const QVector<FakeCall> steered = m_engine->callsNamed(QStringLiteral("farEndHardwareControlForUri"));
+    QCOMPARE(steered.size(), 1);
+    QCOMPARE(steered[0].args, (QVariantList{QByteArray("room@TERM"), 1, 10}));
 
     // A change of streams announces the target again; closing the dialog resets the entry.
     QuickApplication::publishEvent("sigStreamChanged", Qt::QueuedConnection, true);
