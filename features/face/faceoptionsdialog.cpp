@@ -75,7 +75,8 @@ void FaceOptionsDialog::setupUi()
     outer->addWidget(trueWidget);
     auto *column = new QVBoxLayout(trueWidget);
     column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setContentsMargins(0, 0, 0, 0);
+    column->setContentsMargins(0, 8, 0, 0);
+    column->setSpacing(12);
 
     QWidget *titleBar = namedWidget("titleBar", trueWidget);
     titleBar->setFixedHeight(23);
