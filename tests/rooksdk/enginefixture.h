@@ -25,6 +25,7 @@ struct EngineEvent
     std::string text;
     std::string text2;
     std::vector<std::string> items;
+    std::vector<int> values; // a stream list's participant fields
 };
 
 class CallbackRecorder final : public RookSDK::IRookSDKCallbacks
@@ -113,7 +114,22 @@ public:
     }
     void onClientConfigResult(const RookSDK::OvClientConfigResult &result) override
     {
-        add("onClientConfigResult", result.code);
+        EngineEvent event = make("onClientConfigResult", result.code, result.uiCustomization.initValue);
+        for (const RookSDK::OvString &url : result.uiCustomization.virtualBackgroundUrls)
+            event.items.push_back(url.c_str());
+        push(event);
+    }
+    void onCanUseVideoVirtualBackground(bool canUse) override
+    {
+        add("onCanUseVideoVirtualBackground", canUse);
+    }
+    void onCanUseDigitalHuman(bool canUse) override { add("onCanUseDigitalHuman", canUse); }
+    void onDownloadStatusChanged(const RookSDK::OvDownloadStatusInfo &info) override
+    {
+        EngineEvent event = make("onDownloadStatusChanged", info.status);
+        event.text = info.url.c_str();
+        event.text2 = info.filePath.c_str();
+        push(event);
     }
     void onGetEnterpriseConfigResult(bool inEnterprise) override
     {
@@ -257,6 +273,7 @@ public:
                                   stream.dataSourceId.c_str() + "|" + std::to_string(stream.renderId) + "|" +
                                   std::to_string(stream.streamType) + "|" + std::to_string(stream.flags) +
                                   "|" + std::to_string(stream.videoState));
+            event.values.push_back(stream.value68);
         }
         push(event);
     }

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -69,7 +70,15 @@ private slots:
     void faceRecognitionIsForTheDemoEnterpriseOnly_data();
     void faceRecognitionIsForTheDemoEnterpriseOnly();
     void faceRecognitionReportsTheFacesInTheVideos();
+    void aiVideoIsForTheDemoAccountOnly_data();
+    void aiVideoIsForTheDemoAccountOnly();
+    void serverBackgroundsAreServedAsPictures();
+    void aiVideoRequestsAreLogged_data();
+    void aiVideoRequestsAreLogged();
     void faceRecognitionStopsWithTheCall();
+    void onlyAlicesRoomCameraCanBeSteered();
+    void farEndCameraRequestsAreLogged_data();
+    void farEndCameraRequestsAreLogged();
     void demoUserHasTwoUnreadNotices();
     void expiryReminderComesOncePerSession();
 
@@ -880,14 +889,116 @@ void TestRookSdk::faceRecognitionIsForTheDemoEnterpriseOnly()
     }
 }
 
+void TestRookSdk::aiVideoIsForTheDemoAccountOnly_data()
+{
+    QTest::addColumn<bool>("demoAccount");
+    QTest::newRow("demo account") << true;
+    QTest::newRow("anonymous guest") << false;
+}
+
+void TestRookSdk::aiVideoIsForTheDemoAccountOnly()
+{
+    QFETCH(bool, demoAccount);
+    if (demoAccount) {
+        signIn();
+    } else {
+        engine->anomousLogin("guest", false);
+        QTRY_VERIFY(recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    }
+    QTRY_VERIFY(recorder.has("onCanUseDigitalHuman"));
+    QCOMPARE(recorder.named("onCanUseVideoVirtualBackground").size(), std::size_t(1));
+    QCOMPARE(recorder.last("onCanUseVideoVirtualBackground").a, int(demoAccount));
+    QCOMPARE(recorder.last("onCanUseDigitalHuman").a, int(demoAccount));
+    QTRY_VERIFY(logText().contains(demoAccount
+                                       ? QStringLiteral("AI video effects and digital humans allowed")
+                                       : QStringLiteral("AI video effects and digital humans refused")));
+}
+
+void TestRookSdk::serverBackgroundsAreServedAsPictures()
+{
+    signIn();
+    engine->getClientConfig("all");
+    QTRY_VERIFY(recorder.has("onClientConfigResult"));
+    const EngineEvent configuration = recorder.last("onClientConfigResult");
+    QCOMPARE(configuration.a, 0);
+    QCOMPARE(configuration.b, 0); // the server's backgrounds, not the built-in ones
+    QCOMPARE(configuration.items,
+             std::vector<std::string>({"https://standin.velmora.invalid/vbg/lake.jpg",
+                                       "https://standin.velmora.invalid/vbg/hills.jpg"}));
+    QTemporaryDir folder;
+    for (const std::string &url : configuration.items)
+        engine->downloadFile(url.c_str(), QFile::encodeName(folder.path()).constData());
+    QTRY_COMPARE(recorder.named("onDownloadStatusChanged").size(), std::size_t(2));
+    const std::vector<EngineEvent> downloads = recorder.named("onDownloadStatusChanged");
+    for (std::size_t i = 0; i < downloads.size(); ++i) {
+        QCOMPARE(downloads[i].a, 2);
+        QCOMPARE(downloads[i].text, configuration.items[i]);
+        const QString path = QString::fromStdString(downloads[i].text2);
+        QCOMPARE(QFileInfo(path).absolutePath(), folder.path());
+        QCOMPARE(QImage(path).size(), QSize(640, 360));
+    }
+    // Two different pictures.
+    QVERIFY(QImage(QString::fromStdString(downloads[0].text2)) !=
+            QImage(QString::fromStdString(downloads[1].text2)));
+}
+
+void TestRookSdk::aiVideoRequestsAreLogged_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("blur") << "mode 1"
+                          << "virtual background mode 1";
+    QTest::newRow("picture") << "picture"
+                             << "virtual background picture <picture>";
+    QTest::newRow("missing picture") << "missing"
+                                     << "virtual background picture <picture>.gone refused: no readable file";
+    QTest::newRow("beauty") << "beauty"
+                            << "beauty style 1 level 60";
+    QTest::newRow("filter") << "filter"
+                            << "filter style 3 level 50";
+    QTest::newRow("digital human") << "human"
+                                   << "digital human on, model /models/tamaro_male.fbx";
+    QTest::newRow("digital human off") << "human off"
+                                       << "digital human off";
+}
+
+void TestRookSdk::aiVideoRequestsAreLogged()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, line);
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("vbr_00.jpg"));
+    QImage image(64, 36, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QVERIFY(image.save(picture, "JPEG"));
+    const QByteArray path =
+        QFile::encodeName(request == QLatin1String("missing") ? picture + ".gone" : picture);
+    if (request == QLatin1String("mode 1"))
+        engine->setVirtualBgMode(RookSDK::OvVirtualBgMode_Blur);
+    else if (request == QLatin1String("picture") || request == QLatin1String("missing"))
+        engine->setVirtualBgImg(path.constData());
+    else if (request == QLatin1String("beauty"))
+        engine->setVideoBeautyEffect(RookSDK::OvBeautyStyle(1), 60);
+    else if (request == QLatin1String("filter"))
+        engine->setVideoFilterEffect(RookSDK::OvFilterStyle(3), 50);
+    else if (request == QLatin1String("human"))
+        engine->setDigitalHumanOptions(1, "/models/tamaro_male.fbx", "", "");
+    else
+        engine->setDigitalHumanOptions(0, "", "", "");
+    line.replace(QStringLiteral("<picture>"), picture);
+    QTRY_VERIFY2(logText().contains(line), qPrintable(logText().right(400)));
+    if (request == QLatin1String("picture"))
+        QVERIFY(!logText().contains(QStringLiteral("refused")));
+}
+
 void TestRookSdk::faceRecognitionReportsTheFacesInTheVideos()
 {
     signIn();
     engine->startAIFace(true, 0); // before the call: the faces come once it connects
     connectTo("100200300", "");
-    QTRY_COMPARE(recorder.named("onAIFaceInfoResult").size(), std::size_t(2));
+    QTRY_VERIFY(recorder.named("onAIFaceInfoResult").size() >= 2);
     engine->startAIFace(true, 2);
-    QTRY_COMPARE(recorder.named("onAIFaceInfoResult").size(), std::size_t(4));
+    QTRY_VERIFY(recorder.has("onAIFaceInfoResult", [](const EngineEvent &e) { return e.a == 2; }));
 
     // Alice and Bob have their video on; 陈晨's is off.
     const std::vector<EngineEvent> reports = recorder.named("onAIFaceInfoResult");
@@ -897,8 +1008,17 @@ void TestRookSdk::faceRecognitionReportsTheFacesInTheVideos()
     QCOMPARE(reports[0].count, 1);
     QCOMPARE(QString::fromStdString(reports[0].items[0]), QStringLiteral("1|Alice Zhang|产品部"));
     QCOMPARE(QString::fromStdString(reports[1].items[0]), QStringLiteral("2|Bob Li|销售部"));
-    QCOMPARE(reports[2].a, 2);
-    QCOMPARE(reports[3].text, std::string("700002@SOFT"));
+    QCOMPARE(reports[1].text, std::string("700002@SOFT"));
+    // Every second both features report again, each for both faces.
+    const auto ofKind = [this](int kind) {
+        std::size_t n = 0;
+        for (const EngineEvent &e : recorder.named("onAIFaceInfoResult"))
+            n += e.a == kind ? 1 : 0;
+        return n;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ofKind(0) >= 6 && ofKind(2) >= 4, 10000);
+    for (const EngineEvent &e : recorder.named("onAIFaceInfoResult"))
+        QVERIFY(e.text == "700001@SOFT" || e.text == "700002@SOFT");
 }
 
 void TestRookSdk::faceRecognitionStopsWithTheCall()
@@ -906,7 +1026,7 @@ void TestRookSdk::faceRecognitionStopsWithTheCall()
     signIn();
     connectTo("100200300", "");
     engine->startAIFace(true, 2);
-    QTRY_COMPARE(recorder.named("onAIFaceInfoResult").size(), std::size_t(2));
+    QTRY_VERIFY(recorder.named("onAIFaceInfoResult").size() >= 2);
     engine->dropCall();
     QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 1; }));
     recorder.clear();
@@ -915,6 +1035,52 @@ void TestRookSdk::faceRecognitionStopsWithTheCall()
     engine->getServerConfig(); // answered after the requests before it
     QTRY_VERIFY(recorder.has("onServerConfigChanged"));
     QVERIFY(!recorder.has("onAIFaceInfoResult"));
+}
+
+void TestRookSdk::onlyAlicesRoomCameraCanBeSteered()
+{
+    signIn();
+    connectTo("100200300", "");
+    QTRY_VERIFY(recorder.has("onVideoStreamChanged", [](const EngineEvent &e) { return e.count == 4; }));
+    const EngineEvent streams = recorder.last("onVideoStreamChanged");
+    // The local user, Alice (pan 2 + tilt 4 + zoom 16), Bob, 陈晨.
+    QCOMPARE(streams.values, (std::vector<int>{0, 22, 0, 0}));
+}
+
+void TestRookSdk::farEndCameraRequestsAreLogged_data()
+{
+    QTest::addColumn<QByteArray>("callUri");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("inCall");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("Alice, a step") << QByteArray("700001@SOFT") << 1 << true
+                                   << "far-end camera 700001@SOFT command 1 (10)";
+    QTest::newRow("Alice, a stop without a turn")
+        << QByteArray("700001@SOFT") << 4 << true << "far-end camera 700001@SOFT command 4 (10)";
+    QTest::newRow("Alice, no such command")
+        << QByteArray("700001@SOFT") << 24 << true
+        << "far-end camera 700001@SOFT command 24 (10) refused: no such command";
+    QTest::newRow("Bob")
+        << QByteArray("700002@SOFT") << 0 << true
+        << "far-end camera 700002@SOFT command 0 (10) refused: that camera cannot be steered";
+    QTest::newRow("nobody") << QByteArray() << 0 << true
+                            << "far-end camera  command 0 (10) refused: that camera cannot be steered";
+    QTest::newRow("no meeting") << QByteArray("700001@SOFT") << 0 << false
+                                << "far-end camera 700001@SOFT command 0 (10) refused: no meeting";
+}
+
+void TestRookSdk::farEndCameraRequestsAreLogged()
+{
+    QFETCH(QByteArray, callUri);
+    QFETCH(int, command);
+    QFETCH(bool, inCall);
+    QFETCH(QString, line);
+    signIn();
+    if (inCall)
+        connectTo("100200300", "");
+    engine->farEndHardwareControlForUri(callUri.isEmpty() ? nullptr : callUri.constData(),
+                                        static_cast<RookSDK::OvFECCCommand>(command), 10);
+    QTRY_VERIFY(logText().contains(line));
 }
 
 void TestRookSdk::demoUserHasTwoUnreadNotices()
