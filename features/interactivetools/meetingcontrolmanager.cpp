@@ -184,6 +184,7 @@ void MeetingControlManager::startSignatureTool(const InteractiveToolEvent &event
 {
     switch (event.toolType) {
     case 0:
+        // The business type names the tool; its texts are looked up under it.
         switch (event.businessType) {
         case 2:
             report("signIn");
@@ -191,14 +192,17 @@ void MeetingControlManager::startSignatureTool(const InteractiveToolEvent &event
             break;
         case 3:
             report("answer");
+            _quizType = event.businessType;
             handleQuiz(true, event, false);
             break;
         case 1:
             report("evaluation");
+            _evaluationType = event.businessType;
             handleEvaluation(true, event, false);
             break;
         case 0:
             report("vote");
+            _voteType = event.businessType;
             handleVote(true, event, false);
             break;
         default:
@@ -241,16 +245,20 @@ void MeetingControlManager::stopSignatureTool(const InteractiveToolEvent &event,
     case 0:
         switch (event.businessType) {
         case 2:
+            _signInType = event.businessType;
             signInOver(event, isOnHold);
             break;
         case 3:
+            _quizType = event.businessType;
             handleQuiz(false, event, isOnHold);
             break;
         case 1:
         case 6:
+            _evaluationType = event.businessType;
             handleEvaluation(false, event, isOnHold);
             break;
         case 0:
+            _voteType = event.businessType;
             handleVote(false, event, isOnHold);
             break;
         default:

@@ -104,6 +104,8 @@ private slots:
     void hostActionsReachTheirTool();
     void roads_data();
     void roads();
+    void serverTextsOfTheToolsBusinessType_data();
+    void serverTextsOfTheToolsBusinessType();
     void otherMeetingsEventsChangeNothing_data();
     void otherMeetingsEventsChangeNothing();
     void badInfosAreOnlyLogged();
@@ -602,6 +604,38 @@ void TestMeetingControlManager::roads()
     QCOMPARE(banner->toolNotice(), notice);
     QCOMPARE((QVector<int>{manager->quizStatus(), manager->voteStatus(), manager->evaluationStatus()}),
              statuses);
+}
+
+void TestMeetingControlManager::serverTextsOfTheToolsBusinessType_data()
+{
+    QTest::addColumn<int>("businessType");
+    QTest::addColumn<int>("sign");
+    QTest::newRow("sign-in") << 2 << 0;
+    QTest::newRow("quiz") << 3 << 1;
+    QTest::newRow("vote") << 0 << 1;
+    QTest::newRow("evaluation") << 1 << 1;
+}
+
+// A tool named by its business type is worded by the server's texts of that business type (text 4, the
+// invitation's button, is asked nowhere else: the texts stay for the process).
+void TestMeetingControlManager::serverTextsOfTheToolsBusinessType()
+{
+    QFETCH(int, businessType);
+    QFETCH(int, sign);
+    OvInteractiveToolInfo info = toolInfo(0, 0, businessType);
+    OvInteractiveToolContent button;
+    button.id = 4;
+    const QByteArray text = QStringLiteral("服务器按钮%1").arg(businessType).toUtf8();
+    button.text = text.constData();
+    info.contents = OvArray<OvInteractiveToolContent>(&button, 1);
+    send(info);
+    QVERIFY(shownDialog());
+    QStringList titles;
+    for (OvDialogButton *shown : shownDialog()->findChildren<OvDialogButton *>()) {
+        if (shown->sign() == sign)
+            titles.append(shown->text());
+    }
+    QCOMPARE(titles, QStringList{QString::fromUtf8(text)});
 }
 
 void TestMeetingControlManager::otherMeetingsEventsChangeNothing_data()
