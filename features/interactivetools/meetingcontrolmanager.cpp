@@ -6,6 +6,7 @@
 #include "interactivetooltables.h"
 
 #include <engineconnect.h>
+#include <guithread.h>
 #include <logging.h>
 #include <ovdialog.h>
 #include <ovtoast.h>
@@ -565,6 +566,7 @@ void MeetingControlManager::onCochairResult(bool, bool isCochair)
 
 void MeetingControlManager::on_sigMediaOnhold(bool isOnHold)
 {
+    mustBeOnGuiThread("MeetingControlManager::on_sigMediaOnhold");
     _isOnHold = isOnHold;
     if (!isOnHold)
         return;
@@ -580,6 +582,7 @@ void MeetingControlManager::on_sigConfStateChanged(const RookSDK::OvCallStateInf
 
 void MeetingControlManager::closeAllWindows()
 {
+    mustBeOnGuiThread("MeetingControlManager::closeAllWindows");
     stopCountdown();
     _quizStatus = QuizNone;
     _voteStatus = 0;

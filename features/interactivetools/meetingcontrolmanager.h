@@ -102,6 +102,7 @@ private:
     // A new 1000 ms timer; the seconds left stay as they are.
     void startCountdownTimer();
     void closeWebWindow();
+    // Also the dialog no longer counts as showing.
     void closeControlDialog();
     void hideBanner();
     QString countdownText(int kind, const QString &duration) const;

@@ -5,6 +5,7 @@
 #include "interactivetooltables.h"
 #include "meetingcontrolmanager.h"
 
+#include <guithread.h>
 #include <logging.h>
 #include <ovdialog.h>
 #include <rooksdkadaptor.h>
@@ -366,6 +367,7 @@ void MeetingControlManager::onControlDialogClosed(int kind)
 
 void MeetingControlManager::openQuestionnaireWindow()
 {
+    mustBeOnGuiThread("MeetingControlManager::openQuestionnaireWindow");
     closeControlDialog();
     if (isCurrentTool(SignIn)) {
         hideBanner();
