@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>AnswerFinishedWidget</name>
+    <message>
+        <source>答案提交成功</source>
+        <translation>The answer has been submitted.</translation>
+    </message>
+    <message>
+        <source>请等待主持人公布答题结果</source>
+        <translation>Please wait for the quiz result.</translation>
+    </message>
+</context>
+<context>
     <name>ApplyRequesetDetailDialog</name>
     <message>
         <source>最小化</source>
@@ -798,6 +809,17 @@
     </message>
 </context>
 <context>
+    <name>InteractiveToolH5Window</name>
+    <message>
+        <source>投票</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+</context>
+<context>
     <name>InviteLink</name>
     <message>
         <source>复制</source>
@@ -940,6 +962,97 @@
     <message>
         <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
         <translation>Your account is logged in from another device, and you are forced to logout. If this is not your own operation, your password may have been leaked. It is suggested that you change your password.</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingControlManager</name>
+    <message>
+        <source>签到成功</source>
+        <translation>Signed in successfully</translation>
+    </message>
+    <message>
+        <source>您已重复签到</source>
+        <translation>Sign in repeat</translation>
+    </message>
+    <message>
+        <source>系统发生未知错误</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>签到参数有误，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的用户ID，请您重新登录青禾云会客户端进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的企业ID，请您重新登录青禾云会客户端进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的云会议号码，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器内部错误，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的签到，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>签到已结束，请在主持人下次发起时再进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>签到已删除，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation>Co-host</translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation>You are the co-host now</translation>
+    </message>
+    <message>
+        <source>主持人已收回了您的联席主持人权限</source>
+        <translation>You have been revoked co-host permissions</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距签到结束还有</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，请点击下方按钮，完成签到。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距投票结束还有%1，请点击下方按钮，完成投票</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距答题结束还有%1，请点击下方按钮，完成答题。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距评价结束还有%1，请点击下方按钮，完成评价。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>主持人结束了评价</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
