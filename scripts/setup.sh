@@ -11,7 +11,7 @@ packages=(
     libssl-dev libsqlcipher-dev libx11-dev libxext-dev libxft-dev
     qtwebengine5-dev
     xvfb xauth xdotool x11-utils fonts-wqy-microhei
-    openbox xcompmgr dbus at-spi2-core python3 python3-pyatspi python3-xlib python3-pil
+    openbox xcompmgr dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib python3-pil
     librsvg2-bin dpkg-dev file desktop-file-utils xdg-utils
 )
 

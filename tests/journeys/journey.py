@@ -36,6 +36,8 @@ from Xlib import X, XK, display as xdisplay
 from Xlib.error import XError
 from Xlib.ext import xtest
 
+from accessibility import AccessibilityBus
+
 SOURCE_ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SCREEN = (1920, 1080)
 DEFAULT_TIMEOUT = 15.0
@@ -129,7 +131,7 @@ class Journey:
         self.client = None
         self.shots = 0
         self.started = time.monotonic()
-        self._atspi = None
+        self._bus = None
         self._log_path = None
         self._log_read = 0
         self._log = ""
@@ -212,7 +214,7 @@ class Journey:
                         "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:ScreenReaderEnabled",
                         "variant:boolean:true"], env=self.env, check=True, stdout=subprocess.DEVNULL)
         # The registry starts on its first question; the client registers with it at start-up only.
-        self._registry().Registry.getDesktop(0).childCount
+        self._accessibility().applications()
 
     def _start_window_manager(self):
         self._spawn("openbox", ["openbox", "--sm-disable"])
@@ -333,59 +335,18 @@ class Journey:
 
     # ----- accessible widgets -----
 
-    def _registry(self):
-        if self._atspi is None:
-            import pyatspi  # after the session bus is set: it connects at import
-            self._atspi = pyatspi
-        return self._atspi
-
-    def _applications(self):
-        atspi = self._registry()
-        desktop = atspi.Registry.getDesktop(0)
-        pid = self.client.pid if self.client else None
-        apps = []
-        for index in range(desktop.childCount):
-            app = desktop.getChildAtIndex(index)
-            try:
-                if app is not None and (pid is None or app.get_process_id() == pid):
-                    apps.append(app)
-            except Exception:
-                continue
-        return apps
+    def _accessibility(self):
+        if self._bus is None:
+            self._bus = AccessibilityBus()  # after the session bus is set: it connects at once
+        return self._bus
 
     def _walk(self, keep):
         """The showing accessible objects for which keep(name, role) holds, with their extents."""
-        atspi = self._registry()
-        found = []
-
-        def walk(node, depth):
-            try:
-                states = {state.value_nick for state in node.getState().getStates()}
-                if "showing" not in states:
-                    return  # a hidden widget's children are hidden too
-                if depth > 0:
-                    name, role = node.name or "", node.getRoleName()
-                    if keep(name, role):
-                        extents = node.queryComponent().getExtents(atspi.DESKTOP_COORDS)
-                        scaled = [round(v * self.scale) for v in (extents.x, extents.y, extents.width,
-                                                                  extents.height)]
-                        found.append(Element(x=scaled[0], y=scaled[1], w=scaled[2], h=scaled[3],
-                                             name=name, role=role, states=states, accessible=node))
-                children = node.childCount
-            except Exception:
-                return  # destroyed while we walked
-            for index in range(children):
-                # One child gone or slow to answer costs only its own branch, not its siblings'.
-                try:
-                    child = node.getChildAtIndex(index)
-                except Exception:
-                    continue
-                if child is not None:
-                    walk(child, depth + 1)
-
-        for app in self._applications():
-            walk(app, 0)
-        return found
+        bus = self._accessibility()
+        pid = self.client.pid if self.client else None
+        return [Element(*(round(v * self.scale) for v in extents), name=name, role=role, states=states,
+                        accessible=node)
+                for node, name, role, states, extents in bus.walk(bus.applications(pid), keep)]
 
     def _current(self, within):
         """A window where it is now: the window manager may still place it after it was first seen mapped."""
@@ -422,11 +383,11 @@ class Journey:
 
     def value(self, element):
         """What an editable or text widget holds."""
-        try:
-            text = element.accessible.queryText()
-            return text.getText(0, text.characterCount)
-        except Exception:
-            return ""
+        return self._accessibility().text(element.accessible)
+
+    def descendant_names(self, element):
+        """The names of everything below an accessible object, shown or not."""
+        return self._accessibility().descendant_names(element.accessible)
 
     def texts(self, within=None):
         return [e.name for e in self.elements(within) if e.name]
@@ -451,7 +412,21 @@ class Journey:
 
     def click(self, target, button=1, double=False):
         """Clicks the centre of a widget, window or rectangle."""
+        if isinstance(target, Element):
+            target = self._resting(target)
         self.click_at(*target.centre, button=button, double=double)
+
+    def _resting(self, element, timeout=3):
+        """The widget where it rests: a window just mapped may still be placed by the window manager, and a
+        widget found in it a moment ago has moved with it. A widget gone meanwhile is clicked where it was."""
+        deadline = time.monotonic() + timeout
+        while True:
+            now = next((e for e in self._walk(lambda name, role: (name, role) == (element.name, element.role))
+                        if e.accessible == element.accessible), None)
+            if now is None or (now.x, now.y, now.w, now.h) == (element.x, element.y, element.w, element.h) \
+                    or time.monotonic() > deadline:
+                return now or element
+            element = now
 
     def drag(self, points):
         """Presses at the first point, moves through the others in small steps, releases at the last: a

@@ -6,20 +6,6 @@ from journey import Journey, demo_link
 from settingsmenu import answer_sign_in_prompts
 
 
-def names_in(window_element):
-    """The names in one window's own accessible tree (not those of a window below it)."""
-    names, stack = [], [window_element.accessible]
-    while stack:
-        node = stack.pop()
-        try:
-            if node.name:
-                names.append(node.name)
-            stack.extend(node.getChildAtIndex(i) for i in range(node.childCount))
-        except Exception:
-            continue
-    return names
-
-
 def window_element(j, window):
     """The accessible object of a top-level window: the one that covers exactly its rectangle."""
     return j.wait_until(lambda: next((e for e in j.elements(window) if (e.x, e.y, e.w, e.h) ==
@@ -32,7 +18,7 @@ def open_account(j, home):
     return j.wait_window("OvSettingsPage")
 
 
-with Journey(__file__) as j:
+with Journey(__file__, time_scale=0.2) as j:
     home = j.signed_in_home()
     # The stand-in's reminder and announcement would come up over the settings window halfway through on a
     # busy machine and take the keys: answered first.
@@ -70,7 +56,7 @@ with Journey(__file__) as j:
         j.click(j.find("更多", timeout=10))
         j.click(j.find("设置", role="push button"))
         settings = j.wait_window("OvSettingsPage")
-        texts = names_in(window_element(j, settings))
+        texts = j.descendant_names(window_element(j, settings))
         j.check("设置" in texts and " 显示正在讲话者名称" in texts,
                 f"the settings window on its general page: {texts}")
         j.shot(f"meeting-settings-before-{label}")

@@ -39,7 +39,8 @@ def value_column(j, label):
     return None
 
 
-with Journey(__file__) as j:
+# The stand-in's script at 0.4: the meeting reminder comes 10 s after the sign-in.
+with Journey(__file__, time_scale=0.4) as j:
     before = datetime.now()
     home = j.signed_in_home()
 

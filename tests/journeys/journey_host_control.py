@@ -12,11 +12,12 @@ from journey import Journey, demo_link
 WEB_ACCESSIBILITY = {"QTWEBENGINE_CHROMIUM_FLAGS": "--disable-gpu --force-renderer-accessibility"}
 
 
-def join_from_home(j, number):
-    # A reminder of an upcoming meeting may be waiting at home; the user answers it first.
+def join_from_home(j, number, reminder=False):
     home = j.wait_window("OvHomeWidget")
-    if j.log_lines(r"upcoming meeting .* announced"):
-        # The reminder of the upcoming meeting, held back during the meeting, shows at home; the user answers.
+    if reminder:
+        # The reminder of the upcoming meeting (25 s after the sign-in, held back during a meeting) shows at
+        # home; the user answers it first.
+        j.wait_log(r"upcoming meeting .* announced", timeout=30)
         j.click(j.find("我知道了", role="push button", timeout=10))
         j.wait_window_gone("ScheduleMeetingDialog", timeout=5)
     j.click(max(j.find_all("加入会议", role="push button", within=home), key=lambda b: -b.y))
@@ -61,8 +62,10 @@ with Journey(__file__, env=WEB_ACCESSIBILITY) as j:
     j.wait_until(lambda: row(j, compere, "Alice Zhang")[1:] == ["麦克风已开启", "摄像头已开启"], 5,
                  "Alice's row: microphone and camera on")
     # 陈晨 starts the camera 15 s into the meeting: the page follows.
-    if time.monotonic() - connected < 13:
-        j.check(row(j, compere, "陈晨")[1:] == ["麦克风已开启", "摄像头已关闭"], f"Chen's row: {row(j, compere, '陈晨')}")
+    # A look while the page rewrites a row may miss a cell: the row is read until it is whole.
+    if time.monotonic() - connected < 12:
+        j.wait_until(lambda: row(j, compere, "陈晨")[1:] == ["麦克风已开启", "摄像头已关闭"], 2,
+                     "陈晨's row: microphone on, camera off")
     j.shot("control-page")
     j.wait_until(lambda: row(j, compere, "陈晨")[1:] == ["麦克风已开启", "摄像头已开启"], 15,
                  "陈晨's camera on in the page")
@@ -91,7 +94,7 @@ with Journey(__file__, env=WEB_ACCESSIBILITY) as j:
     j.wait_window("OvHomeWidget")
 
     # 100200303 has no control page: its waiting-room button opens nothing and says so.
-    meeting = join_from_home(j, "100200303")
+    meeting = join_from_home(j, "100200303", reminder=True)
     # Admitted from the waiting room, the host first asks for the camera; the user keeps it off.
     j.click(j.find(match=r"^保持关闭", role="push button", timeout=30))
     j.wait_gone(match=r"^保持关闭", timeout=5)

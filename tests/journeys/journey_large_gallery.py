@@ -80,6 +80,8 @@ with Journey(__file__, participants=25) as j:
 
     j.click(j.find("窗口布局", within=meeting))
     j.click(j.find("宫格视图"))
+    # The grid narrows when the page buttons come: it is read after that.
+    j.find("下一页", within=meeting)
     first = EVERYONE[:PAGE_SIZE]
     strips = page_strips(j, meeting, first, 5, 5)
     width, height = pitch(list(strips.values()))

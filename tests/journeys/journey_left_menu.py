@@ -11,7 +11,7 @@ def lit(j, home):
     return [name for name in MENU if j.find(name, role="check box", within=home).checked]
 
 
-with Journey(__file__) as j:
+with Journey(__file__, time_scale=0.2) as j:
     j.launch(demo_link())
     home = j.wait_window("OvHomeWidget")
     j.wait_until(lambda: lit(j, home) == ["会议"], 10, "only 会议 lit at start")
@@ -23,10 +23,7 @@ with Journey(__file__) as j:
     j.wait_until(lambda: lit(j, home) == ["文件夹"], 5, f"only 文件夹 lit on the folder page: {lit(j, home)}")
     j.shot("folder-page-from-the-reminder")
 
-    j.click(j.find("会议", role="check box", within=home))
-    j.wait_until(lambda: lit(j, home) == ["会议"], 5, f"only 会议 lit again: {lit(j, home)}")
-
-    # The meeting reminder 20 s after sign-in is answered before the menu's windows are tried.
+    # The meeting reminder (25 s after sign-in, 5 s at this scale) is answered before the menu is tried.
     j.wait_log(r"upcoming meeting .* announced", timeout=30)
     reminder = j.wait_window("ScheduleMeetingDialog", timeout=10)
     j.click(j.find("我知道了", role="push button", within=reminder))
@@ -36,6 +33,9 @@ with Journey(__file__) as j:
     announcement = j.wait_window("NoticeCenterWeb", timeout=10)
     j.click(j.find("关闭", within=announcement))
     j.wait_window_gone("NoticeCenterWeb")
+
+    j.click(j.find("会议", role="check box", within=home))
+    j.wait_until(lambda: lit(j, home) == ["会议"], 5, f"only 会议 lit again: {lit(j, home)}")
 
     j.click(j.find("消息中心", role="check box", within=home))
     centre = j.wait_window("NoticeCenterWeb")

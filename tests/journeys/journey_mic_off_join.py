@@ -29,7 +29,8 @@ def check_still_muted(j, meeting, when):
     j.check(not j.find_all(match="您已被主持人取消静音"), f"no host unmute notice {when}")
 
 
-with Journey(__file__) as j:
+# The stand-in's script at 0.5: the reminder comes 12.5 s after the sign-in, Alice shares 2.5 s into 100200302.
+with Journey(__file__, time_scale=0.5) as j:
     j.launch(demo_link())
     j.wait_window("OvHomeWidget")
     j.click(j.find("我知道了", role="push button", timeout=10))
@@ -47,7 +48,7 @@ with Journey(__file__) as j:
     j.click(j.find("离开会议", role="push button"))
     j.wait_window_gone("MeetingWindow", timeout=10)
     j.wait_window("OvHomeWidget")
-    # 20 s after sign-in the meeting reminder of an upcoming meeting comes; the user answers it.
+    # The reminder of an upcoming meeting (held back during the meeting) shows at home; the user answers it.
     j.wait_log(r"upcoming meeting .* announced", timeout=25)
     j.click(j.find("我知道了", role="push button", timeout=10))
     j.wait_window_gone("ScheduleMeetingDialog", timeout=5)

@@ -32,7 +32,7 @@ def bar_filled(j, bar):
     return all(abs(a - b) <= 24 for a, b in zip(colour, LEVEL_GREEN))
 
 
-with Journey(__file__) as j:
+with Journey(__file__, time_scale=0.2) as j:
     home = j.signed_in_home()
     answer_sign_in_prompts(j)
 

@@ -23,7 +23,7 @@ def open_list(j, box):
     return sorted(j.find_all(role="list item", within=listing), key=lambda row: row.y)
 
 
-with Journey(__file__) as j:
+with Journey(__file__, time_scale=0.2) as j:
     home = j.signed_in_home()
     answer_sign_in_prompts(j)
 
