@@ -72,6 +72,7 @@ std::unique_ptr<Scenario> waitingRoomScenario(MeetingSimulation &call);
 std::unique_ptr<Scenario> conflictScenario(MeetingSimulation &call);
 std::unique_ptr<Scenario> breakoutGroupScenario(MeetingSimulation &call);
 std::unique_ptr<Scenario> unstableNetworkScenario(MeetingSimulation &call);
+std::unique_ptr<Scenario> interpretationDemoScenario(MeetingSimulation &call);
 
 // Null when no scripted meeting has that number.
 const ScriptedMeeting *findScriptedMeeting(const std::string &number);
