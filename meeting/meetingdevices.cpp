@@ -507,6 +507,8 @@ void MeetingDevices::showEnhanceVoiceBubble(bool show)
 void MeetingDevices::connectIndicators()
 {
     QWidget *window = m_host->devicesWindow();
+    // The icon's hover shows the network tips itself; a screen reader names it.
+    m_indicators.network->setAccessibleName(tr("网络状态"));
     QObject::connect(m_indicators.network, &QPushButton::clicked, window, [this] { onNetworkIconClicked(); });
     QObject::connect(m_indicators.enhanceVoice, &QPushButton::clicked, window,
                      [this] { onEnhanceVoiceClicked(); });

@@ -166,6 +166,10 @@ void NetWorkDataShow::rebuild(const QVector<StatisticsGrid::Row> &rows)
             auto *widget = new NetworkCellWidget(this, cell.kind, cell.kind != StatisticsGrid::Title);
             widget->setText(cell.text);
             m_table->setCellWidget(row, cell.column, widget);
+            // Screen readers read the table's cells, not the widgets over them; the item paints nothing.
+            auto *item = new QTableWidgetItem;
+            item->setData(Qt::AccessibleTextRole, cell.text);
+            m_table->setItem(row, cell.column, item);
         }
     }
 }
@@ -176,6 +180,8 @@ void NetWorkDataShow::writeTexts(const QVector<StatisticsGrid::Row> &rows)
         for (const StatisticsGrid::Cell &cell : rows.at(row).cells) {
             if (auto *widget = static_cast<NetworkCellWidget *>(m_table->cellWidget(row, cell.column)))
                 widget->setText(cell.text);
+            if (QTableWidgetItem *item = m_table->item(row, cell.column))
+                item->setData(Qt::AccessibleTextRole, cell.text);
         }
     }
 }

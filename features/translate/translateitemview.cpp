@@ -2,6 +2,8 @@
 
 #include "translatelanguages.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -13,6 +15,47 @@ const QString kUnchecked = QStringLiteral(":res/meeting/tranlate/weizhuanzhong1.
 const QString kChecked = QStringLiteral(":res/meeting/tranlate/xuanzhong2.png");
 const QString kCheckedDisabled = QStringLiteral(":res/meeting/tranlate/xuanzhong_dis1.png");
 
+// A row is a radio button to a screen reader: its text, whether it is chosen, whether it takes clicks.
+class TranslateItemAccessible : public QAccessibleWidget
+{
+public:
+    explicit TranslateItemAccessible(TranslateItemView *view)
+        : QAccessibleWidget(view, QAccessible::RadioButton)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? row()->text() : QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = row()->isChecked();
+        state.disabled = state.disabled || row()->isDisabled();
+        return state;
+    }
+
+private:
+    TranslateItemView *row() const { return static_cast<TranslateItemView *>(widget()); }
+};
+
+QAccessibleInterface *accessibleRow(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TranslateItemView") && object && object->isWidgetType())
+        return new TranslateItemAccessible(static_cast<TranslateItemView *>(object));
+    return nullptr;
+}
+
+void tellScreenReaders(TranslateItemView *view)
+{
+    QAccessible::State changed;
+    changed.checked = true;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(view, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace
 
 TranslateItemView::TranslateItemView(QWidget *parent, const QString &text, int area, int languageId)
@@ -22,7 +65,12 @@ TranslateItemView::TranslateItemView(QWidget *parent, const QString &text, int a
     , m_label(new QLabel(text, this))
     , m_languageId(languageId)
 {
-    qRegisterMetaType<TranslateItemView::Area>();
+    static const bool once = [] {
+        qRegisterMetaType<TranslateItemView::Area>();
+        QAccessible::installFactory(accessibleRow);
+        return true;
+    }();
+    Q_UNUSED(once)
     setObjectName(QStringLiteral("TranslateItemView"));
     auto *outer = new QHBoxLayout(this);
     outer->setObjectName(QStringLiteral("horizontalLayout_2"));
@@ -95,4 +143,5 @@ void TranslateItemView::mouseReleaseEvent(QMouseEvent *event)
 void TranslateItemView::showCheckPicture()
 {
     m_check->setPixmap(QPixmap(!m_checked ? kUnchecked : m_disabled ? kCheckedDisabled : kChecked));
+    tellScreenReaders(this);
 }
