@@ -4,6 +4,7 @@
 #include "annotationpresenter.h"
 
 #include <ovuicompat.h>
+#include <uidelay.h>
 #include <windowsystem.h>
 
 #include <QEvent>
@@ -214,7 +215,7 @@ void Annotation::mouseReleaseEvent(QMouseEvent *event)
         m_presenter->sendLine(m_currentLine, offset, size(), m_contentOwner);
     }
     resetCurrentLine();
-    QTimer::singleShot(kLocalEchoMs, this, [this] {
+    QTimer::singleShot(uiDelayMs(kLocalEchoMs), this, [this] {
         if (m_localShare || m_lines.isEmpty())
             return;
         m_lines.removeFirst();
@@ -264,7 +265,8 @@ void Annotation::recvAction(AnnotationAction action)
         m_presenter->clean();
         update();
         if (m_localShare)
-            QTimer::singleShot(kCleanReportMs, this, [this] { emit sigAnnotationRecvContentAction(Clean); });
+            QTimer::singleShot(uiDelayMs(kCleanReportMs), this,
+                               [this] { emit sigAnnotationRecvContentAction(Clean); });
         return;
     case Close:
         setToolBarHidden(true);
@@ -306,7 +308,7 @@ void Annotation::clearAll()
     }
     update();
     m_cleanRepaintPending = true;
-    QTimer::singleShot(kCleanRepaintMs, this, [this] {
+    QTimer::singleShot(uiDelayMs(kCleanRepaintMs), this, [this] {
         m_cleanRepaintPending = false;
         if (m_cleanHeldBack) {
             m_cleanHeldBack = false;

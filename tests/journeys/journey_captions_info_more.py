@@ -56,7 +56,7 @@ with Journey(__file__, compositor=COMPOSITOR) as j:
     j.shot("meeting-information")
     j.check(number.y > info.y, f"the information opens below its button: {number}")
     j.move(meeting.x + meeting.w // 2, meeting.y + meeting.h // 2)
-    time.sleep(1)
+    j.wait_gone("会议号", timeout=5)
 
     # The "more" menu, twice: painted each time it opens.
     for attempt in range(2):

@@ -21,9 +21,9 @@ with Journey(__file__) as j:
     meeting = j.wait_window("MeetingWindow", timeout=20)
     j.wait_log(r"call 100200305 connected")
     title = j.wait_text("不稳定网络演示", within=meeting, timeout=10).name
-    time.sleep(1)
-    red, green = signal_colours(j, meeting)
-    j.check(green > 0 and red == 0, f"full signal bars are green: red {red}, green {green}")
+    colours = j.wait_until(lambda: (lambda c: c if c[1] > 0 else None)(signal_colours(j, meeting)), 5,
+                           "the signal bars painted")
+    j.check(colours[0] == 0, f"full signal bars are green: red {colours[0]}, green {colours[1]}")
     j.shot("full-signal")
 
     # From 9 s the level falls every 2 s; at one bar the bars turn red.

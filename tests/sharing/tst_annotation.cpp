@@ -4,6 +4,7 @@
 
 #include <annotation.h>
 #include <annotationpresenter.h>
+#include <uidelay.h>
 
 #include <QMouseEvent>
 #include <QRegularExpression>
@@ -97,6 +98,8 @@ private:
 void TestAnnotation::initTestCase()
 {
     useTemporaryHome();
+    // The overlay's one-second echo, clean report and repaint run ten times faster.
+    setUiDelayScale(0.1);
 }
 
 void TestAnnotation::init()
@@ -194,7 +197,7 @@ void TestAnnotation::theRemoteEchoGoesAfterASecond()
     auto own = makeOverlay(true);
     own->setAnnotationOn(true);
     stroke(own.get(), {QPoint(10, 10), QPoint(100, 100)});
-    QTest::qWait(1200);
+    QTest::qWait(uiDelayMs(1200));
     QCOMPARE(own->lines().size(), 1);
     // Strokes over the own share stay on the overlay; the capture carries them.
     QCOMPARE(m_engine->callsNamed(QStringLiteral("sendAnnotationLine")).size(), 1);
@@ -297,7 +300,7 @@ void TestAnnotation::cleanIsReportedLaterOnlyOverTheOwnShare()
         QVERIFY(reports.isEmpty());
         // Over remote content the own strokes stay until they time out by themselves.
         QCOMPARE(overlay->lines().size(), local ? 0 : 1);
-        QTest::qWait(1200);
+        QTest::qWait(uiDelayMs(1200));
         QCOMPARE(reports.size(), local ? 1 : 0);
         if (local)
             QCOMPARE(int(reports.at(0).at(0).value<AnnotationAction>()), int(Clean));
@@ -393,7 +396,7 @@ void TestAnnotation::cleansRepaintOnceASecondAndCatchUp()
     QTRY_COMPARE(paints.count, 2);
     own->onAnnotationClean();
     QVERIFY(own->lines().isEmpty());
-    QTest::qWait(200);
+    QTest::qWait(uiDelayMs(200));
     QCOMPARE(paints.count, 2);
     QTRY_COMPARE(paints.count, 3);
 }
