@@ -246,8 +246,8 @@ void TranslationDialog::rebuildChannelRows()
         fitChannelRows();
 }
 
-// The channel list has no scroll bar: the dialog grows by what its rows need beyond the form's height,
-// as far as the screen allows.
+// The channel list has no scroll bar: the dialog grows by what its rows need beyond the form's height.
+// Only a list taller than the screen allows gets a scroll bar, so that every channel can be reached.
 void TranslationDialog::fitChannelRows()
 {
     layout()->activate();
@@ -255,8 +255,11 @@ void TranslationDialog::fitChannelRows()
     if (needed <= 0)
         return;
     int height = this->height() + needed;
-    if (const QScreen *screen = this->screen())
-        height = qMin(height, screen->availableGeometry().height());
+    const QScreen *screen = this->screen();
+    const bool tooTall = screen && height > screen->availableGeometry().height();
+    if (tooTall)
+        height = screen->availableGeometry().height();
+    m_areaScroll->setVerticalScrollBarPolicy(tooTall ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     resize(width(), height);
 }
 

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResource>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QtTest>
@@ -95,6 +97,8 @@ private slots:
     void channelRowsShowFlagsAndNames_data();
     void channelRowsShowFlagsAndNames();
     void refreshFollowsTheAdministratorsAssignment();
+    void channelListFitsTheDialog_data();
+    void channelListFitsTheDialog();
     void checkedRowIgnoresClicks();
     void interpreterDialogShowsThePair_data();
     void interpreterDialogShowsThePair();
@@ -347,6 +351,48 @@ void TestTranslationDialogs::refreshFollowsTheAdministratorsAssignment()
     QVERIFY(!row(&dialog, "open_original")->isDisabled());
     QVERIFY(row(&dialog, "open_original")->isChecked());
     QVERIFY(volumeShown(dialog));
+}
+
+void TestTranslationDialogs::channelListFitsTheDialog_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("grows");
+    QTest::newRow("no channels: the close row alone") << 0 << false;
+    QTest::newRow("two channels") << 2 << false;
+    QTest::newRow("six channels") << 6 << true;
+    QTest::newRow("two hundred channels: no taller than the screen") << 200 << true;
+}
+
+void TestTranslationDialogs::channelListFitsTheDialog()
+{
+    QFETCH(int, count);
+    QFETCH(bool, grows);
+    QVector<Translate::TranslationChannel> list;
+    for (int id = 1; id <= count; ++id)
+        list.append({id, "语言" + std::to_string(id), "Language " + std::to_string(id)});
+    Channels channels(list);
+    announce(channels);
+    TranslationDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.channelRows().size(), count);
+    QCOMPARE(dialog.width(), 436);
+    QCOMPARE(dialog.height() > 351, grows);
+    QVERIFY(dialog.height() <= dialog.screen()->availableGeometry().height());
+    // Every row of a list that fits on the screen is shown whole.
+    auto *area = dialog.findChild<QWidget *>(QStringLiteral("area_scrollArea"));
+    const bool capped = dialog.height() == dialog.screen()->availableGeometry().height();
+    QCOMPARE(capped, count > 100);
+    // Only a list taller than the screen can be scrolled to its end.
+    QCOMPARE(dialog.findChild<QScrollArea *>(QStringLiteral("area_scrollArea"))->verticalScrollBarPolicy(),
+             capped ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    for (TranslateItemView *view : dialog.channelRows()) {
+        if (capped)
+            break;
+        const QRect shown(view->mapTo(area, QPoint(0, 0)), view->size());
+        QVERIFY2(area->rect().contains(shown), qPrintable(view->text()));
+    }
+    QVERIFY(row(&dialog, "close_translate")->isChecked());
 }
 
 void TestTranslationDialogs::checkedRowIgnoresClicks()

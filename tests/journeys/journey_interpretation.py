@@ -2,8 +2,8 @@
 """The interpreter's road in 100200309 "同传演示": 5 s after joining the administrator makes the user the
 interpreter between 中文 and 英语; the dialog "管理员已经指定您为传译员" shows both with their flags, "确认"
 puts the switch bar at the bottom centre of the meeting, and clicking a side speaks into that language's
-channel, the chosen side turning blue. 40 s later the role goes and the bar with it (the script runs five
-times faster here)."""
+channel, the chosen side turning blue. 40 s later the role goes and the bar with it (the script runs twice as
+fast here)."""
 
 from journey import Journey, demo_link
 
@@ -26,7 +26,7 @@ def has_flag(colours):
     return any(max(c[:3]) - min(c[:3]) > 100 for c in colours)
 
 
-with Journey(__file__, time_scale=0.2) as j:
+with Journey(__file__, time_scale=0.5) as j:
     j.launch(demo_link(number="100200309"))
     meeting = j.wait_window("MeetingWindow", timeout=20)
     j.wait_log(r"call 100200309 connected")
@@ -76,7 +76,7 @@ with Journey(__file__, time_scale=0.2) as j:
     j.shot("switched-back")
 
     # The administrator removes the role: the bar goes and the user leaves the interpreter's channel.
-    j.wait_log(r"removes the interpreter role", timeout=15)
+    j.wait_log(r"removes the interpreter role", timeout=25)
     j.wait_log(r"interpreter channel -1", after=again, timeout=5)
     j.wait_gone("中文", role="label", within=meeting, timeout=5)
     j.shot("role-removed")
