@@ -23,6 +23,13 @@ QString QtFileChooser::chooseFolder(QWidget *parent, const QString &title, const
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }
 
+QString QtFileChooser::chooseFile(QWidget *parent, const QString &title, const QString &start,
+                                  const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, start, filter, nullptr,
+                                        QFileDialog::DontUseNativeDialog);
+}
+
 QStringList QtFileChooser::chooseFiles(QWidget *parent, const QString &title, const QString &start,
                                        const QString &filter)
 {
@@ -51,6 +58,13 @@ QString FakeFileChooser::chooseFolder(QWidget *, const QString &title, const QSt
 {
     requests.append({QStringLiteral("folder"), title, start, QString()});
     return folder;
+}
+
+QString FakeFileChooser::chooseFile(QWidget *, const QString &title, const QString &start,
+                                    const QString &filter)
+{
+    requests.append({QStringLiteral("file"), title, start, filter});
+    return file;
 }
 
 QStringList FakeFileChooser::chooseFiles(QWidget *, const QString &title, const QString &start,

@@ -14,6 +14,8 @@ public:
     virtual ~IFileChooser() = default;
     // Each answer is empty when the user cancelled.
     virtual QString chooseFolder(QWidget *parent, const QString &title, const QString &start) = 0;
+    virtual QString chooseFile(QWidget *parent, const QString &title, const QString &start,
+                               const QString &filter) = 0;
     virtual QStringList chooseFiles(QWidget *parent, const QString &title, const QString &start,
                                     const QString &filter) = 0;
     virtual QString chooseSaveFile(QWidget *parent, const QString &title, const QString &proposed,
@@ -30,6 +32,8 @@ class QtFileChooser : public IFileChooser
 {
 public:
     QString chooseFolder(QWidget *parent, const QString &title, const QString &start) override;
+    QString chooseFile(QWidget *parent, const QString &title, const QString &start,
+                       const QString &filter) override;
     QStringList chooseFiles(QWidget *parent, const QString &title, const QString &start,
                             const QString &filter) override;
     QString chooseSaveFile(QWidget *parent, const QString &title, const QString &proposed,
@@ -43,7 +47,7 @@ class FakeFileChooser : public IFileChooser
 public:
     struct Request
     {
-        QString kind; // "folder", "files" or "save"
+        QString kind; // "folder", "file", "files" or "save"
         QString title;
         QString path;
         QString filter;
@@ -55,12 +59,15 @@ public:
     FakeFileChooser &operator=(const FakeFileChooser &) = delete;
 
     QString chooseFolder(QWidget *parent, const QString &title, const QString &start) override;
+    QString chooseFile(QWidget *parent, const QString &title, const QString &start,
+                       const QString &filter) override;
     QStringList chooseFiles(QWidget *parent, const QString &title, const QString &start,
                             const QString &filter) override;
     QString chooseSaveFile(QWidget *parent, const QString &title, const QString &proposed,
                            const QString &filter) override;
 
     QString folder;
+    QString file;
     QStringList files;
     QString saveFile;
     QList<Request> requests;

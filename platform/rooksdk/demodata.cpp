@@ -207,7 +207,10 @@ RookSDK::OvClientConfigResult clientConfig()
     ui.showJoinMeeting = true;
     ui.showRecording = true;
     ui.voiceEnhancement = true;
-    ui.initValue = true; // built-in virtual backgrounds
+    ui.virtualBackgroundUrls = RookSDK::OvArray<RookSDK::OvString>(2);
+    ui.virtualBackgroundUrls[0] = lakeBackgroundUrl;
+    ui.virtualBackgroundUrls[1] = hillsBackgroundUrl;
+    ui.initValue = false; // the server's backgrounds rather than the built-in ones
     result.enterpriseConfig.enableContentShare = true;
     result.enterpriseConfig.requestListEnabled = true;
     result.enterpriseConfig.configMultiShare = true;

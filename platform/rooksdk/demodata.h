@@ -61,6 +61,9 @@ std::string fileUrl(const std::string &path, const char *host = "");
 constexpr const char *serviceNumber = "950100";
 
 RookSDK::OvServerConfig serverConfig();
+// The server's virtual backgrounds of the client configuration, served by downloadFile.
+constexpr const char *lakeBackgroundUrl = "https://standin.velmora.invalid/vbg/lake.jpg";
+constexpr const char *hillsBackgroundUrl = "https://standin.velmora.invalid/vbg/hills.jpg";
 RookSDK::OvClientConfigResult clientConfig();
 RookSDK::OvDeviceConfigResult deviceConfig();
 RookSDK::OvEnterpriseInfoResult enterpriseInfo();

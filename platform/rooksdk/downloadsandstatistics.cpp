@@ -118,27 +118,29 @@ void putLittleEndian(std::string &out, std::uint32_t value, int bytes)
         out.push_back(char((value >> (8 * i)) & 0xff));
 }
 
-// A 64 x 64 picture in one colour with a lighter band: enough for an avatar the client can decode.
-std::string avatarBitmap(std::uint32_t rgb)
+// A picture in one colour with a lighter band across its middle third: enough for an avatar or a background
+// the client can decode.
+std::string bandedBitmap(std::uint32_t rgb, int width, int height)
 {
-    constexpr int side = 64;
+    const int rowBytes = (width * 3 + 3) / 4 * 4;
     std::string pixels;
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const bool band = y > side / 3 && y < 2 * side / 3;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool band = y > height / 3 && y < 2 * height / 3;
             const std::uint32_t colour = band ? (rgb | 0x404040) : rgb;
             pixels.push_back(char(colour & 0xff));
             pixels.push_back(char((colour >> 8) & 0xff));
             pixels.push_back(char((colour >> 16) & 0xff));
         }
+        pixels.append(std::size_t(rowBytes - width * 3), '\0');
     }
     std::string file = "BM";
     putLittleEndian(file, std::uint32_t(54 + pixels.size()), 4);
     putLittleEndian(file, 0, 4);
     putLittleEndian(file, 54, 4);
     putLittleEndian(file, 40, 4);
-    putLittleEndian(file, side, 4);
-    putLittleEndian(file, side, 4);
+    putLittleEndian(file, std::uint32_t(width), 4);
+    putLittleEndian(file, std::uint32_t(height), 4);
     putLittleEndian(file, 1, 2);
     putLittleEndian(file, 24, 2);
     putLittleEndian(file, 0, 4);
@@ -155,13 +157,15 @@ struct DemoFile
     const char *path;
     const char *fileName;
     std::uint32_t colour; // 0: the export text
+    int width;
+    int height;
 };
 
+// The virtual backgrounds are bitmaps under a ".jpg" name: the client decodes pictures by their content.
 constexpr DemoFile demoFiles[] = {
-    {"avatars/alice.bmp", "alice.bmp", 0x2b6cf6},
-    {"avatars/bob.bmp", "bob.bmp", 0x20a162},
-    {"avatars/chen.bmp", "chen.bmp", 0xe5484d},
-    {"exports/votes.xlsx", "votes.xlsx", 0},
+    {"avatars/alice.bmp", "alice.bmp", 0x2b6cf6, 64, 64}, {"avatars/bob.bmp", "bob.bmp", 0x20a162, 64, 64},
+    {"avatars/chen.bmp", "chen.bmp", 0xe5484d, 64, 64},   {"exports/votes.xlsx", "votes.xlsx", 0, 0, 0},
+    {"vbg/lake.jpg", "lake.jpg", 0x2f6f9f, 640, 360},     {"vbg/hills.jpg", "hills.jpg", 0x4f8f3f, 640, 360},
 };
 
 RookSDK::OvString ovText(const std::string &value)
@@ -218,7 +222,7 @@ void StandInEngine::downloadFile(const char *url, const char *folder)
         if (file || isUploaded) {
             std::ofstream out(target, std::ios::binary | std::ios::trunc);
             const std::string content = isUploaded     ? uploaded
-                                        : file->colour ? avatarBitmap(file->colour)
+                                        : file->colour ? bandedBitmap(file->colour, file->width, file->height)
                                                        : std::string("会议投票导出\n选项,票数\n同意,3\n");
             out.write(content.data(), std::streamsize(content.size()));
             written = bool(out);

@@ -152,6 +152,11 @@ void StandInEngine::signIn(RookSDK::OvAccountInfo account, bool demoAccount)
         callbacks.send([demoAccount](Client &client) {
             client.onCanUseFaceRecognition(demoAccount, demoAccount ? Demo::enterpriseId : "");
         });
+        // Only the demo account may use the AI video effects and digital humans.
+        logFile.engine(std::string("AI video effects and digital humans ") +
+                       (demoAccount ? "allowed" : "refused"));
+        callbacks.send([demoAccount](Client &client) { client.onCanUseVideoVirtualBackground(demoAccount); });
+        callbacks.send([demoAccount](Client &client) { client.onCanUseDigitalHuman(demoAccount); });
         callbacks.send([&](Client &client) { client.onDeviceConfigResult(device); });
         callbacks.send([&](Client &client) { client.onServerConfigChanged(server); });
         callbacks.send([](Client &client) { client.onNetworkStateChanged(true, "127.0.0.1"); });

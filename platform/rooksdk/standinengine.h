@@ -236,14 +236,13 @@ public:
     void markAEDumper(const char *) override { neutral("markAEDumper"); }
     void enableAEDumper(const char *, unsigned int) override { neutral("enableAEDumper"); }
     void enableEB(bool) override { neutral("enableEB"); }
-    void setVirtualBgMode(RookSDK::OvVirtualBgMode) override { neutral("setVirtualBgMode"); }
-    void setVirtualBgImg(const char *) override { neutral("setVirtualBgImg"); }
-    void setVideoFilterEffect(RookSDK::OvFilterStyle, int) override { neutral("setVideoFilterEffect"); }
-    void setVideoBeautyEffect(RookSDK::OvBeautyStyle, int) override { neutral("setVideoBeautyEffect"); }
-    void setDigitalHumanOptions(int, const char *, const char *, const char *) override
-    {
-        neutral("setDigitalHumanOptions");
-    }
+    // The AI video effects are written down (videooptions.cpp).
+    void setVirtualBgMode(RookSDK::OvVirtualBgMode mode) override;
+    void setVirtualBgImg(const char *path) override;
+    void setVideoFilterEffect(RookSDK::OvFilterStyle style, int level) override;
+    void setVideoBeautyEffect(RookSDK::OvBeautyStyle style, int level) override;
+    void setDigitalHumanOptions(int enable, const char *modelPath, const char *,
+                                const char *backgroundPath) override;
     void setVideoDenoiserOptions(bool enabled, RookSDK::OvVideoDenoiserOptions options) override;
     void setVideoLowLightEnhanceOptions(bool enabled,
                                         RookSDK::OvVideoLowLightEnhanceOptions options) override;

@@ -1627,6 +1627,13 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvAIVideoManager</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
     <name>OvAIVideoSetting</name>
     <message>
         <source>虚拟背景与美颜</source>

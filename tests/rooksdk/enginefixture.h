@@ -113,7 +113,22 @@ public:
     }
     void onClientConfigResult(const RookSDK::OvClientConfigResult &result) override
     {
-        add("onClientConfigResult", result.code);
+        EngineEvent event = make("onClientConfigResult", result.code, result.uiCustomization.initValue);
+        for (const RookSDK::OvString &url : result.uiCustomization.virtualBackgroundUrls)
+            event.items.push_back(url.c_str());
+        push(event);
+    }
+    void onCanUseVideoVirtualBackground(bool canUse) override
+    {
+        add("onCanUseVideoVirtualBackground", canUse);
+    }
+    void onCanUseDigitalHuman(bool canUse) override { add("onCanUseDigitalHuman", canUse); }
+    void onDownloadStatusChanged(const RookSDK::OvDownloadStatusInfo &info) override
+    {
+        EngineEvent event = make("onDownloadStatusChanged", info.status);
+        event.text = info.url.c_str();
+        event.text2 = info.filePath.c_str();
+        push(event);
     }
     void onGetEnterpriseConfigResult(bool inEnterprise) override
     {

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -69,6 +70,11 @@ private slots:
     void faceRecognitionIsForTheDemoEnterpriseOnly_data();
     void faceRecognitionIsForTheDemoEnterpriseOnly();
     void faceRecognitionReportsTheFacesInTheVideos();
+    void aiVideoIsForTheDemoAccountOnly_data();
+    void aiVideoIsForTheDemoAccountOnly();
+    void serverBackgroundsAreServedAsPictures();
+    void aiVideoRequestsAreLogged_data();
+    void aiVideoRequestsAreLogged();
     void faceRecognitionStopsWithTheCall();
     void demoUserHasTwoUnreadNotices();
     void expiryReminderComesOncePerSession();
@@ -878,6 +884,108 @@ void TestRookSdk::faceRecognitionIsForTheDemoEnterpriseOnly()
         QTRY_VERIFY(logText().contains(QStringLiteral("startAIFace refused")));
         QVERIFY(!recorder.has("onAIFaceInfoResult"));
     }
+}
+
+void TestRookSdk::aiVideoIsForTheDemoAccountOnly_data()
+{
+    QTest::addColumn<bool>("demoAccount");
+    QTest::newRow("demo account") << true;
+    QTest::newRow("anonymous guest") << false;
+}
+
+void TestRookSdk::aiVideoIsForTheDemoAccountOnly()
+{
+    QFETCH(bool, demoAccount);
+    if (demoAccount) {
+        signIn();
+    } else {
+        engine->anomousLogin("guest", false);
+        QTRY_VERIFY(recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    }
+    QTRY_VERIFY(recorder.has("onCanUseDigitalHuman"));
+    QCOMPARE(recorder.named("onCanUseVideoVirtualBackground").size(), std::size_t(1));
+    QCOMPARE(recorder.last("onCanUseVideoVirtualBackground").a, int(demoAccount));
+    QCOMPARE(recorder.last("onCanUseDigitalHuman").a, int(demoAccount));
+    QTRY_VERIFY(logText().contains(demoAccount
+                                       ? QStringLiteral("AI video effects and digital humans allowed")
+                                       : QStringLiteral("AI video effects and digital humans refused")));
+}
+
+void TestRookSdk::serverBackgroundsAreServedAsPictures()
+{
+    signIn();
+    engine->getClientConfig("all");
+    QTRY_VERIFY(recorder.has("onClientConfigResult"));
+    const EngineEvent configuration = recorder.last("onClientConfigResult");
+    QCOMPARE(configuration.a, 0);
+    QCOMPARE(configuration.b, 0); // the server's backgrounds, not the built-in ones
+    QCOMPARE(configuration.items,
+             std::vector<std::string>({"https://standin.velmora.invalid/vbg/lake.jpg",
+                                       "https://standin.velmora.invalid/vbg/hills.jpg"}));
+    QTemporaryDir folder;
+    for (const std::string &url : configuration.items)
+        engine->downloadFile(url.c_str(), QFile::encodeName(folder.path()).constData());
+    QTRY_COMPARE(recorder.named("onDownloadStatusChanged").size(), std::size_t(2));
+    const std::vector<EngineEvent> downloads = recorder.named("onDownloadStatusChanged");
+    for (std::size_t i = 0; i < downloads.size(); ++i) {
+        QCOMPARE(downloads[i].a, 2);
+        QCOMPARE(downloads[i].text, configuration.items[i]);
+        const QString path = QString::fromStdString(downloads[i].text2);
+        QCOMPARE(QFileInfo(path).absolutePath(), folder.path());
+        QCOMPARE(QImage(path).size(), QSize(640, 360));
+    }
+    // Two different pictures.
+    QVERIFY(QImage(QString::fromStdString(downloads[0].text2)) !=
+            QImage(QString::fromStdString(downloads[1].text2)));
+}
+
+void TestRookSdk::aiVideoRequestsAreLogged_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("blur") << "mode 1"
+                          << "virtual background mode 1";
+    QTest::newRow("picture") << "picture"
+                             << "virtual background picture <picture>";
+    QTest::newRow("missing picture") << "missing"
+                                     << "virtual background picture <picture>.gone refused: no readable file";
+    QTest::newRow("beauty") << "beauty"
+                            << "beauty style 1 level 60";
+    QTest::newRow("filter") << "filter"
+                            << "filter style 3 level 50";
+    QTest::newRow("digital human") << "human"
+                                   << "digital human on, model /models/tamaro_male.fbx";
+    QTest::newRow("digital human off") << "human off"
+                                       << "digital human off";
+}
+
+void TestRookSdk::aiVideoRequestsAreLogged()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, line);
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("vbr_00.jpg"));
+    QImage image(64, 36, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    QVERIFY(image.save(picture, "JPEG"));
+    const QByteArray path =
+        QFile::encodeName(request == QLatin1String("missing") ? picture + ".gone" : picture);
+    if (request == QLatin1String("mode 1"))
+        engine->setVirtualBgMode(RookSDK::OvVirtualBgMode_Blur);
+    else if (request == QLatin1String("picture") || request == QLatin1String("missing"))
+        engine->setVirtualBgImg(path.constData());
+    else if (request == QLatin1String("beauty"))
+        engine->setVideoBeautyEffect(RookSDK::OvBeautyStyle(1), 60);
+    else if (request == QLatin1String("filter"))
+        engine->setVideoFilterEffect(RookSDK::OvFilterStyle(3), 50);
+    else if (request == QLatin1String("human"))
+        engine->setDigitalHumanOptions(1, "/models/tamaro_male.fbx", "", "");
+    else
+        engine->setDigitalHumanOptions(0, "", "", "");
+    line.replace(QStringLiteral("<picture>"), picture);
+    QTRY_VERIFY2(logText().contains(line), qPrintable(logText().right(400)));
+    if (request == QLatin1String("picture"))
+        QVERIFY(!logText().contains(QStringLiteral("refused")));
 }
 
 void TestRookSdk::faceRecognitionReportsTheFacesInTheVideos()

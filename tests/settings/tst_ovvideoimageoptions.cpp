@@ -89,8 +89,6 @@ void TestOvVideoImageOptions::cleanup()
 {
     m_page.reset();
     m_engine = nullptr;
-    OvAIVideoManager::instance()->onCanUseDigitalHuman(false);
-    OvAIVideoManager::instance()->applyDigitalHuman(0);
 }
 
 void TestOvVideoImageOptions::makePage(int mode)
@@ -212,8 +210,7 @@ void TestOvVideoImageOptions::digitalHumanOverridesTheOptions()
     m_page->show();
     m_engine->takeRequests();
     OvAIVideoManager *aiVideo = OvAIVideoManager::instance();
-    aiVideo->onCanUseDigitalHuman(true);
-    aiVideo->applyDigitalHuman(2);
+    emit aiVideo->onDigitalHumaStateChanged(true);
     QCOMPARE(m_engine->takeRequests(), QStringList({"denoise 0 0 50", "light 0 1 0"}));
     QVERIFY(!check("check_videodenoising")->isEnabled());
     QVERIFY(!check("check_lightadjust")->isChecked());
@@ -222,7 +219,7 @@ void TestOvVideoImageOptions::digitalHumanOverridesTheOptions()
     // The keys are the user's: untouched, and sent again when the digital human ends.
     QCOMPARE(cache->getBool(cacheKeyVideoDenoising(), false), true);
     QCOMPARE(cache->getInt32(cacheKeyVideoLightAdjustLevel(), 0), 70);
-    aiVideo->applyDigitalHuman(0);
+    emit aiVideo->onDigitalHumaStateChanged(false);
     QCOMPARE(m_engine->takeRequests(), QStringList({"denoise 1 0 50", "light 1 1 70"}));
     QVERIFY(check("check_videodenoising")->isEnabled());
     QVERIFY(check("check_videodenoising")->isChecked());
