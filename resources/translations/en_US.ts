@@ -1473,6 +1473,10 @@ blocks the voices around you</translation>
         <source>会议控制页面暂不可用</source>
         <translation>The meeting control page is not available</translation>
     </message>
+    <message>
+        <source>网络状态</source>
+        <translation>Network status</translation>
+    </message>
 </context>
 <context>
     <name>MyLiveH5Window</name>

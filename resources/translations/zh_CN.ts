@@ -1471,6 +1471,10 @@
         <source>会议控制页面暂不可用</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>网络状态</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MyLiveH5Window</name>

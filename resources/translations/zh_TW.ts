@@ -1473,6 +1473,10 @@
         <source>会议控制页面暂不可用</source>
         <translation>會議控制頁面暫不可用</translation>
     </message>
+    <message>
+        <source>网络状态</source>
+        <translation>網路狀態</translation>
+    </message>
 </context>
 <context>
     <name>MyLiveH5Window</name>
