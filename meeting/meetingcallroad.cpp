@@ -807,9 +807,12 @@ void MeetingCallRoad::onTimerEvent()
         logMessage("UI", 2, "resume: %s now:%lld", "MeetingWindow::onTimerEvent", now);
         OvCache::instance()->set(quint32(now), cacheKeyMeetingResumeLastTime());
     }
-    // Entry 2 of the "more" menu is the remote camera.
+    // Entry 2 of the "more" menu is the remote camera: a camera to steer, the conference's permission and
+    // a layout other than mode 1.
     if (MeetingSettings *menu = m_host->callMoreMenu())
-        menu->setItemEnabled(2, m_host->callData()->windowDisplayState().byte1);
+        menu->setItemEnabled(2, m_host->callData()->windowDisplayState().byte1 &&
+                                    !m_host->callData()->confInfoToSdkRecord().mgmt.feccIsDisabled &&
+                                    m_host->callGrid()->layoutMode() != 1);
 }
 
 // --- Call-centre pages ---

@@ -1,5 +1,6 @@
 #include "meetingtoolbars.h"
 
+#include "aifacemanager.h"
 #include "meetingbanner.h"
 #include "meetingcallroad.h"
 #include "meetingcaptions.h"
@@ -560,6 +561,7 @@ void MeetingToolbars::wireMoreMenu()
             m_faceOptions = new FaceOptionsDialog(nullptr);
         m_faceOptions->show();
         m_faceOptions->raise();
+        m_faceOptions->moveToCenter(m_host->barsWindow());
     });
     QObject::connect(moreMenu, &MeetingSettings::pushkeyboard, &m_context, [this] { showDtmfDialog(); });
     // The request to speak goes to the engine from the menu itself.
@@ -590,6 +592,8 @@ void MeetingToolbars::settingButtonClicked()
 
 void MeetingToolbars::refreshMoreMenuItems()
 {
+    // Entry 4 (face recognition) follows the enterprise's permission, which may have come before the menu.
+    m_host->barsMoreMenu()->setButtonVisible(4, AIFaceManager::instance()->isFaceAuthorized());
     // Entry 7 (request to speak) needs the enterprise's request list and a full call.
     m_host->barsMoreMenu()->setItemEnabled(7, m_requestListEnabled &&
                                                   m_host->barsData()->callInfo().callMode != 6);
@@ -605,9 +609,9 @@ RemoteCameraTarget MeetingToolbars::remoteCameraTarget()
 {
     RemoteCameraTarget target;
     target.capability = farEndCameraOrigin();
-    target.callUri = m_dtmfTarget.callUri.isEmpty() ? m_engine->localCallUri() : m_dtmfTarget.callUri;
+    target.callUri = m_mainStream.callUri.isEmpty() ? m_engine->localCallUri() : m_mainStream.callUri;
     target.parent = m_host->barsBanner();
-    target.participantId = m_dtmfTarget.participantId;
+    target.participantId = m_mainStream.participantId;
     const QRect g = m_host->barsWindow()->geometry();
     target.x = g.right() - 30;
     target.y = g.bottom() - m_widgets.bottomBarHolder->height() - 40;
@@ -616,11 +620,11 @@ RemoteCameraTarget MeetingToolbars::remoteCameraTarget()
 
 int MeetingToolbars::farEndCameraOrigin() const
 {
-    const int participantId = m_dtmfTarget.participantId;
+    const int participantId = m_mainStream.participantId;
     if (participantId < 0)
         return participantId;
     const OvMeetingCallInfo call = m_host->barsData()->callInfo();
-    if (call.conf.onHold || call.callMode == 6 || m_dtmfTarget.ownCamera || m_dtmfTarget.callUri.isEmpty())
+    if (call.conf.onHold || call.callMode == 6 || m_mainStream.ownCamera || m_mainStream.callUri.isEmpty())
         return 0;
     return participantId;
 }
@@ -630,7 +634,7 @@ void MeetingToolbars::onDtmfKey(const QString &key)
     const MeetingStream first = meetingStream(m_host->barsGrid()->firstCellVideoInfo());
     if (first.callUri.isEmpty())
         return;
-    m_dtmfTarget = first;
+    m_mainStream = first;
     m_engine->dialDtmf(first.callUri, key);
 }
 

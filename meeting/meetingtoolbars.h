@@ -10,6 +10,7 @@
 
 class BaseFramelessWidget;
 class DtmfDialog;
+class FaceOptionsDialog;
 class IMeetingController;
 class InviteLink;
 class MeetingBanner;
@@ -133,7 +134,9 @@ public:
     RemoteCameraTarget remoteCameraTarget();
     int farEndCameraOrigin() const;
     void onDtmfKey(const QString &key);
-    void setDtmfTarget(const MeetingStream &target) { m_dtmfTarget = target; }
+    // The main stream: the first of the last accepted layout, or the keypad's target since its last key.
+    void setMainStream(const MeetingStream &stream) { m_mainStream = stream; }
+    const MeetingStream &mainStream() const { return m_mainStream; }
     // The window is going: the keypad, virtual-background and face windows first, the invitation and the
     // settings window with the rest of the window's prompts.
     void closeEntryWindows();
@@ -164,12 +167,12 @@ private:
     bool m_requestListEnabled = false;
     QSize m_normalSize;
     QString m_recordButtonState;
-    MeetingStream m_dtmfTarget;
+    MeetingStream m_mainStream;
     OvSettingsPage *m_settingsPage = nullptr;
     InviteLink *m_inviteLink = nullptr;
     QPointer<DtmfDialog> m_dtmfDialog;
     QPointer<QWidget> m_aiVideoSetting;
-    QPointer<QWidget> m_faceOptions;
+    QPointer<FaceOptionsDialog> m_faceOptions;
     // Context of the bars' connections and delayed steps.
     QObject m_context;
 };

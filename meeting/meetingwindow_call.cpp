@@ -201,5 +201,6 @@ void MeetingWindow::onKickOut()
 
 QString MeetingWindow::getCallUri() const
 {
-    return !m_state->mainStream.callUri.isEmpty() ? m_state->mainStream.callUri : m_engine->localCallUri();
+    const QString &mainCallUri = m_toolbars->mainStream().callUri;
+    return !mainCallUri.isEmpty() ? mainCallUri : m_engine->localCallUri();
 }

@@ -187,10 +187,10 @@ void MeetingWindow::onLayoutResponse(const OvLayoutResponse &response)
     if (dataProvider()->windowMode() == OvMK::OvMeetingMode_CallCenter &&
         dataProvider()->confInfoToSdkRecord().renameText.isEmpty() && m_ui->videoContainer->cellCount() > 1)
         m_ui->notifyWidget->setPagingSuppressed(false);
-    if (!response.streams.isEmpty())
-        m_state->mainStream = meetingStream(response.streams.first());
-    else
-        m_state->mainStream = meetingStream(dataProvider()->localVideoInfo());
+    m_toolbars->setMainStream(meetingStream(!response.streams.isEmpty() ? response.streams.first()
+                                                                        : dataProvider()->localVideoInfo()));
+    // The clock enables the remote camera by this flag.
+    dataProvider()->windowDisplayState().byte1 = getFeccOri() > 0;
     QuickApplication::publishEvent(QByteArrayLiteral("sigStreamChanged"), 0, true);
     m_toolbars->refreshRecordButton();
     followAnnotationToolbar();

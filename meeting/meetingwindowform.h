@@ -81,12 +81,11 @@ struct MeetingWindowForm
     RecordView *recordView = nullptr;
 };
 
-// What the meeting window keeps between the kit's events: the id its layout requests carry, the main
-// stream, the cloud recording's state, the minimized mark and the screen it follows.
+// What the meeting window keeps between the kit's events: the id its layout requests carry, the cloud
+// recording's state, the minimized mark and the screen it follows.
 struct MeetingWindowState
 {
     QByteArray windowIdText;
-    MeetingStream mainStream;
     int cloudRecordState = 0;
     bool translucent = false;
     bool windowMinimized = false;

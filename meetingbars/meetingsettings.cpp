@@ -319,7 +319,7 @@ void MeetingSettings::toggleCameraControl()
 {
     const RemoteCameraTarget target = cameraTarget();
     if (!m_cameraDialog) {
-        m_cameraDialog = new OvFECCDialog(target.parent);
+        m_cameraDialog = new OvFECCDialog(target.parent, &m_presenter);
         connect(m_cameraDialog, &OvFECCDialog::closeRemoteCamera, this, [this]() {
             m_cameraDialogShown = false;
             resetCameraEntry();

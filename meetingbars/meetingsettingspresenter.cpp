@@ -27,3 +27,11 @@ void MeetingSettingsPresenter::applySpeaking(bool apply)
     record.time = QDateTime::currentSecsSinceEpoch() * 1000;
     m_adaptor->applySpeaking(record);
 }
+
+void MeetingSettingsPresenter::sendFECCCommand(const QString &callUri, int command)
+{
+    mustBeOnGuiThread("MeetingSettingsPresenter::sendFECCCommand");
+    // The engine takes a fixed speed of 10 with every command.
+    m_adaptor->farEndHardwareControlForUri(callUri.toUtf8().constData(),
+                                           static_cast<RookSDK::OvFECCCommand>(command), 10);
+}

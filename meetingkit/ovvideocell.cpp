@@ -241,7 +241,8 @@ void VideoCell::setVideoInfo(RookSDK::OvVideoStreamInfo r)
     }
 
     if (m_faceView) {
-        m_faceView->setSourceSize(int(r.videoWidth), int(r.videoHeight));
+        m_faceView->setSourceWidth(int(r.videoWidth));
+        m_faceView->setSourceHeight(int(r.videoHeight));
         if (!(!identityChanged && !r.isContent && oldState == 5)) {
             m_faceView->cleanUI(true);
             m_faceView->hide();
@@ -936,7 +937,8 @@ FaceView *VideoCell::faceView()
         m_faceView->installEventFilter(this);
         m_faceView->setFixedSize(size());
         m_faceView->hide();
-        m_faceView->setSourceSize(int(m_info.videoWidth), int(m_info.videoHeight));
+        m_faceView->setSourceWidth(int(m_info.videoWidth));
+        m_faceView->setSourceHeight(int(m_info.videoHeight));
     }
     return m_faceView;
 }

@@ -314,6 +314,15 @@ void StandInEngine::dialDtmf(int, const char *, const char *key)
     logFile.engine(std::string("dialDtmf key:") + (key ? key : ""));
 }
 
+void StandInEngine::farEndHardwareControlForUri(const char *callUri, RookSDK::OvFECCCommand command,
+                                                int speed)
+{
+    calls.note("farEndHardwareControlForUri");
+    const std::string target = callUri ? callUri : "";
+    later(0,
+          [this, target, command, speed] { meeting.steerCamera(target, static_cast<int>(command), speed); });
+}
+
 void StandInEngine::endGroup(const char *meetingId, const char *number)
 {
     calls.note("endGroup");

@@ -43,9 +43,9 @@ constexpr int RosterChanges = 1;
 
 // Where the simulated face sits in a test picture, in 1/10000 of its width and height.
 constexpr std::uint16_t FaceLeft = 3500;
-constexpr std::uint16_t FaceTop = 2000;
+constexpr std::uint16_t FaceTop = 1500;
 constexpr std::uint16_t FaceRight = 6500;
-constexpr std::uint16_t FaceBottom = 7500;
+constexpr std::uint16_t FaceBottom = 5500;
 
 constexpr int SpeakerEnergy = 80;
 constexpr int MicrophoneEnergy = 45;
@@ -123,6 +123,9 @@ void MeetingSimulation::reset()
     lockedMembers.clear();
     remoteRenderIds.clear();
     faceKinds.clear();
+    reportingFaces = false;
+    cameras.clear();
+    followingCameras = false;
     wrongPasswords.clear();
     passwordLockedUntil.clear();
     handRaised = false;
@@ -293,6 +296,7 @@ void MeetingSimulation::connect()
         scenario->joins();
     sendWholeMeeting();
     sendFaces();
+    keepReportingFaces();
     startChat();
     later(bobUnmutesAfter, &MeetingSimulation::bobUnmutes);
     later(chenStartsVideoAfter, &MeetingSimulation::chenStartsVideo);
@@ -393,6 +397,9 @@ void MeetingSimulation::end(const char *reason)
     layout.clear(); // the next call's windows ask anew
     lockedMembers.clear();
     faceKinds.clear();
+    reportingFaces = false;
+    cameras.clear();
+    followingCameras = false;
     sendState(state);
     picturesChanged();
     writeHostPageState();
@@ -506,8 +513,63 @@ void MeetingSimulation::setFaceRecognition(int kind, bool on)
         return;
     }
     faceKinds.insert(kind);
-    if (phase == Phase::Connected)
+    if (phase == Phase::Connected) {
         sendFaces(kind);
+        keepReportingFaces();
+    }
+}
+
+void MeetingSimulation::keepReportingFaces()
+{
+    if (reportingFaces || faceKinds.empty())
+        return;
+    reportingFaces = true;
+    later(1000, &MeetingSimulation::reportFacesAgain);
+}
+
+void MeetingSimulation::reportFacesAgain()
+{
+    reportingFaces = false;
+    if (phase != Phase::Connected)
+        return;
+    sendFaces();
+    keepReportingFaces();
+}
+
+void MeetingSimulation::steerCamera(const std::string &callUri, int command, int speed)
+{
+    const std::string request = "far-end camera " + callUri + " command " + std::to_string(command) + " (" +
+                                std::to_string(speed) + ")";
+    if (phase != Phase::Connected) {
+        log.engine(request + " refused: no meeting");
+        return;
+    }
+    if (callUri != Demo::aliceUri) {
+        log.engine(request + " refused: that camera cannot be steered");
+        return;
+    }
+    if (!cameras[callUri].apply(command, FarEndCamera::Clock::now())) {
+        log.engine(request + " refused: no such command");
+        return;
+    }
+    log.engine(request);
+    picturesChanged();
+    followTurningCameras();
+}
+
+void MeetingSimulation::followTurningCameras()
+{
+    bool turning = false;
+    for (const auto &entry : cameras)
+        turning = turning || entry.second.isMoving();
+    if (!turning || followingCameras)
+        return;
+    followingCameras = true;
+    after(100, [this] {
+        followingCameras = false;
+        picturesChanged();
+        followTurningCameras();
+    });
 }
 
 void MeetingSimulation::sendFaces() const
@@ -543,9 +605,19 @@ std::map<unsigned, TestPicture> MeetingSimulation::remotePictures() const
         return pictures;
     for (const PlacedStream &placed : placedStreams()) {
         const Member &member = members[placed.member];
-        if (!member.videoMuted && placed.stream.renderId != 0)
-            pictures[placed.stream.renderId] =
-                TestPicture{member.displayName, member.callUri, static_cast<int>(placed.member)};
+        if (member.videoMuted || placed.stream.renderId == 0)
+            continue;
+        TestPicture picture{member.displayName, member.callUri, static_cast<int>(placed.member)};
+        const auto camera = cameras.find(member.callUri);
+        if (camera != cameras.end()) {
+            const FarEndCamera::Clock::time_point now = FarEndCamera::Clock::now();
+            const FarEndCamera::Position position = camera->second.at(now);
+            picture.pan = static_cast<int>(position.pan);
+            picture.tilt = static_cast<int>(position.tilt);
+            picture.zoom = static_cast<int>(position.zoom);
+            picture.subtitle += " " + camera->second.label(now);
+        }
+        pictures[placed.stream.renderId] = picture;
     }
     if (isContentShared() && contentRenderId != 0)
         pictures[contentRenderId] = contentPicture();
@@ -814,6 +886,9 @@ RookSDK::OvVideoStreamInfo MeetingSimulation::streamOf(std::size_t index, std::s
         stream.videoHeight = 720;
     }
     stream.flags = member.local ? StreamFlagOwn : 0;
+    // Alice's room camera pans, tilts and zooms (2 + 4 + 16) for whoever steers it.
+    if (!member.local && member.callUri == Demo::aliceUri)
+        stream.value68 = 22;
     stream.streamType = mode;
     return stream;
 }

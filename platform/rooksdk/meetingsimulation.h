@@ -1,5 +1,6 @@
 #pragma once
 
+#include "farendcamera.h"
 #include "testpicturerenderer.h"
 
 #include <rooksdkmediarecords.h>
@@ -102,8 +103,11 @@ public:
     void setLocalAudioMuted(bool muted);
     void setLocalVideoMuted(bool muted);
     // While a face feature (0 detection, 2 name plates) is on, every remote participant whose video is on is
-    // reported with one recognised face, at once and after each change; the call's end switches them off.
+    // reported with one recognised face, at once, after each change and every second; the call's end
+    // switches them off.
     void setFaceRecognition(int kind, bool on);
+    // A command for a participant's room camera; only a camera that can be steered takes it.
+    void steerCamera(const std::string &callUri, int command, int speed);
 
     // Ends the running breakout group at once when the meeting id and the number name the call; the answer
     // code is 0 then, 1 otherwise.
@@ -226,6 +230,11 @@ private:
     void sendStreams() const;
     void sendFaces() const;
     void sendFaces(int kind) const;
+    // While a face feature runs, its reports come every second, as the engine's do.
+    void keepReportingFaces();
+    void reportFacesAgain();
+    // The pictures follow a turning camera until it stops.
+    void followTurningCameras();
     // A stream of the current answer and the member it shows.
     struct PlacedStream
     {
@@ -257,6 +266,9 @@ private:
     std::map<std::string, std::size_t> lockedMembers; // by window id: the member a locked window shows
     std::vector<unsigned> remoteRenderIds;
     std::set<int> faceKinds;
+    bool reportingFaces = false;
+    std::map<std::string, FarEndCamera> cameras; // by call address
+    bool followingCameras = false;
     using Clock = std::chrono::steady_clock;
     std::map<std::string, std::vector<Clock::time_point>> wrongPasswords; // by meeting number
     std::map<std::string, Clock::time_point> passwordLockedUntil;

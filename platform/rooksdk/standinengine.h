@@ -214,10 +214,7 @@ public:
     void setUserNameInMeeting(const char *meetingId, const char *number, const char *callUri,
                               const char *name, const char *extra) override;
     void dialDtmf(int callIndex, const char *callUri, const char *key) override;
-    void farEndHardwareControlForUri(const char *, RookSDK::OvFECCCommand, int) override
-    {
-        neutral("farEndHardwareControlForUri");
-    }
+    void farEndHardwareControlForUri(const char *callUri, RookSDK::OvFECCCommand command, int speed) override;
     void changeCallMode(int, RookSDK::OvCallMode, bool, bool) override { neutral("changeCallMode"); }
     void reservedSlot136() override { neutral("reservedSlot136"); }
     void reservedSlot137() override { neutral("reservedSlot137"); }

@@ -445,14 +445,19 @@ void TestPictureRenderer::drawFrame()
             continue;
         }
         const int barCount = static_cast<int>(sizeof bars / sizeof bars[0]);
-        const int barsHeight = height * 3 / 4;
-        for (int i = 0; i < barCount; ++i) {
-            const int left = width * i / barCount;
-            const int right = width * (i + 1) / barCount;
-            XSetForeground(display, context,
-                           pixelOf(attributes, bars[picture.mirrored ? barCount - 1 - i : i]));
-            XFillRectangle(display, canvas, context, left, 0, static_cast<unsigned>(right - left),
-                           static_cast<unsigned>(barsHeight));
+        const int barsHeight = std::clamp(height * 3 / 4 - height * picture.tilt / 100, height / 4, height);
+        // One run of the bars, as wide as the window unzoomed, repeated from the pan's offset on.
+        const int run = std::max(barCount, width * (100 + picture.zoom) / 100);
+        const int offset = (width * picture.pan / 100) % run;
+        for (int start = offset > 0 ? offset - run : 0; start < width; start += run) {
+            for (int i = 0; i < barCount; ++i) {
+                const int left = start + run * i / barCount;
+                const int right = start + run * (i + 1) / barCount;
+                XSetForeground(display, context,
+                               pixelOf(attributes, bars[picture.mirrored ? barCount - 1 - i : i]));
+                XFillRectangle(display, canvas, context, left, 0, static_cast<unsigned>(right - left),
+                               static_cast<unsigned>(barsHeight));
+            }
         }
         const Rgb tint = tints[static_cast<unsigned>(picture.tint) % (sizeof tints / sizeof tints[0])];
         XSetForeground(display, context, pixelOf(attributes, tint));

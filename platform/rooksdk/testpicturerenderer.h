@@ -29,6 +29,11 @@ struct TestPicture
     bool page = false;      // shared content: a white page with a grey grid and the sharer's name
     bool mirrored = false;  // the bars run the other way; the texts stay readable
     bool mediaPage = false; // a played video: a dark blue page with the file's name and the time
+    // A steered camera's position in percent: the bars slide sideways with the pan (wrapping around),
+    // their lower edge follows the tilt and the zoom widens them (100 doubles them).
+    int pan = 0;
+    int tilt = 0;
+    int zoom = 0;
     // A page's content size, which the window shows fitted, centred and of its aspect ratio (as the
     // client lays its annotation overlay over it), and the strokes drawn into it, in order.
     int contentWidth = 0;

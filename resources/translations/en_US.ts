@@ -646,6 +646,37 @@
     </message>
 </context>
 <context>
+    <name>FaceOptionsDialog</name>
+    <message>
+        <source>人脸识别</source>
+        <translation>Face Recognition</translation>
+    </message>
+    <message>
+        <source>广播本地电子铭牌</source>
+        <translation>Broadcast Electronic Nameplate</translation>
+    </message>
+    <message>
+        <source>显示远端人脸信息</source>
+        <translation>Display face information</translation>
+    </message>
+    <message>
+        <source>铭牌模式</source>
+        <translation>Nameplate mode</translation>
+    </message>
+    <message>
+        <source>扫描框模式</source>
+        <translation>Scan box mode</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
     <name>GroupHandler</name>
     <message>
         <source>分组讨论</source>
@@ -2073,12 +2104,35 @@ blocks the voices around you</translation>
         <translation>Close</translation>
     </message>
     <message>
-        <source>正在遥控 %1（参会者 %2）</source>
-        <translation>Controlling %1 (participant %2)</translation>
+        <source>默认控制当前大窗口中的参会终端摄像头；或者双击视频窗口，全屏后再进行遥控</source>
+        <translation>Control the camera of the terminal displayed in the current large window by default; or double-click on the video to make it full screen, and then perform remote control of the camera</translation>
     </message>
     <message>
-        <source>当前没有可以控制的摄像头</source>
-        <translation>No remote camera currently</translation>
+        <source>放大</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>Zoom out</translation>
+    </message>
+</context>
+<context>
+    <name>OvFECCOperationWidget</name>
+    <message>
+        <source>向上</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>向左</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>向右</source>
+        <translation>Right</translation>
     </message>
 </context>
 <context>

@@ -646,6 +646,37 @@
     </message>
 </context>
 <context>
+    <name>FaceOptionsDialog</name>
+    <message>
+        <source>人脸识别</source>
+        <translation type="unfinished">人脸识别</translation>
+    </message>
+    <message>
+        <source>广播本地电子铭牌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示远端人脸信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>铭牌模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>扫描框模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
     <name>GroupHandler</name>
     <message>
         <source>分组讨论</source>
@@ -2071,12 +2102,35 @@
         <translation>关闭</translation>
     </message>
     <message>
-        <source>正在遥控 %1（参会者 %2）</source>
-        <translation>正在遥控 %1（参会者 %2）</translation>
+        <source>默认控制当前大窗口中的参会终端摄像头；或者双击视频窗口，全屏后再进行遥控</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>当前没有可以控制的摄像头</source>
-        <translation>当前没有可以控制的摄像头</translation>
+        <source>放大</source>
+        <translation type="unfinished">放大</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation type="unfinished">缩小</translation>
+    </message>
+</context>
+<context>
+    <name>OvFECCOperationWidget</name>
+    <message>
+        <source>向上</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向左</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>向右</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

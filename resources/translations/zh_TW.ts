@@ -646,6 +646,37 @@
     </message>
 </context>
 <context>
+    <name>FaceOptionsDialog</name>
+    <message>
+        <source>人脸识别</source>
+        <translation>人臉識別</translation>
+    </message>
+    <message>
+        <source>广播本地电子铭牌</source>
+        <translation>廣播本地電子銘牌</translation>
+    </message>
+    <message>
+        <source>显示远端人脸信息</source>
+        <translation>顯示遠端人臉資訊</translation>
+    </message>
+    <message>
+        <source>铭牌模式</source>
+        <translation>銘牌模式</translation>
+    </message>
+    <message>
+        <source>扫描框模式</source>
+        <translation>掃描框模式</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>GroupHandler</name>
     <message>
         <source>分组讨论</source>
@@ -2073,12 +2104,35 @@
         <translation>關閉</translation>
     </message>
     <message>
-        <source>正在遥控 %1（参会者 %2）</source>
-        <translation>正在遙控 %1（參會者 %2）</translation>
+        <source>默认控制当前大窗口中的参会终端摄像头；或者双击视频窗口，全屏后再进行遥控</source>
+        <translation>預設控制當前大視窗中的參會終端攝像頭；或者雙擊視訊視窗，全螢幕後再進行遙控</translation>
     </message>
     <message>
-        <source>当前没有可以控制的摄像头</source>
-        <translation>當前沒有可以控制的攝像頭</translation>
+        <source>放大</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>缩小</source>
+        <translation>縮小</translation>
+    </message>
+</context>
+<context>
+    <name>OvFECCOperationWidget</name>
+    <message>
+        <source>向上</source>
+        <translation>向上</translation>
+    </message>
+    <message>
+        <source>向下</source>
+        <translation>向下</translation>
+    </message>
+    <message>
+        <source>向左</source>
+        <translation>向左</translation>
+    </message>
+    <message>
+        <source>向右</source>
+        <translation>向右</translation>
     </message>
 </context>
 <context>

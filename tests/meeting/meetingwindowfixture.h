@@ -120,7 +120,7 @@ struct MeetingWindowTestAccess
     static bool fixedToScreen(MeetingWindow *w) { return w->m_placement->fixedToScreen(); }
     static bool titleBarFloating(MeetingWindow *w) { return w->m_toolbars->titleBarFloating(); }
     static QSize normalSize(MeetingWindow *w) { return w->m_toolbars->normalSize(); }
-    static MeetingStream mainStream(MeetingWindow *w) { return w->m_state->mainStream; }
+    static MeetingStream mainStream(MeetingWindow *w) { return w->m_toolbars->mainStream(); }
     static void setMinimizedFlag(MeetingWindow *w, bool on) { w->m_state->windowMinimized = on; }
     static int invalidPasswordCount(MeetingWindow *w) { return callRoad(w)->invalidPasswordCount(); }
     static bool finishing(MeetingWindow *w) { return callRoad(w)->finishing(); }
@@ -157,6 +157,6 @@ struct MeetingWindowTestAccess
     // Toolbar clicks: the participant the far-end camera control steers.
     static void setDtmfTarget(MeetingWindow *w, const RookSDK::OvVideoStreamInfo &s)
     {
-        w->m_toolbars->setDtmfTarget(meetingStream(s));
+        w->m_toolbars->setMainStream(meetingStream(s));
     }
 };

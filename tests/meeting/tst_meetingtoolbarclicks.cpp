@@ -1,5 +1,6 @@
 #include "meetingwindowfixture.h"
 
+#include <aifacemanager.h>
 #include <closemeetingalert.h>
 #include <meetingsettings.h>
 #include <ovfeccdialog.h>
@@ -7,6 +8,7 @@
 #include <ovtoolbar.h>
 #include <ovtoolbarbutton.h>
 #include <ovtoolbarcontroller.h>
+#include <rooksdkadaptor.h>
 #include <videocapturemanager.h>
 
 #include <QLabel>
@@ -66,6 +68,8 @@ private slots:
     void leaveOpensTheLeavePrompt();
     void farEndCameraDialogStandsAboveTheBar_data();
     void farEndCameraDialogStandsAboveTheBar();
+    void faceEntryFollowsThePermission_data();
+    void faceEntryFollowsThePermission();
 
 private:
     MeetingWindow *window() const { return m_kit->window; }
@@ -221,6 +225,26 @@ void TestMeetingToolbarClicks::farEndCameraDialogStandsAboveTheBar()
     QCOMPARE(control->geometry().bottom() + 1, area.bottom() - bar - 40);
     // The dialog hears whom it steers through the bus.
     QTRY_COMPARE(control->callUri(), QStringLiteral("sip:bob@x"));
+}
+
+void TestMeetingToolbarClicks::faceEntryFollowsThePermission_data()
+{
+    QTest::addColumn<bool>("authorised");
+    QTest::newRow("authorised") << true;
+    QTest::newRow("not authorised") << false;
+}
+
+void TestMeetingToolbarClicks::faceEntryFollowsThePermission()
+{
+    QFETCH(bool, authorised);
+    emit RookSdkAdaptor::getInstance()->sigCanUseFaceRecognition(authorised, QStringLiteral("ENT-1"));
+    QTRY_COMPARE(AIFaceManager::instance()->isFaceAuthorized(), authorised);
+    // The entry as a menu built on the other side of the permission left it: the click shows what holds now.
+    MeetingSettings *menu = window()->findChild<MeetingSettings *>();
+    menu->setButtonVisible(MeetingSettings::EntryFace, !authorised);
+    QTest::mouseClick(barButton("OvToolBarButtonTypeSetting"), Qt::LeftButton);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->entry(MeetingSettings::EntryFace)->isVisible(), authorised);
 }
 
 TAMARO_TEST_MAIN(TestMeetingToolbarClicks)

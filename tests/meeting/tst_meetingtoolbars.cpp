@@ -149,7 +149,7 @@ void TestMeetingToolbars::farEndCameraTargetsTheKeypadsParticipant()
     stream.participantId = participant;
     stream.ownCamera = ownCamera;
     stream.callUri = callUri;
-    m_bars->setDtmfTarget(stream);
+    m_bars->setMainStream(stream);
     QCOMPARE(m_bars->farEndCameraOrigin(), origin);
     const RemoteCameraTarget target = m_bars->remoteCameraTarget();
     QCOMPARE(target.capability, origin);

@@ -79,6 +79,8 @@ private slots:
     void dataEventsShowWarningsAndWatermark();
     void layoutResponseIsDroppedWhileMinimized();
     void layoutResponseKeepsTheFirstStreamAndReleasesTheMoveBlock();
+    void layoutResponseTellsWhetherTheMainCameraCanBeSteered_data();
+    void layoutResponseTellsWhetherTheMainCameraCanBeSteered();
     void windowIdTextIsFixedOnFirstCollection();
     void joinFromLinkAsksThenSwitchesMeetings();
     void joinFromLinkCancelledChangesNothing();
@@ -271,6 +273,37 @@ void TestMeetingWindow::layoutResponseKeepsTheFirstStreamAndReleasesTheMoveBlock
 
     window()->onLayoutResponse(OvLayoutResponse());
     QCOMPARE(MeetingWindowTestAccess::mainStream(window()).callUri, QString());
+}
+
+void TestMeetingWindow::layoutResponseTellsWhetherTheMainCameraCanBeSteered_data()
+{
+    QTest::addColumn<int>("participantField");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QByteArray>("callUri");
+    QTest::addColumn<bool>("steerable");
+    QTest::newRow("a room camera") << 22 << 0 << QByteArray("alice@example") << true;
+    QTest::newRow("nothing to steer") << 0 << 0 << QByteArray("alice@example") << false;
+    QTest::newRow("own camera") << 22 << 0x08 << QByteArray("me@example") << false;
+    QTest::newRow("no address") << 22 << 0 << QByteArray() << false;
+}
+
+void TestMeetingWindow::layoutResponseTellsWhetherTheMainCameraCanBeSteered()
+{
+    QFETCH(int, participantField);
+    QFETCH(int, flags);
+    QFETCH(QByteArray, callUri);
+    QFETCH(bool, steerable);
+    OvLayoutResponse response;
+    OvVideoStreamInfo first;
+    first.callUri = callUri.constData();
+    first.value68 = participantField;
+    first.flags = flags;
+    response.streams = {first};
+    window()->onLayoutResponse(response);
+    QCOMPARE(MeetingWindowTestAccess::data(window())->windowDisplayState().byte1, steerable);
+    QCOMPARE(window()->getFeccOri() > 0, steerable);
+    window()->onLayoutResponse(OvLayoutResponse());
+    QVERIFY(!MeetingWindowTestAccess::data(window())->windowDisplayState().byte1);
 }
 
 void TestMeetingWindow::windowIdTextIsFixedOnFirstCollection()

@@ -53,7 +53,7 @@ struct MeetingWindowBarsAccess
     static QPushButton *liveExit(MeetingWindow *w) { return w->m_live->exitButton(); }
     static void setDtmfTarget(MeetingWindow *w, const OvVideoStreamInfo &s)
     {
-        w->m_toolbars->setDtmfTarget(meetingStream(s));
+        w->m_toolbars->setMainStream(meetingStream(s));
     }
     static void setToolBarVisible(MeetingWindow *w, bool visible) { w->m_toolbars->setToolBarShown(visible); }
     static bool toolBarVisible(MeetingWindow *w) { return w->m_toolbars->toolBarShown(); }

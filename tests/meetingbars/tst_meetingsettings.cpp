@@ -5,6 +5,7 @@
 #include <meetingsettingshandler.h>
 #include <ovcache.h>
 #include <ovcontainerwidget.h>
+#include <ovfeccbutton.h>
 #include <ovfeccdialog.h>
 #include <ovmeetingrecords.h>
 #include <ovtoast.h>
@@ -240,6 +241,12 @@ void TestMeetingSettings::cameraEntryShowsTheDialogAndAnnouncesTheTarget()
     QCOMPARE(camera->text(), QStringLiteral("退出遥控模式"));
     QTRY_COMPARE(listener.capabilities, QStringList{"3 17 room@TERM"});
     QCOMPARE(dialog->callUri(), QStringLiteral("room@TERM"));
+    // Its operations reach the engine for the announced camera, with the fixed speed.
+    m_engine->clearCalls();
+    dialog->onFECCOperationOccurred(OvFECCButton::StepLeft);
+    const QVector<FakeCall> steered = m_engine->callsNamed(QStringLiteral("farEndHardwareControlForUri"));
+    QCOMPARE(steered.size(), 1);
+    QCOMPARE(steered[0].args, (QVariantList{QByteArray("room@TERM"), 1, 10}));
 
     // A change of streams announces the target again; closing the dialog resets the entry.
     QuickApplication::publishEvent("sigStreamChanged", Qt::QueuedConnection, true);
@@ -268,7 +275,8 @@ void TestMeetingSettings::disabledCameraControlAnnouncesNoCamera()
     QuickApplication::publishEvent("sigStreamChanged", Qt::QueuedConnection, true);
     QTRY_COMPARE(listener.capabilities.size(), 2);
     QCOMPARE(listener.capabilities.last(), QStringLiteral("0 17 room@TERM"));
-    QTRY_COMPARE(m_menu->cameraDialog()->noteText(), QStringLiteral("当前没有可以控制的摄像头"));
+    // Nothing left to steer closes the dialog.
+    QTRY_VERIFY(m_menu->cameraDialog()->isHidden());
 
     m_menu->on_sigToolBarClickEvent(1);
     QVERIFY(!camera->isEnabled());

@@ -3,6 +3,8 @@
 
 #include <annotation.h>
 #include <annotationpresenter.h>
+#include <faceitem.h>
+#include <faceview.h>
 #include <fakewindowsystem.h>
 #include <ovcombinemovewindowevent.h>
 #include <ovcontainerwidget.h>
@@ -13,6 +15,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QResource>
 #include <QScreen>
 #include <QtTest>
 
@@ -92,6 +95,7 @@ private slots:
     void lastOverlayGoneReachesTheServerInItsPass();
     void shapeKeepsWhatAnAlphaMaskKeeps_data();
     void shapeKeepsWhatAnAlphaMaskKeeps();
+    void facePlateShowsOverTheVideo();
 
 private:
     std::unique_ptr<FakeWindowSystem> windowSystem;
@@ -456,6 +460,46 @@ void TestOvContainerWidget::shapeKeepsWhatAnAlphaMaskKeeps()
     QFETCH(QImage, image);
     const QRegion expected(QBitmap::fromImage(image.createAlphaMask()));
     QCOMPARE(OvContainerWidget::opaqueRegion(image), expected);
+}
+
+// The face overlay paints nothing of its own: over the video the window is cut to its plates.
+void TestOvContainerWidget::facePlateShowsOverTheVideo()
+{
+    windowSystem->setCompositing(false);
+    const QString bundle = qEnvironmentVariable("TAMARO_BIN_DIR") + QStringLiteral("/OvMeetingkit.rcc");
+    QVERIFY(QResource::registerResource(bundle));
+    OvContainerWidget *container = OvContainerWidget::create(window->host);
+    auto *faces = new FaceView(container);
+    faces->setGeometry(0, 0, 400, 280);
+    faces->setSourceWidth(1280);
+    faces->setSourceHeight(720);
+    faces->hide();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(container->isVisible());
+
+    RookSDK::OvFace report;
+    report.details = RookSDK::OvArray<RookSDK::OvFaceDetailInfo>(1);
+    report.details[0].position = {1, 2000, 2000, 4000, 5000};
+    // The first two reports settle the mode and the report type.
+    for (int i = 0; i < 3; ++i)
+        faces->updateFacePosition(report, 0, 0);
+    FaceInfo alice;
+    alice.faceId = 1;
+    alice.text1 = QStringLiteral("Alice Zhang");
+    alice.text5 = QStringLiteral("产品部");
+    faces->updateFaceInfo({alice});
+    FaceItem *plate = faces->items().value(0);
+    QVERIFY(plate && plate->isVisible());
+    const QRect plateRect(plate->mapTo(container, QPoint()), plate->size());
+    QTRY_VERIFY(container->mask().contains(plateRect.center()));
+    const QPoint beside(350, 40);
+    QVERIFY(!container->mask().contains(beside));
+    // The plate's blue top on the screen, the video (the window's red) beside it.
+    QTRY_VERIFY(
+        near(screenPixel(container->mapToGlobal(plateRect.topLeft() + QPoint(4, 6))), QColor(47, 107, 255)));
+    QTRY_VERIFY(near(screenPixel(container->mapToGlobal(beside)), QColor(220, 0, 0)));
+    QVERIFY(QResource::unregisterResource(bundle));
 }
 
 TAMARO_TEST_MAIN(TestOvContainerWidget)

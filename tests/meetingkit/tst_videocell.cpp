@@ -5,6 +5,7 @@
 #include <annotationhandler.h>
 #include <audionameview.h>
 #include <cellstate.h>
+#include <faceitem.h>
 #include <faceview.h>
 #include <ovavatarcache.h>
 #include <ovbluerectwidget.h>
@@ -532,12 +533,27 @@ void TestVideoCell::facesReachOnlyTheirCell()
     const QByteArray source = sourceId.toUtf8();
     face.sourceId = source.constData();
     face.details = RookSDK::OvArray<RookSDK::OvFaceDetailInfo>(2);
-    // Kind 0 goes to every cell of the layout; each takes only its own faces.
-    shown.cell->updateFaces(face, 0, 1);
-    const int updates = shown.cell->faceOverlay() ? shown.cell->faceOverlay()->positionUpdates() : 0;
-    QCOMPARE(updates, delivered ? 1 : 0);
-    if (delivered)
-        QCOMPARE(shown.cell->faceOverlay()->faceCount(), 2);
+    face.details[0].position = {7, 1000, 1000, 3000, 4000};
+    face.details[1].position = {8, 6000, 1000, 8000, 4000};
+    // Kind 0 goes to every cell of the layout; each takes only its own faces. The overlay's first two
+    // reports only settle its mode and report type; the third draws.
+    for (int report = 0; report < 3; ++report)
+        shown.cell->updateFaces(face, 0, 1);
+    FaceView *overlay = shown.cell->faceOverlay();
+    QList<int> ids;
+    if (overlay) {
+        for (FaceItem *item : overlay->items()) {
+            QCOMPARE(item->itemKind(), 1);
+            ids << item->faceId();
+        }
+    }
+    QCOMPARE(ids, delivered ? (QList<int>{7, 8}) : QList<int>{});
+    if (delivered) {
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->size(), shown.cell->size());
+        QCOMPARE(overlay->sourceWidth(), int(info.videoWidth));
+        QCOMPARE(overlay->sourceHeight(), int(info.videoHeight));
+    }
 }
 
 void TestVideoCell::speakerFrameNeedsPermission()

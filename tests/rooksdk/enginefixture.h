@@ -25,6 +25,7 @@ struct EngineEvent
     std::string text;
     std::string text2;
     std::vector<std::string> items;
+    std::vector<int> values; // a stream list's participant fields
 };
 
 class CallbackRecorder final : public RookSDK::IRookSDKCallbacks
@@ -272,6 +273,7 @@ public:
                                   stream.dataSourceId.c_str() + "|" + std::to_string(stream.renderId) + "|" +
                                   std::to_string(stream.streamType) + "|" + std::to_string(stream.flags) +
                                   "|" + std::to_string(stream.videoState));
+            event.values.push_back(stream.value68);
         }
         push(event);
     }

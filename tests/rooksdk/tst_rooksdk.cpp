@@ -76,6 +76,9 @@ private slots:
     void aiVideoRequestsAreLogged_data();
     void aiVideoRequestsAreLogged();
     void faceRecognitionStopsWithTheCall();
+    void onlyAlicesRoomCameraCanBeSteered();
+    void farEndCameraRequestsAreLogged_data();
+    void farEndCameraRequestsAreLogged();
     void demoUserHasTwoUnreadNotices();
     void expiryReminderComesOncePerSession();
 
@@ -993,9 +996,9 @@ void TestRookSdk::faceRecognitionReportsTheFacesInTheVideos()
     signIn();
     engine->startAIFace(true, 0); // before the call: the faces come once it connects
     connectTo("100200300", "");
-    QTRY_COMPARE(recorder.named("onAIFaceInfoResult").size(), std::size_t(2));
+    QTRY_VERIFY(recorder.named("onAIFaceInfoResult").size() >= 2);
     engine->startAIFace(true, 2);
-    QTRY_COMPARE(recorder.named("onAIFaceInfoResult").size(), std::size_t(4));
+    QTRY_VERIFY(recorder.has("onAIFaceInfoResult", [](const EngineEvent &e) { return e.a == 2; }));
 
     // Alice and Bob have their video on; 陈晨's is off.
     const std::vector<EngineEvent> reports = recorder.named("onAIFaceInfoResult");
@@ -1005,8 +1008,17 @@ void TestRookSdk::faceRecognitionReportsTheFacesInTheVideos()
     QCOMPARE(reports[0].count, 1);
     QCOMPARE(QString::fromStdString(reports[0].items[0]), QStringLiteral("1|Alice Zhang|产品部"));
     QCOMPARE(QString::fromStdString(reports[1].items[0]), QStringLiteral("2|Bob Li|销售部"));
-    QCOMPARE(reports[2].a, 2);
-    QCOMPARE(reports[3].text, std::string("700002@SOFT"));
+    QCOMPARE(reports[1].text, std::string("700002@SOFT"));
+    // Every second both features report again, each for both faces.
+    const auto ofKind = [this](int kind) {
+        std::size_t n = 0;
+        for (const EngineEvent &e : recorder.named("onAIFaceInfoResult"))
+            n += e.a == kind ? 1 : 0;
+        return n;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ofKind(0) >= 6 && ofKind(2) >= 4, 10000);
+    for (const EngineEvent &e : recorder.named("onAIFaceInfoResult"))
+        QVERIFY(e.text == "700001@SOFT" || e.text == "700002@SOFT");
 }
 
 void TestRookSdk::faceRecognitionStopsWithTheCall()
@@ -1014,7 +1026,7 @@ void TestRookSdk::faceRecognitionStopsWithTheCall()
     signIn();
     connectTo("100200300", "");
     engine->startAIFace(true, 2);
-    QTRY_COMPARE(recorder.named("onAIFaceInfoResult").size(), std::size_t(2));
+    QTRY_VERIFY(recorder.named("onAIFaceInfoResult").size() >= 2);
     engine->dropCall();
     QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 1; }));
     recorder.clear();
@@ -1023,6 +1035,52 @@ void TestRookSdk::faceRecognitionStopsWithTheCall()
     engine->getServerConfig(); // answered after the requests before it
     QTRY_VERIFY(recorder.has("onServerConfigChanged"));
     QVERIFY(!recorder.has("onAIFaceInfoResult"));
+}
+
+void TestRookSdk::onlyAlicesRoomCameraCanBeSteered()
+{
+    signIn();
+    connectTo("100200300", "");
+    QTRY_VERIFY(recorder.has("onVideoStreamChanged", [](const EngineEvent &e) { return e.count == 4; }));
+    const EngineEvent streams = recorder.last("onVideoStreamChanged");
+    // The local user, Alice (pan 2 + tilt 4 + zoom 16), Bob, 陈晨.
+    QCOMPARE(streams.values, (std::vector<int>{0, 22, 0, 0}));
+}
+
+void TestRookSdk::farEndCameraRequestsAreLogged_data()
+{
+    QTest::addColumn<QByteArray>("callUri");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<bool>("inCall");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("Alice, a step") << QByteArray("700001@SOFT") << 1 << true
+                                   << "far-end camera 700001@SOFT command 1 (10)";
+    QTest::newRow("Alice, a stop without a turn")
+        << QByteArray("700001@SOFT") << 4 << true << "far-end camera 700001@SOFT command 4 (10)";
+    QTest::newRow("Alice, no such command")
+        << QByteArray("700001@SOFT") << 24 << true
+        << "far-end camera 700001@SOFT command 24 (10) refused: no such command";
+    QTest::newRow("Bob")
+        << QByteArray("700002@SOFT") << 0 << true
+        << "far-end camera 700002@SOFT command 0 (10) refused: that camera cannot be steered";
+    QTest::newRow("nobody") << QByteArray() << 0 << true
+                            << "far-end camera  command 0 (10) refused: that camera cannot be steered";
+    QTest::newRow("no meeting") << QByteArray("700001@SOFT") << 0 << false
+                                << "far-end camera 700001@SOFT command 0 (10) refused: no meeting";
+}
+
+void TestRookSdk::farEndCameraRequestsAreLogged()
+{
+    QFETCH(QByteArray, callUri);
+    QFETCH(int, command);
+    QFETCH(bool, inCall);
+    QFETCH(QString, line);
+    signIn();
+    if (inCall)
+        connectTo("100200300", "");
+    engine->farEndHardwareControlForUri(callUri.isEmpty() ? nullptr : callUri.constData(),
+                                        static_cast<RookSDK::OvFECCCommand>(command), 10);
+    QTRY_VERIFY(logText().contains(line));
 }
 
 void TestRookSdk::demoUserHasTwoUnreadNotices()

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Face recognition in 100200300: "更多" → "人脸识别" opens the options over the meeting window;
+"显示远端人脸信息" → "确定" puts a name plate ("Alice Zhang"/"产品部") under the face in the large video of the
+speaker view, and in the gallery under every face ("Bob Li"/"销售部" too), all over the native video; they
+stay while the reports come and go within 3 s of switching it off; the scan-frame mode frames the faces with
+title cards above them."""
+
+from journey import Journey, Rect, demo_link, near
+
+SCAN_COLOUR = (53, 208, 255)
+PLATE_COLOUR = (47, 107, 255)
+
+
+def open_options(j, meeting):
+    j.click(j.find("更多", within=meeting))
+    j.click(j.find("人脸识别", timeout=5))
+    return j.wait_window("FaceOptionsDialog", timeout=5)
+
+
+def plate(j, enterprise):
+    """The name label above a plate's enterprise line, and that line."""
+    lower = j.find(enterprise, role="label", timeout=10)
+    names = [e for e in j.find_all(role="label") if e.name in ("Alice Zhang", "Bob Li")
+             and abs(e.x - lower.x) < 4 and 0 < lower.y - e.y < 40]
+    return (names[0] if names else None), lower
+
+
+def reports(j, mark):
+    return len(j.log_lines(r"Face => update find face", after=mark))
+
+
+with Journey(__file__) as j:
+    j.launch(demo_link(number="100200300"))
+    meeting = j.wait_window("MeetingWindow", timeout=20)
+    j.wait_log(r"call 100200300 connected")
+
+    options = open_options(j, meeting)
+    j.shot("options")
+    meeting = j.window("MeetingWindow")
+    centre = (meeting.x + meeting.w // 2, meeting.y + meeting.h // 2)
+    j.check(abs(options.centre[0] - centre[0]) <= 2 and abs(options.centre[1] - centre[1]) <= 2,
+            f"the options are centred over the meeting window: {options} over {meeting}")
+    j.check((options.w, options.h) == (440, 224), f"the closed options are 440 x 224: {options}")
+    faces = j.find("显示远端人脸信息", within=options)
+    j.check(not faces.checked, "the others' faces start unmarked")
+    j.click(faces)
+    j.find("铭牌模式", role="radio button", timeout=5)
+    options = j.wait_until(lambda: (lambda w: w if w and w.h == 350 else None)(j.window("FaceOptionsDialog")), 5,
+                           "the options to open to 350 pixels")
+    j.check(j.find("铭牌模式", role="radio button").checked, "name plates are the mode chosen")
+    j.shot("options-open")
+    mark = j.log_mark()
+    j.click(j.find("确定", role="push button", within=options))
+    j.wait_window_gone("FaceOptionsDialog", timeout=5)
+    j.wait_log(r"startAIFace", after=mark, timeout=5)
+
+    # The speaker view marks the faces of its large video only.
+    alice_name, alice_unit = plate(j, "产品部")
+    j.check(alice_name is not None, "Alice's plate names her")
+    j.shot("speaker-view-plate")
+    # The plate shows over the native video: its blue top, not the colour bars, is what the screen shows.
+    j.check(near(j.pixel(alice_name.x - 4, alice_name.y + alice_name.h // 2), PLATE_COLOUR, 40),
+            f"Alice's plate shows over her video: {j.pixel(alice_name.x - 4, alice_name.y + alice_name.h // 2)}")
+
+    j.click(j.find("窗口布局", within=j.window("MeetingWindow")))
+    j.click(j.find("宫格视图"))
+    alice_name, alice_unit = plate(j, "产品部")
+    bob_name, bob_unit = plate(j, "销售部")
+    j.check(alice_name is not None and bob_name is not None, "each plate names its face")
+    j.shot("gallery-plates")
+    meeting = j.window("MeetingWindow")
+    j.check(meeting.contains(alice_unit) and meeting.contains(bob_unit), "the plates lie over the meeting")
+    for name in (alice_name, bob_name):
+        j.check(near(j.pixel(name.x - 4, name.y + name.h // 2), PLATE_COLOUR, 40),
+                f"{name.name}'s plate shows over the video")
+
+    # Ten more reports later (one a second) the plates are still there.
+    mark = j.log_mark()
+    j.wait_until(lambda: reports(j, mark) >= 20, 20, "ten more seconds of face reports")
+    plate(j, "产品部")
+    plate(j, "销售部")
+    j.shot("still-there")
+
+    options = open_options(j, j.window("MeetingWindow"))
+    j.click(j.find("扫描框模式", role="radio button", within=options, timeout=5))
+    j.click(j.find("确定", role="push button", within=options))
+    j.wait_window_gone("FaceOptionsDialog", timeout=5)
+    j.wait_gone("产品部", role="label", timeout=6)
+    # The title card above the frame names the face with its department.
+    j.find("产品部", role="label", timeout=10)
+    title = j.find("Alice Zhang", role="label", match=None, timeout=5)
+    j.shot("scan-frames")
+
+    options = open_options(j, j.window("MeetingWindow"))
+    j.click(j.find("显示远端人脸信息", within=options))
+    j.click(j.find("确定", role="push button", within=options))
+    j.wait_window_gone("FaceOptionsDialog", timeout=5)
+    j.wait_gone("产品部", role="label", timeout=3.5)
+    j.wait_gone("销售部", role="label", timeout=1)
+    j.shot("switched-off")
