@@ -2978,6 +2978,43 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvPlayerAudioBackground</name>
+    <message>
+        <source>正在播放音频文件</source>
+        <translation>Sharing audio file</translation>
+    </message>
+</context>
+<context>
+    <name>OvPlayerMediaItem</name>
+    <message>
+        <source>· </source>
+        <translation>· </translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>OvPlayerMenu</name>
+    <message>
+        <source>顺序播放</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>单个循环</source>
+        <translation>Loop one</translation>
+    </message>
+    <message>
+        <source>列表循环</source>
+        <translation>Loop all</translation>
+    </message>
+    <message>
+        <source>随机播放</source>
+        <translation>Random</translation>
+    </message>
+</context>
+<context>
     <name>OvProfileWidget</name>
     <message>
         <source>编辑头像</source>
@@ -3674,10 +3711,6 @@ blocks the voices around you</translation>
 <context>
     <name>ShareMediaPlayer</name>
     <message>
-        <source>音视频文件</source>
-        <translation>Audio and video files</translation>
-    </message>
-    <message>
         <source>添加文件</source>
         <translation>Add files</translation>
     </message>
@@ -3690,8 +3723,52 @@ blocks the voices around you</translation>
         <translation>Play</translation>
     </message>
     <message>
-        <source>停止</source>
-        <translation>Stop</translation>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>播放模式</source>
+        <translation>Play mode</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Clear the list</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>收起列表</source>
+        <translation>Hide the list</translation>
+    </message>
+    <message>
+        <source>个本地文件</source>
+        <translation> local files </translation>
+    </message>
+    <message>
+        <source>0个本地文件</source>
+        <translation>0 local files </translation>
+    </message>
+    <message>
+        <source>展开列表</source>
+        <translation>Show the list</translation>
     </message>
 </context>
 <context>

@@ -2974,6 +2974,43 @@
     </message>
 </context>
 <context>
+    <name>OvPlayerAudioBackground</name>
+    <message>
+        <source>正在播放音频文件</source>
+        <translation>正在播放音频文件</translation>
+    </message>
+</context>
+<context>
+    <name>OvPlayerMediaItem</name>
+    <message>
+        <source>· </source>
+        <translation>· </translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>OvPlayerMenu</name>
+    <message>
+        <source>顺序播放</source>
+        <translation>顺序播放</translation>
+    </message>
+    <message>
+        <source>单个循环</source>
+        <translation>单个循环</translation>
+    </message>
+    <message>
+        <source>列表循环</source>
+        <translation>列表循环</translation>
+    </message>
+    <message>
+        <source>随机播放</source>
+        <translation>随机播放</translation>
+    </message>
+</context>
+<context>
     <name>OvProfileWidget</name>
     <message>
         <source>编辑头像</source>
@@ -3666,24 +3703,64 @@
 <context>
     <name>ShareMediaPlayer</name>
     <message>
-        <source>音视频文件</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>添加文件</source>
-        <translation type="unfinished"></translation>
+        <translation>添加文件</translation>
     </message>
     <message>
         <source>暂停</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>播放</source>
-        <translation type="unfinished"></translation>
+        <translation>播放</translation>
     </message>
     <message>
-        <source>停止</source>
-        <translation type="unfinished"></translation>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>播放模式</source>
+        <translation>播放模式</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>清空列表</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>静音</translation>
+    </message>
+    <message>
+        <source>收起列表</source>
+        <translation>收起列表</translation>
+    </message>
+    <message>
+        <source>个本地文件</source>
+        <translation>个本地文件</translation>
+    </message>
+    <message>
+        <source>0个本地文件</source>
+        <translation>0个本地文件</translation>
+    </message>
+    <message>
+        <source>展开列表</source>
+        <translation>展开列表</translation>
     </message>
 </context>
 <context>

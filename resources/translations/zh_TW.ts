@@ -2978,6 +2978,43 @@
     </message>
 </context>
 <context>
+    <name>OvPlayerAudioBackground</name>
+    <message>
+        <source>正在播放音频文件</source>
+        <translation>正在播放音訊檔案</translation>
+    </message>
+</context>
+<context>
+    <name>OvPlayerMediaItem</name>
+    <message>
+        <source>· </source>
+        <translation>· </translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>OvPlayerMenu</name>
+    <message>
+        <source>顺序播放</source>
+        <translation>順序播放</translation>
+    </message>
+    <message>
+        <source>单个循环</source>
+        <translation>單個循環</translation>
+    </message>
+    <message>
+        <source>列表循环</source>
+        <translation>列表循環</translation>
+    </message>
+    <message>
+        <source>随机播放</source>
+        <translation>隨機播放</translation>
+    </message>
+</context>
+<context>
     <name>OvProfileWidget</name>
     <message>
         <source>编辑头像</source>
@@ -3674,10 +3711,6 @@
 <context>
     <name>ShareMediaPlayer</name>
     <message>
-        <source>音视频文件</source>
-        <translation>音視訊檔案</translation>
-    </message>
-    <message>
         <source>添加文件</source>
         <translation>新增檔案</translation>
     </message>
@@ -3690,8 +3723,52 @@
         <translation>播放</translation>
     </message>
     <message>
-        <source>停止</source>
-        <translation>停止</translation>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>播放模式</source>
+        <translation>播放模式</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>清空列表</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>上一個</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>下一個</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>收起列表</source>
+        <translation>收起列表</translation>
+    </message>
+    <message>
+        <source>个本地文件</source>
+        <translation>個本地檔案</translation>
+    </message>
+    <message>
+        <source>0个本地文件</source>
+        <translation>0個本地檔案</translation>
+    </message>
+    <message>
+        <source>展开列表</source>
+        <translation>展開列表</translation>
     </message>
 </context>
 <context>
