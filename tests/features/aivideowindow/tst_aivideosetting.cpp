@@ -29,8 +29,10 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <memory>
@@ -130,6 +132,9 @@ private slots:
     void mirrorResetOnHide();
     void deleteKeepsTheEntryFromBeforeTheQuestion_data();
     void deleteKeepsTheEntryFromBeforeTheQuestion();
+    void addFailuresShowTheirToast_data();
+    void addFailuresShowTheirToast();
+    void wheelNeverSwitchesTabs();
     void presentationsLookRight_data();
     void presentationsLookRight();
 
@@ -573,6 +578,44 @@ void TestAIVideoSetting::deleteKeepsTheEntryFromBeforeTheQuestion()
     });
     m_window->onDidClickCloseBtn(index);
     QCOMPARE(QFile::exists(folder() + QLatin1Char('/') + uploads.first()), !removed);
+}
+
+void TestAIVideoSetting::addFailuresShowTheirToast_data()
+{
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<QString>("toast"); // empty: none
+    QTest::newRow("cancelled") << int(OvAIVideoManager::Canceled) << QString();
+    QTest::newRow("too small") << int(OvAIVideoManager::ImageTooSmall)
+                               << QStringLiteral("添加失败，图片最小支持160*160");
+    QTest::newRow("too large") << int(OvAIVideoManager::FileTooLarge) << QStringLiteral("图片尺寸大于10M");
+    QTest::newRow("unreadable") << int(OvAIVideoManager::FileUnreadable)
+                                << QStringLiteral("添加失败，文件可能已经损坏或编码格式暂不支持");
+    QTest::newRow("limit reached") << int(OvAIVideoManager::LimitReached) << QString();
+}
+
+void TestAIVideoSetting::addFailuresShowTheirToast()
+{
+    QFETCH(int, reason);
+    QFETCH(QString, toast);
+    makeWindow(false);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    OvToast::instance()->hideToast();
+    emit m_manager->onAddItemFail(OvAIVideoManager::FailReason(reason));
+    QCOMPARE(toastText(), toast);
+}
+
+void TestAIVideoSetting::wheelNeverSwitchesTabs()
+{
+    makeWindow(true);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QTabBar *bar = tabs()->tabBar();
+    const QPoint at = bar->tabRect(0).center();
+    QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(bar, &wheel);
+    QCOMPARE(tabs()->currentIndex(), 0);
 }
 
 void TestAIVideoSetting::presentationsLookRight_data()
