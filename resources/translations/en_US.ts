@@ -208,6 +208,17 @@
     </message>
 </context>
 <context>
+    <name>AnswerFinishedWidget</name>
+    <message>
+        <source>答案提交成功</source>
+        <translation>The answer has been submitted.</translation>
+    </message>
+    <message>
+        <source>请等待主持人公布答题结果</source>
+        <translation>Please wait for the quiz result.</translation>
+    </message>
+</context>
+<context>
     <name>ApplyRequesetDetailDialog</name>
     <message>
         <source>最小化</source>
@@ -889,6 +900,17 @@
     </message>
 </context>
 <context>
+    <name>InteractiveToolH5Window</name>
+    <message>
+        <source>投票</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+</context>
+<context>
     <name>InviteLink</name>
     <message>
         <source>复制</source>
@@ -1031,6 +1053,97 @@
     <message>
         <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
         <translation>Your account is logged in from another device, and you are forced to logout. If this is not your own operation, your password may have been leaked. It is suggested that you change your password.</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingControlManager</name>
+    <message>
+        <source>签到成功</source>
+        <translation>Signed in successfully</translation>
+    </message>
+    <message>
+        <source>您已重复签到</source>
+        <translation>Sign in repeat</translation>
+    </message>
+    <message>
+        <source>系统发生未知错误</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>签到参数有误，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的用户ID，请您重新登录青禾云会客户端进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的企业ID，请您重新登录青禾云会客户端进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的云会议号码，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器内部错误，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的签到，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>签到已结束，请在主持人下次发起时再进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>签到已删除，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation>Co-host</translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation>You are the co-host now</translation>
+    </message>
+    <message>
+        <source>主持人已收回了您的联席主持人权限</source>
+        <translation>You have been revoked co-host permissions</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距签到结束还有</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，请点击下方按钮，完成签到。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距投票结束还有%1，请点击下方按钮，完成投票</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距答题结束还有%1，请点击下方按钮，完成答题。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距评价结束还有%1，请点击下方按钮，完成评价。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>主持人结束了评价</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1595,44 +1708,9 @@ blocks the voices around you</translation>
         <source>会议控制页面暂不可用</source>
         <translation>The meeting control page is not available</translation>
     </message>
-</context>
-<context>
-    <name>MeetingWindowPresenter</name>
     <message>
-        <source>往返时延</source>
-        <translation>Round trip</translation>
-    </message>
-    <message>
-        <source>接收带宽</source>
-        <translation>Receive bandwidth</translation>
-    </message>
-    <message>
-        <source>接收抖动</source>
-        <translation>Receive jitter</translation>
-    </message>
-    <message>
-        <source>接收丢包率</source>
-        <translation>Receive loss</translation>
-    </message>
-    <message>
-        <source>发送带宽</source>
-        <translation>Send bandwidth</translation>
-    </message>
-    <message>
-        <source>发送抖动</source>
-        <translation>Send jitter</translation>
-    </message>
-    <message>
-        <source>发送丢包率</source>
-        <translation>Send loss</translation>
-    </message>
-    <message>
-        <source>加密</source>
-        <translation>Encryption</translation>
-    </message>
-    <message>
-        <source>未加密</source>
-        <translation>None</translation>
+        <source>网络状态</source>
+        <translation>Network status</translation>
     </message>
 </context>
 <context>
@@ -1661,12 +1739,104 @@ blocks the voices around you</translation>
 <context>
     <name>NetWorkDataShow</name>
     <message>
-        <source>通话统计</source>
-        <translation>Call statistics</translation>
-    </message>
-    <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>音频接收 </source>
+        <translation>Audio receive </translation>
+    </message>
+    <message>
+        <source>音频发送 </source>
+        <translation>Audio send </translation>
+    </message>
+    <message>
+        <source>视频接收 </source>
+        <translation>Video receive </translation>
+    </message>
+    <message>
+        <source>视频发送 </source>
+        <translation>Video send </translation>
+    </message>
+    <message>
+        <source>网络探测</source>
+        <translation>Network detection</translation>
+    </message>
+    <message>
+        <source>通道名称</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>网络带宽(kbps)</source>
+        <translation>Bandwidth(kbps)</translation>
+    </message>
+    <message>
+        <source>使用带宽(kbps)</source>
+        <translation>Used bandwidth(kbps)</translation>
+    </message>
+    <message>
+        <source>丢包率(%)</source>
+        <translation>Packet loss(%)</translation>
+    </message>
+    <message>
+        <source>往返延时(ms)</source>
+        <translation>Round trip(ms)</translation>
+    </message>
+    <message>
+        <source>抖动(ms)</source>
+        <translation>Jitter(ms)</translation>
+    </message>
+    <message>
+        <source>发送 </source>
+        <translation>Send </translation>
+    </message>
+    <message>
+        <source>接收 </source>
+        <translation>Receive </translation>
+    </message>
+    <message>
+        <source>内容分享</source>
+        <translation>Content sharing</translation>
+    </message>
+    <message>
+        <source>分辨率 </source>
+        <translation>Resolution </translation>
+    </message>
+    <message>
+        <source>帧率(fps)</source>
+        <translation>Frame rate(fps)</translation>
+    </message>
+    <message>
+        <source>码率(kbps)</source>
+        <translation>Bit rate(kbps)</translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation>Media Encrypt</translation>
+    </message>
+    <message>
+        <source>加密算法</source>
+        <translation>Encryption Algorithm</translation>
+    </message>
+    <message>
+        <source>与会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>编解码器</source>
+        <translation>Codec</translation>
     </message>
 </context>
 <context>
@@ -3971,10 +4141,6 @@ blocks the voices around you</translation>
     <message>
         <source>同声传译</source>
         <translation>Interpretation</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>关闭翻译通道</source>

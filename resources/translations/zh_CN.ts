@@ -208,6 +208,17 @@
     </message>
 </context>
 <context>
+    <name>AnswerFinishedWidget</name>
+    <message>
+        <source>答案提交成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请等待主持人公布答题结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ApplyRequesetDetailDialog</name>
     <message>
         <source>最小化</source>
@@ -889,6 +900,17 @@
     </message>
 </context>
 <context>
+    <name>InteractiveToolH5Window</name>
+    <message>
+        <source>投票</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
     <name>InviteLink</name>
     <message>
         <source>复制</source>
@@ -1031,6 +1053,97 @@
     <message>
         <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
         <translation>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingControlManager</name>
+    <message>
+        <source>签到成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已重复签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统发生未知错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>签到参数有误，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的用户ID，请您重新登录青禾云会客户端进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的企业ID，请您重新登录青禾云会客户端进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的云会议号码，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器内部错误，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的签到，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>签到已结束，请在主持人下次发起时再进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>签到已删除，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已收回了您的联席主持人权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation type="unfinished">知道了</translation>
+    </message>
+    <message>
+        <source>距签到结束还有</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，请点击下方按钮，完成签到。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距投票结束还有%1，请点击下方按钮，完成投票</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距答题结束还有%1，请点击下方按钮，完成答题。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距评价结束还有%1，请点击下方按钮，完成评价。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>主持人结束了评价</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1593,43 +1706,8 @@
         <source>会议控制页面暂不可用</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>MeetingWindowPresenter</name>
     <message>
-        <source>往返时延</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>接收带宽</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>接收抖动</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>接收丢包率</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送带宽</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送抖动</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送丢包率</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>加密</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未加密</source>
+        <source>网络状态</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1659,12 +1737,104 @@
 <context>
     <name>NetWorkDataShow</name>
     <message>
-        <source>通话统计</source>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished">最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished">最大化</translation>
+    </message>
+    <message>
+        <source>音频接收 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation type="unfinished">关闭</translation>
+        <source>音频发送 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频接收 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频发送 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络探测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通道名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络带宽(kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用带宽(kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>丢包率(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>往返延时(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抖动(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内容分享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分辨率 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帧率(fps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>码率(kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加密算法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>与会者</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编解码器</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3963,10 +4133,6 @@
     <message>
         <source>同声传译</source>
         <translation type="unfinished">同声传译</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation type="unfinished">关闭</translation>
     </message>
     <message>
         <source>关闭翻译通道</source>

@@ -421,7 +421,11 @@ void ShareMediaPlayer::showEntryCount()
 void ShareMediaPlayer::mediaChange(const QString &media)
 {
     showEntryCount();
+    // The next file starts from its beginning, its length unknown until the engine opens it.
     m_duration = 0;
+    m_totalTimeText.clear();
+    timeChanged(0);
+    placeTimeHandle(0);
     m_ui->titleLabel->setText(QFileInfo(media).fileName());
     if (media.isEmpty()) {
         m_presenter->stopCapture();

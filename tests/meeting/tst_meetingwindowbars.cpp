@@ -23,20 +23,25 @@
 #include <ovtoolbar.h>
 #include <ovtoolbarbuttontype.h>
 #include <ovtoolbarcontroller.h>
+#include <quickapplication.h>
 #include <recordfinishnotice.h>
+#include <rooksdkadaptor.h>
+#include <rooksdkmetatypes.h>
 #include <subtitlebar.h>
 #include <translateadapator.h>
 #include <translatepassview.h>
 #include <translationdialog.h>
 #include <translatordialog.h>
 
+#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace RookSDK;
 
@@ -799,7 +804,8 @@ void TestMeetingWindowBars::interpreterConfirmsThenSwitchesLanguage()
     QVERIFY(!dialog);
     TranslatePassView *bar = MeetingWindowBarsAccess::passView(window());
     QVERIFY(bar && bar->isVisibleTo(window()));
-    bar->findChild<QPushButton *>(QStringLiteral("left_label"))->click();
+    auto *left = bar->findChild<QFrame *>(QStringLiteral("left_frame"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, left->mapTo(bar, left->rect().center()));
     QCOMPARE(languageIdsOf(m_kit->engine()->callsNamed(QStringLiteral("openLanguageTranslatorChanel"))),
              (QList<int>{2, 1}));
 }
@@ -819,7 +825,9 @@ void TestMeetingWindowBars::listenersGetTheMenuEntryUntilInterpretationEnds()
     entry->click();
     TranslationDialog *listener = MeetingWindowBarsAccess::listenerDialog(window());
     QVERIFY(listener && listener->isVisibleTo(window()));
-    QVERIFY(listener->findChild<QRadioButton *>(QStringLiteral("channel_2")));
+    const QList<TranslateItemView *> rows = listener->channelRows();
+    QVERIFY(
+        std::any_of(rows.begin(), rows.end(), [](TranslateItemView *row) { return row->languageId() == 2; }));
 
     m_kit->engine()->clearCalls();
     const OvTranlationSource ended;
@@ -863,9 +871,29 @@ void TestMeetingWindowBars::noticeButtonsOpenTheirWindows()
     QCOMPARE(details->text(), QStringLiteral("详情"));
     details->click();
     QVERIFY(list->isVisible());
-    emit MeetingWindowTestAccess::banner(window())->sigNotifyBtnClicked(
-        MeetingNotifyWidget::Notify_Questionnaire);
-    QCOMPARE(MeetingWindowBarsAccess::tools(window())->questionnaireRequests(), 1);
+
+    // A sign-in dismissed by its close button leaves the tools' notice; its button brings the sign-in back.
+    OvCallStateInfo state;
+    state.meetingId = "MTG-BARS";
+    QuickApplication::publishEvent(QByteArrayLiteral("sigConfStateChanged"), 0, state);
+    QCoreApplication::sendPostedEvents();
+    OvInteractiveToolInfo signIn;
+    signIn.isSupported = true;
+    signIn.event.toolType = 1;
+    signIn.event.businessType = 2;
+    signIn.event.meetingId = "MTG-BARS";
+    signIn.event.url = "https://tools.example/signin";
+    // The window's tools hear the process's adaptor, as in the client.
+    emit RookSdkAdaptor::getInstance()->sigInteractiveToolInfoResult(signIn);
+    MeetingControlManager *tools = MeetingWindowBarsAccess::tools(window());
+    QTRY_VERIFY(tools->controlDialog() && tools->controlDialog()->isVisible());
+    tools->controlDialog()->clostBtnAction();
+    MeetingNotifyWidget *banner = MeetingWindowTestAccess::banner(window());
+    QCOMPARE(banner->noticeText(MeetingNotifyWidget::Notify_Questionnaire), QStringLiteral("签到进行中"));
+    QVERIFY(!tools->controlDialog()->isVisible());
+    emit banner->sigNotifyBtnClicked(MeetingNotifyWidget::Notify_Questionnaire);
+    QVERIFY(tools->controlDialog() && tools->controlDialog()->isVisible());
+    QVERIFY(!banner->isNotifyShown(MeetingNotifyWidget::Notify_Questionnaire));
 }
 
 // Native video covers the window's own widgets: the pop-up under the title bar lives in the overlay.

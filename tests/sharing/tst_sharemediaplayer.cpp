@@ -140,6 +140,7 @@ void TestShareMediaPlayer::eachReportMovesThePlayer()
 
 void TestShareMediaPlayer::theFileEndAdvancesToTheNextOne()
 {
+    m_player->show();
     openAndSettle({QStringLiteral("/m/v.mp4"), QStringLiteral("/m/w.mp4")});
     report(0, 0, 20000);
     report(5, 19500, 20000);
@@ -147,6 +148,10 @@ void TestShareMediaPlayer::theFileEndAdvancesToTheNextOne()
     QCOMPARE(m_player->mediaPack()->currentMedia(), QStringLiteral("/m/v.mp4"));
     QTRY_COMPARE(m_player->mediaPack()->currentMedia(), QStringLiteral("/m/w.mp4"));
     QCOMPARE(capturedPaths(), QStringList{QStringLiteral("/m/w.mp4")});
+    // The next file's time starts again, not at the last one's end.
+    QCOMPARE(widget("timeKnob")->x(), 0);
+    QCOMPARE(m_player->findChild<QLabel *>(QStringLiteral("timeLabel"))->text(),
+             QStringLiteral("<font color = #e5ffffff >00:00/</font><font color = #99ffffff ></font>"));
 }
 
 void TestShareMediaPlayer::aProgressBeforeTheDurationLeavesTheHandle()
