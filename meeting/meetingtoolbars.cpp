@@ -543,7 +543,10 @@ void MeetingToolbars::wireMoreMenu()
     QObject::connect(moreMenu, &MeetingSettings::pushAudioSet, &m_context, [this] { showAudioDialog(); });
     QObject::connect(moreMenu, &MeetingSettings::popAiVideoWidget, &m_context, [this] {
         if (!m_aiVideoSetting)
-            m_aiVideoSetting = new OvAIVideoSetting(nullptr);
+            m_aiVideoSetting =
+                OvAIVideoSetting::create(false, false, m_engine->virtualBackgroundUsable(),
+                                         m_host->barsData()->confProperty().forbidVirtualBackground,
+                                         m_engine->digitalHumanUsable(), nullptr);
         m_aiVideoSetting->show();
         m_aiVideoSetting->activateWindow();
     });

@@ -45,6 +45,7 @@ public:
     // The window is gone: the host flags and the speaker request of the meeting are dropped.
     virtual void releaseMeetingState() = 0;
     virtual bool virtualBackgroundUsable() const = 0;
+    virtual bool digitalHumanUsable() const = 0;
 
     // The call road.
     virtual void startPlayWavFile(const QString &path, bool loop) = 0;

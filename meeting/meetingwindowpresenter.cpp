@@ -310,6 +310,11 @@ bool MeetingWindowPresenter::virtualBackgroundUsable() const
     return m_adaptor->aiVideoCanUse();
 }
 
+bool MeetingWindowPresenter::digitalHumanUsable() const
+{
+    return m_adaptor->digitalHumanCanUse();
+}
+
 bool MeetingWindowPresenter::isLocalUserHost(const QString &callNumber) const
 {
     return m_adaptor->isMyMeetingRoom(callNumber) || m_adaptor->isMeetingHost();

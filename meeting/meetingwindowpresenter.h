@@ -39,6 +39,7 @@ public:
     void leaveForAnotherMeeting() override;
     void releaseMeetingState() override;
     bool virtualBackgroundUsable() const override;
+    bool digitalHumanUsable() const override;
 
     void startPlayWavFile(const QString &path, bool loop) override;
     void stopPlayWavFile() override;

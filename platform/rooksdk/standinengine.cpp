@@ -72,6 +72,8 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     session = {};
     localRenderIds.clear();
     previewRenderIds.clear();
+    previewFlip = false;
+    effects = {};
     cameraRunning = false;
     cameraName = audioDevices.cameraInUse();
     frameScheduled = false;
@@ -746,6 +748,7 @@ void StandInEngine::refreshPictures()
     const std::string name = session.signedIn ? session.account.displayName.c_str() : "本地预览";
     TestPicture own{name, cameraName, 0};
     own.mirrored = previewFlip;
+    applyEffects(own);
     if (cameraRunning) {
         for (unsigned id : localRenderIds)
             pictures[id] = own;

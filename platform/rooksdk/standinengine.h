@@ -395,6 +395,19 @@ private:
     bool cameraRunning = false;
     bool previewFlip = false; // the local pictures are mirrored
     std::string cameraName;   // the camera in use, named in the local picture
+    // The AI video effects the own pictures show.
+    struct VideoEffects
+    {
+        int backgroundMode = 0; // 0 off, 1 blur, 2 a picture
+        std::string backgroundPicture;
+        int beautyStyle = 0;
+        int beautyLevel = 0;
+        int filterStyle = 0;
+        int filterLevel = 0;
+        bool digitalHuman = false;
+        std::string model;
+    } effects;
+    void applyEffects(TestPicture &picture) const;
     bool frameScheduled = false;
     AudioLevels audioLevels;
 

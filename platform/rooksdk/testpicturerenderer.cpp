@@ -65,6 +65,28 @@ constexpr Rgb bars[] = {{235, 235, 235}, {235, 235, 16}, {16, 235, 235}, {16, 23
                         {235, 16, 235},  {235, 16, 16},  {16, 16, 235}};
 constexpr Rgb tints[] = {{40, 90, 160}, {170, 70, 40}, {40, 140, 80}, {120, 60, 150}, {150, 120, 30}};
 
+Rgb mixed(Rgb base, Rgb towards, int percent)
+{
+    const auto channel = [percent](int from, int to) {
+        return static_cast<unsigned char>(from + (to - from) * std::clamp(percent, 0, 100) / 100);
+    };
+    return {channel(base.r, towards.r), channel(base.g, towards.g), channel(base.b, towards.b)};
+}
+
+// A bar's colour in one third of the picture (0 left, 1 the middle, where the person sits, 2 right) with
+// the picture's effects.
+Rgb effectColour(Rgb bar, const TestPicture &picture, int third)
+{
+    if (third != 1 && picture.background == 1)
+        return {128, 128, 128};
+    if (third != 1 && picture.background == 2)
+        return {30, 150, 140};
+    Rgb colour = mixed(bar, {255, 150, 40}, picture.filterLevel / 2);
+    if (third == 1)
+        colour = mixed(colour, {255, 255, 255}, picture.beautyLevel / 2);
+    return colour;
+}
+
 unsigned long scaled(unsigned value, unsigned long mask)
 {
     if (!mask)
@@ -455,11 +477,32 @@ void TestPictureRenderer::drawFrame()
             for (int i = 0; i < barCount; ++i) {
                 const int left = start + run * i / barCount;
                 const int right = start + run * (i + 1) / barCount;
-                XSetForeground(display, context,
-                               pixelOf(attributes, bars[picture.mirrored ? barCount - 1 - i : i]));
-                XFillRectangle(display, canvas, context, left, 0, static_cast<unsigned>(right - left),
-                               static_cast<unsigned>(barsHeight));
+                const Rgb bar = bars[picture.mirrored ? barCount - 1 - i : i];
+                // Each bar in the thirds it crosses, as the effects treat them differently.
+                for (int third = 0; third < 3; ++third) {
+                    const int from = std::max(left, width * third / 3);
+                    const int to = std::min(right, width * (third + 1) / 3);
+                    if (from >= to)
+                        continue;
+                    XSetForeground(display, context, pixelOf(attributes, effectColour(bar, picture, third)));
+                    XFillRectangle(display, canvas, context, from, 0, static_cast<unsigned>(to - from),
+                                   static_cast<unsigned>(barsHeight));
+                }
             }
+        }
+        if (picture.digitalHuman) {
+            // The avatar replaces the camera: a dark room and a light figure in the middle.
+            XSetForeground(display, context, pixelOf(attributes, {28, 30, 40}));
+            XFillRectangle(display, canvas, context, 0, 0, static_cast<unsigned>(width),
+                           static_cast<unsigned>(barsHeight));
+            XSetForeground(display, context, pixelOf(attributes, {225, 228, 240}));
+            const int head = std::max(6, barsHeight / 5);
+            XFillArc(display, canvas, context, width / 2 - head / 2, barsHeight / 6,
+                     static_cast<unsigned>(head), static_cast<unsigned>(head), 0, 360 * 64);
+            const int bodyTop = barsHeight / 6 + head + 2;
+            XFillRectangle(display, canvas, context, width / 2 - head, bodyTop,
+                           static_cast<unsigned>(2 * head),
+                           static_cast<unsigned>(std::max(1, barsHeight - bodyTop)));
         }
         const Rgb tint = tints[static_cast<unsigned>(picture.tint) % (sizeof tints / sizeof tints[0])];
         XSetForeground(display, context, pixelOf(attributes, tint));
@@ -486,7 +529,8 @@ void TestPictureRenderer::drawFrame()
         const Rgb white{255, 255, 255};
         connection->drawText(canvas, context, attributes, boxX + 6, boxY + 15, picture.title, white);
         if (twoLines)
-            connection->drawText(canvas, context, attributes, boxX + 6, boxY + 33, picture.subtitle, white);
+            connection->drawText(canvas, context, attributes, boxX + 6, boxY + 33,
+                                 picture.effects.empty() ? picture.subtitle : picture.effects, white);
         connection->drawText(canvas, context, attributes, 12, barsHeight + 16,
                              "frame " + std::to_string(frame), white);
 

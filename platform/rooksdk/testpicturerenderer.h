@@ -39,6 +39,15 @@ struct TestPicture
     int contentWidth = 0;
     int contentHeight = 0;
     std::vector<PictureStroke> strokes = {};
+    // The AI video effects of an own picture. background 1 (blur) greys the bars left and right of the
+    // middle third, where the person sits, and 2 (a picture) paints them teal; beauty lightens the middle
+    // third and a filter tints the bars, each by its level in percent; a digital human replaces the
+    // picture by a dark one with a light figure. effects names them all in the name box's second line.
+    int background = 0;
+    int beautyLevel = 0;
+    int filterLevel = 0;
+    bool digitalHuman = false;
+    std::string effects = {};
 };
 
 // Draws the test picture (colour bars, a name, a moving frame counter) into the client's native render

@@ -41,6 +41,97 @@
     </message>
 </context>
 <context>
+    <name>AIVideoSetting</name>
+    <message>
+        <source>该会议不支持虚拟背景</source>
+        <translation>The meeting does not support virtual backgrounds.</translation>
+    </message>
+    <message>
+        <source>添加失败，图片最小支持160*160</source>
+        <translation>Failed to add, the minimum size of the image is 160 * 160</translation>
+    </message>
+    <message>
+        <source>图片尺寸大于10M</source>
+        <translation>Picture size greater than 10M</translation>
+    </message>
+    <message>
+        <source>添加失败，文件可能已经损坏或编码格式暂不支持</source>
+        <translation>Failed to add. The file may be damaged or the encoding format is not supported</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>Delete picture</translation>
+    </message>
+    <message>
+        <source>背景图片删除后需重新上传，确定删除此图片？</source>
+        <translation>After deletion the picture must be uploaded again. Delete this picture?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>上传16:9比例图片效果最佳</source>
+        <translation>Upload a picture with a ratio of 16:9, the effect will be better</translation>
+    </message>
+    <message>
+        <source>使用虚拟形象时背景虚化不可用</source>
+        <translation>Background blurring is not available when you use virtual images</translation>
+    </message>
+    <message>
+        <source>使用虚拟形象时美颜效果不可用</source>
+        <translation>Beauty effects are not available when you use virtual images</translation>
+    </message>
+    <message>
+        <source>使用虚拟形象时滤镜效果不可用</source>
+        <translation>Filter effects are not available when you use virtual images</translation>
+    </message>
+    <message>
+        <source>虚拟背景</source>
+        <translation>Virtual background</translation>
+    </message>
+    <message>
+        <source>美颜</source>
+        <translation>Beauty</translation>
+    </message>
+    <message>
+        <source>滤镜</source>
+        <translation>Filters</translation>
+    </message>
+    <message>
+        <source>虚拟形象</source>
+        <translation>Virtual Image</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>我看自己</source>
+        <translation>Local Display</translation>
+    </message>
+    <message>
+        <source>他人看我</source>
+        <translation>Far-end Display</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>No camera detected, please check and try again.</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation>The camera is already occupied by another application. Please disable the camera of other applications first.</translation>
+    </message>
+    <message>
+        <source> 视频镜像</source>
+        <translation> Video Mirroring</translation>
+    </message>
+</context>
+<context>
     <name>AVDefaultGuideDialog</name>
     <message>
         <source>入会时关闭摄像头/麦克风</source>
@@ -1779,13 +1870,6 @@ blocks the voices around you</translation>
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
         <translation>Images (*.png *.jpg *.jpeg)</translation>
-    </message>
-</context>
-<context>
-    <name>OvAIVideoSetting</name>
-    <message>
-        <source>虚拟背景与美颜</source>
-        <translation>Beauty Filter</translation>
     </message>
 </context>
 <context>
@@ -4123,6 +4207,17 @@ blocks the voices around you</translation>
     <message>
         <source>另存为</source>
         <translation>Save As</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualBackgroundItem</name>
+    <message>
+        <source>添加图片</source>
+        <translation>Add picture</translation>
+    </message>
+    <message>
+        <source>背景虚化</source>
+        <translation>Blur</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,97 @@
     </message>
 </context>
 <context>
+    <name>AIVideoSetting</name>
+    <message>
+        <source>该会议不支持虚拟背景</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加失败，图片最小支持160*160</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>图片尺寸大于10M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>添加失败，文件可能已经损坏或编码格式暂不支持</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景图片删除后需重新上传，确定删除此图片？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>上传16:9比例图片效果最佳</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用虚拟形象时背景虚化不可用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用虚拟形象时美颜效果不可用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用虚拟形象时滤镜效果不可用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>虚拟背景</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>美颜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>滤镜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>虚拟形象</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>我看自己</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>他人看我</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation type="unfinished">未检测到可用摄像头，请插入后重试</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 视频镜像</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AVDefaultGuideDialog</name>
     <message>
         <source>入会时关闭摄像头/麦克风</source>
@@ -1777,13 +1868,6 @@
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
         <translation>图片 (*.png *.jpg *.jpeg)</translation>
-    </message>
-</context>
-<context>
-    <name>OvAIVideoSetting</name>
-    <message>
-        <source>虚拟背景与美颜</source>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4114,6 +4198,17 @@
     </message>
     <message>
         <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VirtualBackgroundItem</name>
+    <message>
+        <source>添加图片</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景虚化</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

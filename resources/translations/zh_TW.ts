@@ -41,6 +41,97 @@
     </message>
 </context>
 <context>
+    <name>AIVideoSetting</name>
+    <message>
+        <source>该会议不支持虚拟背景</source>
+        <translation>該會議不支援虛擬背景</translation>
+    </message>
+    <message>
+        <source>添加失败，图片最小支持160*160</source>
+        <translation>新增失敗，圖片最小支援160*160</translation>
+    </message>
+    <message>
+        <source>图片尺寸大于10M</source>
+        <translation>圖片尺寸大於10M</translation>
+    </message>
+    <message>
+        <source>添加失败，文件可能已经损坏或编码格式暂不支持</source>
+        <translation>新增失敗，檔案可能已經損壞或編碼格式暫不支援</translation>
+    </message>
+    <message>
+        <source>删除图片</source>
+        <translation>刪除圖片</translation>
+    </message>
+    <message>
+        <source>背景图片删除后需重新上传，确定删除此图片？</source>
+        <translation>背景圖片刪除後需重新上傳，確定刪除此圖片？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>上传16:9比例图片效果最佳</source>
+        <translation>上傳16:9比例圖片效果最佳</translation>
+    </message>
+    <message>
+        <source>使用虚拟形象时背景虚化不可用</source>
+        <translation>使用虛擬形象時背景虛化不可用</translation>
+    </message>
+    <message>
+        <source>使用虚拟形象时美颜效果不可用</source>
+        <translation>使用虛擬形象時美顏效果不可用</translation>
+    </message>
+    <message>
+        <source>使用虚拟形象时滤镜效果不可用</source>
+        <translation>使用虛擬形象時濾鏡效果不可用</translation>
+    </message>
+    <message>
+        <source>虚拟背景</source>
+        <translation>虛擬背景</translation>
+    </message>
+    <message>
+        <source>美颜</source>
+        <translation>美顏</translation>
+    </message>
+    <message>
+        <source>滤镜</source>
+        <translation>濾鏡</translation>
+    </message>
+    <message>
+        <source>虚拟形象</source>
+        <translation>虛擬形象</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>我看自己</source>
+        <translation>我看自己</translation>
+    </message>
+    <message>
+        <source>他人看我</source>
+        <translation>他人看我</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>未偵測到可用攝影機，請插入後重試</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation>攝影機已被其他應用程式佔用，請先關閉其他應用程式的攝影機</translation>
+    </message>
+    <message>
+        <source> 视频镜像</source>
+        <translation> 視訊鏡像</translation>
+    </message>
+</context>
+<context>
     <name>AVDefaultGuideDialog</name>
     <message>
         <source>入会时关闭摄像头/麦克风</source>
@@ -1779,13 +1870,6 @@
     <message>
         <source>Images (*.png *.jpg *.jpeg)</source>
         <translation>圖片 (*.png *.jpg *.jpeg)</translation>
-    </message>
-</context>
-<context>
-    <name>OvAIVideoSetting</name>
-    <message>
-        <source>虚拟背景与美颜</source>
-        <translation>虛擬背景與美顏</translation>
     </message>
 </context>
 <context>
@@ -4123,6 +4207,17 @@
     <message>
         <source>另存为</source>
         <translation>另存為</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualBackgroundItem</name>
+    <message>
+        <source>添加图片</source>
+        <translation>新增圖片</translation>
+    </message>
+    <message>
+        <source>背景虚化</source>
+        <translation>背景虛化</translation>
     </message>
 </context>
 <context>

@@ -850,7 +850,7 @@ void TestOvHomeWidgetPresenter::settingsWindowOpensOnItsPage_data()
     QTest::newRow("meeting room") << 1 << "set_myRoom"
                                   << "OvConferenceSettingsPage";
     QTest::newRow("ai video") << 2 << "set_ai"
-                              << "OvAIVideoSetting";
+                              << "AIVideoSetting";
     QTest::newRow("account") << 3 << "set_userAccount"
                              << "OvUserAccountSettingsPage";
     QTest::newRow("video") << 4 << "set_vedio"

@@ -36,6 +36,7 @@ public:
     void leaveForAnotherMeeting() override { add("leaveForAnotherMeeting"); }
     void releaseMeetingState() override { add("releaseMeetingState"); }
     bool virtualBackgroundUsable() const override { return false; }
+    bool digitalHumanUsable() const override { return false; }
 
     void startPlayWavFile(const QString &path, bool loop) override
     {

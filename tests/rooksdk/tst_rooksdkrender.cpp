@@ -34,6 +34,8 @@ private slots:
     void theNameBoxLeavesTheCornersToTheClient_data();
     void theNameBoxLeavesTheCornersToTheClient();
     void strokesOnAnotherShareShowInHerPicture();
+    void effectsShowInAnExtraPreview_data();
+    void effectsShowInAnExtraPreview();
 
 private:
     QString logText() const;
@@ -232,6 +234,39 @@ void TestRookSdkRender::strokesOnAnotherShareShowInHerPicture()
     engine->cleanAnnotation();
     QTRY_VERIFY(recorder.has("onAnnotationClean"));
     QTRY_VERIFY_WITH_TIMEOUT(pixel(220, 83) == page, kPictureTimeoutMs);
+}
+
+void TestRookSdkRender::effectsShowInAnExtraPreview_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QColor>("sides");
+    QTest::newRow("blur") << 1 << QColor(128, 128, 128);
+    QTest::newRow("a picture") << 2 << QColor(30, 150, 140);
+}
+
+void TestRookSdkRender::effectsShowInAnExtraPreview()
+{
+    QFETCH(int, mode);
+    QFETCH(QColor, sides);
+    const auto pixel = [this](int x, int y) {
+        return window->screen()->grabWindow(window->winId()).toImage().pixelColor(x, y);
+    };
+    engine->openOtherLocalPreview(static_cast<unsigned>(window->winId()));
+    QTRY_VERIFY_WITH_TIMEOUT(showsColourBars(window.get()), kPictureTimeoutMs);
+    const QColor middle = pixel(175, 20);
+    QTemporaryDir folder;
+    const QString picture = folder.filePath(QStringLiteral("lake.jpg"));
+    QImage(16, 9, QImage::Format_RGB32).save(picture);
+    const QByteArray path = QFile::encodeName(picture);
+    engine->setVirtualBgImg(path.constData());
+    engine->setVirtualBgMode(RookSDK::OvVirtualBgMode(mode));
+    // The thirds left and right of the person change; the person in the middle stays sharp.
+    QTRY_COMPARE_WITH_TIMEOUT(pixel(20, 20), sides, kPictureTimeoutMs);
+    QCOMPARE(pixel(330, 20), sides);
+    QCOMPARE(pixel(175, 20), middle);
+    engine->setVirtualBgMode(RookSDK::OvVirtualBgMode_Off);
+    QTRY_VERIFY_WITH_TIMEOUT(pixel(20, 20) != sides, kPictureTimeoutMs);
+    QVERIFY(showsColourBars(window.get()));
 }
 
 TAMARO_TEST_MAIN(TestRookSdkRender)

@@ -124,8 +124,8 @@ void TestOvSettingsPage::entryOpensItsPageBuiltOnce_data()
                            << "OvVideoSettingsPage"
                            << "";
     QTest::newRow("effects") << "set_ai"
-                             << "OvAIVideoSetting"
-                             << "虚拟背景与美颜";
+                             << "AIVideoSetting"
+                             << "";
     QTest::newRow("account") << "set_userAccount"
                              << "OvUserAccountSettingsPage"
                              << "";
@@ -147,6 +147,8 @@ void TestOvSettingsPage::entryOpensItsPageBuiltOnce()
     QTest::mouseClick(SettingsFixture::entry(&window, entry), Qt::LeftButton);
     QWidget *shown = currentPage(&window);
     QCOMPARE(shown->objectName(), page);
+    // A page of the stack, not a window of its own, whatever flags it was built with.
+    QVERIFY(!shown->isWindow());
     QCOMPARE(checkedEntry(&window), entry);
     if (!title.isEmpty())
         QCOMPARE(shown->findChild<QLabel *>(QStringLiteral("label_title"))->text(), title);
@@ -167,7 +169,7 @@ void TestOvSettingsPage::pageRequestsOpenTheirPage_data()
     QTest::newRow("meeting room") << 0 << "set_myRoom"
                                   << "OvConferenceSettingsPage";
     QTest::newRow("effects") << 1 << "set_ai"
-                             << "OvAIVideoSetting";
+                             << "AIVideoSetting";
     QTest::newRow("account") << 2 << "set_userAccount"
                              << "OvUserAccountSettingsPage";
     QTest::newRow("video") << 3 << "set_vedio"
