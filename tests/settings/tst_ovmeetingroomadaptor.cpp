@@ -50,7 +50,7 @@ RookSDK::OvCloudMeetingRoomResult engineRoom()
     return room;
 }
 
-QVariantMap parsed(const QVariant &bytes)
+QVariantMap requestObject(const QVariant &bytes)
 {
     return QJsonDocument::fromJson(bytes.toByteArray()).toVariant().toMap();
 }
@@ -102,7 +102,7 @@ void TestOvMeetingRoomAdaptor::roomCommitCarriesTheConfirmedNameAndPasswords()
                                {"meetingControlPassword", "135790"},
                                {"autoMute", 1},
                                {"configs", QVariantMap{{"inoutReminder", true}}}};
-    QCOMPARE(parsed(calls.first().args.at(0)), expected);
+    QCOMPARE(requestObject(calls.first().args.at(0)), expected);
 }
 
 void TestOvMeetingRoomAdaptor::confirmedKeysLandInTheCachedRoom()

@@ -53,7 +53,7 @@ OvMeetingRoomRecord room()
     return record;
 }
 
-QVariantMap parsed(const QString &json)
+QVariantMap changeSetObject(const QString &json)
 {
     return QJsonDocument::fromJson(json.toUtf8()).toVariant().toMap();
 }
@@ -146,7 +146,7 @@ void TestOvMeetingRoomChangeSet::commitsGoOutByTheirTrigger()
     if (requests == 0)
         return;
     QCOMPARE(m_engine->sent.first().address, QStringLiteral("ROOM-1"));
-    QCOMPARE(parsed(m_engine->sent.first().json).keys(), [&] {
+    QCOMPARE(changeSetObject(m_engine->sent.first().json).keys(), [&] {
         QStringList sorted = keys;
         sorted.sort();
         return sorted;

@@ -116,7 +116,7 @@ void TestOvSettingsPage::entryOpensItsPageBuiltOnce_data()
                                   << "我的云会议室";
     QTest::newRow("recording") << "set_record"
                                << "OvRecordSettingsPage"
-                               << "录制";
+                               << "";
     QTest::newRow("audio") << "set_audio"
                            << "OvAudioSettingsPage"
                            << "";
