@@ -1,5 +1,6 @@
 #pragma once
 
+#include <interactivetoolbanner.h>
 #include <ovcloudconfiginterface.h>
 #include <ovlayoutbanner.h>
 
@@ -19,7 +20,7 @@ class QVBoxLayout;
 // left (recording clocks, requests, locked layout, main venue, listening ban, quizzes), the video grid's
 // paging buttons, the join/leave reminder, the watermark and, in the content-only mode, the share panel.
 // Clicks go out as signals. GUI thread only.
-class MeetingNotifyWidget : public OvLayoutBanner, public OvCloudConfigInterface
+class MeetingNotifyWidget : public OvLayoutBanner, public OvCloudConfigInterface, public InteractiveToolBanner
 {
     Q_OBJECT
 public:
@@ -36,6 +37,13 @@ public:
     void rebuildNotice(int type, int style);
     // Replaces each non-empty part of a shown notice.
     void updateNotice(int type, const QString &label, const QString &buttonText, const QString &icon);
+    // The interactive tools' names for the two above.
+    void setNotifyStyle(int type, int layout) override { rebuildNotice(type, layout); }
+    void setNotifyTexts(int type, const QString &text, const QString &buttonText,
+                        const QString &buttonIcon) override
+    {
+        updateNotice(type, text, buttonText, buttonIcon);
+    }
     // The label text of a shown notice; empty when it is not shown.
     QString noticeText(int type) const;
     void setElementVisible(int element, bool visible, const QString &text);

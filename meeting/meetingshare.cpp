@@ -142,9 +142,10 @@ void MeetingShare::connectSharing()
 
 void MeetingShare::release()
 {
-    for (QWidget *window : std::initializer_list<QWidget *>{
-             m_sharePicker, m_shareReminder, m_shareFocusWidget, m_shareToolbar, m_mediaPlayer,
-             m_otherSourceSelect, m_otherSourceVideo, m_whiteboard}) {
+    closeMediaPlayer();
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{m_sharePicker, m_shareReminder, m_shareFocusWidget, m_shareToolbar,
+                                          m_otherSourceSelect, m_otherSourceVideo, m_whiteboard}) {
         if (window) {
             window->close();
             window->deleteLater();
@@ -997,8 +998,12 @@ void MeetingShare::shareMediaFiles(bool add)
     if (kept.size() < chosen.size()) {
         const QString text =
             reason == 1 ? tr("视频分辨率过高，目前不支持超过1080p的视频共享") : tr("无法识别该文件");
-        OvToast::instance()->showStyledToast(text, m_host->shareBanner(), 1, QStringLiteral("#4A4A4A"),
-                                             QStringLiteral("white"), false, QString(), false, QPoint());
+        // Files added from the player are refused over the player, which the user looks at; there the toast
+        // is a window of its own, or the played video would cover it.
+        const bool overPlayer = add && m_mediaPlayer;
+        QWidget *over = overPlayer ? static_cast<QWidget *>(m_mediaPlayer) : m_host->shareBanner();
+        OvToast::instance()->showStyledToast(text, over, 1, QStringLiteral("#4A4A4A"),
+                                             QStringLiteral("white"), false, QString(), overPlayer, QPoint());
     }
     if (kept.isEmpty())
         return;
@@ -1016,9 +1021,10 @@ void MeetingShare::showShareMediaPlayer(const QStringList &files)
     if (m_mediaPlayer) {
         m_mediaPlayer->appendMediaFiles(files);
     } else {
-        m_mediaPlayer = new ShareMediaPlayer(m_engine->isContentSharing(), nullptr);
+        m_mediaPlayer =
+            new ShareMediaPlayer(m_engine->isContentSharing(), m_engine->makeMediaPlayerPresenter());
         QObject::connect(m_mediaPlayer, &ShareMediaPlayer::mediaAction, &m_context,
-                         [this](int action) { onMediaPlayerAction(action); });
+                         [this](ShareMediaPlayer::Action action) { onMediaPlayerAction(action); });
         m_mediaPlayer->openMediaFiles(files);
         QScreen *under = QGuiApplication::screenAt(window()->geometry().center());
         const QRect area = (under ? under : QGuiApplication::primaryScreen())->availableGeometry();
@@ -1058,13 +1064,16 @@ void MeetingShare::onMediaPlayerAction(int action)
     }
 }
 
+// The window itself ends the player here: the player's own close report must not end the share again.
 void MeetingShare::closeMediaPlayer()
 {
     if (!m_mediaPlayer)
         return;
-    m_mediaPlayer->close();
-    m_mediaPlayer->deleteLater();
+    ShareMediaPlayer *player = m_mediaPlayer;
     m_mediaPlayer = nullptr;
+    QObject::disconnect(player, &ShareMediaPlayer::mediaAction, &m_context, nullptr);
+    player->close();
+    player->deleteLater();
 }
 
 // --- Other video sources ---

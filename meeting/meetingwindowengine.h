@@ -10,6 +10,7 @@
 class MeetingStateWidget;
 class OvAICaptionHandler;
 class QWidget;
+class ShareMediaPlayerPresenter;
 class ShareOtherSourcePresenter;
 class WhiteboardPresenter;
 
@@ -32,6 +33,7 @@ public:
     // A new whiteboard window's road to the engine's whiteboard channel; the window takes it over.
     virtual WhiteboardPresenter *makeWhiteboardPresenter() const = 0;
     virtual ShareOtherSourcePresenter *makeOtherSourcePresenter() const = 0;
+    virtual ShareMediaPlayerPresenter *makeMediaPlayerPresenter() const = 0;
 
     // The user closed the window: the call is dropped; the engine then reports its end.
     virtual void hangUp() = 0;

@@ -13,6 +13,7 @@
 #include <ovrendermanager.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
+#include <sharemediaplayerpresenter.h>
 #include <shareothersourcepresenter.h>
 #include <videocapturemanager.h>
 #include <whiteboardpresenter.h>
@@ -34,6 +35,11 @@ WhiteboardPresenter *MeetingWindowPresenter::makeWhiteboardPresenter() const
 ShareOtherSourcePresenter *MeetingWindowPresenter::makeOtherSourcePresenter() const
 {
     return new ShareOtherSourcePresenter(m_adaptor, OvRenderManager::instance());
+}
+
+ShareMediaPlayerPresenter *MeetingWindowPresenter::makeMediaPlayerPresenter() const
+{
+    return new ShareMediaPlayerPresenter(m_adaptor, OvRenderManager::instance());
 }
 
 void MeetingWindowPresenter::connectEngineSignals(bool withCaptionLanguage)

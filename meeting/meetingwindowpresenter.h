@@ -14,6 +14,7 @@ class MeetingStateWidget;
 class MeetingWindow;
 class RookSdkAdaptor;
 class VideoCaptureManager;
+class ShareMediaPlayerPresenter;
 class ShareOtherSourcePresenter;
 class WhiteboardPresenter;
 namespace RookSDK {
@@ -38,6 +39,7 @@ public:
     void connectStatePages(MeetingStateWidget *pages) override;
     WhiteboardPresenter *makeWhiteboardPresenter() const override;
     ShareOtherSourcePresenter *makeOtherSourcePresenter() const override;
+    ShareMediaPlayerPresenter *makeMediaPlayerPresenter() const override;
 
     void hangUp() override;
     void leaveForAnotherMeeting() override;

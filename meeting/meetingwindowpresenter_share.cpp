@@ -112,7 +112,10 @@ void MeetingWindowPresenter::startContentCapture(int kind, const QString &source
                                                  bool withSound, const QRect &region, bool smoothFirst,
                                                  bool separateWindow)
 {
-    const QByteArray name = RookSdkConvert::toLocal8Bit(sourceName);
+    // A media file's path goes in UTF-8, as the player hands it over.
+    const QByteArray name = kind == RookSDK::OvContentCaptureType_MediaFile
+                                ? sourceName.toUtf8()
+                                : RookSdkConvert::toLocal8Bit(sourceName);
     RookSDK::OvContentInfo info;
     info.sourceName = name.constData();
     info.window = RookSDK::OvWindowHandle(window);

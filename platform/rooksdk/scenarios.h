@@ -72,6 +72,10 @@ std::unique_ptr<Scenario> waitingRoomScenario(MeetingSimulation &call);
 std::unique_ptr<Scenario> conflictScenario(MeetingSimulation &call);
 std::unique_ptr<Scenario> breakoutGroupScenario(MeetingSimulation &call);
 std::unique_ptr<Scenario> unstableNetworkScenario(MeetingSimulation &call);
+std::unique_ptr<Scenario> interactiveToolsScenario(MeetingSimulation &call);
+
+// The sign-in the interactive-tools meeting starts; the engine accepts its submission once.
+constexpr const char *toolsSignInId = "SIGN-1";
 
 // Null when no scripted meeting has that number.
 const ScriptedMeeting *findScriptedMeeting(const std::string &number);

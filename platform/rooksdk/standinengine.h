@@ -206,7 +206,8 @@ public:
     void sendSpeakingRequest(bool request) override;
     void sendSpeakingEnd() override;
     void applySpeaking(const RookSDK::OvApplySpeaking &apply) override; // speakingsimulation.cpp
-    void submitSignatureInfos(const char *, const char *) override { neutral("submitSignatureInfos"); }
+    // A sign-in of the interactive-tools meeting (interactivetoolssimulation.cpp).
+    void submitSignatureInfos(const char *url, const char *questionnaireId) override;
     void getMeetingRoomInfoForInstant(const char *number, const char *meetingId, const char *scheduleId,
                                       bool flag) override;
     void getSensitiveWords() override { neutral("getSensitiveWords"); }
@@ -405,6 +406,9 @@ private:
     RookSDK::OvStatistics statistics;
     // The last statistics handed out; only the client's calling thread touches it.
     RookSDK::OvDetailStatistics detailStatistics;
+
+    // The sign-ins already submitted (engine thread).
+    std::set<std::string> signedInQuestionnaires;
 
     // Local content sharing (engine thread): whether the share and its capture were asked for.
     void answerContentStarted();

@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>AnswerFinishedWidget</name>
+    <message>
+        <source>答案提交成功</source>
+        <translation>The answer has been submitted.</translation>
+    </message>
+    <message>
+        <source>请等待主持人公布答题结果</source>
+        <translation>Please wait for the quiz result.</translation>
+    </message>
+</context>
+<context>
     <name>ApplyRequesetDetailDialog</name>
     <message>
         <source>最小化</source>
@@ -798,6 +809,17 @@
     </message>
 </context>
 <context>
+    <name>InteractiveToolH5Window</name>
+    <message>
+        <source>投票</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+</context>
+<context>
     <name>InviteLink</name>
     <message>
         <source>复制</source>
@@ -940,6 +962,97 @@
     <message>
         <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
         <translation>Your account is logged in from another device, and you are forced to logout. If this is not your own operation, your password may have been leaked. It is suggested that you change your password.</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingControlManager</name>
+    <message>
+        <source>签到成功</source>
+        <translation>Signed in successfully</translation>
+    </message>
+    <message>
+        <source>您已重复签到</source>
+        <translation>Sign in repeat</translation>
+    </message>
+    <message>
+        <source>系统发生未知错误</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>签到参数有误，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的用户ID，请您重新登录青禾云会客户端进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的企业ID，请您重新登录青禾云会客户端进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的云会议号码，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器内部错误，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的签到，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>签到已结束，请在主持人下次发起时再进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>签到已删除，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation>Co-host</translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation>You are the co-host now</translation>
+    </message>
+    <message>
+        <source>主持人已收回了您的联席主持人权限</source>
+        <translation>You have been revoked co-host permissions</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距签到结束还有</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，请点击下方按钮，完成签到。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距投票结束还有%1，请点击下方按钮，完成投票</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距答题结束还有%1，请点击下方按钮，完成答题。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距评价结束还有%1，请点击下方按钮，完成评价。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">Close</translation>
+    </message>
+    <message>
+        <source>主持人结束了评价</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2894,6 +3007,43 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvPlayerAudioBackground</name>
+    <message>
+        <source>正在播放音频文件</source>
+        <translation>Sharing audio file</translation>
+    </message>
+</context>
+<context>
+    <name>OvPlayerMediaItem</name>
+    <message>
+        <source>· </source>
+        <translation>· </translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>Remove</translation>
+    </message>
+</context>
+<context>
+    <name>OvPlayerMenu</name>
+    <message>
+        <source>顺序播放</source>
+        <translation>Sequence</translation>
+    </message>
+    <message>
+        <source>单个循环</source>
+        <translation>Loop one</translation>
+    </message>
+    <message>
+        <source>列表循环</source>
+        <translation>Loop all</translation>
+    </message>
+    <message>
+        <source>随机播放</source>
+        <translation>Random</translation>
+    </message>
+</context>
+<context>
     <name>OvProfileWidget</name>
     <message>
         <source>编辑头像</source>
@@ -3590,10 +3740,6 @@ blocks the voices around you</translation>
 <context>
     <name>ShareMediaPlayer</name>
     <message>
-        <source>音视频文件</source>
-        <translation>Audio and video files</translation>
-    </message>
-    <message>
         <source>添加文件</source>
         <translation>Add files</translation>
     </message>
@@ -3606,8 +3752,52 @@ blocks the voices around you</translation>
         <translation>Play</translation>
     </message>
     <message>
-        <source>停止</source>
-        <translation>Stop</translation>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>播放模式</source>
+        <translation>Play mode</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>Clear the list</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>Mute</translation>
+    </message>
+    <message>
+        <source>收起列表</source>
+        <translation>Hide the list</translation>
+    </message>
+    <message>
+        <source>个本地文件</source>
+        <translation> local files </translation>
+    </message>
+    <message>
+        <source>0个本地文件</source>
+        <translation>0 local files </translation>
+    </message>
+    <message>
+        <source>展开列表</source>
+        <translation>Show the list</translation>
     </message>
 </context>
 <context>

@@ -117,6 +117,17 @@
     </message>
 </context>
 <context>
+    <name>AnswerFinishedWidget</name>
+    <message>
+        <source>答案提交成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请等待主持人公布答题结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ApplyRequesetDetailDialog</name>
     <message>
         <source>最小化</source>
@@ -798,6 +809,17 @@
     </message>
 </context>
 <context>
+    <name>InteractiveToolH5Window</name>
+    <message>
+        <source>投票</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+</context>
+<context>
     <name>InviteLink</name>
     <message>
         <source>复制</source>
@@ -940,6 +962,97 @@
     <message>
         <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
         <translation>您的帳號在另一地點登入，您被迫下線，如果這不是您本人的操作，那麼您的密碼很可能已經洩露，建議您修改密碼。</translation>
+    </message>
+</context>
+<context>
+    <name>MeetingControlManager</name>
+    <message>
+        <source>签到成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已重复签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统发生未知错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>签到参数有误，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的用户ID，请您重新登录青禾云会客户端进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的企业ID，请您重新登录青禾云会客户端进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的云会议号码，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器内部错误，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无效的签到，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>签到已结束，请在主持人下次发起时再进行签到</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>签到已删除，请稍后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持人已收回了您的联席主持人权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation type="unfinished">知道了</translation>
+    </message>
+    <message>
+        <source>距签到结束还有</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>，请点击下方按钮，完成签到。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距投票结束还有%1，请点击下方按钮，完成投票</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距答题结束还有%1，请点击下方按钮，完成答题。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距评价结束还有%1，请点击下方按钮，完成评价。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">關閉</translation>
+    </message>
+    <message>
+        <source>主持人结束了评价</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2894,6 +3007,43 @@
     </message>
 </context>
 <context>
+    <name>OvPlayerAudioBackground</name>
+    <message>
+        <source>正在播放音频文件</source>
+        <translation>正在播放音訊檔案</translation>
+    </message>
+</context>
+<context>
+    <name>OvPlayerMediaItem</name>
+    <message>
+        <source>· </source>
+        <translation>· </translation>
+    </message>
+    <message>
+        <source>移除</source>
+        <translation>移除</translation>
+    </message>
+</context>
+<context>
+    <name>OvPlayerMenu</name>
+    <message>
+        <source>顺序播放</source>
+        <translation>順序播放</translation>
+    </message>
+    <message>
+        <source>单个循环</source>
+        <translation>單個循環</translation>
+    </message>
+    <message>
+        <source>列表循环</source>
+        <translation>列表循環</translation>
+    </message>
+    <message>
+        <source>随机播放</source>
+        <translation>隨機播放</translation>
+    </message>
+</context>
+<context>
     <name>OvProfileWidget</name>
     <message>
         <source>编辑头像</source>
@@ -3590,10 +3740,6 @@
 <context>
     <name>ShareMediaPlayer</name>
     <message>
-        <source>音视频文件</source>
-        <translation>音視訊檔案</translation>
-    </message>
-    <message>
         <source>添加文件</source>
         <translation>新增檔案</translation>
     </message>
@@ -3606,8 +3752,52 @@
         <translation>播放</translation>
     </message>
     <message>
-        <source>停止</source>
-        <translation>停止</translation>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>播放模式</source>
+        <translation>播放模式</translation>
+    </message>
+    <message>
+        <source>清空列表</source>
+        <translation>清空列表</translation>
+    </message>
+    <message>
+        <source>上一个</source>
+        <translation>上一個</translation>
+    </message>
+    <message>
+        <source>下一个</source>
+        <translation>下一個</translation>
+    </message>
+    <message>
+        <source>静音</source>
+        <translation>靜音</translation>
+    </message>
+    <message>
+        <source>收起列表</source>
+        <translation>收起列表</translation>
+    </message>
+    <message>
+        <source>个本地文件</source>
+        <translation>個本地檔案</translation>
+    </message>
+    <message>
+        <source>0个本地文件</source>
+        <translation>0個本地檔案</translation>
+    </message>
+    <message>
+        <source>展开列表</source>
+        <translation>展開列表</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Meeting 100200303: from its waiting room in, the host's camera request counting down once and closing,
-becoming co-host with a guest waiting, and being removed by the host. `--compositor` runs it under xcompmgr."""
+becoming co-host with a guest waiting (the co-host notice shown once), and being removed by the host.
+`--compositor` runs it under xcompmgr."""
 
 import re
 import sys
@@ -74,6 +75,13 @@ with Journey(__file__, compositor=COMPOSITOR) as j:
     j.click(j.find("不再提醒", role="push button", within=meeting))
     j.wait_gone("查看等候室", within=meeting, timeout=5)
     j.shot("bubble-dismissed")
+    # The co-host notice shows once, over the meeting, and goes with its button.
+    notice = j.wait_window("OvDialog", timeout=5)
+    j.wait_text("主持人设置您为联席主持人", within=notice)
+    j.check(len([w for w in j.windows() if w.role == "OvDialog"]) == 1, "one co-host notice")
+    j.shot("co-host-notice")
+    j.click(j.find("知道了", role="push button", within=notice))
+    j.wait_window_gone("OvDialog", timeout=5)
     name = j.find("Alice Zhang", within=meeting)
     strip = Rect(meeting.x + 4, name.y - 80, meeting.w - 8, 80 + name.h)
     j.check(moving_tiles(j, strip), "the videos keep moving after becoming co-host")

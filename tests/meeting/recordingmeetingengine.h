@@ -16,6 +16,7 @@ public:
     void connectStatePages(MeetingStateWidget *) override {}
     WhiteboardPresenter *makeWhiteboardPresenter() const override { return nullptr; }
     ShareOtherSourcePresenter *makeOtherSourcePresenter() const override { return nullptr; }
+    ShareMediaPlayerPresenter *makeMediaPlayerPresenter() const override { return nullptr; }
 
     void hangUp() override { add("hangUp"); }
     void leaveForAnotherMeeting() override { add("leaveForAnotherMeeting"); }

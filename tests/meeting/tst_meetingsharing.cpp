@@ -20,6 +20,7 @@
 #include <quickapplication.h>
 #include <rooksdkadaptor.h>
 #include <shareconfidentialitytipswidget.h>
+#include <sharemediapack.h>
 #include <sharemediaplayer.h>
 #include <shareothersourceselect.h>
 #include <sharetoolbar.h>
@@ -115,6 +116,7 @@ private slots:
     void secondCloseWithinASecondIsIgnored();
     void sharedWindowNamesTheScreenHoldingMostOfIt();
     void mediaFilesDropTheUnknownOnes();
+    void theMediaPlayerFollowsTheToolbarAndItsCloseEndsTheShare();
     void emptyOtherSourceStartsNothing();
     void frameCaptionNamesTheSharer_data();
     void frameCaptionNamesTheSharer();
@@ -616,7 +618,50 @@ void TestMeetingSharing::mediaFilesDropTheUnknownOnes()
     QCOMPARE(sharingToastText(), QStringLiteral("无法识别该文件"));
     QCOMPARE(share().shareKind, 2);
     QVERIFY(Access::player(window()));
-    QCOMPARE(Access::player(window())->playlist(), QStringList{QStringLiteral("/tmp/talk.mp4")});
+    const ShareMediaPack *playlist = Access::player(window())->mediaPack();
+    QCOMPARE(playlist->count(), 1);
+    QCOMPARE(playlist->mediaAt(0), QStringLiteral("/tmp/talk.mp4"));
+}
+
+// The share toolbar pauses and resumes the played file through the window and the player; the player's own
+// close ends the share.
+void TestMeetingSharing::theMediaPlayerFollowsTheToolbarAndItsCloseEndsTheShare()
+{
+    RookSDK::OvMediaFileInfo video;
+    video.mediaType = RookSDK::OvMediaFileType_Video;
+    video.width = 1920;
+    video.height = 1080;
+    const QString path = QStringLiteral("/tmp/会议.mp4");
+    m_kit->engine()->mediaFileInfos.insert(path, video);
+    FakeFileChooser chooser;
+    chooser.files = QStringList{path};
+    Access::choose(window(), shareSourceOf(4));
+    QPointer<ShareMediaPlayer> player = Access::player(window());
+    QVERIFY(player);
+    const QVector<FakeCall> capture = m_kit->engine()->callsNamed(QStringLiteral("startContentCapture"));
+    QCOMPARE(capture.size(), 1);
+    QCOMPARE(capture.first().args.value(0).toInt(), 3);
+    QCOMPARE(capture.first().args.value(1).toMap().value(QStringLiteral("sourceName")).toByteArray(),
+             path.toUtf8());
+    QTRY_COMPARE(m_kit->callCount("startContentSharing"), 1);
+    playContentState(1);
+
+    m_kit->engine()->clearCalls();
+    Access::toolbarAction(window(), 256);
+    QCOMPARE(m_kit->callCount("pauseContentCapture"), 2);
+    m_kit->play({[](IRookSDKCallbacks &c) {
+        c.onShareMediaFileStatusChanged(RookSDK::OvMediaFileEventType_PAUSE, RookSDK::OvMediaFileEventArg());
+    }});
+    QCOMPARE(player->playState(), 2);
+    Access::toolbarAction(window(), 257);
+    QCOMPARE(m_kit->callCount("resumeContentCapture"), 2);
+    QCOMPARE(m_kit->callCount("startContentCapture"), 0);
+
+    m_kit->engine()->clearCalls();
+    player->close();
+    QCOMPARE(m_kit->callCount("stopContentSharing"), 1);
+    QVERIFY(!Access::player(window()));
+    QTRY_VERIFY(player.isNull());
 }
 
 void TestMeetingSharing::emptyOtherSourceStartsNothing()

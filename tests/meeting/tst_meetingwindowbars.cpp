@@ -23,7 +23,10 @@
 #include <ovtoolbar.h>
 #include <ovtoolbarbuttontype.h>
 #include <ovtoolbarcontroller.h>
+#include <quickapplication.h>
 #include <recordfinishnotice.h>
+#include <rooksdkadaptor.h>
+#include <rooksdkmetatypes.h>
 #include <subtitlebar.h>
 #include <translateadapator.h>
 #include <translatepassview.h>
@@ -863,9 +866,29 @@ void TestMeetingWindowBars::noticeButtonsOpenTheirWindows()
     QCOMPARE(details->text(), QStringLiteral("详情"));
     details->click();
     QVERIFY(list->isVisible());
-    emit MeetingWindowTestAccess::banner(window())->sigNotifyBtnClicked(
-        MeetingNotifyWidget::Notify_Questionnaire);
-    QCOMPARE(MeetingWindowBarsAccess::tools(window())->questionnaireRequests(), 1);
+
+    // A sign-in dismissed by its close button leaves the tools' notice; its button brings the sign-in back.
+    OvCallStateInfo state;
+    state.meetingId = "MTG-BARS";
+    QuickApplication::publishEvent(QByteArrayLiteral("sigConfStateChanged"), 0, state);
+    QCoreApplication::sendPostedEvents();
+    OvInteractiveToolInfo signIn;
+    signIn.isSupported = true;
+    signIn.event.toolType = 1;
+    signIn.event.businessType = 2;
+    signIn.event.meetingId = "MTG-BARS";
+    signIn.event.url = "https://tools.example/signin";
+    // The window's tools hear the process's adaptor, as in the client.
+    emit RookSdkAdaptor::getInstance()->sigInteractiveToolInfoResult(signIn);
+    MeetingControlManager *tools = MeetingWindowBarsAccess::tools(window());
+    QTRY_VERIFY(tools->controlDialog() && tools->controlDialog()->isVisible());
+    tools->controlDialog()->clostBtnAction();
+    MeetingNotifyWidget *banner = MeetingWindowTestAccess::banner(window());
+    QCOMPARE(banner->noticeText(MeetingNotifyWidget::Notify_Questionnaire), QStringLiteral("签到进行中"));
+    QVERIFY(!tools->controlDialog()->isVisible());
+    emit banner->sigNotifyBtnClicked(MeetingNotifyWidget::Notify_Questionnaire);
+    QVERIFY(tools->controlDialog() && tools->controlDialog()->isVisible());
+    QVERIFY(!banner->isNotifyShown(MeetingNotifyWidget::Notify_Questionnaire));
 }
 
 // Native video covers the window's own widgets: the pop-up under the title bar lives in the overlay.

@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QStackedWidget>
+#include <QTextDocument>
 #include <QTimerEvent>
 #include <QVBoxLayout>
 
@@ -420,7 +421,7 @@ void OvDialog::setMessage(const QString &text, bool openExternalLinks)
         if (deferredWrap)
             applyMessage(text);
         else
-            form->lb_msg_p1->setText(wrapTextForWidget(form->lb_msg_p1, text, false));
+            placeMessage(text);
         break;
     case 2:
         form->lb_msg2_p3->setText(text);
@@ -442,8 +443,17 @@ void OvDialog::applyMessage(const QString &text)
         pendingMessage = text;
         return;
     }
-    label->setText(wrapTextForWidget(label, text, false));
+    placeMessage(text);
     pendingMessage.clear();
+}
+
+void OvDialog::placeMessage(const QString &text)
+{
+    QLabel *label = form->lb_msg_p1;
+    // Breaks put into rich text read as spaces and its markup has no width: the label wraps it itself.
+    const bool rich = Qt::mightBeRichText(text);
+    label->setWordWrap(rich);
+    label->setText(rich ? text : wrapTextForWidget(label, text, false));
 }
 
 void OvDialog::setWrapMessage(bool on)

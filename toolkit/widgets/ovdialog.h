@@ -61,6 +61,8 @@ private:
     void onButtonClicked(int sign);
     void onCheckBoxStateChanged(int state);
     void applyMessage(const QString &text);
+    // Plain text is broken into lines that fit; rich text wraps in the label.
+    void placeMessage(const QString &text);
     void stopCountdowns();
 
     std::unique_ptr<OvDialogForm> form;

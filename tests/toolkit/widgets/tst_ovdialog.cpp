@@ -63,6 +63,8 @@ private slots:
     void textsRouteToTheCurrentPage();
     void longMessageWrapsWhenShown();
     void wrapOffWrapsAtOnce();
+    void richMessageWrapsInTheLabel_data();
+    void richMessageWrapsInTheLabel();
     void emptyMessageHidesTheLabel();
     void checkBoxesGoWhereTheirTypeSays_data();
     void checkBoxesGoWhereTheirTypeSays();
@@ -257,6 +259,32 @@ void TestOvDialog::wrapOffWrapsAtOnce()
     const QString message = QString(QStringLiteral("这是一段很长的说明文字")).repeated(12);
     dialog.setMessage(message);
     QVERIFY(dialogLabel(dialog, QStringLiteral("lb_msg_p1"))->text().contains(QLatin1Char('\n')));
+}
+
+void TestOvDialog::richMessageWrapsInTheLabel_data()
+{
+    QTest::addColumn<bool>("wrapWhenShown");
+    QTest::newRow("when shown") << true;
+    QTest::newRow("at once") << false;
+}
+
+void TestOvDialog::richMessageWrapsInTheLabel()
+{
+    QFETCH(bool, wrapWhenShown);
+    OvDialog dialog;
+    dialog.setWrapMessage(wrapWhenShown);
+    const QString message = QStringLiteral("<p>距签到结束还有<font color=\"#ff3a6fd8\">01:29</font>，%1</p>")
+                                .arg(QString(QStringLiteral("请点击下方按钮，完成签到。")).repeated(6));
+    dialog.setMessage(message);
+    dialog.show();
+    QLabel *label = dialogLabel(dialog, QStringLiteral("lb_msg_p1"));
+    QCOMPARE(label->text(), message);
+    QVERIFY(label->wordWrap());
+    QVERIFY(label->heightForWidth(label->width()) > 2 * label->fontMetrics().height());
+    // Plain text again is broken into lines by the dialog.
+    dialog.setMessage(QString(QStringLiteral("这是一段很长的说明文字")).repeated(12));
+    QVERIFY(!label->wordWrap());
+    QVERIFY(label->text().contains(QLatin1Char('\n')));
 }
 
 void TestOvDialog::emptyMessageHidesTheLabel()

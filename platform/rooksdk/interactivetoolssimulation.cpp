@@ -1,0 +1,26 @@
+#include "scenarios.h"
+#include "standinengine.h"
+
+namespace StandIn {
+
+namespace {
+constexpr int signInAnswerDelay = 100;
+} // namespace
+
+void StandInEngine::submitSignatureInfos(const char *url, const char *questionnaireId)
+{
+    calls.note("submitSignatureInfos");
+    const std::string address = url ? url : "";
+    const std::string id = questionnaireId ? questionnaireId : "";
+    later(signInAnswerDelay, [this, address, id] {
+        std::string code = "VOTE_NOT_FOUND";
+        if (id == toolsSignInId)
+            code = signedInQuestionnaires.insert(id).second ? "SUCCESS" : "VOTE_REPEAT";
+        logFile.engine("sign-in " + id + " at " + address + " answered " + code);
+        RookSDK::OvSubmitSignResult result;
+        result.code = RookSDK::OvString(code.c_str(), code.size());
+        callbacks.send([&result](RookSDK::IRookSDKCallbacks &client) { client.onSignInResult(result); });
+    });
+}
+
+} // namespace StandIn
