@@ -36,7 +36,7 @@ const struct
 {
     const char *box;
     const char *key;
-} optionBoxes[] = {
+} recordBoxes[] = {
     {"box_onlyMainImage", "onlyMainImage"},
     {"box_addDeviceName", "addDeviceName"},
     {"box_multipleRecord", "multipleRecord"},
@@ -47,9 +47,9 @@ const struct
     {"box_onlyAudioRecord", "recordMode"},
 };
 
-QString keyOfBox(const QString &box)
+QString recordKeyOfBox(const QString &box)
 {
-    for (const auto &option : optionBoxes)
+    for (const auto &option : recordBoxes)
         if (box == QLatin1String(option.box))
             return QLatin1String(option.key);
     return QString();
@@ -159,7 +159,7 @@ public:
                                   &box_separateRecordAudio, &box_allowSeparateRecord, &box_forceRecord,
                                   &box_transcription};
         for (std::size_t i = 0; i < std::size(fields); ++i) {
-            *fields[i] = box(widget_cloudRecord, optionBoxes[i].box);
+            *fields[i] = box(widget_cloudRecord, recordBoxes[i].box);
             cloud->addWidget(*fields[i]);
         }
         auto *audioRow = new QHBoxLayout;
@@ -338,7 +338,7 @@ void OvRecordSettingsPage::reloadResolutionList()
         room.value(QStringLiteral("hrRecord")).toBool(), m_engine->hdRecordingEnabled());
     QVariantList entries;
     for (const QString &text : choice.offered)
-        entries.append(QVariant::fromValue(OvLineDropBoxData{text, text}));
+        entries.append(text);
     ui->cb_recordresolutions->setDropListData(entries);
     ui->cb_recordresolutions->setText(choice.shown);
     resolutionListReady = true;
@@ -363,7 +363,7 @@ void OvRecordSettingsPage::onOptionStateChanged(int state)
     if (!loaded || !sender())
         return;
     const QString box = sender()->objectName();
-    const QString key = keyOfBox(box);
+    const QString key = recordKeyOfBox(box);
     if (key.isEmpty())
         return;
     const bool on = state != Qt::Unchecked;
@@ -373,7 +373,7 @@ void OvRecordSettingsPage::onOptionStateChanged(int state)
                          : box == QLatin1String("box_allowSeparateRecord") ? ui->box_separateRecordAudio
                                                                            : nullptr;
     if (on && other) {
-        m_changes->put(keyOfBox(other->objectName()), 0);
+        m_changes->put(recordKeyOfBox(other->objectName()), 0);
         if (other->isChecked())
             other->setChecked(false);
     }

@@ -349,7 +349,7 @@ void OvSettingsPage::onSetMeetingChange()
 {
     ui->set_myRoom->setChecked(true);
     if (!conferenceSettingsPage) {
-        conferenceSettingsPage = new OvConferenceSettingsPage(this);
+        conferenceSettingsPage = new OvConferenceSettingsPage(meetingRoomEngine(), this);
         ui->setStackedWidget->addWidget(conferenceSettingsPage);
     }
     showPage(conferenceSettingsPage);

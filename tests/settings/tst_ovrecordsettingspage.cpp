@@ -194,9 +194,10 @@ void TestOvRecordSettingsPage::boxesFollowTheRoomAndItsPermissions()
     QVERIFY(child<SvgCheckBox>("box_onlyAudioRecord")->isChecked());
     QVERIFY(child<QWidget>("widget_localRecord")->isVisible());
     QCOMPARE(child<OvLineEditDropBox>("cb_recordresolutions")->text(), QStringLiteral("720P"));
+    QCOMPARE(child<OvLineEditDropBox>("cb_recordresolutions")->dropListItem(0).text, QStringLiteral("1080P"));
+    QCOMPARE(child<OvLineEditDropBox>("cb_recordresolutions")->dropListItem(1).text, QStringLiteral("720P"));
     QCOMPARE(child<OvLineEditDropBox>("cb_recordresolutions")->dropListData().size(), 2);
     QVERIFY(child<OvLineEdit>("lineEdit_localRecordSaveAddress")->text().startsWith("/home/user"));
-    QTRY_VERIFY(!m_page->findChildren<QObject *>().isEmpty());
     QVERIFY(m_engine->sent.isEmpty());
 }
 

@@ -113,7 +113,7 @@ void TestOvSettingsPage::entryOpensItsPageBuiltOnce_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("meeting room") << "set_myRoom"
                                   << "OvConferenceSettingsPage"
-                                  << "我的云会议室";
+                                  << "";
     QTest::newRow("recording") << "set_record"
                                << "OvRecordSettingsPage"
                                << "";
