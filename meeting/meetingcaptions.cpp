@@ -369,21 +369,20 @@ QString MeetingCaptions::assignmentText(const Translate::TranlationSource &trans
     const bool closed = translation.listenChannel.languageId < 1;
     if (chinese)
         return closed ? tr("管理员已为您关闭翻译通道")
-                      : tr("管理员已为您指定翻译通道为%1通道").arg(translation.listenChannel.nameCn);
+                      : tr("管理员已为您指定翻译通道为%1通道")
+                            .arg(QString::fromStdString(translation.listenChannel.nameCn));
     return closed ? QStringLiteral("The administrator has turned off translation channel for you")
                   : QStringLiteral("The administrator has set %1 translation channel for you")
-                        .arg(translation.listenChannel.nameEn);
+                        .arg(QString::fromStdString(translation.listenChannel.nameEn));
 }
 
 void MeetingCaptions::showTranslationDialog()
 {
     releaseMeetingPopup(m_translationDialog);
+    // A dialog of its own over the video, centred there as it shows.
     m_translationDialog = new TranslationDialog(m_host->captionsVideoArea());
     QObject::connect(m_translationDialog, &TranslationDialog::sigTranslateDialogClose, &m_context,
                      [this] { releaseMeetingPopup(m_translationDialog); });
-    QWidget *over = m_translationDialog->parentWidget();
-    m_translationDialog->move((over->width() - m_translationDialog->width()) / 2,
-                              (over->height() - m_translationDialog->height()) / 2);
     m_translationDialog->show();
     m_translationDialog->raise();
 }
@@ -432,9 +431,8 @@ void MeetingCaptions::onTranslateStateChanged(const Translate::TranlationSource 
             moreMenu->setButtonEnabled(MeetingSettings::EntryTranslate, false);
         }
         if (!m_translatorDialog) {
+            // Centred over the banner's video area each time it shows.
             m_translatorDialog = new TranslatorDialog(banner);
-            m_translatorDialog->move((banner->width() - m_translatorDialog->width()) / 2,
-                                     (banner->height() - m_translatorDialog->height()) / 2);
             QObject::connect(
                 m_translatorDialog, &TranslatorDialog::sigSureTranslate, &m_context,
                 [this](const Translate::TranlationSource &chosen) { onTranslatorSureConfig(chosen); });

@@ -30,6 +30,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 bool settingsWindowVisible()
@@ -55,6 +57,10 @@ MeetingDevices::~MeetingDevices()
     delete m_lockWatcher;
     delete m_enhanceWatcher;
     releaseMeetingPopup(m_audioModeDialog);
+    // The statistics window has no parent: it goes with the meeting window, without reporting back.
+    if (m_statistics)
+        QObject::disconnect(m_statistics, nullptr, nullptr, nullptr);
+    onCloseNetWorkDataShow();
 }
 
 void MeetingDevices::applyMicState(bool muted)
@@ -339,9 +345,8 @@ void MeetingDevices::onNetworkIconClicked()
         m_netClicks = 0;
         return;
     }
-    m_statistics = new NetWorkDataShow(nullptr);
+    m_statistics = new NetWorkDataShow(nullptr, m_engine->statisticsSource());
     m_statistics->setWindowFlag(Qt::FramelessWindowHint);
-    m_statistics->setFigures(m_engine->callFigures());
     m_statistics->show();
     QPointer<NetWorkDataShow> shown = m_statistics;
     QTimer::singleShot(100, m_host->devicesWindow(), [shown] {
@@ -358,11 +363,12 @@ void MeetingDevices::onCloseNetWorkDataShow()
 {
     m_statisticsOpen = false;
     m_netClicks = 0;
-    if (!m_statistics)
+    // Forgotten first: closing the window reports its close again.
+    NetWorkDataShow *window = std::exchange(m_statistics, nullptr);
+    if (!window)
         return;
-    m_statistics->close();
-    m_statistics->deleteLater();
-    m_statistics = nullptr;
+    window->close();
+    window->deleteLater();
 }
 
 QString MeetingDevices::lockTips() const
@@ -501,6 +507,8 @@ void MeetingDevices::showEnhanceVoiceBubble(bool show)
 void MeetingDevices::connectIndicators()
 {
     QWidget *window = m_host->devicesWindow();
+    // The icon's hover shows the network tips itself; a screen reader names it.
+    m_indicators.network->setAccessibleName(tr("网络状态"));
     QObject::connect(m_indicators.network, &QPushButton::clicked, window, [this] { onNetworkIconClicked(); });
     QObject::connect(m_indicators.enhanceVoice, &QPushButton::clicked, window,
                      [this] { onEnhanceVoiceClicked(); });

@@ -7,11 +7,14 @@
 #include <QUrl>
 #include <QVector>
 
+#include <memory>
+
 class MeetingStateWidget;
 class OvAICaptionHandler;
 class QWidget;
 class ShareMediaPlayerPresenter;
 class ShareOtherSourcePresenter;
+class StatisticsSource;
 class WhiteboardPresenter;
 
 // Everything the meeting window asks of the engine, in Qt values. The window and its parts include no
@@ -89,8 +92,8 @@ public:
     virtual bool isHeadsetSelected() const = 0;
     virtual void pauseVoiceEnhancement(bool pause) = 0;
     virtual QString encryptionName() const = 0;
-    // The call's figures for the statistics window, as label and value.
-    virtual QVector<QPair<QString, QString>> callFigures() const = 0;
+    // Where the statistics window reads the call's figures.
+    virtual std::unique_ptr<StatisticsSource> statisticsSource() const = 0;
 
     // Bars, captions, chat and live.
     virtual void dialDtmf(const QString &callUri, const QString &key) = 0;

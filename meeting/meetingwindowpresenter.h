@@ -17,12 +17,6 @@ class VideoCaptureManager;
 class ShareMediaPlayerPresenter;
 class ShareOtherSourcePresenter;
 class WhiteboardPresenter;
-namespace RookSDK {
-struct OvTranlationSource;
-} // namespace RookSDK
-namespace Translate {
-struct TranlationSource;
-}
 
 // What the meeting window does with the engine: it connects the adaptor's reports to the window's report
 // slots, converting the engine's records to Qt values on the way, and carries the window's requests to the
@@ -88,7 +82,7 @@ public:
     bool isHeadsetSelected() const override;
     void pauseVoiceEnhancement(bool pause) override;
     QString encryptionName() const override;
-    QVector<QPair<QString, QString>> callFigures() const override;
+    std::unique_ptr<StatisticsSource> statisticsSource() const override;
 
     void dialDtmf(const QString &callUri, const QString &key) override;
     OvAICaptionHandler *createCaptionHandler(QWidget *window) override;
@@ -129,6 +123,3 @@ private:
 // host and becomes "cloud." in the hosts only.
 QUrl historySubtitlePageUrl(const QString &configuredBase, const QString &restHost, const QString &restPort,
                             const QString &meetingId, const QString &enterpriseId, const QString &locale);
-
-// The client's copy of an interpretation message; the interpreter's account is the interpreters' list.
-Translate::TranlationSource translationSourceFrom(const RookSDK::OvTranlationSource &message);

@@ -1,6 +1,7 @@
 // What host control, the roles and the local devices of the meeting window ask of the engine.
 #include "meetingwindowpresenter.h"
 
+#include <adaptorstatisticssource.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 
@@ -112,18 +113,7 @@ QString MeetingWindowPresenter::encryptionName() const
     return RookSdkConvert::fromUtf8(m_adaptor->getStatistics().encryption);
 }
 
-QVector<QPair<QString, QString>> MeetingWindowPresenter::callFigures() const
+std::unique_ptr<StatisticsSource> MeetingWindowPresenter::statisticsSource() const
 {
-    const RookSDK::OvStatistics &figures = m_adaptor->getStatistics();
-    const QString encryption = RookSdkConvert::fromUtf8(figures.encryption);
-    return {
-        {tr("往返时延"), QStringLiteral("%1 ms").arg(figures.roundTripDelay)},
-        {tr("接收带宽"), QStringLiteral("%1 kbps").arg(figures.receiveBandwidth)},
-        {tr("接收抖动"), QStringLiteral("%1 ms").arg(figures.receiveJitter)},
-        {tr("接收丢包率"), QStringLiteral("%1%").arg(figures.receivePacketLoss)},
-        {tr("发送带宽"), QStringLiteral("%1 kbps").arg(figures.sendBandwidth)},
-        {tr("发送抖动"), QStringLiteral("%1 ms").arg(figures.sendJitter)},
-        {tr("发送丢包率"), QStringLiteral("%1%").arg(figures.sendPacketLoss)},
-        {tr("加密"), encryption.isEmpty() ? tr("未加密") : encryption},
-    };
+    return std::make_unique<AdaptorStatisticsSource>(m_adaptor);
 }

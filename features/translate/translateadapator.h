@@ -2,30 +2,34 @@
 
 #include "tranlationsource.h"
 
+#include <QMetaObject>
 #include <QObject>
+
+class RookSdkAdaptor;
+namespace RookSDK {
+struct OvTranlationSource;
+}
 
 namespace Translate {
 
-class TranslateEngine;
-
 // Simultaneous interpretation of a meeting: the last state the server announced, the listener's channel
-// choice, the interpreter's channel and the original-audio switch and volume. The server's messages and
-// the engine requests go through the meeting window's presenter, which installs the engine; without one
-// the requests are dropped. GUI thread only.
+// choice, the interpreter's channel and the original-audio switch and volume. The meeting window's
+// presenter attaches the engine adaptor for as long as it lives; without one the requests are dropped.
+// GUI thread only; the adaptor's reports arrive queued.
 class TransLateAdapator : public QObject
 {
     Q_OBJECT
 public:
     static TransLateAdapator *instance();
 
-    // Not owned; the engine clears itself when it goes.
-    void setEngine(TranslateEngine *engine) { m_engine = engine; }
-    TranslateEngine *engine() const { return m_engine; }
+    // Follows the adaptor's interpretation messages and microphone; nullptr detaches.
+    void setAdaptor(RookSdkAdaptor *adaptor);
+    RookSdkAdaptor *adaptor() const { return m_adaptor; }
     // The running call, named in every configuration message.
     void setCallState(const QString &meetingId, const QString &confNumber);
 
-    // A message of the server: stored, the administrator's assignment confirmed, then announced.
-    void dealWsMsg(const TranlationSource &message);
+    // A message of the server: copied, the administrator's assignment confirmed, then announced.
+    void dealWsMsg(const RookSDK::OvTranlationSource &msg);
     // The server's answer to a configuration: code 0 and a JSON object whose "code" is 0 mean success.
     void onConfigLanguageResult(int code, const QString &data);
     void micStatusChanged(bool mute);
@@ -43,15 +47,21 @@ public:
     // Forgets the interpretation state at the end of a call.
     void reset();
 
+    // The flag's key of the channel's language, empty for a language without a flag.
+    static QString iconKeyForChannel(const TranslationChannel &channel);
+
 signals:
-    void sigTranslationChanged(const Translate::TranlationSource &translation, bool isTranslator);
+    void sigTranslationChanged(const Translate::TranlationSource &translation, bool istranslator);
     void sigTranslationConfig(bool isSuccess);
 
 private:
-    TransLateAdapator() = default;
+    TransLateAdapator();
     bool micMuted() const;
 
-    TranslateEngine *m_engine = nullptr;
+    RookSdkAdaptor *m_adaptor = nullptr;
+    QMetaObject::Connection m_gone;
+    QMetaObject::Connection m_messages;
+    QMetaObject::Connection m_microphone;
     QString m_meetingId;
     QString m_confNumber;
     TranlationSource m_current;

@@ -2,13 +2,14 @@
 
 #include "tranlationsource.h"
 
-#include <QWidget>
+#include <basewidget.h>
 
-class QPushButton;
+class QFrame;
+class QLabel;
 
-// The interpreter's switch bar at the bottom of the video: which of the two languages is spoken now; the
-// second is chosen at start. GUI thread only.
-class TranslatePassView : public QWidget
+// The interpreter's switch bar at the bottom of the video: which of the two languages is spoken now, in
+// blue; the second is chosen at start. A press on the other side switches and reports it. GUI thread only.
+class TranslatePassView : public BaseWidget
 {
     Q_OBJECT
 public:
@@ -20,11 +21,19 @@ public:
 signals:
     void sigToLanguageIdChanged(int languageId);
 
-private:
-    void choose(int languageId);
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
 
-    QPushButton *m_left;
-    QPushButton *m_right;
+private:
+    void selectSide(bool left);
+
+    QFrame *m_leftFrame;
+    QFrame *m_rightFrame;
+    QLabel *m_leftImage;
+    QLabel *m_leftLabel;
+    QLabel *m_rightImage;
+    QLabel *m_rightLabel;
+    QLabel *m_switch;
     Translate::TranlationSource m_source;
     int m_currentId = -1;
 };

@@ -66,10 +66,7 @@ void StandInEngine::getMeetingInvitedPermission()
 const RookSDK::OvStatistics &StandInEngine::getStatistics()
 {
     calls.note("getStatistics");
-    RookSDK::OvStatistics record;
-    const std::string name = meeting.encryption();
-    record.encryption = RookSDK::OvString(name.c_str(), name.size());
-    statistics = record;
+    statistics = meeting.statistics();
     return statistics;
 }
 

@@ -1,9 +1,11 @@
-// Simultaneous interpretation (the own room's scenario switches it on): the channel the client opens is
-// remembered, so the listener's dialog finds it again; the configurations it sends are logged.
+// Simultaneous interpretation (the own room's and the interpretation demo's scenarios switch it on): the
+// channel the client opens is remembered, so the listener's dialog finds it again; the configurations,
+// interpreter channels, original-audio volumes and refreshes the client sends are logged.
 #include "enginelog.h"
 #include "meetingsimulation.h"
 #include "standinengine.h"
 
+#include <cstdio>
 #include <string>
 
 namespace StandIn {
@@ -30,8 +32,30 @@ void StandInEngine::sendTranslationLanguageConfig(const char *, const char *, co
 
 void StandInEngine::openLanguageTranslatorChanel(int languageId, const char *, bool)
 {
-    if (calls.note("openLanguageTranslatorChanel"))
-        logFile.engine("interpreter channel " + std::to_string(languageId));
+    calls.note("openLanguageTranslatorChanel");
+    logFile.engine("interpreter channel " + std::to_string(languageId));
+}
+
+void StandInEngine::setAudioCompressLimit(int kind, float volume)
+{
+    calls.note("setAudioCompressLimit");
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(volume));
+    logFile.engine("original audio volume " + std::string(text) + " (kind " + std::to_string(kind) + ")");
+}
+
+void StandInEngine::refeshTranslateConfig(bool micMuted, bool closeOriginal)
+{
+    calls.note("refeshTranslateConfig");
+    logFile.engine(std::string("listener configuration refreshed: microphone ") +
+                   (micMuted ? "muted" : "open") + ", original audio " + (closeOriginal ? "off" : "on"));
+}
+
+void StandInEngine::refreshTranslatorConfig(bool micMuted)
+{
+    calls.note("refreshTranslatorConfig");
+    logFile.engine(std::string("interpreter configuration refreshed: microphone ") +
+                   (micMuted ? "muted" : "open"));
 }
 
 void StandInEngine::resetLanguageChannel(bool)

@@ -50,6 +50,28 @@ constexpr std::uint16_t FaceBottom = 5500;
 constexpr int SpeakerEnergy = 80;
 constexpr int MicrophoneEnergy = 45;
 
+struct Rect
+{
+    float x, y, width, height;
+};
+
+RookSDK::OvString text(const std::string &value)
+{
+    return RookSDK::OvString(value.c_str(), value.size());
+}
+
+Rect galleryCell(std::size_t position, std::size_t count)
+{
+    const auto columns = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(count))));
+    const std::size_t rows = (count + columns - 1) / columns;
+    const float width = 1.0f / static_cast<float>(columns);
+    const float height = 1.0f / static_cast<float>(rows);
+    return {width * static_cast<float>(position % columns), height * static_cast<float>(position / columns),
+            width, height};
+}
+
+} // namespace
+
 std::string base64(const std::string &bytes)
 {
     static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -77,28 +99,6 @@ std::string base64(const std::string &bytes)
     return out;
 }
 
-struct Rect
-{
-    float x, y, width, height;
-};
-
-RookSDK::OvString text(const std::string &value)
-{
-    return RookSDK::OvString(value.c_str(), value.size());
-}
-
-Rect galleryCell(std::size_t position, std::size_t count)
-{
-    const auto columns = static_cast<std::size_t>(std::ceil(std::sqrt(static_cast<double>(count))));
-    const std::size_t rows = (count + columns - 1) / columns;
-    const float width = 1.0f / static_cast<float>(columns);
-    const float height = 1.0f / static_cast<float>(rows);
-    return {width * static_cast<float>(position % columns), height * static_cast<float>(position / columns),
-            width, height};
-}
-
-} // namespace
-
 MeetingSimulation::MeetingSimulation(EngineThread &thread, const CallbackGate &callbacks, EngineLog &log,
                                      std::function<void()> picturesChanged)
     : thread(thread)
@@ -119,6 +119,7 @@ void MeetingSimulation::reset()
     scenario = nullptr;
     scenarios.clear();
     members.clear();
+    publishStatistics();
     layout.clear();
     lockedMembers.clear();
     remoteRenderIds.clear();
@@ -301,6 +302,7 @@ void MeetingSimulation::connect()
     later(bobUnmutesAfter, &MeetingSimulation::bobUnmutes);
     later(chenStartsVideoAfter, &MeetingSimulation::chenStartsVideo);
     later(energyInterval, &MeetingSimulation::reportEnergy);
+    publishStatistics();
     if (scenario)
         scenario->connected();
     const char *abortAfter = std::getenv("ROOKSDK_STANDIN_ABORT_AFTER");
@@ -332,6 +334,7 @@ void MeetingSimulation::reportEnergy()
 {
     if (phase != Phase::Connected)
         return;
+    publishStatistics();
     // The active speaker, then everyone who opened the microphone during the call, in member order.
     const std::size_t active = activeSpeaker();
     std::vector<RookSDK::OvSpeakersInfoPut> entries;
@@ -394,6 +397,7 @@ void MeetingSimulation::end(const char *reason)
     ++generation;
     phase = Phase::Idle;
     members.clear();
+    publishStatistics();
     layout.clear(); // the next call's windows ask anew
     lockedMembers.clear();
     faceKinds.clear();

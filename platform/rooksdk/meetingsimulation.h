@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ struct LayoutRequest
     int cellsPerPage = -1;
     int lockedPosition = -1;
 };
+
+// Base64 of the bytes, as the engine sends names and subjects.
+std::string base64(const std::string &bytes);
 
 // The one call of the stand-in engine: dialling, the meeting's state, its roster and video streams, and
 // what every meeting's participants do; a scripted meeting's own steps are its Scenario (scenarios.h).
@@ -155,6 +159,10 @@ public:
 
     // The folder of the host-control page's state script (the engine's log folder); empty: none is kept.
     void setWorkFolder(const std::string &folder);
+
+    // The call's media figures (statisticssimulation.cpp), refreshed each second while connected and empty
+    // without a call; read by client threads.
+    RookSDK::OvStatistics statistics() const;
 
     // Interpretation (interpretationsimulation.cpp): the channel the user hears, -1 the original audio only;
     // read by client threads.
@@ -312,6 +320,12 @@ private:
     unsigned ownShareCount = 0;
     void annotateOwnShare(unsigned share);
     void sendAnnotationStroke(const BoardStroke &stroke, const std::string &target) const;
+
+    // The statistics (statisticssimulation.cpp): built on the engine thread, handed out under the lock.
+    void publishStatistics();
+    mutable std::mutex statisticsLock;
+    RookSDK::OvStatistics published;
+    unsigned statisticsTick = 0;
 
     // Interpretation (interpretationsimulation.cpp).
     std::atomic<int> listening{-1};

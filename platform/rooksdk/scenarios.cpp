@@ -19,6 +19,7 @@ const ScriptedMeeting table[] = {
     {"100200307", "", "分组讨论演示", "MTG-100200307", alice, false, false, "", breakoutGroupScenario},
     {"100200305", "", "不稳定网络演示", "MTG-100200305", alice, false, false, "", unstableNetworkScenario},
     {"100200308", "", "互动工具演示", "MTG-100200308", alice, false, false, "", interactiveToolsScenario},
+    {"100200309", "", "同传演示", "MTG-100200309", alice, false, false, "", interpretationDemoScenario},
 };
 
 } // namespace

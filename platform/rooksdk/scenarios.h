@@ -77,6 +77,8 @@ std::unique_ptr<Scenario> interactiveToolsScenario(MeetingSimulation &call);
 // The sign-in the interactive-tools meeting starts; the engine accepts its submission once.
 constexpr const char *toolsSignInId = "SIGN-1";
 
+std::unique_ptr<Scenario> interpretationDemoScenario(MeetingSimulation &call);
+
 // Null when no scripted meeting has that number.
 const ScriptedMeeting *findScriptedMeeting(const std::string &number);
 // The demo user's own room (the table's first row) and the demo meeting with a password (its second).

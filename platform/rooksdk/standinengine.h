@@ -264,7 +264,7 @@ public:
     void closeExtraMediaSession(const char *) override { neutral("closeExtraMediaSession"); }
     void openExtraMediaSession(const char *, unsigned int) override { neutral("openExtraMediaSession"); }
     void updataExtraMediaSession(const char *, unsigned int) override { neutral("updataExtraMediaSession"); }
-    void setAudioCompressLimit(int, float) override { neutral("setAudioCompressLimit"); }
+    void setAudioCompressLimit(int kind, float volume) override;
     void getHostMeetingUrl(const char *number) override;
     void meetingControlMuteRequest(const char *meetingId, const char *confUri, const char *uri,
                                    const char *encryption) override;
@@ -317,8 +317,8 @@ public:
     void openLanguageTranslatorChanel(int languageId, const char *text, bool micMuted) override;
     void resetLanguageChannel(bool meetingEnd) override;
     int getLastLanguageId() override;
-    void refeshTranslateConfig(bool, bool) override { neutral("refeshTranslateConfig"); }
-    void refreshTranslatorConfig(bool) override { neutral("refreshTranslatorConfig"); }
+    void refeshTranslateConfig(bool micMuted, bool closeOriginal) override;
+    void refreshTranslatorConfig(bool micMuted) override;
     void cryptoInit(const char *, const char *) override { neutral("cryptoInit"); }
     void setEncryptor(std::uint64_t) override { neutral("setEncryptor"); }
     void setManualMedia(const RookSDK::OvArray<RookSDK::OvMediaManualItem> *items) override;

@@ -1748,44 +1748,9 @@ blocks the voices around you</translation>
         <source>会议控制页面暂不可用</source>
         <translation>The meeting control page is not available</translation>
     </message>
-</context>
-<context>
-    <name>MeetingWindowPresenter</name>
     <message>
-        <source>往返时延</source>
-        <translation>Round trip</translation>
-    </message>
-    <message>
-        <source>接收带宽</source>
-        <translation>Receive bandwidth</translation>
-    </message>
-    <message>
-        <source>接收抖动</source>
-        <translation>Receive jitter</translation>
-    </message>
-    <message>
-        <source>接收丢包率</source>
-        <translation>Receive loss</translation>
-    </message>
-    <message>
-        <source>发送带宽</source>
-        <translation>Send bandwidth</translation>
-    </message>
-    <message>
-        <source>发送抖动</source>
-        <translation>Send jitter</translation>
-    </message>
-    <message>
-        <source>发送丢包率</source>
-        <translation>Send loss</translation>
-    </message>
-    <message>
-        <source>加密</source>
-        <translation>Encryption</translation>
-    </message>
-    <message>
-        <source>未加密</source>
-        <translation>None</translation>
+        <source>网络状态</source>
+        <translation>Network status</translation>
     </message>
 </context>
 <context>
@@ -1814,12 +1779,104 @@ blocks the voices around you</translation>
 <context>
     <name>NetWorkDataShow</name>
     <message>
-        <source>通话统计</source>
-        <translation>Call statistics</translation>
-    </message>
-    <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>音频接收 </source>
+        <translation>Audio receive </translation>
+    </message>
+    <message>
+        <source>音频发送 </source>
+        <translation>Audio send </translation>
+    </message>
+    <message>
+        <source>视频接收 </source>
+        <translation>Video receive </translation>
+    </message>
+    <message>
+        <source>视频发送 </source>
+        <translation>Video send </translation>
+    </message>
+    <message>
+        <source>网络探测</source>
+        <translation>Network detection</translation>
+    </message>
+    <message>
+        <source>通道名称</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>网络带宽(kbps)</source>
+        <translation>Bandwidth(kbps)</translation>
+    </message>
+    <message>
+        <source>使用带宽(kbps)</source>
+        <translation>Used bandwidth(kbps)</translation>
+    </message>
+    <message>
+        <source>丢包率(%)</source>
+        <translation>Packet loss(%)</translation>
+    </message>
+    <message>
+        <source>往返延时(ms)</source>
+        <translation>Round trip(ms)</translation>
+    </message>
+    <message>
+        <source>抖动(ms)</source>
+        <translation>Jitter(ms)</translation>
+    </message>
+    <message>
+        <source>发送 </source>
+        <translation>Send </translation>
+    </message>
+    <message>
+        <source>接收 </source>
+        <translation>Receive </translation>
+    </message>
+    <message>
+        <source>内容分享</source>
+        <translation>Content sharing</translation>
+    </message>
+    <message>
+        <source>分辨率 </source>
+        <translation>Resolution </translation>
+    </message>
+    <message>
+        <source>帧率(fps)</source>
+        <translation>Frame rate(fps)</translation>
+    </message>
+    <message>
+        <source>码率(kbps)</source>
+        <translation>Bit rate(kbps)</translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation>Media Encrypt</translation>
+    </message>
+    <message>
+        <source>加密算法</source>
+        <translation>Encryption Algorithm</translation>
+    </message>
+    <message>
+        <source>与会者</source>
+        <translation>Participants</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>编解码器</source>
+        <translation>Codec</translation>
     </message>
 </context>
 <context>
@@ -4258,10 +4315,6 @@ blocks the voices around you</translation>
     <message>
         <source>同声传译</source>
         <translation>Interpretation</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Close</translation>
     </message>
     <message>
         <source>关闭翻译通道</source>

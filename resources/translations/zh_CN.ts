@@ -1746,43 +1746,8 @@
         <source>会议控制页面暂不可用</source>
         <translation type="unfinished"></translation>
     </message>
-</context>
-<context>
-    <name>MeetingWindowPresenter</name>
     <message>
-        <source>往返时延</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>接收带宽</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>接收抖动</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>接收丢包率</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送带宽</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送抖动</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>发送丢包率</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>加密</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>未加密</source>
+        <source>网络状态</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1812,12 +1777,104 @@
 <context>
     <name>NetWorkDataShow</name>
     <message>
-        <source>通话统计</source>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation type="unfinished">最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation type="unfinished">最大化</translation>
+    </message>
+    <message>
+        <source>音频接收 </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation type="unfinished">关闭</translation>
+        <source>音频发送 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频接收 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频发送 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络探测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通道名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络带宽(kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用带宽(kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>丢包率(%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>往返延时(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抖动(ms)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>接收 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内容分享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>分辨率 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>帧率(fps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>码率(kbps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加密算法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>与会者</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>编解码器</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4250,10 +4307,6 @@
     <message>
         <source>同声传译</source>
         <translation type="unfinished">同声传译</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation type="unfinished">关闭</translation>
     </message>
     <message>
         <source>关闭翻译通道</source>

@@ -1748,44 +1748,9 @@
         <source>会议控制页面暂不可用</source>
         <translation>會議控制頁面暫不可用</translation>
     </message>
-</context>
-<context>
-    <name>MeetingWindowPresenter</name>
     <message>
-        <source>往返时延</source>
-        <translation>往返時延</translation>
-    </message>
-    <message>
-        <source>接收带宽</source>
-        <translation>接收頻寬</translation>
-    </message>
-    <message>
-        <source>接收抖动</source>
-        <translation>接收抖動</translation>
-    </message>
-    <message>
-        <source>接收丢包率</source>
-        <translation>接收丟包率</translation>
-    </message>
-    <message>
-        <source>发送带宽</source>
-        <translation>傳送頻寬</translation>
-    </message>
-    <message>
-        <source>发送抖动</source>
-        <translation>傳送抖動</translation>
-    </message>
-    <message>
-        <source>发送丢包率</source>
-        <translation>傳送丟包率</translation>
-    </message>
-    <message>
-        <source>加密</source>
-        <translation>加密</translation>
-    </message>
-    <message>
-        <source>未加密</source>
-        <translation>未加密</translation>
+        <source>网络状态</source>
+        <translation>網路狀態</translation>
     </message>
 </context>
 <context>
@@ -1814,12 +1779,104 @@
 <context>
     <name>NetWorkDataShow</name>
     <message>
-        <source>通话统计</source>
-        <translation>通話統計</translation>
-    </message>
-    <message>
         <source>关闭</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>最大化</source>
+        <translation>最大化</translation>
+    </message>
+    <message>
+        <source>音频接收 </source>
+        <translation>音訊接收 </translation>
+    </message>
+    <message>
+        <source>音频发送 </source>
+        <translation>音訊發送 </translation>
+    </message>
+    <message>
+        <source>视频接收 </source>
+        <translation>視訊接收 </translation>
+    </message>
+    <message>
+        <source>视频发送 </source>
+        <translation>視訊發送 </translation>
+    </message>
+    <message>
+        <source>网络探测</source>
+        <translation>網路探測</translation>
+    </message>
+    <message>
+        <source>通道名称</source>
+        <translation>通道名稱</translation>
+    </message>
+    <message>
+        <source>网络带宽(kbps)</source>
+        <translation>網路頻寬(kbps)</translation>
+    </message>
+    <message>
+        <source>使用带宽(kbps)</source>
+        <translation>使用頻寬(kbps)</translation>
+    </message>
+    <message>
+        <source>丢包率(%)</source>
+        <translation>丟包率(%)</translation>
+    </message>
+    <message>
+        <source>往返延时(ms)</source>
+        <translation>往返延時(ms)</translation>
+    </message>
+    <message>
+        <source>抖动(ms)</source>
+        <translation>抖動(ms)</translation>
+    </message>
+    <message>
+        <source>发送 </source>
+        <translation>發送 </translation>
+    </message>
+    <message>
+        <source>接收 </source>
+        <translation>接收 </translation>
+    </message>
+    <message>
+        <source>内容分享</source>
+        <translation>內容分享</translation>
+    </message>
+    <message>
+        <source>分辨率 </source>
+        <translation>解析度 </translation>
+    </message>
+    <message>
+        <source>帧率(fps)</source>
+        <translation>幀率(fps)</translation>
+    </message>
+    <message>
+        <source>码率(kbps)</source>
+        <translation>碼率(kbps)</translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation>媒體加密</translation>
+    </message>
+    <message>
+        <source>加密算法</source>
+        <translation>加密演算法</translation>
+    </message>
+    <message>
+        <source>与会者</source>
+        <translation>與會者</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>编解码器</source>
+        <translation>編解碼器</translation>
     </message>
 </context>
 <context>
@@ -4258,10 +4315,6 @@
     <message>
         <source>同声传译</source>
         <translation>同聲傳譯</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>關閉</translation>
     </message>
     <message>
         <source>关闭翻译通道</source>

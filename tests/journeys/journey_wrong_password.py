@@ -30,7 +30,7 @@ with Journey(__file__) as j:
     entry = j.find(role="password text", within=meeting)
     j.check(not showing(j, WRONG, meeting), "the first password page shows no error message")
     buttons = sorted(b.name for b in j.find_all(role="push button", within=meeting) if b.name)
-    j.check(buttons == sorted(["确定", "最小化", "最大化", "关闭"]),
+    j.check(buttons == sorted(["确定", "网络状态", "最小化", "最大化", "关闭"]),
             f"the password page's buttons are its confirm button and the window's own: {buttons}")
     j.shot("password-page")
     # The button's blue beside its text: a look of one pixel, quick enough to time the message by.

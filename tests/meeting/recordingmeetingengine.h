@@ -1,9 +1,23 @@
 #pragma once
 
+#include <callstatistics.h>
 #include <meetingwindowengine.h>
 #include <ovaicaptionhandler.h>
 
 #include <QStringList>
+
+// Hands the same figures at every tick.
+class FixedStatisticsSource : public StatisticsSource
+{
+public:
+    explicit FixedStatisticsSource(const CallStatistics &figures)
+        : m_figures(figures)
+    {}
+    CallStatistics statistics() override { return m_figures; }
+
+private:
+    CallStatistics m_figures;
+};
 
 // Answers the meeting window's engine questions from its fields and records every request by name, with
 // its arguments after a space where the tests read them. Wiring requests connect nothing.
@@ -91,7 +105,10 @@ public:
     bool isHeadsetSelected() const override { return false; }
     void pauseVoiceEnhancement(bool pause) override { add("pauseVoiceEnhancement", pause ? "1" : "0"); }
     QString encryptionName() const override { return encryption; }
-    QVector<QPair<QString, QString>> callFigures() const override { return {}; }
+    std::unique_ptr<StatisticsSource> statisticsSource() const override
+    {
+        return std::make_unique<FixedStatisticsSource>(statistics);
+    }
 
     void dialDtmf(const QString &uri, const QString &key) override { add("dialDtmf", uri + ' ' + key); }
     // Captions without an engine: shown as given, no language reaches an engine.
@@ -154,6 +171,7 @@ public:
     bool sharing = false;
     int volume = 50;
     QString encryption;
+    CallStatistics statistics;
 
 private:
     void add(const char *name, const QString &arguments = QString())

@@ -127,7 +127,7 @@ void TestMeetingCaptions::interpreterSetUpLeadsToThePassView()
     interpreter.translatorSecondLanguageId = 2;
     Translate::TranslationChannel channel;
     channel.languageId = 2;
-    channel.nameCn = QStringLiteral("英语");
+    channel.nameCn = "英语";
     interpreter.channels = {channel};
     captions.onTranslateStateChanged(interpreter, true);
     QPointer<TranslatorDialog> setUp = captions.translatorDialog();
@@ -144,7 +144,7 @@ void TestMeetingCaptions::interpreterSetUpLeadsToThePassView()
     Translate::TranlationSource assignment;
     assignment.messageType = 2;
     assignment.listenChannel.languageId = 2;
-    assignment.listenChannel.nameCn = QStringLiteral("英语");
+    assignment.listenChannel.nameCn = "英语";
     captions.onTranslateStateChanged(assignment, false);
     QCOMPARE(host.toasts, QStringList{MeetingCaptions::assignmentText(assignment, currentAppLanguage())});
     QVERIFY(!captions.passView());

@@ -5,6 +5,7 @@
 #include <dialogfactory.h>
 #include <meetingnotifywidget.h>
 #include <meetingstatewidget.h>
+#include <networkcellwidget.h>
 #include <networkdatashow.h>
 #include <ovbubblewidget.h>
 #include <ovmeetingdataprovider.h>
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -608,6 +610,7 @@ void TestMeetingHostControl::networkIconDoubleClick()
     QFETCH(int, gapMs);
     QFETCH(bool, opens);
     MeetingWindow::setClickClock(&readSteppedClock);
+    m_kit->engine()->statistics.sendBandwidth = 2048;
     steppedClock() = 50000;
     MeetingWindowTestAccess::clickNetworkIcon(window());
     steppedClock() += gapMs;
@@ -616,7 +619,11 @@ void TestMeetingHostControl::networkIconDoubleClick()
     QCOMPARE(statistics != nullptr, opens);
     if (opens) {
         QVERIFY(statistics->isVisible());
-        QVERIFY(!statistics->figures().isEmpty());
+        // The window reads the meeting's own adaptor.
+        statistics->onTimeout();
+        auto *send = qobject_cast<NetworkCellWidget *>(statistics->table()->cellWidget(2, 1));
+        QVERIFY(send);
+        QCOMPARE(send->text(), QStringLiteral("2048"));
         emit statistics->closeNetWorkDataShow();
         QVERIFY(!MeetingWindowTestAccess::statistics(window()));
         return;

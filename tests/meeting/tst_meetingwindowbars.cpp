@@ -33,13 +33,15 @@
 #include <translationdialog.h>
 #include <translatordialog.h>
 
+#include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace RookSDK;
 
@@ -802,7 +804,8 @@ void TestMeetingWindowBars::interpreterConfirmsThenSwitchesLanguage()
     QVERIFY(!dialog);
     TranslatePassView *bar = MeetingWindowBarsAccess::passView(window());
     QVERIFY(bar && bar->isVisibleTo(window()));
-    bar->findChild<QPushButton *>(QStringLiteral("left_label"))->click();
+    auto *left = bar->findChild<QFrame *>(QStringLiteral("left_frame"));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, left->mapTo(bar, left->rect().center()));
     QCOMPARE(languageIdsOf(m_kit->engine()->callsNamed(QStringLiteral("openLanguageTranslatorChanel"))),
              (QList<int>{2, 1}));
 }
@@ -822,7 +825,9 @@ void TestMeetingWindowBars::listenersGetTheMenuEntryUntilInterpretationEnds()
     entry->click();
     TranslationDialog *listener = MeetingWindowBarsAccess::listenerDialog(window());
     QVERIFY(listener && listener->isVisibleTo(window()));
-    QVERIFY(listener->findChild<QRadioButton *>(QStringLiteral("channel_2")));
+    const QList<TranslateItemView *> rows = listener->channelRows();
+    QVERIFY(
+        std::any_of(rows.begin(), rows.end(), [](TranslateItemView *row) { return row->languageId() == 2; }));
 
     m_kit->engine()->clearCalls();
     const OvTranlationSource ended;

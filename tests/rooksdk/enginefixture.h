@@ -293,6 +293,15 @@ public:
     {
         EngineEvent event = make("onTranslatioWSMessageRecieved", source.messageType, source.languageId);
         event.text = source.nameEn.c_str();
+        // The interpreter's pair as "account first-second" while the user interprets, else empty.
+        if (source.isTranslator)
+            event.text2 = std::string(source.translatorAccount.c_str()) + " " +
+                          std::to_string(source.translatorFirstLanguageId) + "-" +
+                          std::to_string(source.translatorSecondLanguageId);
+        event.count = source.channels.size();
+        for (const RookSDK::OvLanguageChannel &channel : source.channels)
+            event.items.push_back(std::to_string(channel.languageId) + " " + channel.nameCn.c_str() + " " +
+                                  channel.nameEn.c_str());
         push(event);
     }
     void onConfMgmtChanged(const RookSDK::OvConfMgmtInfo &info) override

@@ -7,8 +7,9 @@
 
 #include <memory>
 
-// Interpretation in the stand-in's demo room: when the administrator assigns a channel the engine moves the
-// listener into it, as a server does, so the listener's dialog finds the assigned channel.
+// Interpretation in the stand-in: in the demo room the administrator assigns a channel and the engine moves
+// the listener into it, as a server does, so the listener's dialog finds the assigned channel; in the
+// interpretation demo the user interprets for a while. What the client sends is logged.
 class TestRookSdkInterpretation : public QObject
 {
     Q_OBJECT
@@ -18,6 +19,8 @@ private slots:
     void cleanupTestCase() { engine->shutdown(); }
 
     void theAssignedChannelIsTheOneHeard();
+    void interpretationDemoMakesTheUserInterpreterForAWhile();
+    void volumesInterpreterChannelsAndRefreshesAreLogged();
 
 private:
     QString logText() const;
@@ -76,6 +79,44 @@ void TestRookSdkInterpretation::theAssignedChannelIsTheOneHeard()
                                           "{\"confNo\":\"100200300\",\"languageId\":2}");
     QTRY_VERIFY(logText().contains(QStringLiteral("interpretation configuration {\"confNo\":\"100200300\"")));
     QCOMPARE(engine->getLastLanguageId(), 2);
+}
+
+void TestRookSdkInterpretation::interpretationDemoMakesTheUserInterpreterForAWhile()
+{
+    engine->dropCall();
+    recorder.clear();
+    engine->makeCall("100200309", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
+    QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    // Interpretation starts 5 s after joining, with the user as the interpreter between 1 and 2.
+    QVERIFY(waitFor([this] { return recorder.has("onTranslatioWSMessageRecieved"); }, 5000));
+    const EngineEvent started = recorder.last("onTranslatioWSMessageRecieved");
+    QCOMPARE(started.a, 1);
+    QCOMPARE(started.items, (std::vector<std::string>{"1 中文 Chinese", "2 英语 English", "3 日语 Japanese",
+                                                      "4 泰语 Thai"}));
+    QVERIFY2(QByteArray::fromStdString(started.text2).endsWith(" 1-2"), started.text2.c_str());
+    QVERIFY(!QByteArray::fromStdString(started.text2).startsWith(" "));
+    // 40 s later the role goes; the channels stay.
+    QVERIFY(waitFor([this] { return recorder.named("onTranslatioWSMessageRecieved").size() == 2; }, 40000));
+    const EngineEvent removed = recorder.last("onTranslatioWSMessageRecieved");
+    QCOMPARE(removed.count, 4);
+    QVERIFY(removed.text2.empty());
+}
+
+void TestRookSdkInterpretation::volumesInterpreterChannelsAndRefreshesAreLogged()
+{
+    engine->openLanguageTranslatorChanel(2, "", true);
+    engine->openLanguageTranslatorChanel(1, "", true);
+    engine->setAudioCompressLimit(0, 0.5f);
+    engine->refeshTranslateConfig(false, true);
+    engine->refreshTranslatorConfig(true);
+    // Every switch of the interpreter is logged, not only the first.
+    QTRY_VERIFY(logText().contains(QStringLiteral("interpreter channel 2")));
+    QTRY_VERIFY(logText().contains(QStringLiteral("interpreter channel 1")));
+    QTRY_VERIFY(logText().contains(QStringLiteral("original audio volume 0.50")));
+    QTRY_VERIFY(
+        logText().contains(QStringLiteral("listener configuration refreshed: microphone open, original "
+                                          "audio off")));
+    QTRY_VERIFY(logText().contains(QStringLiteral("interpreter configuration refreshed: microphone muted")));
 }
 
 TAMARO_TEST_APPLESS_MAIN(TestRookSdkInterpretation)

@@ -1,0 +1,52 @@
+#!/usr/bin/env python3
+"""The call statistics in 100200302 "共享演示": the network icon clicked twice opens the 981 x 473 grid
+"网络探测" in the middle of the screen; "关闭" closes it and two clicks open it again; its numbers change from
+second to second, the "内容分享" rows show while Alice shares and go when she stops, and "关闭" closes it."""
+
+from journey import Journey, demo_link
+
+
+def numbers(j, window):
+    """The grid's figures as a screen reader reads them, in reading order."""
+    cells = [e for e in j.elements(window) if e.name.isdigit()]
+    return [e.name for e in sorted(cells, key=lambda e: (e.y, e.x))]
+
+
+def open_grid(j, meeting):
+    j.click(j.find("网络状态", role="push button", within=meeting, timeout=10), double=True)
+    grid = j.wait_window("NetWorkDataShow", timeout=5)
+    j.wait_text("网络探测", within=grid, timeout=5)
+    return grid
+
+
+with Journey(__file__) as j:
+    j.launch(demo_link(number="100200302"))
+    meeting = j.wait_window("MeetingWindow", timeout=20)
+    j.wait_log(r"call 100200302 connected")
+
+    grid = open_grid(j, meeting)
+    j.check((grid.w, grid.h) == (981, 473), f"the statistics window is 981 x 473: {grid}")
+    j.check(grid.inside_screen(), f"the statistics window lies on the screen: {grid}")
+    j.check(abs(grid.centre[0] - 960) < 20 and abs(grid.centre[1] - 540) < 40,
+            f"the statistics window is centred on the screen: {grid}")
+    for heading in ["通道名称", "网络带宽(kbps)", "往返延时(ms)", "媒体加密", "加密算法", "与会者", "编解码器"]:
+        j.find(heading, within=grid, timeout=2)
+    j.check("2048" in numbers(j, grid) and "4096" in numbers(j, grid), "send 2048 and receive 4096 kbps")
+    j.shot("statistics")
+    j.click(j.find("关闭", role="push button", within=grid))
+    j.wait_window_gone("NetWorkDataShow", timeout=5)
+    j.check(j.window("MeetingWindow") is not None, "the meeting goes on")
+    grid = open_grid(j, meeting)
+
+    # Alice shares from 5 s after joining for 15 s.
+    j.wait_log(r"Alice Zhang starts sharing", timeout=10)
+    j.wait_text("内容分享", within=grid, timeout=3)
+    j.find("视频接收 ", within=grid)
+    j.shot("content-rows")
+    first = numbers(j, grid)
+    j.wait_until(lambda: numbers(j, grid) != first, timeout=4, what="the figures to change with the next tick")
+    j.wait_log(r"Alice Zhang stops sharing", timeout=20)
+    j.wait_gone("内容分享", within=grid, timeout=3)
+    j.shot("share-ended")
+    j.click(j.find("关闭", role="push button", within=grid))
+    j.wait_window_gone("NetWorkDataShow", timeout=5)
