@@ -216,10 +216,11 @@ public:
                                       "bt_content_on_hold_comment");
         widget_content_live = box_content_live->parentWidget();
         widget_content_live->setObjectName(QStringLiteral("widget_content_live"));
-        box_content_on_hold = boxWithTip(widget_Advance, "box_content_on_hold", nullptr, nullptr);
-        widget = box_content_on_hold->parentWidget();
-        widget->setObjectName(QStringLiteral("widget"));
+        widget = row(widget_Advance, "widget");
         widget->layout()->setContentsMargins(24, 0, 0, 0);
+        box_content_on_hold = named<SvgCheckBox>(widget, "box_content_on_hold");
+        box_content_on_hold->setIconSize(QSize(14, 14));
+        fill(widget, {box_content_on_hold});
         encrypt_widget = row(widget_Advance, "encrypt_widget");
         encrypt_widget->setMaximumHeight(22);
         label_14 = named<QLabel>(encrypt_widget, "label_14");
@@ -337,18 +338,23 @@ private:
     }
     static SvgCheckBox *boxWithTip(QWidget *section, const char *name, ImageButton **tip, const char *tipName)
     {
+        if (!tip) {
+            // Straight in the section, so that hiding the box leaves no gap.
+            auto *check = named<SvgCheckBox>(section, name);
+            check->setIconSize(QSize(14, 14));
+            section->layout()->addWidget(check);
+            return check;
+        }
         QWidget *line = row(section, QByteArray(name).append("_row").constData());
         auto *check = named<SvgCheckBox>(line, name);
         check->setIconSize(QSize(14, 14));
-        if (!tip) {
-            fill(line, {check});
-            return check;
-        }
         auto *holder = named<QWidget>(line, QByteArray(tipName).append("_holder").constData());
         holder->setFixedSize(20, 20);
         *tip = named<ImageButton>(holder, tipName);
         (*tip)->setFixedSize(14, 14);
         (*tip)->move(3, 3);
+        (*tip)->setIconSize(QSize(14, 14));
+        (*tip)->setUseSvg(true);
         fill(line, {check, holder});
         return check;
     }
@@ -447,6 +453,10 @@ OvConferenceSettingsPage::OvConferenceSettingsPage(OvMeetingRoomEngine *engine, 
         [] { return tr("系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。"); }, 1);
     watchTip(
         ui->bt_content_on_hold_comment, [] { return tr("会议室最大允许50个成员同时发送内容"); }, 2);
+    for (ImageButton *tip :
+         {ui->waitcomment_btn, ui->allowEnterbeforeHost_tips_btn, ui->onlyOwnerInvite_tips_btn,
+          ui->onlyScheduleCall_tips_btn, ui->bt_content_on_hold_comment})
+        tip->setIcon(QString::fromLatin1(tipIcon));
     ui->onlyScheduleCall_tips_btn->hide();
     ui->lb_meetingPWWarning->hide();
     ui->lb_controlPWWarning->hide();

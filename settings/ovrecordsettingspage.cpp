@@ -171,6 +171,8 @@ public:
         onlyAudiotipsBtn = named<ImageButton>(holder, "onlyAudiotipsBtn");
         onlyAudiotipsBtn->setFixedSize(14, 14);
         onlyAudiotipsBtn->move(3, 3);
+        onlyAudiotipsBtn->setIconSize(QSize(14, 14));
+        onlyAudiotipsBtn->setUseSvg(true);
         audioRow->addWidget(box_onlyAudioRecord);
         audioRow->addWidget(holder);
         audioRow->addStretch();
