@@ -4,21 +4,7 @@
 
 #include <logging.h>
 
-#include <QFileInfo>
-
 namespace {
-
-// A local page's origin is its folder: a file elsewhere is another site.
-QUrl originOf(const QUrl &url)
-{
-    if (url.isLocalFile())
-        return QUrl::fromLocalFile(QFileInfo(url.toLocalFile()).absolutePath() + QLatin1Char('/'));
-    QUrl origin;
-    origin.setScheme(url.scheme());
-    origin.setHost(url.host());
-    origin.setPort(url.port());
-    return origin;
-}
 
 bool isWebLink(const QUrl &url)
 {
@@ -43,7 +29,7 @@ bool IMWebEnginePage::isChatOrigin(const QUrl &url) const
         return false;
     if (url.isLocalFile())
         return url.toLocalFile().startsWith(chatOrigin.toLocalFile());
-    return originOf(url) == chatOrigin;
+    return webOrigin(url) == chatOrigin;
 }
 
 bool IMWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame)
@@ -59,7 +45,7 @@ bool IMWebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType ty
         return !isMainFrame || type == NavigationTypeTyped;
     if (isMainFrame && type == NavigationTypeTyped) {
         // The client's own load names the chat's origin; no page script can make a typed navigation.
-        chatOrigin = originOf(url);
+        chatOrigin = webOrigin(url);
         return true;
     }
     if (isChatOrigin(url))

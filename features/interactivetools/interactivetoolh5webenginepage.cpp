@@ -3,21 +3,7 @@
 #include <logging.h>
 #include <ovweblog.h>
 
-#include <QFileInfo>
-
 namespace {
-
-// A local page's origin is its folder.
-QUrl originOf(const QUrl &url)
-{
-    if (url.isLocalFile())
-        return QUrl::fromLocalFile(QFileInfo(url.toLocalFile()).absolutePath() + QLatin1Char('/'));
-    QUrl origin;
-    origin.setScheme(url.scheme());
-    origin.setHost(url.host());
-    origin.setPort(url.port());
-    return origin;
-}
 
 bool isContentScheme(const QString &scheme)
 {
@@ -61,7 +47,7 @@ bool InteractiveToolH5WebEnginePage::isPageOrigin(const QUrl &url) const
         return false;
     if (url.isLocalFile())
         return url.toLocalFile().startsWith(pageOrigin.toLocalFile());
-    return originOf(url) == pageOrigin;
+    return webOrigin(url) == pageOrigin;
 }
 
 bool InteractiveToolH5WebEnginePage::acceptNavigationRequest(const QUrl &url, NavigationType type,
@@ -74,7 +60,7 @@ bool InteractiveToolH5WebEnginePage::acceptNavigationRequest(const QUrl &url, Na
         return false;
     if (isMainFrame && type == NavigationTypeTyped) {
         // The client's own load names the page's origin; no page script can make a typed navigation.
-        pageOrigin = originOf(url);
+        pageOrigin = webOrigin(url);
         return true;
     }
     if (isMainFrame ? isPageOrigin(url) : isContentScheme(url.scheme()))

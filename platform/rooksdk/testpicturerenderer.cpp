@@ -272,16 +272,18 @@ struct TestPictureRenderer::Connection
         XFreeGC(display, pen);
     }
 
-    // A played video: dark blue, the file's name and the time in white, left of the middle.
+    // A played video: dark blue, the file's name and the time in white, left of the middle and clear of
+    // the player's fold tab at the window's left edge.
     void drawMediaPage(Drawable canvas, GC context, const XWindowAttributes &attributes,
                        const TestPicture &picture)
     {
         XSetForeground(display, context, pixelOf(attributes, {20, 40, 120}));
         XFillRectangle(display, canvas, context, 0, 0, static_cast<unsigned>(attributes.width),
                        static_cast<unsigned>(attributes.height));
+        const int left = attributes.width / 4;
         const int middle = attributes.height / 2;
-        drawText(canvas, context, attributes, 16, middle, picture.title, {255, 255, 255});
-        drawText(canvas, context, attributes, 16, middle + 20, picture.subtitle, {255, 255, 255});
+        drawText(canvas, context, attributes, left, middle, picture.title, {255, 255, 255});
+        drawText(canvas, context, attributes, left, middle + 20, picture.subtitle, {255, 255, 255});
     }
 
     void blank(unsigned window, GC context)

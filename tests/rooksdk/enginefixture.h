@@ -451,6 +451,29 @@ inline bool waitFor(const std::function<bool()> &condition, int scriptedMs = 0)
     return QTest::qWaitFor(condition, scaledMs(scriptedMs) + margin);
 }
 
+// The start-up record of a stand-in session writing its log into the folder (kept alive by the caller).
+inline RookSDK::OvStartupConfig standInConfig(const QByteArray &logDir)
+{
+    RookSDK::OvStartupConfig config;
+    config.logDir = logDir.constData();
+    config.serverAddress = "standin.velmora.invalid:443";
+    config.clientType = "windows_qt";
+    return config;
+}
+
+// Signs the demo account in; whether the engine answered signed in.
+inline bool signInDemo(RookSDK::IRookSDK *engine, const CallbackRecorder &recorder)
+{
+    RookSDK::OvTokenLoginParam param;
+    param.loginPath = "/login";
+    param.token = "demo-token";
+    param.loginType = "login";
+    engine->login("demo", param);
+    return waitFor([&recorder] {
+        return recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 0; });
+    });
+}
+
 // The engine library as the client finds it: "RookSDK" in the folder of the executables.
 inline RookSDK::IRookSDK *loadStandInEngine(QLibrary &library, QString *error)
 {

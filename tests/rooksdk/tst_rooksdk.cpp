@@ -115,10 +115,7 @@ void TestRookSdk::init()
     logFolder = std::make_unique<QTemporaryDir>();
     QVERIFY(logFolder->isValid());
     logDir = QFile::encodeName(logFolder->filePath(QStringLiteral("log")));
-    config = RookSDK::OvStartupConfig();
-    config.logDir = logDir.constData();
-    config.serverAddress = "standin.velmora.invalid:443";
-    config.clientType = "windows_qt";
+    config = standInConfig(logDir);
     recorder.clear();
     QCOMPARE(engine->init(&recorder, config), 0);
 }
@@ -130,12 +127,7 @@ void TestRookSdk::cleanup()
 
 void TestRookSdk::signIn()
 {
-    RookSDK::OvTokenLoginParam param;
-    param.loginPath = "/login";
-    param.token = "demo-token";
-    param.loginType = "login";
-    engine->login("demo", param);
-    QTRY_VERIFY(recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    QVERIFY(signInDemo(engine, recorder));
 }
 
 void TestRookSdk::connectTo(const char *number, const char *password)

@@ -60,10 +60,7 @@ void TestRookSdkAudio::init()
     QVERIFY(ring.open(QIODevice::WriteOnly));
     ring.write("RIFF");
     ring.close();
-    RookSDK::OvStartupConfig config;
-    config.logDir = logDir.constData();
-    config.serverAddress = "standin.velmora.invalid:443";
-    config.clientType = "windows_qt";
+    const RookSDK::OvStartupConfig config = standInConfig(logDir);
     recorder.clear();
     QCOMPARE(engine->init(&recorder, config), 0);
 }

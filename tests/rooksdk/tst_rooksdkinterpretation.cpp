@@ -41,17 +41,9 @@ void TestRookSdkInterpretation::initTestCase()
     QVERIFY2(engine, qPrintable(error));
     QVERIFY(home.isValid());
     logDir = QFile::encodeName(home.filePath(QStringLiteral("log")));
-    RookSDK::OvStartupConfig config;
-    config.logDir = logDir.constData();
-    config.serverAddress = "standin.velmora.invalid:443";
-    config.clientType = "windows_qt";
+    const RookSDK::OvStartupConfig config = standInConfig(logDir);
     QCOMPARE(engine->init(&recorder, config), 0);
-    RookSDK::OvTokenLoginParam param;
-    param.loginPath = "/login";
-    param.token = "demo-token";
-    param.loginType = "login";
-    engine->login("demo", param);
-    QTRY_VERIFY(recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    QVERIFY(signInDemo(engine, recorder));
 }
 
 QString TestRookSdkInterpretation::logText() const

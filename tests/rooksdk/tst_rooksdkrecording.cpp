@@ -56,18 +56,10 @@ void TestRookSdkRecording::init()
     logDir = QFile::encodeName(home->filePath(QStringLiteral("log")));
     folder = home->filePath(QStringLiteral("本地录制"));
     QVERIFY(QDir().mkpath(folder));
-    RookSDK::OvStartupConfig config;
-    config.logDir = logDir.constData();
-    config.serverAddress = "standin.velmora.invalid:443";
-    config.clientType = "windows_qt";
+    const RookSDK::OvStartupConfig config = standInConfig(logDir);
     recorder.clear();
     QCOMPARE(engine->init(&recorder, config), 0);
-    RookSDK::OvTokenLoginParam param;
-    param.loginPath = "/login";
-    param.token = "demo-token";
-    param.loginType = "login";
-    engine->login("demo", param);
-    QTRY_VERIFY(recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    QVERIFY(signInDemo(engine, recorder));
 }
 
 void TestRookSdkRecording::connectTo(const char *number)

@@ -49,18 +49,10 @@ void TestRookSdkStatistics::init()
     logFolder = std::make_unique<QTemporaryDir>();
     QVERIFY(logFolder->isValid());
     logDir = QFile::encodeName(logFolder->filePath(QStringLiteral("log")));
-    RookSDK::OvStartupConfig config;
-    config.logDir = logDir.constData();
-    config.serverAddress = "standin.velmora.invalid:443";
-    config.clientType = "windows_qt";
+    const RookSDK::OvStartupConfig config = standInConfig(logDir);
     recorder.clear();
     QCOMPARE(engine->init(&recorder, config), 0);
-    RookSDK::OvTokenLoginParam param;
-    param.loginPath = "/login";
-    param.token = "demo-token";
-    param.loginType = "login";
-    engine->login("demo", param);
-    QTRY_VERIFY(recorder.has("onLoginStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
+    QVERIFY(signInDemo(engine, recorder));
 }
 
 void TestRookSdkStatistics::connectTo(const char *number)

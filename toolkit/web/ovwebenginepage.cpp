@@ -7,6 +7,8 @@
 #include <logging.h>
 #include <ovwebenginemodule.h>
 
+#include <QFileInfo>
+
 OvWebEnginePage::OvWebEnginePage(OvWebView *parent)
     : QObject(parent)
 {
@@ -149,4 +151,15 @@ void OvWebEnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel lev
                                                int, const QString &)
 {
     logMessage("UI", 2, "WebLog level: %d message: %s", int(level), qUtf8Printable(message));
+}
+
+QUrl webOrigin(const QUrl &url)
+{
+    if (url.isLocalFile())
+        return QUrl::fromLocalFile(QFileInfo(url.toLocalFile()).absolutePath() + QLatin1Char('/'));
+    QUrl origin;
+    origin.setScheme(url.scheme());
+    origin.setHost(url.host());
+    origin.setPort(url.port());
+    return origin;
 }

@@ -75,3 +75,7 @@ private:
     QUrl navigationTarget;
     std::unique_ptr<IWebEnginePage> engine;
 };
+
+// The site a page's address belongs to (scheme, host, port); for a local page its folder, so that a file
+// elsewhere counts as another site.
+QUrl webOrigin(const QUrl &url);
