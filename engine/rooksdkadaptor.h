@@ -70,6 +70,8 @@ public:
     void setEngineLibraryPath(const QString &path);
     void shutdown();
     bool isSdkClosed() const;
+    // Loaded and not shut down: requests reach an engine that will answer them.
+    bool isEngineOpen() const;
     QString getCloudServer() const;
 
     void log(const QString &line);
@@ -582,7 +584,6 @@ private:
     void resetClientConfig();
     void writeEngineLog(const char *line);
     void writeEngineLog(const QString &line);
-    bool isEngineOpen() const;
     static void forwardLogLine(const QByteArray &line);
     // A flag in a log line: "1" or "0".
     static QString flagText(bool value);

@@ -1,14 +1,62 @@
 #pragma once
 
-#include <ovtitledpage.h>
+#include <ovbasepagerwidget.h>
 
-// The settings window's recording page: for now only its title. GUI thread only.
-class OvRecordSettingsPage : public OvTitledPage
+#include <memory>
+
+class OvBubbleWidget;
+class OvMeetingRoomChangeSet;
+class OvMeetingRoomEngine;
+struct OvMeetingRoomRecord;
+class OvRecordFolder;
+namespace Ui {
+class OvRecordSettingsPage;
+}
+
+// The settings window's recording page: the local recordings folder, taken at once, and the room's
+// cloud-recording options, sent 3000 ms after the first change or when the page hides. A refused or
+// unanswered change shows the room as the server keeps it again, with the reason now or on the next showing.
+// GUI thread only.
+class OvRecordSettingsPage : public OvBasePagerWidget
 {
     Q_OBJECT
 public:
-    explicit OvRecordSettingsPage(QWidget *parent);
+    // Takes the folder; the engine is the settings window's, shared with the meeting-room page.
+    OvRecordSettingsPage(OvMeetingRoomEngine *engine, std::unique_ptr<OvRecordFolder> folder,
+                         QWidget *parent);
+    ~OvRecordSettingsPage() override;
 
-    // The window brings the page up; it has nothing to load yet.
-    void pageWillAppear() {}
+    void pageWillAppear();
+    void onPageCommand(int) override {}
+
+public slots:
+    void on_btn_localRecord_modifySaveAddress_clicked();
+    void on_btn_localRecord_openSaveAddress_clicked();
+    void recordresolutionComboBoxChanged(const QString &text, int index);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void onMeetingRoomConfig(const OvMeetingRoomRecord &room);
+    void onCommitRefused(const QString &message);
+    void refreshLocalGroup();
+    void showFolder(const QString &path);
+    void reloadUI();
+    void reloadResolutionList();
+    void onOptionStateChanged(int state);
+    void showOnlyAudioHint();
+    void hideOnlyAudioHint();
+    void retranslate();
+
+    Ui::OvRecordSettingsPage *ui;
+    OvMeetingRoomEngine *m_engine;
+    std::unique_ptr<OvRecordFolder> m_folder;
+    OvMeetingRoomChangeSet *m_changes;
+    bool loaded = false;
+    bool resolutionListReady = false;
+    QString m_unshownRefusal;
+    OvBubbleWidget *onlyAudioBubble = nullptr;
 };

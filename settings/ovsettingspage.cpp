@@ -6,6 +6,8 @@
 #include "ovconferencesettingspage.h"
 #include "ovmediamanualadaptor.h"
 #include "ovmediamanualsettingpage.h"
+#include "ovmeetingroomadaptor.h"
+#include "ovrecordfolder.h"
 #include "ovrecordsettingspage.h"
 #include "ovsettingspresenter.h"
 #include "ovvideosettingsadaptor.h"
@@ -336,11 +338,18 @@ void OvSettingsPage::onSetCommonChange()
     refreshMenu();
 }
 
+OvMeetingRoomEngine *OvSettingsPage::meetingRoomEngine()
+{
+    if (!m_meetingRoomEngine)
+        m_meetingRoomEngine = new OvMeetingRoomAdaptor(presenter->adaptor(), this);
+    return m_meetingRoomEngine;
+}
+
 void OvSettingsPage::onSetMeetingChange()
 {
     ui->set_myRoom->setChecked(true);
     if (!conferenceSettingsPage) {
-        conferenceSettingsPage = new OvConferenceSettingsPage(this);
+        conferenceSettingsPage = new OvConferenceSettingsPage(meetingRoomEngine(), this);
         ui->setStackedWidget->addWidget(conferenceSettingsPage);
     }
     showPage(conferenceSettingsPage);
@@ -350,7 +359,8 @@ void OvSettingsPage::onSetMeetingChange()
 void OvSettingsPage::onSetRecordChange()
 {
     if (!recordSettingsPage) {
-        recordSettingsPage = new OvRecordSettingsPage(this);
+        recordSettingsPage =
+            new OvRecordSettingsPage(meetingRoomEngine(), std::make_unique<OvRecordManagerFolder>(), this);
         ui->setStackedWidget->addWidget(recordSettingsPage);
     }
     showPage(recordSettingsPage);

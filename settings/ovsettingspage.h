@@ -13,6 +13,7 @@ class OvFeedbackSettingsPage;
 class OvMediaManualSettingPage;
 class OvNetManagerSettingsPage;
 class OvRecordSettingsPage;
+class OvMeetingRoomEngine;
 class OvSettingsPresenter;
 class OvUserAccountSettingsPage;
 class OvVideoSettingsPage;
@@ -84,6 +85,9 @@ private:
     Ui::OvSettingsPage *ui;
     OvSettingsPresenter *presenter;
     OvCommonSettingsPage *commonSettingsPage = nullptr;
+    // Shared by the meeting-room and recording pages, so that their commits are answered in turn.
+    OvMeetingRoomEngine *meetingRoomEngine();
+    OvMeetingRoomEngine *m_meetingRoomEngine = nullptr;
     OvConferenceSettingsPage *conferenceSettingsPage = nullptr;
     OvRecordSettingsPage *recordSettingsPage = nullptr;
     OvAudioSettingsPage *audioSettingsPage = nullptr;

@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name></name>
+    <message>
+        <source>基本信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">Cancel</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">Save</translation>
+    </message>
+    <message>
+        <source>个人会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6位数字（选填）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通话设置</source>
+        <translation type="unfinished">Call Settings</translation>
+    </message>
+    <message>
+        <source> 开启等候室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 允许在主持人入会前加入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 参会者入会时必须开启摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 仅主持人可发起会议邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 显示参会者入会和退会动态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 显示会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 仅允许预约呼叫</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 通话字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 开启明水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 会议中的画面嵌入隐形水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 同声传译</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 会议允许多路内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 需要管理员广播才能收看内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ACEStatisticsDialog</name>
     <message>
         <source>Aec 调试开关窗口</source>
@@ -2142,8 +2273,60 @@ blocks the voices around you</translation>
 <context>
     <name>OvConferenceSettingsPage</name>
     <message>
-        <source>我的云会议室</source>
-        <translation>My Meeting Room</translation>
+        <source>智能静音（第6位以后的与会者自动静音）</source>
+        <translation>Mute after the 6th</translation>
+    </message>
+    <message>
+        <source>全部静音（所有参会者入会后自动静音）</source>
+        <translation>Mute all</translation>
+    </message>
+    <message>
+        <source>不静音</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>通讯录用户</source>
+        <translation>Users in contacts</translation>
+    </message>
+    <message>
+        <source>所有非匿名用户</source>
+        <translation>All non-anonymous users</translation>
+    </message>
+    <message>
+        <source>所有用户</source>
+        <translation>All users</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;单位所有用户共享方&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Shared by all users of the organisation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会&lt;font color= &apos;%1&apos;&gt;（在此处的更改也将用于该会议号所有已预约的会议）&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在此处的更改也将用于该会议号所有已预约的会议</source>
+        <translation>The changes will take effect for all scheduled meetings using this meeting ID.</translation>
+    </message>
+    <message>
+        <source>仅主持人可查看和分享会议号、密码、链接等会议信息</source>
+        <translation>Only the host can see and share the meeting ID, password, link and other meeting information</translation>
+    </message>
+    <message>
+        <source>系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。</source>
+        <translation>Meeting approval is enabled: by default the cloud meeting room must be scheduled and approved before use.</translation>
+    </message>
+    <message>
+        <source>会议室最大允许50个成员同时发送内容</source>
+        <translation>Maximum 50 members are allowed to send content at the same time</translation>
+    </message>
+    <message>
+        <source>主持密码不能为空</source>
+        <translation>Host password cannot be empty</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字密码</source>
+        <translation>Only supports 6-digit password</translation>
     </message>
 </context>
 <context>
@@ -3100,6 +3283,17 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvMeetingRoomChangeSet</name>
+    <message>
+        <source>保存失败，服务器未响应</source>
+        <translation>Saving failed: the server did not answer</translation>
+    </message>
+    <message>
+        <source>保存失败（错误码 %1）</source>
+        <translation>Saving failed (error code %1)</translation>
+    </message>
+</context>
+<context>
     <name>OvMenuItem</name>
     <message>
         <source>Form</source>
@@ -3269,8 +3463,72 @@ blocks the voices around you</translation>
 <context>
     <name>OvRecordSettingsPage</name>
     <message>
-        <source>录制</source>
-        <translation>Recording</translation>
+        <source>本地录制</source>
+        <translation>Local Recording</translation>
+    </message>
+    <message>
+        <source>本地录制文件保存地址</source>
+        <translation>Save recording files to</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished">Open</translation>
+    </message>
+    <message>
+        <source>本地录制为所见即所录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation type="unfinished">Cloud Recording</translation>
+    </message>
+    <message>
+        <source>录制分辨率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation>Record main venue or speaker only </translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation>Overlay terminal name during recording</translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation>Allow multi-channel recording</translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation>Record the audio of each terminal separately</translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation>Record each terminal separately</translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation>Forced recording</translation>
+    </message>
+    <message>
+        <source>录制自动生成会议纪要</source>
+        <translation>Generate meeting minutes automatically</translation>
+    </message>
+    <message>
+        <source>仅音频录制</source>
+        <translation>Record meeting audio only</translation>
+    </message>
+    <message>
+        <source>仅音频录制说明</source>
+        <translation>About audio-only recording</translation>
+    </message>
+    <message>
+        <source>开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面</source>
+        <translation>After enabling this function, only audio is recorded rather than video.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name></name>
+    <message>
+        <source>基本信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>个人会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6位数字（选填）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通话设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 开启等候室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 允许在主持人入会前加入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 参会者入会时必须开启摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 仅主持人可发起会议邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 显示参会者入会和退会动态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 显示会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 仅允许预约呼叫</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 通话字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 开启明水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 会议中的画面嵌入隐形水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 同声传译</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 会议允许多路内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 需要管理员广播才能收看内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ACEStatisticsDialog</name>
     <message>
         <source>Aec 调试开关窗口</source>
@@ -2140,7 +2271,59 @@
 <context>
     <name>OvConferenceSettingsPage</name>
     <message>
-        <source>我的云会议室</source>
+        <source>智能静音（第6位以后的与会者自动静音）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部静音（所有参会者入会后自动静音）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯录用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有非匿名用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;单位所有用户共享方&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会&lt;font color= &apos;%1&apos;&gt;（在此处的更改也将用于该会议号所有已预约的会议）&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在此处的更改也将用于该会议号所有已预约的会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅主持人可查看和分享会议号、密码、链接等会议信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议室最大允许50个成员同时发送内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持密码不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅支持6位数字密码</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3096,6 +3279,17 @@
     </message>
 </context>
 <context>
+    <name>OvMeetingRoomChangeSet</name>
+    <message>
+        <source>保存失败，服务器未响应</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存失败（错误码 %1）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvMenuItem</name>
     <message>
         <source>Form</source>
@@ -3265,7 +3459,71 @@
 <context>
     <name>OvRecordSettingsPage</name>
     <message>
-        <source>录制</source>
+        <source>本地录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地录制文件保存地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地录制为所见即所录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制分辨率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制自动生成会议纪要</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅音频录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅音频录制说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3979,7 +4237,7 @@
     <name>ShareOtherSourceVideo</name>
     <message>
         <source>播放</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">播放</translation>
     </message>
     <message>
         <source>共享视频流</source>

@@ -113,10 +113,10 @@ void TestOvSettingsPage::entryOpensItsPageBuiltOnce_data()
     QTest::addColumn<QString>("title");
     QTest::newRow("meeting room") << "set_myRoom"
                                   << "OvConferenceSettingsPage"
-                                  << "我的云会议室";
+                                  << "";
     QTest::newRow("recording") << "set_record"
                                << "OvRecordSettingsPage"
-                               << "录制";
+                               << "";
     QTest::newRow("audio") << "set_audio"
                            << "OvAudioSettingsPage"
                            << "";
