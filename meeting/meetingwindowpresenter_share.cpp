@@ -112,10 +112,7 @@ void MeetingWindowPresenter::startContentCapture(int kind, const QString &source
                                                  bool withSound, const QRect &region, bool smoothFirst,
                                                  bool separateWindow)
 {
-    // A media file's path goes in UTF-8, as the player hands it over.
-    const QByteArray name = kind == RookSDK::OvContentCaptureType_MediaFile
-                                ? sourceName.toUtf8()
-                                : RookSdkConvert::toLocal8Bit(sourceName);
+    const QByteArray name = RookSdkConvert::toLocal8Bit(sourceName);
     RookSDK::OvContentInfo info;
     info.sourceName = name.constData();
     info.window = RookSDK::OvWindowHandle(window);

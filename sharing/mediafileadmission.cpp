@@ -36,13 +36,12 @@ MediaFileProbe probeMediaFile(RookSdkAdaptor *adaptor, const QString &file)
 
 QStringList filterUnsupportedMediaFiles(RookSdkAdaptor *adaptor, const QStringList &files, int *reason)
 {
-    QStringList kept = files;
+    QStringList kept;
     for (const QString &file : files) {
         const Refusal refusal = judge(adaptor, file);
         if (refusal == Admitted)
-            continue;
-        kept.removeOne(file);
-        if (reason)
+            kept.append(file);
+        else if (reason)
             *reason = refusal;
     }
     return kept;

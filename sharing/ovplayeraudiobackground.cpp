@@ -24,6 +24,10 @@ OvPlayerAudioBackground::OvPlayerAudioBackground(QWidget *parent)
     layout->setSpacing(0);
     layout->setContentsMargins(0, 334, 0, 0);
     setFixedSize(696, 501);
+    m_recordImage.load(QLatin1String(kRecordImage));
+    m_armImage.load(QLatin1String(kArmImage));
+    m_background.load(QLatin1String(kBackgroundImage));
+    m_captionFont.setPixelSize(12);
     m_repaintTimer.setInterval(kFrameMs);
     connect(&m_repaintTimer, &QTimer::timeout, this, QOverload<>::of(&QWidget::update));
     m_repaintTimer.start();
@@ -32,6 +36,8 @@ OvPlayerAudioBackground::OvPlayerAudioBackground(QWidget *parent)
 void OvPlayerAudioBackground::setPlaying(bool playing)
 {
     m_playing = playing;
+    if (playing)
+        m_repaintTimer.start();
 }
 
 QRect OvPlayerAudioBackground::recordRect(int width, const QSize &recordImage)
@@ -48,12 +54,6 @@ QRect OvPlayerAudioBackground::armRect(const QRect &record, const QSize &armImag
 
 void OvPlayerAudioBackground::paintEvent(QPaintEvent *)
 {
-    if (m_recordImage.isNull())
-        m_recordImage.load(QLatin1String(kRecordImage));
-    if (m_armImage.isNull())
-        m_armImage.load(QLatin1String(kArmImage));
-    if (m_background.isNull())
-        m_background.load(QLatin1String(kBackgroundImage));
     const int w = width();
     const QRect record = recordRect(w, m_recordImage.size());
     const QRect arm = armRect(record, m_armImage.size());
@@ -79,10 +79,11 @@ void OvPlayerAudioBackground::paintEvent(QPaintEvent *)
     painter.restore();
     if (m_playing)
         m_recordAngle = (m_recordAngle + 1) % 360;
+    // Nothing moves once the arm is lifted off a stopped record: no more frames until it plays again.
+    if (!m_playing && m_armAngle == kLiftedArm)
+        m_repaintTimer.stop();
 
-    QFont font(QStringLiteral("Microsoft YaHei"));
-    font.setPixelSize(12);
-    painter.setFont(font);
+    painter.setFont(m_captionFont);
     painter.setPen(QColor(255, 255, 255, 255));
     painter.drawText(QRect(0, record.y() + record.height() + 22, w, 18), Qt::AlignCenter,
                      tr("正在播放音频文件"));

@@ -1,13 +1,14 @@
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
 // The picture shown while an audio file is shared: a record under its tone arm. While the audio plays the
 // arm swings onto the record one degree per frame and the record turns; paused or stopped, the arm lifts
-// off and the record stands still. It asks for a frame every 15 ms for as long as it lives, and the angles
-// move only when a frame is painted, that is while it is shown. GUI thread only.
+// off and the record stands still. It asks for a frame every 15 ms until the lifted arm rests over a stopped
+// record, and the angles move only when a frame is painted, that is while it is shown. GUI thread only.
 class OvPlayerAudioBackground : public QWidget
 {
     Q_OBJECT
@@ -34,5 +35,6 @@ private:
     QPixmap m_armImage;
     QPixmap m_recordImage;
     QPixmap m_background;
+    QFont m_captionFont{QStringLiteral("Microsoft YaHei")};
     bool m_playing = true;
 };

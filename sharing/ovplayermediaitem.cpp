@@ -35,7 +35,6 @@ OvPlayerMediaItem::OvPlayerMediaItem(const QString &name, QWidget *parent)
     , m_name(name)
     , m_markedName(tr("· ") + name)
 {
-    qRegisterMetaType<OvPlayerMediaItem *>("OvPlayerMediaItem*");
     setObjectName(QStringLiteral("ShareMediaItem"));
     setFixedSize(220, 36);
     auto *container = new QHBoxLayout(this);

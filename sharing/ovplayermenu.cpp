@@ -33,8 +33,7 @@ void OvPlayerMenu::addEntry(int mode, const QString &title, const QString &image
     entry->setContentsMargins(9, 20, 9, 20);
     entry->setChecked(mode == m_currentMode);
     connect(entry, &OvMenuItem::pressed, this, [this](const QVariant &payload) {
-        m_currentMode = payload.toInt();
-        emit playModeChanged(MediaPlaylist::PlaybackMode(m_currentMode));
+        emit playModeChanged(MediaPlaylist::PlaybackMode(payload.toInt()));
         hide();
     });
     auto *action = new QWidgetAction(this);

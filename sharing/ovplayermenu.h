@@ -15,7 +15,6 @@ class OvPlayerMenu : public QMenu
 public:
     OvPlayerMenu(int mode, QWidget *parent);
 
-    int currentMode() const { return m_currentMode; }
     // The entry of that mode; none for a mode the menu does not offer.
     OvMenuItem *item(int mode) const;
 

@@ -246,7 +246,7 @@ void ShareMediaPlayer::buildForm()
         button->setFixedSize(16, 16);
         listActionRow->addWidget(button);
     }
-    setModeImages(m_playMode);
+    setModeImages(m_pack->playbackMode());
     infoRow->addWidget(listActions);
     listColumn->addWidget(info);
     auto *line = styledWidget(m_ui->playListContainer, "line", "#line{background-color: #33ffffff;}");
@@ -465,15 +465,15 @@ void ShareMediaPlayer::_updateSelected()
 {
     const int index = m_pack->currentIndex();
     const QByteArray current = m_pack->currentMedia().toUtf8();
-    for (int row = 0; row < m_items.size(); ++row) {
-        if (index < 0) {
+    if (index < 0) {
+        if (!m_items.isEmpty())
             logMessage("UI", 2, "%s, index error:%d", "ShareMediaPlayer::_updateSelected", index);
-            return;
-        }
-        logMessage("UI", 2, "%s, curFileType:%d,mediaIndex: %d, curMediastr: %s",
-                   "ShareMediaPlayer::_updateSelected", m_currentType, index, current.constData());
-        m_items.at(row)->setState(row == index ? 2 : 0);
+        return;
     }
+    logMessage("UI", 2, "%s, curFileType:%d,mediaIndex: %d, curMediastr: %s",
+               "ShareMediaPlayer::_updateSelected", m_currentType, index, current.constData());
+    for (int row = 0; row < m_items.size(); ++row)
+        m_items.at(row)->setState(row == index ? 2 : 0);
 }
 
 void ShareMediaPlayer::mediaAdded(int index, const QString &name)
@@ -512,7 +512,6 @@ void ShareMediaPlayer::clearPlaylist()
     m_presenter->stopCapture();
     m_ui->playListWidget->setRowCount(0);
     m_pack->clear();
-    m_ui->playListInfoLabel->setText(tr("0个本地文件"));
     m_ui->timeLabel->setText(QLatin1String(kZeroTime));
     placeTimeLabel();
     m_items.clear();
@@ -741,9 +740,8 @@ void ShareMediaPlayer::setModeImages(int mode)
 
 void ShareMediaPlayer::on_playModeBtn_clicked()
 {
-    auto *menu = new OvPlayerMenu(m_playMode, this);
+    auto *menu = new OvPlayerMenu(m_pack->playbackMode(), this);
     connect(menu, &OvPlayerMenu::playModeChanged, this, [this](MediaPlaylist::PlaybackMode mode) {
-        m_playMode = mode;
         m_pack->setPlaybackMode(mode);
         setModeImages(mode);
     });
@@ -811,7 +809,7 @@ void ShareMediaPlayer::placeFoldButton()
 void ShareMediaPlayer::toggleFold()
 {
     m_playlistFolded = !m_playlistFolded;
-    const int width = m_playlistWidth > 0 ? m_playlistWidth : kPlaylistWidth;
+    const int width = kPlaylistWidth;
     const int h = m_ui->playListWidget->height();
     const QSize area = m_ui->videoContainer->size();
     const int y = m_ui->foldButton->y();
@@ -903,8 +901,6 @@ void ShareMediaPlayer::showEvent(QShowEvent *event)
     }
     if (m_ui->timeLabel->text().isEmpty())
         m_ui->timeLabel->setText(QLatin1String(kZeroTime));
-    if (m_ui->playListContainer->width() != 0)
-        m_playlistWidth = m_ui->playListContainer->width();
     placeFoldButton();
     placeTimeLabel();
 }

@@ -136,11 +136,9 @@ private:
     int m_volumeLevel = 1;
     bool m_muted = false;
     QString m_totalTimeText;
-    int m_playMode = 2;
     bool m_playlistFolded = false;
     // Where the window stood before it covered the screen.
     QPoint m_normalPosition;
-    int m_playlistWidth = -1;
     int m_dragMode = NoDrag;
     qint64 m_duration = 0;
     int m_currentType = 0;
