@@ -484,7 +484,9 @@ OvConferenceSettingsPage::OvConferenceSettingsPage(OvMeetingRoomEngine *engine, 
     connect(ui->bt_hostpassword_cancel, &QPushButton::clicked, this,
             &OvConferenceSettingsPage::cancelHostPassword);
 
-    m_engine->getMeetingRoomConfig();
+    for (OvLineEdit *edit : {ui->le_meetingPW, ui->le_controlPW})
+        edit->setValidator(
+            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9][0-9]+$")), this));
     refreshView();
     // Media encryption is not offered in this edition.
     ui->encrypt_widget->hide();
@@ -542,9 +544,6 @@ void OvConferenceSettingsPage::refreshView()
     ui->le_controlPW->setText(room.value(QStringLiteral("meetingControlPassword")).toString());
     for (QWidget *warning : {ui->lb_meetingNameWarning, ui->lb_meetingPWWarning, ui->lb_controlPWWarning})
         warning->hide();
-    for (OvLineEdit *edit : {ui->le_meetingPW, ui->le_controlPW})
-        edit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9][0-9]+$")), this));
 
     const QString encryption = room.value(QStringLiteral("mediaEncrypt")).toString();
     for (QRadioButton *radio : {ui->rb_encryptAuto, ui->rb_encryptAES256, ui->rb_encryptSM4}) {
@@ -653,7 +652,6 @@ void OvConferenceSettingsPage::onScheduledCallConfig(bool onlyScheduledCall, boo
 void OvConferenceSettingsPage::onMeetingCapacity(const OvMeetingCapacity &answer)
 {
     capacity = answer;
-    capacityKnown = true;
     updateUpgradeButton();
     ui->lb_allowMaxContentNum->setText(localizedTipText());
 }
@@ -670,8 +668,8 @@ QString OvConferenceSettingsPage::localizedTipText() const
 
 void OvConferenceSettingsPage::updateUpgradeButton()
 {
-    ui->bt_ContentUpdate->setVisible(capacityKnown && capacity.upgradeEnabled &&
-                                     !capacity.upgradeUrl.isEmpty() && cloudUpgrade == QLatin1String("true"));
+    ui->bt_ContentUpdate->setVisible(capacity.upgradeEnabled && !capacity.upgradeUrl.isEmpty() &&
+                                     cloudUpgrade == QLatin1String("true"));
 }
 
 void OvConferenceSettingsPage::onCloudConfigChanged(QMap<QString, QString> config)
@@ -988,9 +986,6 @@ void OvConferenceSettingsPage::leaveEvent(QEvent *event)
 void OvConferenceSettingsPage::showEvent(QShowEvent *event)
 {
     OvBasePagerWidget::showEvent(event);
-    QFont pageFont = font();
-    pageFont.setHintingPreference(QFont::PreferDefaultHinting);
-    setFontRecursively(this, pageFont);
     if (!m_unshownRefusal.isEmpty())
         OvToast::instance()->showToast(this, std::exchange(m_unshownRefusal, QString()));
 }
@@ -1013,7 +1008,8 @@ void OvConferenceSettingsPage::changeEvent(QEvent *event)
         ui->cbb_autoMute->setText(muteText);
         ui->lb_allowMaxContentNum->setText(localizedTipText());
         fillCallScopeEntries(ui->cbb_allowCallScope->dropListData().size() == 3);
-        ui->cbb_allowCallScope->setText(callScopeText(1));
+        ui->cbb_allowCallScope->setText(
+            callScopeText(m_changes->value(QStringLiteral("allowCallScope")).toInt()));
     }
     OvBasePagerWidget::changeEvent(event);
 }

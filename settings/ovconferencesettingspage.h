@@ -85,7 +85,6 @@ private:
     OvMeetingRoomEngine *m_engine;
     OvMeetingRoomChangeSet *m_changes;
     bool viewGate = false;
-    bool capacityKnown = false;
     OvMeetingCapacity capacity;
     QString cloudUpgrade;
     QString m_unshownRefusal;

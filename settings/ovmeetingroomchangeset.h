@@ -20,7 +20,6 @@ public:
 
     OvMeetingRoomChangeSet(OvMeetingRoomEngine *engine, QObject *page);
 
-    OvMeetingRoomEngine *engine() const { return m_engine; }
     const OvMeetingRoomRecord &record() const { return m_record; }
     // A new record from the server; nothing stays pending.
     void setRecord(const OvMeetingRoomRecord &record);
@@ -46,7 +45,6 @@ signals:
     void roomCommitConfirmed();
     // The record already holds the confirmed values again.
     void roomCommitRefused(const QString &message);
-    void scheduledCallConfirmed();
     void scheduledCallRefused(const QString &message);
 
 private:
