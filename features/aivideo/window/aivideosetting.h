@@ -40,12 +40,8 @@ public:
     void onDialogClicked(DialogStyle style, int sign) override;
 
     QWidget *previewCell() const { return m_previewCell; }
-    bool canUseDigitalHuman() const { return m_canUseDigitalHuman; }
-    bool canUseVirtualBackground() const { return m_canUseVirtualBackground; }
     OvSwitchButton *mirrorSwitch() const { return m_mirrorSwitch; }
     OvBubbleWidget *currentTip() const;
-    OvBubbleWidget *levelBubble() const { return m_levelBubble; }
-    AIItem currentEffectItem() const { return m_currentEffect; }
 
 public slots:
     void onItemsChanged(QList<AIItem> list, int section);

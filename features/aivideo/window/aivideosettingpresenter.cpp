@@ -6,6 +6,7 @@
 #include <guithread.h>
 #include <logging.h>
 #include <ovaivideomanager.h>
+#include <ovlayoutmodes.h>
 #include <ovrendermanager.h>
 #include <ovvideocell.h>
 #include <rooksdkadaptor.h>
@@ -13,8 +14,6 @@
 #include <videocapturemanager.h>
 
 namespace {
-
-const char kLocalPreviewId[] = "LocalPreviewID";
 
 OvVideoCell *videoCell(QWidget *cell)
 {
@@ -109,10 +108,9 @@ void AIVideoSettingPresenter::startPreview(QWidget *cell, bool mirror)
     m_frames = connectEngineTo(
         m_adaptor, &RookSdkAdaptor::sigVideoFrameReady, this, "AIVideoSetting::onVideoFrameReady",
         [target, mirror](const QString &dataSourceId, const SDKVideoFrameWrapper &frame) {
-            if (!target || dataSourceId != QLatin1String(kLocalPreviewId))
+            if (!target || dataSourceId != QLatin1String(kOvLocalPreviewId))
                 return;
             target->onVideoFrame(frame.engineFrame(), mirror);
-            target->update();
         });
     unsigned int id = video->renderId();
     m_adaptor->startPreview(id);
