@@ -18,11 +18,16 @@ def open_options(j, meeting):
 
 
 def plate(j, enterprise):
-    """The name label above a plate's enterprise line, and that line."""
-    lower = j.find(enterprise, role="label", timeout=10)
-    names = [e for e in j.find_all(role="label") if e.name in ("Alice Zhang", "Bob Li")
-             and abs(e.x - lower.x) < 4 and 0 < lower.y - e.y < 40]
-    return (names[0] if names else None), lower
+    """The name label above a plate's enterprise line, and that line, read in one look once both show (after a
+    change of layout the plates are placed anew)."""
+    def pair():
+        labels = j.find_all(role="label")
+        lower = next((e for e in labels if e.name == enterprise), None)
+        names = [e for e in labels if lower is not None and e.name in ("Alice Zhang", "Bob Li")
+                 and abs(e.x - lower.x) < 4 and 0 < lower.y - e.y < 40]
+        return (names[0], lower) if names else None
+    found = j.wait_until(pair, 10, f"the plate of {enterprise} under its name")
+    return found
 
 
 def reports(j, mark):
@@ -70,9 +75,10 @@ with Journey(__file__) as j:
     j.shot("gallery-plates")
     meeting = j.window("MeetingWindow")
     j.check(meeting.contains(alice_unit) and meeting.contains(bob_unit), "the plates lie over the meeting")
-    for name in (alice_name, bob_name):
-        j.check(near(j.pixel(name.x - 4, name.y + name.h // 2), PLATE_COLOUR, 40),
-                f"{name.name}'s plate shows over the video")
+    # Read again on each look: a plate's accessible place may trail the gallery's layout.
+    for enterprise in ("产品部", "销售部"):
+        j.wait_until(lambda: (lambda name: near(j.pixel(name.x - 4, name.y + name.h // 2), PLATE_COLOUR, 40))(
+            plate(j, enterprise)[0]), 5, f"the {enterprise} plate shows over the video")
 
     # Ten more reports later (one a second) the plates are still there.
     mark = j.log_mark()
