@@ -41,6 +41,8 @@ signals:
     void sigPopUpUpgradeDialog(bool isNeedUpgrad, const QString &version);
     void sigDownloadState(int state);
     void sigLoadUpgradeState(bool close);
+    void sigUpgradeState(int type);
+    void sigDownloadPercent(int percent);
     void sigNeedTipsVisible(bool visible);
 
 private:

@@ -154,6 +154,7 @@ RookSDK::OvAccountInfo demoAccount()
     account.textA = "demo@velmora.invalid";
     account.textC = "demo";
     account.securityKey = "standin-security-key";
+    account.managementEnabled = true;
     account.strongPassword = true;
     account.inEnterprise = true;
     account.enterpriseId = enterpriseId;

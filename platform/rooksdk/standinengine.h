@@ -294,14 +294,11 @@ public:
         outputLength = 0;
         return false;
     }
-    bool AESCTR_encrypt(unsigned char *, int, const unsigned char *, int, unsigned char *,
-                        int &outputLength) override
-    {
-        neutral("AESCTR_encrypt");
-        outputLength = 0;
-        return false;
-    }
-    void RSA_encrypt(const char *) override { neutral("RSA_encrypt"); }
+    // Real AES-128-CTR; the output is as long as the input.
+    bool AESCTR_encrypt(unsigned char *key, int keyLength, const unsigned char *input, int inputLength,
+                        unsigned char *output, int &outputLength) override;
+    // Answered with two Base64 texts joined by "segmentation"; only the input's length is logged.
+    void RSA_encrypt(const char *text) override;
     void reportCapability(const RookSDK::OvArray<int> *) override { neutral("reportCapability"); }
     void replyMeetingControlMuteAction(bool, const char *) override
     {

@@ -394,6 +394,8 @@ public:
         push(event);
     }
 
+    void onRSAEncrypt(const RookSDK::OvString &text) override { add("onRSAEncrypt", 0, 0, text.c_str()); }
+
 private:
     static EngineEvent make(const char *name, int a = 0, int b = 0)
     {

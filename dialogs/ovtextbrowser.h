@@ -1,0 +1,33 @@
+#pragma once
+
+#include <baseframelessdialog.h>
+
+class ImageButton;
+class QLabel;
+class QTextBrowser;
+
+// A fixed 500 x 560 frameless window showing a read-only text file as plain text; used for the toolkit's
+// licence. Closing only hides it: its owner decides when to delete it. The vertical scroll bar shows only
+// while the pointer is over the window. GUI thread only.
+class OvTextBrowser : public BaseFramelessDialog
+{
+    Q_OBJECT
+public:
+    explicit OvTextBrowser(QWidget *parent = nullptr);
+    ~OvTextBrowser() override;
+
+    // False, leaving the text as it was, when the file cannot be opened.
+    bool loadTextFile(const QString &path);
+    QString text() const;
+
+public slots:
+    void on_bt_close_clicked();
+
+protected:
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    struct Form;
+    Form *form;
+};
