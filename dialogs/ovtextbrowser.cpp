@@ -38,8 +38,10 @@ struct OvTextBrowser::Form
         trueWidget = new QWidget(dialog);
         trueWidget->setObjectName(QStringLiteral("trueWidget"));
         trueWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        trueWidget->setStyleSheet(
-            QStringLiteral("border-radius:4px;\n    background-color: rgba(255, 255, 255,0.2);"));
+        // Scoped to the container: a sheet without a selector would also override its children's rules
+        // (the title strip's grey and the close button's icon) in the window's style sheet.
+        trueWidget->setStyleSheet(QStringLiteral(
+            "#trueWidget {\n    border-radius:4px;\n    background-color: rgba(255, 255, 255,0.2);\n}"));
         grid->addWidget(trueWidget, 0, 0);
         auto *column = new QVBoxLayout(trueWidget);
         column->setSpacing(0);
@@ -52,10 +54,7 @@ struct OvTextBrowser::Form
         titleRow->setSpacing(0);
         titleRow->setContentsMargins(0, 0, 0, 0);
         titleRow->addSpacerItem(new QSpacerItem(333, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-        bt_close = new ImageButton(widget);
-        bt_close->setObjectName(QStringLiteral("bt_close"));
-        bt_close->setFixedSize(46, 32);
-        bt_close->setFocusPolicy(Qt::NoFocus);
+        bt_close = ImageButton::titleButton(widget, "bt_close", OvTextBrowser::tr("关闭"));
         titleRow->addWidget(bt_close);
         column->addWidget(widget);
 
@@ -90,7 +89,6 @@ OvTextBrowser::OvTextBrowser(QWidget *parent)
     setContentContainer(form->trueWidget);
     roundCorner(this, OvFL::All);
     form->bt_close->setProperty("compose", testFramelessAttribute(OvFL::Effect));
-    form->bt_close->setAccessibleName(tr("关闭"));
     connect(form->bt_close, &QPushButton::clicked, this, &OvTextBrowser::on_bt_close_clicked);
     setDimParent(true);
 }

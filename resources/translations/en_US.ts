@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>媒体加密</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Media Encrypt</translation>
     </message>
     <message>
         <source>自适应</source>
@@ -283,6 +283,57 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>版本: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>检测升级</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>Service Agreement</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation>Enterprise name</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 Velmora. All rights reserved.</source>
+        <translation>Copyright © 2024 Velmora. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>检测升级中</source>
+        <translation>Checking for updates</translation>
+    </message>
+    <message>
+        <source>下载中: </source>
+        <translation>Downloading: </translation>
     </message>
 </context>
 <context>
@@ -2006,20 +2057,44 @@ blocks the voices around you</translation>
 <context>
     <name>OvAboutSettingsPage</name>
     <message>
-        <source>关于</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>有新版本</source>
-        <translation>New version</translation>
-    </message>
-    <message>
         <source>检查更新</source>
         <translation>Check for Updates</translation>
     </message>
     <message>
-        <source>意见反馈</source>
-        <translation>Feedback</translation>
+        <source>版本</source>
+        <translation>Software Version</translation>
+    </message>
+    <message>
+        <source>快速反馈</source>
+        <translation>Feedback </translation>
+    </message>
+    <message>
+        <source>会议管理平台</source>
+        <translation>Management Platform</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>Service Agreement</translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation>Enterprise name</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>New Version</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 Velmora. All rights reserved.</source>
+        <translation>Copyright © 2024 Velmora. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>版本号: </source>
+        <translation>Version: </translation>
     </message>
 </context>
 <context>
@@ -3737,6 +3812,13 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvTextBrowser</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>OvToolBar</name>
     <message>
         <source>Form</source>
@@ -4189,10 +4271,6 @@ blocks the voices around you</translation>
     <message>
         <source>个本地文件</source>
         <translation> local files </translation>
-    </message>
-    <message>
-        <source>0个本地文件</source>
-        <translation>0 local files </translation>
     </message>
     <message>
         <source>展开列表</source>

@@ -286,6 +286,57 @@
     </message>
 </context>
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>版本: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 Velmora. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测升级中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下载中: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddressBookPage</name>
     <message>
         <source>Form</source>
@@ -2004,19 +2055,43 @@
 <context>
     <name>OvAboutSettingsPage</name>
     <message>
-        <source>关于</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>有新版本</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>检查更新</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>意见反馈</source>
+        <source>版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>快速反馈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议管理平台</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 Velmora. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本号: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3733,6 +3808,13 @@
     </message>
 </context>
 <context>
+    <name>OvTextBrowser</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
     <name>OvToolBar</name>
     <message>
         <source>Form</source>
@@ -4181,10 +4263,6 @@
     <message>
         <source>个本地文件</source>
         <translation>个本地文件</translation>
-    </message>
-    <message>
-        <source>0个本地文件</source>
-        <translation>0个本地文件</translation>
     </message>
     <message>
         <source>展开列表</source>

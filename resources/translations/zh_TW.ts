@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>媒体加密</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">媒體加密</translation>
     </message>
     <message>
         <source>自适应</source>
@@ -283,6 +283,57 @@
     <message>
         <source>关闭</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>版本: </source>
+        <translation>版本: </translation>
+    </message>
+    <message>
+        <source>检测升级</source>
+        <translation>檢測升級</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>《服務協議》</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation>《隱私協議》</translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation>企業名稱</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>版本號</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 Velmora. All rights reserved.</source>
+        <translation>Copyright © 2024 Velmora. 版權所有。</translation>
+    </message>
+    <message>
+        <source>检测升级中</source>
+        <translation>檢測升級中</translation>
+    </message>
+    <message>
+        <source>下载中: </source>
+        <translation>下載中: </translation>
     </message>
 </context>
 <context>
@@ -2006,20 +2057,44 @@
 <context>
     <name>OvAboutSettingsPage</name>
     <message>
-        <source>关于</source>
-        <translation>關於</translation>
-    </message>
-    <message>
-        <source>有新版本</source>
-        <translation>有新版本</translation>
-    </message>
-    <message>
         <source>检查更新</source>
         <translation>檢查更新</translation>
     </message>
     <message>
-        <source>意见反馈</source>
-        <translation>意見回饋</translation>
+        <source>版本</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>快速反馈</source>
+        <translation>快速回饋</translation>
+    </message>
+    <message>
+        <source>会议管理平台</source>
+        <translation>會議管理平台</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>《服務協議》</translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation>《隱私協議》</translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation>企業名稱</translation>
+    </message>
+    <message>
+        <source>发现新版本</source>
+        <translation>發現新版本</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 Velmora. All rights reserved.</source>
+        <translation>Copyright © 2024 Velmora. 版權所有。</translation>
+    </message>
+    <message>
+        <source>版本号: </source>
+        <translation>版本號: </translation>
     </message>
 </context>
 <context>
@@ -3737,6 +3812,13 @@
     </message>
 </context>
 <context>
+    <name>OvTextBrowser</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
     <name>OvToolBar</name>
     <message>
         <source>Form</source>
@@ -4189,10 +4271,6 @@
     <message>
         <source>个本地文件</source>
         <translation>個本地檔案</translation>
-    </message>
-    <message>
-        <source>0个本地文件</source>
-        <translation>0個本地檔案</translation>
     </message>
     <message>
         <source>展开列表</source>

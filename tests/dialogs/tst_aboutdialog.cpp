@@ -37,6 +37,7 @@ private slots:
     void sectionsFollowTheirSwitches();
     void licenceViewerIsReused();
     void logoFromTheStoredAddress();
+    void everyLineFitsTheWindow();
 
 private:
     QPushButton *button(const char *name) const { return m_dialog->findChild<QPushButton *>(name); }
@@ -231,6 +232,29 @@ void TestAboutDialog::logoFromTheStoredAddress()
     m_dialog->show();
     QCOMPARE(logo->imageUrl(), QStringLiteral("https://logo.example/own.png"));
     QCOMPARE(logo->size(), QSize(90, 28));
+}
+
+void TestAboutDialog::everyLineFitsTheWindow()
+{
+    setCloudValues({{"ck", "tamaro"}});
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog));
+    m_dialog->onUpButtonClicked();
+    m_dialog->onDownloadPercent(42);
+    const QRect inside = m_dialog->rect();
+    for (const char *name : {"label_ver", "bt_up", "lb_up", "label_powerdBy", "label_about", "bt_rightArrow",
+                             "link_server", "link_private", "label_company", "bt_close"}) {
+        auto *widget = m_dialog->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(widget->isVisible(), name);
+        const QRect place(widget->mapTo(m_dialog, QPoint(0, 0)), widget->size());
+        QVERIFY2(inside.contains(place), name);
+        QVERIFY2(widget->sizeHint().width() <= widget->width() ||
+                     widget->sizeHint().height() <= widget->height(),
+                 name);
+    }
+    const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        m_dialog->grab().save(folder + QStringLiteral("/aboutdialog.png"));
 }
 
 TAMARO_TEST_MAIN(TestAboutDialog)

@@ -56,6 +56,8 @@ private slots:
     void randomStringsAreLettersAndDigits();
     void urlEncodeKeepsOnlyUnreservedBytes_data();
     void urlEncodeKeepsOnlyUnreservedBytes();
+    void columnFitsThePageInEachMode_data();
+    void columnFitsThePageInEachMode();
 
 private:
     OvAboutSettingsPage *makePage(int mode = 1);
@@ -452,6 +454,39 @@ void TestOvAboutSettingsPage::urlEncodeKeepsOnlyUnreservedBytes()
     QFETCH(QString, text);
     QFETCH(QString, encoded);
     QCOMPARE(OvAboutSettingsPage::urlEncode(text), encoded);
+}
+
+void TestOvAboutSettingsPage::columnFitsThePageInEachMode_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("before sign-in") << 0;
+    QTest::newRow("signed in") << 1;
+    QTest::newRow("in a meeting") << 2;
+}
+
+void TestOvAboutSettingsPage::columnFitsThePageInEachMode()
+{
+    QFETCH(int, mode);
+    makePage(mode)->resize(498, 640);
+    m_page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_page));
+    m_page->showNewVersionTag(true);
+    QCoreApplication::processEvents();
+    QVector<QRect> taken;
+    for (const char *name : {"logo_view", "label_ver", "label_version", "bt_up", "bt_feedback",
+                             "bt_openmanager", "widget_2", "widget_8", "label_company"}) {
+        auto *widget = m_page->findChild<QWidget *>(QLatin1String(name));
+        if (!widget->isVisible())
+            continue;
+        const QRect place(widget->mapTo(m_page, QPoint(0, 0)), widget->size());
+        QVERIFY2(m_page->rect().contains(place), name);
+        for (const QRect &other : taken)
+            QVERIFY2(!other.intersects(place), name);
+        taken.append(place);
+    }
+    const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        m_page->grab().save(folder + QStringLiteral("/aboutpage-mode%1.png").arg(mode));
 }
 
 TAMARO_TEST_MAIN(TestOvAboutSettingsPage)
