@@ -241,8 +241,9 @@ OvAboutSettingsPage::OvAboutSettingsPage(int mode, QWidget *parent, OvAboutEngin
     : OvBasePagerWidget(parent)
     , form(new Form(this))
     , m_mode(mode)
-    , m_engine(engine ? engine : new OvAboutAdaptor(nullptr, this))
+    , m_engine(engine ? engine : new OvAboutAdaptor)
 {
+    m_engine->setParent(this);
     form->retranslateUi();
     OvCloudConfigPresenter::instance()->registerInterface(
         this, {QStringLiteral("showAppUpgrade"), QStringLiteral("softVersion"),

@@ -21,7 +21,7 @@ public:
     // Between two accepted hand-offs to the management platform.
     static constexpr qint64 openManagerInterval = 3500;
 
-    // engine: the adaptor's when null (the page owns it).
+    // The page owns the engine; null: one on the process-wide adaptor.
     OvAboutSettingsPage(int mode, QWidget *parent, OvAboutEngine *engine = nullptr);
     ~OvAboutSettingsPage() override;
 

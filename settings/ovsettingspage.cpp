@@ -16,6 +16,7 @@
 #include <dialogcontext.h>
 #include <imagebutton.h>
 #include <logging.h>
+#include <ovaboutadaptor.h>
 #include <ovaboutsettingspage.h>
 #include <ovaivideosetting.h>
 #include <ovcloudconfigpresenter.h>
@@ -433,7 +434,8 @@ void OvSettingsPage::onSetNetManagerChange()
 void OvSettingsPage::onSetAboutChange()
 {
     if (!aboutSettingsPage) {
-        aboutSettingsPage = new OvAboutSettingsPage(m_mode, this);
+        aboutSettingsPage =
+            new OvAboutSettingsPage(m_mode, this, new OvAboutAdaptor(presenter->adaptor(), nullptr));
         connect(aboutSettingsPage, &OvAboutSettingsPage::sigUpButtonClicked, DialogContext::instance(),
                 &DialogContext::onUpgradeCheckClicked);
         ui->setStackedWidget->addWidget(aboutSettingsPage);

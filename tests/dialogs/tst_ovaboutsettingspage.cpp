@@ -89,9 +89,12 @@ void TestOvAboutSettingsPage::init()
 
 void TestOvAboutSettingsPage::cleanup()
 {
-    delete m_page;
+    // The page owns its engine.
+    if (m_page)
+        delete m_page;
+    else
+        delete m_engine;
     m_page = nullptr;
-    delete m_engine;
     m_engine = nullptr;
     setCurrentAppLanguage(QStringLiteral("zh_CN"));
 }
@@ -281,6 +284,7 @@ void TestOvAboutSettingsPage::licenceViewerIsReusedAndCentred()
     QPointer<OvTextBrowser> watched(viewer);
     delete m_page;
     m_page = nullptr;
+    m_engine = nullptr;
     QTRY_VERIFY(!watched);
 }
 

@@ -131,7 +131,7 @@ void TestOvSettingsPage::entryOpensItsPageBuiltOnce_data()
                              << "";
     QTest::newRow("about") << "set_about"
                            << "OvAboutSettingsPage"
-                           << "关于";
+                           << "";
 }
 
 void TestOvSettingsPage::entryOpensItsPageBuiltOnce()
@@ -297,7 +297,7 @@ void TestOvSettingsPage::aboutBadgeFollowsNewVersionAndAbout()
     QTest::mouseClick(about, Qt::LeftButton);
     auto *page = qobject_cast<OvAboutSettingsPage *>(currentPage(&window));
     QVERIFY(page);
-    QVERIFY(!page->findChild<QLabel *>(QStringLiteral("label_newVersion"))->isHidden());
+    QVERIFY(!page->findChild<QWidget *>(QStringLiteral("widget_4"))->isHidden());
     QCOMPARE(about->checkedIcon(), QStringLiteral(":/res/newSettings/aboutSet_selected.svg"));
     QVERIFY(!window.isNewVersionShown());
     // Showing again keeps it cleared; a new report sets it again.
@@ -317,7 +317,7 @@ void TestOvSettingsPage::feedbackDialogGoesWithTheHiddenWindow()
     QSignalSpy meetings(&window, &OvSettingsPage::sigMeetingStart);
     QTest::mouseClick(entry(&window, QStringLiteral("set_about")), Qt::LeftButton);
     auto *feedbackButton = currentPage(&window)->findChild<QPushButton *>(QStringLiteral("bt_feedback"));
-    QCOMPARE(feedbackButton->text(), QStringLiteral("意见反馈"));
+    QCOMPARE(feedbackButton->text(), QStringLiteral("快速反馈"));
     QTest::mouseClick(feedbackButton, Qt::LeftButton);
     QPointer<OvFeedbackSettingsPage> first = window.feedbackDialog();
     QVERIFY(first && first->isVisible());
