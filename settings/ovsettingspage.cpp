@@ -19,6 +19,7 @@
 #include <ovaboutsettingspage.h>
 #include <ovaivideosetting.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovfeedbackadaptor.h>
 #include <ovfeedbacksettingspage.h>
 #include <ovhomeleftmenuitembutton.h>
 #include <ovnetmanagersettingspage.h>
@@ -529,7 +530,7 @@ void OvSettingsPage::setAboutIcons(bool unread)
 void OvSettingsPage::openFeedback()
 {
     if (!feedbackPage) {
-        feedbackPage = new OvFeedbackSettingsPage(this);
+        feedbackPage = new OvFeedbackSettingsPage(this, new OvFeedbackAdaptor(presenter->adaptor()));
         connect(feedbackPage, &OvFeedbackSettingsPage::sigMeetingStart, this,
                 &OvSettingsPage::sigMeetingStart);
         connect(feedbackPage, &OvFeedbackSettingsPage::sigCloseAction, this, &OvSettingsPage::closeFeedback);
