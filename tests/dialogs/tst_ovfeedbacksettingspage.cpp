@@ -6,9 +6,11 @@
 #include "adaptorfixture.h"
 #include "testenvironment.h"
 
+#include <cachekeys.h>
 #include <cloudconfigaccess.h>
 #include <edition.h>
 #include <imagebutton.h>
+#include <ovcache.h>
 #include <ovfeedbackadaptor.h>
 #include <ovfeedbacksettingspage.h>
 #include <ovtoast.h>
@@ -66,6 +68,8 @@ private slots:
 
     void formFollowsTheCustomerCode_data();
     void formFollowsTheCustomerCode();
+    void serviceVideoNeedsBothSwitches_data();
+    void serviceVideoNeedsBothSwitches();
     void submitNeedsText_data();
     void submitNeedsText();
     void uploadTextLosesOnlyLineFeeds_data();
@@ -183,6 +187,29 @@ void TestOvFeedbackSettingsPage::formFollowsTheCustomerCode()
     m_dialog->onCloudConfigChanged({{QStringLiteral("serviceVideoNumber"), QString()}});
     QVERIFY(
         child<QLabel>("lb_web_link")->text().contains(defaultServiceVideoNumber() + QStringLiteral("</a>")));
+}
+
+void TestOvFeedbackSettingsPage::serviceVideoNeedsBothSwitches_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("userSwitch");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("both on") << QStringLiteral("true") << true << true;
+    QTest::newRow("the account's switch off") << QStringLiteral("true") << false << false;
+    QTest::newRow("the server's switch off") << QStringLiteral("false") << true << false;
+    QTest::newRow("not a switch") << QStringLiteral("1") << true << false;
+}
+
+void TestOvFeedbackSettingsPage::serviceVideoNeedsBothSwitches()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, userSwitch);
+    QFETCH(bool, shown);
+    OvCache::instance()->setUser(7301);
+    OvCache::instance()->set(userSwitch, cacheKeyUiConfigFeedback288());
+    m_dialog->onCloudConfigChanged({{QStringLiteral("showServiceVideo"), value}});
+    QCOMPARE(!child<QWidget>("widget_customer")->isHidden(), shown);
+    OvCache::instance()->remove(cacheKeyUiConfigFeedback288());
 }
 
 void TestOvFeedbackSettingsPage::submitNeedsText_data()
