@@ -26,22 +26,22 @@
 
 namespace {
 
-constexpr int formWidth = 448;
-constexpr int formHeight = 534;
-constexpr int uploadingHeight = 356;
+constexpr int feedbackFormWidth = 448;
+constexpr int feedbackFormHeight = 534;
+constexpr int feedbackUploadingHeight = 356;
 // Percent points added at each tick while the engine is silent: the bar creeps to 29 %.
-const QList<int> progressStepTable = {1, 2, 1, 4, 3, 5, 2, 1, 3, 2, 1, 2, 2};
-const char *const styleSheetPath = ":/stylesheet/newSettings/style_new_settings_feedback.qss";
-const char *const serviceQrCode = ":/res/tamaro_server.jpg";
+const QList<int> feedbackProgressSteps = {1, 2, 1, 4, 3, 5, 2, 1, 3, 2, 1, 2, 2};
+const char *const feedbackStyleSheetPath = ":/stylesheet/newSettings/style_new_settings_feedback.qss";
+const char *const feedbackServiceQrCode = ":/res/tamaro_server.jpg";
 
-QLabel *label(QWidget *parent, const char *name)
+QLabel *feedbackLabel(QWidget *parent, const char *name)
 {
     auto *widget = new QLabel(parent);
     widget->setObjectName(QLatin1String(name));
     return widget;
 }
 
-QPushButton *button(QWidget *parent, const char *name)
+QPushButton *feedbackButton(QWidget *parent, const char *name)
 {
     auto *widget = new QPushButton(parent);
     widget->setObjectName(QLatin1String(name));
@@ -51,7 +51,7 @@ QPushButton *button(QWidget *parent, const char *name)
     return widget;
 }
 
-QProgressBar *progressBar(QWidget *parent, const char *name)
+QProgressBar *feedbackProgressBar(QWidget *parent, const char *name)
 {
     auto *bar = new QProgressBar(parent);
     bar->setObjectName(QLatin1String(name));
@@ -63,7 +63,8 @@ QProgressBar *progressBar(QWidget *parent, const char *name)
     return bar;
 }
 
-QWidget *page(QStackedWidget *stack, const char *name, const QMargins &margins, QVBoxLayout *&layout)
+QWidget *feedbackStackPage(QStackedWidget *stack, const char *name, const QMargins &margins,
+                           QVBoxLayout *&layout)
 {
     auto *widget = new QWidget(stack);
     widget->setObjectName(QLatin1String(name));
@@ -138,7 +139,7 @@ struct OvFeedbackSettingsPage::Form
     explicit Form(QDialog *dialog)
     {
         dialog->setObjectName(QStringLiteral("OvFeedbackSettingsPage"));
-        dialog->resize(formWidth, formHeight);
+        dialog->resize(feedbackFormWidth, feedbackFormHeight);
         auto *outer = new QVBoxLayout(dialog);
         outer->setContentsMargins(0, 0, 0, 0);
         truewidget = new QFrame(dialog);
@@ -151,7 +152,7 @@ struct OvFeedbackSettingsPage::Form
         column->addWidget(titleBar);
         stackedWidget = new QStackedWidget(truewidget);
         stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
-        stackedWidget->setMinimumSize(formWidth, 324);
+        stackedWidget->setMinimumSize(feedbackFormWidth, 324);
         stackedWidget->setFrameShape(QFrame::NoFrame);
         stackedWidget->setLineWidth(0);
         column->addWidget(stackedWidget, 1);
@@ -166,8 +167,8 @@ struct OvFeedbackSettingsPage::Form
         titleBar = new QWidget(parent);
         titleBar->setObjectName(QStringLiteral("titleBar"));
         titleBar->setFixedHeight(32);
-        titleBar->setMaximumWidth(formWidth);
-        lb_fb_title = label(titleBar, "lb_fb_title");
+        titleBar->setMaximumWidth(feedbackFormWidth);
+        lb_fb_title = feedbackLabel(titleBar, "lb_fb_title");
         lb_fb_title->setMinimumSize(108, 25);
         lb_fb_title->setAlignment(Qt::AlignCenter);
         btn_close = new ImageButton(titleBar);
@@ -197,7 +198,7 @@ struct OvFeedbackSettingsPage::Form
         textEdit->setFixedHeight(220);
         textEdit->setAcceptRichText(false);
         layout->addWidget(textEdit);
-        btn_uplog = button(feedbackPage, "btn_uplog");
+        btn_uplog = feedbackButton(feedbackPage, "btn_uplog");
         layout->addWidget(btn_uplog, 0, Qt::AlignRight);
         buildServiceView();
         layout->addWidget(serviceView);
@@ -209,11 +210,11 @@ struct OvFeedbackSettingsPage::Form
     {
         serviceView = new QWidget(feedbackPage);
         serviceView->setObjectName(QStringLiteral("serviceView"));
-        lb_qrcode = label(serviceView, "lb_qrcode");
+        lb_qrcode = feedbackLabel(serviceView, "lb_qrcode");
         lb_qrcode->setFixedSize(84, 84);
         lb_qrcode->setScaledContents(true);
-        lb_qrcode->setPixmap(QPixmap(QLatin1String(serviceQrCode)));
-        lb_qrcode_desc = label(serviceView, "lb_qrcode_desc");
+        lb_qrcode->setPixmap(QPixmap(QLatin1String(feedbackServiceQrCode)));
+        lb_qrcode_desc = feedbackLabel(serviceView, "lb_qrcode_desc");
         lb_qrcode_desc->setAlignment(Qt::AlignCenter);
         auto *qrColumn = new QVBoxLayout;
         qrColumn->setSpacing(4);
@@ -222,10 +223,10 @@ struct OvFeedbackSettingsPage::Form
 
         widget_customer = new QWidget(serviceView);
         widget_customer->setObjectName(QStringLiteral("widget_customer"));
-        lb_customer = label(widget_customer, "lb_customer");
-        lb_customer_number = label(widget_customer, "lb_customer_number");
+        lb_customer = feedbackLabel(widget_customer, "lb_customer");
+        lb_customer_number = feedbackLabel(widget_customer, "lb_customer_number");
         lb_customer_number->setText(defaultServiceVideoNumber());
-        lb_customer_telephone = label(widget_customer, "lb_customer_telephone");
+        lb_customer_telephone = feedbackLabel(widget_customer, "lb_customer_telephone");
         auto *videoRow = new QHBoxLayout;
         videoRow->setSpacing(4);
         videoRow->addWidget(lb_customer);
@@ -239,8 +240,8 @@ struct OvFeedbackSettingsPage::Form
 
         widget_web = new QWidget(serviceView);
         widget_web->setObjectName(QStringLiteral("widget_web"));
-        lb_web_name = label(widget_web, "lb_web_name");
-        lb_web_link = label(widget_web, "lb_web_link");
+        lb_web_name = feedbackLabel(widget_web, "lb_web_name");
+        lb_web_link = feedbackLabel(widget_web, "lb_web_link");
         lb_web_link->setText(serviceWebsite());
         auto *webRow = new QHBoxLayout(widget_web);
         webRow->setContentsMargins(0, 0, 0, 0);
@@ -264,19 +265,19 @@ struct OvFeedbackSettingsPage::Form
     void buildUploadingPage()
     {
         QVBoxLayout *layout;
-        uploading = page(stackedWidget, "uploading", QMargins(74, 31, 74, 48), layout);
-        log_image = label(uploading, "log_image");
+        uploading = feedbackStackPage(stackedWidget, "uploading", QMargins(74, 31, 74, 48), layout);
+        log_image = feedbackLabel(uploading, "log_image");
         log_image->setFixedSize(58, 74);
-        upoadProgressBar = progressBar(uploading, "upoadProgressBar");
-        lb_upload_tip = label(uploading, "lb_upload_tip");
+        upoadProgressBar = feedbackProgressBar(uploading, "upoadProgressBar");
+        lb_upload_tip = feedbackLabel(uploading, "lb_upload_tip");
         lb_upload_tip->setMinimumSize(80, 20);
         lb_upload_tip->setMaximumSize(145, 20);
-        lb_upload_progress = label(uploading, "lb_upload_progress");
+        lb_upload_progress = feedbackLabel(uploading, "lb_upload_progress");
         lb_upload_progress->setMinimumWidth(30);
         lb_upload_progress->setMaximumWidth(45);
         lb_upload_progress->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lb_upload_progress->setText(QStringLiteral("0%"));
-        btn_cancel = button(uploading, "btn_cancel");
+        btn_cancel = feedbackButton(uploading, "btn_cancel");
         auto *tipRow = new QHBoxLayout;
         tipRow->addWidget(lb_upload_tip);
         tipRow->addStretch(1);
@@ -293,20 +294,20 @@ struct OvFeedbackSettingsPage::Form
     void buildSuccessPage()
     {
         QVBoxLayout *layout;
-        uploadSuccess = page(stackedWidget, "uploadSuccess", QMargins(74, 31, 74, 48), layout);
-        log_image_1 = label(uploadSuccess, "log_image_1");
+        uploadSuccess = feedbackStackPage(stackedWidget, "uploadSuccess", QMargins(74, 31, 74, 48), layout);
+        log_image_1 = feedbackLabel(uploadSuccess, "log_image_1");
         log_image_1->setFixedSize(58, 74);
-        successProgressBar = progressBar(uploadSuccess, "successProgressBar");
-        lb_success_tip = label(uploadSuccess, "lb_success_tip");
+        successProgressBar = feedbackProgressBar(uploadSuccess, "successProgressBar");
+        lb_success_tip = feedbackLabel(uploadSuccess, "lb_success_tip");
         lb_success_tip->setMinimumSize(80, 20);
         lb_success_tip->setMaximumSize(150, 20);
-        lb_logid = label(uploadSuccess, "lb_logid");
+        lb_logid = feedbackLabel(uploadSuccess, "lb_logid");
         lb_logid->setMinimumSize(155, 20);
         lb_logid->setMaximumSize(300, 20);
         lb_logid->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lb_logid->setTextInteractionFlags(Qt::TextSelectableByMouse);
         lb_logid->setText(QStringLiteral("0123456789abcdef0123456789abcdef"));
-        btn_ok = button(uploadSuccess, "btn_ok");
+        btn_ok = feedbackButton(uploadSuccess, "btn_ok");
         auto *tipRow = new QHBoxLayout;
         tipRow->setSpacing(0);
         tipRow->addWidget(lb_success_tip);
@@ -324,15 +325,15 @@ struct OvFeedbackSettingsPage::Form
     void buildFailurePage()
     {
         QVBoxLayout *layout;
-        uploadfail = page(stackedWidget, "uploadfail", QMargins(114, 76, 114, 48), layout);
-        log_image_2 = label(uploadfail, "log_image_2");
+        uploadfail = feedbackStackPage(stackedWidget, "uploadfail", QMargins(114, 76, 114, 48), layout);
+        log_image_2 = feedbackLabel(uploadfail, "log_image_2");
         log_image_2->setFixedSize(65, 65);
-        lb_error_tip = label(uploadfail, "lb_error_tip");
+        lb_error_tip = feedbackLabel(uploadfail, "lb_error_tip");
         lb_error_tip->setMinimumSize(80, 20);
         lb_error_tip->setMaximumSize(140, 20);
         lb_error_tip->setAlignment(Qt::AlignCenter);
-        btn_cancel_2 = button(uploadfail, "btn_cancel_2");
-        btn_reupload = button(uploadfail, "btn_reupload");
+        btn_cancel_2 = feedbackButton(uploadfail, "btn_cancel_2");
+        btn_reupload = feedbackButton(uploadfail, "btn_reupload");
         auto *buttons = new QHBoxLayout;
         buttons->setSpacing(12);
         buttons->addWidget(btn_cancel_2);
@@ -372,7 +373,7 @@ OvFeedbackSettingsPage::OvFeedbackSettingsPage(QWidget *parent, OvFeedbackEngine
     , form(new Form(this))
     , m_engine(engine)
     , progressTimer(new QTimer(this))
-    , styleSheetText(QString::fromUtf8(loadStyleSheet(QLatin1String(styleSheetPath))))
+    , styleSheetText(QString::fromUtf8(loadStyleSheet(QLatin1String(feedbackStyleSheetPath))))
     , textEnableTimer(new QTimer(this))
     , servicePhoneNumber(serviceHotline())
 {
@@ -436,7 +437,7 @@ void OvFeedbackSettingsPage::onUplogClicked()
     const QString text = feedbackUploadText(form->textEdit->toPlainText());
     form->textEdit->setEnabled(false);
     m_engine->logUpload(text.toUtf8());
-    setFixedHeight(uploadingHeight);
+    setFixedHeight(feedbackUploadingHeight);
     moveToScreenCenter();
     setProgress(0);
     form->stackedWidget->setCurrentIndex(UploadingPage);
@@ -476,7 +477,7 @@ void OvFeedbackSettingsPage::onCloseBtnClicked()
         // Shown again, the dialog offers the comment for another submit.
         progressTimer->stop();
         form->stackedWidget->setCurrentIndex(EditingPage);
-        setFixedHeight(formHeight);
+        setFixedHeight(feedbackFormHeight);
     }
     close();
     emit sigCloseAction();
@@ -548,7 +549,7 @@ void OvFeedbackSettingsPage::setProgress(int value)
 void OvFeedbackSettingsPage::startProgressTimer()
 {
     progressStopped = false;
-    progressSteps = progressStepTable;
+    progressSteps = feedbackProgressSteps;
     stepIndex = 0;
     progressValue = 0;
     progressTimer->start();

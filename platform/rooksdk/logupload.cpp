@@ -13,13 +13,13 @@ namespace StandIn {
 
 namespace {
 
-constexpr int reportSpacing = 500;
-constexpr double reportedPercents[] = {20, 60, 100};
-constexpr int failedCode = 7;
-constexpr int cancelledCode = 8;
+constexpr int logUploadReportSpacing = 500;
+constexpr double logUploadPercents[] = {20, 60, 100};
+constexpr int logUploadFailedCode = 7;
+constexpr int logUploadCancelledCode = 8;
 
 // The same comment gets another id at each upload of the session, and the same one at every run.
-std::string logId(const std::string &comment, unsigned upload)
+std::string logUploadId(const std::string &comment, unsigned upload)
 {
     std::uint32_t hash = 2166136261u;
     for (unsigned char c : comment + '#' + std::to_string(upload))
@@ -45,29 +45,29 @@ void StandInEngine::logUpload(int kind, const char *comment)
 
 void StandInEngine::logUploadStep(unsigned upload, int kind, const std::string &comment, std::size_t step)
 {
-    later(reportSpacing, [this, upload, kind, comment, step] {
+    later(logUploadReportSpacing, [this, upload, kind, comment, step] {
         if (!logUploads.running.count(upload))
             return;
         RookSDK::OvLogUploadResult result;
         result.kind = kind;
         if (step == 1 && comment.find("fail") != std::string::npos) {
             logUploads.running.erase(upload);
-            result.code = failedCode;
-            logFile.engine("logUpload " + std::to_string(upload) + " failed (" + std::to_string(failedCode) +
-                           ")");
+            result.code = logUploadFailedCode;
+            logFile.engine("logUpload " + std::to_string(upload) + " failed (" +
+                           std::to_string(logUploadFailedCode) + ")");
             callbacks.send(
                 [result](RookSDK::IRookSDKCallbacks &client) { client.onLogUploadResult(result); });
             return;
         }
-        const double percent = reportedPercents[step];
+        const double percent = logUploadPercents[step];
         callbacks.send(
             [percent](RookSDK::IRookSDKCallbacks &client) { client.onLogUploadProgressChanged(percent); });
-        if (step + 1 < std::size(reportedPercents)) {
+        if (step + 1 < std::size(logUploadPercents)) {
             logUploadStep(upload, kind, comment, step + 1);
             return;
         }
         logUploads.running.erase(upload);
-        const std::string id = logId(comment, upload);
+        const std::string id = logUploadId(comment, upload);
         result.id = RookSDK::OvString(id.c_str(), id.size());
         logFile.engine("logUpload " + std::to_string(upload) + " succeeded with the log id " + id);
         callbacks.send([result](RookSDK::IRookSDKCallbacks &client) { client.onLogUploadResult(result); });
@@ -85,7 +85,7 @@ void StandInEngine::cancelLogUpload()
         for (const auto &[upload, kind] : logUploads.running) {
             logFile.engine("logUpload " + std::to_string(upload) + " cancelled");
             RookSDK::OvLogUploadResult result;
-            result.code = cancelledCode;
+            result.code = logUploadCancelledCode;
             result.kind = kind;
             callbacks.send(
                 [result](RookSDK::IRookSDKCallbacks &client) { client.onLogUploadResult(result); });

@@ -23,9 +23,10 @@ with Journey(__file__, time_scale=3) as j:
     def open_feedback():
         j.click(j.find(match=FEEDBACK_BUTTON, role="push button", within=settings))
         dialog = j.wait_window("OvFeedbackSettingsPage")
-        # The 448 px form, inside the frameless window's border of 1 px where no compositor draws a shadow.
+        # The 448 px form, inside the frameless window's border of 1 px, or its shadow of 4 px where a
+        # compositor draws one.
         dialog = j.wait_until(lambda: next((w for w in [j.window("OvFeedbackSettingsPage")]
-                                            if w and w.w - 448 in (0, 2) and w.h == 534), None), 5,
+                                            if w and w.w - 448 in (0, 2, 8) and w.h == 534), None), 5,
                               "the dialog at 448 x 534")
         j.find("快速反馈", within=dialog)
         return dialog
