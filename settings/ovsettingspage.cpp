@@ -20,6 +20,7 @@
 #include <ovaboutsettingspage.h>
 #include <ovaivideosetting.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovfeedbackadaptor.h>
 #include <ovfeedbacksettingspage.h>
 #include <ovhomeleftmenuitembutton.h>
 #include <ovnetmanagersettingspage.h>
@@ -531,7 +532,7 @@ void OvSettingsPage::setAboutIcons(bool unread)
 void OvSettingsPage::openFeedback()
 {
     if (!feedbackPage) {
-        feedbackPage = new OvFeedbackSettingsPage(this);
+        feedbackPage = new OvFeedbackSettingsPage(this, new OvFeedbackAdaptor(presenter->adaptor()));
         connect(feedbackPage, &OvFeedbackSettingsPage::sigMeetingStart, this,
                 &OvSettingsPage::sigMeetingStart);
         connect(feedbackPage, &OvFeedbackSettingsPage::sigCloseAction, this, &OvSettingsPage::closeFeedback);

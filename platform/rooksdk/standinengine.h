@@ -223,8 +223,9 @@ public:
     const RookSDK::OvStatistics &getStatistics() override;
     const RookSDK::OvDetailStatistics &getDetailStatistics() override;
     void eventReport(const char *, const char *, const char *) override { neutral("eventReport"); }
-    void logUpload(int, const char *) override { neutral("logUpload"); }
-    void cancelLogUpload() override { neutral("cancelLogUpload"); }
+    // Log uploads of every kind (logupload.cpp).
+    void logUpload(int kind, const char *comment) override;
+    void cancelLogUpload() override;
     unsigned int getDumpFlagValue(RookSDK::OvDumpType type) override;
     void setMediaDumpMask(unsigned int mask) override;
     void saveDump(RookSDK::OvDumpType) override { neutral("saveDump"); }
@@ -449,6 +450,16 @@ private:
     void sendMediaEvent(RookSDK::OvMediaFileEventType type, bool playing = false);
     void endMediaPlayback();
     MediaPlayback media;
+    // The log uploads under way (engine thread): each by its number in the session, with its kind. A
+    // report of an upload no longer listed is dropped.
+    struct LogUploads
+    {
+        unsigned started = 0;
+        std::map<unsigned, int> running;
+    };
+    // The upload's next report after its spacing, and its end after the last one.
+    void logUploadStep(unsigned upload, int kind, const std::string &comment, std::size_t step);
+    LogUploads logUploads;
     // Others may annotate the share (the share's annotate argument).
     bool contentAnnotatable = false;
     // The X screens as the last getMonitorList found them; only the client's calling thread touches it.

@@ -2566,12 +2566,64 @@ blocks the voices around you</translation>
 <context>
     <name>OvFeedbackSettingsPage</name>
     <message>
-        <source>意见反馈</source>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>快速反馈</source>
         <translation>Feedback</translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation>Close</translation>
+        <source>请输入您的宝贵意见和建议</source>
+        <translation>Please enter your valuable comments and suggestions</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>青禾微信服务号</source>
+        <translation>Wechat</translation>
+    </message>
+    <message>
+        <source>视频客服：</source>
+        <translation>Customer Service: </translation>
+    </message>
+    <message>
+        <source>电话客服：</source>
+        <translation>Customer hotline: </translation>
+    </message>
+    <message>
+        <source>官网网站：</source>
+        <translation>Website: </translation>
+    </message>
+    <message>
+        <source>正在上传日志</source>
+        <translation>Uploading logs</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>日志上传成功</source>
+        <translation>Log upload succeeded</translation>
+    </message>
+    <message>
+        <source>复制日志ID</source>
+        <translation>Copy log ID</translation>
+    </message>
+    <message>
+        <source>日志上传失败</source>
+        <translation>Log upload failed</translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation>Re-upload</translation>
+    </message>
+    <message>
+        <source>复制日志ID成功</source>
+        <translation>Log ID successfully copied</translation>
     </message>
 </context>
 <context>

@@ -2564,12 +2564,64 @@
 <context>
     <name>OvFeedbackSettingsPage</name>
     <message>
-        <source>意见反馈</source>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>快速反馈</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation type="unfinished">关闭</translation>
+        <source>请输入您的宝贵意见和建议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青禾微信服务号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频客服：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电话客服：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>官网网站：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在上传日志</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日志上传成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制日志ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日志上传失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制日志ID成功</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

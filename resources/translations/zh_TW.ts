@@ -2566,12 +2566,64 @@
 <context>
     <name>OvFeedbackSettingsPage</name>
     <message>
-        <source>意见反馈</source>
-        <translation>意見回饋</translation>
-    </message>
-    <message>
         <source>关闭</source>
         <translation>關閉</translation>
+    </message>
+    <message>
+        <source>快速反馈</source>
+        <translation>快速回饋</translation>
+    </message>
+    <message>
+        <source>请输入您的宝贵意见和建议</source>
+        <translation>請輸入您的寶貴意見和建議</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>青禾微信服务号</source>
+        <translation>青禾微信服務號</translation>
+    </message>
+    <message>
+        <source>视频客服：</source>
+        <translation>視訊客服：</translation>
+    </message>
+    <message>
+        <source>电话客服：</source>
+        <translation>電話客服：</translation>
+    </message>
+    <message>
+        <source>官网网站：</source>
+        <translation>官網網站：</translation>
+    </message>
+    <message>
+        <source>正在上传日志</source>
+        <translation>正在上傳日誌</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>日志上传成功</source>
+        <translation>日誌上傳成功</translation>
+    </message>
+    <message>
+        <source>复制日志ID</source>
+        <translation>複製日誌ID</translation>
+    </message>
+    <message>
+        <source>日志上传失败</source>
+        <translation>日誌上傳失敗</translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation>重新上傳</translation>
+    </message>
+    <message>
+        <source>复制日志ID成功</source>
+        <translation>複製日誌ID成功</translation>
     </message>
 </context>
 <context>

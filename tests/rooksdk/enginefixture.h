@@ -131,6 +131,14 @@ public:
         event.text2 = info.filePath.c_str();
         push(event);
     }
+    void onLogUploadResult(const RookSDK::OvLogUploadResult &result) override
+    {
+        add("onLogUploadResult", result.code, result.kind, result.id.c_str());
+    }
+    void onLogUploadProgressChanged(double percent) override
+    {
+        add("onLogUploadProgressChanged", static_cast<int>(percent));
+    }
     void onGetEnterpriseConfigResult(bool inEnterprise) override
     {
         add("onGetEnterpriseConfigResult", inEnterprise);
