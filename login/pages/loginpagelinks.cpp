@@ -1,0 +1,26 @@
+#include "loginpagelinks.h"
+
+#include <logging.h>
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QUrlQuery>
+
+bool openLoginWebAddress(const QUrl &url, const char *page)
+{
+    const bool web =
+        url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+    if (!web) {
+        // The query may carry tokens, so only the rest of the address is logged.
+        logMessage("[UILogin]", 2, "%s: refused to open %s", page,
+                   url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment).toString().toUtf8().constData());
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+QString thirdLoginCode(const QString &link)
+{
+    const QUrl url(link, QUrl::TolerantMode);
+    return QUrlQuery(url).queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
+}
