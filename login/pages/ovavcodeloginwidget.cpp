@@ -445,9 +445,6 @@ void OvAVCodeLoginWidget::startLoginDelayed(bool autoLogin)
         startLogin(false);
         return;
     }
-    // The flag is read when the timer fires: a plain login asked for meanwhile does not turn into an auto
-    // one.
-    m_autoLogin = true;
     if (!m_delayLoginTimer) {
         m_delayLoginTimer = new QTimer(this);
         m_delayLoginTimer->setInterval(kDelayedLoginMs);
@@ -457,6 +454,7 @@ void OvAVCodeLoginWidget::startLoginDelayed(bool autoLogin)
         m_delayLoginTimer->start();
 }
 
+// An auto login only while the auto-login setting is on: the user's choice, not the caller's wish.
 void OvAVCodeLoginWidget::_handleDelayStartLogin()
 {
     m_delayLoginTimer->stop();

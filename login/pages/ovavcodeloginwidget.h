@@ -34,7 +34,8 @@ public:
     void switchLoginMode(int mode);
     void setJoinAfterLogin(bool joinAfterLogin);
     void setPrivacyChecked(bool checked);
-    // An auto login waits 500 ms, so that the window's calls right after showing the page coalesce.
+    // An auto login waits 500 ms, so that the window's calls right after showing the page coalesce; it is
+    // sent as an auto login only while setAutoLogin holds it on.
     void startLoginDelayed(bool autoLogin);
     OvLoginDef::OvProfileInfo profileInfo() const;
     int loginMode() const { return m_loginMode; }

@@ -138,11 +138,8 @@ void OvLoginSSOWidget::openSignIn()
         m_ssoWebWindow->activateWindow();
         return;
     }
-    if (address.scheme() != QLatin1String("http") && address.scheme() != QLatin1String("https")) {
-        logMessage("[UILogin]", 2, "%s: refused to show %s", "OvLoginSSOWidget",
-                   address.adjusted(QUrl::RemoveQuery).toString().toUtf8().constData());
+    if (!acceptLoginWebAddress(address, "OvLoginSSOWidget"))
         return;
-    }
     m_ssoWebWindow = new H5LoadWidget();
     connect(m_ssoWebWindow, &H5LoadWidget::sigH5LoadViewClose, this, &OvLoginSSOWidget::releaseWebWindow);
     m_ssoWebWindow->show();

@@ -3,6 +3,7 @@
 #include "ovloginphonecodeinput.h"
 #include "ovotherloginpop.h"
 
+#include <applanguage.h>
 #include <ovlineedit.h>
 #include <ovlineeditdropbox.h>
 #include <ovpushbutton.h>
@@ -48,6 +49,8 @@ private slots:
     void cleanup();
 
     void formOpensAtItsSizeWithItsTexts();
+    void privacyTextWidthFollowsTheLanguage_data();
+    void privacyTextWidthFollowsTheLanguage();
     void allowedLoginTypesChooseTheMode_data();
     void allowedLoginTypesChooseTheMode();
     void cloudSwitchesShowTheLinks_data();
@@ -62,6 +65,7 @@ private slots:
     void accountLoginSendsTheRecord();
     void emptyAccountIsReportedOnReturn();
     void privacyGateAsksAndAcceptingLogsIn();
+    void delayedAutoLoginCoalescesAndWaitsWhileLogging_data();
     void delayedAutoLoginCoalescesAndWaitsWhileLogging();
     void plainDelayedLoginStartsAtOnce();
     void typingAnAccountLeavesTheBoxesAlone();
@@ -87,6 +91,7 @@ void TestOvAVCodeLoginWidget::initTestCase()
     useTemporaryHome();
     qRegisterMetaType<OvNavigator>();
     qRegisterMetaType<OvLoginInfo>();
+    qRegisterMetaType<OvLoginType>();
     qRegisterMetaType<OvVerificationInfo>();
 }
 
@@ -160,6 +165,25 @@ void TestOvAVCodeLoginWidget::formOpensAtItsSizeWithItsTexts()
     QTRY_VERIFY(child<QWidget>("btnCurrentLogin")->geometry().right() <
                 child<QWidget>("btnNextLogin")->geometry().left());
     saveLoginPageShot(*m_page, QStringLiteral("avcode-phone.png"));
+}
+
+void TestOvAVCodeLoginWidget::privacyTextWidthFollowsTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    QTest::newRow("English") << "en_US" << 290;
+    QTest::newRow("traditional Chinese") << "zh_TW" << 270;
+}
+
+void TestOvAVCodeLoginWidget::privacyTextWidthFollowsTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    const QString before = currentAppLanguage();
+    setCurrentAppLanguage(language);
+    OvAVCodeLoginWidget page(nullptr);
+    setCurrentAppLanguage(before);
+    QCOMPARE(page.findChild<QLabel *>(QStringLiteral("labelPrivacy"))->width(), width);
 }
 
 void TestOvAVCodeLoginWidget::allowedLoginTypesChooseTheMode_data()
@@ -423,13 +447,25 @@ void TestOvAVCodeLoginWidget::privacyGateAsksAndAcceptingLogsIn()
     QCOMPARE(logins.first().first().value<OvLoginInfo>().loginType, LoginType_Account);
 }
 
+void TestOvAVCodeLoginWidget::delayedAutoLoginCoalescesAndWaitsWhileLogging_data()
+{
+    QTest::addColumn<bool>("autoLoginSetting");
+    QTest::addColumn<OvLoginType>("kind");
+    QTest::newRow("auto login on") << true << LoginType_AutoLoginAccount;
+    QTest::newRow("auto login off") << false << LoginType_Account;
+}
+
+// The window asks for the delayed login when the page opens; only the auto-login setting makes it one.
 void TestOvAVCodeLoginWidget::delayedAutoLoginCoalescesAndWaitsWhileLogging()
 {
+    QFETCH(bool, autoLoginSetting);
+    QFETCH(OvLoginType, kind);
     m_page->setHistoryLoginInfos({rememberedLogin(QStringLiteral("demo"), QStringLiteral("Demo1234"))});
-    m_page->setAutoLogin(true);
+    m_page->setAutoLogin(autoLoginSetting);
+    m_page->setPrivacyChecked(true);
     showPage();
-    QVERIFY(child<SvgCheckBox>("boxPrivacy")->isChecked());
-    QVERIFY(!child<QPushButton>("apBtnLogin")->isEnabled());
+    QCOMPARE(child<QPushButton>("apBtnLogin")->isEnabled(), !autoLoginSetting);
+    QCOMPARE(child<SvgCheckBox>("apBoxAutoLogin")->isChecked(), autoLoginSetting);
     QSignalSpy logins(m_page.get(), &OvAVCodeLoginWidget::sigStartLogin);
     m_page->startLoginDelayed(true);
     m_page->startLoginDelayed(true);
@@ -437,7 +473,7 @@ void TestOvAVCodeLoginWidget::delayedAutoLoginCoalescesAndWaitsWhileLogging()
     QTRY_COMPARE(logins.count(), 1);
     auto *timer = m_page->findChild<QTimer *>();
     QVERIFY(timer && !timer->isActive());
-    QCOMPARE(logins.first().first().value<OvLoginInfo>().loginType, LoginType_AutoLoginAccount);
+    QCOMPARE(logins.first().first().value<OvLoginInfo>().loginType, kind);
     QCOMPARE(logins.first().first().value<OvLoginInfo>().password, QStringLiteral("Demo1234"));
 
     // While the login runs nothing more starts; its refusal ends the wait.
@@ -542,8 +578,10 @@ void TestOvAVCodeLoginWidget::otherLoginMenuLeadsToBothKinds()
     saveLoginPageShot(*pop, QStringLiteral("other-login-pop.png"));
     QCOMPARE(pop->findChild<QPushButton *>(QStringLiteral("btnSSOLogin"))->text(),
              QStringLiteral("使用SSO登录"));
+    bool shownAtSignal = true;
+    connect(pop, &OvOtherLoginPop::sigSSOLogin, this, [&] { shownAtSignal = pop->isVisible(); });
     pop->findChild<QPushButton *>(QStringLiteral("btnSSOLogin"))->click();
-    QVERIFY(!pop->isVisible());
+    QVERIFY(!shownAtSignal);
     child<QPushButton>("btnOtherLogin")->click();
     QCOMPARE(m_page->findChildren<OvOtherLoginPop *>().size(), 1);
     pop->findChild<QPushButton *>(QStringLiteral("btnAuthorityLogin"))->click();

@@ -30,6 +30,15 @@ RookSDK::OvSSOInfo foundSSO(const char *domain, const char *loginUrl, int openMo
     return info;
 }
 
+QList<H5LoadWidget *> shownWebWindows()
+{
+    QList<H5LoadWidget *> windows;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *window = qobject_cast<H5LoadWidget *>(widget); window && window->isVisible())
+            windows << window;
+    return windows;
+}
+
 } // namespace
 
 // Stands in for the system browser.
@@ -214,17 +223,20 @@ void TestOvLoginSSOWidget::openFindDialogShowsTheSearchError()
 void TestOvLoginSSOWidget::knownDomainOpensItsSignIn_data()
 {
     QTest::addColumn<QString>("loginUrl");
+    QTest::addColumn<int>("openMode");
     QTest::addColumn<bool>("opened");
-    QTest::newRow("web address") << "https://sso.velmora.invalid/login?x=1" << true;
-    QTest::newRow("file refused") << "file:///etc/passwd" << false;
+    QTest::newRow("web address") << "https://sso.velmora.invalid/login?x=1" << 0 << true;
+    QTest::newRow("file refused") << "file:///etc/passwd" << 0 << false;
+    QTest::newRow("file refused in the own window") << "file:///etc/passwd" << 1 << false;
 }
 
 void TestOvLoginSSOWidget::knownDomainOpensItsSignIn()
 {
     QFETCH(QString, loginUrl);
+    QFETCH(int, openMode);
     QFETCH(bool, opened);
     const QByteArray url = loginUrl.toUtf8();
-    m_page->setSSOInfo(foundSSO("velmora.invalid", url.constData(), 0));
+    m_page->setSSOInfo(foundSSO("velmora.invalid", url.constData(), openMode));
     QSignalSpy finds(m_page.get(), &OvLoginSSOWidget::sigFindSSODomain);
     typeDomain(QStringLiteral("velmora.invalid"));
     child<QPushButton>("btnContinue")->click();
@@ -232,6 +244,7 @@ void TestOvLoginSSOWidget::knownDomainOpensItsSignIn()
     QCOMPARE(m_opened.urls.size(), opened ? 1 : 0);
     if (opened)
         QCOMPARE(m_opened.urls.first(), QUrl(loginUrl));
+    QCOMPARE(shownWebWindows().size(), 0);
     // Another domain searches again.
     typeDomain(QStringLiteral("other.example"));
     child<QPushButton>("btnContinue")->click();
@@ -245,10 +258,7 @@ void TestOvLoginSSOWidget::ownWebWindowShowsTheSignInAndGoesWithTheLink()
     child<QPushButton>("btnContinue")->click();
     child<QPushButton>("btnContinue")->click();
     QVERIFY(m_opened.urls.isEmpty());
-    QList<H5LoadWidget *> windows;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        if (auto *window = qobject_cast<H5LoadWidget *>(widget); window && window->isVisible())
-            windows << window;
+    const QList<H5LoadWidget *> windows = shownWebWindows();
     QCOMPARE(windows.size(), 1);
     QPointer<H5LoadWidget> window = windows.first();
     QSignalSpy logins(m_page.get(), &OvLoginSSOWidget::sigStartThirdLogin);
