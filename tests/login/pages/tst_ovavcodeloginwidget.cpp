@@ -139,7 +139,18 @@ void TestOvAVCodeLoginWidget::formOpensAtItsSizeWithItsTexts()
              QStringLiteral("账号"));
     QCOMPARE(child<SvgCheckBox>("apBoxRemberPassword")->text(), QStringLiteral("记住密码"));
     QCOMPARE(child<SvgCheckBox>("apBoxAutoLogin")->text(), QStringLiteral("自动登录"));
-    QCOMPARE(child<SvgCheckBox>("apBoxAutoLogin")->currentPicture(), QStringLiteral(":/res/unSelected.svg"));
+    // The style sheet gives the pictures; each of them is built in.
+    auto *autoLogin = child<SvgCheckBox>("apBoxAutoLogin");
+    auto *next = child<OvPushButton>("btnNextLogin");
+    const QStringList pictures{autoLogin->icon(), autoLogin->hoverIcon(), autoLogin->checkedIcon(),
+                               next->icon(),      next->hoverIcon(),      next->clickIcon()};
+    QCOMPARE(pictures,
+             QStringList({":/res/unSelected.svg", ":/res/unSelected_hover.svg", ":/res/selected.svg",
+                          ":/res/login/ic_login_indicator.svg", ":/res/login/ic_login_indicator_hover.svg",
+                          ":/res/login/ic_login_indicator_click.svg"}));
+    for (const QString &picture : pictures)
+        QVERIFY2(QFile::exists(picture), qPrintable(picture));
+    QCOMPARE(autoLogin->currentPicture(), QStringLiteral(":/res/unSelected.svg"));
     QCOMPARE(child<OvPushButton>("apForgetPwd")->text(), QStringLiteral("忘记密码？"));
     QCOMPARE(child<QPushButton>("btnRegister")->text(), QStringLiteral("注册账号"));
     QCOMPARE(child<QPushButton>("btnOtherLogin")->text(), QStringLiteral("其他账号登录"));
@@ -152,6 +163,9 @@ void TestOvAVCodeLoginWidget::formOpensAtItsSizeWithItsTexts()
     for (const char *name : {"bottomWidget", "stackedWidget", "tabWidget"})
         QVERIFY(m_page->rect().contains(child<QWidget>(name)->geometry()));
     saveLoginPageShot(*m_page, QStringLiteral("avcode-account.png"));
+    QTest::mouseMove(next, next->rect().center());
+    QTRY_COMPARE(next->stateKind(), OvPushButton::Hover);
+    saveLoginPageShot(*child<QWidget>("tabWidget"), QStringLiteral("avcode-next-hover.png"));
 
     child<OvPushButton>("btnNextLogin")->click();
     QCOMPARE(m_page->loginMode(), 1);
