@@ -21,6 +21,9 @@ using namespace OvLoginDef;
 
 namespace {
 
+// The page's own sign-in window is a web view, which needs the shared context before the application.
+const bool ssoTestSharesGl = (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts), true);
+
 RookSDK::OvSSOInfo foundSSO(const char *domain, const char *loginUrl, int openMode)
 {
     RookSDK::OvSSOInfo info;
