@@ -6,6 +6,7 @@
 #include "ovotherloginpop.h"
 
 #include <applanguage.h>
+#include <logging.h>
 #include <ovlineedit.h>
 #include <ovpushbutton.h>
 #include <ovtoast.h>
@@ -482,11 +483,17 @@ void OvAVCodeLoginWidget::_handleLoginVerifyCodeSendClicked()
     }
     clearErrors();
     m_codeRequested = true;
+    m_codeAwaited = true;
     emit sigStartSendVerifyCode({Navigator_AVCode_Phone, number, QString(), 0});
 }
 
 void OvAVCodeLoginWidget::onVerificationCodeResult(const OvVerificationResult &result)
 {
+    if (!m_codeAwaited) {
+        logMessage("[UILogin]", 2, "%s: code result without a request ignored", "OvAVCodeLoginWidget");
+        return;
+    }
+    m_codeAwaited = false;
     m_inputCode->setCountdownRunning(result.valid);
     if (!result.valid)
         showError(result.message, Error_None);

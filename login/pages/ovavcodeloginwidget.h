@@ -124,6 +124,7 @@ private:
     bool m_accountLoginAllowed = true;
     bool m_codeLoginAllowed = true;
     bool m_codeRequested = false;
+    bool m_codeAwaited = false; // a code request was sent and its answer has not come
     bool m_autoLogin = false;
     bool m_modeSetByWindow = false;
     bool m_joinAfterLogin = false;

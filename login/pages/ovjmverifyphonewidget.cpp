@@ -4,6 +4,7 @@
 #include "ovloginbacktitlebar.h"
 #include "ovloginphonecodeinput.h"
 
+#include <logging.h>
 #include <ovtoast.h>
 #include <svgcheckbox.h>
 #include <utils.h>
@@ -209,13 +210,21 @@ void OvJMVerifyPhoneWidget::requestVerificationCode(bool bindProfile)
         return;
     }
     showError(QString(), Error_None);
+    m_codeAwaited = true;
     emit sigStartSendVerifyCode({Navigator_JoinMeeting_Verify, number, QString(), bindProfile ? 2 : 0});
 }
 
 void OvJMVerifyPhoneWidget::onVerificationCodeResult(const OvVerificationResult &result)
 {
-    // A number that already has an account logs that account in with its code instead.
-    if (!result.valid && result.errorType == ErrorType_AlreadyRegister) {
+    // Only the answer to this page's own request acts, so a stray answer cannot send another request.
+    if (!m_codeAwaited) {
+        logMessage("[UILogin]", 2, "%s: code result without a request ignored", "OvJMVerifyPhoneWidget");
+        return;
+    }
+    m_codeAwaited = false;
+    // A number that already has an account logs that account in with its code instead; asked once, so an
+    // answer to the account's own request cannot start a loop of requests.
+    if (!result.valid && result.errorType == ErrorType_AlreadyRegister && m_profileBinding) {
         requestVerificationCode(false);
         return;
     }

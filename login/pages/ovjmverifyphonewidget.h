@@ -60,4 +60,5 @@ private:
     QLabel *m_labelPrivacy;
     QPushButton *m_btnLogin;
     bool m_profileBinding = false;
+    bool m_codeAwaited = false; // a code request was sent and its answer has not come
 };

@@ -208,6 +208,7 @@ void OvJoinMeetingWidget::_handleJoinMeetingClicked()
     switch (m_joinType) {
     case JoinType_Common:
         m_nameEdited = false;
+        m_checkAwaited = true;
         emit sigCheckJoinMeetingInfo(info);
         break;
     case JoinType_OnlyJoin:
@@ -224,10 +225,12 @@ void OvJoinMeetingWidget::_handleJoinMeetingClicked()
 }
 
 // The presenter's check passes every name (a refused name comes back through the name check), so only a
-// passed check is acted on here.
+// passed check of this page's own request is acted on here.
 void OvJoinMeetingWidget::onCheckJoinMeetingInfoResult(const OvNavigatorResult &outcome)
 {
-    if (!outcome.valid || m_joinType != JoinType_Common)
+    const bool awaited = m_checkAwaited;
+    m_checkAwaited = false;
+    if (!awaited || !outcome.valid || m_joinType != JoinType_Common)
         return;
     emit sigNavigation(Navigator_JoinMeeting_Verify, QVariant::fromValue(joinInfoFromControls()));
 }

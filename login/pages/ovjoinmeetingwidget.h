@@ -61,6 +61,7 @@ private:
     QWidget *m_widgetRegister;
     QPushButton *m_btnRegister;
     bool m_nameEdited = false;
+    bool m_checkAwaited = false; // the join check was asked for and its outcome has not come
     OvJoinType m_joinType = JoinType_Common;
     OvLoginDef::OvJoinMeetingInfo m_joinInfo;
 };

@@ -116,7 +116,10 @@ void OvLoginSSOWidget::_handleContinueClick()
 {
     m_btnContinue->setEnabled(false);
     const QString domain = m_titleInput->text();
-    if (!domain.isEmpty() && domain == textOf(m_ssoInfo.domain)) {
+    // Nothing to look up; the button stays off as it is for an empty field.
+    if (domain.isEmpty())
+        return;
+    if (domain == textOf(m_ssoInfo.domain)) {
         openSignIn();
     } else {
         m_ssoInfo = RookSDK::OvSSOInfo();

@@ -7,6 +7,7 @@
 #include <ovlineedit.h>
 #include <ovlineeditdropbox.h>
 #include <ovpushbutton.h>
+#include <ovtoast.h>
 #include <svgcheckbox.h>
 #include <testenvironment.h>
 
@@ -374,12 +375,21 @@ void TestOvAVCodeLoginWidget::codeAnswerRestoresOrCountsDown()
     m_page->switchLoginMode(1);
     OvVerificationResult refused;
     refused.message = QStringLiteral("发送过于频繁");
+    // An answer to no request of this page changes nothing.
+    m_page->onVerificationCodeResult(refused);
+    QVERIFY(child<QLabel>("cpLoginError")->text().isEmpty());
+
+    child<OvLoginPhoneCodeInput>("inputPhone")->setText(QStringLiteral("13812345678"));
+    emit child<OvLoginPhoneCodeInput>("inputCode")->sigSendCode();
     m_page->onVerificationCodeResult(refused);
     QVERIFY(child<QLabel>("cpLoginError")->text().contains(refused.message));
+    emit child<OvLoginPhoneCodeInput>("inputCode")->sigSendCode();
+    QVERIFY(child<QLabel>("cpLoginError")->text().isEmpty());
     OvVerificationResult sent;
     sent.valid = true;
+    sent.message = QStringLiteral("验证码已发送");
     m_page->onVerificationCodeResult(sent);
-    QVERIFY(child<QLabel>("cpLoginError")->text().contains(refused.message));
+    QVERIFY(OvToast::instance()->currentToast());
 }
 
 void TestOvAVCodeLoginWidget::codeLoginWaitsForARequestedCode()

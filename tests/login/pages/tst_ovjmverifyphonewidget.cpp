@@ -29,6 +29,7 @@ private slots:
     void joinSequences_data();
     void joinSequences();
     void refusedRequestShowsItsMessage();
+    void strayAnswerSendsNoRequest();
     void uncheckedAgreementAsksFirst();
     void hiddenAgreementStaysUnchecked();
     void loginLinkLeadsToTheAccountPageWithJoin();
@@ -207,15 +208,37 @@ void TestOvJMVerifyPhoneWidget::joinSequences()
 
 void TestOvJMVerifyPhoneWidget::refusedRequestShowsItsMessage()
 {
+    fill(QStringLiteral("+86"), QStringLiteral("13800138000"), QString());
     OvVerificationResult refused;
     refused.message = QStringLiteral("发送过于频繁");
+    emit child<OvLoginPhoneCodeInput>("inputCode")->sigSendCode();
     m_page->onVerificationCodeResult(refused);
     QCOMPARE(child<QLabel>("errorTips")->text(), refused.message);
+    emit child<OvLoginPhoneCodeInput>("inputCode")->sigSendCode();
     OvVerificationResult sent;
     sent.valid = true;
     sent.message = QStringLiteral("验证码已发送");
     m_page->onVerificationCodeResult(sent);
     QVERIFY(OvToast::instance()->currentToast());
+}
+
+// An "already registered" answer to no request of this page sends nothing, and the account's own request
+// is asked once: the same answer to it is shown.
+void TestOvJMVerifyPhoneWidget::strayAnswerSendsNoRequest()
+{
+    fill(QStringLiteral("+86"), QStringLiteral("13800138000"), QString());
+    QSignalSpy requests(m_page.get(), &OvJMVerifyPhoneWidget::sigStartSendVerifyCode);
+    OvVerificationResult refused;
+    refused.errorType = ErrorType_AlreadyRegister;
+    refused.message = QStringLiteral("该手机号已注册");
+    m_page->onVerificationCodeResult(refused);
+    QCOMPARE(requests.count(), 0);
+    emit child<OvLoginPhoneCodeInput>("inputCode")->sigSendCode();
+    m_page->onVerificationCodeResult(refused);
+    QCOMPARE(requests.count(), 2);
+    m_page->onVerificationCodeResult(refused);
+    QCOMPARE(requests.count(), 2);
+    QCOMPARE(child<QLabel>("errorTips")->text(), refused.message);
 }
 
 void TestOvJMVerifyPhoneWidget::uncheckedAgreementAsksFirst()

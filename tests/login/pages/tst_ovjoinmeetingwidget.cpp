@@ -208,17 +208,21 @@ void TestOvJoinMeetingWidget::passedCheckLeadsToTheVerification()
     type("inputNumber", QStringLiteral("100200300"));
     type("inputName", QStringLiteral("Li"));
     QSignalSpy navigations(m_page.get(), &OvLoginNavigatorWidget::sigNavigation);
-    m_page->onCheckJoinMeetingInfoResult(OvNavigatorResult());
-    QCOMPARE(navigations.count(), 0);
     OvNavigatorResult passed;
     passed.valid = true;
+    // Only the outcome of this page's own check leads on.
+    m_page->onCheckJoinMeetingInfoResult(passed);
+    QCOMPARE(navigations.count(), 0);
+    child<QPushButton>("btnJoin")->click();
+    m_page->onCheckJoinMeetingInfoResult(OvNavigatorResult());
+    QCOMPARE(navigations.count(), 0);
+    child<QPushButton>("btnJoin")->click();
     m_page->onCheckJoinMeetingInfoResult(passed);
     QCOMPARE(navigations.count(), 1);
     QCOMPARE(navigations.first().first().value<OvNavigator>(), Navigator_JoinMeeting_Verify);
     const auto info = navigations.first().at(1).value<QVariant>().value<OvJoinMeetingInfo>();
     QCOMPARE(info.number, QStringLiteral("100200300"));
     QVERIFY(!info.fromJoinPage);
-    m_page->setJoinType(OvJoinMeetingWidget::JoinType_Scheme);
     m_page->onCheckJoinMeetingInfoResult(passed);
     QCOMPARE(navigations.count(), 1);
 }

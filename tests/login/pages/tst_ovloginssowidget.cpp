@@ -151,6 +151,12 @@ void TestOvLoginSSOWidget::continueFollowsTheDomain()
     typeDomain(QString());
     QVERIFY(!button->isEnabled());
     QVERIFY(child<OvLoginTitleInput>("titleInput")->errorText().isEmpty());
+    // Even reached without the button, an empty domain asks for nothing.
+    QSignalSpy remembers(m_page.get(), &OvLoginSSOWidget::sigRememberSSODomain);
+    QSignalSpy finds(m_page.get(), &OvLoginSSOWidget::sigFindSSODomain);
+    QVERIFY(QMetaObject::invokeMethod(m_page.get(), "_handleContinueClick"));
+    QCOMPARE(remembers.count() + finds.count(), 0);
+    QVERIFY(!button->isEnabled());
 }
 
 void TestOvLoginSSOWidget::continueRemembersBeforeItSearches()
