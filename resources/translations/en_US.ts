@@ -2055,6 +2055,73 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvAVCodeLoginWidget</name>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Remember me</translation>
+    </message>
+    <message>
+        <source>忘记密码？</source>
+        <translation>Forget?</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Auto login</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>其他账号登录</source>
+        <translation>SSO</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>I have read and agree to Service Agreement and Privacy Policy.</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Enter mobile number</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Enter verification code</translation>
+    </message>
+    <message>
+        <source>手机验证码登录</source>
+        <translation>Verification Code</translation>
+    </message>
+    <message>
+        <source>账号密码登录</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation>Incorrect username or password</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>The mobile phone number is entered incorrectly. Please re-enter it</translation>
+    </message>
+</context>
+<context>
     <name>OvAboutSettingsPage</name>
     <message>
         <source>检查更新</source>
@@ -3016,6 +3083,84 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvJMVerifyPhoneWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join a Meeting</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>I have read and agree to Service Agreement and Privacy Policy.</translation>
+    </message>
+    <message>
+        <source>已有账号，</source>
+        <translation>Have account?</translation>
+    </message>
+    <message>
+        <source>登录入会</source>
+        <translation>Login &amp; join meeting</translation>
+    </message>
+    <message>
+        <source>验证手机号</source>
+        <translation>Mobile Verification</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Enter mobile number</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Enter verification code</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>The mobile phone number is entered incorrectly. Please re-enter it</translation>
+    </message>
+</context>
+<context>
+    <name>OvJoinMeetingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join a Meeting</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off Video</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>Audio mute</translation>
+    </message>
+    <message>
+        <source>没有账号？</source>
+        <translation>Don&apos;t have an account?</translation>
+    </message>
+    <message>
+        <source>立即注册</source>
+        <translation>Register Now</translation>
+    </message>
+    <message>
+        <source>请输入终端号/会议号</source>
+        <translation>Enter terminal ID or meeting ID</translation>
+    </message>
+    <message>
+        <source>会议显示的名字</source>
+        <translation>Display Name</translation>
+    </message>
+    <message>
+        <source>externalId参数错误，请检查参数是否正确！</source>
+        <translation>externalId parameter error, please check!</translation>
+    </message>
+</context>
+<context>
     <name>OvLayoutChooserWidget</name>
     <message>
         <source>缩略视图</source>
@@ -3062,6 +3207,29 @@ blocks the voices around you</translation>
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
         <translation>The password consists of 8-16 digits, uppercase and lowercase letters</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginAuthorityWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>选择认证机构</source>
+        <translation>Select Authentication Institution</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>Use certification authorit to login</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>Invalid domain name, please try again</translation>
     </message>
 </context>
 <context>
@@ -3222,6 +3390,41 @@ blocks the voices around you</translation>
     <message>
         <source>无法识别的登录链接</source>
         <translation>Unrecognized login link</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginSSOWidget</name>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>记住企业域名</source>
+        <translation>Remember this</translation>
+    </message>
+    <message>
+        <source>查找我的企业域名</source>
+        <translation>Go search</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>SSO Login</translation>
+    </message>
+    <message>
+        <source>企业域名</source>
+        <translation>Enterprise Domain Name</translation>
+    </message>
+    <message>
+        <source>请输入企业域名</source>
+        <translation>Enter domain</translation>
+    </message>
+    <message>
+        <source>未找到匹配域名</source>
+        <translation>Domain name not found</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>Invalid domain name, please try again</translation>
     </message>
 </context>
 <context>
@@ -3466,6 +3669,17 @@ blocks the voices around you</translation>
     <message>
         <source>网络与服务器</source>
         <translation>Network and Server</translation>
+    </message>
+</context>
+<context>
+    <name>OvOtherLoginPop</name>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>Use certification authorit to login</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>SSO Login</translation>
     </message>
 </context>
 <context>

@@ -2053,6 +2053,73 @@
     </message>
 </context>
 <context>
+    <name>OvAVCodeLoginWidget</name>
+    <message>
+        <source>登录</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>记住密码</translation>
+    </message>
+    <message>
+        <source>忘记密码？</source>
+        <translation>忘记密码？</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>注册账号</translation>
+    </message>
+    <message>
+        <source>其他账号登录</source>
+        <translation>其他账号登录</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>我已阅读并同意 《服务协议》和《隐私政策》</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>请输入手机号</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>请输入验证码</translation>
+    </message>
+    <message>
+        <source>手机验证码登录</source>
+        <translation>手机验证码登录</translation>
+    </message>
+    <message>
+        <source>账号密码登录</source>
+        <translation>账号密码登录</translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation>用户名或密码不正确</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手机号输入有误，请重新输入</translation>
+    </message>
+</context>
+<context>
     <name>OvAboutSettingsPage</name>
     <message>
         <source>检查更新</source>
@@ -3014,6 +3081,84 @@
     </message>
 </context>
 <context>
+    <name>OvJMVerifyPhoneWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>我已阅读并同意 《服务协议》和《隐私政策》</translation>
+    </message>
+    <message>
+        <source>已有账号，</source>
+        <translation>已有账号，</translation>
+    </message>
+    <message>
+        <source>登录入会</source>
+        <translation>登录入会</translation>
+    </message>
+    <message>
+        <source>验证手机号</source>
+        <translation>验证手机号</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>请输入手机号</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>请输入验证码</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手机号输入有误，请重新输入</translation>
+    </message>
+</context>
+<context>
+    <name>OvJoinMeetingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入会时关闭摄像头</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>入会时静音</translation>
+    </message>
+    <message>
+        <source>没有账号？</source>
+        <translation>没有账号？</translation>
+    </message>
+    <message>
+        <source>立即注册</source>
+        <translation>立即注册</translation>
+    </message>
+    <message>
+        <source>请输入终端号/会议号</source>
+        <translation>请输入终端号/会议号</translation>
+    </message>
+    <message>
+        <source>会议显示的名字</source>
+        <translation>会议显示的名字</translation>
+    </message>
+    <message>
+        <source>externalId参数错误，请检查参数是否正确！</source>
+        <translation>externalId参数错误，请检查参数是否正确！</translation>
+    </message>
+</context>
+<context>
     <name>OvLayoutChooserWidget</name>
     <message>
         <source>缩略视图</source>
@@ -3060,6 +3205,29 @@
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginAuthorityWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>选择认证机构</source>
+        <translation>选择认证机构</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>使用认证机构登录</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>企业域名不存在，请重新输入</translation>
     </message>
 </context>
 <context>
@@ -3220,6 +3388,41 @@
     <message>
         <source>无法识别的登录链接</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginSSOWidget</name>
+    <message>
+        <source>继续</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>记住企业域名</source>
+        <translation>记住企业域名</translation>
+    </message>
+    <message>
+        <source>查找我的企业域名</source>
+        <translation>查找我的企业域名</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>使用SSO登录</translation>
+    </message>
+    <message>
+        <source>企业域名</source>
+        <translation>企业域名</translation>
+    </message>
+    <message>
+        <source>请输入企业域名</source>
+        <translation>请输入企业域名</translation>
+    </message>
+    <message>
+        <source>未找到匹配域名</source>
+        <translation>未找到匹配域名</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>企业域名不存在，请重新输入</translation>
     </message>
 </context>
 <context>
@@ -3462,6 +3665,17 @@
     <message>
         <source>网络与服务器</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvOtherLoginPop</name>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>使用认证机构登录</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>使用SSO登录</translation>
     </message>
 </context>
 <context>

@@ -2055,6 +2055,73 @@
     </message>
 </context>
 <context>
+    <name>OvAVCodeLoginWidget</name>
+    <message>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>記住密碼</translation>
+    </message>
+    <message>
+        <source>忘记密码？</source>
+        <translation>忘記密碼？</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>自動登入</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>註冊帳號</translation>
+    </message>
+    <message>
+        <source>其他账号登录</source>
+        <translation>其他帳號登入</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>加入會議</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>我已閱讀並同意 《服務協議》和《隱私政策》</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>帳號</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>請輸入手機號</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>請輸入驗證碼</translation>
+    </message>
+    <message>
+        <source>手机验证码登录</source>
+        <translation>手機驗證碼登入</translation>
+    </message>
+    <message>
+        <source>账号密码登录</source>
+        <translation>帳號密碼登入</translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation>使用者名稱或密碼不正確</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手機號輸入有誤，請重新輸入</translation>
+    </message>
+</context>
+<context>
     <name>OvAboutSettingsPage</name>
     <message>
         <source>检查更新</source>
@@ -3016,6 +3083,84 @@
     </message>
 </context>
 <context>
+    <name>OvJMVerifyPhoneWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>加入會議</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>我已閱讀並同意 《服務協議》和《隱私政策》</translation>
+    </message>
+    <message>
+        <source>已有账号，</source>
+        <translation>已有帳號，</translation>
+    </message>
+    <message>
+        <source>登录入会</source>
+        <translation>登入入會</translation>
+    </message>
+    <message>
+        <source>验证手机号</source>
+        <translation>驗證手機號</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>請輸入手機號</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>請輸入驗證碼</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手機號輸入有誤，請重新輸入</translation>
+    </message>
+</context>
+<context>
+    <name>OvJoinMeetingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>加入會議</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入會時關閉攝影機</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>入會時靜音</translation>
+    </message>
+    <message>
+        <source>没有账号？</source>
+        <translation>沒有帳號？</translation>
+    </message>
+    <message>
+        <source>立即注册</source>
+        <translation>立即註冊</translation>
+    </message>
+    <message>
+        <source>请输入终端号/会议号</source>
+        <translation>請輸入終端號/會議號</translation>
+    </message>
+    <message>
+        <source>会议显示的名字</source>
+        <translation>會議顯示的名字</translation>
+    </message>
+    <message>
+        <source>externalId参数错误，请检查参数是否正确！</source>
+        <translation>externalId參數錯誤，請檢查參數是否正確！</translation>
+    </message>
+</context>
+<context>
     <name>OvLayoutChooserWidget</name>
     <message>
         <source>缩略视图</source>
@@ -3062,6 +3207,29 @@
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
         <translation>密碼由8-16位數字、大小寫字母組成</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginAuthorityWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>选择认证机构</source>
+        <translation>選擇認證機構</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>使用認證機構登入</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>企業域名不存在，請重新輸入</translation>
     </message>
 </context>
 <context>
@@ -3222,6 +3390,41 @@
     <message>
         <source>无法识别的登录链接</source>
         <translation>無法識別的登入連結</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginSSOWidget</name>
+    <message>
+        <source>继续</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>记住企业域名</source>
+        <translation>記住企業域名</translation>
+    </message>
+    <message>
+        <source>查找我的企业域名</source>
+        <translation>查找我的企業域名</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>使用SSO登入</translation>
+    </message>
+    <message>
+        <source>企业域名</source>
+        <translation>企業域名</translation>
+    </message>
+    <message>
+        <source>请输入企业域名</source>
+        <translation>請輸入企業域名</translation>
+    </message>
+    <message>
+        <source>未找到匹配域名</source>
+        <translation>未找到匹配域名</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>企業域名不存在，請重新輸入</translation>
     </message>
 </context>
 <context>
@@ -3466,6 +3669,17 @@
     <message>
         <source>网络与服务器</source>
         <translation>網路與伺服器</translation>
+    </message>
+</context>
+<context>
+    <name>OvOtherLoginPop</name>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>使用認證機構登入</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>使用SSO登入</translation>
     </message>
 </context>
 <context>
