@@ -32,6 +32,16 @@ inline int lineCount(const QLabel *label)
     return label->text().isEmpty() ? 0 : label->text().count(QLatin1Char('\n')) + 1;
 }
 
+// The text an image button shows.
+inline QString shownButtonText(const QWidget *button)
+{
+    for (const QLabel *label : button->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty())
+            return label->text();
+    }
+    return QString();
+}
+
 // TAMARO_SCREENSHOT_DIR keeps a picture of the page.
 inline void savePicture(QWidget &page, const QString &name)
 {
