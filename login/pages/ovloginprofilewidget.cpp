@@ -24,12 +24,6 @@ OvProfileInfo emptyRegistration()
     return info;
 }
 
-void setHeightRange(QWidget *widget, int minimum, int maximum, int height)
-{
-    widget->setMinimumHeight(minimum);
-    widget->setMaximumHeight(maximum);
-    widget->resize(widget->width(), height);
-}
 } // namespace
 
 struct OvLoginProfileWidget::Form
@@ -184,14 +178,17 @@ void OvLoginProfileWidget::applyLayout()
 {
     const bool completing = mode == 0;
     if (completing) {
-        setHeightRange(ui->scrollArea, 236, 272, 236);
-        setHeightRange(ui->content, 260, 296, 296);
+        scrollMinimumHeight = 236;
+        scrollMaximumHeight = 272;
+        ui->content->setMinimumHeight(260);
         maxContentHeight = 296;
     } else {
-        setHeightRange(ui->scrollArea, 324, 356, 324);
-        setHeightRange(ui->content, 344, 380, 344);
+        scrollMinimumHeight = 324;
+        scrollMaximumHeight = 356;
+        ui->content->setMinimumHeight(344);
         maxContentHeight = 380;
     }
+    ui->content->setMaximumHeight(maxContentHeight);
     ui->btnPageTips->setVisible(completing);
     ui->accountInput->setTitle(tr("名称"));
     ui->accountInput->setPlaceholderText(tr("请输入用户名"));
@@ -228,10 +225,9 @@ void OvLoginProfileWidget::fitHeights()
     int needed = ui->inputsLayout->spacing() * (inputs.size() - 1) + margins.top() + margins.bottom();
     for (OvLoginTitleInput *input : inputs)
         needed += input->minimumSizeHint().height();
-    QScrollArea *scrollArea = ui->scrollArea;
-    int scrollHeight = scrollArea->minimumHeight();
+    int scrollHeight = scrollMinimumHeight;
     if (scrollHeight < needed)
-        scrollHeight = qMin(needed, scrollArea->maximumHeight());
+        scrollHeight = qMin(needed, scrollMaximumHeight);
     const int spacing = ui->contentLayout->spacing();
     // The error line's height is always fixed; its geometry follows only once the layout ran.
     const int errorHeight = ui->otherError->minimumHeight();
@@ -241,7 +237,7 @@ void OvLoginProfileWidget::fitHeights()
         scrollHeight = maxContentHeight - spacing - errorHeight;
         contentHeight = maxContentHeight;
     }
-    scrollArea->resize(scrollArea->width(), scrollHeight);
+    ui->scrollArea->setFixedHeight(scrollHeight);
     ui->content->setFixedHeight(contentHeight);
 }
 

@@ -48,6 +48,9 @@ private:
     Form *ui;
     int mode = 1;
     OvLoginDef::OvProfileInfo profile;
+    // The range the layout lets the field list's height take; the heights algorithm picks the height.
+    int scrollMinimumHeight = 0;
+    int scrollMaximumHeight = 0;
     int maxContentHeight = 0;
     int errorLineHeight = 0;
     QString generalError;
