@@ -266,4 +266,7 @@ void OvLoginRegisterWidget::onVerificationCodeResult(const OvVerificationResult 
         showError(result.message, Error_None);
     }
     codeRequestOk = result.valid;
+    // A code typed while the request was under way makes Next usable at once.
+    if (!result.operation && result.valid)
+        updateNextButton();
 }

@@ -231,8 +231,10 @@ void StandInEngine::anomousLogin(const char *displayName, bool)
     signIn(Demo::anonymousAccount(textOf(displayName)), false);
 }
 
-void StandInEngine::login(const char *, const char *, const char *)
+void StandInEngine::login(const char *account, const char *password, const char *)
 {
+    if (answerDualVerification("login(password)", textOf(account), textOf(password), std::string()))
+        return;
     refuseCredentials("login(password)");
 }
 
@@ -246,8 +248,10 @@ void StandInEngine::loginExtUserId(const char *, const char *, const char *, con
     refuseCredentials("loginExtUserId");
 }
 
-void StandInEngine::loginTamaroByVerifyCode(const char *, const char *, const char *, bool)
+void StandInEngine::loginTamaroByVerifyCode(const char *phone, const char *code, const char *, bool)
 {
+    if (answerDualVerification("loginTamaroByVerifyCode", textOf(phone), std::string(), textOf(code)))
+        return;
     refuseCredentials("loginTamaroByVerifyCode");
 }
 

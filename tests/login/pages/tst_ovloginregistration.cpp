@@ -139,6 +139,8 @@ void TestOvLoginRegistration::registerOutcomes_data()
     QTest::addColumn<int>("profileNavigations");
     QTest::newRow("a code without a request") << QStringList{"code"} << false << "" << 0;
     QTest::newRow("request ok, code typed") << QStringList{"requestOk", "code"} << true << "" << 0;
+    QTest::newRow("code typed before the request's answer")
+        << QStringList{"code", "requestOk"} << true << "" << 0;
     QTest::newRow("request failed") << QStringList{"requestFailed", "code"} << false << kRefused << 0;
     QTest::newRow("request failed, code edited")
         << QStringList{"requestFailed", "code", "code"} << false << kRefused << 0;
