@@ -241,6 +241,8 @@ void StandInEngine::anomousLogin(const char *displayName, bool)
 // Credentials are compared, never logged.
 void StandInEngine::login(const char *account, const char *password, const char *)
 {
+    if (answerDualVerification("login(password)", textOf(account), textOf(password), std::string()))
+        return;
     if (textOf(account) != Demo::demoAccount().account.c_str() || textOf(password) != Demo::accountPassword) {
         refuseCredentials("login(password)");
         return;
@@ -262,6 +264,8 @@ void StandInEngine::loginExtUserId(const char *, const char *, const char *, con
 // The demo code signs the demo phone in; any other phone has no account behind it.
 void StandInEngine::loginTamaroByVerifyCode(const char *phone, const char *code, const char *, bool)
 {
+    if (answerDualVerification("loginTamaroByVerifyCode", textOf(phone), std::string(), textOf(code)))
+        return;
     calls.note("loginTamaroByVerifyCode");
     if (textOf(code) != Demo::verificationCode)
         refuseSignIn(ErrorWrongVerificationCode, "验证码错误");

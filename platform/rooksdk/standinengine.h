@@ -365,6 +365,9 @@ private:
     void refuseSignIn(int error, const char *detail);
     void signInWithToken(const char *operation, const char *token);
     void refuseCredentials(const char *operation);
+    // Whether the sign-in was the demo second-factor account's (password or code); it is then answered.
+    bool answerDualVerification(const char *operation, const std::string &account,
+                                const std::string &password, const std::string &code);
     void refreshPictures();
     // The other video source's or the played video's picture in the content render window.
     void addSharedSourcePicture(std::map<unsigned, TestPicture> &pictures) const;
