@@ -2694,6 +2694,88 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvForgetPwdByEmailWidget</name>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>Retrieve by E-mail</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱</source>
+        <translation>Enter your E-mail</translation>
+    </message>
+    <message>
+        <source>设置新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>邮箱不能为空</source>
+        <translation>E-mail cannot be empty.</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误，请重新输入</source>
+        <translation>Format error, please re-enter</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>Wrong verification code, please enter again.</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>New Passwords and Confirm Password do not match!</translation>
+    </message>
+</context>
+<context>
+    <name>OvForgetPwdByPhoneWidget</name>
+    <message>
+        <source>找回密码</source>
+        <translation>Forget Password</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>设置新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>Retrieve by E-mail</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>The mobile phone number is entered incorrectly. Please re-enter it</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>Wrong verification code, please enter again.</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>New Passwords and Confirm Password do not match!</translation>
+    </message>
+</context>
+<context>
     <name>OvHomeAvaterWidget</name>
     <message>
         <source>个人信息</source>
@@ -3251,6 +3333,45 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvLoginDualVerificationWidget</name>
+    <message>
+        <source>双重验证</source>
+        <translation>Dual Verification</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Enter your password</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，输入密码后，才能登录。</source>
+        <translation>The admin has improved the password strength. You can only log in after entering the password.</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码安全强度，输入手机验证码后，才能登录。</source>
+        <translation>The admin has improved the password strength. You can only log in after entering the verification code.</translation>
+    </message>
+    <message>
+        <source>手机号有误，请重新输入</source>
+        <translation>Incorrect mobile number, please enter again</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>The mobile phone number is entered incorrectly. Please re-enter it</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Enter mobile number</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Enter the verification code</translation>
+    </message>
+</context>
+<context>
     <name>OvLoginFindCompanyDialog</name>
     <message>
         <source>关闭</source>
@@ -3336,11 +3457,11 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>《服务协议》</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Service Agreement</translation>
     </message>
     <message>
         <source>和</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> and </translation>
     </message>
     <message>
         <source>《隐私政策》</source>
@@ -3390,6 +3511,72 @@ blocks the voices around you</translation>
     <message>
         <source>无法识别的登录链接</source>
         <translation>Unrecognized login link</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginProfileWidget</name>
+    <message>
+        <source>手机号尚未注册，请设置个人信息，完成注册</source>
+        <translation>The mobile number has not been registered yet. Please set your personal information and complete the registration.</translation>
+    </message>
+    <message>
+        <source>设置个人信息</source>
+        <translation>Set personal information</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>Enter username</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱</source>
+        <translation>Enter your E-mail</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>The two passwords do not match.</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误</source>
+        <translation>Email format error</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginRegisterWidget</name>
+    <message>
+        <source>注册账号</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>I have read and agree to the Service Agreement and the Privacy Policy</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>Mobile number cannot be empty</translation>
     </message>
 </context>
 <context>

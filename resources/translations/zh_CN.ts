@@ -767,7 +767,7 @@
     </message>
     <message>
         <source>用户名或密码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">用户名或密码不正确</translation>
     </message>
     <message>
         <source>手机号码格式错误</source>
@@ -2668,7 +2668,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>日志上传成功</source>
@@ -2684,11 +2684,93 @@
     </message>
     <message>
         <source>重新上传</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">重新上传</translation>
     </message>
     <message>
         <source>复制日志ID成功</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvForgetPwdByEmailWidget</name>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>邮箱找回密码</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱</source>
+        <translation>请输入您的邮箱</translation>
+    </message>
+    <message>
+        <source>设置新密码</source>
+        <translation>设置新密码</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>邮箱不能为空</source>
+        <translation>邮箱不能为空</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误，请重新输入</source>
+        <translation>邮箱格式错误，请重新输入</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>验证码不正确，请检查后重新输入</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>两次密码输入不一致</translation>
+    </message>
+</context>
+<context>
+    <name>OvForgetPwdByPhoneWidget</name>
+    <message>
+        <source>找回密码</source>
+        <translation>找回密码</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>手机号</translation>
+    </message>
+    <message>
+        <source>设置新密码</source>
+        <translation>设置新密码</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>邮箱找回密码</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手机号输入有误，请重新输入</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>验证码不正确，请检查后重新输入</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>两次密码输入不一致</translation>
     </message>
 </context>
 <context>
@@ -3249,6 +3331,45 @@
     </message>
 </context>
 <context>
+    <name>OvLoginDualVerificationWidget</name>
+    <message>
+        <source>双重验证</source>
+        <translation>双重验证</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，输入密码后，才能登录。</source>
+        <translation>管理员提高了密码的安全强度，输入密码后，才能登录。</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码安全强度，输入手机验证码后，才能登录。</source>
+        <translation>管理员提高了密码安全强度，输入手机验证码后，才能登录。</translation>
+    </message>
+    <message>
+        <source>手机号有误，请重新输入</source>
+        <translation>手机号有误，请重新输入</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手机号输入有误，请重新输入</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>请输入手机号</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>请输入验证码</translation>
+    </message>
+</context>
+<context>
     <name>OvLoginFindCompanyDialog</name>
     <message>
         <source>关闭</source>
@@ -3298,7 +3419,7 @@
     </message>
     <message>
         <source>用户名或密码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">用户名或密码不正确</translation>
     </message>
     <message>
         <source>如果忘记密码，请点击“忘记密码”找回密码</source>
@@ -3388,6 +3509,72 @@
     <message>
         <source>无法识别的登录链接</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginProfileWidget</name>
+    <message>
+        <source>手机号尚未注册，请设置个人信息，完成注册</source>
+        <translation>手机号尚未注册，请设置个人信息，完成注册</translation>
+    </message>
+    <message>
+        <source>设置个人信息</source>
+        <translation>设置个人信息</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>请输入用户名</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱</source>
+        <translation>请输入您的邮箱</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>两次密码输入不一致</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误</source>
+        <translation>邮箱格式错误</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginRegisterWidget</name>
+    <message>
+        <source>注册账号</source>
+        <translation>注册账号</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>我已阅读并同意 《服务协议》和《隐私政策》</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>手机号不能为空</translation>
     </message>
 </context>
 <context>

@@ -2694,6 +2694,88 @@
     </message>
 </context>
 <context>
+    <name>OvForgetPwdByEmailWidget</name>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>郵箱找回密碼</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>郵箱</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱</source>
+        <translation>請輸入您的郵箱</translation>
+    </message>
+    <message>
+        <source>设置新密码</source>
+        <translation>設置新密碼</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>邮箱不能为空</source>
+        <translation>郵箱不能為空</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误，请重新输入</source>
+        <translation>郵箱格式錯誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>驗證碼不正確，請檢查後重新輸入</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>兩次密碼輸入不一致</translation>
+    </message>
+</context>
+<context>
+    <name>OvForgetPwdByPhoneWidget</name>
+    <message>
+        <source>找回密码</source>
+        <translation>找回密碼</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>手機號</translation>
+    </message>
+    <message>
+        <source>设置新密码</source>
+        <translation>設置新密碼</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>郵箱找回密碼</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手機號輸入有誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>驗證碼不正確，請檢查後重新輸入</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>兩次密碼輸入不一致</translation>
+    </message>
+</context>
+<context>
     <name>OvHomeAvaterWidget</name>
     <message>
         <source>个人信息</source>
@@ -3251,6 +3333,45 @@
     </message>
 </context>
 <context>
+    <name>OvLoginDualVerificationWidget</name>
+    <message>
+        <source>双重验证</source>
+        <translation>雙重驗證</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登錄</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>請輸入密碼</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，输入密码后，才能登录。</source>
+        <translation>管理員提高了密碼的安全強度，輸入密碼後，才能登錄。</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码安全强度，输入手机验证码后，才能登录。</source>
+        <translation>管理員提高了密碼安全強度，輸入手機驗證碼後，才能登錄。</translation>
+    </message>
+    <message>
+        <source>手机号有误，请重新输入</source>
+        <translation>手機號有誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手機號輸入有誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>請輸入手機號</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>請輸入驗證碼</translation>
+    </message>
+</context>
+<context>
     <name>OvLoginFindCompanyDialog</name>
     <message>
         <source>关闭</source>
@@ -3336,11 +3457,11 @@
     </message>
     <message>
         <source>《服务协议》</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">《服務協議》</translation>
     </message>
     <message>
         <source>和</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">和</translation>
     </message>
     <message>
         <source>《隐私政策》</source>
@@ -3390,6 +3511,72 @@
     <message>
         <source>无法识别的登录链接</source>
         <translation>無法識別的登入連結</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginProfileWidget</name>
+    <message>
+        <source>手机号尚未注册，请设置个人信息，完成注册</source>
+        <translation>手機號尚未註冊，請設置個人信息，完成註冊</translation>
+    </message>
+    <message>
+        <source>设置个人信息</source>
+        <translation>設置個人信息</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>請輸入用戶名</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>郵箱</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱</source>
+        <translation>請輸入您的郵箱</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>兩次密碼輸入不一致</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误</source>
+        <translation>郵箱格式錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginRegisterWidget</name>
+    <message>
+        <source>注册账号</source>
+        <translation>註冊賬號</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>我已閱讀並同意 《服務協議》和《隱私政策》</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>手機號不能為空</translation>
     </message>
 </context>
 <context>
