@@ -509,7 +509,10 @@ void OvNetManagerSettingsPage::_initProxyTypeList(bool connectControls)
 
 void OvNetManagerSettingsPage::onProxyTypeChanged(const QString &, int index)
 {
+    if (index < ProxyData::NoProxy || index > ProxyData::MediaForward)
+        return;
     selectedProtocol = index;
+    proxProSelecte->setCurrentIndex(index);
     _resetProxyData();
 }
 

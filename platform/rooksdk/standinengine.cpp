@@ -46,6 +46,7 @@ StandInEngine::StandInEngine()
 StandInEngine::~StandInEngine()
 {
     shutdown();
+    joinSocksProbe();
 }
 
 int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvStartupConfig &config)
@@ -70,6 +71,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     audioDevices.reset();
     audioLevels.reset();
     session = {};
+    routeCode.clear();
     localRenderIds.clear();
     previewRenderIds.clear();
     previewFlip = false;
@@ -95,6 +97,7 @@ void StandInEngine::shutdown()
         return;
     calls.note("shutdown");
     callbacks.close();
+    joinSocksProbe();
     thread.stop();
     logFile.engine("called operations: " + calls.summary());
     logFile.engine("stand-in engine stopped");

@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>媒体加密</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">媒體加密</translation>
     </message>
     <message>
         <source>自适应</source>
@@ -3337,8 +3337,226 @@
 <context>
     <name>OvNetManagerSettingsPage</name>
     <message>
-        <source>网络与服务器</source>
-        <translation>網路與伺服器</translation>
+        <source>自有线路</source>
+        <translation>自有線路</translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation>公共線路</translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation>外網</translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation>內網</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>伺服器位址</translation>
+    </message>
+    <message>
+        <source>HTTP端口</source>
+        <translation>HTTP埠</translation>
+    </message>
+    <message>
+        <source>HTTPS端口</source>
+        <translation>HTTPS埠</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>伺服器位址輸入無效，請輸入有效的位址或IP</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>恢復預設</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>更改服务器地址后，需要重启客户端生效。</source>
+        <translation>變更伺服器位址後，需要重新啟動用戶端才能生效。</translation>
+    </message>
+    <message>
+        <source>代理协议</source>
+        <translation>代理協定</translation>
+    </message>
+    <message>
+        <source>域名</source>
+        <translation>網域名稱</translation>
+    </message>
+    <message>
+        <source>请输入IP地址或域名</source>
+        <translation>請輸入IP位址或網域名稱</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>埠</translation>
+    </message>
+    <message>
+        <source>请输入端口</source>
+        <translation>請輸入埠</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>选填</source>
+        <translation>選填</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
+        <translation>同步代理設定失敗，請檢查瀏覽器代理設定後重試</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>測試</translation>
+    </message>
+    <message>
+        <source>更改代理协议后，需要重启客户端生效。</source>
+        <translation>變更代理協定後，需要重新啟動用戶端才能生效。</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation>網路測試</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>埠號輸入錯誤</translation>
+    </message>
+    <message>
+        <source>不使用代理</source>
+        <translation>不使用代理</translation>
+    </message>
+    <message>
+        <source>使用系统代理</source>
+        <translation>使用系統代理</translation>
+    </message>
+    <message>
+        <source>UDP端口转发</source>
+        <translation>UDP埠轉送</translation>
+    </message>
+    <message>
+        <source>请输入必填项</source>
+        <translation>請輸入必填項目</translation>
+    </message>
+    <message>
+        <source>正在测试...</source>
+        <translation>正在測試...</translation>
+    </message>
+    <message>
+        <source>线路选择: 系统默认</source>
+        <translation>線路選擇: 系統預設</translation>
+    </message>
+</context>
+<context>
+    <name>OvNetTestDTDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>查看詳情</translation>
+    </message>
+    <message>
+        <source>网络接收</source>
+        <translation>網路接收</translation>
+    </message>
+    <message>
+        <source>网络发送</source>
+        <translation>網路傳送</translation>
+    </message>
+    <message>
+        <source>网络丢包</source>
+        <translation>網路丟包</translation>
+    </message>
+    <message>
+        <source>抖动</source>
+        <translation>抖動</translation>
+    </message>
+    <message>
+        <source>往返时间</source>
+        <translation>往返時間</translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation>亂序</translation>
+    </message>
+</context>
+<context>
+    <name>OvNetTestDialog</name>
+    <message>
+        <source>非常好</source>
+        <translation>非常好</translation>
+    </message>
+    <message>
+        <source>较好</source>
+        <translation>較好</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>较弱</source>
+        <translation>較弱</translation>
+    </message>
+    <message>
+        <source>很弱</source>
+        <translation>很弱</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation>網路測試</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>正在测试你的网络  </source>
+        <translation>正在測試你的網路  </translation>
+    </message>
+    <message>
+        <source>当前线路</source>
+        <translation>目前線路</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>系統預設</translation>
+    </message>
+    <message>
+        <source>网络接收:</source>
+        <translation>網路接收:</translation>
+    </message>
+    <message>
+        <source>网络发送:</source>
+        <translation>網路傳送:</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>查看詳情</translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation>重新測試</translation>
+    </message>
+    <message>
+        <source>无法链接到服务器，请联系您的IT管理员</source>
+        <translation>無法連線到伺服器，請聯絡您的IT管理員</translation>
     </message>
 </context>
 <context>
@@ -3964,6 +4182,60 @@
     </message>
 </context>
 <context>
+    <name>ProxyActions</name>
+    <message>
+        <source>网络问题</source>
+        <translation>網路問題</translation>
+    </message>
+    <message>
+        <source>认证方式错误</source>
+        <translation>認證方式錯誤</translation>
+    </message>
+    <message>
+        <source>请检查用户名或密码是否正确</source>
+        <translation>請檢查使用者名稱或密碼是否正確</translation>
+    </message>
+    <message>
+        <source>服务器拒绝了请求</source>
+        <translation>伺服器拒絕了請求</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>連線逾時</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>代理连接测试失败</source>
+        <translation>代理連線測試失敗</translation>
+    </message>
+    <message>
+        <source>代理连接测试成功！</source>
+        <translation>代理連線測試成功！</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyAlert</name>
+    <message>
+        <source>测试结果</source>
+        <translation>測試結果</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>代理连接测试失败，网络问题</source>
+        <translation>代理連線測試失敗，網路問題</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
@@ -4189,10 +4461,6 @@
     <message>
         <source>个本地文件</source>
         <translation>個本地檔案</translation>
-    </message>
-    <message>
-        <source>0个本地文件</source>
-        <translation>0個本地檔案</translation>
     </message>
     <message>
         <source>展开列表</source>
