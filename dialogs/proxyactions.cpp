@@ -9,6 +9,10 @@
 
 void ProxyActions::changeProxy(OvProxyEngine *engine, const QString &host, int port, const char *owner)
 {
+    if (port < 1 || port > 65535) {
+        logMessage("UI", 1, "%s refused port %d", owner, port);
+        return;
+    }
     engine->setHttpProxy(host, port);
     QNetworkProxy::setApplicationProxy(
         QNetworkProxy(QNetworkProxy::HttpProxy, host, static_cast<quint16>(port)));

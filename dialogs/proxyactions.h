@@ -13,7 +13,8 @@ class ProxyActions
     Q_DECLARE_TR_FUNCTIONS(ProxyActions)
 public:
     // Hands host and port to the engine as its HTTP proxy and makes them the application's network proxy;
-    // the log line names the owner and never carries a user name or password.
+    // the log line names the owner and never carries a user name or password. A port outside 1 to 65535 is
+    // refused in the log.
     static void changeProxy(OvProxyEngine *engine, const QString &host, int port, const char *owner);
     // "代理连接测试失败", ", " and the code's text; nothing after the separator for an unknown code.
     static QString socks5FailureText(const QString &code);

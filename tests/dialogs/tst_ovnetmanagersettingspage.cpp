@@ -64,6 +64,8 @@ private slots:
     void loadingDialogStaysAtLeastAShortMoment();
     void serverChangeSignsOutAndAppliesAtTheReport();
     void serverChangeBeforeSignInAppliesAtOnce();
+    void resetAppliesTheCloudValues();
+    void afterLanguageChangesAClickIsHandledOnce();
     void serverPortsMustBeInRange_data();
     void serverPortsMustBeInRange();
     void routesAreNumberedOnceEachAndChosen();
@@ -468,6 +470,40 @@ void TestOvNetManagerSettingsPage::serverChangeBeforeSignInAppliesAtOnce()
     QCOMPARE(updates[0].args.value(0).toByteArray(), QByteArray("meet.example.org:443"));
     QCOMPARE(OvCache::instance()->getString(cacheKeyServerConfigServerName()),
              QStringLiteral("meet.example.org"));
+}
+
+void TestOvNetManagerSettingsPage::resetAppliesTheCloudValues()
+{
+    buildPage(1);
+    m_engine->clearCalls();
+    UIConfig::instance()->serverName = QStringLiteral("velmora.com");
+    QSignalSpy logouts(page.get(), &OvNetManagerSettingsPage::sigLogout);
+    QTest::mouseClick(child<QPushButton>("button_reset_server"), Qt::LeftButton);
+    QCOMPARE(logouts.count(), 1);
+    QCOMPARE(child<OvLineEdit>("et_host")->text(), QStringLiteral("velmora.com"));
+    QCOMPARE(child<OvLineEdit>("et_http_port")->text(), QStringLiteral("80"));
+    QCOMPARE(child<OvLineEdit>("et_https_port")->text(), QStringLiteral("443"));
+    QCOMPARE(UIConfig::instance()->httpsPort, QStringLiteral("443"));
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("logout")).size(), 1);
+}
+
+void TestOvNetManagerSettingsPage::afterLanguageChangesAClickIsHandledOnce()
+{
+    buildPage(1);
+    chooseProtocol(4, QStringLiteral("relay.invalid"), QStringLiteral("9000"));
+    for (int i = 0; i < 2; ++i) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(page.get(), &change);
+    }
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("getRouteList")).size(), 3);
+    // The unsaved choice went with the rebuilt list.
+    QCOMPARE(child<OvLineEditDropBox>("proxProSelecte")->text(), QStringLiteral("不使用代理"));
+    chooseProtocol(2, QStringLiteral("socks.invalid"), QStringLiteral("1080"));
+    QTest::mouseClick(child<QPushButton>("bt_testSocks5"), Qt::LeftButton);
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("validateSocksProxy")).size(), 1);
+    QTest::mouseClick(child<QPushButton>("button_change_proxy"), Qt::LeftButton);
+    QCOMPARE(restarts, 1);
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("setProxy")).size(), 1);
 }
 
 void TestOvNetManagerSettingsPage::serverPortsMustBeInRange_data()
