@@ -102,6 +102,7 @@ private slots:
     void routesAreTheStandInsAndAChoiceIsKept();
     void networkTestRunsToItsResultAndDetails();
     void socks5TestAgainstALocalServer();
+    void olderAlertShowsItsMessage();
 
 private:
     QString testAlertText(const QString &password, int port, const char *shot);
@@ -242,6 +243,17 @@ void TestOvNetManagerStandIn::socks5TestAgainstALocalServer()
     QCOMPARE(testAlertText(QStringLiteral("right"), closedPort, "proxy-alert-network"),
              QStringLiteral("代理连接测试失败, 网络问题"));
     QCOMPARE(restarts, 0);
+}
+
+void TestOvNetManagerStandIn::olderAlertShowsItsMessage()
+{
+    ProxyAlert alert;
+    alert.setMessage(QStringLiteral("代理连接测试失败, 连接超时"));
+    alert.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&alert));
+    QCOMPARE(alert.size(), QSize(424, 188));
+    saveShot(&alert, "proxy-alert-older");
+    alert.accept();
 }
 
 TAMARO_TEST_MAIN(TestOvNetManagerStandIn)
