@@ -53,6 +53,7 @@ StandInEngine::StandInEngine()
 StandInEngine::~StandInEngine()
 {
     shutdown();
+    joinSocksProbe();
 }
 
 int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvStartupConfig &config)
@@ -77,6 +78,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     audioDevices.reset();
     audioLevels.reset();
     session = {};
+    routeCode.clear();
     localRenderIds.clear();
     previewRenderIds.clear();
     previewFlip = false;
@@ -102,6 +104,7 @@ void StandInEngine::shutdown()
         return;
     calls.note("shutdown");
     callbacks.close();
+    joinSocksProbe();
     thread.stop();
     logFile.engine("called operations: " + calls.summary());
     logFile.engine("stand-in engine stopped");

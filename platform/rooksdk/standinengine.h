@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace StandIn {
@@ -80,16 +81,18 @@ public:
     void getUnreadNotificationMsgsCount() override;
     void nearExpireVodNoticeRequest(bool acknowledged, bool notThisWeek, bool viewDetails) override;
 
+    // Proxies, the SOCKS5 test, the network test and the routes (networksimulation.cpp).
+    void setProxy(RookSDK::OvProxyType type, const RookSDK::OvNetProxy &proxy) override;
+    void validateSocksProxy(const RookSDK::OvNetProxy &proxy) override;
+    void netTest() override;
+    void getRouteList() override;
+    void saveRouteCode(const char *code) override;
+    void deleteRouteCode() override;
+
     // Operations answered neutrally.
     void reboot() override { neutral("reboot"); }
     void updateRestServer(const char *) override { neutral("updateRestServer"); }
     void setUserAgent(const char *) override { neutral("setUserAgent"); }
-    void setProxy(RookSDK::OvProxyType, const RookSDK::OvNetProxy &) override { neutral("setProxy"); }
-    void validateSocksProxy(const RookSDK::OvNetProxy &) override { neutral("validateSocksProxy"); }
-    void netTest() override { neutral("netTest"); }
-    void getRouteList() override { neutral("getRouteList"); }
-    void saveRouteCode(const char *) override { neutral("saveRouteCode"); }
-    void deleteRouteCode() override { neutral("deleteRouteCode"); }
     void reservedSlot18() override { neutral("reservedSlot18"); }
     void newUserRegistration(const char *, const char *, const char *, const char *, const char *,
                              const char *) override;
@@ -379,6 +382,9 @@ private:
     // Logs a switch of the client with its value ("setLowPerfMode 1").
     void noteSwitch(const char *operation, bool on);
 
+    // Ends a running SOCKS5 test's worker (it answers within its own limit).
+    void joinSocksProbe();
+
     EngineThread thread;
     CallbackGate callbacks;
     EngineLog logFile;
@@ -389,6 +395,10 @@ private:
 
     // Owned by the engine thread while it runs.
     Session session;
+    // The route code the client saved, kept for the session.
+    std::string routeCode;
+    // The SOCKS5 test talks to the proxy on a worker of its own, so that the engine thread keeps going.
+    std::thread socksProbe;
     // The call switches the client set, reported at every sign-in until the client ends.
     RookSDK::OvDeviceConfigResult keptDeviceConfig = Demo::deviceConfig();
     std::vector<unsigned> localRenderIds;

@@ -3854,8 +3854,226 @@ blocks the voices around you</translation>
 <context>
     <name>OvNetManagerSettingsPage</name>
     <message>
-        <source>网络与服务器</source>
-        <translation>Network and Server</translation>
+        <source>自有线路</source>
+        <translation>Private Lines</translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation>Utility Lines</translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation>Intranet</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>Server Address </translation>
+    </message>
+    <message>
+        <source>HTTP端口</source>
+        <translation>HTTP Port </translation>
+    </message>
+    <message>
+        <source>HTTPS端口</source>
+        <translation>HTTPS Port </translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>Invalid server address, host address or IP is needed</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restore Default </translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>更改服务器地址后，需要重启客户端生效。</source>
+        <translation>Client will be restarted after modification.</translation>
+    </message>
+    <message>
+        <source>代理协议</source>
+        <translation>Proxy </translation>
+    </message>
+    <message>
+        <source>域名</source>
+        <translation>Domain name</translation>
+    </message>
+    <message>
+        <source>请输入IP地址或域名</source>
+        <translation>Enter IP address or domain </translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>请输入端口</source>
+        <translation>Enter port </translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>选填</source>
+        <translation>Optional </translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
+        <translation>Failed to synchronize proxy settings. Please check your browser proxy settings and try again</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>更改代理协议后，需要重启客户端生效。</source>
+        <translation>Please reset the client for changes to take effect. </translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation>Network Test</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>Incorrect port number</translation>
+    </message>
+    <message>
+        <source>不使用代理</source>
+        <translation>Do not use proxy</translation>
+    </message>
+    <message>
+        <source>使用系统代理</source>
+        <translation>Enable Proxy </translation>
+    </message>
+    <message>
+        <source>UDP端口转发</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>请输入必填项</source>
+        <translation>Please enter required fields</translation>
+    </message>
+    <message>
+        <source>正在测试...</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>线路选择: 系统默认</source>
+        <translation>Select route: System Default</translation>
+    </message>
+</context>
+<context>
+    <name>OvNetTestDTDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+    <message>
+        <source>网络接收</source>
+        <translation>Network received</translation>
+    </message>
+    <message>
+        <source>网络发送</source>
+        <translation>Network sent</translation>
+    </message>
+    <message>
+        <source>网络丢包</source>
+        <translation>Packet Loss</translation>
+    </message>
+    <message>
+        <source>抖动</source>
+        <translation>Jitter</translation>
+    </message>
+    <message>
+        <source>往返时间</source>
+        <translation>RTT</translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation>Disorder</translation>
+    </message>
+</context>
+<context>
+    <name>OvNetTestDialog</name>
+    <message>
+        <source>非常好</source>
+        <translation>nice</translation>
+    </message>
+    <message>
+        <source>较好</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>common</translation>
+    </message>
+    <message>
+        <source>较弱</source>
+        <translation>poor</translation>
+    </message>
+    <message>
+        <source>很弱</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation>Network Test</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>正在测试你的网络  </source>
+        <translation>Testing your network..</translation>
+    </message>
+    <message>
+        <source>当前线路</source>
+        <translation>Current Route</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>网络接收:</source>
+        <translation>Network received:</translation>
+    </message>
+    <message>
+        <source>网络发送:</source>
+        <translation>Network sent:</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>无法链接到服务器，请联系您的IT管理员</source>
+        <translation>Unable to link to the server, please contact your IT administrator</translation>
     </message>
 </context>
 <context>
@@ -4496,6 +4714,60 @@ blocks the voices around you</translation>
     <message>
         <source>Close Dev Tool</source>
         <translation>Close Dev Tool</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyActions</name>
+    <message>
+        <source>网络问题</source>
+        <translation>internet problem</translation>
+    </message>
+    <message>
+        <source>认证方式错误</source>
+        <translation>authentication method is wrong</translation>
+    </message>
+    <message>
+        <source>请检查用户名或密码是否正确</source>
+        <translation>please check if the username or password is correct</translation>
+    </message>
+    <message>
+        <source>服务器拒绝了请求</source>
+        <translation>the server rejected the request</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>connection timed out</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>unknown issues</translation>
+    </message>
+    <message>
+        <source>代理连接测试失败</source>
+        <translation>Proxy connection test failed</translation>
+    </message>
+    <message>
+        <source>代理连接测试成功！</source>
+        <translation>Proxy connection test succeeded!</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyAlert</name>
+    <message>
+        <source>测试结果</source>
+        <translation>Test Results</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>代理连接测试失败，网络问题</source>
+        <translation>Proxy connection test failed, network problem</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

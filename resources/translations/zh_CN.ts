@@ -3850,7 +3850,225 @@
 <context>
     <name>OvNetManagerSettingsPage</name>
     <message>
-        <source>网络与服务器</source>
+        <source>自有线路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTPS端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>更改服务器地址后，需要重启客户端生效。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代理协议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>域名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入IP地址或域名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选填</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更改代理协议后，需要重启客户端生效。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不使用代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用系统代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP端口转发</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入必填项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在测试...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>线路选择: 系统默认</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvNetTestDTDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络接收</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络丢包</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抖动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>往返时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvNetTestDialog</name>
+    <message>
+        <source>非常好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>较好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>较弱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>很弱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>正在测试你的网络  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前线路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation type="unfinished">系统默认</translation>
+    </message>
+    <message>
+        <source>网络接收:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络发送:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法链接到服务器，请联系您的IT管理员</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4488,6 +4706,60 @@
     <message>
         <source>Close Dev Tool</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProxyActions</name>
+    <message>
+        <source>网络问题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>认证方式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请检查用户名或密码是否正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器拒绝了请求</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代理连接测试失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代理连接测试成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProxyAlert</name>
+    <message>
+        <source>测试结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>代理连接测试失败，网络问题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
