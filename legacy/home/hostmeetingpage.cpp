@@ -115,6 +115,8 @@ void HostMeetingPage::Form::setupUi(QWidget *page)
     historyBtn->setFixedSize(32, 32);
     historyBtn->setIconSize(QSize(12, 12));
     historyBtn->setCheckable(true);
+    // The arrow shows whether the list is open, checked or not.
+    historyBtn->unlockCheckedIcon();
     inputLayout->addWidget(historyBtn);
     inputRowLayout->addWidget(inputView);
     input_host_btn = hostButton(inputRow, "input_host_btn");
@@ -260,6 +262,7 @@ void HostMeetingPage::resetHistoryModel()
 void HostMeetingPage::setCallHistory(const QList<OvCallRecord> &records)
 {
     resetHistoryModel();
+    m_chosenRecord = OvCallRecord();
     for (const OvCallRecord &record : records) {
         auto *item = new QStandardItem(record.displayName + record.number);
         item->setData(QVariant::fromValue(record), Qt::UserRole + 1);
@@ -302,7 +305,8 @@ void HostMeetingPage::onTextChanged(const QString &arg)
 
 void HostMeetingPage::onListViewDidClicked(const QModelIndex &index)
 {
-    ui->number_input->setText(index.data(Qt::UserRole + 1).value<OvCallRecord>().number);
+    m_chosenRecord = index.data(Qt::UserRole + 1).value<OvCallRecord>();
+    ui->number_input->setText(m_chosenRecord.number);
     m_historyFilter->setFilterFixedString(QString());
     showHistoryList(false);
 }
@@ -367,10 +371,9 @@ void HostMeetingPage::onHostMeetingUrl(const QString &url, const QString &mdispl
     if (!ownNumber.isEmpty() && url.contains(ownNumber)) {
         title = roomTitle(adaptor->meetingRoomDisplayName.get(), ownNumber);
     } else {
-        const OvCallRecord chosen =
-            m_historyList->currentIndex().data(Qt::UserRole + 1).value<OvCallRecord>();
-        title = chosen.number.isEmpty() ? roomTitle(mdisplayName, ui->number_input->text())
-                                        : roomTitle(chosen.displayName, chosen.number);
+        title = m_chosenRecord.number.isEmpty()
+                    ? roomTitle(mdisplayName, ui->number_input->text())
+                    : roomTitle(m_chosenRecord.displayName, m_chosenRecord.number);
     }
     closeCompereWindow();
     m_compere = new CompereWindow(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <basepagerwidget.h>
+#include <rooksdkqtrecords.h>
 
 #include <QList>
 #include <QModelIndex>
@@ -14,7 +15,6 @@ class HostMeetingItem;
 class QListView;
 class QSortFilterProxyModel;
 class QStandardItemModel;
-struct OvCallRecord;
 namespace RookSDK {
 struct OvCloudMeetingRoomResult;
 }
@@ -77,4 +77,6 @@ private:
     QListView *m_historyList = nullptr;
     HostMeetingItem *m_historyDelegate = nullptr;
     QMetaObject::Connection m_hostUrlConnection;
+    // The entry last chosen from the drop-down: the list's current entry, which typing does not move.
+    OvCallRecord m_chosenRecord;
 };
