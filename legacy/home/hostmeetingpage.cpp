@@ -111,8 +111,10 @@ void HostMeetingPage::Form::setupUi(QWidget *page)
     inputLayout->addWidget(number_input);
     historyBtn = new ImageButton(inputView);
     historyBtn->setObjectName(QStringLiteral("historyBtn"));
-    historyBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    historyBtn->setFixedSize(32, 32);
+    // At most 32 x 32: inside the frame's border it takes the height left, so the border stays visible.
+    historyBtn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    historyBtn->setFixedWidth(32);
+    historyBtn->setMaximumHeight(32);
     historyBtn->setIconSize(QSize(12, 12));
     historyBtn->setCheckable(true);
     // The arrow shows whether the list is open, checked or not.
