@@ -4349,7 +4349,7 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>请输入云会议号或终端号</source>
-        <translation>Enter the cloud meeting number or endpoint number</translation>
+        <translation>Enter meeting ID or terminal ID</translation>
     </message>
     <message>
         <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>

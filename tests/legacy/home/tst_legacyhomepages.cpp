@@ -13,12 +13,14 @@
 #include <ovcache.h>
 #include <sharescreenpage.h>
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QListView>
 #include <QListWidget>
 #include <QScreen>
 #include <QSet>
 #include <QSortFilterProxyModel>
+#include <QTranslator>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -62,6 +64,7 @@ private slots:
     void hostPage();
     void sharePage();
     void commonWidgets();
+    void englishPages();
 };
 
 void TestLegacyHomePages::initTestCase()
@@ -179,6 +182,41 @@ void TestLegacyHomePages::commonWidgets()
     QCOMPARE(bar->slider()->value(), 10);
     const QImage image = shot(window, QStringLiteral("legacy-widgets.png"));
     QVERIFY(colourCount(image) > 30);
+}
+
+void TestLegacyHomePages::englishPages()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(TAMARO_QM_DIR "/en_US.qm")));
+    JoinMeetingPage join;
+    join.resize(954, 692);
+    ShareScreenPage share;
+    share.resize(633, 570);
+    HostMeetingPage host;
+    host.resize(682, 548);
+    QCoreApplication::installTranslator(&english);
+    QTRY_COMPARE(join.findChild<QPushButton *>("bt_join_meeting")->text(), QStringLiteral("Join a Meeting"));
+    QCOMPARE(share.findChild<QPushButton *>("pushButton")->text(), QStringLiteral("Start sharing"));
+    QCOMPARE(host.findChild<QPushButton *>("list_host_btn")->text(), QStringLiteral("Host meeting"));
+    // The check boxes keep their texts whole at their width.
+    for (const char *name : {"cb_camera", "cb_mic"}) {
+        auto *box = join.findChild<QCheckBox *>(name);
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) + 20 <= box->width());
+    }
+    // One window on the screen at a time, so that each picture shows only its page.
+    const QList<QPair<QWidget *, QString>> pages{{&join, QStringLiteral("legacy-join-en.png")},
+                                                 {&share, QStringLiteral("legacy-share-en.png")},
+                                                 {&host, QStringLiteral("legacy-host-en.png")}};
+    for (const auto &page : pages) {
+        page.first->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page.first));
+        QVERIFY(colourCount(shot(*page.first, page.second)) > 30);
+        page.first->hide();
+    }
+    // So does the share field's placeholder, inside its 12 px inset.
+    auto *field = share.findChild<BaseLineEdit *>("number_lineEdit");
+    QVERIFY(field->fontMetrics().horizontalAdvance(field->placeholderText()) + 12 < field->width());
+    QCoreApplication::removeTranslator(&english);
 }
 
 TAMARO_TEST_MAIN(TestLegacyHomePages)
