@@ -509,6 +509,17 @@
     </message>
 </context>
 <context>
+    <name>CallRecordItem</name>
+    <message>
+        <source>进入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CellState</name>
     <message>
         <source>正在接听手机电话</source>
@@ -998,6 +1009,25 @@
     </message>
 </context>
 <context>
+    <name>HostMeetingPage</name>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">主持会议</translation>
+    </message>
+    <message>
+        <source>输入云会议室号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的云会议室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议号输入有误，请核对后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IMManager</name>
     <message>
         <source>撤回了一条消息</source>
@@ -1204,6 +1234,45 @@
     <message>
         <source>关闭</source>
         <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>JoinMeetingPage</name>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished">加入会议</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation type="unfinished">入会时关闭摄像头</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation type="unfinished">入会时静音</translation>
+    </message>
+    <message>
+        <source>入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近通话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -5057,6 +5126,33 @@
     <message>
         <source>关闭</source>
         <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreenPage</name>
+    <message>
+        <source>共享屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地或会议中共享屏幕，无音视频入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

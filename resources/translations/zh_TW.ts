@@ -509,6 +509,17 @@
     </message>
 </context>
 <context>
+    <name>CallRecordItem</name>
+    <message>
+        <source>进入</source>
+        <translation>進入</translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation>呼叫</translation>
+    </message>
+</context>
+<context>
     <name>CellState</name>
     <message>
         <source>正在接听手机电话</source>
@@ -998,6 +1009,25 @@
     </message>
 </context>
 <context>
+    <name>HostMeetingPage</name>
+    <message>
+        <source>主持会议</source>
+        <translation>主持會議</translation>
+    </message>
+    <message>
+        <source>输入云会议室号</source>
+        <translation>輸入雲會議室號</translation>
+    </message>
+    <message>
+        <source>我的云会议室</source>
+        <translation>我的雲會議室</translation>
+    </message>
+    <message>
+        <source>云会议号输入有误，请核对后重新输入</source>
+        <translation>雲會議號輸入有誤，請核對後重新輸入</translation>
+    </message>
+</context>
+<context>
     <name>IMManager</name>
     <message>
         <source>撤回了一条消息</source>
@@ -1204,6 +1234,45 @@
     <message>
         <source>关闭</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>JoinMeetingPage</name>
+    <message>
+        <source>加入会议</source>
+        <translation>加入會議</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>請輸入雲會議號或終端號</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入會時關閉攝影機</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>入會時靜音</translation>
+    </message>
+    <message>
+        <source>入会</source>
+        <translation>入會</translation>
+    </message>
+    <message>
+        <source>最近通话</source>
+        <translation>最近通話</translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation>設定預設入會方式</translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation>暫不設定</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -5065,6 +5134,33 @@
     <message>
         <source>关闭</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreenPage</name>
+    <message>
+        <source>共享屏幕</source>
+        <translation>共享螢幕</translation>
+    </message>
+    <message>
+        <source>本地或会议中共享屏幕，无音视频入会</source>
+        <translation>本機或會議中共享螢幕，無音視訊入會</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>開始共享</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>請輸入雲會議號或終端號</translation>
+    </message>
+    <message>
+        <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+        <translation>暫不支援與手機號共享桌面,請重新輸入雲會議室號或終端號</translation>
+    </message>
+    <message>
+        <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+        <translation>暫不支援與特服號共享桌面，請重新輸入雲會議號或終端號</translation>
     </message>
 </context>
 <context>
