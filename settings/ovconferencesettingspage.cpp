@@ -19,6 +19,7 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -107,10 +108,11 @@ public:
         *label_6, *lb_meetingPWWarning, *label_7, *lb_controlPWWarning, *label_10, *label_8, *label_9,
         *label_3, *label_14;
     OvLineEdit *le_name, *le_meetingPW, *le_controlPW;
+    // The upgrade button shows its icon beside the text, as a plain push button does.
     QPushButton *bt_name_cancel, *bt_name_sure, *bt_meetingpassword_cancel, *bt_meetingpassword_sure,
-        *bt_hostpassword_cancel, *bt_hostpassword_sure;
-    ImageButton *bt_ContentUpdate, *waitcomment_btn, *allowEnterbeforeHost_tips_btn,
-        *onlyOwnerInvite_tips_btn, *onlyScheduleCall_tips_btn, *bt_content_on_hold_comment;
+        *bt_hostpassword_cancel, *bt_hostpassword_sure, *bt_ContentUpdate;
+    ImageButton *waitcomment_btn, *allowEnterbeforeHost_tips_btn, *onlyOwnerInvite_tips_btn,
+        *onlyScheduleCall_tips_btn, *bt_content_on_hold_comment;
     SvgCheckBox *box_enableWaitingRoom, *box_allowEnterBeforePresenter, *cb_forceOnCamera,
         *box_onlyOwnerInvite, *box_inoutReminder, *box_displayConfNo, *box_onlyScheduledCall, *box_tra,
         *box_watermark, *box_invisibleWatermark, *box_translate, *box_content_live, *box_content_on_hold;
@@ -162,7 +164,7 @@ public:
         lb_meetingNum = named<QLabel>(numberRow, "lb_meetingNum");
         lb_allowMaxContentNum = named<QLabel>(numberRow, "lb_allowMaxContentNum");
         lb_allowMaxContentNum->setFixedHeight(24);
-        bt_ContentUpdate = named<ImageButton>(numberRow, "bt_ContentUpdate");
+        bt_ContentUpdate = named<QPushButton>(numberRow, "bt_ContentUpdate");
         bt_ContentUpdate->setFixedSize(82, 24);
         bt_ContentUpdate->setIconSize(QSize(12, 12));
         bt_ContentUpdate->setAttribute(Qt::WA_Hover);
@@ -430,7 +432,7 @@ OvConferenceSettingsPage::OvConferenceSettingsPage(OvMeetingRoomEngine *engine, 
 
     ui->lb_allowMaxContentNum->setText(tr("<html><head/><body><p>单位所有用户共享方</p></body></html>"));
     ui->bt_ContentUpdate->hide();
-    ui->bt_ContentUpdate->setIcon(QString::fromLatin1(upgradeIcon));
+    ui->bt_ContentUpdate->setIcon(QIcon(QString::fromLatin1(upgradeIcon)));
     ui->bt_ContentUpdate->installEventFilter(this);
 
     watchTip(
@@ -962,9 +964,9 @@ bool OvConferenceSettingsPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->bt_ContentUpdate) {
         if (event->type() == QEvent::HoverEnter)
-            ui->bt_ContentUpdate->setIcon(QString::fromLatin1(upgradeHoverIcon));
+            ui->bt_ContentUpdate->setIcon(QIcon(QString::fromLatin1(upgradeHoverIcon)));
         else if (event->type() == QEvent::HoverLeave)
-            ui->bt_ContentUpdate->setIcon(QString::fromLatin1(upgradeIcon));
+            ui->bt_ContentUpdate->setIcon(QIcon(QString::fromLatin1(upgradeIcon)));
         else if (event->type() == QEvent::FocusOut)
             m_changes->scheduleCommit();
     }
