@@ -235,44 +235,43 @@ public:
 
     void retranslateUi()
     {
-        using Page = ::OvConferenceSettingsPage;
-        label_5->setText(Page::tr("基本信息"));
-        label->setText(Page::tr("云会议室名称"));
-        lb_meetingNameWarning->setText(Page::tr("名称不能为空"));
+        label_5->setText(::OvConferenceSettingsPage::tr("基本信息"));
+        label->setText(::OvConferenceSettingsPage::tr("云会议室名称"));
+        lb_meetingNameWarning->setText(::OvConferenceSettingsPage::tr("名称不能为空"));
         for (QPushButton *cancel : {bt_name_cancel, bt_meetingpassword_cancel, bt_hostpassword_cancel})
-            cancel->setText(Page::tr("取消"));
+            cancel->setText(::OvConferenceSettingsPage::tr("取消"));
         for (QPushButton *save : {bt_name_sure, bt_meetingpassword_sure, bt_hostpassword_sure})
-            save->setText(Page::tr("保存"));
-        label_2->setText(Page::tr("个人会议号"));
-        bt_ContentUpdate->setText(Page::tr("立即升级"));
-        label_6->setText(Page::tr("入会密码"));
-        lb_meetingPWWarning->setText(Page::tr("仅支持6位数字的密码"));
-        le_meetingPW->setPlaceholderText(Page::tr("6位数字（选填）"));
-        label_7->setText(Page::tr("主持密码"));
-        lb_controlPWWarning->setText(Page::tr("仅支持6位数字的密码"));
-        le_controlPW->setPlaceholderText(Page::tr("6位数字（必填）"));
-        label_10->setText(Page::tr("通话设置"));
-        box_enableWaitingRoom->setText(Page::tr(" 开启等候室"));
-        box_allowEnterBeforePresenter->setText(Page::tr(" 允许在主持人入会前加入"));
-        cb_forceOnCamera->setText(Page::tr(" 参会者入会时必须开启摄像头"));
-        box_onlyOwnerInvite->setText(Page::tr(" 仅主持人可发起会议邀请"));
-        box_inoutReminder->setText(Page::tr(" 显示参会者入会和退会动态"));
-        box_displayConfNo->setText(Page::tr(" 显示会议号"));
-        box_onlyScheduledCall->setText(Page::tr(" 仅允许预约呼叫"));
-        label_8->setText(Page::tr("入会静音模式"));
-        label_9->setText(Page::tr("允许呼入"));
-        label_3->setText(Page::tr("高级功能"));
-        box_tra->setText(Page::tr(" 通话字幕"));
-        box_watermark->setText(Page::tr(" 开启明水印"));
-        box_invisibleWatermark->setText(Page::tr(" 会议中的画面嵌入隐形水印"));
-        box_translate->setText(Page::tr(" 同声传译"));
-        box_content_live->setText(Page::tr(" 会议允许多路内容共享"));
-        box_content_on_hold->setText(Page::tr(" 需要管理员广播才能收看内容共享"));
-        label_14->setText(Page::tr("媒体加密"));
-        rb_encryptAuto->setText(Page::tr("自适应"));
+            save->setText(::OvConferenceSettingsPage::tr("保存"));
+        label_2->setText(::OvConferenceSettingsPage::tr("个人会议号"));
+        bt_ContentUpdate->setText(::OvConferenceSettingsPage::tr("立即升级"));
+        label_6->setText(::OvConferenceSettingsPage::tr("入会密码"));
+        lb_meetingPWWarning->setText(::OvConferenceSettingsPage::tr("仅支持6位数字的密码"));
+        le_meetingPW->setPlaceholderText(::OvConferenceSettingsPage::tr("6位数字（选填）"));
+        label_7->setText(::OvConferenceSettingsPage::tr("主持密码"));
+        lb_controlPWWarning->setText(::OvConferenceSettingsPage::tr("仅支持6位数字的密码"));
+        le_controlPW->setPlaceholderText(::OvConferenceSettingsPage::tr("6位数字（必填）"));
+        label_10->setText(::OvConferenceSettingsPage::tr("通话设置"));
+        box_enableWaitingRoom->setText(::OvConferenceSettingsPage::tr(" 开启等候室"));
+        box_allowEnterBeforePresenter->setText(::OvConferenceSettingsPage::tr(" 允许在主持人入会前加入"));
+        cb_forceOnCamera->setText(::OvConferenceSettingsPage::tr(" 参会者入会时必须开启摄像头"));
+        box_onlyOwnerInvite->setText(::OvConferenceSettingsPage::tr(" 仅主持人可发起会议邀请"));
+        box_inoutReminder->setText(::OvConferenceSettingsPage::tr(" 显示参会者入会和退会动态"));
+        box_displayConfNo->setText(::OvConferenceSettingsPage::tr(" 显示会议号"));
+        box_onlyScheduledCall->setText(::OvConferenceSettingsPage::tr(" 仅允许预约呼叫"));
+        label_8->setText(::OvConferenceSettingsPage::tr("入会静音模式"));
+        label_9->setText(::OvConferenceSettingsPage::tr("允许呼入"));
+        label_3->setText(::OvConferenceSettingsPage::tr("高级功能"));
+        box_tra->setText(::OvConferenceSettingsPage::tr(" 通话字幕"));
+        box_watermark->setText(::OvConferenceSettingsPage::tr(" 开启明水印"));
+        box_invisibleWatermark->setText(::OvConferenceSettingsPage::tr(" 会议中的画面嵌入隐形水印"));
+        box_translate->setText(::OvConferenceSettingsPage::tr(" 同声传译"));
+        box_content_live->setText(::OvConferenceSettingsPage::tr(" 会议允许多路内容共享"));
+        box_content_on_hold->setText(::OvConferenceSettingsPage::tr(" 需要管理员广播才能收看内容共享"));
+        label_14->setText(::OvConferenceSettingsPage::tr("媒体加密"));
+        rb_encryptAuto->setText(::OvConferenceSettingsPage::tr("自适应"));
         rb_encryptAES256->setText(QStringLiteral("AES 256"));
         rb_encryptSM4->setText(QStringLiteral("SM4"));
-        const QString tipName = Page::tr("说明");
+        const QString tipName = ::OvConferenceSettingsPage::tr("说明");
         for (ImageButton *tip : {waitcomment_btn, allowEnterbeforeHost_tips_btn, onlyOwnerInvite_tips_btn,
                                  onlyScheduleCall_tips_btn, bt_content_on_hold_comment})
             tip->setAccessibleName(tipName);
