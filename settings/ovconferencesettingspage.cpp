@@ -1,6 +1,7 @@
 #include "ovconferencesettingspage.h"
 
 #include "ovmeetingroomchangeset.h"
+#include "ovpagenotice.h"
 
 #include <applanguage.h>
 #include <buttonhoverwatcher.h>
@@ -12,7 +13,6 @@
 #include <ovlineedit.h>
 #include <ovlineeditdropbox.h>
 #include <ovthemeconfig.h>
-#include <ovtoast.h>
 #include <svgcheckbox.h>
 #include <utils.h>
 
@@ -393,6 +393,7 @@ OvConferenceSettingsPage::OvConferenceSettingsPage(OvMeetingRoomEngine *engine, 
     , ui(new Ui::OvConferenceSettingsPage)
     , m_engine(engine)
     , m_changes(new OvMeetingRoomChangeSet(engine, this))
+    , m_notice(new OvPageNotice(this))
 {
     setObjectName(QStringLiteral("OvConferenceSettingsPage"));
     ui->setupUi(this);
@@ -899,7 +900,7 @@ void OvConferenceSettingsPage::onEncryptToggled(bool)
 void OvConferenceSettingsPage::onRoomCommitRefused(const QString &message)
 {
     refreshView();
-    tell(message);
+    m_notice->tell(message);
 }
 
 void OvConferenceSettingsPage::onScheduledCallRefused(const QString &message)
@@ -907,15 +908,7 @@ void OvConferenceSettingsPage::onScheduledCallRefused(const QString &message)
     viewGate = false;
     ui->box_onlyScheduledCall->setChecked(m_changes->value(QStringLiteral("onlyScheduledCall")).toBool());
     viewGate = true;
-    tell(message);
-}
-
-void OvConferenceSettingsPage::tell(const QString &message)
-{
-    if (isVisible())
-        OvToast::instance()->showToast(this, message);
-    else
-        m_unshownRefusal = message;
+    m_notice->tell(message);
 }
 
 void OvConferenceSettingsPage::watchTip(ImageButton *button, const std::function<QString()> &text,
@@ -982,13 +975,6 @@ void OvConferenceSettingsPage::leaveEvent(QEvent *event)
 {
     ui->scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     OvBasePagerWidget::leaveEvent(event);
-}
-
-void OvConferenceSettingsPage::showEvent(QShowEvent *event)
-{
-    OvBasePagerWidget::showEvent(event);
-    if (!m_unshownRefusal.isEmpty())
-        OvToast::instance()->showToast(this, std::exchange(m_unshownRefusal, QString()));
 }
 
 void OvConferenceSettingsPage::hideEvent(QHideEvent *event)

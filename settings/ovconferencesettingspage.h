@@ -12,6 +12,7 @@
 
 class ImageButton;
 class OvBubbleWidget;
+class OvPageNotice;
 class OvMeetingRoomChangeSet;
 namespace Ui {
 class OvConferenceSettingsPage;
@@ -38,7 +39,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -75,7 +75,6 @@ private:
     void onEncryptToggled(bool);
     void onRoomCommitRefused(const QString &message);
     void onScheduledCallRefused(const QString &message);
-    void tell(const QString &message);
 
     void showTipBubble(ImageButton *button, const QString &text, int placement);
     void closeTipBubble(ImageButton *button);
@@ -87,6 +86,6 @@ private:
     bool viewGate = false;
     OvMeetingCapacity capacity;
     QString cloudUpgrade;
-    QString m_unshownRefusal;
+    OvPageNotice *m_notice;
     QMap<ImageButton *, QPointer<OvBubbleWidget>> tipBubbles;
 };

@@ -1,6 +1,7 @@
 #include "ovrecordsettingspage.h"
 
 #include "ovmeetingroomchangeset.h"
+#include "ovpagenotice.h"
 #include "ovrecordfolder.h"
 #include "ovrecordresolution.h"
 
@@ -13,7 +14,6 @@
 #include <ovlineedit.h>
 #include <ovlineeditdropbox.h>
 #include <ovthemeconfig.h>
-#include <ovtoast.h>
 #include <svgcheckbox.h>
 #include <utils.h>
 
@@ -225,6 +225,7 @@ OvRecordSettingsPage::OvRecordSettingsPage(OvMeetingRoomEngine *engine,
     , m_engine(engine)
     , m_folder(std::move(folder))
     , m_changes(new OvMeetingRoomChangeSet(engine, this))
+    , m_notice(new OvPageNotice(this))
 {
     setObjectName(QStringLiteral("OvRecordSettingsPage"));
     ui->setupUi(this);
@@ -385,10 +386,7 @@ void OvRecordSettingsPage::onOptionStateChanged(int state)
 void OvRecordSettingsPage::onCommitRefused(const QString &message)
 {
     reloadUI();
-    if (isVisible())
-        OvToast::instance()->showToast(this, message);
-    else
-        m_unshownRefusal = message;
+    m_notice->tell(message);
 }
 
 void OvRecordSettingsPage::on_btn_localRecord_modifySaveAddress_clicked()
@@ -431,13 +429,6 @@ void OvRecordSettingsPage::hideOnlyAudioHint()
         onlyAudioBubble = nullptr;
     }
     ui->onlyAudiotipsBtn->setIcon(QString::fromLatin1(hintIcon));
-}
-
-void OvRecordSettingsPage::showEvent(QShowEvent *event)
-{
-    OvBasePagerWidget::showEvent(event);
-    if (!m_unshownRefusal.isEmpty())
-        OvToast::instance()->showToast(this, std::exchange(m_unshownRefusal, QString()));
 }
 
 void OvRecordSettingsPage::hideEvent(QHideEvent *event)

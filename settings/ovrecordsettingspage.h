@@ -7,6 +7,7 @@
 class OvBubbleWidget;
 class OvMeetingRoomChangeSet;
 class OvMeetingRoomEngine;
+class OvPageNotice;
 struct OvMeetingRoomRecord;
 class OvRecordFolder;
 namespace Ui {
@@ -35,7 +36,6 @@ public slots:
     void recordresolutionComboBoxChanged(const QString &text, int index);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -57,6 +57,6 @@ private:
     OvMeetingRoomChangeSet *m_changes;
     bool loaded = false;
     bool resolutionListReady = false;
-    QString m_unshownRefusal;
+    OvPageNotice *m_notice;
     OvBubbleWidget *onlyAudioBubble = nullptr;
 };
