@@ -2,12 +2,11 @@
 
 #include "ovmeetingroomchangeset.h"
 #include "ovpagenotice.h"
+#include "ovtipbubble.h"
 
 #include <applanguage.h>
-#include <buttonhoverwatcher.h>
 #include <imagebutton.h>
 #include <logging.h>
-#include <ovbubblewidget.h>
 #include <ovcapability.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovlineedit.h>
@@ -33,8 +32,6 @@ namespace {
 constexpr char roomStyleSheet[] = ":/stylesheet/newSettings/style_new_ConferenceSettings.qss";
 constexpr char upgradeIcon[] = ":/res/newSettings/updateConf.svg";
 constexpr char upgradeHoverIcon[] = ":/res/newSettings/updateConf_hover.svg";
-constexpr char tipIcon[] = ":/res/SettingsPage/waitcomment.svg";
-constexpr char tipHoverIcon[] = ":/res/SettingsPage/iwaitcomment.svg";
 const QString upgradeKey = QStringLiteral("showMineCmrUpgrade");
 constexpr int nameWidth = 380;
 constexpr int hostOnlyInviteCapability = 29;
@@ -435,30 +432,31 @@ OvConferenceSettingsPage::OvConferenceSettingsPage(OvMeetingRoomEngine *engine, 
     ui->bt_ContentUpdate->setIcon(QIcon(QString::fromLatin1(upgradeIcon)));
     ui->bt_ContentUpdate->installEventFilter(this);
 
-    watchTip(
-        ui->waitcomment_btn,
+    // Wrapped by the label: a line break of the bubble's own would cut the colour tag and show it as text.
+    new OvTipBubble(
+        ui->waitcomment_btn, this,
         [] {
             return tr("开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会<font "
                       "color= "
                       "'%1'>（在此处的更改也将用于该会议号所有已预约的会议）</font>")
                 .arg(OvThemeConfig::instance()->colorName(QStringLiteral("B1")));
         },
-        0);
-    watchTip(
-        ui->allowEnterbeforeHost_tips_btn, [] { return tr("在此处的更改也将用于该会议号所有已预约的会议"); },
-        1);
-    watchTip(
-        ui->onlyOwnerInvite_tips_btn, [] { return tr("仅主持人可查看和分享会议号、密码、链接等会议信息"); },
-        1);
-    watchTip(
-        ui->onlyScheduleCall_tips_btn,
-        [] { return tr("系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。"); }, 1);
-    watchTip(
-        ui->bt_content_on_hold_comment, [] { return tr("会议室最大允许50个成员同时发送内容"); }, 2);
-    for (ImageButton *tip :
-         {ui->waitcomment_btn, ui->allowEnterbeforeHost_tips_btn, ui->onlyOwnerInvite_tips_btn,
-          ui->onlyScheduleCall_tips_btn, ui->bt_content_on_hold_comment})
-        tip->setIcon(QString::fromLatin1(tipIcon));
+        OvTipBubble::Placement::AboveOrBelow, true);
+    new OvTipBubble(
+        ui->allowEnterbeforeHost_tips_btn, this,
+        [] { return tr("在此处的更改也将用于该会议号所有已预约的会议"); }, OvTipBubble::Placement::Above,
+        true);
+    new OvTipBubble(
+        ui->onlyOwnerInvite_tips_btn, this,
+        [] { return tr("仅主持人可查看和分享会议号、密码、链接等会议信息"); }, OvTipBubble::Placement::Above,
+        true);
+    new OvTipBubble(
+        ui->onlyScheduleCall_tips_btn, this,
+        [] { return tr("系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。"); },
+        OvTipBubble::Placement::Above, true);
+    new OvTipBubble(
+        ui->bt_content_on_hold_comment, this, [] { return tr("会议室最大允许50个成员同时发送内容"); },
+        OvTipBubble::Placement::AboveOnce, true);
     ui->onlyScheduleCall_tips_btn->hide();
     ui->lb_meetingPWWarning->hide();
     ui->lb_controlPWWarning->hide();
@@ -501,9 +499,6 @@ OvConferenceSettingsPage::~OvConferenceSettingsPage()
 {
     logMessage("UI", 1, "%s Enter", "OvConferenceSettingsPage::~OvConferenceSettingsPage");
     OvCloudConfigPresenter::instance()->unregisterInterface(this);
-    for (const QPointer<OvBubbleWidget> &bubble : qAsConst(tipBubbles))
-        if (bubble)
-            bubble->deleteLater();
     delete ui;
     logMessage("UI", 1, "%s Exit", "OvConferenceSettingsPage::~OvConferenceSettingsPage");
 }
@@ -909,47 +904,6 @@ void OvConferenceSettingsPage::onScheduledCallRefused(const QString &message)
     ui->box_onlyScheduledCall->setChecked(m_changes->value(QStringLiteral("onlyScheduledCall")).toBool());
     viewGate = true;
     m_notice->tell(message);
-}
-
-void OvConferenceSettingsPage::watchTip(ImageButton *button, const std::function<QString()> &text,
-                                        int placement)
-{
-    button->installEventFilter(new ButtonHoverWatcher(
-        button, [this, button, text, placement] { showTipBubble(button, text(), placement); },
-        [this, button] { closeTipBubble(button); }));
-}
-
-void OvConferenceSettingsPage::showTipBubble(ImageButton *button, const QString &text, int placement)
-{
-    QPointer<OvBubbleWidget> &bubble = tipBubbles[button];
-    if (placement == 2 && bubble && bubble->isVisible())
-        return;
-    button->setIcon(QString::fromLatin1(tipHoverIcon));
-    if (!bubble)
-        bubble = new OvBubbleWidget(QString(), this, 2, true);
-    bubble->setText(text, placement != 0);
-    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
-    const int x = corner.x() + button->width() / 2 - bubble->width() / 2;
-    if (placement == 0) {
-        bubble->adjustSize();
-        const int above = corner.y() - bubble->height() - 2;
-        bubble->setBubbleType(above >= 56 ? 2 : 1);
-        bubble->move(corner.x() + button->width() / 2 - bubble->width() / 2,
-                     above >= 56 ? above : corner.y() + 14);
-        bubble->show();
-        return;
-    }
-    bubble->show();
-    bubble->move(x, corner.y() - bubble->height() + (placement == 2 ? 6 : 4));
-}
-
-void OvConferenceSettingsPage::closeTipBubble(ImageButton *button)
-{
-    if (QPointer<OvBubbleWidget> bubble = tipBubbles.take(button)) {
-        bubble->close();
-        bubble->deleteLater();
-    }
-    button->setIcon(QString::fromLatin1(tipIcon));
 }
 
 bool OvConferenceSettingsPage::eventFilter(QObject *watched, QEvent *event)

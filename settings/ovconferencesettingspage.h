@@ -6,12 +6,7 @@
 #include <ovcloudconfiginterface.h>
 
 #include <QMap>
-#include <QPointer>
 
-#include <functional>
-
-class ImageButton;
-class OvBubbleWidget;
 class OvPageNotice;
 class OvMeetingRoomChangeSet;
 namespace Ui {
@@ -76,10 +71,6 @@ private:
     void onRoomCommitRefused(const QString &message);
     void onScheduledCallRefused(const QString &message);
 
-    void showTipBubble(ImageButton *button, const QString &text, int placement);
-    void closeTipBubble(ImageButton *button);
-    void watchTip(ImageButton *button, const std::function<QString()> &text, int placement);
-
     Ui::OvConferenceSettingsPage *ui;
     OvMeetingRoomEngine *m_engine;
     OvMeetingRoomChangeSet *m_changes;
@@ -87,5 +78,4 @@ private:
     OvMeetingCapacity capacity;
     QString cloudUpgrade;
     OvPageNotice *m_notice;
-    QMap<ImageButton *, QPointer<OvBubbleWidget>> tipBubbles;
 };

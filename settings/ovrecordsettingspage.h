@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class OvBubbleWidget;
 class OvMeetingRoomChangeSet;
 class OvMeetingRoomEngine;
 class OvPageNotice;
@@ -47,8 +46,6 @@ private:
     void reloadUI();
     void reloadResolutionList();
     void onOptionStateChanged(int state);
-    void showOnlyAudioHint();
-    void hideOnlyAudioHint();
     void retranslate();
 
     Ui::OvRecordSettingsPage *ui;
@@ -58,5 +55,4 @@ private:
     bool loaded = false;
     bool resolutionListReady = false;
     OvPageNotice *m_notice;
-    OvBubbleWidget *onlyAudioBubble = nullptr;
 };

@@ -2,7 +2,8 @@
 """The settings window's own-room pages from the home window's gear: "我的云会议室" shows the demo room's
 name and number with its capacity tip and "立即升级"; a new auto-mute mode and "显示参会者入会和退会动态" go to
 the engine as one update 3 s after the first change and are still there when the window is opened again; a
-31-character name is refused by the server, and the old name returns with the error shown. "录制" offers
+31-character name is refused by the server, and the old name returns with the error shown; the waiting room's
+tip shows its bubble above the button while the pointer rests on it. "录制" offers
 1080P and 720P with 720P shown, shows the local folder, and "更改" changes it through the folder dialog."""
 
 import os
@@ -50,7 +51,7 @@ def open_room_page(j, home):
     return settings
 
 
-with Journey(__file__, time_scale=0.4) as j:
+with Journey(__file__, time_scale=0.4, compositor=True) as j:
     home = j.signed_in_home()
     answer_sign_in_prompts(j)
 
@@ -66,6 +67,16 @@ with Journey(__file__, time_scale=0.4) as j:
     j.check(j.pixel(settings.x + settings.w // 2, settings.y + settings.h - 20) == (255, 255, 255),
             "the meeting-room page is drawn white")
     j.shot("meeting-room-page")
+
+    # The waiting room's tip: a bubble above its button while the pointer rests there.
+    tip = min(j.find_all("说明", role="push button", within=settings), key=lambda e: e.y)
+    j.move(*tip.centre)
+    bubble = j.wait_window("OvBubbleWidget", timeout=5)
+    j.check(bubble.y + bubble.h <= tip.y and bubble.x < tip.centre[0] < bubble.x + bubble.w,
+            f"the bubble {bubble} above its button {tip}")
+    j.shot("waiting-room-tip")
+    j.move(settings.x + 20, settings.y + settings.h // 2)
+    j.wait_window_gone("OvBubbleWidget", timeout=5)
 
     # Two changes, one update: the auto-mute mode, then the join-and-leave notices.
     changed = j.log_mark()
