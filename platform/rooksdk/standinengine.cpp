@@ -79,6 +79,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     audioLevels.reset();
     session = {};
     routeCode.clear();
+    keptRoom = Demo::meetingRoom();
     localRenderIds.clear();
     previewRenderIds.clear();
     previewFlip = false;
@@ -480,22 +481,6 @@ void StandInEngine::getEnterpriseConfig(const char *account)
     const bool inEnterprise = textOf(account) == Demo::demoAccount().account.c_str();
     answer(answerDelay, [inEnterprise](RookSDK::IRookSDKCallbacks &client) {
         client.onGetEnterpriseConfigResult(inEnterprise);
-    });
-}
-
-void StandInEngine::getMeetingRoomConfig()
-{
-    calls.note("getMeetingRoomConfig");
-    later(answerDelay, [this] {
-        RookSDK::OvCloudMeetingRoomResult room;
-        if (session.demoAccount) {
-            room = Demo::meetingRoom();
-        } else {
-            room.code = ErrorNotSignedIn;
-            room.message = "no meeting room";
-        }
-        callbacks.send(
-            [&room](RookSDK::IRookSDKCallbacks &client) { client.onMeetingRoomConfigResult(room); });
     });
 }
 

@@ -55,7 +55,12 @@ public:
     void getEnterpriseConfig(const char *account) override;
     void getClientConfig(const char *name) override;
     void getServerConfig() override;
+    // The own meeting room (meetingroomsimulation.cpp).
     void getMeetingRoomConfig() override;
+    void updateConfConfig(const char *configJson, const char *roomId) override;
+    void getConfigForChargeMeeting(const char *number) override;
+    void updateConfigForChargeMeeting(const char *configJson, const char *number) override;
+    void getMeetingCapacity(const char *number) override;
     void callHistory() override;
     void makeCall(const char *number, const char *password, RookSDK::OvCallMode callMode, const char *name,
                   const char *liveId, const char *scheduleId, bool videoMute, bool audioMute) override;
@@ -108,13 +113,6 @@ public:
     void getUserServerConfig() override { neutral("getUserServerConfig"); }
     void getDefaultServerConfig() override;
     void getLiveDomainUrl() override;
-    void updateConfConfig(const char *, const char *) override { neutral("updateConfConfig"); }
-    void getConfigForChargeMeeting(const char *) override { neutral("getConfigForChargeMeeting"); }
-    void updateConfigForChargeMeeting(const char *, const char *) override
-    {
-        neutral("updateConfigForChargeMeeting");
-    }
-    void getMeetingCapacity(const char *) override { neutral("getMeetingCapacity"); }
     void setEnableCallRecovery(bool enable) override;
     void setNoDisturbInCall(bool enable) override;
     void setNoDisturbInHosting(bool enable) override;
@@ -399,6 +397,10 @@ private:
     std::string routeCode;
     // The SOCKS5 test talks to the proxy on a worker of its own, so that the engine thread keeps going.
     std::thread socksProbe;
+    // The demo user's own room as the updates left it, until the engine shuts down.
+    RookSDK::OvCloudMeetingRoomResult keptRoom = Demo::meetingRoom();
+    // The number is the signed-in demo user's own room.
+    bool isOwnRoomNumber(const std::string &number) const;
     // The call switches the client set, reported at every sign-in until the client ends.
     RookSDK::OvDeviceConfigResult keptDeviceConfig = Demo::deviceConfig();
     std::vector<unsigned> localRenderIds;

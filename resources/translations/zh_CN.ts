@@ -2,137 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name></name>
-    <message>
-        <source>基本信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>云会议室名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>名称不能为空</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished">取消</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished">保存</translation>
-    </message>
-    <message>
-        <source>个人会议号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>立即升级</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入会密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>仅支持6位数字的密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6位数字（选填）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>主持密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6位数字（必填）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通话设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 开启等候室</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 允许在主持人入会前加入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 参会者入会时必须开启摄像头</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 仅主持人可发起会议邀请</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 显示参会者入会和退会动态</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 显示会议号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 仅允许预约呼叫</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入会静音模式</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>允许呼入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>高级功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 通话字幕</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 开启明水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 会议中的画面嵌入隐形水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 同声传译</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 会议允许多路内容共享</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 需要管理员广播才能收看内容共享</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>媒体加密</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自适应</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>说明</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ACEStatisticsDialog</name>
     <message>
         <source>Aec 调试开关窗口</source>
@@ -2535,6 +2404,134 @@
     </message>
     <message>
         <source>仅支持6位数字密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>个人会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6位数字（选填）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通话设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 开启等候室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 允许在主持人入会前加入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 参会者入会时必须开启摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 仅主持人可发起会议邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 显示参会者入会和退会动态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 显示会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 仅允许预约呼叫</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 通话字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 开启明水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 会议中的画面嵌入隐形水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 同声传译</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 会议允许多路内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 需要管理员广播才能收看内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
