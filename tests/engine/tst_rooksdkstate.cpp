@@ -120,6 +120,7 @@ private slots:
     void profilePictureCopyIsRemovedAfterTheUpload();
     void dumpsWrittenDuringTheUploadSurviveIt();
     void capabilityReportReachesTheCapabilityService();
+    void signInPasswordIsComparedOnlyThroughItsHash();
 
 private:
     void signIn(int userId);
@@ -958,6 +959,21 @@ void TestRookSdkState::capabilityReportReachesTheCapabilityService()
     const QUrlQuery chat(QUrl(m_adaptor->getIMH5Url()));
     QCOMPARE(chat.queryItemValue(QStringLiteral("hideFile")), QStringLiteral("true"));
     QCOMPARE(chat.queryItemValue(QStringLiteral("hideImage")), QStringLiteral("false"));
+}
+
+void TestRookSdkState::signInPasswordIsComparedOnlyThroughItsHash()
+{
+    QVERIFY(!m_adaptor->isSignInPassword(QString()));
+    QVERIFY(!m_adaptor->isSignInPassword(QStringLiteral("Secret123")));
+    m_adaptor->rememberSignInPassword(QStringLiteral("Secret123"));
+    QVERIFY(m_adaptor->isSignInPassword(QStringLiteral("Secret123")));
+    QVERIFY(!m_adaptor->isSignInPassword(QStringLiteral("secret123")));
+    QVERIFY(!m_adaptor->isSignInPassword(QString()));
+    m_adaptor->rememberSignInPassword(QStringLiteral("Secret123"));
+    QVERIFY(m_adaptor->isSignInPassword(QStringLiteral("Secret123")));
+    m_adaptor->rememberSignInPassword(QString());
+    QVERIFY(!m_adaptor->isSignInPassword(QStringLiteral("Secret123")));
+    QVERIFY(!m_adaptor->isSignInPassword(QString()));
 }
 
 TAMARO_TEST_MAIN(TestRookSdkState)
