@@ -23,6 +23,7 @@
 #include <ovhomeleftmenuitembutton.h>
 #include <ovnetmanagersettingspage.h>
 #include <ovthemeconfig.h>
+#include <ovuseraccountadaptor.h>
 #include <ovuseraccountsettingspage.h>
 #include <utils.h>
 
@@ -407,7 +408,8 @@ void OvSettingsPage::onSetAiVideoChange()
 void OvSettingsPage::onSetUserAccountChange()
 {
     if (!accountSettingsPage) {
-        accountSettingsPage = new OvUserAccountSettingsPage(nullptr);
+        accountSettingsPage =
+            new OvUserAccountSettingsPage(nullptr, new OvUserAccountAdaptor(presenter->adaptor()));
         connect(accountSettingsPage, &OvUserAccountSettingsPage::sigLogout, this, &OvSettingsPage::onLogout);
         connect(accountSettingsPage, &OvUserAccountSettingsPage::sigEditedUserPhotoError, this,
                 &OvSettingsPage::sigEditedUserPhotoError);

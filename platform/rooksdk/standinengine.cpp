@@ -440,6 +440,7 @@ void StandInEngine::getEnterpriseConfig(const char *account)
 {
     calls.note("getEnterpriseConfig");
     const bool inEnterprise = textOf(account) == Demo::demoAccount().account.c_str();
+    logFile.engine("getEnterpriseConfig " + textOf(account) + " answers " + (inEnterprise ? "1" : "0"));
     answer(answerDelay, [inEnterprise](RookSDK::IRookSDKCallbacks &client) {
         client.onGetEnterpriseConfigResult(inEnterprise);
     });

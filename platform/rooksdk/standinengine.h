@@ -355,6 +355,7 @@ private:
     };
 
     void neutral(const char *operation);
+    void updateProfileText(RookSDK::OvUserProfileType type, const std::string &value);
     // Runs on the engine thread after the delay.
     void later(int delayMs, EngineThread::Task task);
     void hangUpCurrentCall();

@@ -44,7 +44,7 @@ with Journey(__file__, time_scale=0.4) as j:
     j.shot("no-disturb-on")
 
     j.click(entry(j, settings, "个人账号"))
-    j.find("退出登录", role="push button", within=settings)
+    j.find("退出应用", role="push button", within=settings)
     j.shot("account-page")
     j.click(entry(j, settings, "通用设置"))
     j.find("语言选择", within=settings)
