@@ -315,28 +315,28 @@ struct OvUserAccountSettingsPage::Form
 
     void retranslate()
     {
-        using Page = OvUserAccountSettingsPage;
-        lb_companyname->setText(Page::tr("无企业归属"));
-        label_account_info->setText(Page::tr("账号信息"));
-        label_name->setText(Page::tr("名称"));
+        lb_companyname->setText(OvUserAccountSettingsPage::tr("无企业归属"));
+        label_account_info->setText(OvUserAccountSettingsPage::tr("账号信息"));
+        label_name->setText(OvUserAccountSettingsPage::tr("名称"));
         label_name_desc->setText(QStringLiteral("-"));
-        pushButton_name_modify->setText(Page::tr("修改"));
-        label_phone->setText(Page::tr("账号"));
-        pushButton_phone_modify->setText(Page::tr("修改"));
-        label_email->setText(Page::tr("邮箱"));
-        pushButton_email_info->setAccessibleName(Page::tr("邮箱修改后，需要打开验证邮件进行激活"));
-        label_email_icon->setText(Page::tr("未验证"));
-        pushButton_email_setting->setText(Page::tr("设置"));
-        label_company->setText(Page::tr("单位"));
-        label_account_security->setText(Page::tr("账号安全"));
-        label_password->setText(Page::tr("密码"));
-        label_password_desc->setText(Page::tr("修改后，需重新登录"));
-        pushButton_password_modify->setText(Page::tr("修改密码"));
-        label_login->setText(Page::tr("登录"));
-        checkBox_autoLogin->setText(Page::tr(" 自动登录"));
-        pushButton_logout->setText(Page::tr("退出应用"));
+        pushButton_name_modify->setText(OvUserAccountSettingsPage::tr("修改"));
+        label_phone->setText(OvUserAccountSettingsPage::tr("账号"));
+        pushButton_phone_modify->setText(OvUserAccountSettingsPage::tr("修改"));
+        label_email->setText(OvUserAccountSettingsPage::tr("邮箱"));
+        pushButton_email_info->setAccessibleName(
+            OvUserAccountSettingsPage::tr("邮箱修改后，需要打开验证邮件进行激活"));
+        label_email_icon->setText(OvUserAccountSettingsPage::tr("未验证"));
+        pushButton_email_setting->setText(OvUserAccountSettingsPage::tr("设置"));
+        label_company->setText(OvUserAccountSettingsPage::tr("单位"));
+        label_account_security->setText(OvUserAccountSettingsPage::tr("账号安全"));
+        label_password->setText(OvUserAccountSettingsPage::tr("密码"));
+        label_password_desc->setText(OvUserAccountSettingsPage::tr("修改后，需重新登录"));
+        pushButton_password_modify->setText(OvUserAccountSettingsPage::tr("修改密码"));
+        label_login->setText(OvUserAccountSettingsPage::tr("登录"));
+        checkBox_autoLogin->setText(OvUserAccountSettingsPage::tr(" 自动登录"));
+        pushButton_logout->setText(OvUserAccountSettingsPage::tr("退出应用"));
         if (btn_info_head)
-            btn_info_head->setAccessibleName(Page::tr("修改头像"));
+            btn_info_head->setAccessibleName(OvUserAccountSettingsPage::tr("修改头像"));
     }
 };
 

@@ -338,6 +338,22 @@ void StandInEngine::getDefaultServerConfig()
     });
 }
 
+// The demo enterprise allows the same characters as the default list.
+void StandInEngine::getUserServerConfig()
+{
+    calls.note("getUserServerConfig");
+    later(answerDelay, [this] {
+        RookSDK::OvExclusiveNameCharactersResult result;
+        if (session.signedIn && session.demoAccount)
+            result.characters = Demo::nameCharacters;
+        else
+            result.code = ErrorNotSignedIn;
+        callbacks.send([&result](RookSDK::IRookSDKCallbacks &client) {
+            client.onGetExclusiveNameCharactersResult(result);
+        });
+    });
+}
+
 void StandInEngine::getServerConfig()
 {
     calls.note("getServerConfig");

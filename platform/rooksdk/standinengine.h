@@ -102,7 +102,7 @@ public:
     void updateProfile(RookSDK::OvUserProfileType type, const char *value) override;
     void getSSOInfoWithEmail(const char *email) override;
     void getThirdLoginCompanyInfo() override;
-    void getUserServerConfig() override { neutral("getUserServerConfig"); }
+    void getUserServerConfig() override;
     void getDefaultServerConfig() override;
     void getLiveDomainUrl() override;
     void updateConfConfig(const char *, const char *) override { neutral("updateConfConfig"); }
