@@ -500,7 +500,8 @@ void OvUserAccountSettingsPage::refreshProfileHeader()
 void OvUserAccountSettingsPage::showCompanyBubble()
 {
     hideCompanyBubble();
-    companyBubble = new OvBubbleWidget(engine->enterpriseName(), this, 3, true);
+    companyBubble = new OvBubbleWidget(QString(), this, 3, true);
+    companyBubble->setText(engine->enterpriseName(), false);
     companyBubble->adjustSize();
     const QPoint at = form->lb_companyname->mapToGlobal(QPoint(0, 0));
     companyBubble->move(at.x() + form->lb_companyname->width(), at.y() - companyBubble->height() + 4);
@@ -519,7 +520,8 @@ void OvUserAccountSettingsPage::hideCompanyBubble()
 OvBubbleWidget *OvUserAccountSettingsPage::_getEmailTipsView()
 {
     if (!emailTipsView) {
-        emailTipsView = new OvBubbleWidget(tr("邮箱修改后，需要打开验证邮件进行激活"), this, 2, true);
+        emailTipsView = new OvBubbleWidget(QString(), this, 2, true);
+        emailTipsView->setText(tr("邮箱修改后，需要打开验证邮件进行激活"), false);
         emailTipsView->adjustSize();
     }
     return emailTipsView;

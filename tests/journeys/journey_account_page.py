@@ -25,7 +25,8 @@ def rename(j, settings, name):
     return dialog
 
 
-with Journey(__file__, time_scale=0.4) as j:
+# As scripts/run.sh starts it: with a compositing manager, which paints the translucent bubbles.
+with Journey(__file__, time_scale=0.4, compositor=True) as j:
     home = j.signed_in_home()
     answer_sign_in_prompts(j)
 
@@ -39,6 +40,15 @@ with Journey(__file__, time_scale=0.4) as j:
     j.check(j.pixel(settings.x + settings.w // 2, settings.y + settings.h - 20) == (255, 255, 255),
             "the account page is drawn white")
     j.shot("account-page")
+
+    # The e-mail tip explains the verification while the pointer is over it.
+    tip = j.find("邮箱修改后，需要打开验证邮件进行激活", role="push button", within=settings)
+    j.move(*tip.centre)
+    bubble = j.wait_window("OvBubbleWidget", timeout=5)
+    j.check(bubble.y + bubble.h <= tip.y + 8, f"the tip's bubble stands above the button: {bubble} {tip}")
+    j.shot("email-tip")
+    j.move(settings.x + 40, settings.y + settings.h - 40)
+    j.wait_window_gone("OvBubbleWidget", timeout=5)
 
     # A name with a blank is refused in the dialog and never sent.
     mark = j.log_mark()

@@ -8,6 +8,7 @@
 #include <modalrun.h>
 #include <ovappexit.h>
 #include <ovavatareditor.h>
+#include <ovbubblewidget.h>
 #include <ovdialog.h>
 #include <ovdialogwhitlineedit.h>
 #include <ovlineedit.h>
@@ -90,6 +91,11 @@ private slots:
     void quitEndsTheApplicationWithoutSigningOut();
     void avatarEditorComesThroughTheSeam();
     void passwordDialogIsKeptWithTheFlagOfItsCreation();
+    void hoverBubblesComeAndGo();
+    void englishWidths_data();
+    void englishWidths();
+    void changePasswordButtonFollowsItsKey_data();
+    void changePasswordButtonFollowsItsKey();
 
 private:
     void signIn(const Account &account = Account());
@@ -674,6 +680,92 @@ void TestOvUserAccountSettingsPage::passwordDialogIsKeptWithTheFlagOfItsCreation
     QCOMPARE(m_page->passwordDialog(), dialog);
     QVERIFY(dialog->isStrongPassword());
     delete dialog;
+}
+
+void TestOvUserAccountSettingsPage::hoverBubblesComeAndGo()
+{
+    Account account;
+    account.enterprise = QString(20, QChar(0x4F01));
+    signIn(account);
+    makePage();
+    auto *tip = m_page->findChild<QWidget *>(QStringLiteral("pushButton_email_info"));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(tip, &enter);
+    OvBubbleWidget *bubble = m_page->_getEmailTipsView();
+    QVERIFY(bubble->isVisible());
+    QCOMPARE(bubble->bubbleType(), 2);
+    QCOMPARE(bubble->textLabel()->text(), QStringLiteral("邮箱修改后，需要打开验证邮件进行激活"));
+    QPointer<OvBubbleWidget> shown = bubble;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(tip, &leave);
+    QTRY_VERIFY(!shown);
+
+    // The cut enterprise name shows whole in its bubble.
+    auto *company = label("lb_companyname");
+    QCoreApplication::sendEvent(company, &enter);
+    OvBubbleWidget *companyBubble = nullptr;
+    for (auto *candidate : m_page->findChildren<OvBubbleWidget *>())
+        if (candidate->isVisible() && candidate->bubbleType() == 3)
+            companyBubble = candidate;
+    QVERIFY(companyBubble);
+    QCOMPARE(companyBubble->textLabel()->text(), account.enterprise);
+    shown = companyBubble;
+    QCoreApplication::sendEvent(company, &leave);
+    QTRY_VERIFY(!shown);
+}
+
+void TestOvUserAccountSettingsPage::englishWidths_data()
+{
+    QTest::addColumn<bool>("verified");
+    QTest::addColumn<int>("badgeWidth");
+    QTest::newRow("not verified") << false << 78;
+    QTest::newRow("verified") << true << 52;
+}
+
+void TestOvUserAccountSettingsPage::englishWidths()
+{
+    QFETCH(bool, verified);
+    QFETCH(int, badgeWidth);
+    signIn();
+    m_adaptor->emailVerified.store(verified);
+    setCurrentAppLanguage(QStringLiteral("en_US"));
+    makePage();
+    setCurrentAppLanguage(QStringLiteral("zh_CN"));
+    QCOMPARE(label("label_email_icon")->minimumWidth(), badgeWidth);
+    QCOMPARE(m_page->findChild<QWidget *>(QStringLiteral("widget"))->width(), 56);
+    QCOMPARE(label("label_email")->width(), 36);
+    auto *emailRow = m_page->findChild<QWidget *>(QStringLiteral("widget_account_info_item_email"));
+    QCOMPARE(emailRow->layout()->spacing(), 16);
+    // After a language change the e-mail row takes its wider spacing.
+    setCurrentAppLanguage(QStringLiteral("en_US"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_page.get(), &change);
+    setCurrentAppLanguage(QStringLiteral("zh_CN"));
+    QCOMPARE(emailRow->layout()->spacing(), 26);
+}
+
+void TestOvUserAccountSettingsPage::changePasswordButtonFollowsItsKey_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("true") << "true" << false;
+    QTest::newRow("false") << "false" << true;
+    QTest::newRow("other") << "1" << true;
+}
+
+void TestOvUserAccountSettingsPage::changePasswordButtonFollowsItsKey()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, hidden);
+    signIn();
+    makePage();
+    m_page->onCloudConfigChanged({{QStringLiteral("showChangePassword"), value}});
+    QCOMPARE(button("pushButton_password_modify")->isHidden(), hidden);
+    // Other keys change nothing; the row itself stays hidden.
+    m_page->onCloudConfigChanged({{QStringLiteral("appNameCn"), QStringLiteral("false")}});
+    QCOMPARE(button("pushButton_password_modify")->isHidden(), hidden);
+    QVERIFY(
+        m_page->findChild<QWidget *>(QStringLiteral("widget_account_security_item_password"))->isHidden());
 }
 
 TAMARO_TEST_MAIN(TestOvUserAccountSettingsPage)
