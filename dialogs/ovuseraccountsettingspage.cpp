@@ -733,7 +733,6 @@ void OvUserAccountSettingsPage::onUpdateProfileResult(int code, const QString &m
     form->label_name_desc->setText(elideText(name, nameWidth, form->label_name_desc->font()));
     form->label_name_desc->setToolTip(name);
     form->label_name_desc->setEnabled(false);
-    lastKnownName = name;
 }
 
 void OvUserAccountSettingsPage::showEmailSentDialog()

@@ -81,7 +81,6 @@ private:
     QPointer<OvBubbleWidget> emailTipsView;
     OvSimPlePasswordDialog *passwordDialogView = nullptr;
     bool companyWatched = false;
-    QString lastKnownName;
     QString requestedName;
     QString requestedEmail;
     QString accountNameCharacters;
