@@ -125,7 +125,7 @@ public:
     QString getLocalCalluri() const;
     QString getCallUri() const;
     QString getSecurityKey() const;
-    // Forgets the account's name and meeting room before another account signs in.
+    // Forgets the account's name, meeting room and e-mail verification before another account signs in.
     void reUserInfo();
 
     // --- Server and enterprise configuration ---

@@ -45,6 +45,8 @@ void RookSdkAdaptor::reUserInfo()
 {
     displayName = QString();
     meetingRoomNumber = QString();
+    // The next account's address has not been verified in this session.
+    emailVerified.store(false);
 }
 
 namespace {

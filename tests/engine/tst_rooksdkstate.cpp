@@ -690,9 +690,11 @@ void TestRookSdkState::meetingRoomConfigurationIsCachedOnlyOnSuccess()
     QVERIFY(
         m_engine->logLines().contains(QStringLiteral("RookSdkAdaptor::onMeetingRoomConfigResult error = 7")));
 
+    m_adaptor->emailVerified.store(true);
     m_adaptor->reUserInfo();
     QCOMPARE(m_adaptor->meetingRoomNumber.get(), QString());
     QCOMPARE(m_adaptor->displayName.get(), QString());
+    QVERIFY(!m_adaptor->emailVerified.load());
 }
 
 void TestRookSdkState::callStateKeepsTheMeetingAndForgetsTheRenameRight()
