@@ -5,21 +5,40 @@
 opens the avatar editor; "退出应用" →
 "退出应用" ends the client with exit code 0."""
 
+import re
+
 from journey import Journey
 
 from settingsmenu import answer_sign_in_prompts, entry
 
 
+def settled_window(j, role, text):
+    """The dialog once its text shows, taken again then: it may still be placed after it was first mapped."""
+    j.wait_window(role, timeout=5)
+    j.wait_text(text, timeout=10)
+    def showing():
+        window = j.window(role)
+        return window if window and j.find_all(match=re.escape(text), within=window) else None
+
+    return j.wait_until(showing, 5, f"{role} showing {text}")
+
+
 def rename(j, settings, name):
     j.click(j.find("修改", role="push button", within=settings))
-    dialog = j.wait_window("nameDialog", timeout=5)
+    dialog = settled_window(j, "nameDialog", "修改名称")
     field = j.wait_until(lambda: next((e for e in j.find_all(within=dialog) if e.role == "text"), None), 5,
                          "the name field")
     j.click(field)
-    j.key("End")
-    for _ in range(len(j.value(field))):
+
+    def erased():
+        # One character at a time, until the field reads empty: keys sent before it has the input are lost.
+        if j.value(field) == "":
+            return True
+        j.key("End")
         j.key("BackSpace")
-    j.wait_until(lambda: j.value(field) == "", 5, "the name field emptied")
+        return False
+
+    j.wait_until(erased, 10, "the name field emptied")
     j.type_text(name)
     j.wait_until(lambda: j.value(field) == name, 5, f"the name field holding {name}")
     return dialog
@@ -73,8 +92,7 @@ with Journey(__file__, time_scale=0.4, compositor=True) as j:
     # "验证" sends the address; the stand-in verifies it a while later.
     mark = j.log_mark()
     j.click(j.find("验证", role="push button", within=settings))
-    sent = j.wait_window("emailSentDialog", timeout=5)
-    j.wait_text("邮件已发送", within=sent)
+    sent = settled_window(j, "emailSentDialog", "邮件已发送")
     j.wait_log(r"updateProfile email demo@velmora.invalid answers 0", after=mark, timeout=5)
     j.shot("mail-sent")
     j.click(j.find("确定", role="push button", within=sent))
@@ -85,7 +103,7 @@ with Journey(__file__, time_scale=0.4, compositor=True) as j:
 
     # The photo opens home's avatar editor.
     j.click(j.find("修改头像", role="push button", within=settings))
-    editor = j.wait_window("OvEditUserHeadWidget", timeout=5)
+    editor = settled_window(j, "OvEditUserHeadWidget", "关闭")
     j.shot("avatar-editor")
     j.click(j.find("关闭", role="push button", within=editor))
     j.wait_window_gone("OvEditUserHeadWidget")
@@ -93,8 +111,7 @@ with Journey(__file__, time_scale=0.4, compositor=True) as j:
     # The quit asks first, then ends the client without signing out.
     mark = j.log_mark()
     j.click(j.find("退出应用", role="push button", within=settings))
-    confirm = j.wait_window("quitDialog", timeout=5)
-    j.wait_text("您确定要退出应用吗？", within=confirm)
+    confirm = settled_window(j, "quitDialog", "您确定要退出应用吗？")
     j.shot("quit-confirmation")
     j.click(j.find("退出应用", role="push button", within=confirm))
     code = j.wait_client_exit(20)
