@@ -136,9 +136,11 @@ struct OvSimPlePasswordDialog::Form
 OvSimPlePasswordDialog::OvSimPlePasswordDialog(bool strongPassword, QWidget *parent, OvPasswordEngine *engine)
     : BaseFramelessDialog(parent)
     , form(std::make_unique<Form>(this))
-    , engine(engine ? engine : new OvPasswordAdaptor(nullptr, this))
+    , engine(engine ? engine : new OvPasswordAdaptor(nullptr))
     , strongPassword(strongPassword)
 {
+    if (!this->engine->parent())
+        this->engine->setParent(this);
     setStyleSheet(QString::fromUtf8(loadStyleSheet(QString::fromLatin1(passwordStyleSheet))));
     form->closebt->setProperty("compose", testFramelessAttribute(OvFL::Effect));
     setAttribute(Qt::WA_TranslucentBackground);

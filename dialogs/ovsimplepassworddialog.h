@@ -14,7 +14,7 @@ class OvSimPlePasswordDialog : public BaseFramelessDialog
 {
     Q_OBJECT
 public:
-    // A null engine means the process-wide adaptor's.
+    // A null engine means the process-wide adaptor's; an engine without a parent becomes the dialog's.
     OvSimPlePasswordDialog(bool strongPassword, QWidget *parent, OvPasswordEngine *engine = nullptr);
     ~OvSimPlePasswordDialog() override;
 
