@@ -372,6 +372,22 @@ void StandInEngine::getDefaultServerConfig()
     });
 }
 
+// The demo enterprise allows the same characters as the default list.
+void StandInEngine::getUserServerConfig()
+{
+    calls.note("getUserServerConfig");
+    later(answerDelay, [this] {
+        RookSDK::OvExclusiveNameCharactersResult result;
+        if (session.signedIn && session.demoAccount)
+            result.characters = Demo::nameCharacters;
+        else
+            result.code = ErrorNotSignedIn;
+        callbacks.send([&result](RookSDK::IRookSDKCallbacks &client) {
+            client.onGetExclusiveNameCharactersResult(result);
+        });
+    });
+}
+
 void StandInEngine::getServerConfig()
 {
     calls.note("getServerConfig");
@@ -479,6 +495,7 @@ void StandInEngine::getEnterpriseConfig(const char *account)
 {
     calls.note("getEnterpriseConfig");
     const bool inEnterprise = textOf(account) == Demo::demoAccount().account.c_str();
+    logFile.engine("getEnterpriseConfig " + textOf(account) + " answers " + (inEnterprise ? "1" : "0"));
     answer(answerDelay, [inEnterprise](RookSDK::IRookSDKCallbacks &client) {
         client.onGetEnterpriseConfigResult(inEnterprise);
     });

@@ -110,7 +110,7 @@ public:
     void updateProfile(RookSDK::OvUserProfileType type, const char *value) override;
     void getSSOInfoWithEmail(const char *email) override;
     void getThirdLoginCompanyInfo() override;
-    void getUserServerConfig() override { neutral("getUserServerConfig"); }
+    void getUserServerConfig() override;
     void getDefaultServerConfig() override;
     void getLiveDomainUrl() override;
     void setEnableCallRecovery(bool enable) override;
@@ -354,6 +354,7 @@ private:
     };
 
     void neutral(const char *operation);
+    void updateProfileText(RookSDK::OvUserProfileType type, const std::string &value);
     // Runs on the engine thread after the delay.
     void later(int delayMs, EngineThread::Task task);
     void hangUpCurrentCall();

@@ -2611,6 +2611,29 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvDialogWhitLineEdit</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>更换新邮箱</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>Error </translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
     <name>OvEditUserHeadWidget</name>
     <message>
         <source>关闭</source>
@@ -4157,6 +4180,13 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvPassWordDialog</name>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Incorrect password, please try again. </translation>
+    </message>
+</context>
+<context>
     <name>OvPlayerAudioBackground</name>
     <message>
         <source>正在播放音频文件</source>
@@ -4503,6 +4533,65 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvSimPlePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation>Old Password</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Incorrect password, please try again. </translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>Please Input Old Password</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16, uppercase and lowercase letters, numbers, symbols</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>Confirm Password</translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation>Two passwords do not match, Please re-enter</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16, uppercase and lowercase letters, numbers, symbols</translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>8-16, uppercase and lowercase letters, numbers</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>The password you changed is same as last time, please re-enter password</translation>
+    </message>
+</context>
+<context>
     <name>OvSpeakerBar</name>
     <message>
         <source>无</source>
@@ -4667,8 +4756,152 @@ blocks the voices around you</translation>
 <context>
     <name>OvUserAccountSettingsPage</name>
     <message>
-        <source>退出登录</source>
-        <translation>Sign Out</translation>
+        <source>无企业归属</source>
+        <translation>No company ownership</translation>
+    </message>
+    <message>
+        <source>账号信息</source>
+        <translation>Account </translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>邮箱修改后，需要打开验证邮件进行激活</source>
+        <translation>After modifying the email address, you need to open the verification email for activation</translation>
+    </message>
+    <message>
+        <source>未验证</source>
+        <translation>Not verified</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings </translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Enterprise </translation>
+    </message>
+    <message>
+        <source>账号安全</source>
+        <translation>Account Security </translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>修改后，需重新登录</source>
+        <translation>Log in again after modification</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source> 自动登录</source>
+        <translation>Auto Login </translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>Exit App</translation>
+    </message>
+    <message>
+        <source>修改头像</source>
+        <translation>Change Profile Photo</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Not set </translation>
+    </message>
+    <message>
+        <source>已验证</source>
+        <translation>Verified </translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>请输入邮箱</source>
+        <translation>Please enter your email</translation>
+    </message>
+    <message>
+        <source>当前邮箱%1</source>
+        <translation>Current Email %1</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>New Email </translation>
+    </message>
+    <message>
+        <source>设置邮箱</source>
+        <translation>Set Email </translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation>Email format error</translation>
+    </message>
+    <message>
+        <source>修改名称</source>
+        <translation>Modify </translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation>Enter name </translation>
+    </message>
+    <message>
+        <source>名称太短，请重新输入</source>
+        <translation>Your account name is too short. Please enter again. </translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation>Invalid name, please enter again. </translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation>The email address is already in use. Please enter again. </translation>
+    </message>
+    <message>
+        <source>邮件已发送</source>
+        <translation>The email has been sent. </translation>
+    </message>
+    <message>
+        <source>点击邮件中的&lt;font color= &apos;%1&apos;&gt;&quot;激活按钮&quot;&lt;/font&gt;，完成邮箱验证</source>
+        <translation>Click the &lt;font color= &apos;%1&apos;&gt;&quot;Activate&quot;&lt;/font&gt; button in the email to verify the email address</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>您确定要退出应用吗？</source>
+        <translation>Are you sure you want to exit app?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

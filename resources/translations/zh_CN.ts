@@ -2606,6 +2606,29 @@
     </message>
 </context>
 <context>
+    <name>OvDialogWhitLineEdit</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更换新邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvEditUserHeadWidget</name>
     <message>
         <source>关闭</source>
@@ -4150,6 +4173,13 @@
     </message>
 </context>
 <context>
+    <name>OvPassWordDialog</name>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvPlayerAudioBackground</name>
     <message>
         <source>正在播放音频文件</source>
@@ -4496,6 +4526,65 @@
     </message>
 </context>
 <context>
+    <name>OvSimPlePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvSpeakerBar</name>
     <message>
         <source>无</source>
@@ -4660,7 +4749,151 @@
 <context>
     <name>OvUserAccountSettingsPage</name>
     <message>
-        <source>退出登录</source>
+        <source>无企业归属</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱修改后，需要打开验证邮件进行激活</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号安全</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改后，需重新登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 自动登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改头像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前邮箱%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称太短，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮件已发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点击邮件中的&lt;font color= &apos;%1&apos;&gt;&quot;激活按钮&quot;&lt;/font&gt;，完成邮箱验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您确定要退出应用吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

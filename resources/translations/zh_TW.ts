@@ -2611,6 +2611,29 @@
     </message>
 </context>
 <context>
+    <name>OvDialogWhitLineEdit</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>更换新邮箱</source>
+        <translation>更換新郵箱</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>錯誤提示</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>OvEditUserHeadWidget</name>
     <message>
         <source>关闭</source>
@@ -4157,6 +4180,13 @@
     </message>
 </context>
 <context>
+    <name>OvPassWordDialog</name>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>密碼輸入有誤，請重新輸入</translation>
+    </message>
+</context>
+<context>
     <name>OvPlayerAudioBackground</name>
     <message>
         <source>正在播放音频文件</source>
@@ -4503,6 +4533,65 @@
     </message>
 </context>
 <context>
+    <name>OvSimPlePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation>當前密碼</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>密碼輸入有誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>請輸入當前密碼</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16位數字、大小寫字母和字元組成</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>確認新密碼</translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation>兩次輸入不一致，請檢查後重新輸入</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation>密碼由8-16位數字、大小寫字母和字元組成</translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>密碼由8~16位數字、大小寫字母組成</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>您修改的密碼與上次相同，請重新輸入修改的密碼</translation>
+    </message>
+</context>
+<context>
     <name>OvSpeakerBar</name>
     <message>
         <source>无</source>
@@ -4667,8 +4756,152 @@
 <context>
     <name>OvUserAccountSettingsPage</name>
     <message>
-        <source>退出登录</source>
-        <translation>登出</translation>
+        <source>无企业归属</source>
+        <translation>無企業歸屬</translation>
+    </message>
+    <message>
+        <source>账号信息</source>
+        <translation>賬號資訊</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>賬號</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>郵箱</translation>
+    </message>
+    <message>
+        <source>邮箱修改后，需要打开验证邮件进行激活</source>
+        <translation>郵箱修改後，需要打開驗證郵件進行啟用</translation>
+    </message>
+    <message>
+        <source>未验证</source>
+        <translation>未驗證</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <source>账号安全</source>
+        <translation>賬號安全</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>修改后，需重新登录</source>
+        <translation>修改後，需重新登入</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source> 自动登录</source>
+        <translation> 自動登入</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>退出應用</translation>
+    </message>
+    <message>
+        <source>修改头像</source>
+        <translation>修改頭像</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>已验证</source>
+        <translation>已驗證</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>驗證</translation>
+    </message>
+    <message>
+        <source>请输入邮箱</source>
+        <translation>請輸入郵箱</translation>
+    </message>
+    <message>
+        <source>当前邮箱%1</source>
+        <translation>當前郵箱%1</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>新郵箱</translation>
+    </message>
+    <message>
+        <source>设置邮箱</source>
+        <translation>設定郵箱</translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation>郵箱格式有誤</translation>
+    </message>
+    <message>
+        <source>修改名称</source>
+        <translation>修改名稱</translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation>請輸入名稱</translation>
+    </message>
+    <message>
+        <source>名称太短，请重新输入</source>
+        <translation>名稱太短，請重新輸入</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支援輸入表情和特殊符號</translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation>無法使用該名稱，請重新輸入</translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation>郵箱已存在，請重新輸入</translation>
+    </message>
+    <message>
+        <source>邮件已发送</source>
+        <translation>郵件已發送</translation>
+    </message>
+    <message>
+        <source>点击邮件中的&lt;font color= &apos;%1&apos;&gt;&quot;激活按钮&quot;&lt;/font&gt;，完成邮箱验证</source>
+        <translation>點擊郵件中的&lt;font color= &apos;%1&apos;&gt;&quot;啟用按鈕&quot;&lt;/font&gt;，完成郵箱驗證</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>您确定要退出应用吗？</source>
+        <translation>您確定要退出應用嗎？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
