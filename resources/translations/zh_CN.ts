@@ -206,6 +206,41 @@
     </message>
 </context>
 <context>
+    <name>AboutSettingsPage</name>
+    <message>
+        <source>检测升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查升级中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 Velmora. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本号: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddressBookPage</name>
     <message>
         <source>Form</source>
@@ -1176,6 +1211,25 @@
     </message>
 </context>
 <context>
+    <name>ManagerSettingPage</name>
+    <message>
+        <source>请在网页上登录会议管理平台:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议管理平台</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更方便的管理企业资源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即进入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MeetingControlManager</name>
     <message>
         <source>签到成功</source>
@@ -1950,7 +2004,7 @@
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">名称</translation>
     </message>
     <message>
         <source>编解码器</source>
@@ -2609,7 +2663,7 @@
     <name>OvDialogWhitLineEdit</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
     <message>
         <source>更换新邮箱</source>
@@ -2621,11 +2675,11 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -4012,7 +4066,7 @@
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">密码</translation>
     </message>
     <message>
         <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
@@ -4529,7 +4583,7 @@
     <name>OvSimPlePasswordDialog</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
     <message>
         <source>修改密码</source>
@@ -4565,11 +4619,11 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确认</translation>
     </message>
     <message>
         <source>密码由8-16位数字、大小写字母和字符组成</source>
@@ -4577,7 +4631,7 @@
     </message>
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">密码由8~16位数字、大小写字母组成</translation>
     </message>
     <message>
         <source>您修改的密码与上次相同，请重新输入修改的密码</source>
@@ -4750,7 +4804,7 @@
     <name>OvUserAccountSettingsPage</name>
     <message>
         <source>无企业归属</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">无企业归属</translation>
     </message>
     <message>
         <source>账号信息</source>
@@ -4758,7 +4812,7 @@
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">名称</translation>
     </message>
     <message>
         <source>修改</source>
@@ -4766,11 +4820,11 @@
     </message>
     <message>
         <source>账号</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">账号</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">邮箱</translation>
     </message>
     <message>
         <source>邮箱修改后，需要打开验证邮件进行激活</source>
@@ -4782,7 +4836,7 @@
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">设置</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4794,7 +4848,7 @@
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">密码</translation>
     </message>
     <message>
         <source>修改后，需重新登录</source>
@@ -4806,7 +4860,7 @@
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">登录</translation>
     </message>
     <message>
         <source> 自动登录</source>
@@ -4814,7 +4868,7 @@
     </message>
     <message>
         <source>退出应用</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">退出应用</translation>
     </message>
     <message>
         <source>修改头像</source>
@@ -4866,7 +4920,7 @@
     </message>
     <message>
         <source>不支持输入表情和特殊符号</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">不支持输入表情和特殊符号</translation>
     </message>
     <message>
         <source>无法使用该名称，请重新输入</source>
@@ -4886,7 +4940,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>您确定要退出应用吗？</source>
@@ -4894,7 +4948,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
