@@ -1,5 +1,7 @@
 #pragma once
 
+#include "upgradetypes.h"
+
 #include <ovbasepagerwidget.h>
 
 class QLabel;
@@ -11,8 +13,8 @@ class OvAboutSettingsPage : public OvBasePagerWidget
 {
     Q_OBJECT
 public:
-    // Where an update check comes from: this page's button is source 3.
-    static constexpr int upgradeCheckFromSettings = 3;
+    // Where an update check comes from: this page's button is a manual check.
+    static constexpr UpgradeCheckFromType upgradeCheckFromSettings = UpgradeCheckFromManual;
 
     OvAboutSettingsPage(int mode, QWidget *parent);
 
@@ -21,7 +23,7 @@ public:
     void onPageCommand(int) override {}
 
 signals:
-    void sigUpButtonClicked(int source);
+    void sigUpButtonClicked(UpgradeCheckFromType source);
     void sigFeedBackBtnClicked();
 
 protected:
