@@ -1,11 +1,11 @@
 #include "cochairdialog.h"
 
+#include "cardshadow.h"
 #include "dialogsresources.h"
 
 #include <imagebutton.h>
 
 #include <QEvent>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -21,7 +21,7 @@ CoChairDialog::CoChairDialog(QWidget *parent)
     outer->setContentsMargins(2, 2, 2, 2);
     auto *trueWidget = new QWidget(this);
     trueWidget->setObjectName(QStringLiteral("trueWidget"));
-    trueWidget->setFixedSize(420, 170);
+    trueWidget->setMinimumSize(420, 170);
     outer->addWidget(trueWidget);
     auto *column = new QVBoxLayout(trueWidget);
     column->setContentsMargins(0, 0, 0, 0);
@@ -76,12 +76,7 @@ CoChairDialog::CoChairDialog(QWidget *parent)
     retranslateUi();
     setStyleSheet(readStyleSheet(QString::fromLatin1(DialogsResources::coChairStyleSheet)));
     setWindowFlags(windowFlags() | Qt::Dialog | Qt::FramelessWindowHint);
-    auto *shadow = new QGraphicsDropShadowEffect(trueWidget);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(QStringLiteral("#444444")));
-    shadow->setBlurRadius(5);
-    trueWidget->setGraphicsEffect(shadow);
-    setAttribute(Qt::WA_TranslucentBackground);
+    applyCardShadow(this, outer, trueWidget);
     setWindowTitle(tr("联席主持人"));
     m_ok->setText(tr("知道了"));
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);

@@ -1,8 +1,8 @@
 #include "quithintdialog.h"
 
+#include "cardshadow.h"
 #include "dialogsresources.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -46,12 +46,7 @@ QuitHintDialog::QuitHintDialog(QWidget *parent)
 
     setStyleSheet(readStyleSheet(QString::fromLatin1(DialogsResources::quitHintStyleSheet)));
     setWindowTitle(tr("确认"));
-    auto *shadow = new QGraphicsDropShadowEffect(trueWidget);
-    shadow->setOffset(0, 0);
-    shadow->setColor(QColor(QStringLiteral("#444444")));
-    shadow->setBlurRadius(5);
-    trueWidget->setGraphicsEffect(shadow);
-    setAttribute(Qt::WA_TranslucentBackground);
+    applyCardShadow(this, grid, trueWidget);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 

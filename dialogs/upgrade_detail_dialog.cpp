@@ -76,13 +76,11 @@ upgrade_detail_dialog::upgrade_detail_dialog(DialogContext *controller, QWidget 
     auto *infoLayout = new QVBoxLayout(infoWidget);
     infoLayout->setContentsMargins(32, 0, 32, 0);
     infoLayout->setSpacing(0);
-    m_infoLayout = infoLayout;
     auto *contentWidget = new QWidget(infoWidget);
     contentWidget->setObjectName(QStringLiteral("contentWidget"));
     auto *content = new QVBoxLayout(contentWidget);
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(0);
-    m_contentLayout = content;
     m_title = promptLabel(contentWidget, "lb_title", 31, 18);
     content->addWidget(m_title);
     content->addSpacing(4);
@@ -101,13 +99,16 @@ upgrade_detail_dialog::upgrade_detail_dialog(DialogContext *controller, QWidget 
     m_notes->setUndoRedoEnabled(false);
     m_notes->setAcceptRichText(true);
     content->addWidget(m_notes, 1);
+    // Without the notes the texts stay at the top.
+    content->addStretch(0);
     infoLayout->addWidget(contentWidget);
     column->addWidget(infoWidget, 1);
 
     auto *btnWidget = new QWidget(trueWidget);
     btnWidget->setObjectName(QStringLiteral("btnWidget"));
     btnWidget->setFixedSize(446, 63);
-    auto *btnLayout = new QVBoxLayout(btnWidget);
+    // The progress bar and the buttons share the row; the bar keeps its place while the buttons show.
+    auto *btnLayout = new QHBoxLayout(btnWidget);
     btnLayout->setContentsMargins(32, 0, 32, 0);
     btnLayout->setSpacing(0);
     m_progressRow = new QWidget(btnWidget);
@@ -122,7 +123,7 @@ upgrade_detail_dialog::upgrade_detail_dialog(DialogContext *controller, QWidget 
     m_progress->setValue(0);
     m_progress->setTextVisible(false);
     progressLayout->addWidget(m_progress);
-    btnLayout->addWidget(m_progressRow);
+    btnLayout->addWidget(m_progressRow, 1);
     m_buttons = new QWidget(btnWidget);
     m_buttons->setObjectName(QStringLiteral("upgradeBtnWidget"));
     m_buttons->setFixedHeight(63);
@@ -183,8 +184,6 @@ void upgrade_detail_dialog::setUpgradeType(UpgradeDialogType type, const QString
 {
     m_separator->show();
     m_notes->show();
-    m_infoLayout->setSizeConstraint(QLayout::SetDefaultConstraint);
-    m_contentLayout->setSizeConstraint(QLayout::SetDefaultConstraint);
     m_type = type;
     m_progressRow->hide();
     m_later->show();
@@ -213,8 +212,6 @@ void upgrade_detail_dialog::setUpgradeType(UpgradeDialogType type, const QString
         m_ok->setText(tr("知道了"));
         m_separator->hide();
         m_notes->hide();
-        m_infoLayout->setSizeConstraint(QLayout::SetFixedSize);
-        m_contentLayout->setSizeConstraint(QLayout::SetFixedSize);
         break;
     case UpgradeDialogTypeDetail:
         m_title->setText(QStringLiteral("检测到新版本，请下载更新"));

@@ -59,8 +59,6 @@ private:
     DialogContext *m_controller;
     UpgradeDialogType m_type = UpgradeDialogTypeNewVersion;
     QString m_versionText;
-    QLayout *m_infoLayout = nullptr;
-    QLayout *m_contentLayout = nullptr;
     QLabel *m_title;
     QLabel *m_version;
     QWidget *m_separator;
