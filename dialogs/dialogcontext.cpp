@@ -185,12 +185,14 @@ void DialogContext::setUpgradeState(int state)
 
 void DialogContext::requestUpgradeCheck(UpgradeCheckFromType type)
 {
+    mustBeOnGuiThread("DialogContext::requestUpgradeCheck");
     m_checkType = type;
     m_adaptor->upgradeCheck("desktop_pc", "adhoc", "win_qt");
 }
 
 void DialogContext::onUpgradeCheckClicked(UpgradeCheckFromType type)
 {
+    mustBeOnGuiThread("DialogContext::onUpgradeCheckClicked");
     if (m_isDownloading) {
         m_checkType = UpgradeCheckFromManual;
         onUpgradeCheckResult(m_lastCheckResult);
@@ -316,6 +318,7 @@ void DialogContext::showForcedPrompt()
 
 void DialogContext::execUpgradeDetailDialog()
 {
+    mustBeOnGuiThread("DialogContext::execUpgradeDetailDialog");
     if (!m_detailDialog)
         return;
     m_detailDialog->setUpgradeType(UpgradeDialogTypeDetail, m_info.version, m_info.releaseNote);
@@ -375,6 +378,7 @@ bool DialogContext::needUpdateAppTipsVisible() const
 
 void DialogContext::checkNeedTipsVisibleAsync()
 {
+    mustBeOnGuiThread("DialogContext::checkNeedTipsVisibleAsync");
     // The latest request wins: a new future replaces the watched one, whose answer is then dropped.
     const TipInputs inputs{upgradePackagePath(m_info, appFilesDir()), m_info.md5, m_needUpgrade,
                            m_forceUpgrade, m_hideUpdateDialog};
@@ -385,6 +389,7 @@ void DialogContext::checkNeedTipsVisibleAsync()
 
 void DialogContext::beginDownloadAction(bool needUpgrade, bool isAuto)
 {
+    mustBeOnGuiThread("DialogContext::beginDownloadAction");
     const char *where = "DialogContext::beginDownloadAction";
     logMessage("UI", 2, "Upgrade: %s needUpgrade:%d isAuto:%d isForceUpgrade:%d", where, int(needUpgrade),
                int(isAuto), int(m_forceUpgrade));
@@ -671,6 +676,7 @@ void DialogContext::onDetailUpgradeLaterClicked(int type, bool close)
 
 void DialogContext::onAboutExec()
 {
+    mustBeOnGuiThread("DialogContext::onAboutExec");
     if (!m_aboutDialog)
         return;
     const int result = ModalRun::exec(m_aboutDialog);
@@ -687,6 +693,7 @@ void DialogContext::rejectCoChairDialog()
 
 void DialogContext::setMeetingWindowShowState(bool shown)
 {
+    mustBeOnGuiThread("DialogContext::setMeetingWindowShowState");
     if (!shown && m_meetingWindowShown && m_forcePromptHeld) {
         m_forcePromptHeld = false;
         QTimer::singleShot(m_holdDelayMs, this, [this] {
@@ -705,6 +712,7 @@ void DialogContext::setMeetingWindowShowState(bool shown)
 
 void DialogContext::onLogout()
 {
+    mustBeOnGuiThread("DialogContext::onLogout");
     if (m_upgradeDialog) {
         if (m_upgradeDialog->isVisible())
             m_upgradeDialog->close();

@@ -65,6 +65,9 @@ private slots:
     void replayWhileDownloadingAsksNothing();
     void signOutStopsAndResets();
     void networkLossStopsARequestedDownload();
+    void backgroundDownload_data();
+    void backgroundDownload();
+    void aboutDialogEndsWhenTheResultArrives();
 
 private:
     void offer(const OfferedUpdate &update);
@@ -631,6 +634,61 @@ void TestDialogContext::networkLossStopsARequestedDownload()
     QCOMPARE(calls("upgradeStopDownload"), 0);
     m_context->onNetWorkStateChanged(false);
     QCOMPARE(calls("upgradeStopDownload"), 1);
+}
+
+void TestDialogContext::backgroundDownload_data()
+{
+    QTest::addColumn<int>("minVersionCode");
+    QTest::addColumn<bool>("packageThere");
+    QTest::addColumn<bool>("hidden");
+    QTest::addColumn<bool>("downloads");
+    QTest::newRow("nothing there") << 0 << false << false << true;
+    QTest::newRow("a checked package there") << 0 << true << false << false;
+    // A put-off update is fetched anew, as the tip would not show the one there.
+    QTest::newRow("there, but put off") << 0 << true << true << true;
+    QTest::newRow("forced") << 60300 << false << false << false;
+}
+
+void TestDialogContext::backgroundDownload()
+{
+    QFETCH(int, minVersionCode);
+    QFETCH(bool, packageThere);
+    QFETCH(bool, hidden);
+    QFETCH(bool, downloads);
+    RecordingModalRunner runner;
+    OfferedUpdate update;
+    update.minVersionCode = minVersionCode;
+    update.md5 = md5Of(packageBytes);
+    m_context->requestUpgradeCheck(UpgradeCheckFromStartup);
+    offer(update);
+    if (packageThere)
+        writePackage();
+    m_context->setHideUpdateDialog(hidden);
+    m_context->beginDownloadAction(true, true);
+    m_context->beginDownloadAction(true, true);
+    QTRY_VERIFY(m_engine->logLines().filter(QStringLiteral("DialogContext::beginDownloadAction")).size() >=
+                2);
+    QTRY_COMPARE(calls("upgradeDownload"), downloads ? 1 : 0);
+    QTest::qWait(20);
+    // Two requests start one download; a background download leaves the state alone.
+    QCOMPARE(calls("upgradeDownload"), downloads ? 1 : 0);
+    QCOMPARE(m_context->upgradeState(), int(UpgradeStateIdle));
+}
+
+void TestDialogContext::aboutDialogEndsWhenTheResultArrives()
+{
+    RecordingModalRunner runner;
+    m_context->aboutDialog()->show();
+    m_context->onAboutUpgradeCheck();
+    QCOMPARE(m_context->checkType(), UpgradeCheckFromAboutDialog);
+    offer(OfferedUpdate());
+    QVERIFY(m_context->aboutDialog()->isHidden());
+    QCOMPARE(m_context->aboutDialog()->result(), 6);
+    QVERIFY(runner.runs.isEmpty());
+    // The About run ends with 6 and acts on the held result.
+    runner.result = 6;
+    m_context->onAboutExec();
+    QCOMPARE(runner.runs, (QStringList{"about", "detail:7"}));
 }
 
 TAMARO_TEST_MAIN(TestDialogContext)
