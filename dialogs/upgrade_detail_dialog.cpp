@@ -145,7 +145,6 @@ upgrade_detail_dialog::upgrade_detail_dialog(DialogContext *controller, QWidget 
     connect(m_close, &QPushButton::clicked, this, &upgrade_detail_dialog::btCloseAction);
     connect(m_ok, &QPushButton::clicked, this, &upgrade_detail_dialog::btOKClickAction);
     connect(m_later, &QPushButton::clicked, this, &upgrade_detail_dialog::btLaterClickAction);
-    m_progress->setTextVisible(false);
     setUpgradeType(UpgradeDialogTypeNewVersion, QString(), QString());
     QSizePolicy keepPlace = m_progressRow->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
