@@ -24,8 +24,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(UpgradeCheckFromType)
-
 namespace {
 QByteArray md5Of(const QByteArray &bytes)
 {
@@ -68,6 +66,9 @@ private slots:
     void backgroundDownload_data();
     void backgroundDownload();
     void aboutDialogEndsWhenTheResultArrives();
+    void promptSecondaryButton_data();
+    void promptSecondaryButton();
+    void upgradeDialogButtons();
 
 private:
     void offer(const OfferedUpdate &update);
@@ -689,6 +690,61 @@ void TestDialogContext::aboutDialogEndsWhenTheResultArrives()
     runner.result = 6;
     m_context->onAboutExec();
     QCOMPARE(runner.runs, (QStringList{"about", "detail:7"}));
+}
+
+void TestDialogContext::promptSecondaryButton_data()
+{
+    QTest::addColumn<UpgradeDialogType>("type");
+    QTest::addColumn<bool>("stillShown");
+    QTest::addColumn<int>("downloads");
+    QTest::newRow("1 later") << UpgradeDialogTypeNewVersion << false << 0;
+    QTest::newRow("4 later") << UpgradeDialogTypeDownLoaded << false << 0;
+    QTest::newRow("5 retry") << UpgradeDialogTypeDownLoadFailed << true << 1;
+    QTest::newRow("6 retry") << UpgradeDialogTypeInstallFailed << true << 1;
+    QTest::newRow("7 ignore") << UpgradeDialogTypeDetail << false << 0;
+}
+
+void TestDialogContext::promptSecondaryButton()
+{
+    QFETCH(UpgradeDialogType, type);
+    QFETCH(bool, stillShown);
+    QFETCH(int, downloads);
+    RecordingModalRunner runner;
+    m_context->requestUpgradeCheck(UpgradeCheckFromManual);
+    offer(OfferedUpdate());
+    upgrade_detail_dialog *prompt = m_context->detailDialog();
+    prompt->setUpgradeType(type, QStringLiteral("6.3.0"), QString());
+    QSignalSpy loads(m_context.get(), &DialogContext::sigLoadUpgradeState);
+    prompt->laterButton()->click();
+    QCOMPARE(loads.size(), 1);
+    QCOMPARE(loads[0].value(0).toBool(), false);
+    QCOMPARE(prompt->isVisible(), stillShown);
+    QTRY_COMPARE(calls("upgradeDownload"), downloads);
+    if (downloads)
+        QCOMPARE(prompt->upgradeType(), UpgradeDialogTypeDownLoading);
+}
+
+void TestDialogContext::upgradeDialogButtons()
+{
+    RecordingModalRunner runner;
+    m_context->requestUpgradeCheck(UpgradeCheckFromManual);
+    offer(OfferedUpdate());
+    UpgradeDialog *dialog = m_context->upgradeDialog();
+    dialog->show();
+    dialog->setUpgradeType(UpgradeDialogTypeNewVersion, QString());
+    dialog->okButton()->click();
+    QCOMPARE(dialog->upgradeType(), UpgradeDialogTypeDownLoading);
+    QTRY_COMPARE(calls("upgradeDownload"), 1);
+    // Closing while it downloads stops the download; the end report tidies up.
+    dialog->closeButton()->click();
+    QVERIFY(dialog->isHidden());
+    QCOMPARE(calls("upgradeStopDownload"), 1);
+    QCOMPARE(m_quits, 0);
+    // With a forced update pending, closing ends the client.
+    login_upgrade_manager::instance()->setForcePending(true);
+    dialog->show();
+    dialog->closeButton()->click();
+    QCOMPARE(m_quits, 1);
 }
 
 TAMARO_TEST_MAIN(TestDialogContext)

@@ -2,10 +2,12 @@
 // notes, the ignore key and dragging.
 
 #include "testenvironment.h"
+#include "upgradefixture.h"
 
 #include <cachekeys.h>
 #include <cochairdialog.h>
 #include <dialogcontext.h>
+#include <edition.h>
 #include <imagebutton.h>
 #include <login_upgrade_manager.h>
 #include <ovcache.h>
@@ -23,8 +25,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
-
-Q_DECLARE_METATYPE(UpgradeDialogType)
 
 class TestUpgradeDialogs : public QObject
 {

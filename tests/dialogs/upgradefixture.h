@@ -12,7 +12,11 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMetaType>
 #include <QStringList>
+
+Q_DECLARE_METATYPE(UpgradeCheckFromType)
+Q_DECLARE_METATYPE(UpgradeDialogType)
 
 struct OfferedUpdate
 {
