@@ -17,6 +17,9 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kTextMargin = 32;
+constexpr int kSmallestTitlePoints = 12;
+
 QLabel *sizedLabel(QWidget *parent, const char *name, int height, int pointSize, bool bold)
 {
     auto *label = new QLabel(parent);
@@ -74,7 +77,7 @@ UpgradeDialog::UpgradeDialog(DialogContext *controller, QWidget *parent)
     body->setObjectName(QStringLiteral("widget"));
     auto *bodyColumn = new QVBoxLayout(body);
     bodyColumn->setSpacing(8);
-    bodyColumn->setContentsMargins(32, 0, 32, 0);
+    bodyColumn->setContentsMargins(kTextMargin, 0, kTextMargin, 0);
     m_title = sizedLabel(body, "lb_title", 26, 22, true);
     m_title->setWordWrap(false);
     m_version = sizedLabel(body, "lb_version", 20, 12, false);
@@ -133,35 +136,35 @@ void UpgradeDialog::setUpgradeType(UpgradeDialogType type, const QString &versio
     disconnect(m_okAction);
     switch (type) {
     case UpgradeDialogTypeLatest:
-        m_title->setText(tr("您的应用已是新版本"));
+        setTitleText(tr("您的应用已是新版本"));
         m_cancel->hide();
         m_ok->setText(tr("确定"));
         m_okAction = connect(m_ok, &QPushButton::clicked, this, &QDialog::reject);
         break;
     case UpgradeDialogTypeNewVersion:
-        m_title->setText(tr("检测到新版本"));
+        setTitleText(tr("检测到新版本"));
         m_cancel->setText(tr("稍后提示"));
         m_ok->setText(tr("立即更新"));
         m_okAction = connect(m_ok, &QPushButton::clicked, this, &UpgradeDialog::onUpgradeClickAction);
         break;
     case UpgradeDialogTypeTooOld:
-        m_title->setText(tr("您当前版本过低，请安装新版本"));
+        setTitleText(tr("您当前版本过低，请安装新版本"));
         m_ok->setText(tr("立即更新"));
         m_okAction = connect(m_ok, &QPushButton::clicked, this, &UpgradeDialog::onUpgradeClickAction);
         break;
     case UpgradeDialogTypeDownLoading:
-        m_title->setText(tr("下载中..."));
+        setTitleText(tr("下载中..."));
         m_buttons->hide();
         m_progress->show();
         break;
     case UpgradeDialogTypeDownLoaded:
-        m_title->setText(tr("下载完成"));
+        setTitleText(tr("下载完成"));
         m_cancel->hide();
         m_ok->setText(tr("确定"));
         m_okAction = connect(m_ok, &QPushButton::clicked, this, &UpgradeDialog::onUpgradeClickAction);
         break;
     case UpgradeDialogTypeDownLoadFailed:
-        m_title->setText(tr("下载失败"));
+        setTitleText(tr("下载失败"));
         m_cancel->setText(tr("重试"));
         m_cancel->hide();
         m_ok->setText(tr("知道了"));
@@ -177,6 +180,15 @@ void UpgradeDialog::setUpgradeType(UpgradeDialogType type, const QString &versio
 void UpgradeDialog::setTitleText(const QString &text)
 {
     m_title->setText(text);
+    // The English titles are wider than the row: the title's size steps down until it fits.
+    m_title->setStyleSheet(QString());
+    m_title->ensurePolished();
+    QFont font = m_title->font();
+    const int room = width() - 2 * kTextMargin;
+    while (font.pointSize() > kSmallestTitlePoints && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSize(font.pointSize() - 1);
+    if (font.pointSize() != m_title->font().pointSize())
+        m_title->setStyleSheet(QStringLiteral("font-size: %1pt;").arg(font.pointSize()));
 }
 
 void UpgradeDialog::updateProgress(int percent)

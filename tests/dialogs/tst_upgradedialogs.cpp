@@ -36,6 +36,8 @@ private slots:
     void upgradeDialogTypes_data();
     void upgradeDialogTypes();
     void forcePendingHidesPostponing();
+    void titlesFitTheRow_data();
+    void titlesFitTheRow();
     void upgradeDialogButtons();
     void closingReportsTheTypeItLeft();
     void promptTypes_data();
@@ -123,6 +125,33 @@ void TestUpgradeDialogs::upgradeDialogTypes()
     // An empty version shows the client's own.
     dialog.setUpgradeType(type, QString());
     QCOMPARE(dialog.versionLabel()->text(), QStringLiteral("版本号：") + userDefineVersion());
+}
+
+void TestUpgradeDialogs::titlesFitTheRow_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("shrunk");
+    QTest::newRow("short") << "下载完成" << false;
+    QTest::newRow("too old") << "您当前版本过低，请安装新版本" << true;
+    QTest::newRow("English latest") << "It is already the latest version" << true;
+    QTest::newRow("English too old") << "Current version is too low, please install a newer version." << true;
+}
+
+void TestUpgradeDialogs::titlesFitTheRow()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, shrunk);
+    UpgradeDialog dialog(&m_context);
+    dialog.show();
+    const int fullSize = dialog.titleLabel()->font().pointSize();
+    dialog.setTitleText(title);
+    QCOMPARE(dialog.titleLabel()->text(), title);
+    QVERIFY(QFontMetrics(dialog.titleLabel()->font()).horizontalAdvance(title) <= 448 - 64 ||
+            dialog.titleLabel()->font().pointSize() == 12);
+    QCOMPARE(dialog.titleLabel()->font().pointSize() < fullSize, shrunk);
+    // The next short title takes the full size again.
+    dialog.setTitleText(QStringLiteral("下载失败"));
+    QCOMPARE(dialog.titleLabel()->font().pointSize(), fullSize);
 }
 
 void TestUpgradeDialogs::forcePendingHidesPostponing()

@@ -45,8 +45,10 @@ void TestUpgradeDialogsX11::dialogsOnScreen_data()
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("type");
     QTest::addColumn<QSize>("size");
-    for (int type : {0, 1, 3, 4, 5})
+    for (int type : {0, 1, 2, 3, 4, 5})
         QTest::addRow("upgrade_%d", type) << "upgrade" << type << QSize(448, 200);
+    // An English title, longer than the row.
+    QTest::newRow("upgrade_0_english") << "upgrade" << 0 << QSize(448, 200);
     for (int type : {1, 3, 5, 7, 8})
         QTest::addRow("detail_%d", type) << "detail" << type << QSize(446, 355);
     QTest::newRow("cochair") << "cochair" << 0 << QSize(424, 174);
@@ -65,6 +67,8 @@ void TestUpgradeDialogsX11::dialogsOnScreen()
         auto *upgrade = new UpgradeDialog(&m_context);
         upgrade->show();
         upgrade->setUpgradeType(UpgradeDialogType(type), QStringLiteral("6.3.0"));
+        if (QByteArray(QTest::currentDataTag()).endsWith("english"))
+            upgrade->setTitleText(QStringLiteral("It is already the latest version"));
         upgrade->updateProgress(45);
         ok = upgrade->okButton();
         shown.reset(upgrade);
