@@ -298,9 +298,18 @@ void DialogContext::actionAfterCheckResult(const RookSDK::OvUpgradeCheckResult &
         m_upgradeDialog) {
         m_upgradeDialog->setUpgradeType(UpgradeDialogTypeLatest, userDefineVersion());
         m_upgradeDialog->setTitleText(tr("已经是最新版本"));
-        m_upgradeDialog->show();
+        showUpgradeDialog();
     }
     removeAppFiles(where);
+}
+
+void DialogContext::showUpgradeDialog()
+{
+    // Placed before it is mapped, so that the window system and the toolkit agree on where it is from the
+    // start.
+    m_upgradeDialog->moveToCenter(nullptr);
+    m_upgradeDialog->show();
+    m_upgradeDialog->raise();
 }
 
 void DialogContext::showForcedPrompt()
@@ -481,7 +490,7 @@ void DialogContext::onUpgradeDownloadResult(int code, const QString &body)
                 logMessage("UI", 2, "Upgrade: %s code:%d abort by cancelDownload", where, code);
             } else if (m_upgradeDialog) {
                 m_upgradeDialog->setUpgradeType(UpgradeDialogTypeDownLoadFailed, m_lastOfferedVersion);
-                m_upgradeDialog->show();
+                showUpgradeDialog();
             }
         }
         // The engine has let go of the file only now.

@@ -104,6 +104,8 @@ private:
     void actionAfterCheckResult(const RookSDK::OvUpgradeCheckResult &result);
     void setUpgradeState(int state);
     void showForcedPrompt();
+    // Shows the status dialog without blocking.
+    void showUpgradeDialog();
     void createUpgradeDialog();
     void connectUpgradeDialog();
     // The offered package's path in the "app" folder, or empty (logged) when it may not be touched.

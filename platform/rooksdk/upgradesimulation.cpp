@@ -65,15 +65,17 @@ void StandInEngine::upgradeCheck(const char *platform, const char *channel, cons
     calls.note("upgradeCheck");
     const std::string asked = std::string(platform ? platform : "") + " " + (channel ? channel : "") + " " +
                               (clientType ? clientType : "");
+    // Logged as it is asked, so that a reader of the log sees every request even before its answer.
+    logFile.engine("upgradeCheck " + asked);
     const std::string offered = environmentText(upgradeVersionVariable);
     const int minimum = std::atoi(environmentText(upgradeMinimumVariable).c_str());
-    later(checkDelay, [this, asked, offered, minimum] {
+    later(checkDelay, [this, offered, minimum] {
         const std::string version = offered.empty() ? upgrade.reportedVersion : offered;
         std::string package;
         const bool shipped = readFile(fileBesideLibrary(packageBesideLibrary), package);
         upgrade.offeredFile = "velmora_" + version + "_amd64.deb";
-        logFile.engine("upgradeCheck " + asked + ": offers " + version + ", minimum code " +
-                       std::to_string(minimum) + (shipped ? "" : ", no package beside the library"));
+        logFile.engine("upgradeCheck offers " + version + ", minimum code " + std::to_string(minimum) +
+                       (shipped ? "" : ", no package beside the library"));
         const std::string url = packageHost + upgrade.offeredFile;
         const std::string digest = shipped ? md5Hex(package) : std::string();
         const std::string notes =

@@ -15,7 +15,7 @@ with Journey(__file__, time_scale=0.4) as j:
     j.click(entry(j, settings, "关于"))
     mark = j.log_mark()
     j.click(j.find("检查更新", role="push button", within=settings))
-    j.wait_log(r"upgradeCheck desktop_pc adhoc win_qt: offers 6\.2\.0\.1", after=mark)
+    j.wait_log(r"upgradeCheck offers 6\.2\.0\.1", after=mark)
     dialog = j.wait_window("UpgradeDialog")
     j.check((dialog.w, dialog.h) == (448, 200), f"the dialog is 448 x 200: {dialog}")
     j.find("已经是最新版本", within=dialog)

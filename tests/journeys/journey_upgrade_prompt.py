@@ -9,7 +9,7 @@ PROMPT = "upgrade_detail_dialog"
 
 with Journey(__file__, env={"ROOKSDK_STANDIN_UPGRADE": "6.3.0"}) as j:
     home = j.signed_in_home()
-    j.wait_log(r"upgradeCheck desktop_pc adhoc win_qt: offers 6\.3\.0")
+    j.wait_log(r"upgradeCheck offers 6\.3\.0")
     prompt = j.wait_window(PROMPT, timeout=10)
     j.check((prompt.w, prompt.h) == (446, 355), f"the prompt is 446 x 355: {prompt}")
     for text in ("检测到新版本，请下载更新", "版本号：6.3.0", "忽略本次升级", "稍后提示"):
@@ -30,9 +30,9 @@ with Journey(__file__, env={"ROOKSDK_STANDIN_UPGRADE": "6.3.0"}) as j:
     j.wait_client_exit()
     mark = j.log_mark()
     j.signed_in_home()
-    j.wait_log(r"do sth\. after check error: 0", after=mark, timeout=15)
-    j.wait_until(lambda: j.log_lines(r"upgradeCheck desktop_pc", after=mark), 5, "the start-up check")
-    j.check(len(j.log_lines(r"upgradeCheck desktop_pc", after=mark)) == 1, "no follow-up check is asked for")
+    # The tip's answer comes after the whole result was handled, a follow-up request included.
+    j.wait_log(r"onShowUpgradTipsView show:", after=mark, timeout=15)
+    j.check(len(j.log_lines(r"upgradeCheck desktop_pc adhoc win_qt", after=mark)) == 1, "no follow-up check is asked for")
     j.check(j.window(PROMPT) is None, "no prompt for the ignored version")
     j.shot("ignored-version-not-offered")
 
