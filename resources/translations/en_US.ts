@@ -470,6 +470,25 @@
     </message>
 </context>
 <context>
+    <name>CoChairDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation>Co-host</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation>You are the co-host now</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
         <source>参会者</source>
@@ -547,6 +566,21 @@
     <message>
         <source>适应宽度/高度</source>
         <translation>Fit width/height</translation>
+    </message>
+</context>
+<context>
+    <name>DialogContext</name>
+    <message>
+        <source>检查更新失败</source>
+        <translation>Update check failed</translation>
+    </message>
+    <message>
+        <source>已经是最新版本</source>
+        <translation>It is already the latest version</translation>
+    </message>
+    <message>
+        <source>升级安装失败</source>
+        <translation>Upgrade installation failed</translation>
     </message>
 </context>
 <context>
@@ -5135,6 +5169,13 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>QuitHintDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RecordPresenter</name>
     <message>
         <source>MM月dd日_HH:mm</source>
@@ -5628,6 +5669,65 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>检查升级</source>
+        <translation>Check upgrades</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>Software Version: </translation>
+    </message>
+    <message>
+        <source>您的应用已是新版本</source>
+        <translation>Your app is already a new version</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>检测到新版本</source>
+        <translation>New version detected</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>Prompt Later</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>您当前版本过低，请安装新版本</source>
+        <translation>Current version is too low, please install a newer version.</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>downloading...</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>download completed</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Download Failed</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ignore</translation>
+    </message>
+</context>
+<context>
     <name>VideoCell</name>
     <message>
         <source>共享内容请求中...</source>
@@ -5866,6 +5966,53 @@ blocks the voices around you</translation>
     <message>
         <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
         <translation>Recording completed, recorded video has been saved to the folder of the meeting room administrator</translation>
+    </message>
+</context>
+<context>
+    <name>upgrade_detail_dialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>Software Version: </translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>New Version</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>Prompt Later</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>downloading...</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Download Failed</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>检查升级</source>
+        <translation>Check upgrades</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>version number</translation>
     </message>
 </context>
 <context>

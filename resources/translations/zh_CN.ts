@@ -470,6 +470,25 @@
     </message>
 </context>
 <context>
+    <name>CoChairDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation>联席主持人</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation>主持人设置您为联席主持人</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
         <source>参会者</source>
@@ -547,6 +566,21 @@
     <message>
         <source>适应宽度/高度</source>
         <translation type="unfinished">适应宽度/高度</translation>
+    </message>
+</context>
+<context>
+    <name>DialogContext</name>
+    <message>
+        <source>检查更新失败</source>
+        <translation>检查更新失败</translation>
+    </message>
+    <message>
+        <source>已经是最新版本</source>
+        <translation>已经是最新版本</translation>
+    </message>
+    <message>
+        <source>升级安装失败</source>
+        <translation>升级安装失败</translation>
     </message>
 </context>
 <context>
@@ -5127,6 +5161,13 @@
     </message>
 </context>
 <context>
+    <name>QuitHintDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>确认</translation>
+    </message>
+</context>
+<context>
     <name>RecordPresenter</name>
     <message>
         <source>MM月dd日_HH:mm</source>
@@ -5620,6 +5661,65 @@
     </message>
 </context>
 <context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>检查升级</source>
+        <translation>检查升级</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>版本号：</translation>
+    </message>
+    <message>
+        <source>您的应用已是新版本</source>
+        <translation>您的应用已是新版本</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>检测到新版本</source>
+        <translation>检测到新版本</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>稍后提示</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>您当前版本过低，请安装新版本</source>
+        <translation>您当前版本过低，请安装新版本</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>下载中...</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>下载完成</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+</context>
+<context>
     <name>VideoCell</name>
     <message>
         <source>共享内容请求中...</source>
@@ -5858,6 +5958,53 @@
     <message>
         <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
         <translation>录制完成，录制视频已保存到云会议室管理员的文件夹中</translation>
+    </message>
+</context>
+<context>
+    <name>upgrade_detail_dialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>版本号：</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>稍后提示</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>下载中...</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>检查升级</source>
+        <translation>检查升级</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>版本号</translation>
     </message>
 </context>
 <context>

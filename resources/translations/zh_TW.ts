@@ -470,6 +470,25 @@
     </message>
 </context>
 <context>
+    <name>CoChairDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation>聯席主持人</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation>主持人設置您為聯席主持人</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
         <source>参会者</source>
@@ -547,6 +566,21 @@
     <message>
         <source>适应宽度/高度</source>
         <translation>適應寬度/高度</translation>
+    </message>
+</context>
+<context>
+    <name>DialogContext</name>
+    <message>
+        <source>检查更新失败</source>
+        <translation>檢查更新失敗</translation>
+    </message>
+    <message>
+        <source>已经是最新版本</source>
+        <translation>已經是最新版本</translation>
+    </message>
+    <message>
+        <source>升级安装失败</source>
+        <translation>升級安裝失敗</translation>
     </message>
 </context>
 <context>
@@ -5135,6 +5169,13 @@
     </message>
 </context>
 <context>
+    <name>QuitHintDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
     <name>RecordPresenter</name>
     <message>
         <source>MM月dd日_HH:mm</source>
@@ -5628,6 +5669,65 @@
     </message>
 </context>
 <context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>检查升级</source>
+        <translation>檢查升級</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>版本號：</translation>
+    </message>
+    <message>
+        <source>您的应用已是新版本</source>
+        <translation>您的應用已是新版本</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>检测到新版本</source>
+        <translation>檢測到新版本</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>稍後提示</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>您当前版本过低，请安装新版本</source>
+        <translation>您當前版本過低，請安裝新版本</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>下載中...</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>下載完成</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>下載失敗</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+</context>
+<context>
     <name>VideoCell</name>
     <message>
         <source>共享内容请求中...</source>
@@ -5866,6 +5966,53 @@
     <message>
         <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
         <translation>錄製完成，錄製視頻已保存到雲會議室管理員的文體夾中</translation>
+    </message>
+</context>
+<context>
+    <name>upgrade_detail_dialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>版本號：</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>稍後提示</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>下載中...</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>下載失敗</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>检查升级</source>
+        <translation>檢查升級</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>版本號</translation>
     </message>
 </context>
 <context>
