@@ -190,7 +190,7 @@
     </message>
     <message>
         <source>版本号</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">版本号</translation>
     </message>
     <message>
         <source>Copyright © 2024 Velmora. All rights reserved.</source>
@@ -1311,11 +1311,11 @@
     </message>
     <message>
         <source>联席主持人</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">联席主持人</translation>
     </message>
     <message>
         <source>主持人设置您为联席主持人</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">主持人设置您为联席主持人</translation>
     </message>
     <message>
         <source>主持人已收回了您的联席主持人权限</source>
