@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -46,11 +47,26 @@ RookSDK::OvString ovText(const QString &text)
     return RookSDK::OvString(bytes.constData(), std::size_t(bytes.size()));
 }
 
+bool showsSomething(QWidget *widget)
+{
+    const QImage image = widget->grab().toImage();
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A web view paints a moment after its load: the picture waits for its first text.
 void saveShot(QWidget *widget, const QString &name)
 {
     const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    if (folder.isEmpty())
+        return;
+    TamaroTest::waitFor([widget] { return showsSomething(widget); }, 5000);
+    widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 } // namespace
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace LegacyHomeFixture;
@@ -82,6 +83,7 @@ private slots:
     void startAndRoomOptionsAnswer();
     void passwordLabelAndLanguageChange();
     void threeDialogsMadeOnce();
+    void english();
 };
 
 void TestStartMeetingPage::initTestCase()
@@ -304,6 +306,40 @@ void TestStartMeetingPage::threeDialogsMadeOnce()
         QTest::mouseClick(button(codes.first(), "bt_close"), Qt::LeftButton);
         QTRY_VERIFY(!codes.first()->isVisible());
     }
+}
+
+void TestStartMeetingPage::english()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(TAMARO_QM_DIR "/en_US.qm")));
+    StartMeetingPage page;
+    page.resize(704, 485);
+    fillRoom(page);
+    QCoreApplication::installTranslator(&english);
+    QTRY_COMPARE(button(&page, "bt_start_meeting")->text(), QStringLiteral("Start a meeting"));
+    page.setMeetingNumber(ownNumber);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    // The invitation buttons keep their texts whole.
+    for (const char *name : {"shareByWechatBtn", "bt_copy_join", "bt_copy_text"}) {
+        QPushButton *invite = button(&page, name);
+        QVERIFY2(invite->fontMetrics().horizontalAdvance(invite->text()) + 16 + 4 <= invite->width(), name);
+    }
+    saveShot(&page, QStringLiteral("startmeetingpage-en"));
+    QTest::mouseClick(button(&page, "bt_copy_text"), Qt::LeftButton);
+    auto *text = page.window()->findChild<ConfJoinTextDialog *>();
+    QTRY_VERIFY(text->isVisible());
+    QCOMPARE(label(text, "lb_title2")->text(), QStringLiteral("演示用户 is inviting you to a video meeting"));
+    QCOMPARE(label(text, "lb_22")->text(), QStringLiteral("Call Password:1234"));
+    saveShot(text, QStringLiteral("startmeetingpage-text-en"));
+    text->close();
+    QTest::mouseClick(button(&page, "bt_copy_join"), Qt::LeftButton);
+    auto *link = page.window()->findChild<ConfJoinLinkDialog *>();
+    QTRY_VERIFY(link->isVisible());
+    QCOMPARE(label(link, "lb_title")->text(), QStringLiteral("Link invitation"));
+    saveShot(link, QStringLiteral("startmeetingpage-link-en"));
+    link->close();
+    QCoreApplication::removeTranslator(&english);
 }
 
 TAMARO_TEST_MAIN(TestStartMeetingPage)
