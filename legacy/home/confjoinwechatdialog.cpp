@@ -139,8 +139,10 @@ void ConfJoinWechatDialog::setQrText(const QString &text)
 
 void ConfJoinWechatDialog::makeQrPixmap(const QString &text, QPixmap &out, int moduleSize)
 {
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        logMessage("UI", 2, "%s no text to encode", "ConfJoinWechatDialog::makeQrPixmap");
         return;
+    }
     const QByteArray bytes = text.toUtf8();
     QRcode *code = QRcode_encodeString(bytes.constData(), 2, QR_ECLEVEL_Q, QR_MODE_8, 1);
     if (!code) {

@@ -216,8 +216,13 @@ void MyLivePage::onDownloadInvitationCodes(const QString &url)
 void MyLivePage::onDownloadResult(const RookSDK::OvDownloadStatusInfo &result)
 {
     const QString url = fromUtf8(result.url);
-    if (_lastDownloadUrl.isEmpty() || url != _lastDownloadUrl)
+    if (_lastDownloadUrl.isEmpty())
         return;
+    if (url != _lastDownloadUrl) {
+        logMessage("UI", 3, "%s not the pending download: %s", "MyLivePage::onDownloadResult",
+                   loggable(url).constData());
+        return;
+    }
     if (result.status != 2) {
         logMessage("UI", 1, "%s download failed, status=%d, url=%s", "MyLivePage::onDownloadResult",
                    int(result.status), loggable(url).constData());
