@@ -2,6 +2,7 @@
 // fake engine behind the real adaptor: their addresses, intercepted links, the live window, the player, the
 // live-manager address and the saving of downloaded invitation codes.
 
+#include "cloudvalues.h"
 #include "legacyhomefixture.h"
 #include "testenvironment.h"
 
@@ -85,6 +86,7 @@ private slots:
     void playbackReusesThePlayer();
     void invitationCodesAreSaved_data();
     void invitationCodesAreSaved();
+    void cloudUpdatesReloadTheirPage();
 
 private:
     QTemporaryDir m_pages;
@@ -361,6 +363,30 @@ void TestLegacyWebPages::invitationCodesAreSaved()
     if (choice != QLatin1String("own"))
         QCOMPARE(readFile(chosen), target);
     QFile::remove(downloaded);
+}
+
+void TestLegacyWebPages::cloudUpdatesReloadTheirPage()
+{
+    setCloudValues({{QStringLiteral("showContact"), QStringLiteral("true")},
+                    {QStringLiteral("showLiveRecord"), QStringLiteral("true")}});
+    QTRY_COMPARE(OvCloudConfigPresenter::instance()->value(QStringLiteral("showLiveRecord")),
+                 QStringLiteral("true"));
+    MyMeetingsPage meetings;
+    MyLivePage live{QString()};
+    // Built, not loaded: the registration's first answer found no view to load.
+    QVERIFY(meetings.webView()->url().isEmpty());
+    QVERIFY(live.webView()->url().isEmpty());
+    QVERIFY(!meetings.pageUrl().contains(QLatin1String("hideContact")));
+    QSignalSpy liveLoaded(live.webView(), &OvWebView::sigLoadFinished);
+    setCloudValues({{QStringLiteral("showContact"), QStringLiteral("false")},
+                    {QStringLiteral("showLiveRecord"), QStringLiteral("false")}});
+    QTRY_VERIFY(meetings.pageUrl().contains(QLatin1String("&hideContact=true")));
+    QVERIFY(liveLoaded.wait(20000));
+    const QUrlQuery query(live.webView()->url());
+    QCOMPARE(query.queryItemValue(QStringLiteral("hideLiveRecord")), QStringLiteral("true"));
+    QCOMPARE(query.queryItemValue(QStringLiteral("hideContact")), QStringLiteral("true"));
+    setCloudValues({{QStringLiteral("showContact"), QStringLiteral("true")},
+                    {QStringLiteral("showLiveRecord"), QStringLiteral("true")}});
 }
 
 TAMARO_TEST_MAIN(TestLegacyWebPages)
