@@ -176,7 +176,7 @@ RookSDK::OvServerConfig serverConfig()
     const std::string base = server;
     RookSDK::OvServerConfig config;
     config.myMeetingsUrl = text(webPageUrl("mymeetings.html", "&from=standin"));
-    config.liveListUrl = text(base + "/live/list");
+    config.liveListUrl = text(webPageUrl("live/list.html"));
     config.meetingSchedulerUrl = text(schedulePageUrl());
     config.conferenceMembersUrl = text(base + "/meetings/members");
     config.callCenterUrl = text(base + "/callcenter");

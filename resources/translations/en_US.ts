@@ -516,6 +516,83 @@
     </message>
 </context>
 <context>
+    <name>ConfJoinLinkDialog</name>
+    <message>
+        <source>入会链接邀请</source>
+        <translation>Link invitation</translation>
+    </message>
+    <message>
+        <source>将链接发送给参会者，点击链接即可加入会议！</source>
+        <translation>Send the link to attendees and click on it to join the meeting!</translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation>Copy the join link</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinTextDialog</name>
+    <message>
+        <source>邀请文本</source>
+        <translation>Invitation text</translation>
+    </message>
+    <message>
+        <source>客户端入会链接：</source>
+        <translation>Client inbound links:</translation>
+    </message>
+    <message>
+        <source>硬件终端入会：</source>
+        <translation>Using hardware terminal to join the meeting</translation>
+    </message>
+    <message>
+        <source>拨打云会议室号：</source>
+        <translation>Call cloud conference number:</translation>
+    </message>
+    <message>
+        <source>入会密码：</source>
+        <translation>Call Password:</translation>
+    </message>
+    <message>
+        <source>电话语音入会：</source>
+        <translation>Join meeting by phone:</translation>
+    </message>
+    <message>
+        <source>点击链接拨号：</source>
+        <translation>Click the link to dial:</translation>
+    </message>
+    <message>
+        <source>或拔打：</source>
+        <translation>Or call:</translation>
+    </message>
+    <message>
+        <source>按语音提示输入：</source>
+        <translation>Follow voice instructions:</translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation>Copy Text</translation>
+    </message>
+    <message>
+        <source>邀请您参加视频会议</source>
+        <translation>is inviting you to a video meeting</translation>
+    </message>
+    <message>
+        <source>点击拨打号码：</source>
+        <translation>Click the link to call the number: </translation>
+    </message>
+    <message>
+        <source>或拨打：</source>
+        <translation>Or call:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinWechatDialog</name>
+    <message>
+        <source>微信邀请</source>
+        <translation>Invite via WeChat</translation>
+    </message>
+</context>
+<context>
     <name>ContentToolMenu</name>
     <message>
         <source>Form</source>
@@ -816,6 +893,25 @@
     <message>
         <source>确定</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>FirstVideoDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>体验第一次视频通话</source>
+        <translation>Try your first video call</translation>
+    </message>
+    <message>
+        <source>的用户呼叫了青禾云会体验中心</source>
+        <translation>of users have called the 青禾云会 experience centre</translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation>Try it now</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +2038,32 @@ blocks the voices around you</translation>
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>MyLivePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt);</source>
+        <translation>Text file(*.txt);</translation>
+    </message>
+</context>
+<context>
+    <name>MyMeetingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -5597,6 +5719,45 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>StartMeetingPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>发起会议</source>
+        <translation>Start meeting</translation>
+    </message>
+    <message>
+        <source>您的个人专属会议室, 随时邀请他人召开多方视频会议</source>
+        <translation>Your personal meeting room, ready to invite others to a multi-party video meeting</translation>
+    </message>
+    <message>
+        <source>已设置入会密码</source>
+        <translation>A meeting password has been set</translation>
+    </message>
+    <message>
+        <source>开始会议</source>
+        <translation>Start a meeting</translation>
+    </message>
+    <message>
+        <source>微信邀请</source>
+        <translation>Invite via WeChat</translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation>Copy the join link</translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation>Copy invitation</translation>
+    </message>
+    <message>
+        <source>未设置入会密码</source>
+        <translation>The meeting password is not set</translation>
+    </message>
+</context>
+<context>
     <name>SuspendWaitRoomWidget</name>
     <message>
         <source>等待入会</source>
@@ -5839,6 +6000,17 @@ blocks the voices around you</translation>
     <message>
         <source>图片保存失败</source>
         <translation>The picture could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>confJoinWechatDialog</name>
+    <message>
+        <source>微信邀请</source>
+        <translation>Invite via WeChat</translation>
+    </message>
+    <message>
+        <source>微信扫描二维码，邀请朋友一键入会</source>
+        <translation>Scan the QR code with WeChat to invite friends to join with one tap</translation>
     </message>
 </context>
 <context>

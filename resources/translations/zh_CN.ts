@@ -516,6 +516,83 @@
     </message>
 </context>
 <context>
+    <name>ConfJoinLinkDialog</name>
+    <message>
+        <source>入会链接邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将链接发送给参会者，点击链接即可加入会议！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinTextDialog</name>
+    <message>
+        <source>邀请文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>客户端入会链接：</source>
+        <translation type="unfinished">客户端入会链接：</translation>
+    </message>
+    <message>
+        <source>硬件终端入会：</source>
+        <translation type="unfinished">硬件终端入会：</translation>
+    </message>
+    <message>
+        <source>拨打云会议室号：</source>
+        <translation type="unfinished">拨打云会议室号：</translation>
+    </message>
+    <message>
+        <source>入会密码：</source>
+        <translation type="unfinished">入会密码：</translation>
+    </message>
+    <message>
+        <source>电话语音入会：</source>
+        <translation type="unfinished">电话语音入会：</translation>
+    </message>
+    <message>
+        <source>点击链接拨号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>或拔打：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按语音提示输入：</source>
+        <translation type="unfinished">按语音提示输入：</translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请您参加视频会议</source>
+        <translation type="unfinished">邀请您参加视频会议</translation>
+    </message>
+    <message>
+        <source>点击拨打号码：</source>
+        <translation type="unfinished">点击拨打号码：</translation>
+    </message>
+    <message>
+        <source>或拨打：</source>
+        <translation type="unfinished">或拨打：</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinWechatDialog</name>
+    <message>
+        <source>微信邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ContentToolMenu</name>
     <message>
         <source>Form</source>
@@ -816,6 +893,25 @@
     <message>
         <source>确定</source>
         <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>FirstVideoDialog</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>体验第一次视频通话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>的用户呼叫了青禾云会体验中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1940,6 +2036,32 @@
     <message>
         <source>关闭</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>MyLivePage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation type="unfinished">直播</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation type="unfinished">保存文件</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt);</source>
+        <translation type="unfinished">Text file(*.txt);</translation>
+    </message>
+</context>
+<context>
+    <name>MyMeetingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
     </message>
 </context>
 <context>
@@ -5589,6 +5711,45 @@
     </message>
 </context>
 <context>
+    <name>StartMeetingPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>发起会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的个人专属会议室, 随时邀请他人召开多方视频会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已设置入会密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>微信邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未设置入会密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SuspendWaitRoomWidget</name>
     <message>
         <source>等待入会</source>
@@ -5831,6 +5992,17 @@
     <message>
         <source>图片保存失败</source>
         <translation>图片保存失败</translation>
+    </message>
+</context>
+<context>
+    <name>confJoinWechatDialog</name>
+    <message>
+        <source>微信邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>微信扫描二维码，邀请朋友一键入会</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -516,6 +516,83 @@
     </message>
 </context>
 <context>
+    <name>ConfJoinLinkDialog</name>
+    <message>
+        <source>入会链接邀请</source>
+        <translation>入會連結邀請</translation>
+    </message>
+    <message>
+        <source>将链接发送给参会者，点击链接即可加入会议！</source>
+        <translation>將連結發送給參會者，點擊連結即可加入會議！</translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation>複製入會連結</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinTextDialog</name>
+    <message>
+        <source>邀请文本</source>
+        <translation>邀請文本</translation>
+    </message>
+    <message>
+        <source>客户端入会链接：</source>
+        <translation>客戶端入會連結：</translation>
+    </message>
+    <message>
+        <source>硬件终端入会：</source>
+        <translation>硬體終端入會：</translation>
+    </message>
+    <message>
+        <source>拨打云会议室号：</source>
+        <translation>撥打雲會議室號：</translation>
+    </message>
+    <message>
+        <source>入会密码：</source>
+        <translation>入會密碼：</translation>
+    </message>
+    <message>
+        <source>电话语音入会：</source>
+        <translation>電話語音入會：</translation>
+    </message>
+    <message>
+        <source>点击链接拨号：</source>
+        <translation>點擊連結撥號：</translation>
+    </message>
+    <message>
+        <source>或拔打：</source>
+        <translation>或撥打：</translation>
+    </message>
+    <message>
+        <source>按语音提示输入：</source>
+        <translation>按語音提示輸入：</translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation>複製邀請文本</translation>
+    </message>
+    <message>
+        <source>邀请您参加视频会议</source>
+        <translation>邀請您參加視訊會議</translation>
+    </message>
+    <message>
+        <source>点击拨打号码：</source>
+        <translation>點擊撥打號碼：</translation>
+    </message>
+    <message>
+        <source>或拨打：</source>
+        <translation>或撥打：</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinWechatDialog</name>
+    <message>
+        <source>微信邀请</source>
+        <translation>微信邀請</translation>
+    </message>
+</context>
+<context>
     <name>ContentToolMenu</name>
     <message>
         <source>Form</source>
@@ -816,6 +893,25 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>FirstVideoDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>体验第一次视频通话</source>
+        <translation>體驗第一次視訊通話</translation>
+    </message>
+    <message>
+        <source>的用户呼叫了青禾云会体验中心</source>
+        <translation>的用戶呼叫了青禾雲會體驗中心</translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation>立即體驗</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +2038,32 @@
     <message>
         <source>关闭</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>MyLivePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt);</source>
+        <translation>Text file(*.txt);</translation>
+    </message>
+</context>
+<context>
+    <name>MyMeetingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
     </message>
 </context>
 <context>
@@ -5597,6 +5719,45 @@
     </message>
 </context>
 <context>
+    <name>StartMeetingPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>发起会议</source>
+        <translation>發起會議</translation>
+    </message>
+    <message>
+        <source>您的个人专属会议室, 随时邀请他人召开多方视频会议</source>
+        <translation>您的個人專屬會議室, 隨時邀請他人召開多方視訊會議</translation>
+    </message>
+    <message>
+        <source>已设置入会密码</source>
+        <translation>已設定入會密碼</translation>
+    </message>
+    <message>
+        <source>开始会议</source>
+        <translation>開始會議</translation>
+    </message>
+    <message>
+        <source>微信邀请</source>
+        <translation>微信邀請</translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation>複製入會連結</translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation>複製邀請文本</translation>
+    </message>
+    <message>
+        <source>未设置入会密码</source>
+        <translation>未設定入會密碼</translation>
+    </message>
+</context>
+<context>
     <name>SuspendWaitRoomWidget</name>
     <message>
         <source>等待入会</source>
@@ -5839,6 +6000,17 @@
     <message>
         <source>图片保存失败</source>
         <translation>圖片保存失敗</translation>
+    </message>
+</context>
+<context>
+    <name>confJoinWechatDialog</name>
+    <message>
+        <source>微信邀请</source>
+        <translation>微信邀請</translation>
+    </message>
+    <message>
+        <source>微信扫描二维码，邀请朋友一键入会</source>
+        <translation>微信掃描二維碼，邀請朋友一鍵入會</translation>
     </message>
 </context>
 <context>
