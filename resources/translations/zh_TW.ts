@@ -337,6 +337,41 @@
     </message>
 </context>
 <context>
+    <name>AboutSettingsPage</name>
+    <message>
+        <source>检测升级</source>
+        <translation>檢測升級</translation>
+    </message>
+    <message>
+        <source>检查升级中</source>
+        <translation>檢查升級中</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>《服務協議》</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation>《隱私協議》</translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation>企業名稱</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 Velmora. All rights reserved.</source>
+        <translation>Copyright © 2024 Velmora. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>版本号: </source>
+        <translation>版本號: </translation>
+    </message>
+</context>
+<context>
     <name>AddressBookPage</name>
     <message>
         <source>Form</source>
@@ -579,6 +614,221 @@
     <message>
         <source>文件保存失败</source>
         <translation>文件保存失敗</translation>
+    </message>
+</context>
+<context>
+    <name>ConferenceSettingsPage</name>
+    <message>
+        <source>开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会</source>
+        <translation>開啟等候室之後，參會者加入會議時先進入等候室等待，需要主持人批准之後正式入會</translation>
+    </message>
+    <message>
+        <source>系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。</source>
+        <translation>系統配置了會議審批功能，默認情況下雲會議室必須預約且經過審批才能使用。</translation>
+    </message>
+    <message>
+        <source>会议室最大允许50个成员同时发送内容</source>
+        <translation>會議室最大允許50個成員同時發送內容</translation>
+    </message>
+    <message>
+        <source>仅主持人可查看和分享会议号、密码、链接等会议信息</source>
+        <translation>僅主持人可查看和分享會議號、密碼、鏈接等會議信息</translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation>立即升級</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation>僅支持6位數字的密碼</translation>
+    </message>
+    <message>
+        <source>6位数字（为保证会议安全，请设置入会密码）</source>
+        <translation>6位數字（為保證會議安全，請設置入會密碼）</translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation>6位數字（必填）</translation>
+    </message>
+    <message>
+        <source>通话字幕</source>
+        <translation>通話字幕</translation>
+    </message>
+    <message>
+        <source>开启等候室</source>
+        <translation>開啟等候室</translation>
+    </message>
+    <message>
+        <source>允许在主持人入会前加入</source>
+        <translation>允許在主持人入會前加入</translation>
+    </message>
+    <message>
+        <source>参会者入会时必须开启摄像头</source>
+        <translation>參會者入會時必須開啟攝像頭</translation>
+    </message>
+    <message>
+        <source>仅主持人可发起会议邀请</source>
+        <translation>僅主持人可發起會議邀請</translation>
+    </message>
+    <message>
+        <source>显示参会者入会和退会动态</source>
+        <translation>顯示參會者入會和退會動態</translation>
+    </message>
+    <message>
+        <source>显示会议号</source>
+        <translation>顯示會議號</translation>
+    </message>
+    <message>
+        <source>仅允许预约呼叫</source>
+        <translation>僅允許預約呼叫</translation>
+    </message>
+    <message>
+        <source>超高清录制（1080P）</source>
+        <translation>超高清錄製（1080P）</translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation>只錄製主會場或發言者畫面</translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation>錄製視頻中疊加終端名稱</translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation>允許多路錄製</translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation>所有入會終端聲音單獨錄製</translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation>所有入會終端單獨錄製</translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation>強制錄製</translation>
+    </message>
+    <message>
+        <source>自动生成会议纪要</source>
+        <translation>自動生成會議紀要</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>同聲傳譯</translation>
+    </message>
+    <message>
+        <source>开启明水印</source>
+        <translation>開啟明水印</translation>
+    </message>
+    <message>
+        <source>会议中的画面嵌入隐形水印</source>
+        <translation>會議中的畫面嵌入隱形水印</translation>
+    </message>
+    <message>
+        <source>会议允许多路内容共享</source>
+        <translation>會議允許多路內容共享</translation>
+    </message>
+    <message>
+        <source>需要管理员广播才能收看内容共享</source>
+        <translation>需要管理員廣播才能收看內容共享</translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation>媒體加密</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>自適應</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation>會議號</translation>
+    </message>
+    <message>
+        <source>容量</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation>入會密碼</translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation>主持密碼</translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation>入會靜音模式</translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation>允許呼入</translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation>通話</translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation>錄製設置</translation>
+    </message>
+    <message>
+        <source>安全设置</source>
+        <translation>安全設置</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>高級設置</translation>
+    </message>
+    <message>
+        <source>会议水印设置</source>
+        <translation>會議水印設置</translation>
+    </message>
+    <message>
+        <source>内容共享</source>
+        <translation>內容共享</translation>
+    </message>
+    <message>
+        <source>智能静音（第6位以后的与会者自动静音）</source>
+        <translation>智能靜音（第6位以後的與會者自動靜音）</translation>
+    </message>
+    <message>
+        <source>全部静音（所有参会者入会后自动静音）</source>
+        <translation>全部靜音（所有參會者入會後自動靜音）</translation>
+    </message>
+    <message>
+        <source>不静音</source>
+        <translation>不靜音</translation>
+    </message>
+    <message>
+        <source>通讯录用户</source>
+        <translation>通訊錄用戶</translation>
+    </message>
+    <message>
+        <source>所有非匿名用户</source>
+        <translation>所有非匿名用戶</translation>
+    </message>
+    <message>
+        <source>所有用户</source>
+        <translation>所有用戶</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;单位所有用户共享方&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;單位所有用戶共享方&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>主持密码不能为空</source>
+        <translation>主持密碼不能為空</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字密码</source>
+        <translation>僅支持6位數字密碼</translation>
     </message>
 </context>
 <context>
@@ -1235,6 +1485,25 @@
     <message>
         <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
         <translation>您的帳號在另一地點登入，您被迫下線，如果這不是您本人的操作，那麼您的密碼很可能已經洩露，建議您修改密碼。</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerSettingPage</name>
+    <message>
+        <source>请在网页上登录会议管理平台:</source>
+        <translation>請在網頁上登錄會議管理平台:</translation>
+    </message>
+    <message>
+        <source>会议管理平台</source>
+        <translation>會議管理平台</translation>
+    </message>
+    <message>
+        <source>更方便的管理企业资源</source>
+        <translation>更方便的管理企業資源</translation>
+    </message>
+    <message>
+        <source>立即进入</source>
+        <translation>立即進入</translation>
     </message>
 </context>
 <context>
