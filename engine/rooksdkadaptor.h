@@ -580,6 +580,8 @@ private:
     void fillStartupRecord(const OvMeetingKitConfigs &configs);
     QString chooseLogFolder(const QString &requested);
     void initHttpProxy();
+    // The saved proxy's other kinds and the application proxy, which the start-up record cannot carry.
+    void applyStartupProxy();
     const char *keep(const QByteArray &text);
     void resetClientConfig();
     void writeEngineLog(const char *line);

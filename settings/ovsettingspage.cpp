@@ -20,8 +20,10 @@
 #include <ovaboutsettingspage.h>
 #include <ovaivideosetting.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovfeedbackadaptor.h>
 #include <ovfeedbacksettingspage.h>
 #include <ovhomeleftmenuitembutton.h>
+#include <ovnetmanageradaptor.h>
 #include <ovnetmanagersettingspage.h>
 #include <ovthemeconfig.h>
 #include <ovuseraccountsettingspage.h>
@@ -195,7 +197,8 @@ OvSettingsPage::OvSettingsPage(int mode, QWidget *parent, RookSdkAdaptor *adapto
     OvCloudConfigPresenter::instance()->registerInterface(this, {showVirtualBackgroundKey, showMineAboutKey},
                                                           this);
     if (m_mode == 0) {
-        netManagerSettingsPage = new OvNetManagerSettingsPage(0, this);
+        netManagerSettingsPage =
+            new OvNetManagerSettingsPage(0, this, new OvNetManagerAdaptor(presenter->adaptor()));
         connect(netManagerSettingsPage, &OvNetManagerSettingsPage::sigLogout, this,
                 &OvSettingsPage::onLogout);
         for (QWidget *entry : {ui->set_general, ui->set_myRoom, ui->set_record, ui->set_userAccount,
@@ -421,7 +424,8 @@ void OvSettingsPage::onSetUserAccountChange()
 void OvSettingsPage::onSetNetManagerChange()
 {
     if (!netManagerSettingsPage) {
-        netManagerSettingsPage = new OvNetManagerSettingsPage(1, nullptr);
+        netManagerSettingsPage =
+            new OvNetManagerSettingsPage(1, nullptr, new OvNetManagerAdaptor(presenter->adaptor()));
         connect(netManagerSettingsPage, &OvNetManagerSettingsPage::sigLogout, this,
                 &OvSettingsPage::onLogout);
         connect(netManagerSettingsPage, &OvNetManagerSettingsPage::sigLogout, DialogContext::instance(),
@@ -531,7 +535,7 @@ void OvSettingsPage::setAboutIcons(bool unread)
 void OvSettingsPage::openFeedback()
 {
     if (!feedbackPage) {
-        feedbackPage = new OvFeedbackSettingsPage(this);
+        feedbackPage = new OvFeedbackSettingsPage(this, new OvFeedbackAdaptor(presenter->adaptor()));
         connect(feedbackPage, &OvFeedbackSettingsPage::sigMeetingStart, this,
                 &OvSettingsPage::sigMeetingStart);
         connect(feedbackPage, &OvFeedbackSettingsPage::sigCloseAction, this, &OvSettingsPage::closeFeedback);

@@ -290,6 +290,14 @@ QString defaultServiceVideoNumber()
 {
     return QStringLiteral(TAMARO_SERVICE_VIDEO_NUMBER);
 }
+QString serviceHotline()
+{
+    return QStringLiteral(TAMARO_SERVICE_HOTLINE);
+}
+QString serviceWebsite()
+{
+    return QStringLiteral(TAMARO_SERVICE_WEBSITE);
+}
 
 QString localDatabasePath()
 {

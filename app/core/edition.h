@@ -46,6 +46,8 @@ void enableWebViewDebugging();
 bool isWebViewDebuggingEnabled();
 QString defaultServiceCallNumber();
 QString defaultServiceVideoNumber();
+QString serviceHotline();
+QString serviceWebsite();
 
 // Local database
 QString localDatabasePath();

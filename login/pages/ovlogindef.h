@@ -194,6 +194,13 @@ struct OvCountryInfo
     QString code;
 };
 
+// What a page asks of the account and code login page when it leads there.
+struct OvAVCodePageInfo
+{
+    bool autoLogin = false;      // start a login at once, as an auto login
+    bool joinAfterLogin = false; // go on to the meeting after the login
+};
+
 } // namespace OvLoginDef
 
 struct OvNavigatorResult
@@ -219,3 +226,4 @@ Q_DECLARE_METATYPE(OvLoginDef::OvJoinMeetingInfo)
 Q_DECLARE_METATYPE(OvLoginDef::OvChangePassword)
 Q_DECLARE_METATYPE(OvLoginDef::OvChangePasswordResult)
 Q_DECLARE_METATYPE(OvLoginDef::OvCountryInfo)
+Q_DECLARE_METATYPE(OvLoginDef::OvAVCodePageInfo)

@@ -19,6 +19,12 @@ constexpr const char *enterpriseId = "ENT-VELMORA-DEMO";
 constexpr const char *verificationCode = "123456";
 // The demo enterprise's mail domain; its single sign-on is known.
 constexpr const char *ssoDomain = "velmora.invalid";
+// The demo account's own sign-ins: its password, its phone (with and without the area code) and the code its
+// single sign-on hands back.
+constexpr const char *accountPassword = "Demo1234";
+constexpr const char *phone = "+86-13800138000";
+constexpr const char *phoneNumber = "13800138000";
+constexpr const char *ssoCode = "demo-sso";
 // The characters display names may hold: letters, digits, CJK ideographs, blank, "_", "-", ".", "(" and ")".
 constexpr const char *nameCharacters = "\\u4e00-\\u9fa5;a-zA-Z;0-9";
 

@@ -13,6 +13,8 @@ constexpr int ErrorNone = 0;
 constexpr int ErrorBadArgument = 1;
 constexpr int ErrorTokenRejected = 5705;
 constexpr int ErrorCredentialsRejected = 2001;
+constexpr int ErrorNoAccountForPhone = 2004;
+constexpr int ErrorPhoneRegistered = 2032;
 constexpr int ErrorNotSignedIn = 401;
 constexpr int ErrorWrongVerificationCode = 2034;
 constexpr int ErrorUnknownPhone = 2036;
@@ -32,6 +34,11 @@ std::string textOf(const char *text)
     return text ? std::string(text) : std::string();
 }
 
+bool isDemoPhone(const std::string &phone)
+{
+    return phone == StandIn::Demo::phone || phone == StandIn::Demo::phoneNumber;
+}
+
 const char *textOrEmpty(const char *text)
 {
     return text ? text : "";
@@ -46,6 +53,7 @@ StandInEngine::StandInEngine()
 StandInEngine::~StandInEngine()
 {
     shutdown();
+    joinSocksProbe();
 }
 
 int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvStartupConfig &config)
@@ -70,6 +78,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     audioDevices.reset();
     audioLevels.reset();
     session = {};
+    routeCode.clear();
     localRenderIds.clear();
     previewRenderIds.clear();
     previewFlip = false;
@@ -95,6 +104,7 @@ void StandInEngine::shutdown()
         return;
     calls.note("shutdown");
     callbacks.close();
+    joinSocksProbe();
     thread.stop();
     logFile.engine("called operations: " + calls.summary());
     logFile.engine("stand-in engine stopped");
@@ -202,8 +212,8 @@ void StandInEngine::signInWithToken(const char *operation, const char *token)
         refuseSignIn(ErrorTokenRejected, "登录凭证无效，请重新登录");
 }
 
-// The stand-in knows no accounts: every sign-in other than the demo token and the anonymous join is refused
-// the way a server refuses unknown credentials.
+// The stand-in knows one account, the demo user: every other sign-in is refused the way a server refuses
+// unknown credentials.
 void StandInEngine::refuseCredentials(const char *operation)
 {
     calls.note(operation);
@@ -231,9 +241,17 @@ void StandInEngine::anomousLogin(const char *displayName, bool)
     signIn(Demo::anonymousAccount(textOf(displayName)), false);
 }
 
-void StandInEngine::login(const char *, const char *, const char *)
+// Credentials are compared, never logged.
+void StandInEngine::login(const char *account, const char *password, const char *)
 {
-    refuseCredentials("login(password)");
+    if (answerDualVerification("login(password)", textOf(account), textOf(password), std::string()))
+        return;
+    if (textOf(account) != Demo::demoAccount().account.c_str() || textOf(password) != Demo::accountPassword) {
+        refuseCredentials("login(password)");
+        return;
+    }
+    calls.note("login(password)");
+    signIn(Demo::demoAccount(), true);
 }
 
 void StandInEngine::loginOvAccount(const char *, const char *, const char *, const char *)
@@ -246,9 +264,18 @@ void StandInEngine::loginExtUserId(const char *, const char *, const char *, con
     refuseCredentials("loginExtUserId");
 }
 
-void StandInEngine::loginTamaroByVerifyCode(const char *, const char *, const char *, bool)
+// The demo code signs the demo phone in; any other phone has no account behind it.
+void StandInEngine::loginTamaroByVerifyCode(const char *phone, const char *code, const char *, bool)
 {
-    refuseCredentials("loginTamaroByVerifyCode");
+    if (answerDualVerification("loginTamaroByVerifyCode", textOf(phone), std::string(), textOf(code)))
+        return;
+    calls.note("loginTamaroByVerifyCode");
+    if (textOf(code) != Demo::verificationCode)
+        refuseSignIn(ErrorWrongVerificationCode, "验证码错误");
+    else if (!isDemoPhone(textOf(phone)))
+        refuseSignIn(ErrorNoAccountForPhone, "");
+    else
+        signIn(Demo::demoAccount(), true);
 }
 
 // The demo enterprise's external ids sign in as the demo user, whatever the user id.
@@ -267,9 +294,15 @@ void StandInEngine::oauthCodeLogin(const char *, const char *, const char *, con
     refuseCredentials("oauthCodeLogin");
 }
 
-void StandInEngine::SSOLogin(const char *, int)
+// The demo enterprise's single sign-on hands back its own code.
+void StandInEngine::SSOLogin(const char *code, int)
 {
-    refuseCredentials("SSOLogin");
+    if (textOf(code) != Demo::ssoCode) {
+        refuseCredentials("SSOLogin");
+        return;
+    }
+    calls.note("SSOLogin");
+    signIn(Demo::demoAccount(), true);
 }
 
 void StandInEngine::thirdPartyLogin(const char *, int, const char *)
@@ -345,11 +378,16 @@ void StandInEngine::getServerConfig()
            [](RookSDK::IRookSDKCallbacks &client) { client.onServerConfigChanged(Demo::serverConfig()); });
 }
 
-void StandInEngine::sendVerifyCode(const char *target, const char *, RookSDK::OvVerificationCodeType,
+void StandInEngine::sendVerifyCode(const char *target, const char *, RookSDK::OvVerificationCodeType type,
                                    RookSDK::OvVerificationCodeDevice)
 {
     calls.note("sendVerifyCode");
-    const int code = textOf(target).empty() ? ErrorBadArgument : ErrorNone;
+    // The demo phone belongs to the demo account, so it cannot be bound to another one.
+    const bool bindsDemoPhone =
+        type == RookSDK::OvVerificationCodeType_Register && isDemoPhone(textOf(target));
+    const int code = textOf(target).empty() ? ErrorBadArgument
+                     : bindsDemoPhone       ? ErrorPhoneRegistered
+                                            : ErrorNone;
     answer(answerDelay, [code](RookSDK::IRookSDKCallbacks &client) {
         RookSDK::OvBaseResult result;
         result.code = code;

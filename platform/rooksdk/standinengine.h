@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace StandIn {
@@ -80,16 +81,18 @@ public:
     void getUnreadNotificationMsgsCount() override;
     void nearExpireVodNoticeRequest(bool acknowledged, bool notThisWeek, bool viewDetails) override;
 
+    // Proxies, the SOCKS5 test, the network test and the routes (networksimulation.cpp).
+    void setProxy(RookSDK::OvProxyType type, const RookSDK::OvNetProxy &proxy) override;
+    void validateSocksProxy(const RookSDK::OvNetProxy &proxy) override;
+    void netTest() override;
+    void getRouteList() override;
+    void saveRouteCode(const char *code) override;
+    void deleteRouteCode() override;
+
     // Operations answered neutrally.
     void reboot() override { neutral("reboot"); }
     void updateRestServer(const char *) override { neutral("updateRestServer"); }
     void setUserAgent(const char *) override { neutral("setUserAgent"); }
-    void setProxy(RookSDK::OvProxyType, const RookSDK::OvNetProxy &) override { neutral("setProxy"); }
-    void validateSocksProxy(const RookSDK::OvNetProxy &) override { neutral("validateSocksProxy"); }
-    void netTest() override { neutral("netTest"); }
-    void getRouteList() override { neutral("getRouteList"); }
-    void saveRouteCode(const char *) override { neutral("saveRouteCode"); }
-    void deleteRouteCode() override { neutral("deleteRouteCode"); }
     void reservedSlot18() override { neutral("reservedSlot18"); }
     void newUserRegistration(const char *, const char *, const char *, const char *, const char *,
                              const char *) override;
@@ -223,8 +226,9 @@ public:
     const RookSDK::OvStatistics &getStatistics() override;
     const RookSDK::OvDetailStatistics &getDetailStatistics() override;
     void eventReport(const char *, const char *, const char *) override { neutral("eventReport"); }
-    void logUpload(int, const char *) override { neutral("logUpload"); }
-    void cancelLogUpload() override { neutral("cancelLogUpload"); }
+    // Log uploads of every kind (logupload.cpp).
+    void logUpload(int kind, const char *comment) override;
+    void cancelLogUpload() override;
     unsigned int getDumpFlagValue(RookSDK::OvDumpType type) override;
     void setMediaDumpMask(unsigned int mask) override;
     void saveDump(RookSDK::OvDumpType) override { neutral("saveDump"); }
@@ -364,6 +368,9 @@ private:
     void refuseSignIn(int error, const char *detail);
     void signInWithToken(const char *operation, const char *token);
     void refuseCredentials(const char *operation);
+    // Whether the sign-in was the demo second-factor account's (password or code); it is then answered.
+    bool answerDualVerification(const char *operation, const std::string &account,
+                                const std::string &password, const std::string &code);
     void refreshPictures();
     // The other video source's or the played video's picture in the content render window.
     void addSharedSourcePicture(std::map<unsigned, TestPicture> &pictures) const;
@@ -375,6 +382,9 @@ private:
     // Logs a switch of the client with its value ("setLowPerfMode 1").
     void noteSwitch(const char *operation, bool on);
 
+    // Ends a running SOCKS5 test's worker (it answers within its own limit).
+    void joinSocksProbe();
+
     EngineThread thread;
     CallbackGate callbacks;
     EngineLog logFile;
@@ -385,6 +395,10 @@ private:
 
     // Owned by the engine thread while it runs.
     Session session;
+    // The route code the client saved, kept for the session.
+    std::string routeCode;
+    // The SOCKS5 test talks to the proxy on a worker of its own, so that the engine thread keeps going.
+    std::thread socksProbe;
     // The call switches the client set, reported at every sign-in until the client ends.
     RookSDK::OvDeviceConfigResult keptDeviceConfig = Demo::deviceConfig();
     std::vector<unsigned> localRenderIds;
@@ -449,6 +463,16 @@ private:
     void sendMediaEvent(RookSDK::OvMediaFileEventType type, bool playing = false);
     void endMediaPlayback();
     MediaPlayback media;
+    // The log uploads under way (engine thread): each by its number in the session, with its kind. A
+    // report of an upload no longer listed is dropped.
+    struct LogUploads
+    {
+        unsigned started = 0;
+        std::map<unsigned, int> running;
+    };
+    // The upload's next report after its spacing, and its end after the last one.
+    void logUploadStep(unsigned upload, int kind, const std::string &comment, std::size_t step);
+    LogUploads logUploads;
     // Others may annotate the share (the share's annotate argument).
     bool contentAnnotatable = false;
     // The X screens as the last getMonitorList found them; only the client's calling thread touches it.

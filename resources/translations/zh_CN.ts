@@ -544,6 +544,17 @@
     </message>
 </context>
 <context>
+    <name>CallRecordItem</name>
+    <message>
+        <source>进入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CellState</name>
     <message>
         <source>正在接听手机电话</source>
@@ -1017,7 +1028,7 @@
     </message>
     <message>
         <source>用户名或密码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">用户名或密码不正确</translation>
     </message>
     <message>
         <source>手机号码格式错误</source>
@@ -1248,6 +1259,25 @@
     </message>
 </context>
 <context>
+    <name>HostMeetingPage</name>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">主持会议</translation>
+    </message>
+    <message>
+        <source>输入云会议室号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的云会议室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议号输入有误，请核对后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IMManager</name>
     <message>
         <source>撤回了一条消息</source>
@@ -1454,6 +1484,45 @@
     <message>
         <source>关闭</source>
         <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>JoinMeetingPage</name>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished">加入会议</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation type="unfinished">入会时关闭摄像头</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation type="unfinished">入会时静音</translation>
+    </message>
+    <message>
+        <source>入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近通话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -2322,6 +2391,73 @@
     </message>
 </context>
 <context>
+    <name>OvAVCodeLoginWidget</name>
+    <message>
+        <source>登录</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>记住密码</translation>
+    </message>
+    <message>
+        <source>忘记密码？</source>
+        <translation>忘记密码？</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>自动登录</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>注册账号</translation>
+    </message>
+    <message>
+        <source>其他账号登录</source>
+        <translation>其他账号登录</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>我已阅读并同意 《服务协议》和《隐私政策》</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>账号</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>请输入手机号</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>请输入验证码</translation>
+    </message>
+    <message>
+        <source>手机验证码登录</source>
+        <translation>手机验证码登录</translation>
+    </message>
+    <message>
+        <source>账号密码登录</source>
+        <translation>账号密码登录</translation>
+    </message>
+    <message>
+        <source>用户名或密码不正确</source>
+        <translation>用户名或密码不正确</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手机号输入有误，请重新输入</translation>
+    </message>
+</context>
+<context>
     <name>OvAboutSettingsPage</name>
     <message>
         <source>检查更新</source>
@@ -2833,12 +2969,146 @@
 <context>
     <name>OvFeedbackSettingsPage</name>
     <message>
-        <source>意见反馈</source>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>快速反馈</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>关闭</source>
-        <translation type="unfinished">关闭</translation>
+        <source>请输入您的宝贵意见和建议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青禾微信服务号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频客服：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电话客服：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>官网网站：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在上传日志</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>日志上传成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制日志ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日志上传失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation type="unfinished">重新上传</translation>
+    </message>
+    <message>
+        <source>复制日志ID成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvForgetPwdByEmailWidget</name>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>邮箱找回密码</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱</source>
+        <translation>请输入您的邮箱</translation>
+    </message>
+    <message>
+        <source>设置新密码</source>
+        <translation>设置新密码</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>邮箱不能为空</source>
+        <translation>邮箱不能为空</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误，请重新输入</source>
+        <translation>邮箱格式错误，请重新输入</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>验证码不正确，请检查后重新输入</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>两次密码输入不一致</translation>
+    </message>
+</context>
+<context>
+    <name>OvForgetPwdByPhoneWidget</name>
+    <message>
+        <source>找回密码</source>
+        <translation>找回密码</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>手机号</translation>
+    </message>
+    <message>
+        <source>设置新密码</source>
+        <translation>设置新密码</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>邮箱找回密码</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手机号输入有误，请重新输入</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>验证码不正确，请检查后重新输入</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>两次密码输入不一致</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +3501,84 @@
     </message>
 </context>
 <context>
+    <name>OvJMVerifyPhoneWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>我已阅读并同意 《服务协议》和《隐私政策》</translation>
+    </message>
+    <message>
+        <source>已有账号，</source>
+        <translation>已有账号，</translation>
+    </message>
+    <message>
+        <source>登录入会</source>
+        <translation>登录入会</translation>
+    </message>
+    <message>
+        <source>验证手机号</source>
+        <translation>验证手机号</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>请输入手机号</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>请输入验证码</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手机号输入有误，请重新输入</translation>
+    </message>
+</context>
+<context>
+    <name>OvJoinMeetingWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>加入会议</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入会时关闭摄像头</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>入会时静音</translation>
+    </message>
+    <message>
+        <source>没有账号？</source>
+        <translation>没有账号？</translation>
+    </message>
+    <message>
+        <source>立即注册</source>
+        <translation>立即注册</translation>
+    </message>
+    <message>
+        <source>请输入终端号/会议号</source>
+        <translation>请输入终端号/会议号</translation>
+    </message>
+    <message>
+        <source>会议显示的名字</source>
+        <translation>会议显示的名字</translation>
+    </message>
+    <message>
+        <source>externalId参数错误，请检查参数是否正确！</source>
+        <translation>externalId参数错误，请检查参数是否正确！</translation>
+    </message>
+</context>
+<context>
     <name>OvLayoutChooserWidget</name>
     <message>
         <source>缩略视图</source>
@@ -3280,6 +3628,29 @@
     </message>
 </context>
 <context>
+    <name>OvLoginAuthorityWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>选择认证机构</source>
+        <translation>选择认证机构</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>使用认证机构登录</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>企业域名不存在，请重新输入</translation>
+    </message>
+</context>
+<context>
     <name>OvLoginBackTitleBar</name>
     <message>
         <source>返回</source>
@@ -3295,6 +3666,45 @@
     <message>
         <source>无搜索结果</source>
         <translation>无搜索结果</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginDualVerificationWidget</name>
+    <message>
+        <source>双重验证</source>
+        <translation>双重验证</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，输入密码后，才能登录。</source>
+        <translation>管理员提高了密码的安全强度，输入密码后，才能登录。</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码安全强度，输入手机验证码后，才能登录。</source>
+        <translation>管理员提高了密码安全强度，输入手机验证码后，才能登录。</translation>
+    </message>
+    <message>
+        <source>手机号有误，请重新输入</source>
+        <translation>手机号有误，请重新输入</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手机号输入有误，请重新输入</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>请输入手机号</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>请输入验证码</translation>
     </message>
 </context>
 <context>
@@ -3347,7 +3757,7 @@
     </message>
     <message>
         <source>用户名或密码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">用户名或密码不正确</translation>
     </message>
     <message>
         <source>如果忘记密码，请点击“忘记密码”找回密码</source>
@@ -3437,6 +3847,107 @@
     <message>
         <source>无法识别的登录链接</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginProfileWidget</name>
+    <message>
+        <source>手机号尚未注册，请设置个人信息，完成注册</source>
+        <translation>手机号尚未注册，请设置个人信息，完成注册</translation>
+    </message>
+    <message>
+        <source>设置个人信息</source>
+        <translation>设置个人信息</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>请输入用户名</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱</source>
+        <translation>请输入您的邮箱</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>两次密码输入不一致</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误</source>
+        <translation>邮箱格式错误</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginRegisterWidget</name>
+    <message>
+        <source>注册账号</source>
+        <translation>注册账号</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>我已阅读并同意 《服务协议》和《隐私政策》</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>手机号不能为空</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginSSOWidget</name>
+    <message>
+        <source>继续</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>记住企业域名</source>
+        <translation>记住企业域名</translation>
+    </message>
+    <message>
+        <source>查找我的企业域名</source>
+        <translation>查找我的企业域名</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>使用SSO登录</translation>
+    </message>
+    <message>
+        <source>企业域名</source>
+        <translation>企业域名</translation>
+    </message>
+    <message>
+        <source>请输入企业域名</source>
+        <translation>请输入企业域名</translation>
+    </message>
+    <message>
+        <source>未找到匹配域名</source>
+        <translation>未找到匹配域名</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>企业域名不存在，请重新输入</translation>
     </message>
 </context>
 <context>
@@ -3677,8 +4188,237 @@
 <context>
     <name>OvNetManagerSettingsPage</name>
     <message>
-        <source>网络与服务器</source>
+        <source>自有线路</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTPS端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>更改服务器地址后，需要重启客户端生效。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代理协议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>域名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入IP地址或域名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选填</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更改代理协议后，需要重启客户端生效。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不使用代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用系统代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP端口转发</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入必填项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在测试...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>线路选择: 系统默认</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvNetTestDTDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络接收</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络丢包</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抖动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>往返时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvNetTestDialog</name>
+    <message>
+        <source>非常好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>较好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>较弱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>很弱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>正在测试你的网络  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前线路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation type="unfinished">系统默认</translation>
+    </message>
+    <message>
+        <source>网络接收:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络发送:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法链接到服务器，请联系您的IT管理员</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvOtherLoginPop</name>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>使用认证机构登录</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>使用SSO登录</translation>
     </message>
 </context>
 <context>
@@ -4307,6 +5047,60 @@
     </message>
 </context>
 <context>
+    <name>ProxyActions</name>
+    <message>
+        <source>网络问题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>认证方式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请检查用户名或密码是否正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器拒绝了请求</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代理连接测试失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代理连接测试成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProxyAlert</name>
+    <message>
+        <source>测试结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>代理连接测试失败，网络问题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
@@ -4601,6 +5395,33 @@
     <message>
         <source>关闭</source>
         <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreenPage</name>
+    <message>
+        <source>共享屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地或会议中共享屏幕，无音视频入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

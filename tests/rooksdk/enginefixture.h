@@ -131,6 +131,14 @@ public:
         event.text2 = info.filePath.c_str();
         push(event);
     }
+    void onLogUploadResult(const RookSDK::OvLogUploadResult &result) override
+    {
+        add("onLogUploadResult", result.code, result.kind, result.id.c_str());
+    }
+    void onLogUploadProgressChanged(double percent) override
+    {
+        add("onLogUploadProgressChanged", static_cast<int>(percent));
+    }
     void onGetEnterpriseConfigResult(bool inEnterprise) override
     {
         add("onGetEnterpriseConfigResult", inEnterprise);
@@ -380,6 +388,35 @@ public:
                                   detail.text5.c_str());
         }
         push(event);
+    }
+    // Network: the SOCKS5 test, the network test and the routes.
+    void onSocksProxyValidateResult(const char *result) override
+    {
+        add("onSocksProxyValidateResult", 0, 0, result);
+    }
+    void onNetTestResult(const RookSDK::OvNetTestResult &result) override
+    {
+        EngineEvent event = make("onNetTestResult", result.receiveLevel, result.sendLevel);
+        event.count = result.code;
+        push(event);
+    }
+    void onGetRouteListResult(const RookSDK::OvRouteListResult &result) override
+    {
+        EngineEvent event = make("onGetRouteListResult", result.code, result.routes.size());
+        event.text = result.currentRouteCode.c_str();
+        for (const RookSDK::OvRoute &route : result.routes)
+            for (const RookSDK::OvRouteAddress &address : route.addresses)
+                event.items.push_back(std::string(route.name.c_str()) + "/" + route.owner.c_str() + "/" +
+                                      address.code.c_str() + "/" + std::to_string(address.networkType));
+        push(event);
+    }
+    void onSaveRouteCodeResult(const RookSDK::OvBaseResult &result) override
+    {
+        add("onSaveRouteCodeResult", result.code);
+    }
+    void onDeleteRouteCodeResult(const RookSDK::OvBaseResult &result) override
+    {
+        add("onDeleteRouteCodeResult", result.code);
     }
     // Home notices.
     void onGetUnreadNotificationMsgsCountResult(int unreadNum, const char *json) override

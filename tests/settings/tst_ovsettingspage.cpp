@@ -337,7 +337,7 @@ void TestOvSettingsPage::feedbackDialogGoesWithTheHiddenWindow()
     QVERIFY(window.feedbackDialog() && window.feedbackDialog()->isVisible());
     // Its own close button closes and releases it.
     QPointer<OvFeedbackSettingsPage> second = window.feedbackDialog();
-    QTest::mouseClick(second->findChild<ImageButton *>(QStringLiteral("bt_close")), Qt::LeftButton);
+    QTest::mouseClick(second->findChild<ImageButton *>(QStringLiteral("btn_close")), Qt::LeftButton);
     QVERIFY(!window.feedbackDialog());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!second);

@@ -325,6 +325,11 @@ void OvLineEditDropBox::setCurrentIndex(int index)
     m_list->setCurrentRow(index);
 }
 
+void OvLineEditDropBox::setPlaceholderText(const QString &text)
+{
+    m_edit->setPlaceholderText(text);
+}
+
 void OvLineEditDropBox::setReadOnly(bool on)
 {
     m_edit->setReadOnly(on);

@@ -126,6 +126,7 @@ public:
     void setText(const QString &text);
     QString text() const { return m_currentText; }
     void setCurrentIndex(int index);
+    void setPlaceholderText(const QString &text);
     void setReadOnly(bool on);
     void setElideMode(int mode) { m_elideMode = mode; }
     void setHideOnWheel(bool on) { m_hideOnWheel = on; }
