@@ -1131,6 +1131,65 @@
     </message>
 </context>
 <context>
+    <name>FeedbackSettingsPage</name>
+    <message>
+        <source>请输入您的宝贵意见和建议</source>
+        <translation>Please enter your valuable comments and suggestions</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>青禾微信服务号</source>
+        <translation>Qinghe WeChat service account</translation>
+    </message>
+    <message>
+        <source>电话客服：</source>
+        <translation>Customer hotline:</translation>
+    </message>
+    <message>
+        <source>日志上传中</source>
+        <translation>upload log</translation>
+    </message>
+    <message>
+        <source>上传成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>上传失败</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>视频客服：</source>
+        <translation>Video service:</translation>
+    </message>
+    <message>
+        <source>(青禾号)</source>
+        <translation>(Qinghe number)</translation>
+    </message>
+    <message>
+        <source>官网网站：</source>
+        <translation>Web site:</translation>
+    </message>
+    <message>
+        <source>视频客服</source>
+        <translation>Video service</translation>
+    </message>
+    <message>
+        <source>呼叫视频客服</source>
+        <translation>Call video service </translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
     <name>GroupHandler</name>
     <message>
         <source>分组讨论</source>

@@ -755,7 +755,7 @@
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">名称</translation>
     </message>
     <message>
         <source>会议号</source>
@@ -1119,6 +1119,65 @@
     </message>
     <message>
         <source>扫描框模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSettingsPage</name>
+    <message>
+        <source>请输入您的宝贵意见和建议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青禾微信服务号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电话客服：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日志上传中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频客服：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(青禾号)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>官网网站：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频客服</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>呼叫视频客服</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

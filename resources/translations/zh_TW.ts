@@ -1131,6 +1131,65 @@
     </message>
 </context>
 <context>
+    <name>FeedbackSettingsPage</name>
+    <message>
+        <source>请输入您的宝贵意见和建议</source>
+        <translation>請輸入您的寶貴意見和建議</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>青禾微信服务号</source>
+        <translation>青禾微信服務號</translation>
+    </message>
+    <message>
+        <source>电话客服：</source>
+        <translation>電話客服：</translation>
+    </message>
+    <message>
+        <source>日志上传中</source>
+        <translation>日誌上傳中</translation>
+    </message>
+    <message>
+        <source>上传成功</source>
+        <translation>上傳成功</translation>
+    </message>
+    <message>
+        <source>上传失败</source>
+        <translation>上傳失敗</translation>
+    </message>
+    <message>
+        <source>视频客服：</source>
+        <translation>視頻客服：</translation>
+    </message>
+    <message>
+        <source>(青禾号)</source>
+        <translation>(青禾號)</translation>
+    </message>
+    <message>
+        <source>官网网站：</source>
+        <translation>官網網站：</translation>
+    </message>
+    <message>
+        <source>视频客服</source>
+        <translation>視頻客服</translation>
+    </message>
+    <message>
+        <source>呼叫视频客服</source>
+        <translation>呼叫視頻客服</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>GroupHandler</name>
     <message>
         <source>分组讨论</source>
