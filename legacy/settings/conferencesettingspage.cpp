@@ -1,5 +1,7 @@
 #include "conferencesettingspage.h"
 
+#include "namedwidget.h"
+
 #include <buttonhoverwatcher.h>
 #include <imagebutton.h>
 #include <logging.h>
@@ -90,12 +92,6 @@ QString tipText(int kind)
     }
 }
 
-template <typename T> T *named(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 } // namespace
 
 struct ConferenceSettingsPage::Form
@@ -134,41 +130,41 @@ struct ConferenceSettingsPage::Form
         page->setObjectName(QStringLiteral("ConferenceSettingsPage"));
         auto *outer = new QVBoxLayout(page);
         outer->setContentsMargins(0, 0, 0, 0);
-        scrollArea = named<QScrollArea>(page, "scrollArea");
+        scrollArea = namedWidget<QScrollArea>(page, "scrollArea");
         scrollArea->setWidgetResizable(true);
         scrollArea->setFrameShape(QFrame::NoFrame);
         outer->addWidget(scrollArea);
-        scrollAreaWidgetContents = named<QWidget>(scrollArea, "scrollAreaWidgetContents");
+        scrollAreaWidgetContents = namedWidget<QWidget>(scrollArea, "scrollAreaWidgetContents");
         scrollArea->setWidget(scrollAreaWidgetContents);
         auto *column = new QVBoxLayout(scrollAreaWidgetContents);
         column->setContentsMargins(24, 20, 24, 20);
         column->setSpacing(14);
 
-        le_name = named<QLineEdit>(scrollAreaWidgetContents, "le_name");
+        le_name = namedWidget<QLineEdit>(scrollAreaWidgetContents, "le_name");
         column->addWidget(section("name_widget", "名称", {le_name}));
-        lb_meetingNum = named<QLabel>(scrollAreaWidgetContents, "lb_meetingNum");
+        lb_meetingNum = namedWidget<QLabel>(scrollAreaWidgetContents, "lb_meetingNum");
         column->addWidget(section("meetingnum_widget", "会议号", {lb_meetingNum}));
-        lb_allowMaxContentNum = named<QLabel>(scrollAreaWidgetContents, "lb_allowMaxContentNum");
-        bt_ContentUpdate = named<QPushButton>(scrollAreaWidgetContents, "bt_ContentUpdate");
+        lb_allowMaxContentNum = namedWidget<QLabel>(scrollAreaWidgetContents, "lb_allowMaxContentNum");
+        bt_ContentUpdate = namedWidget<QPushButton>(scrollAreaWidgetContents, "bt_ContentUpdate");
         bt_ContentUpdate->setCursor(Qt::PointingHandCursor);
         column->addWidget(
             section("capacity_widget", "容量", {row({lb_allowMaxContentNum, bt_ContentUpdate})}));
 
-        lb_meetingPWWarning = named<QLabel>(scrollAreaWidgetContents, "lb_meetingPWWarning");
-        le_meetingPW = named<QLineEdit>(scrollAreaWidgetContents, "le_meetingPW");
+        lb_meetingPWWarning = namedWidget<QLabel>(scrollAreaWidgetContents, "lb_meetingPWWarning");
+        le_meetingPW = namedWidget<QLineEdit>(scrollAreaWidgetContents, "le_meetingPW");
         column->addWidget(section("meetingpw_widget", "入会密码", {le_meetingPW, lb_meetingPWWarning}));
-        lb_controlPWWarning = named<QLabel>(scrollAreaWidgetContents, "lb_controlPWWarning");
-        le_controlPW = named<QLineEdit>(scrollAreaWidgetContents, "le_controlPW");
+        lb_controlPWWarning = namedWidget<QLabel>(scrollAreaWidgetContents, "lb_controlPWWarning");
+        le_controlPW = namedWidget<QLineEdit>(scrollAreaWidgetContents, "le_controlPW");
         column->addWidget(section("controlpw_widget", "主持密码", {le_controlPW, lb_controlPWWarning}));
-        cbb_autoMute = named<QComboBox>(scrollAreaWidgetContents, "cbb_autoMute");
+        cbb_autoMute = namedWidget<QComboBox>(scrollAreaWidgetContents, "cbb_autoMute");
         column->addWidget(section("automute_widget", "入会静音模式", {cbb_autoMute}));
-        cbb_allowCallScope = named<QComboBox>(scrollAreaWidgetContents, "cbb_allowCallScope");
+        cbb_allowCallScope = namedWidget<QComboBox>(scrollAreaWidgetContents, "cbb_allowCallScope");
         column->addWidget(section("callscope_widget", "允许呼入", {cbb_allowCallScope}));
 
         waitcomment_btn = tipButton("waitcomment_btn", 14);
         onlyOwnerInvite_tips_btn = tipButton("onlyOwnerInvite_tips_btn", 12);
         onlyScheduleCall_tips_btn = tipButton("onlyScheduleCall_tips_btn", 12);
-        widget_4 = named<QWidget>(scrollAreaWidgetContents, "widget_4");
+        widget_4 = namedWidget<QWidget>(scrollAreaWidgetContents, "widget_4");
         auto *inviteRow = new QHBoxLayout(widget_4);
         inviteRow->setContentsMargins(0, 0, 0, 0);
         inviteRow->addWidget(box("box_onlyOwnerInvite"));
@@ -187,10 +183,10 @@ struct ConferenceSettingsPage::Form
                      box("box_allowSeparateRecord"), box("box_forceRecord"), box("box_transcription")});
         column->addWidget(record_widget);
 
-        rb_encryptAuto = named<QRadioButton>(scrollAreaWidgetContents, "rb_encryptAuto");
-        rb_encryptAES256 = named<QRadioButton>(scrollAreaWidgetContents, "rb_encryptAES256");
-        rb_encryptSM4 = named<QRadioButton>(scrollAreaWidgetContents, "rb_encryptSM4");
-        auto *encryptTitle = named<QLabel>(scrollAreaWidgetContents, "lb_mediaEncrypt");
+        rb_encryptAuto = namedWidget<QRadioButton>(scrollAreaWidgetContents, "rb_encryptAuto");
+        rb_encryptAES256 = namedWidget<QRadioButton>(scrollAreaWidgetContents, "rb_encryptAES256");
+        rb_encryptSM4 = namedWidget<QRadioButton>(scrollAreaWidgetContents, "rb_encryptSM4");
+        auto *encryptTitle = namedWidget<QLabel>(scrollAreaWidgetContents, "lb_mediaEncrypt");
         column->addWidget(section("safety_widget", "安全设置",
                                   {row({encryptTitle, rb_encryptAuto, rb_encryptAES256, rb_encryptSM4})}));
         widget_Advance = section("widget_Advance", "高级设置", {box("box_translate")});
@@ -200,7 +196,7 @@ struct ConferenceSettingsPage::Form
         column->addWidget(widget_watermark);
 
         bt_content_on_hold_comment = tipButton("bt_content_on_hold_comment", 12);
-        widget_content_live = named<QWidget>(scrollAreaWidgetContents, "widget_content_live");
+        widget_content_live = namedWidget<QWidget>(scrollAreaWidgetContents, "widget_content_live");
         auto *liveRow = new QHBoxLayout(widget_content_live);
         liveRow->setContentsMargins(0, 0, 0, 0);
         liveRow->addWidget(box("box_content_live"));
@@ -216,7 +212,7 @@ struct ConferenceSettingsPage::Form
 
     QCheckBox *box(const char *name)
     {
-        auto *check = named<QCheckBox>(scrollAreaWidgetContents, name);
+        auto *check = namedWidget<QCheckBox>(scrollAreaWidgetContents, name);
         check->setCursor(Qt::PointingHandCursor);
         boxes.insert(QLatin1String(name), check);
         return check;
@@ -224,7 +220,7 @@ struct ConferenceSettingsPage::Form
 
     ImageButton *tipButton(const char *name, int iconSide)
     {
-        auto *button = named<ImageButton>(scrollAreaWidgetContents, name);
+        auto *button = namedWidget<ImageButton>(scrollAreaWidgetContents, name);
         button->setFixedSize(20, 20);
         button->setIconSize(QSize(iconSide, iconSide));
         button->setFlat(true);
@@ -249,7 +245,7 @@ struct ConferenceSettingsPage::Form
     // A section: its title on the left, its controls stacked on the right.
     QWidget *section(const char *name, const char *title, std::initializer_list<QWidget *> controls)
     {
-        auto *widget = named<QWidget>(scrollAreaWidgetContents, name);
+        auto *widget = namedWidget<QWidget>(scrollAreaWidgetContents, name);
         auto *layout = new QHBoxLayout(widget);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(16);

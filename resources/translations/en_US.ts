@@ -529,6 +529,97 @@
     </message>
 </context>
 <context>
+    <name>AudioSettingsPage</name>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>No microphone detected, please check and try again.</translation>
+    </message>
+    <message>
+        <source>未检测到可用扬声器，请插入后重试</source>
+        <translation>No speaker detected, please check and try again.</translation>
+    </message>
+    <message>
+        <source>音频输出</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>如果您无法听到声音, 请切换扬声器</source>
+        <translation>If you can&apos;t hear the sound, switch the speakers</translation>
+    </message>
+    <message>
+        <source>音频输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>自动调整麦克风音量</source>
+        <translation>Automatically adjust microphone volume</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>入会时麦克风静音</source>
+        <translation>Audio mute when join meeting</translation>
+    </message>
+    <message>
+        <source>检测到回音时自动静音</source>
+        <translation>Mute when echo is detected</translation>
+    </message>
+    <message>
+        <source>请求解除静音的权限</source>
+        <translation>Permission to request unmute</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>已检测到语音输入，如果无法听到自己的声音，请检测扬声器</source>
+        <translation>Voice input has been detected, if you can&apos;t hear your voice, please check the speaker</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>检测扬声器</source>
+        <translation>Test Speaker</translation>
+    </message>
+    <message>
+        <source>检测麦克风</source>
+        <translation>Test Microphone</translation>
+    </message>
+    <message>
+        <source>允许访问您的麦克风</source>
+        <translation>Allow Microphone Access</translation>
+    </message>
+    <message>
+        <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
+        <translation>Turning the microphone on in a meeting needs microphone access; without it, the other participants cannot hear you</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>主持人解除本地静音时，需要本人确认</source>
+        <translation>When the host cancels the local mute, you need to confirm yourself</translation>
+    </message>
+</context>
+<context>
     <name>BaseTitleBar</name>
     <message>
         <source>最小化</source>

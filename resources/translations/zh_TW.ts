@@ -529,6 +529,97 @@
     </message>
 </context>
 <context>
+    <name>AudioSettingsPage</name>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>未檢測到可用麥克風，請插入後重試</translation>
+    </message>
+    <message>
+        <source>未检测到可用扬声器，请插入后重试</source>
+        <translation>未檢測到可用揚聲器，請插入後重試</translation>
+    </message>
+    <message>
+        <source>音频输出</source>
+        <translation>音頻輸出</translation>
+    </message>
+    <message>
+        <source>如果您无法听到声音, 请切换扬声器</source>
+        <translation>如果您無法聽到聲音, 請切換揚聲器</translation>
+    </message>
+    <message>
+        <source>音频输入</source>
+        <translation>音頻輸入</translation>
+    </message>
+    <message>
+        <source>自动调整麦克风音量</source>
+        <translation>自動調整麥克風音量</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>會議</translation>
+    </message>
+    <message>
+        <source>入会时麦克风静音</source>
+        <translation>入會時麥克風靜音</translation>
+    </message>
+    <message>
+        <source>检测到回音时自动静音</source>
+        <translation>檢測到回音時自動靜音</translation>
+    </message>
+    <message>
+        <source>请求解除静音的权限</source>
+        <translation>請求解除靜音的權限</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>高級設置</translation>
+    </message>
+    <message>
+        <source>已检测到语音输入，如果无法听到自己的声音，请检测扬声器</source>
+        <translation>已檢測到語音輸入，如果無法聽到自己的聲音，請檢測揚聲器</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>系統默認</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>检测扬声器</source>
+        <translation>檢測揚聲器</translation>
+    </message>
+    <message>
+        <source>检测麦克风</source>
+        <translation>檢測麥克風</translation>
+    </message>
+    <message>
+        <source>允许访问您的麦克风</source>
+        <translation>允許訪問您的麥克風</translation>
+    </message>
+    <message>
+        <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
+        <translation>當您在會議中開啟麥克風時，需要開啟麥克風權限；如果您未授權麥克風權限，您在會議中的發言將無法被其他參會人聽見</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>前往設置</translation>
+    </message>
+    <message>
+        <source>主持人解除本地静音时，需要本人确认</source>
+        <translation>主持人解除本地靜音時，需要本人確認</translation>
+    </message>
+</context>
+<context>
     <name>BaseTitleBar</name>
     <message>
         <source>最小化</source>
