@@ -1726,6 +1726,125 @@
     </message>
 </context>
 <context>
+    <name>MediaManualSettingPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished">返回</translation>
+    </message>
+    <message>
+        <source>恢复默认配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用操作系统进行音频处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回声消除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景噪音抑制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>增强您的声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频编码硬件加速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频解码硬件加速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频采集方法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频渲染方法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>后配置生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现音频问题时，请在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现视频问题时，请在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>专业人员的帮助下进行音频配置。如果您不小心进行了修改，您还可一键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>专业人员的帮助下进行视频频配置。如果您不小心进行了修改，您还可一键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认要恢复默认配置吗?确定后客户端将重启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>功能说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“增强您的人声”功能将采集您的声纹特征信息，通过声纹识别技术，突出您在会中的声音，减少旁边说话人的干扰。您的声纹特征信息仅用于本地音频降噪，仅在您的设备本地存储和处理，不会上传至服务器，我们不做任何备份或留存。若您不同意上述处理方式，您应避免使用该功能，这不影响您使用其他功能。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新解析声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下次入会时将更新您的声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定重新解析吗？确定后将删除已保存的声音，下次入会时将更新您的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished">确认</translation>
+    </message>
+</context>
+<context>
     <name>MeetingControlManager</name>
     <message>
         <source>签到成功</source>
