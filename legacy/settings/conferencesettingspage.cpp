@@ -309,7 +309,9 @@ struct ConferenceSettingsPage::Form
         rb_encryptAuto->setText(ConferenceSettingsPage::tr("自适应"));
         rb_encryptAES256->setText(QStringLiteral("AES 256"));
         rb_encryptSM4->setText(QStringLiteral("SM4"));
-        waitcomment_btn->setAccessibleName(ConferenceSettingsPage::tr("开启等候室"));
+        for (ImageButton *tip : {waitcomment_btn, onlyOwnerInvite_tips_btn, onlyScheduleCall_tips_btn,
+                                 bt_content_on_hold_comment})
+            tip->setAccessibleName(ConferenceSettingsPage::tr("说明"));
     }
 };
 

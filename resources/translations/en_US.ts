@@ -932,6 +932,10 @@
         <source>仅支持6位数字密码</source>
         <translation>Only supports 6-digit password</translation>
     </message>
+    <message>
+        <source>说明</source>
+        <translation>Explanation</translation>
+    </message>
 </context>
 <context>
     <name>ContentToolMenu</name>

@@ -932,6 +932,10 @@
         <source>仅支持6位数字密码</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ContentToolMenu</name>

@@ -932,6 +932,10 @@
         <source>仅支持6位数字密码</source>
         <translation>僅支持6位數字密碼</translation>
     </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
 </context>
 <context>
     <name>ContentToolMenu</name>
