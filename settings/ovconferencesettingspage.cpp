@@ -655,12 +655,7 @@ void OvConferenceSettingsPage::onMeetingCapacity(const OvMeetingCapacity &answer
 
 QString OvConferenceSettingsPage::localizedTipText() const
 {
-    const QString language = currentAppLanguage();
-    if (language == QLatin1String("zh_CN"))
-        return capacity.tipZhCn;
-    if (language == QLatin1String("zh_TW"))
-        return capacity.tipZhTw;
-    return capacity.tipEn;
+    return localizedCapacityTip(capacity);
 }
 
 void OvConferenceSettingsPage::updateUpgradeButton()
