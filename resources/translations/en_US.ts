@@ -398,6 +398,97 @@
     </message>
 </context>
 <context>
+    <name>AudioSettingsPage</name>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>No microphone detected, please check and try again.</translation>
+    </message>
+    <message>
+        <source>未检测到可用扬声器，请插入后重试</source>
+        <translation>No speaker detected, please check and try again.</translation>
+    </message>
+    <message>
+        <source>音频输出</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>如果您无法听到声音, 请切换扬声器</source>
+        <translation>If you can&apos;t hear the sound, switch the speakers</translation>
+    </message>
+    <message>
+        <source>音频输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>自动调整麦克风音量</source>
+        <translation>Automatically adjust microphone volume</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>入会时麦克风静音</source>
+        <translation>Audio mute when join meeting</translation>
+    </message>
+    <message>
+        <source>检测到回音时自动静音</source>
+        <translation>Mute when echo is detected</translation>
+    </message>
+    <message>
+        <source>请求解除静音的权限</source>
+        <translation>Permission to request unmute</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>已检测到语音输入，如果无法听到自己的声音，请检测扬声器</source>
+        <translation>Voice input has been detected, if you can&apos;t hear your voice, please check the speaker</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>检测扬声器</source>
+        <translation>Test Speaker</translation>
+    </message>
+    <message>
+        <source>检测麦克风</source>
+        <translation>Test Microphone</translation>
+    </message>
+    <message>
+        <source>允许访问您的麦克风</source>
+        <translation>Allow Microphone Access</translation>
+    </message>
+    <message>
+        <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
+        <translation>Turning the microphone on in a meeting needs microphone access; without it, the other participants cannot hear you</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>主持人解除本地静音时，需要本人确认</source>
+        <translation>When the host cancels the local mute, you need to confirm yourself</translation>
+    </message>
+</context>
+<context>
     <name>BaseTitleBar</name>
     <message>
         <source>最小化</source>
@@ -590,6 +681,225 @@
     <message>
         <source>微信邀请</source>
         <translation>Invite via WeChat</translation>
+    </message>
+</context>
+<context>
+    <name>ConferenceSettingsPage</name>
+    <message>
+        <source>开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会</source>
+        <translation>After enable the waiting room, the participants will enter the waiting room when they join the meeting, and formally join the meeting after the host approves</translation>
+    </message>
+    <message>
+        <source>系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。</source>
+        <translation>The meeting room need to be scheduled and approved before it can be used.</translation>
+    </message>
+    <message>
+        <source>会议室最大允许50个成员同时发送内容</source>
+        <translation>Maximum 50 members are allowed to send content at the same time</translation>
+    </message>
+    <message>
+        <source>仅主持人可查看和分享会议号、密码、链接等会议信息</source>
+        <translation>Only the host can view and share meeting information, such as the meeting ID, password, and link.</translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation>upgrade immediately</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation>Only supports 6-digit password</translation>
+    </message>
+    <message>
+        <source>6位数字（为保证会议安全，请设置入会密码）</source>
+        <translation>6 digits (Please set a meeting password to enhance security)</translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation>6 digits (Required)</translation>
+    </message>
+    <message>
+        <source>通话字幕</source>
+        <translation>Enable subtitles</translation>
+    </message>
+    <message>
+        <source>开启等候室</source>
+        <translation>Enable waiting room</translation>
+    </message>
+    <message>
+        <source>允许在主持人入会前加入</source>
+        <translation>Attendees can join before the host</translation>
+    </message>
+    <message>
+        <source>参会者入会时必须开启摄像头</source>
+        <translation>Participants must turn on the camera when joining the meeting</translation>
+    </message>
+    <message>
+        <source>仅主持人可发起会议邀请</source>
+        <translation>Only the host can invite</translation>
+    </message>
+    <message>
+        <source>显示参会者入会和退会动态</source>
+        <translation>Show participants joining or leaving</translation>
+    </message>
+    <message>
+        <source>显示会议号</source>
+        <translation>Show meeting number</translation>
+    </message>
+    <message>
+        <source>仅允许预约呼叫</source>
+        <translation>Only allow appointment calls</translation>
+    </message>
+    <message>
+        <source>超高清录制（1080P）</source>
+        <translation>Ultra HD recording (1080P)</translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation>Record only the main venue or the speaker</translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation>Show device names in the recording</translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation>Allow several recordings</translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation>Record the sound of every device separately</translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation>Record every device separately</translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation>Mandatory recording</translation>
+    </message>
+    <message>
+        <source>自动生成会议纪要</source>
+        <translation>Automatically generate meeting minutes</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>Interpretation</translation>
+    </message>
+    <message>
+        <source>开启明水印</source>
+        <translation>Visible watermark</translation>
+    </message>
+    <message>
+        <source>会议中的画面嵌入隐形水印</source>
+        <translation>Invisible watermark in the meeting picture</translation>
+    </message>
+    <message>
+        <source>会议允许多路内容共享</source>
+        <translation>Allow more than one participant to send content</translation>
+    </message>
+    <message>
+        <source>需要管理员广播才能收看内容共享</source>
+        <translation>Administrator broadcast is required to watch content</translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation>Media Encrypt</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation>Meeting number</translation>
+    </message>
+    <message>
+        <source>容量</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation>Admission password</translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation>Host password</translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation>Silent Mode for Joining a Conference</translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation>Allow incoming calls</translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation>Recording settings</translation>
+    </message>
+    <message>
+        <source>安全设置</source>
+        <translation>Security Settings</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>会议水印设置</source>
+        <translation>Watermark</translation>
+    </message>
+    <message>
+        <source>内容共享</source>
+        <translation>Content sharing</translation>
+    </message>
+    <message>
+        <source>智能静音（第6位以后的与会者自动静音）</source>
+        <translation>Intelligent mute (the participants after the 6th are automatically muted)</translation>
+    </message>
+    <message>
+        <source>全部静音（所有参会者入会后自动静音）</source>
+        <translation>Mute all (all participants are automatically muted after joining the conference)</translation>
+    </message>
+    <message>
+        <source>不静音</source>
+        <translation>Not mute</translation>
+    </message>
+    <message>
+        <source>通讯录用户</source>
+        <translation>Address book user</translation>
+    </message>
+    <message>
+        <source>所有非匿名用户</source>
+        <translation>All non-anonymous users</translation>
+    </message>
+    <message>
+        <source>所有用户</source>
+        <translation>All users</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;单位所有用户共享方&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Shared by all users of the organisation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>主持密码不能为空</source>
+        <translation>Host password cannot be empty</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字密码</source>
+        <translation>Only supports 6-digit password</translation>
     </message>
 </context>
 <context>
@@ -885,6 +1195,65 @@
     <message>
         <source>扫描框模式</source>
         <translation>Scan box mode</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSettingsPage</name>
+    <message>
+        <source>请输入您的宝贵意见和建议</source>
+        <translation>Please enter your valuable comments and suggestions</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>青禾微信服务号</source>
+        <translation>Qinghe WeChat service account</translation>
+    </message>
+    <message>
+        <source>电话客服：</source>
+        <translation>Customer hotline:</translation>
+    </message>
+    <message>
+        <source>日志上传中</source>
+        <translation>upload log</translation>
+    </message>
+    <message>
+        <source>上传成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>上传失败</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>视频客服：</source>
+        <translation>Video service:</translation>
+    </message>
+    <message>
+        <source>(青禾号)</source>
+        <translation>(Qinghe number)</translation>
+    </message>
+    <message>
+        <source>官网网站：</source>
+        <translation>Web site:</translation>
+    </message>
+    <message>
+        <source>视频客服</source>
+        <translation>Video service</translation>
+    </message>
+    <message>
+        <source>呼叫视频客服</source>
+        <translation>Call video service </translation>
     </message>
     <message>
         <source>取消</source>
@@ -1357,6 +1726,125 @@
     <message>
         <source>立即进入</source>
         <translation>Enter now</translation>
+    </message>
+</context>
+<context>
+    <name>MediaManualSettingPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>恢复默认配置</source>
+        <translation>Restore Default Settings.</translation>
+    </message>
+    <message>
+        <source>使用操作系统进行音频处理</source>
+        <translation>Audio Processing via the Operating System</translation>
+    </message>
+    <message>
+        <source>回声消除</source>
+        <translation>Echo Cancellation</translation>
+    </message>
+    <message>
+        <source>背景噪音抑制</source>
+        <translation>Background Noise Suppression</translation>
+    </message>
+    <message>
+        <source>增强您的声音</source>
+        <translation>Enhance Your Voice</translation>
+    </message>
+    <message>
+        <source>视频编码硬件加速</source>
+        <translation>Encoding Hardware Acceleration</translation>
+    </message>
+    <message>
+        <source>视频解码硬件加速</source>
+        <translation>Decoding Hardware Acceleration</translation>
+    </message>
+    <message>
+        <source>视频采集方法</source>
+        <translation>Video Capture Method</translation>
+    </message>
+    <message>
+        <source>视频渲染方法</source>
+        <translation>Video Rendering Method</translation>
+    </message>
+    <message>
+        <source>重启</source>
+        <translation>Rebot</translation>
+    </message>
+    <message>
+        <source>后配置生效</source>
+        <translation>Take Effect</translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现音频问题时，请在</source>
+        <translation>Usually no settings are needed: the system chooses the most suitable scheme for you. If you do not know the consequences, please do not change the settings. When audio problems occur, please </translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现视频问题时，请在</source>
+        <translation>Usually no settings are needed: the system chooses the most suitable scheme for you. If you do not know the consequences, please do not change the settings. When video problems occur, please </translation>
+    </message>
+    <message>
+        <source>专业人员的帮助下进行音频配置。如果您不小心进行了修改，您还可一键</source>
+        <translation>configure the audio with the help of a professional. If you changed something by mistake, you can </translation>
+    </message>
+    <message>
+        <source>专业人员的帮助下进行视频频配置。如果您不小心进行了修改，您还可一键</source>
+        <translation>configure the video with the help of a professional. If you changed something by mistake, you can </translation>
+    </message>
+    <message>
+        <source>确认要恢复默认配置吗?确定后客户端将重启</source>
+        <translation>Are you sure you to restore the default settings? The client will restart after the confirmation.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>功能说明</source>
+        <translation>Function Declaration</translation>
+    </message>
+    <message>
+        <source>“增强您的人声”功能将采集您的声纹特征信息，通过声纹识别技术，突出您在会中的声音，减少旁边说话人的干扰。您的声纹特征信息仅用于本地音频降噪，仅在您的设备本地存储和处理，不会上传至服务器，我们不做任何备份或留存。若您不同意上述处理方式，您应避免使用该功能，这不影响您使用其他功能。</source>
+        <translation>The &quot;Enhance your voice&quot; function collects your voiceprint features and, through voiceprint recognition, brings out your voice in meetings and reduces the interference of people speaking nearby. Your voiceprint features are used only for local audio noise reduction, are stored and processed only on your device, are never uploaded to a server, and are neither backed up nor kept by us. If you do not agree to this processing, you should not use the function; this does not affect your use of other functions.</translation>
+    </message>
+    <message>
+        <source>不同意</source>
+        <translation>Disagree</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>agree</translation>
+    </message>
+    <message>
+        <source>重新解析声音</source>
+        <translation>re-parse your voice</translation>
+    </message>
+    <message>
+        <source>下次入会时将更新您的声音</source>
+        <translation>Your voice will be updated next time you join a meeting</translation>
+    </message>
+    <message>
+        <source>确定重新解析吗？确定后将删除已保存的声音，下次入会时将更新您的</source>
+        <translation>Are you sure to re-parse? Once confirmed, the saved voice will be deleted, and your voice will be updated</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>the next time you join.</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
