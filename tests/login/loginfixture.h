@@ -108,10 +108,20 @@ public:
     void clearDownloadActed() override { ++downloadActedCleared; }
     void setSchemeHandling(bool handling) override { schemeHandling << handling; }
     void setLoginHandedOver(bool handedOver) override { loginHandedOver << handedOver; }
+    QWidget *createPreLoginSettingsWindow() override
+    {
+        ++settingsWindowsCreated;
+        return new QWidget;
+    }
+    void execAboutDialog() override { dialogsRun << QStringLiteral("about"); }
+    void execProxyDialog() override { dialogsRun << QStringLiteral("proxy"); }
+    void execServerConfigDialog() override { dialogsRun << QStringLiteral("server"); }
 
     int homesCreated = 0;
     int homeShown = 0;
     int downloadActedCleared = 0;
+    int settingsWindowsCreated = 0;
+    QStringList dialogsRun;
     QList<bool> contentOnlyAsked;
     QList<bool> schemeHandling;
     QList<bool> loginHandedOver;
