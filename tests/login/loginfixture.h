@@ -6,8 +6,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QVector>
 #include <rooksdkadaptor.h>
@@ -171,3 +173,11 @@ public:
     QStringList texts;
     QTimer poll;
 };
+
+// Types into the line edit inside a login input, as the user would.
+inline void typeIntoLoginInput(QWidget *input, const QString &text)
+{
+    QLineEdit *edit = input->findChild<QLineEdit *>();
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}

@@ -35,13 +35,6 @@ void dropDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void typeInto(QWidget *input, const QString &text)
-{
-    QLineEdit *edit = input->findChild<QLineEdit *>();
-    edit->clear();
-    QTest::keyClicks(edit, text);
-}
-
 // Answers the next modal dialog, from inside its own loop, the way the user would.
 void answerNextDialog(const std::function<void(OvDialog *)> &answer)
 {
@@ -135,8 +128,9 @@ void TestOvLoginWindow::openOnAccountPage()
 void TestOvLoginWindow::typeDemoLogin()
 {
     auto *page = qobject_cast<OvAVCodeLoginWidget *>(m_window->pageOf(Navigator_AVCode_Account));
-    typeInto(page->findChild<QWidget *>(QStringLiteral("inputAccount")), QStringLiteral("demo"));
-    typeInto(page->findChild<QWidget *>(QStringLiteral("inputPassword")), QStringLiteral("Demo1234"));
+    typeIntoLoginInput(page->findChild<QWidget *>(QStringLiteral("inputAccount")), QStringLiteral("demo"));
+    typeIntoLoginInput(page->findChild<QWidget *>(QStringLiteral("inputPassword")),
+                       QStringLiteral("Demo1234"));
 }
 
 void TestOvLoginWindow::opensOnTheAccountPage()
