@@ -12,6 +12,7 @@
 #include "ovcache.h"
 #include "ovcapability.h"
 #include "ovsysteminfo.h"
+#include "proxydata.h"
 #include "rooksdkconvert.h"
 #include "rooksdkmetatypes.h"
 #include "uiconfig.h"
@@ -25,6 +26,7 @@
 #include <QLibrary>
 #include <QLocale>
 #include <QMessageBox>
+#include <QNetworkProxy>
 #include <QScreen>
 #include <QSysInfo>
 
@@ -180,6 +182,7 @@ RookSDK::OvError RookSdkAdaptor::initWithEngine(RookSDK::IRookSDK *engine, const
     log(QStringLiteral("%1, sdk init result - %2").arg(QStringLiteral("RookSdkAdaptor::init")).arg(result));
 
     m_sdkClosed.store(false);
+    applyStartupProxy();
     g_logTarget.store(this);
     setLogSink(&RookSdkAdaptor::forwardLogLine);
     setUserAgent();
@@ -266,16 +269,27 @@ void RookSdkAdaptor::initHttpProxy()
 {
     m_startup.proxyHost = RookSDK::OvString();
     m_startup.proxyPort = 0;
-    const QString setting = OvCache::instance()->getString(cacheKeyProxy());
-    if (setting.isEmpty())
+    const ProxyData proxy = loadStartupProxyData();
+    if (proxy.type != 1 && proxy.type != 2)
         return;
-    const QVariantMap proxy = parseJson(setting).toMap();
-    const int type = proxy.value(QStringLiteral("type")).toInt();
-    if (type != 1 && type != 2)
-        return;
-    const QByteArray host = proxy.value(QStringLiteral("host")).toString().toUtf8();
+    const QByteArray host = proxy.host.toUtf8();
     m_startup.proxyHost = RookSDK::OvString(host.constData(), static_cast<std::size_t>(host.size()));
-    m_startup.proxyPort = proxy.value(QStringLiteral("port")).toInt();
+    m_startup.proxyPort = proxy.port;
+}
+
+void RookSdkAdaptor::applyStartupProxy()
+{
+    const ProxyData proxy = loadStartupProxyData();
+    if (proxy.type == 1 && proxy.port > 0 && proxy.port <= 65535)
+        QNetworkProxy::setApplicationProxy(
+            QNetworkProxy(QNetworkProxy::HttpProxy, proxy.host, static_cast<quint16>(proxy.port)));
+    else if (proxy.type == 2)
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+    if (proxy.udpType != 0)
+        setMediaProxy(proxy.udpHost, QString::number(proxy.udpPort));
+    if (proxy.socks5Type != 0)
+        setSocksProxyParam(proxy.socks5Host, QString::number(proxy.socks5Port), proxy.username,
+                           proxy.password);
 }
 
 QString RookSdkAdaptor::getCloudServer() const

@@ -28,5 +28,6 @@ RecentMeetingInfo RecentMeetingInfo::from(const QString &number, const QString &
     info.number = number;
     info.shownName = recentMeetingShortened(name);
     info.shownNumber = recentMeetingShortened(number);
+    info.name = name;
     return info;
 }

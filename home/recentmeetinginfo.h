@@ -4,8 +4,8 @@
 #include <QString>
 #include <QVector>
 
-// One row of the number drop-downs of the join, share-screen and host windows: the full number and the
-// shortened texts the row shows. Carried under Qt::UserRole + 1.
+// One row of the number drop-downs of the join, share-screen and host windows: the full number and name and
+// the shortened texts the row shows. Carried under Qt::UserRole + 1.
 struct RecentMeetingInfo
 {
     int value1 = 0;
@@ -13,6 +13,7 @@ struct RecentMeetingInfo
     QString number;
     QString shownName;
     QString shownNumber;
+    QString name;
 
     static RecentMeetingInfo from(const QString &number, const QString &name);
 };

@@ -23,8 +23,10 @@
 #include <ovfeedbackadaptor.h>
 #include <ovfeedbacksettingspage.h>
 #include <ovhomeleftmenuitembutton.h>
+#include <ovnetmanageradaptor.h>
 #include <ovnetmanagersettingspage.h>
 #include <ovthemeconfig.h>
+#include <ovuseraccountadaptor.h>
 #include <ovuseraccountsettingspage.h>
 #include <utils.h>
 
@@ -196,7 +198,8 @@ OvSettingsPage::OvSettingsPage(int mode, QWidget *parent, RookSdkAdaptor *adapto
     OvCloudConfigPresenter::instance()->registerInterface(this, {showVirtualBackgroundKey, showMineAboutKey},
                                                           this);
     if (m_mode == 0) {
-        netManagerSettingsPage = new OvNetManagerSettingsPage(0, this);
+        netManagerSettingsPage =
+            new OvNetManagerSettingsPage(0, this, new OvNetManagerAdaptor(presenter->adaptor()));
         connect(netManagerSettingsPage, &OvNetManagerSettingsPage::sigLogout, this,
                 &OvSettingsPage::onLogout);
         for (QWidget *entry : {ui->set_general, ui->set_myRoom, ui->set_record, ui->set_userAccount,
@@ -409,7 +412,8 @@ void OvSettingsPage::onSetAiVideoChange()
 void OvSettingsPage::onSetUserAccountChange()
 {
     if (!accountSettingsPage) {
-        accountSettingsPage = new OvUserAccountSettingsPage(nullptr);
+        accountSettingsPage =
+            new OvUserAccountSettingsPage(nullptr, new OvUserAccountAdaptor(presenter->adaptor()));
         connect(accountSettingsPage, &OvUserAccountSettingsPage::sigLogout, this, &OvSettingsPage::onLogout);
         connect(accountSettingsPage, &OvUserAccountSettingsPage::sigEditedUserPhotoError, this,
                 &OvSettingsPage::sigEditedUserPhotoError);
@@ -422,7 +426,8 @@ void OvSettingsPage::onSetUserAccountChange()
 void OvSettingsPage::onSetNetManagerChange()
 {
     if (!netManagerSettingsPage) {
-        netManagerSettingsPage = new OvNetManagerSettingsPage(1, nullptr);
+        netManagerSettingsPage =
+            new OvNetManagerSettingsPage(1, nullptr, new OvNetManagerAdaptor(presenter->adaptor()));
         connect(netManagerSettingsPage, &OvNetManagerSettingsPage::sigLogout, this,
                 &OvSettingsPage::onLogout);
         connect(netManagerSettingsPage, &OvNetManagerSettingsPage::sigLogout, DialogContext::instance(),

@@ -53,6 +53,7 @@ StandInEngine::StandInEngine()
 StandInEngine::~StandInEngine()
 {
     shutdown();
+    joinSocksProbe();
 }
 
 int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvStartupConfig &config)
@@ -77,6 +78,8 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     audioDevices.reset();
     audioLevels.reset();
     session = {};
+    routeCode.clear();
+    keptRoom = Demo::meetingRoom();
     localRenderIds.clear();
     previewRenderIds.clear();
     previewFlip = false;
@@ -102,6 +105,7 @@ void StandInEngine::shutdown()
         return;
     calls.note("shutdown");
     callbacks.close();
+    joinSocksProbe();
     thread.stop();
     logFile.engine("called operations: " + calls.summary());
     logFile.engine("stand-in engine stopped");
@@ -368,6 +372,22 @@ void StandInEngine::getDefaultServerConfig()
     });
 }
 
+// The demo enterprise allows the same characters as the default list.
+void StandInEngine::getUserServerConfig()
+{
+    calls.note("getUserServerConfig");
+    later(answerDelay, [this] {
+        RookSDK::OvExclusiveNameCharactersResult result;
+        if (session.signedIn && session.demoAccount)
+            result.characters = Demo::nameCharacters;
+        else
+            result.code = ErrorNotSignedIn;
+        callbacks.send([&result](RookSDK::IRookSDKCallbacks &client) {
+            client.onGetExclusiveNameCharactersResult(result);
+        });
+    });
+}
+
 void StandInEngine::getServerConfig()
 {
     calls.note("getServerConfig");
@@ -475,24 +495,9 @@ void StandInEngine::getEnterpriseConfig(const char *account)
 {
     calls.note("getEnterpriseConfig");
     const bool inEnterprise = textOf(account) == Demo::demoAccount().account.c_str();
+    logFile.engine("getEnterpriseConfig " + textOf(account) + " answers " + (inEnterprise ? "1" : "0"));
     answer(answerDelay, [inEnterprise](RookSDK::IRookSDKCallbacks &client) {
         client.onGetEnterpriseConfigResult(inEnterprise);
-    });
-}
-
-void StandInEngine::getMeetingRoomConfig()
-{
-    calls.note("getMeetingRoomConfig");
-    later(answerDelay, [this] {
-        RookSDK::OvCloudMeetingRoomResult room;
-        if (session.demoAccount) {
-            room = Demo::meetingRoom();
-        } else {
-            room.code = ErrorNotSignedIn;
-            room.message = "no meeting room";
-        }
-        callbacks.send(
-            [&room](RookSDK::IRookSDKCallbacks &client) { client.onMeetingRoomConfigResult(room); });
     });
 }
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace StandIn {
@@ -54,7 +55,12 @@ public:
     void getEnterpriseConfig(const char *account) override;
     void getClientConfig(const char *name) override;
     void getServerConfig() override;
+    // The own meeting room (meetingroomsimulation.cpp).
     void getMeetingRoomConfig() override;
+    void updateConfConfig(const char *configJson, const char *roomId) override;
+    void getConfigForChargeMeeting(const char *number) override;
+    void updateConfigForChargeMeeting(const char *configJson, const char *number) override;
+    void getMeetingCapacity(const char *number) override;
     void callHistory() override;
     void makeCall(const char *number, const char *password, RookSDK::OvCallMode callMode, const char *name,
                   const char *liveId, const char *scheduleId, bool videoMute, bool audioMute) override;
@@ -80,16 +86,18 @@ public:
     void getUnreadNotificationMsgsCount() override;
     void nearExpireVodNoticeRequest(bool acknowledged, bool notThisWeek, bool viewDetails) override;
 
+    // Proxies, the SOCKS5 test, the network test and the routes (networksimulation.cpp).
+    void setProxy(RookSDK::OvProxyType type, const RookSDK::OvNetProxy &proxy) override;
+    void validateSocksProxy(const RookSDK::OvNetProxy &proxy) override;
+    void netTest() override;
+    void getRouteList() override;
+    void saveRouteCode(const char *code) override;
+    void deleteRouteCode() override;
+
     // Operations answered neutrally.
     void reboot() override { neutral("reboot"); }
     void updateRestServer(const char *) override { neutral("updateRestServer"); }
     void setUserAgent(const char *) override { neutral("setUserAgent"); }
-    void setProxy(RookSDK::OvProxyType, const RookSDK::OvNetProxy &) override { neutral("setProxy"); }
-    void validateSocksProxy(const RookSDK::OvNetProxy &) override { neutral("validateSocksProxy"); }
-    void netTest() override { neutral("netTest"); }
-    void getRouteList() override { neutral("getRouteList"); }
-    void saveRouteCode(const char *) override { neutral("saveRouteCode"); }
-    void deleteRouteCode() override { neutral("deleteRouteCode"); }
     void reservedSlot18() override { neutral("reservedSlot18"); }
     void newUserRegistration(const char *, const char *, const char *, const char *, const char *,
                              const char *) override;
@@ -102,16 +110,9 @@ public:
     void updateProfile(RookSDK::OvUserProfileType type, const char *value) override;
     void getSSOInfoWithEmail(const char *email) override;
     void getThirdLoginCompanyInfo() override;
-    void getUserServerConfig() override { neutral("getUserServerConfig"); }
+    void getUserServerConfig() override;
     void getDefaultServerConfig() override;
     void getLiveDomainUrl() override;
-    void updateConfConfig(const char *, const char *) override { neutral("updateConfConfig"); }
-    void getConfigForChargeMeeting(const char *) override { neutral("getConfigForChargeMeeting"); }
-    void updateConfigForChargeMeeting(const char *, const char *) override
-    {
-        neutral("updateConfigForChargeMeeting");
-    }
-    void getMeetingCapacity(const char *) override { neutral("getMeetingCapacity"); }
     void setEnableCallRecovery(bool enable) override;
     void setNoDisturbInCall(bool enable) override;
     void setNoDisturbInHosting(bool enable) override;
@@ -353,6 +354,7 @@ private:
     };
 
     void neutral(const char *operation);
+    void updateProfileText(RookSDK::OvUserProfileType type, const std::string &value);
     // Runs on the engine thread after the delay.
     void later(int delayMs, EngineThread::Task task);
     void hangUpCurrentCall();
@@ -379,6 +381,9 @@ private:
     // Logs a switch of the client with its value ("setLowPerfMode 1").
     void noteSwitch(const char *operation, bool on);
 
+    // Ends a running SOCKS5 test's worker (it answers within its own limit).
+    void joinSocksProbe();
+
     EngineThread thread;
     CallbackGate callbacks;
     EngineLog logFile;
@@ -389,6 +394,14 @@ private:
 
     // Owned by the engine thread while it runs.
     Session session;
+    // The route code the client saved, kept for the session.
+    std::string routeCode;
+    // The SOCKS5 test talks to the proxy on a worker of its own, so that the engine thread keeps going.
+    std::thread socksProbe;
+    // The demo user's own room as the updates left it, until the engine shuts down.
+    RookSDK::OvCloudMeetingRoomResult keptRoom = Demo::meetingRoom();
+    // The number is the signed-in demo user's own room.
+    bool isOwnRoomNumber(const std::string &number) const;
     // The call switches the client set, reported at every sign-in until the client ends.
     RookSDK::OvDeviceConfigResult keptDeviceConfig = Demo::deviceConfig();
     std::vector<unsigned> localRenderIds;

@@ -509,6 +509,17 @@
     </message>
 </context>
 <context>
+    <name>CallRecordItem</name>
+    <message>
+        <source>进入</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation>Call</translation>
+    </message>
+</context>
+<context>
     <name>CellState</name>
     <message>
         <source>正在接听手机电话</source>
@@ -998,6 +1009,25 @@
     </message>
 </context>
 <context>
+    <name>HostMeetingPage</name>
+    <message>
+        <source>主持会议</source>
+        <translation>Host meeting</translation>
+    </message>
+    <message>
+        <source>输入云会议室号</source>
+        <translation>Enter cloud meeting room number</translation>
+    </message>
+    <message>
+        <source>我的云会议室</source>
+        <translation>My cloud meeting room</translation>
+    </message>
+    <message>
+        <source>云会议号输入有误，请核对后重新输入</source>
+        <translation>Wrong meeting ID, please check your input and retry</translation>
+    </message>
+</context>
+<context>
     <name>IMManager</name>
     <message>
         <source>撤回了一条消息</source>
@@ -1204,6 +1234,45 @@
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>JoinMeetingPage</name>
+    <message>
+        <source>加入会议</source>
+        <translation>Join a Meeting</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>Enter meeting ID or terminal ID</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off my video</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>Audio mute</translation>
+    </message>
+    <message>
+        <source>入会</source>
+        <translation>Join meeting</translation>
+    </message>
+    <message>
+        <source>最近通话</source>
+        <translation>Recent calls</translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation>Set the default joining method</translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation>Not set temporarily</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +2611,29 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvDialogWhitLineEdit</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>更换新邮箱</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>Error </translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
     <name>OvEditUserHeadWidget</name>
     <message>
         <source>关闭</source>
@@ -2691,6 +2783,88 @@ blocks the voices around you</translation>
     <message>
         <source>复制日志ID成功</source>
         <translation>Log ID successfully copied</translation>
+    </message>
+</context>
+<context>
+    <name>OvForgetPwdByEmailWidget</name>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>Retrieve by E-mail</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱</source>
+        <translation>Enter your E-mail</translation>
+    </message>
+    <message>
+        <source>设置新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>邮箱不能为空</source>
+        <translation>E-mail cannot be empty.</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误，请重新输入</source>
+        <translation>Format error, please re-enter</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>Wrong verification code, please enter again.</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>New Passwords and Confirm Password do not match!</translation>
+    </message>
+</context>
+<context>
+    <name>OvForgetPwdByPhoneWidget</name>
+    <message>
+        <source>找回密码</source>
+        <translation>Forget Password</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>Mobile</translation>
+    </message>
+    <message>
+        <source>设置新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>Retrieve by E-mail</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>The mobile phone number is entered incorrectly. Please re-enter it</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>Wrong verification code, please enter again.</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>New Passwords and Confirm Password do not match!</translation>
     </message>
 </context>
 <context>
@@ -3251,6 +3425,45 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvLoginDualVerificationWidget</name>
+    <message>
+        <source>双重验证</source>
+        <translation>Dual Verification</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Enter your password</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，输入密码后，才能登录。</source>
+        <translation>The admin has improved the password strength. You can only log in after entering the password.</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码安全强度，输入手机验证码后，才能登录。</source>
+        <translation>The admin has improved the password strength. You can only log in after entering the verification code.</translation>
+    </message>
+    <message>
+        <source>手机号有误，请重新输入</source>
+        <translation>Incorrect mobile number, please enter again</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>The mobile phone number is entered incorrectly. Please re-enter it</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Enter mobile number</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Enter the verification code</translation>
+    </message>
+</context>
+<context>
     <name>OvLoginFindCompanyDialog</name>
     <message>
         <source>关闭</source>
@@ -3336,11 +3549,11 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>《服务协议》</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Service Agreement</translation>
     </message>
     <message>
         <source>和</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> and </translation>
     </message>
     <message>
         <source>《隐私政策》</source>
@@ -3390,6 +3603,72 @@ blocks the voices around you</translation>
     <message>
         <source>无法识别的登录链接</source>
         <translation>Unrecognized login link</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginProfileWidget</name>
+    <message>
+        <source>手机号尚未注册，请设置个人信息，完成注册</source>
+        <translation>The mobile number has not been registered yet. Please set your personal information and complete the registration.</translation>
+    </message>
+    <message>
+        <source>设置个人信息</source>
+        <translation>Set personal information</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>Enter username</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱</source>
+        <translation>Enter your E-mail</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>The two passwords do not match.</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误</source>
+        <translation>Email format error</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginRegisterWidget</name>
+    <message>
+        <source>注册账号</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>I have read and agree to the Service Agreement and the Privacy Policy</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>Mobile number cannot be empty</translation>
     </message>
 </context>
 <context>
@@ -3667,8 +3946,226 @@ blocks the voices around you</translation>
 <context>
     <name>OvNetManagerSettingsPage</name>
     <message>
-        <source>网络与服务器</source>
-        <translation>Network and Server</translation>
+        <source>自有线路</source>
+        <translation>Private Lines</translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation>Utility Lines</translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation>Intranet</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>Server Address </translation>
+    </message>
+    <message>
+        <source>HTTP端口</source>
+        <translation>HTTP Port </translation>
+    </message>
+    <message>
+        <source>HTTPS端口</source>
+        <translation>HTTPS Port </translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>Invalid server address, host address or IP is needed</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>Restore Default </translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>更改服务器地址后，需要重启客户端生效。</source>
+        <translation>Client will be restarted after modification.</translation>
+    </message>
+    <message>
+        <source>代理协议</source>
+        <translation>Proxy </translation>
+    </message>
+    <message>
+        <source>域名</source>
+        <translation>Domain name</translation>
+    </message>
+    <message>
+        <source>请输入IP地址或域名</source>
+        <translation>Enter IP address or domain </translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>请输入端口</source>
+        <translation>Enter port </translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>选填</source>
+        <translation>Optional </translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
+        <translation>Failed to synchronize proxy settings. Please check your browser proxy settings and try again</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>更改代理协议后，需要重启客户端生效。</source>
+        <translation>Please reset the client for changes to take effect. </translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation>Network Test</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>Incorrect port number</translation>
+    </message>
+    <message>
+        <source>不使用代理</source>
+        <translation>Do not use proxy</translation>
+    </message>
+    <message>
+        <source>使用系统代理</source>
+        <translation>Enable Proxy </translation>
+    </message>
+    <message>
+        <source>UDP端口转发</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>请输入必填项</source>
+        <translation>Please enter required fields</translation>
+    </message>
+    <message>
+        <source>正在测试...</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>线路选择: 系统默认</source>
+        <translation>Select route: System Default</translation>
+    </message>
+</context>
+<context>
+    <name>OvNetTestDTDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+    <message>
+        <source>网络接收</source>
+        <translation>Network received</translation>
+    </message>
+    <message>
+        <source>网络发送</source>
+        <translation>Network sent</translation>
+    </message>
+    <message>
+        <source>网络丢包</source>
+        <translation>Packet Loss</translation>
+    </message>
+    <message>
+        <source>抖动</source>
+        <translation>Jitter</translation>
+    </message>
+    <message>
+        <source>往返时间</source>
+        <translation>RTT</translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation>Disorder</translation>
+    </message>
+</context>
+<context>
+    <name>OvNetTestDialog</name>
+    <message>
+        <source>非常好</source>
+        <translation>nice</translation>
+    </message>
+    <message>
+        <source>较好</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>common</translation>
+    </message>
+    <message>
+        <source>较弱</source>
+        <translation>poor</translation>
+    </message>
+    <message>
+        <source>很弱</source>
+        <translation>weak</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation>Network Test</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>正在测试你的网络  </source>
+        <translation>Testing your network..</translation>
+    </message>
+    <message>
+        <source>当前线路</source>
+        <translation>Current Route</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>网络接收:</source>
+        <translation>Network received:</translation>
+    </message>
+    <message>
+        <source>网络发送:</source>
+        <translation>Network sent:</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>无法链接到服务器，请联系您的IT管理员</source>
+        <translation>Unable to link to the server, please contact your IT administrator</translation>
     </message>
 </context>
 <context>
@@ -3680,6 +4177,13 @@ blocks the voices around you</translation>
     <message>
         <source>使用SSO登录</source>
         <translation>SSO Login</translation>
+    </message>
+</context>
+<context>
+    <name>OvPassWordDialog</name>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Incorrect password, please try again. </translation>
     </message>
 </context>
 <context>
@@ -4029,6 +4533,65 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvSimPlePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation>Old Password</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Incorrect password, please try again. </translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>Please Input Old Password</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16, uppercase and lowercase letters, numbers, symbols</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>Confirm Password</translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation>Two passwords do not match, Please re-enter</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16, uppercase and lowercase letters, numbers, symbols</translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>8-16, uppercase and lowercase letters, numbers</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>The password you changed is same as last time, please re-enter password</translation>
+    </message>
+</context>
+<context>
     <name>OvSpeakerBar</name>
     <message>
         <source>无</source>
@@ -4193,8 +4756,152 @@ blocks the voices around you</translation>
 <context>
     <name>OvUserAccountSettingsPage</name>
     <message>
-        <source>退出登录</source>
-        <translation>Sign Out</translation>
+        <source>无企业归属</source>
+        <translation>No company ownership</translation>
+    </message>
+    <message>
+        <source>账号信息</source>
+        <translation>Account </translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>邮箱修改后，需要打开验证邮件进行激活</source>
+        <translation>After modifying the email address, you need to open the verification email for activation</translation>
+    </message>
+    <message>
+        <source>未验证</source>
+        <translation>Not verified</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings </translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Enterprise </translation>
+    </message>
+    <message>
+        <source>账号安全</source>
+        <translation>Account Security </translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>修改后，需重新登录</source>
+        <translation>Log in again after modification</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source> 自动登录</source>
+        <translation>Auto Login </translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>Exit App</translation>
+    </message>
+    <message>
+        <source>修改头像</source>
+        <translation>Change Profile Photo</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Not set </translation>
+    </message>
+    <message>
+        <source>已验证</source>
+        <translation>Verified </translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>请输入邮箱</source>
+        <translation>Please enter your email</translation>
+    </message>
+    <message>
+        <source>当前邮箱%1</source>
+        <translation>Current Email %1</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>New Email </translation>
+    </message>
+    <message>
+        <source>设置邮箱</source>
+        <translation>Set Email </translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation>Email format error</translation>
+    </message>
+    <message>
+        <source>修改名称</source>
+        <translation>Modify </translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation>Enter name </translation>
+    </message>
+    <message>
+        <source>名称太短，请重新输入</source>
+        <translation>Your account name is too short. Please enter again. </translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation>Invalid name, please enter again. </translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation>The email address is already in use. Please enter again. </translation>
+    </message>
+    <message>
+        <source>邮件已发送</source>
+        <translation>The email has been sent. </translation>
+    </message>
+    <message>
+        <source>点击邮件中的&lt;font color= &apos;%1&apos;&gt;&quot;激活按钮&quot;&lt;/font&gt;，完成邮箱验证</source>
+        <translation>Click the &lt;font color= &apos;%1&apos;&gt;&quot;Activate&quot;&lt;/font&gt; button in the email to verify the email address</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>您确定要退出应用吗？</source>
+        <translation>Are you sure you want to exit app?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4309,6 +5016,60 @@ blocks the voices around you</translation>
     <message>
         <source>Close Dev Tool</source>
         <translation>Close Dev Tool</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyActions</name>
+    <message>
+        <source>网络问题</source>
+        <translation>internet problem</translation>
+    </message>
+    <message>
+        <source>认证方式错误</source>
+        <translation>authentication method is wrong</translation>
+    </message>
+    <message>
+        <source>请检查用户名或密码是否正确</source>
+        <translation>please check if the username or password is correct</translation>
+    </message>
+    <message>
+        <source>服务器拒绝了请求</source>
+        <translation>the server rejected the request</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>connection timed out</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>unknown issues</translation>
+    </message>
+    <message>
+        <source>代理连接测试失败</source>
+        <translation>Proxy connection test failed</translation>
+    </message>
+    <message>
+        <source>代理连接测试成功！</source>
+        <translation>Proxy connection test succeeded!</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyAlert</name>
+    <message>
+        <source>测试结果</source>
+        <translation>Test Results</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>代理连接测试失败，网络问题</source>
+        <translation>Proxy connection test failed, network problem</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -4606,6 +5367,33 @@ blocks the voices around you</translation>
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreenPage</name>
+    <message>
+        <source>共享屏幕</source>
+        <translation>Share screen</translation>
+    </message>
+    <message>
+        <source>本地或会议中共享屏幕，无音视频入会</source>
+        <translation>Share the screen locally or in a meeting; join without audio and video</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>Start sharing</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>Enter meeting ID or terminal ID</translation>
+    </message>
+    <message>
+        <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+        <translation>Sharing the desktop with a mobile number is not supported yet, enter a cloud meeting room number or endpoint number again</translation>
+    </message>
+    <message>
+        <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+        <translation>Sharing the desktop with a special service number is not supported yet, enter a cloud meeting number or endpoint number again</translation>
     </message>
 </context>
 <context>

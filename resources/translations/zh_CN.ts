@@ -2,137 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name></name>
-    <message>
-        <source>基本信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>云会议室名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>名称不能为空</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished">取消</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished">保存</translation>
-    </message>
-    <message>
-        <source>个人会议号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>立即升级</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入会密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>仅支持6位数字的密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6位数字（选填）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>主持密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6位数字（必填）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通话设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 开启等候室</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 允许在主持人入会前加入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 参会者入会时必须开启摄像头</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 仅主持人可发起会议邀请</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 显示参会者入会和退会动态</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 显示会议号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 仅允许预约呼叫</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入会静音模式</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>允许呼入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>高级功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 通话字幕</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 开启明水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 会议中的画面嵌入隐形水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 同声传译</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 会议允许多路内容共享</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 需要管理员广播才能收看内容共享</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>媒体加密</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自适应</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>说明</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ACEStatisticsDialog</name>
     <message>
         <source>Aec 调试开关窗口</source>
@@ -509,6 +378,17 @@
     </message>
 </context>
 <context>
+    <name>CallRecordItem</name>
+    <message>
+        <source>进入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CellState</name>
     <message>
         <source>正在接听手机电话</source>
@@ -767,7 +647,7 @@
     </message>
     <message>
         <source>用户名或密码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">用户名或密码不正确</translation>
     </message>
     <message>
         <source>手机号码格式错误</source>
@@ -998,6 +878,25 @@
     </message>
 </context>
 <context>
+    <name>HostMeetingPage</name>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">主持会议</translation>
+    </message>
+    <message>
+        <source>输入云会议室号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的云会议室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议号输入有误，请核对后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>IMManager</name>
     <message>
         <source>撤回了一条消息</source>
@@ -1204,6 +1103,45 @@
     <message>
         <source>关闭</source>
         <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>JoinMeetingPage</name>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished">加入会议</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation type="unfinished">入会时关闭摄像头</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation type="unfinished">入会时静音</translation>
+    </message>
+    <message>
+        <source>入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近通话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -2468,6 +2406,134 @@
         <source>仅支持6位数字密码</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>基本信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>个人会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6位数字（选填）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通话设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 开启等候室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 允许在主持人入会前加入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 参会者入会时必须开启摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 仅主持人可发起会议邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 显示参会者入会和退会动态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 显示会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 仅允许预约呼叫</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 通话字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 开启明水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 会议中的画面嵌入隐形水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 同声传译</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 会议允许多路内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 需要管理员广播才能收看内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OvDebugWidget</name>
@@ -2537,6 +2603,29 @@
     <message>
         <source>关闭</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>OvDialogWhitLineEdit</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更换新邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2668,7 +2757,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>日志上传成功</source>
@@ -2684,11 +2773,93 @@
     </message>
     <message>
         <source>重新上传</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">重新上传</translation>
     </message>
     <message>
         <source>复制日志ID成功</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvForgetPwdByEmailWidget</name>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>邮箱找回密码</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱</source>
+        <translation>请输入您的邮箱</translation>
+    </message>
+    <message>
+        <source>设置新密码</source>
+        <translation>设置新密码</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>邮箱不能为空</source>
+        <translation>邮箱不能为空</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误，请重新输入</source>
+        <translation>邮箱格式错误，请重新输入</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>验证码不正确，请检查后重新输入</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>两次密码输入不一致</translation>
+    </message>
+</context>
+<context>
+    <name>OvForgetPwdByPhoneWidget</name>
+    <message>
+        <source>找回密码</source>
+        <translation>找回密码</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>手机号</translation>
+    </message>
+    <message>
+        <source>设置新密码</source>
+        <translation>设置新密码</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>邮箱找回密码</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手机号输入有误，请重新输入</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>验证码不正确，请检查后重新输入</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>两次密码输入不一致</translation>
     </message>
 </context>
 <context>
@@ -3249,6 +3420,45 @@
     </message>
 </context>
 <context>
+    <name>OvLoginDualVerificationWidget</name>
+    <message>
+        <source>双重验证</source>
+        <translation>双重验证</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，输入密码后，才能登录。</source>
+        <translation>管理员提高了密码的安全强度，输入密码后，才能登录。</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码安全强度，输入手机验证码后，才能登录。</source>
+        <translation>管理员提高了密码安全强度，输入手机验证码后，才能登录。</translation>
+    </message>
+    <message>
+        <source>手机号有误，请重新输入</source>
+        <translation>手机号有误，请重新输入</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手机号输入有误，请重新输入</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>请输入手机号</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>请输入验证码</translation>
+    </message>
+</context>
+<context>
     <name>OvLoginFindCompanyDialog</name>
     <message>
         <source>关闭</source>
@@ -3298,7 +3508,7 @@
     </message>
     <message>
         <source>用户名或密码不正确</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">用户名或密码不正确</translation>
     </message>
     <message>
         <source>如果忘记密码，请点击“忘记密码”找回密码</source>
@@ -3388,6 +3598,72 @@
     <message>
         <source>无法识别的登录链接</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginProfileWidget</name>
+    <message>
+        <source>手机号尚未注册，请设置个人信息，完成注册</source>
+        <translation>手机号尚未注册，请设置个人信息，完成注册</translation>
+    </message>
+    <message>
+        <source>设置个人信息</source>
+        <translation>设置个人信息</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>请输入用户名</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>邮箱</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱</source>
+        <translation>请输入您的邮箱</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>两次密码输入不一致</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误</source>
+        <translation>邮箱格式错误</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginRegisterWidget</name>
+    <message>
+        <source>注册账号</source>
+        <translation>注册账号</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>我已阅读并同意 《服务协议》和《隐私政策》</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>手机号不能为空</translation>
     </message>
 </context>
 <context>
@@ -3663,7 +3939,225 @@
 <context>
     <name>OvNetManagerSettingsPage</name>
     <message>
-        <source>网络与服务器</source>
+        <source>自有线路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTPS端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>更改服务器地址后，需要重启客户端生效。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代理协议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>域名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入IP地址或域名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选填</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更改代理协议后，需要重启客户端生效。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不使用代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用系统代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP端口转发</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入必填项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在测试...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>线路选择: 系统默认</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvNetTestDTDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络接收</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络丢包</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抖动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>往返时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>OvNetTestDialog</name>
+    <message>
+        <source>非常好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>较好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>较弱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>很弱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>正在测试你的网络  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前线路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation type="unfinished">系统默认</translation>
+    </message>
+    <message>
+        <source>网络接收:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络发送:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法链接到服务器，请联系您的IT管理员</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3676,6 +4170,13 @@
     <message>
         <source>使用SSO登录</source>
         <translation>使用SSO登录</translation>
+    </message>
+</context>
+<context>
+    <name>OvPassWordDialog</name>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4025,6 +4526,65 @@
     </message>
 </context>
 <context>
+    <name>OvSimPlePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvSpeakerBar</name>
     <message>
         <source>无</source>
@@ -4189,7 +4749,151 @@
 <context>
     <name>OvUserAccountSettingsPage</name>
     <message>
-        <source>退出登录</source>
+        <source>无企业归属</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱修改后，需要打开验证邮件进行激活</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号安全</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改后，需重新登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 自动登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改头像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前邮箱%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称太短，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮件已发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点击邮件中的&lt;font color= &apos;%1&apos;&gt;&quot;激活按钮&quot;&lt;/font&gt;，完成邮箱验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您确定要退出应用吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4301,6 +5005,60 @@
     <message>
         <source>Close Dev Tool</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProxyActions</name>
+    <message>
+        <source>网络问题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>认证方式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请检查用户名或密码是否正确</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器拒绝了请求</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代理连接测试失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代理连接测试成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProxyAlert</name>
+    <message>
+        <source>测试结果</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>代理连接测试失败，网络问题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -4598,6 +5356,33 @@
     <message>
         <source>关闭</source>
         <translation type="unfinished">关闭</translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreenPage</name>
+    <message>
+        <source>共享屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地或会议中共享屏幕，无音视频入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

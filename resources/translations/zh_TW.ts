@@ -509,6 +509,17 @@
     </message>
 </context>
 <context>
+    <name>CallRecordItem</name>
+    <message>
+        <source>进入</source>
+        <translation>進入</translation>
+    </message>
+    <message>
+        <source>呼叫</source>
+        <translation>呼叫</translation>
+    </message>
+</context>
+<context>
     <name>CellState</name>
     <message>
         <source>正在接听手机电话</source>
@@ -998,6 +1009,25 @@
     </message>
 </context>
 <context>
+    <name>HostMeetingPage</name>
+    <message>
+        <source>主持会议</source>
+        <translation>主持會議</translation>
+    </message>
+    <message>
+        <source>输入云会议室号</source>
+        <translation>輸入雲會議室號</translation>
+    </message>
+    <message>
+        <source>我的云会议室</source>
+        <translation>我的雲會議室</translation>
+    </message>
+    <message>
+        <source>云会议号输入有误，请核对后重新输入</source>
+        <translation>雲會議號輸入有誤，請核對後重新輸入</translation>
+    </message>
+</context>
+<context>
     <name>IMManager</name>
     <message>
         <source>撤回了一条消息</source>
@@ -1204,6 +1234,45 @@
     <message>
         <source>关闭</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>JoinMeetingPage</name>
+    <message>
+        <source>加入会议</source>
+        <translation>加入會議</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>請輸入雲會議號或終端號</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入會時關閉攝影機</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>入會時靜音</translation>
+    </message>
+    <message>
+        <source>入会</source>
+        <translation>入會</translation>
+    </message>
+    <message>
+        <source>最近通话</source>
+        <translation>最近通話</translation>
+    </message>
+    <message>
+        <source>设置默认入会方式</source>
+        <translation>設定預設入會方式</translation>
+    </message>
+    <message>
+        <source>暂不设置</source>
+        <translation>暫不設定</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -2542,6 +2611,29 @@
     </message>
 </context>
 <context>
+    <name>OvDialogWhitLineEdit</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>更换新邮箱</source>
+        <translation>更換新郵箱</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>錯誤提示</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
     <name>OvEditUserHeadWidget</name>
     <message>
         <source>关闭</source>
@@ -2691,6 +2783,88 @@
     <message>
         <source>复制日志ID成功</source>
         <translation>複製日誌ID成功</translation>
+    </message>
+</context>
+<context>
+    <name>OvForgetPwdByEmailWidget</name>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>郵箱找回密碼</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>郵箱</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱</source>
+        <translation>請輸入您的郵箱</translation>
+    </message>
+    <message>
+        <source>设置新密码</source>
+        <translation>設置新密碼</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>邮箱不能为空</source>
+        <translation>郵箱不能為空</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误，请重新输入</source>
+        <translation>郵箱格式錯誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>驗證碼不正確，請檢查後重新輸入</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>兩次密碼輸入不一致</translation>
+    </message>
+</context>
+<context>
+    <name>OvForgetPwdByPhoneWidget</name>
+    <message>
+        <source>找回密码</source>
+        <translation>找回密碼</translation>
+    </message>
+    <message>
+        <source>手机号</source>
+        <translation>手機號</translation>
+    </message>
+    <message>
+        <source>设置新密码</source>
+        <translation>設置新密碼</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>邮箱找回密码</source>
+        <translation>郵箱找回密碼</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手機號輸入有誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>驗證碼不正確，請檢查後重新輸入</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>兩次密碼輸入不一致</translation>
     </message>
 </context>
 <context>
@@ -3251,6 +3425,45 @@
     </message>
 </context>
 <context>
+    <name>OvLoginDualVerificationWidget</name>
+    <message>
+        <source>双重验证</source>
+        <translation>雙重驗證</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登錄</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>請輸入密碼</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，输入密码后，才能登录。</source>
+        <translation>管理員提高了密碼的安全強度，輸入密碼後，才能登錄。</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码安全强度，输入手机验证码后，才能登录。</source>
+        <translation>管理員提高了密碼安全強度，輸入手機驗證碼後，才能登錄。</translation>
+    </message>
+    <message>
+        <source>手机号有误，请重新输入</source>
+        <translation>手機號有誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>手機號輸入有誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>請輸入手機號</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>請輸入驗證碼</translation>
+    </message>
+</context>
+<context>
     <name>OvLoginFindCompanyDialog</name>
     <message>
         <source>关闭</source>
@@ -3336,11 +3549,11 @@
     </message>
     <message>
         <source>《服务协议》</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">《服務協議》</translation>
     </message>
     <message>
         <source>和</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">和</translation>
     </message>
     <message>
         <source>《隐私政策》</source>
@@ -3390,6 +3603,72 @@
     <message>
         <source>无法识别的登录链接</source>
         <translation>無法識別的登入連結</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginProfileWidget</name>
+    <message>
+        <source>手机号尚未注册，请设置个人信息，完成注册</source>
+        <translation>手機號尚未註冊，請設置個人信息，完成註冊</translation>
+    </message>
+    <message>
+        <source>设置个人信息</source>
+        <translation>設置個人信息</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>請輸入用戶名</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>郵箱</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱</source>
+        <translation>請輸入您的郵箱</translation>
+    </message>
+    <message>
+        <source>两次密码输入不一致</source>
+        <translation>兩次密碼輸入不一致</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误</source>
+        <translation>郵箱格式錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginRegisterWidget</name>
+    <message>
+        <source>注册账号</source>
+        <translation>註冊賬號</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意 《服务协议》和《隐私政策》</source>
+        <translation>我已閱讀並同意 《服務協議》和《隱私政策》</translation>
+    </message>
+    <message>
+        <source>手机号不能为空</source>
+        <translation>手機號不能為空</translation>
     </message>
 </context>
 <context>
@@ -3667,8 +3946,226 @@
 <context>
     <name>OvNetManagerSettingsPage</name>
     <message>
-        <source>网络与服务器</source>
-        <translation>網路與伺服器</translation>
+        <source>自有线路</source>
+        <translation>自有線路</translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation>公共線路</translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation>外網</translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation>內網</translation>
+    </message>
+    <message>
+        <source>服务器地址</source>
+        <translation>伺服器位址</translation>
+    </message>
+    <message>
+        <source>HTTP端口</source>
+        <translation>HTTP埠</translation>
+    </message>
+    <message>
+        <source>HTTPS端口</source>
+        <translation>HTTPS埠</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>伺服器位址輸入無效，請輸入有效的位址或IP</translation>
+    </message>
+    <message>
+        <source>恢复默认</source>
+        <translation>恢復預設</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>更改服务器地址后，需要重启客户端生效。</source>
+        <translation>變更伺服器位址後，需要重新啟動用戶端才能生效。</translation>
+    </message>
+    <message>
+        <source>代理协议</source>
+        <translation>代理協定</translation>
+    </message>
+    <message>
+        <source>域名</source>
+        <translation>網域名稱</translation>
+    </message>
+    <message>
+        <source>请输入IP地址或域名</source>
+        <translation>請輸入IP位址或網域名稱</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>埠</translation>
+    </message>
+    <message>
+        <source>请输入端口</source>
+        <translation>請輸入埠</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>选填</source>
+        <translation>選填</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
+        <translation>同步代理設定失敗，請檢查瀏覽器代理設定後重試</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>測試</translation>
+    </message>
+    <message>
+        <source>更改代理协议后，需要重启客户端生效。</source>
+        <translation>變更代理協定後，需要重新啟動用戶端才能生效。</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation>網路測試</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>埠號輸入錯誤</translation>
+    </message>
+    <message>
+        <source>不使用代理</source>
+        <translation>不使用代理</translation>
+    </message>
+    <message>
+        <source>使用系统代理</source>
+        <translation>使用系統代理</translation>
+    </message>
+    <message>
+        <source>UDP端口转发</source>
+        <translation>UDP埠轉送</translation>
+    </message>
+    <message>
+        <source>请输入必填项</source>
+        <translation>請輸入必填項目</translation>
+    </message>
+    <message>
+        <source>正在测试...</source>
+        <translation>正在測試...</translation>
+    </message>
+    <message>
+        <source>线路选择: 系统默认</source>
+        <translation>線路選擇: 系統預設</translation>
+    </message>
+</context>
+<context>
+    <name>OvNetTestDTDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>查看詳情</translation>
+    </message>
+    <message>
+        <source>网络接收</source>
+        <translation>網路接收</translation>
+    </message>
+    <message>
+        <source>网络发送</source>
+        <translation>網路傳送</translation>
+    </message>
+    <message>
+        <source>网络丢包</source>
+        <translation>網路丟包</translation>
+    </message>
+    <message>
+        <source>抖动</source>
+        <translation>抖動</translation>
+    </message>
+    <message>
+        <source>往返时间</source>
+        <translation>往返時間</translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation>亂序</translation>
+    </message>
+</context>
+<context>
+    <name>OvNetTestDialog</name>
+    <message>
+        <source>非常好</source>
+        <translation>非常好</translation>
+    </message>
+    <message>
+        <source>较好</source>
+        <translation>較好</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>较弱</source>
+        <translation>較弱</translation>
+    </message>
+    <message>
+        <source>很弱</source>
+        <translation>很弱</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation>網路測試</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>正在测试你的网络  </source>
+        <translation>正在測試你的網路  </translation>
+    </message>
+    <message>
+        <source>当前线路</source>
+        <translation>目前線路</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>系統預設</translation>
+    </message>
+    <message>
+        <source>网络接收:</source>
+        <translation>網路接收:</translation>
+    </message>
+    <message>
+        <source>网络发送:</source>
+        <translation>網路傳送:</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>查看詳情</translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation>重新測試</translation>
+    </message>
+    <message>
+        <source>无法链接到服务器，请联系您的IT管理员</source>
+        <translation>無法連線到伺服器，請聯絡您的IT管理員</translation>
     </message>
 </context>
 <context>
@@ -3680,6 +4177,13 @@
     <message>
         <source>使用SSO登录</source>
         <translation>使用SSO登入</translation>
+    </message>
+</context>
+<context>
+    <name>OvPassWordDialog</name>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>密碼輸入有誤，請重新輸入</translation>
     </message>
 </context>
 <context>
@@ -4029,6 +4533,65 @@
     </message>
 </context>
 <context>
+    <name>OvSimPlePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation>當前密碼</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>密碼輸入有誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>請輸入當前密碼</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16位數字、大小寫字母和字元組成</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>確認新密碼</translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation>兩次輸入不一致，請檢查後重新輸入</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation>密碼由8-16位數字、大小寫字母和字元組成</translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>密碼由8~16位數字、大小寫字母組成</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>您修改的密碼與上次相同，請重新輸入修改的密碼</translation>
+    </message>
+</context>
+<context>
     <name>OvSpeakerBar</name>
     <message>
         <source>无</source>
@@ -4193,8 +4756,152 @@
 <context>
     <name>OvUserAccountSettingsPage</name>
     <message>
-        <source>退出登录</source>
-        <translation>登出</translation>
+        <source>无企业归属</source>
+        <translation>無企業歸屬</translation>
+    </message>
+    <message>
+        <source>账号信息</source>
+        <translation>賬號資訊</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>賬號</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>郵箱</translation>
+    </message>
+    <message>
+        <source>邮箱修改后，需要打开验证邮件进行激活</source>
+        <translation>郵箱修改後，需要打開驗證郵件進行啟用</translation>
+    </message>
+    <message>
+        <source>未验证</source>
+        <translation>未驗證</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <source>账号安全</source>
+        <translation>賬號安全</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>修改后，需重新登录</source>
+        <translation>修改後，需重新登入</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source> 自动登录</source>
+        <translation> 自動登入</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>退出應用</translation>
+    </message>
+    <message>
+        <source>修改头像</source>
+        <translation>修改頭像</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>已验证</source>
+        <translation>已驗證</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>驗證</translation>
+    </message>
+    <message>
+        <source>请输入邮箱</source>
+        <translation>請輸入郵箱</translation>
+    </message>
+    <message>
+        <source>当前邮箱%1</source>
+        <translation>當前郵箱%1</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>新郵箱</translation>
+    </message>
+    <message>
+        <source>设置邮箱</source>
+        <translation>設定郵箱</translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation>郵箱格式有誤</translation>
+    </message>
+    <message>
+        <source>修改名称</source>
+        <translation>修改名稱</translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation>請輸入名稱</translation>
+    </message>
+    <message>
+        <source>名称太短，请重新输入</source>
+        <translation>名稱太短，請重新輸入</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支援輸入表情和特殊符號</translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation>無法使用該名稱，請重新輸入</translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation>郵箱已存在，請重新輸入</translation>
+    </message>
+    <message>
+        <source>邮件已发送</source>
+        <translation>郵件已發送</translation>
+    </message>
+    <message>
+        <source>点击邮件中的&lt;font color= &apos;%1&apos;&gt;&quot;激活按钮&quot;&lt;/font&gt;，完成邮箱验证</source>
+        <translation>點擊郵件中的&lt;font color= &apos;%1&apos;&gt;&quot;啟用按鈕&quot;&lt;/font&gt;，完成郵箱驗證</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>您确定要退出应用吗？</source>
+        <translation>您確定要退出應用嗎？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -4309,6 +5016,60 @@
     <message>
         <source>Close Dev Tool</source>
         <translation>Close Dev Tool</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyActions</name>
+    <message>
+        <source>网络问题</source>
+        <translation>網路問題</translation>
+    </message>
+    <message>
+        <source>认证方式错误</source>
+        <translation>認證方式錯誤</translation>
+    </message>
+    <message>
+        <source>请检查用户名或密码是否正确</source>
+        <translation>請檢查使用者名稱或密碼是否正確</translation>
+    </message>
+    <message>
+        <source>服务器拒绝了请求</source>
+        <translation>伺服器拒絕了請求</translation>
+    </message>
+    <message>
+        <source>连接超时</source>
+        <translation>連線逾時</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>未知錯誤</translation>
+    </message>
+    <message>
+        <source>代理连接测试失败</source>
+        <translation>代理連線測試失敗</translation>
+    </message>
+    <message>
+        <source>代理连接测试成功！</source>
+        <translation>代理連線測試成功！</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyAlert</name>
+    <message>
+        <source>测试结果</source>
+        <translation>測試結果</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>代理连接测试失败，网络问题</source>
+        <translation>代理連線測試失敗，網路問題</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -4606,6 +5367,33 @@
     <message>
         <source>关闭</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>ShareScreenPage</name>
+    <message>
+        <source>共享屏幕</source>
+        <translation>共享螢幕</translation>
+    </message>
+    <message>
+        <source>本地或会议中共享屏幕，无音视频入会</source>
+        <translation>本機或會議中共享螢幕，無音視訊入會</translation>
+    </message>
+    <message>
+        <source>开始共享</source>
+        <translation>開始共享</translation>
+    </message>
+    <message>
+        <source>请输入云会议号或终端号</source>
+        <translation>請輸入雲會議號或終端號</translation>
+    </message>
+    <message>
+        <source>暂不支持与手机号共享桌面,请重新输入云会议室号或终端号</source>
+        <translation>暫不支援與手機號共享桌面,請重新輸入雲會議室號或終端號</translation>
+    </message>
+    <message>
+        <source>暂不支持与特服号共享桌面，请重新输入云会议号或终端号</source>
+        <translation>暫不支援與特服號共享桌面，請重新輸入雲會議號或終端號</translation>
     </message>
 </context>
 <context>

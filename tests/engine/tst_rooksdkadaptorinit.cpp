@@ -11,6 +11,7 @@
 #include "utils.h"
 
 #include <QMessageBox>
+#include <QNetworkProxy>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -61,6 +62,8 @@ private slots:
     void unusableLogFolderFallsBackToTheDataRoot();
     void onlyHttpAndMediaProxiesEnterTheStartupRecord_data();
     void onlyHttpAndMediaProxiesEnterTheStartupRecord();
+    void savedProxyIsAppliedAgainAtStartup_data();
+    void savedProxyIsAppliedAgainAtStartup();
     void logLinesReachTheEngineOnlyWhileItIsOpen();
     void shutdownClearsTheCachedLoginWhenAsked();
     void userAgentDescribesTheClient();
@@ -83,6 +86,8 @@ void TestRookSdkAdaptorInit::init()
     g_boxes.clear();
     setCurrentAppLanguage(QStringLiteral("zh_CN"));
     OvCache::instance()->set(QString(), cacheKeyProxy());
+    OvCache::instance()->set(QString(), cacheKeyNewsettingProxy());
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
     UIConfig::instance()->serverName = QStringLiteral("meet.example.invalid");
     UIConfig::instance()->httpsPort = QStringLiteral("443");
 }
@@ -362,6 +367,66 @@ void TestRookSdkAdaptorInit::onlyHttpAndMediaProxiesEnterTheStartupRecord()
 
     QCOMPARE(field(engine, "proxyHost"), host);
     QCOMPARE(engine.startupRecord().value(QStringLiteral("proxyPort")).toInt(), port);
+}
+
+void TestRookSdkAdaptorInit::savedProxyIsAppliedAgainAtStartup_data()
+{
+    QTest::addColumn<QString>("newer");
+    QTest::addColumn<QString>("older");
+    QTest::addColumn<QByteArray>("startupHost");
+    QTest::addColumn<QString>("applicationProxy");
+    QTest::addColumn<QStringList>("proxyCalls"); // kind, host, port, user of each setProxy
+
+    const QString olderHttpAndSocks =
+        QStringLiteral("{\"type\":1,\"host\":\"old.invalid\",\"port\":3128,\"socks5Type\":1,"
+                       "\"socks5Host\":\"oldsocks.invalid\",\"socks5Port\":1080,\"username\":\"u\","
+                       "\"password\":\"p\",\"udpType\":1,\"udpHost\":\"oldrelay.invalid\",\"udpPort\":9000}");
+    QTest::newRow("newer HTTP") << QStringLiteral("{\"proxyType\":1,\"host\":\"web.invalid\",\"port\":8080}")
+                                << olderHttpAndSocks << QByteArray("web.invalid")
+                                << QStringLiteral("web.invalid:8080") << QStringList();
+    QTest::newRow("newer SOCKS5")
+        << QStringLiteral("{\"proxyType\":2,\"socks5Host\":\"socks.invalid\",\"socks5Port\":1081,"
+                          "\"username\":\"ann\",\"password\":\"secret\"}")
+        << QString() << QByteArray() << QString() << QStringList{QStringLiteral("3 socks.invalid 1081 ann")};
+    QTest::newRow("newer media forwarding")
+        << QStringLiteral("{\"proxyType\":4,\"udpHost\":\"relay.invalid\",\"udpPort\":9001}") << QString()
+        << QByteArray() << QString() << QStringList{QStringLiteral("2 relay.invalid 9001 ")};
+    QTest::newRow("older, every kind")
+        << QString() << olderHttpAndSocks << QByteArray("old.invalid") << QStringLiteral("old.invalid:3128")
+        << QStringList{QStringLiteral("2 oldrelay.invalid 9000 "),
+                       QStringLiteral("3 oldsocks.invalid 1080 u")};
+    QTest::newRow("none") << QString() << QString() << QByteArray() << QString() << QStringList();
+}
+
+void TestRookSdkAdaptorInit::savedProxyIsAppliedAgainAtStartup()
+{
+    QFETCH(QString, newer);
+    QFETCH(QString, older);
+    QFETCH(QByteArray, startupHost);
+    QFETCH(QString, applicationProxy);
+    QFETCH(QStringList, proxyCalls);
+    OvCache::instance()->set(newer, cacheKeyNewsettingProxy());
+    OvCache::instance()->set(older, cacheKeyProxy());
+    FakeRookSdk engine;
+    auto adaptor = RookSdkAdaptorTestAccess::create();
+    adaptor->initWithEngine(&engine, OvMeetingKitConfigs());
+
+    QCOMPARE(field(engine, "proxyHost"), startupHost);
+    const QNetworkProxy application = QNetworkProxy::applicationProxy();
+    QCOMPARE(application.type() == QNetworkProxy::HttpProxy
+                 ? application.hostName() + QLatin1Char(':') + QString::number(application.port())
+                 : QString(),
+             applicationProxy);
+    QStringList calls;
+    for (const FakeCall &call : engine.callsNamed(QStringLiteral("setProxy"))) {
+        const QVariantMap proxy = call.args.at(1).toMap();
+        calls.append(QStringLiteral("%1 %2 %3 %4")
+                         .arg(call.args.at(0).toInt())
+                         .arg(QString::fromUtf8(proxy.value(QStringLiteral("host")).toByteArray()))
+                         .arg(proxy.value(QStringLiteral("port")).toInt())
+                         .arg(QString::fromUtf8(proxy.value(QStringLiteral("user")).toByteArray())));
+    }
+    QCOMPARE(calls, proxyCalls);
 }
 
 void TestRookSdkAdaptorInit::logLinesReachTheEngineOnlyWhileItIsOpen()

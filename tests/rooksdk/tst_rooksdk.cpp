@@ -237,6 +237,12 @@ void TestRookSdk::signedInRequestsAreAnswered()
     const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(cloud.text), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     QVERIFY(json.object().value(QStringLiteral("packageConfigurationMenu")).isObject());
+    QCOMPARE(json.object()
+                 .value(QStringLiteral("packageConfigurationMenu"))
+                 .toObject()
+                 .value(QStringLiteral("showMineCmrUpgrade"))
+                 .toString(),
+             QStringLiteral("true"));
     QCOMPARE(
         json.object().value(QStringLiteral("base")).toObject().value(QStringLiteral("appNameEn")).toString(),
         QStringLiteral("Velmora"));
@@ -690,7 +696,7 @@ void TestRookSdk::speakingRequestIsLoggedWithTheDecodedName()
 void TestRookSdk::logLinesReachTheLogFolder()
 {
     engine->log("hello from the client");
-    engine->netTest();
+    engine->reboot();
     QCOMPARE(engine->getSpeakerVolume(), 60);
     QCOMPARE(int(engine->getDevList(RookSDK::OvMediaDevType_Camera).size()), 2);
     engine->shutdown();
@@ -705,9 +711,9 @@ void TestRookSdk::logLinesReachTheLogFolder()
                                      QRegularExpression::MultilineOption);
     const QString calls = summary.match(text).captured(1);
     QVERIFY2(calls.contains(QStringLiteral("log x1")), qPrintable(calls));
-    QVERIFY(calls.contains(QStringLiteral("netTest x1")));
+    QVERIFY(calls.contains(QStringLiteral("reboot x1")));
     QVERIFY(calls.contains(QStringLiteral("getSpeakerVolume x1")));
-    QVERIFY(text.contains(QStringLiteral("netTest is not simulated")));
+    QVERIFY(text.contains(QStringLiteral("reboot is not simulated")));
 }
 
 void TestRookSdk::renderWindowsAreNotDrawnOffscreen()

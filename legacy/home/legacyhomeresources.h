@@ -1,0 +1,19 @@
+#pragma once
+
+// Resource paths of the older home window's pages and list items, all in the meeting-kit bundle.
+namespace LegacyHomeResources {
+inline constexpr char hostMeetingStyleSheet[] = ":/stylesheet/style_conf_hostmeeting.qss";
+inline constexpr char hostListStyleSheet[] = ":/stylesheet/style_host_listview.qss";
+inline constexpr char joinMeetingStyleSheet[] = ":/stylesheet/style_conf_joinmeeting.qss";
+inline constexpr char shareScreenStyleSheet[] = ":/stylesheet/style_screen_share.qss";
+
+inline constexpr char arrowDown[] = ":/res/home/ic_arrow_down.png";
+inline constexpr char arrowDownHover[] = ":/res/home/ic_arrow_down_hover.png";
+inline constexpr char arrowUp[] = ":/res/home/ic_arrow_up.png";
+inline constexpr char arrowUpHover[] = ":/res/home/ic_arrow_up_hover.png";
+
+inline constexpr char ownRoomCallIcon[] = ":/res/home/myself.png";
+inline constexpr char ownRoomIcon[] = ":/res/home/conf_room.png";
+inline constexpr char cloudRoomAvatar[] = ":/res/meeting/cloud_big.png";
+inline constexpr char scheduleIcon[] = ":/res/settings/JionMeetingicon.png";
+} // namespace LegacyHomeResources
