@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QVector>
 #include <rooksdkadaptor.h>
 
@@ -172,6 +173,16 @@ public:
     }
     QStringList texts;
     QTimer poll;
+};
+
+// Catches what the login would open in the system browser (QDesktopServices::setUrlHandler).
+class OpenedLoginUrls : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
 };
 
 // Types into the line edit inside a login input, as the user would.
