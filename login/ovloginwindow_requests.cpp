@@ -88,7 +88,7 @@ void OvLoginWindow::_handleDisplayNameChanged(const QString &text, OvNavigatorEr
     QString cleaned = text;
     if (m_presenter->checkDisplayName(cleaned))
         return;
-    page->showError(tr("不支持输入表情和特殊符号"), type);
+    // The cleaned name goes in first: a changed field clears the page's error.
     if (m_currentNavigator == Navigator_JoinMeeting) {
         if (auto *join = qobject_cast<OvJoinMeetingWidget *>(page))
             join->setDisplayName(cleaned);
@@ -96,6 +96,7 @@ void OvLoginWindow::_handleDisplayNameChanged(const QString &text, OvNavigatorEr
         if (auto *profile = qobject_cast<OvLoginProfileWidget *>(page))
             profile->setName(cleaned);
     }
+    page->showError(tr("不支持输入表情和特殊符号"), type);
 }
 
 void OvLoginWindow::_handlePasswordChanged(const QString &text, OvNavigatorErrorType type)

@@ -82,6 +82,11 @@ private slots:
     void meetingHandOver_data();
     void meetingHandOver();
     void moreButtonShowsOneSettingsWindow();
+    void displayNameCheck_data();
+    void displayNameCheck();
+    void rePasswordAnswers();
+    void ssoPageRequests();
+    void schemeJoinStoresTheJoinAndStartsIt();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -460,6 +465,82 @@ void TestOvLoginWindow::moreButtonShowsOneSettingsWindow()
     QTest::mouseClick(child<QPushButton>("btnMore"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>("btnMore"), Qt::LeftButton);
     QCOMPARE(m_handOver->settingsWindowsCreated, 1);
+}
+
+void TestOvLoginWindow::displayNameCheck_data()
+{
+    QTest::addColumn<int>("navigator");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("join page cleans the field") << 7 << "演示";
+    QTest::newRow("scheme join shows only the error") << 8 << "";
+}
+
+void TestOvLoginWindow::displayNameCheck()
+{
+    QFETCH(int, navigator);
+    QFETCH(QString, field);
+    m_window->navigation(OvNavigator(navigator), QVariant());
+    auto *join = qobject_cast<OvJoinMeetingWidget *>(m_window->pageOf(navigator));
+    emit join->sigJoinMeetingDisplayNameChanged(QString::fromUtf8("演示\xF0\x9F\x98\x80"), ErrorType_Name);
+    QCOMPARE(join->findChild<QLabel *>(QStringLiteral("errorTips"))->text(),
+             QStringLiteral("不支持输入表情和特殊符号"));
+    QCOMPARE(join->findChild<QWidget *>(QStringLiteral("inputName"))->findChild<QLineEdit *>()->text(),
+             field);
+    // An acceptable name shows nothing new.
+    join->findChild<QLabel *>(QStringLiteral("errorTips"))->clear();
+    emit join->sigJoinMeetingDisplayNameChanged(QStringLiteral("演示"), ErrorType_Name);
+    QVERIFY(join->findChild<QLabel *>(QStringLiteral("errorTips"))->text().isEmpty());
+}
+
+void TestOvLoginWindow::rePasswordAnswers()
+{
+    openOnAccountPage();
+    m_window->navigation(Navigator_ModifyUserPassword, QVariant());
+    auto *dialog = m_window->findChild<OvRePasswordDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(m_window->navigationHistory(), (QList<OvNavigator>{Navigator_None, Navigator_AVCode_Account}));
+    OvChangePassword request;
+    request.navigator = Navigator_ModifyUserPassword;
+    request.account = QStringLiteral("demo");
+    request.oldPassword = QStringLiteral("Demo1234");
+    request.newPassword = QStringLiteral("Demo12345");
+    emit dialog->sigRePassword(request);
+    QCOMPARE(processFakeEngine().callsNamed(QStringLiteral("changePassword")).size(), 1);
+
+    // Cancelling signs out and leads back to the account page, which the dialog did not leave.
+    emit dialog->sigCancelRePassword();
+    QCOMPARE(m_window->currentNavigator(), Navigator_AVCode_Account);
+    QCOMPARE(processFakeEngine().callsNamed(QStringLiteral("logout")).size(), 1);
+}
+
+void TestOvLoginWindow::ssoPageRequests()
+{
+    m_window->navigation(Navigator_OtherLogin_SSO, QVariant());
+    auto *sso = qobject_cast<OvLoginSSOWidget *>(m_window->pageOf(Navigator_OtherLogin_SSO));
+    emit sso->sigRememberSSODomain(true, QStringLiteral("velmora"));
+    QVERIFY(m_window->presenter()->isSsoDomainRemembered());
+    QCOMPARE(m_window->presenter()->rememberedSsoDomain(), QStringLiteral("velmora"));
+    emit sso->sigRememberSSODomain(false, QStringLiteral("velmora"));
+    QCOMPARE(m_window->presenter()->rememberedSsoDomain(), QString());
+
+    // A link of another kind is refused on the page.
+    emit sso->sigStartThirdLogin(LoginType_ThirdSSO, QStringLiteral("https://velmora.invalid/?code=1"));
+    bool shown = false;
+    for (const QLabel *label : sso->findChildren<QLabel *>())
+        shown = shown || label->text().contains(QStringLiteral("无法识别的登录链接"));
+    QVERIFY(shown);
+    QVERIFY(processFakeEngine().callsNamed(QStringLiteral("SSOLogin")).isEmpty());
+}
+
+void TestOvLoginWindow::schemeJoinStoresTheJoinAndStartsIt()
+{
+    m_window->navigation(Navigator_JoinMeeting_Scheme, QVariant());
+    auto *join = qobject_cast<OvJoinMeetingWidget *>(m_window->pageOf(Navigator_JoinMeeting_Scheme));
+    OvJoinMeetingInfo info;
+    info.number = QStringLiteral("90001");
+    info.displayName = QStringLiteral("访客");
+    emit join->sigStartJoinMeetingByScheme(info);
+    QCOMPARE(m_window->presenter()->joinMeetingInfo().number, QStringLiteral("90001"));
 }
 
 TAMARO_TEST_MAIN(TestOvLoginWindow)
