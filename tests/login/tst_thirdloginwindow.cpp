@@ -11,6 +11,7 @@
 
 #include <baselineedit.h>
 #include <cachekeys.h>
+#include <h5loadwidget.h>
 #include <h5manager.h>
 #include <ovcache.h>
 
@@ -45,6 +46,15 @@ RookSDK::OvThirdPlatformInfo authority(const char *name, const char *url)
     return info;
 }
 
+H5LoadWidget *shownWebWindow()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<H5LoadWidget *>(widget); window && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 RookSDK::OvSSOInfo ssoInfo(const char *domain, const char *url, int openMode)
 {
     RookSDK::OvSSOInfo info;
@@ -75,6 +85,7 @@ private slots:
     void searchModeFindsTheDomain();
     void ssoAnswerOpensTheSignInOnTheWeb_data();
     void ssoAnswerOpensTheSignInOnTheWeb();
+    void ownWebWindowShowsTheSignInUntilTheLink();
     void signInLinkStartsTheLoginOnlyWhileTheSSOPageShows_data();
     void signInLinkStartsTheLoginOnlyWhileTheSSOPageShows();
     void uncheckingForgetsTheDomain();
@@ -313,6 +324,22 @@ void TestThirdLoginWindow::ssoAnswerOpensTheSignInOnTheWeb()
     QCOMPARE(m_opened.urls, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>{});
     m_window->getSSOInfoResult(RookSDK::OvSSOInfo(), QStringLiteral("gone"));
     QCOMPARE(child<QLabel>("error_label")->text(), QStringLiteral("企业域名不存在，请重新输入"));
+}
+
+void TestThirdLoginWindow::ownWebWindowShowsTheSignInUntilTheLink()
+{
+    showWindow();
+    child<QPushButton>("sso_login_btn")->click();
+    m_window->getSSOInfoResult(ssoInfo("velmora", "file:///etc/passwd", 1), QString());
+    QVERIFY(!shownWebWindow());
+
+    m_window->getSSOInfoResult(ssoInfo("velmora", "https://sso.velmora.invalid/login", 1), QString());
+    QPointer<H5LoadWidget> web = shownWebWindow();
+    QVERIFY(web);
+    QVERIFY(m_opened.urls.isEmpty());
+    emit H5Manager::instance()->sigThirdLogin(QStringLiteral("tamaro://thridauth?code=demo-sso&type=1"));
+    QCOMPARE(m_engine.calls.last(), QStringLiteral("login:demo-sso:1"));
+    QTRY_VERIFY(!web);
 }
 
 void TestThirdLoginWindow::signInLinkStartsTheLoginOnlyWhileTheSSOPageShows_data()
