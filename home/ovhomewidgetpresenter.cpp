@@ -163,7 +163,8 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     onUserInfoChanged();
     _msgFilter = std::make_unique<WinMsgFilter>();
     QCoreApplication::instance()->installNativeEventFilter(_msgFilter.get());
-    QTimer::singleShot(3000, this, [] { DialogContext::instance()->requestUpgradeCheck(2); });
+    QTimer::singleShot(3000, this,
+                       [] { DialogContext::instance()->requestUpgradeCheck(UpgradeCheckFromStartup); });
     QTimer::singleShot(1000, this, &OvHomeWidgetPresenter::meetingResume);
 
     m_adaptor->requestingAllMeetingInterFace();

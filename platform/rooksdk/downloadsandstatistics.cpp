@@ -15,13 +15,6 @@
 
 namespace StandIn {
 
-namespace {
-
-constexpr const char *demoFileHost = "https://standin.velmora.invalid/";
-constexpr int downloadDelay = 150;
-constexpr int downloadFinished = 2;
-constexpr int downloadFailed = 3;
-
 // MD5 (RFC 1321) of the bytes, as 32 lowercase hexadecimal digits: the client finds downloads under it.
 std::string md5Hex(const std::string &input)
 {
@@ -92,6 +85,13 @@ std::string md5Hex(const std::string &input)
     }
     return hex;
 }
+
+namespace {
+
+constexpr const char *demoFileHost = "https://standin.velmora.invalid/";
+constexpr int downloadDelay = 150;
+constexpr int downloadFinished = 2;
+constexpr int downloadFailed = 3;
 
 // The folder arrives in GBK, as the client hands paths to the engine; the file system wants UTF-8.
 std::string gbkToUtf8(const std::string &gbk)

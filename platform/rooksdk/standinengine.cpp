@@ -87,6 +87,9 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     cameraRunning = false;
     cameraName = audioDevices.cameraInUse();
     frameScheduled = false;
+    upgrade = {};
+    upgrade.reportedVersion = textOf(config.appVersion);
+    upgrade.dataDir = textOf(config.dataDir);
 
     callbacks.open(client);
     // As a real engine, it reports the connection it does not have yet before its first sign-in.

@@ -21,6 +21,9 @@
 
 namespace StandIn {
 
+// MD5 (RFC 1321) of the bytes, as 32 lowercase hexadecimal digits (downloadsandstatistics.cpp).
+std::string md5Hex(const std::string &input);
+
 // The stand-in for the closed meeting engine: a deterministic simulation of its main road (start-up,
 // sign-in with the demo token, configuration answers, the demo meetings, test pictures in the render
 // windows). Requests return at once; their answers come later from the engine thread. Operations without a
@@ -161,9 +164,10 @@ public:
     void startPlayWavFile(const char *path, int loops) override;
     void stopPlayWavfile() override;
     void enableListnerTest(bool enable) override;
-    void upgradeCheck(const char *, const char *, const char *) override { neutral("upgradeCheck"); }
-    void upgradeDownload() override { neutral("upgradeDownload"); }
-    void upgradeStopDownload() override { neutral("upgradeStopDownload"); }
+    // The update offer and its package (upgradesimulation.cpp).
+    void upgradeCheck(const char *platform, const char *channel, const char *clientType) override;
+    void upgradeDownload() override;
+    void upgradeStopDownload() override;
     void startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third) override;
     void stopContentSharing() override;
     void startContentCapture(RookSDK::OvContentCaptureType type, const RookSDK::OvContentInfo &info,
@@ -480,6 +484,21 @@ private:
     bool contentAnnotatable = false;
     // The X screens as the last getMonitorList found them; only the client's calling thread touches it.
     RookSDK::OvArray<RookSDK::OvMonitorInfo> monitors;
+
+    // The update offer (engine thread): the version the client reported at start-up, its data folder, and
+    // the package download under way. Every start or stop begins a new generation, which the pending steps
+    // of the old one find and drop.
+    struct UpgradeOffer
+    {
+        std::string reportedVersion;
+        std::string dataDir;
+        std::string offeredFile; // the package's name once offered
+        bool downloading = false;
+        unsigned generation = 0;
+    };
+    std::string upgradePackagePath() const;
+    void sendUpgradeProgress(unsigned generation, int step);
+    UpgradeOffer upgrade;
 };
 
 } // namespace StandIn

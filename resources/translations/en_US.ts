@@ -2,137 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name></name>
-    <message>
-        <source>基本信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>云会议室名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>名称不能为空</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished">Save</translation>
-    </message>
-    <message>
-        <source>个人会议号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>立即升级</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入会密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>仅支持6位数字的密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6位数字（选填）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>主持密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6位数字（必填）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通话设置</source>
-        <translation type="unfinished">Call Settings</translation>
-    </message>
-    <message>
-        <source> 开启等候室</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 允许在主持人入会前加入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 参会者入会时必须开启摄像头</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 仅主持人可发起会议邀请</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 显示参会者入会和退会动态</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 显示会议号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 仅允许预约呼叫</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入会静音模式</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>允许呼入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>高级功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 通话字幕</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 开启明水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 会议中的画面嵌入隐形水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 同声传译</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 会议允许多路内容共享</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 需要管理员广播才能收看内容共享</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>媒体加密</source>
-        <translation type="unfinished">Media Encrypt</translation>
-    </message>
-    <message>
-        <source>自适应</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>说明</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ACEStatisticsDialog</name>
     <message>
         <source>Aec 调试开关窗口</source>
@@ -334,6 +203,41 @@
     <message>
         <source>下载中: </source>
         <translation>Downloading: </translation>
+    </message>
+</context>
+<context>
+    <name>AboutSettingsPage</name>
+    <message>
+        <source>检测升级</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>检查升级中</source>
+        <translation>Checking for updates</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>Service Agreement</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation>Enterprise name</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 Velmora. All rights reserved.</source>
+        <translation>Copyright © 2024 Velmora. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>版本号: </source>
+        <translation>Version: </translation>
     </message>
 </context>
 <context>
@@ -566,6 +470,25 @@
     </message>
 </context>
 <context>
+    <name>CoChairDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation>Co-host</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation>You are the co-host now</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
         <source>参会者</source>
@@ -643,6 +566,21 @@
     <message>
         <source>适应宽度/高度</source>
         <translation>Fit width/height</translation>
+    </message>
+</context>
+<context>
+    <name>DialogContext</name>
+    <message>
+        <source>检查更新失败</source>
+        <translation>Update check failed</translation>
+    </message>
+    <message>
+        <source>已经是最新版本</source>
+        <translation>It is already the latest version</translation>
+    </message>
+    <message>
+        <source>升级安装失败</source>
+        <translation>Upgrade installation failed</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1242,25 @@
     <message>
         <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
         <translation>Your account is logged in from another device, and you are forced to logout. If this is not your own operation, your password may have been leaked. It is suggested that you change your password.</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerSettingPage</name>
+    <message>
+        <source>请在网页上登录会议管理平台:</source>
+        <translation>Please log in to the cloud meeting management platform on the webpage：</translation>
+    </message>
+    <message>
+        <source>会议管理平台</source>
+        <translation>Cloud meeting management platform</translation>
+    </message>
+    <message>
+        <source>更方便的管理企业资源</source>
+        <translation>More convenient management of enterprise resources</translation>
+    </message>
+    <message>
+        <source>立即进入</source>
+        <translation>Enter now</translation>
     </message>
 </context>
 <context>
@@ -2513,7 +2470,7 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会&lt;font color= &apos;%1&apos;&gt;（在此处的更改也将用于该会议号所有已预约的会议）&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>With the waiting room on, participants wait there when they join until the host admits them&lt;font color= &apos;%1&apos;&gt; (this change also applies to all meetings scheduled on this meeting ID)&lt;/font&gt;</translation>
     </message>
     <message>
         <source>在此处的更改也将用于该会议号所有已预约的会议</source>
@@ -2538,6 +2495,134 @@ blocks the voices around you</translation>
     <message>
         <source>仅支持6位数字密码</source>
         <translation>Only supports 6-digit password</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>Basic Information</translation>
+    </message>
+    <message>
+        <source>云会议室名称</source>
+        <translation>Cloud Meeting Room Name</translation>
+    </message>
+    <message>
+        <source>名称不能为空</source>
+        <translation>The name cannot be empty</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>个人会议号</source>
+        <translation>Personal Meeting ID</translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation>Meeting Password</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation>Only 6-digit passwords are supported</translation>
+    </message>
+    <message>
+        <source>6位数字（选填）</source>
+        <translation>6 digits (optional)</translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation>Host Password</translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation>6 digits (required)</translation>
+    </message>
+    <message>
+        <source>通话设置</source>
+        <translation>Call Settings</translation>
+    </message>
+    <message>
+        <source> 开启等候室</source>
+        <translation> Enable waiting room</translation>
+    </message>
+    <message>
+        <source> 允许在主持人入会前加入</source>
+        <translation> Allow joining before the host</translation>
+    </message>
+    <message>
+        <source> 参会者入会时必须开启摄像头</source>
+        <translation> Participants must turn on the camera when joining</translation>
+    </message>
+    <message>
+        <source> 仅主持人可发起会议邀请</source>
+        <translation> Only the host can invite</translation>
+    </message>
+    <message>
+        <source> 显示参会者入会和退会动态</source>
+        <translation> Show when participants join and leave</translation>
+    </message>
+    <message>
+        <source> 显示会议号</source>
+        <translation> Show the meeting ID</translation>
+    </message>
+    <message>
+        <source> 仅允许预约呼叫</source>
+        <translation> Allow scheduled calls only</translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation>Mute on Joining</translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation>Who Can Call In</translation>
+    </message>
+    <message>
+        <source>高级功能</source>
+        <translation>Advanced Features</translation>
+    </message>
+    <message>
+        <source> 通话字幕</source>
+        <translation> Call subtitles</translation>
+    </message>
+    <message>
+        <source> 开启明水印</source>
+        <translation> Visible watermark</translation>
+    </message>
+    <message>
+        <source> 会议中的画面嵌入隐形水印</source>
+        <translation> Embed an invisible watermark in the meeting picture</translation>
+    </message>
+    <message>
+        <source> 同声传译</source>
+        <translation> Simultaneous interpretation</translation>
+    </message>
+    <message>
+        <source> 会议允许多路内容共享</source>
+        <translation> Allow several content shares at once</translation>
+    </message>
+    <message>
+        <source> 需要管理员广播才能收看内容共享</source>
+        <translation> Shared content is seen only after an administrator broadcasts it</translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation>Media Encryption</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Explanation</translation>
     </message>
 </context>
 <context>
@@ -4333,19 +4418,19 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>本地录制为所见即所录</source>
-        <translation type="unfinished"></translation>
+        <translation>Local recording records what you see</translation>
     </message>
     <message>
         <source>云端录制</source>
-        <translation type="unfinished">Cloud Recording</translation>
+        <translation>Cloud Recording</translation>
     </message>
     <message>
         <source>录制分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution</translation>
     </message>
     <message>
         <source>只录制主会场或发言者画面</source>
@@ -5096,6 +5181,13 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>QuitHintDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
     <name>RecordPresenter</name>
     <message>
         <source>MM月dd日_HH:mm</source>
@@ -5589,6 +5681,65 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>检查升级</source>
+        <translation>Check upgrades</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>Software Version: </translation>
+    </message>
+    <message>
+        <source>您的应用已是新版本</source>
+        <translation>Your app is already a new version</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>检测到新版本</source>
+        <translation>New version detected</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>Prompt Later</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>您当前版本过低，请安装新版本</source>
+        <translation>Current version is too low, please install a newer version.</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>downloading...</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>download completed</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Download Failed</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ignore</translation>
+    </message>
+</context>
+<context>
     <name>VideoCell</name>
     <message>
         <source>共享内容请求中...</source>
@@ -5827,6 +5978,53 @@ blocks the voices around you</translation>
     <message>
         <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
         <translation>Recording completed, recorded video has been saved to the folder of the meeting room administrator</translation>
+    </message>
+</context>
+<context>
+    <name>upgrade_detail_dialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>Software Version: </translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>New Version</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>Prompt Later</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>downloading...</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Download Failed</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>检查升级</source>
+        <translation>Check upgrades</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>version number</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,41 @@
     </message>
 </context>
 <context>
+    <name>AboutSettingsPage</name>
+    <message>
+        <source>检测升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查升级中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 Velmora. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本号: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AddressBookPage</name>
     <message>
         <source>Form</source>
@@ -435,6 +470,25 @@
     </message>
 </context>
 <context>
+    <name>CoChairDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation>联席主持人</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation>主持人设置您为联席主持人</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
         <source>参会者</source>
@@ -512,6 +566,21 @@
     <message>
         <source>适应宽度/高度</source>
         <translation type="unfinished">适应宽度/高度</translation>
+    </message>
+</context>
+<context>
+    <name>DialogContext</name>
+    <message>
+        <source>检查更新失败</source>
+        <translation>检查更新失败</translation>
+    </message>
+    <message>
+        <source>已经是最新版本</source>
+        <translation>已经是最新版本</translation>
+    </message>
+    <message>
+        <source>升级安装失败</source>
+        <translation>升级安装失败</translation>
     </message>
 </context>
 <context>
@@ -1173,6 +1242,25 @@
     <message>
         <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
         <translation>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerSettingPage</name>
+    <message>
+        <source>请在网页上登录会议管理平台:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议管理平台</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更方便的管理企业资源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即进入</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1950,7 +2038,7 @@
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">名称</translation>
     </message>
     <message>
         <source>编解码器</source>
@@ -2609,7 +2697,7 @@
     <name>OvDialogWhitLineEdit</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
     <message>
         <source>更换新邮箱</source>
@@ -2621,11 +2709,11 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -4024,7 +4112,7 @@
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">密码</translation>
     </message>
     <message>
         <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
@@ -4541,7 +4629,7 @@
     <name>OvSimPlePasswordDialog</name>
     <message>
         <source>关闭</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
     <message>
         <source>修改密码</source>
@@ -4577,11 +4665,11 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
     <message>
         <source>确认</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确认</translation>
     </message>
     <message>
         <source>密码由8-16位数字、大小写字母和字符组成</source>
@@ -4589,7 +4677,7 @@
     </message>
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">密码由8~16位数字、大小写字母组成</translation>
     </message>
     <message>
         <source>您修改的密码与上次相同，请重新输入修改的密码</source>
@@ -4762,7 +4850,7 @@
     <name>OvUserAccountSettingsPage</name>
     <message>
         <source>无企业归属</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">无企业归属</translation>
     </message>
     <message>
         <source>账号信息</source>
@@ -4770,7 +4858,7 @@
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">名称</translation>
     </message>
     <message>
         <source>修改</source>
@@ -4778,11 +4866,11 @@
     </message>
     <message>
         <source>账号</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">账号</translation>
     </message>
     <message>
         <source>邮箱</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">邮箱</translation>
     </message>
     <message>
         <source>邮箱修改后，需要打开验证邮件进行激活</source>
@@ -4794,7 +4882,7 @@
     </message>
     <message>
         <source>设置</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">设置</translation>
     </message>
     <message>
         <source>单位</source>
@@ -4806,7 +4894,7 @@
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">密码</translation>
     </message>
     <message>
         <source>修改后，需重新登录</source>
@@ -4818,7 +4906,7 @@
     </message>
     <message>
         <source>登录</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">登录</translation>
     </message>
     <message>
         <source> 自动登录</source>
@@ -4826,7 +4914,7 @@
     </message>
     <message>
         <source>退出应用</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">退出应用</translation>
     </message>
     <message>
         <source>修改头像</source>
@@ -4878,7 +4966,7 @@
     </message>
     <message>
         <source>不支持输入表情和特殊符号</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">不支持输入表情和特殊符号</translation>
     </message>
     <message>
         <source>无法使用该名称，请重新输入</source>
@@ -4898,7 +4986,7 @@
     </message>
     <message>
         <source>确定</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
     <message>
         <source>您确定要退出应用吗？</source>
@@ -4906,7 +4994,7 @@
     </message>
     <message>
         <source>取消</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -5082,6 +5170,13 @@
     <message>
         <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
         <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QuitHintDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>确认</translation>
     </message>
 </context>
 <context>
@@ -5578,6 +5673,65 @@
     </message>
 </context>
 <context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>检查升级</source>
+        <translation>检查升级</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>版本号：</translation>
+    </message>
+    <message>
+        <source>您的应用已是新版本</source>
+        <translation>您的应用已是新版本</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>检测到新版本</source>
+        <translation>检测到新版本</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>稍后提示</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>您当前版本过低，请安装新版本</source>
+        <translation>您当前版本过低，请安装新版本</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>下载中...</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>下载完成</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+</context>
+<context>
     <name>VideoCell</name>
     <message>
         <source>共享内容请求中...</source>
@@ -5816,6 +5970,53 @@
     <message>
         <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
         <translation>录制完成，录制视频已保存到云会议室管理员的文件夹中</translation>
+    </message>
+</context>
+<context>
+    <name>upgrade_detail_dialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>版本号：</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>稍后提示</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>下载中...</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>检查升级</source>
+        <translation>检查升级</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>版本号</translation>
     </message>
 </context>
 <context>

@@ -2,137 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
-    <name></name>
-    <message>
-        <source>基本信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>云会议室名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>名称不能为空</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished">取消</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>个人会议号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>立即升级</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入会密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>仅支持6位数字的密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6位数字（选填）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>主持密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6位数字（必填）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通话设置</source>
-        <translation type="unfinished">通話設定</translation>
-    </message>
-    <message>
-        <source> 开启等候室</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 允许在主持人入会前加入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 参会者入会时必须开启摄像头</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 仅主持人可发起会议邀请</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 显示参会者入会和退会动态</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 显示会议号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 仅允许预约呼叫</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入会静音模式</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>允许呼入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>高级功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 通话字幕</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 开启明水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 会议中的画面嵌入隐形水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 同声传译</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 会议允许多路内容共享</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 需要管理员广播才能收看内容共享</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>媒体加密</source>
-        <translation type="unfinished">媒體加密</translation>
-    </message>
-    <message>
-        <source>自适应</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>说明</source>
-        <translation type="unfinished">說明</translation>
-    </message>
-</context>
-<context>
     <name>ACEStatisticsDialog</name>
     <message>
         <source>Aec 调试开关窗口</source>
@@ -334,6 +203,41 @@
     <message>
         <source>下载中: </source>
         <translation>下載中: </translation>
+    </message>
+</context>
+<context>
+    <name>AboutSettingsPage</name>
+    <message>
+        <source>检测升级</source>
+        <translation>檢測升級</translation>
+    </message>
+    <message>
+        <source>检查升级中</source>
+        <translation>檢查升級中</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>《服務協議》</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation>《隱私協議》</translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation>企業名稱</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 Velmora. All rights reserved.</source>
+        <translation>Copyright © 2024 Velmora. 版權所有。</translation>
+    </message>
+    <message>
+        <source>版本号: </source>
+        <translation>版本號: </translation>
     </message>
 </context>
 <context>
@@ -566,6 +470,25 @@
     </message>
 </context>
 <context>
+    <name>CoChairDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation>聯席主持人</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation>主持人設置您為聯席主持人</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
         <source>参会者</source>
@@ -643,6 +566,21 @@
     <message>
         <source>适应宽度/高度</source>
         <translation>適應寬度/高度</translation>
+    </message>
+</context>
+<context>
+    <name>DialogContext</name>
+    <message>
+        <source>检查更新失败</source>
+        <translation>檢查更新失敗</translation>
+    </message>
+    <message>
+        <source>已经是最新版本</source>
+        <translation>已經是最新版本</translation>
+    </message>
+    <message>
+        <source>升级安装失败</source>
+        <translation>升級安裝失敗</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1242,25 @@
     <message>
         <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
         <translation>您的帳號在另一地點登入，您被迫下線，如果這不是您本人的操作，那麼您的密碼很可能已經洩露，建議您修改密碼。</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerSettingPage</name>
+    <message>
+        <source>请在网页上登录会议管理平台:</source>
+        <translation>請在網頁上登錄會議管理平台:</translation>
+    </message>
+    <message>
+        <source>会议管理平台</source>
+        <translation>會議管理平台</translation>
+    </message>
+    <message>
+        <source>更方便的管理企业资源</source>
+        <translation>更方便的管理企業資源</translation>
+    </message>
+    <message>
+        <source>立即进入</source>
+        <translation>立即進入</translation>
     </message>
 </context>
 <context>
@@ -2485,59 +2442,187 @@
     <name>OvConferenceSettingsPage</name>
     <message>
         <source>智能静音（第6位以后的与会者自动静音）</source>
-        <translation type="unfinished"></translation>
+        <translation>智慧靜音（第6位以後的與會者自動靜音）</translation>
     </message>
     <message>
         <source>全部静音（所有参会者入会后自动静音）</source>
-        <translation type="unfinished"></translation>
+        <translation>全部靜音（所有參會者入會後自動靜音）</translation>
     </message>
     <message>
         <source>不静音</source>
-        <translation type="unfinished"></translation>
+        <translation>不靜音</translation>
     </message>
     <message>
         <source>通讯录用户</source>
-        <translation type="unfinished"></translation>
+        <translation>通訊錄使用者</translation>
     </message>
     <message>
         <source>所有非匿名用户</source>
-        <translation type="unfinished"></translation>
+        <translation>所有非匿名使用者</translation>
     </message>
     <message>
         <source>所有用户</source>
-        <translation type="unfinished"></translation>
+        <translation>所有使用者</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;单位所有用户共享方&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;單位所有使用者共享方&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会&lt;font color= &apos;%1&apos;&gt;（在此处的更改也将用于该会议号所有已预约的会议）&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟等候室之後，參會者加入會議時先進入等候室等待，需要主持人批准之後正式入會&lt;font color= &apos;%1&apos;&gt;（在此處的更改也將用於該會議號所有已預約的會議）&lt;/font&gt;</translation>
     </message>
     <message>
         <source>在此处的更改也将用于该会议号所有已预约的会议</source>
-        <translation type="unfinished"></translation>
+        <translation>在此處的更改也將用於該會議號所有已預約的會議</translation>
     </message>
     <message>
         <source>仅主持人可查看和分享会议号、密码、链接等会议信息</source>
-        <translation type="unfinished"></translation>
+        <translation>僅主持人可檢視和分享會議號、密碼、連結等會議資訊</translation>
     </message>
     <message>
         <source>系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。</source>
-        <translation type="unfinished"></translation>
+        <translation>系統設定了會議審批功能，預設情況下雲會議室必須預約且經過審批才能使用。</translation>
     </message>
     <message>
         <source>会议室最大允许50个成员同时发送内容</source>
-        <translation type="unfinished"></translation>
+        <translation>會議室最多允許50個成員同時傳送內容</translation>
     </message>
     <message>
         <source>主持密码不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>主持密碼不能為空</translation>
     </message>
     <message>
         <source>仅支持6位数字密码</source>
-        <translation type="unfinished"></translation>
+        <translation>僅支援6位數字密碼</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>基本資訊</translation>
+    </message>
+    <message>
+        <source>云会议室名称</source>
+        <translation>雲會議室名稱</translation>
+    </message>
+    <message>
+        <source>名称不能为空</source>
+        <translation>名稱不能為空</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>个人会议号</source>
+        <translation>個人會議號</translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation>立即升級</translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation>入會密碼</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation>僅支援6位數字的密碼</translation>
+    </message>
+    <message>
+        <source>6位数字（选填）</source>
+        <translation>6位數字（選填）</translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation>主持密碼</translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation>6位數字（必填）</translation>
+    </message>
+    <message>
+        <source>通话设置</source>
+        <translation>通話設定</translation>
+    </message>
+    <message>
+        <source> 开启等候室</source>
+        <translation> 開啟等候室</translation>
+    </message>
+    <message>
+        <source> 允许在主持人入会前加入</source>
+        <translation> 允許在主持人入會前加入</translation>
+    </message>
+    <message>
+        <source> 参会者入会时必须开启摄像头</source>
+        <translation> 參會者入會時必須開啟攝影機</translation>
+    </message>
+    <message>
+        <source> 仅主持人可发起会议邀请</source>
+        <translation> 僅主持人可發起會議邀請</translation>
+    </message>
+    <message>
+        <source> 显示参会者入会和退会动态</source>
+        <translation> 顯示參會者入會和退會動態</translation>
+    </message>
+    <message>
+        <source> 显示会议号</source>
+        <translation> 顯示會議號</translation>
+    </message>
+    <message>
+        <source> 仅允许预约呼叫</source>
+        <translation> 僅允許預約呼叫</translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation>入會靜音模式</translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation>允許呼入</translation>
+    </message>
+    <message>
+        <source>高级功能</source>
+        <translation>進階功能</translation>
+    </message>
+    <message>
+        <source> 通话字幕</source>
+        <translation> 通話字幕</translation>
+    </message>
+    <message>
+        <source> 开启明水印</source>
+        <translation> 開啟明浮水印</translation>
+    </message>
+    <message>
+        <source> 会议中的画面嵌入隐形水印</source>
+        <translation> 會議中的畫面嵌入隱形浮水印</translation>
+    </message>
+    <message>
+        <source> 同声传译</source>
+        <translation> 同聲傳譯</translation>
+    </message>
+    <message>
+        <source> 会议允许多路内容共享</source>
+        <translation> 會議允許多路內容共享</translation>
+    </message>
+    <message>
+        <source> 需要管理员广播才能收看内容共享</source>
+        <translation> 需要管理員廣播才能收看內容共享</translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation>媒體加密</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>自適應</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
     </message>
 </context>
 <context>
@@ -3907,11 +3992,11 @@
     <name>OvMeetingRoomChangeSet</name>
     <message>
         <source>保存失败，服务器未响应</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗，伺服器未回應</translation>
     </message>
     <message>
         <source>保存失败（错误码 %1）</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗（錯誤碼 %1）</translation>
     </message>
 </context>
 <context>
@@ -4321,71 +4406,71 @@
     <name>OvRecordSettingsPage</name>
     <message>
         <source>本地录制</source>
-        <translation type="unfinished"></translation>
+        <translation>本機錄製</translation>
     </message>
     <message>
         <source>本地录制文件保存地址</source>
-        <translation type="unfinished"></translation>
+        <translation>本機錄製檔案儲存位置</translation>
     </message>
     <message>
         <source>更改</source>
-        <translation type="unfinished"></translation>
+        <translation>變更</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished">開啟</translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>本地录制为所见即所录</source>
-        <translation type="unfinished"></translation>
+        <translation>本機錄製為所見即所錄</translation>
     </message>
     <message>
         <source>云端录制</source>
-        <translation type="unfinished">雲端錄製</translation>
+        <translation>雲端錄製</translation>
     </message>
     <message>
         <source>录制分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製解析度</translation>
     </message>
     <message>
         <source>只录制主会场或发言者画面</source>
-        <translation type="unfinished"></translation>
+        <translation>只錄製主會場或發言者畫面</translation>
     </message>
     <message>
         <source>录制视频中叠加终端名称</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製影片中疊加終端名稱</translation>
     </message>
     <message>
         <source>允许多路录制</source>
-        <translation type="unfinished"></translation>
+        <translation>允許多路錄製</translation>
     </message>
     <message>
         <source>所有入会终端声音单独录制</source>
-        <translation type="unfinished"></translation>
+        <translation>所有入會終端聲音單獨錄製</translation>
     </message>
     <message>
         <source>所有入会终端单独录制</source>
-        <translation type="unfinished"></translation>
+        <translation>所有入會終端單獨錄製</translation>
     </message>
     <message>
         <source>强制录制</source>
-        <translation type="unfinished"></translation>
+        <translation>強制錄製</translation>
     </message>
     <message>
         <source>录制自动生成会议纪要</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製自動產生會議紀要</translation>
     </message>
     <message>
         <source>仅音频录制</source>
-        <translation type="unfinished"></translation>
+        <translation>僅音訊錄製</translation>
     </message>
     <message>
         <source>仅音频录制说明</source>
-        <translation type="unfinished"></translation>
+        <translation>僅音訊錄製說明</translation>
     </message>
     <message>
         <source>开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟僅音訊錄製後，會中開啟錄製，僅錄製會議音訊，不錄製視訊畫面</translation>
     </message>
 </context>
 <context>
@@ -5096,6 +5181,13 @@
     </message>
 </context>
 <context>
+    <name>QuitHintDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
     <name>RecordPresenter</name>
     <message>
         <source>MM月dd日_HH:mm</source>
@@ -5589,6 +5681,65 @@
     </message>
 </context>
 <context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>检查升级</source>
+        <translation>檢查升級</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>版本號：</translation>
+    </message>
+    <message>
+        <source>您的应用已是新版本</source>
+        <translation>您的應用已是新版本</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>检测到新版本</source>
+        <translation>檢測到新版本</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>稍後提示</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>您当前版本过低，请安装新版本</source>
+        <translation>您當前版本過低，請安裝新版本</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>下載中...</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>下載完成</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>下載失敗</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+</context>
+<context>
     <name>VideoCell</name>
     <message>
         <source>共享内容请求中...</source>
@@ -5827,6 +5978,53 @@
     <message>
         <source>录制完成，录制视频已保存到云会议室管理员的文件夹中</source>
         <translation>錄製完成，錄製視頻已保存到雲會議室管理員的文體夾中</translation>
+    </message>
+</context>
+<context>
+    <name>upgrade_detail_dialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>版本號：</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>稍後提示</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>下載中...</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>下載失敗</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>检查升级</source>
+        <translation>檢查升級</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>版本號</translation>
     </message>
 </context>
 <context>
