@@ -94,10 +94,9 @@ QWidget *ApplicationLoginHandOver::createPreLoginSettingsWindow()
     return settings;
 }
 
-// The upgrade controller runs the About dialog once it offers that; until then the entry does nothing.
 void ApplicationLoginHandOver::execAboutDialog()
 {
-    logMessage("UI", 2, "ApplicationLoginHandOver::execAboutDialog: no About entry in this build");
+    DialogContext::instance()->onAboutExec();
 }
 
 void ApplicationLoginHandOver::execProxyDialog()
