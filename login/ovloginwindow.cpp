@@ -18,6 +18,7 @@
 
 #include <imagebutton.h>
 #include <logging.h>
+#include <windowutils.h>
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -69,6 +70,8 @@ OvLoginWindow::OvLoginWindow(QWidget *parent)
     , m_loadingTimer(new QTimer(this))
 {
     buildForm();
+    // Opens in the middle of its screen, where a sign-in window is looked for.
+    centerWidget(this);
     m_presenter->setView(this);
     m_loadingTimer->setSingleShot(true);
     connect(m_loadingTimer, &QTimer::timeout, this, &OvLoginWindow::_handleLoadingTimeOut);

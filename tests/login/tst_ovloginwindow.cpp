@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -47,6 +48,11 @@ void answerNextDialog(const std::function<void(OvDialog *)> &answer)
             poll->stop();
             poll->deleteLater();
             saveLoginPageShot(*dialog, QStringLiteral("ovloginwindow_privacy.png"));
+            // The whole screen: the dialog over the dimmed window.
+            const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
+            if (!folder.isEmpty())
+                QGuiApplication::primaryScreen()->grabWindow(0).save(
+                    folder + QStringLiteral("/ovloginwindow_privacy_screen.png"));
             answer(dialog);
             return;
         }
