@@ -238,11 +238,7 @@ void OvLoginWindow::onSSOInfo(const RookSDK::OvSSOInfo &info)
     auto *page = findPage<OvLoginSSOWidget>(Navigator_OtherLogin_SSO);
     if (!page)
         return;
-    page->setSSOInfo(info);
-    // A search by address answers with the domain; the page then continues with it.
-    const QString domain = QString::fromUtf8(info.domain.c_str());
-    if (!domain.isEmpty())
-        page->setDomain(domain);
+    page->showSSOInfo(info);
 }
 
 void OvLoginWindow::onChangePasswordResult(const OvChangePasswordResult &result)

@@ -19,6 +19,7 @@
 #include <ovawakeevent.h>
 #include <ovdialog.h>
 
+#include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -93,6 +94,8 @@ private slots:
     void rePasswordAnswers();
     void ssoPageRequests();
     void schemeJoinStoresTheJoinAndStartsIt();
+    void foundDomainOpensItsSignIn_data();
+    void foundDomainOpensItsSignIn();
 
 private:
     template <typename T> T *child(const char *name) const
@@ -547,6 +550,34 @@ void TestOvLoginWindow::schemeJoinStoresTheJoinAndStartsIt()
     info.displayName = QStringLiteral("访客");
     emit join->sigStartJoinMeetingByScheme(info);
     QCOMPARE(m_window->presenter()->joinMeetingInfo().number, QStringLiteral("90001"));
+}
+
+void TestOvLoginWindow::foundDomainOpensItsSignIn_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("web") << "https://sso.velmora.invalid/login" << true;
+    QTest::newRow("file refused") << "file:///etc/passwd" << false;
+}
+
+void TestOvLoginWindow::foundDomainOpensItsSignIn()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, opened);
+    OpenedLoginUrls urls;
+    for (const char *scheme : {"http", "https", "file"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &urls, "open");
+    m_window->navigation(Navigator_OtherLogin_SSO, QVariant());
+    m_window->showLoading(true);
+    RookSDK::OvSSOInfo info;
+    info.domain = "velmora";
+    const QByteArray address = url.toUtf8();
+    info.loginUrl = address.constData();
+    m_window->onSSOInfo(info);
+    for (const char *scheme : {"http", "https", "file"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    QCOMPARE(urls.urls, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>{});
+    QTRY_VERIFY(!m_window->findChild<OvLoginLoadingDialog *>()->isVisible());
 }
 
 TAMARO_TEST_MAIN(TestOvLoginWindow)
