@@ -95,6 +95,8 @@ private slots:
     void ssoPageRequests();
     void schemeJoinStoresTheJoinAndStartsIt();
     void foundDomainOpensItsSignIn_data();
+    void passwordResetAnswer_data();
+    void passwordResetAnswer();
     void foundDomainOpensItsSignIn();
 
 private:
@@ -578,6 +580,35 @@ void TestOvLoginWindow::foundDomainOpensItsSignIn()
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     QCOMPARE(urls.urls, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>{});
     QTRY_VERIFY(!m_window->findChild<OvLoginLoadingDialog *>()->isVisible());
+}
+
+void TestOvLoginWindow::passwordResetAnswer_data()
+{
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("reset back to the account page") << true;
+    QTest::newRow("refusal stays on the reset page") << false;
+}
+
+void TestOvLoginWindow::passwordResetAnswer()
+{
+    QFETCH(bool, valid);
+    openOnAccountPage();
+    m_window->navigation(Navigator_ForgetPasswordByPhone, QVariant());
+    QWidget *reset = m_window->pageOf(Navigator_ForgetPasswordByPhone);
+    OvChangePasswordResult result;
+    result.valid = valid;
+    result.navigator = Navigator_ForgetPasswordByPhone;
+    result.message = valid ? QString() : QStringLiteral("验证码已过期");
+    m_window->onChangePasswordResult(result);
+    dropDeferredDeletes();
+    QCOMPARE(m_window->currentNavigator(),
+             valid ? Navigator_AVCode_Account : Navigator_ForgetPasswordByPhone);
+    if (!valid) {
+        bool shown = false;
+        for (const QLabel *label : reset->findChildren<QLabel *>())
+            shown = shown || label->text().contains(QStringLiteral("验证码已过期"));
+        QVERIFY(shown);
+    }
 }
 
 TAMARO_TEST_MAIN(TestOvLoginWindow)
