@@ -4299,6 +4299,18 @@ blocks the voices around you</translation>
         <source>无法识别的登录链接</source>
         <translation>Unrecognized login link</translation>
     </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters.</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
 </context>
 <context>
     <name>OvLoginProfileWidget</name>
@@ -6731,6 +6743,185 @@ blocks the voices around you</translation>
     <message>
         <source>保存</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginWindow</name>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>agree</translation>
+    </message>
+</context>
+<context>
+    <name>LoginMenu</name>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation>Setup server</translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation>Setup Proxy</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneAreaSelect</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>privacyNotice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>服务协议和隐私政策</source>
+        <translation>Service Agreement and Privacy Policy</translation>
+    </message>
+    <message>
+        <source>同意 </source>
+        <translation> Agree</translation>
+    </message>
+    <message>
+        <source>暂不使用</source>
+        <translation>Not Now</translation>
+    </message>
+    <message>
+        <source>感谢您信任并使用青禾云会！我们非常重视您的隐私保护和个人信息保护，特别提示您阅读并充分理解“服务协议”和“隐私政策”各条款。</source>
+        <translation>Thank you for trusting and using 青禾云会! We take the protection of your privacy and personal information seriously, and ask you to read and fully understand the terms of the &quot;Service Agreement&quot; and the &quot;Privacy Policy&quot;.</translation>
+    </message>
+    <message>
+        <source>我们会严格按照法律规定存储和使用您的个人信息，未经您同意，我们不会提供给任何第三方进行使用。我们会采用业界领先的安全措施保护您的个人信息安全。 您可以阅读</source>
+        <translation>We will store and use your personal information in strict accordance with the laws, and we will not give it to any third party for use without your consent. We protect your personal information with industry-leading security measures. You can read the </translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>Service Agreement </translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>and </translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation>Privacy Policy </translation>
+    </message>
+    <message>
+        <source>了解详细信息。如您同意，请点击“同意”开始接受我们的服务。</source>
+        <translation>for more information and click Agree to start using our services.</translation>
+    </message>
+</context>
+<context>
+    <name>ThirdLoginWindow</name>
+    <message>
+        <source>其他账号登录</source>
+        <translation>Login with SSO</translation>
+    </message>
+    <message>
+        <source>企业的域名</source>
+        <translation>Company domain name</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>Use certification authorit to login</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>SSO Login</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>Invalid domain name, please try again</translation>
+    </message>
+    <message>
+        <source>记住企业域名</source>
+        <translation>Remember this</translation>
+    </message>
+    <message>
+        <source>查找我的企业域名</source>
+        <translation>Go search</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>第三方登录</source>
+        <translation>Use certification authorit to login</translation>
+    </message>
+    <message>
+        <source>请选择认证机构</source>
+        <translation>Authentication Company</translation>
+    </message>
+    <message>
+        <source>SSO登录</source>
+        <translation>SSO Login</translation>
+    </message>
+    <message>
+        <source>请输入您企业的电子邮件</source>
+        <translation>Please enter your business email address</translation>
+    </message>
+    <message>
+        <source>搜索企业域名</source>
+        <translation>Search company domain name</translation>
+    </message>
+    <message>
+        <source>未找到匹配域名</source>
+        <translation>Domain name not found</translation>
     </message>
 </context>
 </TS>
