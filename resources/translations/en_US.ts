@@ -470,6 +470,261 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsPage</name>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>管理员禁止修改</source>
+        <translation>Administrator set to not allow username change</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>邮箱修改后需要打开验证邮件进行激活</source>
+        <translation>After the mailbox is modified, you need to open the verification email for activation</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation>Setup server</translation>
+    </message>
+    <message>
+        <source>更改服务器地址后 , 点击&quot;修改&quot;按钮客户端会自动重启 , 再次登录后生效</source>
+        <translation>Client will be restarted after modification.</translation>
+    </message>
+    <message>
+        <source>服务器地址  : </source>
+        <translation>Server Address:</translation>
+    </message>
+    <message>
+        <source>  HTTP端口  :</source>
+        <translation>  HTTP Port:</translation>
+    </message>
+    <message>
+        <source>  HTTPS端口  :</source>
+        <translation>  HTTPS Port:</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation>Language selection</translation>
+    </message>
+    <message>
+        <source>路由线路选择</source>
+        <translation>Route Route selection</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation>Setup Proxy</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation>Network Test</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Auto login</translation>
+    </message>
+    <message>
+        <source>双显示器</source>
+        <translation>Dual monitors</translation>
+    </message>
+    <message>
+        <source>启用双显示器模式</source>
+        <translation>Use dual monitors</translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>通话中免打扰</source>
+        <translation>Show not disturbed in call</translation>
+    </message>
+    <message>
+        <source>云会议断线重呼</source>
+        <translation>Cloud Conference Recovery</translation>
+    </message>
+    <message>
+        <source>主持会议免打扰</source>
+        <translation>Do not disturb when hosting a meeting</translation>
+    </message>
+    <message>
+        <source>入会提示音</source>
+        <translation>Sound of enter meeting</translation>
+    </message>
+    <message>
+        <source>始终显示会议操作栏</source>
+        <translation>Always show meeting controls</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>Face Recognition</translation>
+    </message>
+    <message>
+        <source>广播本地电子铭牌</source>
+        <translation>Broadcast Electronic Nameplate</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>共享内容时采集电脑声音</source>
+        <translation>Capture computer sound when sharing content</translation>
+    </message>
+    <message>
+        <source>共享内容画面增强</source>
+        <translation>Enhance the image quality of sharing content</translation>
+    </message>
+    <message>
+        <source>共享内容独立弹窗模式</source>
+        <translation>Display the shared content in a pop-up window</translation>
+    </message>
+    <message>
+        <source>回显本地共享内容</source>
+        <translation>Display the locally shared content</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>节能模式</source>
+        <translation>Energy Saving Mode</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>自有线路</source>
+        <translation>Private Lines</translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation>Utility Lines</translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation>Intranet</translation>
+    </message>
+    <message>
+        <source>邮箱（未设置）</source>
+        <translation>Email unvalidated</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>邮箱（已验证）</source>
+        <translation>Email validated</translation>
+    </message>
+    <message>
+        <source>邮箱（未验证）</source>
+        <translation>Email not validated</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation>Email format error</translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation>Email already exists</translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation>Invalid name, please enter again. </translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>验证邮箱</source>
+        <translation>Validate</translation>
+    </message>
+    <message>
+        <source>邮箱已修改成功，验证邮件已发送至您的邮箱，请查收。点击邮件中的“激活”按钮，完成邮箱验证。</source>
+        <translation>The email address was changed and a verification email has been sent to it. Click the &quot;Activate&quot; button in the email to complete the verification.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>您确定要退出登录吗？</source>
+        <translation>Are you sure you want to logout？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>Invalid server address, host address or IP is needed</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>Port number incorrect </translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>在两个显示器上分别显示参会者的视频和屏幕共享内容</source>
+        <translation>Show participant&apos;s video and screen sharing content on separate screens</translation>
+    </message>
+    <message>
+        <source>会议中共享内容以独立窗口弹出</source>
+        <translation>During meetings, the shared content is displayed in an independent pop-up window</translation>
+    </message>
+    <message>
+        <source>当前设备性能不足时，优先保障音视频不卡顿</source>
+        <translation>When the device performance is insufficient, prioritize ensuring the smooth of audio and video.</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
         <source>参会者</source>
@@ -1908,6 +2163,24 @@ blocks the voices around you</translation>
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDTDialog</name>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDialog</name>
+    <message>
+        <source>网络测试</source>
+        <translation>Network Test</translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation>Retry</translation>
     </message>
 </context>
 <context>
@@ -4306,6 +4579,13 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvProgressHUD</name>
+    <message>
+        <source>加载中...</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
+<context>
     <name>OvRePasswordDialog</name>
     <message>
         <source>关闭</source>
@@ -5121,6 +5401,97 @@ blocks the voices around you</translation>
     <message>
         <source>确定</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyDialog</name>
+    <message>
+        <source>正在测试…</source>
+        <translation>testing…</translation>
+    </message>
+    <message>
+        <source>代理设置</source>
+        <translation>Proxy Settings</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>UDP端口转发</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>SOCKS5代理</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>主机名</source>
+        <translation>Host Name</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
+        <translation>Failed to synchronize proxy settings. Please check your browser proxy settings and try again</translation>
+    </message>
+    <message>
+        <source>更改代理设置后，客户端会自动重启</source>
+        <translation>After changing the proxy settings, the client will restart automatically</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>鉴权认证</source>
+        <translation>Authentication</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>同步默认浏览器代理</source>
+        <translation>Synchronize default browser proxy</translation>
+    </message>
+    <message>
+        <source>不使用代理</source>
+        <translation>Do not use proxy</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>Port number incorrect </translation>
+    </message>
+    <message>
+        <source>  不使用代理</source>
+        <translation>  Do not use proxy</translation>
+    </message>
+    <message>
+        <source>  手动</source>
+        <translation>  Manual</translation>
+    </message>
+    <message>
+        <source>  同步默认浏览器代理</source>
+        <translation>  Synchronize default browser proxy</translation>
     </message>
 </context>
 <context>

@@ -470,6 +470,261 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsPage</name>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>管理员禁止修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation type="unfinished">不支持输入表情和特殊符号</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation type="unfinished">邮箱</translation>
+    </message>
+    <message>
+        <source>邮箱修改后需要打开验证邮件进行激活</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更改服务器地址后 , 点击&quot;修改&quot;按钮客户端会自动重启 , 再次登录后生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器地址  : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  HTTP端口  :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  HTTPS端口  :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路由线路选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation type="unfinished">登录</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation type="unfinished">自动登录</translation>
+    </message>
+    <message>
+        <source>双显示器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启用双显示器模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通话中免打扰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议断线重呼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持会议免打扰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会提示音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>始终显示会议操作栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation type="unfinished">人脸识别</translation>
+    </message>
+    <message>
+        <source>广播本地电子铭牌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation type="unfinished">共享</translation>
+    </message>
+    <message>
+        <source>共享内容时采集电脑声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享内容画面增强</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享内容独立弹窗模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回显本地共享内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>节能模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自有线路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱（未设置）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished">设置</translation>
+    </message>
+    <message>
+        <source>邮箱（已验证）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱（未验证）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>验证邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱已修改成功，验证邮件已发送至您的邮箱，请查收。点击邮件中的“激活”按钮，完成邮箱验证。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>您确定要退出登录吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation type="unfinished">系统默认</translation>
+    </message>
+    <message>
+        <source>在两个显示器上分别显示参会者的视频和屏幕共享内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议中共享内容以独立窗口弹出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前设备性能不足时，优先保障音视频不卡顿</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
         <source>参会者</source>
@@ -1906,6 +2161,24 @@
     <message>
         <source>关闭</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDTDialog</name>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDialog</name>
+    <message>
+        <source>网络测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4302,6 +4575,13 @@
     </message>
 </context>
 <context>
+    <name>OvProgressHUD</name>
+    <message>
+        <source>加载中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvRePasswordDialog</name>
     <message>
         <source>关闭</source>
@@ -5113,6 +5393,97 @@
     <message>
         <source>确定</source>
         <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyDialog</name>
+    <message>
+        <source>正在测试…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代理设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>UDP端口转发</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOCKS5代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主机名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更改代理设置后，客户端会自动重启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished">确认</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>鉴权认证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished">密码</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同步默认浏览器代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不使用代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  不使用代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  手动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  同步默认浏览器代理</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -470,6 +470,261 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsPage</name>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>管理员禁止修改</source>
+        <translation>管理員禁止修改</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支援輸入表情和特殊符號</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>郵箱</translation>
+    </message>
+    <message>
+        <source>邮箱修改后需要打开验证邮件进行激活</source>
+        <translation>郵箱修改後需要打開驗證郵件進行啟用</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation>設定伺服器</translation>
+    </message>
+    <message>
+        <source>更改服务器地址后 , 点击&quot;修改&quot;按钮客户端会自动重启 , 再次登录后生效</source>
+        <translation>更改伺服器位址後 , 點擊&quot;修改&quot;按鈕用戶端會自動重啟 , 再次登入後生效</translation>
+    </message>
+    <message>
+        <source>服务器地址  : </source>
+        <translation>伺服器位址  : </translation>
+    </message>
+    <message>
+        <source>  HTTP端口  :</source>
+        <translation>  HTTP埠  :</translation>
+    </message>
+    <message>
+        <source>  HTTPS端口  :</source>
+        <translation>  HTTPS埠  :</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation>恢復預設值</translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation>語言選擇</translation>
+    </message>
+    <message>
+        <source>路由线路选择</source>
+        <translation>路由線路選擇</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation>設定代理</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation>網路測試</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>登出</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>自動登入</translation>
+    </message>
+    <message>
+        <source>双显示器</source>
+        <translation>雙顯示器</translation>
+    </message>
+    <message>
+        <source>启用双显示器模式</source>
+        <translation>啟用雙顯示器模式</translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation>通話</translation>
+    </message>
+    <message>
+        <source>通话中免打扰</source>
+        <translation>通話中免打擾</translation>
+    </message>
+    <message>
+        <source>云会议断线重呼</source>
+        <translation>雲會議斷線重呼</translation>
+    </message>
+    <message>
+        <source>主持会议免打扰</source>
+        <translation>主持會議免打擾</translation>
+    </message>
+    <message>
+        <source>入会提示音</source>
+        <translation>入會提示音</translation>
+    </message>
+    <message>
+        <source>始终显示会议操作栏</source>
+        <translation>始終顯示會議操作欄</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>人臉識別</translation>
+    </message>
+    <message>
+        <source>广播本地电子铭牌</source>
+        <translation>廣播本地電子銘牌</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation>共享</translation>
+    </message>
+    <message>
+        <source>共享内容时采集电脑声音</source>
+        <translation>共享內容時採集電腦聲音</translation>
+    </message>
+    <message>
+        <source>共享内容画面增强</source>
+        <translation>共享內容畫面增強</translation>
+    </message>
+    <message>
+        <source>共享内容独立弹窗模式</source>
+        <translation>共享內容獨立彈窗模式</translation>
+    </message>
+    <message>
+        <source>回显本地共享内容</source>
+        <translation>回顯本地共享內容</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>节能模式</source>
+        <translation>節能模式</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>自有线路</source>
+        <translation>自有線路</translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation>公共線路</translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation>外網</translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation>內網</translation>
+    </message>
+    <message>
+        <source>邮箱（未设置）</source>
+        <translation>郵箱（未設定）</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>邮箱（已验证）</source>
+        <translation>郵箱（已驗證）</translation>
+    </message>
+    <message>
+        <source>邮箱（未验证）</source>
+        <translation>郵箱（未驗證）</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>驗證</translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation>郵箱格式有誤</translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation>郵箱已存在，請重新輸入</translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation>無法使用該名稱，請重新輸入</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>验证邮箱</source>
+        <translation>驗證郵箱</translation>
+    </message>
+    <message>
+        <source>邮箱已修改成功，验证邮件已发送至您的邮箱，请查收。点击邮件中的“激活”按钮，完成邮箱验证。</source>
+        <translation>郵箱已修改成功，驗證郵件已發送至您的郵箱，請查收。點擊郵件中的「啟用」按鈕，完成郵箱驗證。</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>您确定要退出登录吗？</source>
+        <translation>您確定要登出嗎？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>伺服器位址輸入無效，請輸入有效的位址或IP</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>埠號輸入錯誤</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>系統預設</translation>
+    </message>
+    <message>
+        <source>在两个显示器上分别显示参会者的视频和屏幕共享内容</source>
+        <translation>在兩個顯示器上分別顯示參會者的視訊和螢幕共享內容</translation>
+    </message>
+    <message>
+        <source>会议中共享内容以独立窗口弹出</source>
+        <translation>會議中共享內容以獨立視窗彈出</translation>
+    </message>
+    <message>
+        <source>当前设备性能不足时，优先保障音视频不卡顿</source>
+        <translation>當前裝置效能不足時，優先保障音視訊不卡頓</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
         <source>参会者</source>
@@ -1908,6 +2163,24 @@
     <message>
         <source>关闭</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDTDialog</name>
+    <message>
+        <source>查看详情</source>
+        <translation>查看詳情</translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDialog</name>
+    <message>
+        <source>网络测试</source>
+        <translation>網路測試</translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation>重新測試</translation>
     </message>
 </context>
 <context>
@@ -4306,6 +4579,13 @@
     </message>
 </context>
 <context>
+    <name>OvProgressHUD</name>
+    <message>
+        <source>加载中...</source>
+        <translation>載入中...</translation>
+    </message>
+</context>
+<context>
     <name>OvRePasswordDialog</name>
     <message>
         <source>关闭</source>
@@ -5121,6 +5401,97 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>ProxyDialog</name>
+    <message>
+        <source>正在测试…</source>
+        <translation>正在測試…</translation>
+    </message>
+    <message>
+        <source>代理设置</source>
+        <translation>代理設定</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>UDP端口转发</source>
+        <translation>UDP埠轉送</translation>
+    </message>
+    <message>
+        <source>SOCKS5代理</source>
+        <translation>SOCKS5代理</translation>
+    </message>
+    <message>
+        <source>主机名</source>
+        <translation>主機名稱</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>埠</translation>
+    </message>
+    <message>
+        <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
+        <translation>同步代理設定失敗，請檢查瀏覽器代理設定後重試</translation>
+    </message>
+    <message>
+        <source>更改代理设置后，客户端会自动重启</source>
+        <translation>更改代理設定後，用戶端會自動重啟</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>鉴权认证</source>
+        <translation>鑑權認證</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>測試</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>同步默认浏览器代理</source>
+        <translation>同步預設瀏覽器代理</translation>
+    </message>
+    <message>
+        <source>不使用代理</source>
+        <translation>不使用代理</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>埠號輸入錯誤</translation>
+    </message>
+    <message>
+        <source>  不使用代理</source>
+        <translation>  不使用代理</translation>
+    </message>
+    <message>
+        <source>  手动</source>
+        <translation>  手動</translation>
+    </message>
+    <message>
+        <source>  同步默认浏览器代理</source>
+        <translation>  同步預設瀏覽器代理</translation>
     </message>
 </context>
 <context>
