@@ -57,7 +57,6 @@ constexpr char context[] = "CommonSettingsPage";
 constexpr int maximumNameLength = 40;
 constexpr int minimumNameLength = 2;
 constexpr int routeCapability = 7;
-constexpr int netTestTimeoutMs = 20000;
 // The printable ranges a display name may hold when the server names none, with line breaks.
 constexpr char builtInNameCharacters[] = "\\u0020-\\u007E;\\u00A0-\\u00BE;\\u2E80-\\uA4CF;\\uFE30-\\uFE4F;"
                                          "\\uFF00-\\uFFEF;\\u2000-\\u201f;\r;\n";
@@ -472,6 +471,7 @@ CommonSettingsPage::CommonSettingsPage(QWidget *parent, RookSdkAdaptor *adaptor)
     : BasePagerWidget(parent)
     , form(new Form(this))
     , changeNameTimer(new QTimer(this))
+    , netTestTimer(new QTimer(this))
     , adaptor(adaptor ? adaptor : RookSdkAdaptor::getInstance())
     , account(new OvUserAccountAdaptor(this->adaptor, this))
     , network(new OvNetManagerAdaptor(this->adaptor, this))
@@ -543,6 +543,10 @@ CommonSettingsPage::CommonSettingsPage(QWidget *parent, RookSdkAdaptor *adaptor)
             &CommonSettingsPage::onDefaultServerConfigRecvdata);
     connect(account, &OvUserAccountEngine::emailValidated, this, &CommonSettingsPage::onValidateMailSuccess);
     connect(changeNameTimer, &QTimer::timeout, this, &CommonSettingsPage::onChangeNameTimeout);
+    netTestTimer->setObjectName(QStringLiteral("netTestTimer"));
+    netTestTimer->setSingleShot(true);
+    netTestTimer->setInterval(netTestTimeoutMs);
+    connect(netTestTimer, &QTimer::timeout, this, &CommonSettingsPage::onNetTestTimeout);
 
     loadRoute();
     inEnterprise = account->inEnterprise();
@@ -944,16 +948,7 @@ void CommonSettingsPage::onNetTestClicked()
         if (!netTestRunning) {
             network->netTest();
             netTestRunning = true;
-            // An engine that never answers ends the test as failed.
-            QTimer::singleShot(netTestTimeoutMs, this, [this, request = ++netTestRequests] {
-                if (!netTestRunning || request != netTestRequests)
-                    return;
-                logMessage("UI", 1, "%s no answer within %d ms", "CommonSettingsPage::onNetTestClicked",
-                           netTestTimeoutMs);
-                netTestRunning = false;
-                if (netTestDialog)
-                    netTestDialog->showError();
-            });
+            netTestTimer->start();
         }
         const QString route = form->cob_route->currentText();
         if (!netTestDialog)
@@ -973,12 +968,23 @@ void CommonSettingsPage::onNetTestCallback(const OvNetTestValues &result)
 {
     lastNetTestResult = result;
     netTestRunning = false;
+    netTestTimer->stop();
     if (!netTestDialog)
         return;
     if (result.code != 0)
         netTestDialog->showError();
     else if (!netTestDialog->isHidden())
         netTestDialog->showResult(result.receiveLevel, result.sendLevel);
+}
+
+void CommonSettingsPage::onNetTestTimeout()
+{
+    // An engine that never answers ends the test as failed.
+    logMessage("UI", 1, "%s no answer within %d ms", "CommonSettingsPage::onNetTestTimeout",
+               netTestTimeoutMs);
+    netTestRunning = false;
+    if (netTestDialog)
+        netTestDialog->showError();
 }
 
 void CommonSettingsPage::onNetTestDTClcked()

@@ -33,7 +33,8 @@ struct CommonRouteEntry
 // The older settings stack's general page: display name (filtered by the enterprise's characters) and
 // e-mail, the password dialogs, logout, the server address (a change signs out), the route and the network
 // test, the proxy dialog, and the language, call, face, sharing and energy-saving choices, each applied at
-// once. Server-side switches show or hide its sections. GUI thread only.
+// once. Server-side switches show or hide its sections; a network test nobody answers fails after 20 s.
+// GUI thread only.
 class CommonSettingsPage : public BasePagerWidget, public OvCloudConfigInterface
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ public:
     static constexpr int lowPerfModeDelayMs = 2000;
     static constexpr int nameRefused = 3069;
     static constexpr int emailTaken = 600001;
+    static constexpr int netTestTimeoutMs = 20000;
 
     // The name with every character the rule does not allow removed: the enterprise's characters, else the
     // default ones, else the built-in printable ranges.
@@ -119,6 +121,7 @@ private:
     void initLowPerfMode();
     void loadShareCaptureAudio();
     void applyLowPerfModeLater();
+    void onNetTestTimeout();
     void fillServerFields();
     void requestLogout(const char *logName);
     void installTip(ImageButton *button, OvBubbleWidget **bubble, const char *text);
@@ -126,6 +129,7 @@ private:
     bool alwaysShowToolbar = true;
     Form *form;
     QTimer *changeNameTimer;
+    QTimer *netTestTimer;
     NetTestDialog *netTestDialog = nullptr;
     NetTestDTDialog *netTestDTDialog = nullptr;
     bool netTestRunning = false;
@@ -150,5 +154,4 @@ private:
     OvSettingsPresenter *presenter;
     bool shareWindowHandlersAttached = false;
     bool echoHandlerAttached = false;
-    int netTestRequests = 0;
 };

@@ -7,9 +7,11 @@
 #include <applanguage.h>
 #include <cachekeys.h>
 #include <commonsettingspage.h>
+#include <imagebutton.h>
 #include <modalrun.h>
 #include <nettestdialog.h>
 #include <nettestdtdialog.h>
+#include <ovbubblewidget.h>
 #include <ovcache.h>
 #include <ovcapability.h>
 #include <ovcloudconfigpresenter.h>
@@ -29,6 +31,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -91,6 +95,9 @@ private slots:
     void routesAreNumberedOnceAndSavedOnlyOnChoice();
     void netTestLoopsAndShowsDetails();
     void netTestResultsReachTheDialog();
+    void silentNetTestFailsAfterItsTimeOut();
+    void hoverTipSitsAboveItsButton();
+    void editLockFollowsTheHomeWindow();
     void proxyEntryOpensTheProxyDialog();
     void optionKeys();
     void captureAudioTouchesOnlyItsBit();
@@ -665,6 +672,53 @@ void TestCommonSettingsPage::netTestResultsReachTheDialog()
     };
     page->onNetTestClicked();
     QCOMPARE(failed, 2);
+}
+
+void TestCommonSettingsPage::silentNetTestFailsAfterItsTimeOut()
+{
+    build();
+    int page_ = -1;
+    answer = [&](QDialog *dialog) {
+        auto *timer = child<QTimer>("netTestTimer");
+        if (!timer->isActive() || timer->interval() != 20000)
+            return 0;
+        timer->stop();
+        QMetaObject::invokeMethod(timer, "timeout");
+        page_ = dialog->findChild<QStackedWidget *>()->currentIndex();
+        return 0;
+    };
+    page->onNetTestClicked();
+    QCOMPARE(page_, 2);
+    // The next click asks the engine again.
+    page->onNetTestClicked();
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("netTest")).size(), 2);
+}
+
+void TestCommonSettingsPage::hoverTipSitsAboveItsButton()
+{
+    build();
+    auto *button = child<ImageButton>("bt_lowPerModeInfo");
+    child<QScrollArea>("scrollArea")->ensureWidgetVisible(button);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(button, &enter);
+    OvBubbleWidget *bubble = nullptr;
+    QTRY_VERIFY((bubble = page->findChild<OvBubbleWidget *>()) && bubble->isVisible());
+    const QPoint at = button->mapToGlobal(QPoint(0, 0));
+    QCOMPARE(bubble->pos(),
+             QPoint(at.x() + button->width() / 2 - bubble->width() / 2, at.y() - bubble->height()));
+    saveShot(bubble, "commonsettingspage-tip");
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    QTRY_VERIFY(bubble->isHidden());
+}
+
+void TestCommonSettingsPage::editLockFollowsTheHomeWindow()
+{
+    build();
+    page->setEditLocked(true);
+    QVERIFY(!child<QLineEdit>("et_name")->isEnabled());
+    page->setEditLocked(false);
+    QVERIFY(child<QLineEdit>("et_name")->isEnabled());
 }
 
 void TestCommonSettingsPage::proxyEntryOpensTheProxyDialog()
