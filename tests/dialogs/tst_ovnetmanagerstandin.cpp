@@ -4,6 +4,8 @@
 #include "netpagefixture.h"
 #include "socks5server.h"
 
+#include <baselineedit.h>
+#include <basepullwidget.h>
 #include <ovcapability.h>
 #include <ovlineedit.h>
 #include <ovlineeditdropbox.h>
@@ -18,6 +20,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTcpServer>
@@ -202,7 +205,11 @@ void TestOvNetManagerStandIn::olderProxyDialogTestsAgainstALocalServer()
     ProxyDialog dialog(nullptr, new OvNetManagerAdaptor(m_adaptor.get()));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    dialog.onCmbTypeSocks5Changed(1);
+    QTest::mouseClick(dialog.findChild<BaseLineEdit *>(QStringLiteral("le_type_socks5")), Qt::LeftButton);
+    auto *list = dialog.pullList()->findChild<QListWidget *>();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QCOMPARE(dialog.findChild<BaseLineEdit *>(QStringLiteral("le_type_socks5"))->text(),
+             QStringLiteral("手动"));
     dialog.findChild<QLineEdit *>(QStringLiteral("le_host_socks5"))->setText(QStringLiteral("127.0.0.1"));
     dialog.findChild<QLineEdit *>(QStringLiteral("le_port_socks5"))
         ->setText(QString::number(server.serverPort()));
