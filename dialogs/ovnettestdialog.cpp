@@ -1,6 +1,7 @@
 #include "ovnettestdialog.h"
 
 #include "dialogform.h"
+#include "ovnettestrules.h"
 
 #include <imagebutton.h>
 #include <ovthemeconfig.h>
@@ -21,35 +22,16 @@ constexpr char netTestStyleSheet[] = ":/stylesheet/newSettings/style_new_nettest
 constexpr char spinnerPath[] = ":/res/RouteLInes/networktest_testing@2x@3x.png";
 constexpr int progressPeriodMs = 1000;
 constexpr int spinnerPeriodMs = 15;
-
-// One angle for every test dialog of the process.
-int g_spinnerAngle = 0;
-
-const char *const levelNames[] = {"nice", "good", "commonly", "poor"};
-
-int clampedLevel(int level)
-{
-    return level >= 0 && level <= 3 ? level : 4;
-}
 } // namespace
 
 int OvNetTestDialog::progressPercent(int tick)
 {
-    double percent = 99;
-    if (tick <= 20)
-        percent = 3.5 * tick;
-    else if (tick <= 30)
-        percent = 70 + (tick - 20);
-    else if (tick <= 50)
-        percent = 80 + 0.5 * (tick - 30);
-    else if (tick <= 90)
-        percent = 90 + 0.225 * (tick - 50);
-    return static_cast<int>(percent);
+    return OvNetTestRules::progressPercent(tick);
 }
 
 QString OvNetTestDialog::levelText(int level)
 {
-    switch (clampedLevel(level)) {
+    switch (OvNetTestRules::gradeIndex(level)) {
     case 0:
         return tr("非常好");
     case 1:
@@ -65,10 +47,7 @@ QString OvNetTestDialog::levelText(int level)
 
 QString OvNetTestDialog::levelPicture(int level, bool receive)
 {
-    const int index = clampedLevel(level);
-    return QStringLiteral(":/res/net_test/net_test_%1_%2.png")
-        .arg(receive ? QStringLiteral("recv") : QStringLiteral("send"),
-             index < 4 ? QLatin1String(levelNames[index]) : QLatin1String("veak"));
+    return OvNetTestRules::gradePicture(level, receive);
 }
 
 OvNetTestDialog::OvNetTestDialog(QWidget *parent)
@@ -292,7 +271,7 @@ void OvNetTestDialog::onTimeout()
 
 void OvNetTestDialog::rotateSpinner()
 {
-    g_spinnerAngle = g_spinnerAngle >= 360 ? 0 : g_spinnerAngle + 5;
+    const int angle = OvNetTestRules::advanceSpinnerAngle();
     if (spinner.isNull())
         return;
     QPixmap turned(spinner.size());
@@ -302,7 +281,7 @@ void OvNetTestDialog::rotateSpinner()
                            QPainter::SmoothPixmapTransform);
     const QPointF centre(spinner.width() / 2.0, spinner.height() / 2.0);
     painter.translate(centre);
-    painter.rotate(g_spinnerAngle);
+    painter.rotate(angle);
     painter.translate(-centre);
     painter.drawPixmap(QRect(0, 0, spinner.width(), spinner.width()), spinner);
     painter.end();

@@ -1,6 +1,7 @@
 #include "ovnettestdtdialog.h"
 
 #include "dialogform.h"
+#include "ovnettestrules.h"
 
 #include <imagebutton.h>
 #include <ovthemeconfig.h>
@@ -11,18 +12,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
 using DialogForm::named;
 constexpr char netTestDetailsStyleSheet[] = ":/stylesheet/newSettings/style_new_nettestdt.qss";
-
-// Toward zero; a value no integer holds (not a number, out of range) reads 0.
-QString truncated(double value, const char *unit)
-{
-    const bool representable = std::isfinite(value) && std::fabs(value) < 1e15;
-    return QString::number(representable ? static_cast<qint64>(value) : 0) + QString::fromUtf8(unit);
-}
 
 const char *const receiveTitles[] = {"label_16", "label_17", "label_18", "label_19"};
 const char *const receiveValues[] = {"lb_Net", "lb_Dih", "lb_Time", "lb_out"};
@@ -119,14 +111,14 @@ void OvNetTestDTDialog::setDetails(double receiveJitter, double sendJitter, doub
                                    double sendLoss, double receiveOutOfOrder, double sendOutOfOrder,
                                    double receiveRoundTrip, double sendRoundTrip)
 {
-    receive.values[0]->setText(truncated(receiveLoss, "%"));
-    receive.values[1]->setText(truncated(receiveJitter, "ms"));
-    receive.values[2]->setText(truncated(receiveRoundTrip, "ms"));
-    receive.values[3]->setText(truncated(receiveOutOfOrder, "‰"));
-    send.values[0]->setText(truncated(sendLoss, "%"));
-    send.values[1]->setText(truncated(sendJitter, "ms"));
-    send.values[2]->setText(truncated(sendRoundTrip, "ms"));
-    send.values[3]->setText(truncated(sendOutOfOrder, "‰"));
+    receive.values[0]->setText(OvNetTestRules::measurementText(receiveLoss, "%"));
+    receive.values[1]->setText(OvNetTestRules::measurementText(receiveJitter, "ms"));
+    receive.values[2]->setText(OvNetTestRules::measurementText(receiveRoundTrip, "ms"));
+    receive.values[3]->setText(OvNetTestRules::measurementText(receiveOutOfOrder, "‰"));
+    send.values[0]->setText(OvNetTestRules::measurementText(sendLoss, "%"));
+    send.values[1]->setText(OvNetTestRules::measurementText(sendJitter, "ms"));
+    send.values[2]->setText(OvNetTestRules::measurementText(sendRoundTrip, "ms"));
+    send.values[3]->setText(OvNetTestRules::measurementText(sendOutOfOrder, "‰"));
 }
 
 void OvNetTestDTDialog::changeEvent(QEvent *event)
