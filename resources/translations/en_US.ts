@@ -1911,6 +1911,100 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>NetTestDTDialog</name>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+    <message>
+        <source>网络接收</source>
+        <translation>Network received</translation>
+    </message>
+    <message>
+        <source>网络发送</source>
+        <translation>Network sent</translation>
+    </message>
+    <message>
+        <source>测试带宽</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>网络丢包</source>
+        <translation>Packet Loss</translation>
+    </message>
+    <message>
+        <source>抖动</source>
+        <translation>Jitter</translation>
+    </message>
+    <message>
+        <source>往返时间</source>
+        <translation>RTT</translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation>Disorder</translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDialog</name>
+    <message>
+        <source>网络测试</source>
+        <translation>Network Test</translation>
+    </message>
+    <message>
+        <source>正在测试你的网络  </source>
+        <translation>Testing your network..</translation>
+    </message>
+    <message>
+        <source>当前线路</source>
+        <translation>Current Route</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>网络接收:</source>
+        <translation>Network received:</translation>
+    </message>
+    <message>
+        <source>网络发送:</source>
+        <translation>Network sent:</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>无法链接到服务器，请联系您的IT管理员</source>
+        <translation>Unable to link to the server, please contact your IT administrator</translation>
+    </message>
+    <message>
+        <source>非常好</source>
+        <translation>nice</translation>
+    </message>
+    <message>
+        <source>较好</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>common</translation>
+    </message>
+    <message>
+        <source>较弱</source>
+        <translation>poor</translation>
+    </message>
+    <message>
+        <source>很弱</source>
+        <translation>weak</translation>
+    </message>
+</context>
+<context>
     <name>NetWorkDataShow</name>
     <message>
         <source>关闭</source>
@@ -5142,6 +5236,85 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>RecordSettingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>Local Recording</translation>
+    </message>
+    <message>
+        <source>本地录制文件保存地址</source>
+        <translation>Save recording files to</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>只录制主会场或者发言者画面（一路）</source>
+        <translation>Record the main venue or the speaker only (one stream)</translation>
+    </message>
+    <message>
+        <source>自动多画面录制（多路）</source>
+        <translation>Record several pictures automatically (several streams)</translation>
+    </message>
+    <message>
+        <source>所见即所录</source>
+        <translation>Record what you see</translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation>Cloud Recording</translation>
+    </message>
+    <message>
+        <source>录制分辨率：</source>
+        <translation>Recording resolution:</translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation>Record main venue or speaker only</translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation>Overlay terminal name during recording</translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation>Allow multi-channel recording</translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation>Record the audio of each terminal separately</translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation>Record each terminal separately</translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation>Forced recording</translation>
+    </message>
+    <message>
+        <source>录制自动生成会议纪要</source>
+        <translation>Generate meeting minutes automatically</translation>
+    </message>
+    <message>
+        <source>仅音频录制</source>
+        <translation>Record meeting audio only</translation>
+    </message>
+    <message>
+        <source>开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面</source>
+        <translation>After enabling this function, only audio is recorded rather than video.</translation>
+    </message>
+</context>
+<context>
     <name>RecordView</name>
     <message>
         <source>会议录制中，离开会议后是否停止录制</source>
@@ -5648,6 +5821,93 @@ blocks the voices around you</translation>
     <message>
         <source>另存为</source>
         <translation>Save As</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>视频输入</source>
+        <translation>Video Input</translation>
+    </message>
+    <message>
+        <source>视频镜像</source>
+        <translation>Video mirroring</translation>
+    </message>
+    <message>
+        <source>视频降噪</source>
+        <translation>Video noise cancellation</translation>
+    </message>
+    <message>
+        <source>强弱光环境调节</source>
+        <translation>Light adjust</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off camera when joining</translation>
+    </message>
+    <message>
+        <source>看不到视频?</source>
+        <translation>No Video?</translation>
+    </message>
+    <message>
+        <source>点击进行故障排查</source>
+        <translation>Click to troubleshoot</translation>
+    </message>
+    <message>
+        <source>专业调试模式</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>No camera detected. Please plug one in and try again</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation>The camera is in use by another application. Please close the camera in that application first</translation>
+    </message>
+    <message>
+        <source>实时降低视频画面噪声，使画面更清晰</source>
+        <translation>Reduce real-time ambient noises for enhanced video meeting.</translation>
+    </message>
+    <message>
+        <source>在会议场景光照不足或过强时，改善视频体验</source>
+        <translation>Improve video quality for dimly lit or excessively bright environment.</translation>
+    </message>
+    <message>
+        <source>● 请确认你的摄像头已接通并开启。</source>
+        <translation>● Make sure your camera is connected and turned on.</translation>
+    </message>
+    <message>
+        <source>● 检查视频选项以使用正确的网络摄像头。</source>
+        <translation>● Check the video options to use the right webcam.</translation>
+    </message>
+    <message>
+        <source>● 请确认其他程序没有占用你的摄像头。</source>
+        <translation>● Make sure no other program is using your camera.</translation>
+    </message>
+    <message>
+        <source>● 请换一个USB口连接你的摄像头。</source>
+        <translation>● Connect your camera to another USB port.</translation>
+    </message>
+    <message>
+        <source>● 重启你的电脑。</source>
+        <translation>● Restart your computer.</translation>
     </message>
 </context>
 <context>

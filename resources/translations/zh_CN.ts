@@ -1909,6 +1909,100 @@
     </message>
 </context>
 <context>
+    <name>NetTestDTDialog</name>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络接收</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试带宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络丢包</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抖动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>往返时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDialog</name>
+    <message>
+        <source>网络测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在测试你的网络  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前线路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation type="unfinished">系统默认</translation>
+    </message>
+    <message>
+        <source>网络接收:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络发送:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法链接到服务器，请联系您的IT管理员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非常好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>较好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>较弱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>很弱</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NetWorkDataShow</name>
     <message>
         <source>关闭</source>
@@ -5134,6 +5228,85 @@
     </message>
 </context>
 <context>
+    <name>RecordSettingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地录制文件保存地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只录制主会场或者发言者画面（一路）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动多画面录制（多路）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所见即所录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制分辨率：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制自动生成会议纪要</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅音频录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RecordView</name>
     <message>
         <source>会议录制中，离开会议后是否停止录制</source>
@@ -5639,6 +5812,93 @@
     </message>
     <message>
         <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>视频输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频镜像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频降噪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>强弱光环境调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation type="unfinished">入会时关闭摄像头</translation>
+    </message>
+    <message>
+        <source>看不到视频?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点击进行故障排查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>专业调试模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation type="unfinished">未检测到可用摄像头，请插入后重试</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时降低视频画面噪声，使画面更清晰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在会议场景光照不足或过强时，改善视频体验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● 请确认你的摄像头已接通并开启。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● 检查视频选项以使用正确的网络摄像头。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● 请确认其他程序没有占用你的摄像头。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● 请换一个USB口连接你的摄像头。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● 重启你的电脑。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1911,6 +1911,100 @@
     </message>
 </context>
 <context>
+    <name>NetTestDTDialog</name>
+    <message>
+        <source>查看详情</source>
+        <translation>查看詳情</translation>
+    </message>
+    <message>
+        <source>网络接收</source>
+        <translation>網絡接收</translation>
+    </message>
+    <message>
+        <source>网络发送</source>
+        <translation>網絡發送</translation>
+    </message>
+    <message>
+        <source>测试带宽</source>
+        <translation>測試帶寬</translation>
+    </message>
+    <message>
+        <source>网络丢包</source>
+        <translation>網絡丟包</translation>
+    </message>
+    <message>
+        <source>抖动</source>
+        <translation>抖動</translation>
+    </message>
+    <message>
+        <source>往返时间</source>
+        <translation>往返時間</translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation>亂序</translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDialog</name>
+    <message>
+        <source>网络测试</source>
+        <translation>網絡測試</translation>
+    </message>
+    <message>
+        <source>正在测试你的网络  </source>
+        <translation>正在測試你的網絡  </translation>
+    </message>
+    <message>
+        <source>当前线路</source>
+        <translation>當前線路</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>系統默認</translation>
+    </message>
+    <message>
+        <source>网络接收:</source>
+        <translation>網絡接收:</translation>
+    </message>
+    <message>
+        <source>网络发送:</source>
+        <translation>網絡發送:</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>查看詳情</translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation>重新測試</translation>
+    </message>
+    <message>
+        <source>无法链接到服务器，请联系您的IT管理员</source>
+        <translation>無法鏈接到服務器，請聯繫您的IT管理員</translation>
+    </message>
+    <message>
+        <source>非常好</source>
+        <translation>非常好</translation>
+    </message>
+    <message>
+        <source>较好</source>
+        <translation>較好</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>较弱</source>
+        <translation>較弱</translation>
+    </message>
+    <message>
+        <source>很弱</source>
+        <translation>很弱</translation>
+    </message>
+</context>
+<context>
     <name>NetWorkDataShow</name>
     <message>
         <source>关闭</source>
@@ -5142,6 +5236,85 @@
     </message>
 </context>
 <context>
+    <name>RecordSettingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>本地錄製</translation>
+    </message>
+    <message>
+        <source>本地录制文件保存地址</source>
+        <translation>本地錄製文件保存地址</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打開</translation>
+    </message>
+    <message>
+        <source>只录制主会场或者发言者画面（一路）</source>
+        <translation>只錄製主會場或者發言者畫面（一路）</translation>
+    </message>
+    <message>
+        <source>自动多画面录制（多路）</source>
+        <translation>自動多畫面錄製（多路）</translation>
+    </message>
+    <message>
+        <source>所见即所录</source>
+        <translation>所見即所錄</translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation>雲端錄製</translation>
+    </message>
+    <message>
+        <source>录制分辨率：</source>
+        <translation>錄製分辨率：</translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation>只錄製主會場或發言者畫面</translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation>錄製視頻中疊加終端名稱</translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation>允許多路錄製</translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation>所有入會終端聲音單獨錄製</translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation>所有入會終端單獨錄製</translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation>強制錄製</translation>
+    </message>
+    <message>
+        <source>录制自动生成会议纪要</source>
+        <translation>錄製自動生成會議紀要</translation>
+    </message>
+    <message>
+        <source>仅音频录制</source>
+        <translation>僅音頻錄製</translation>
+    </message>
+    <message>
+        <source>开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面</source>
+        <translation>開啟僅音頻錄製後，會中開啟錄製，僅錄製會議音頻，不錄製視頻畫面</translation>
+    </message>
+</context>
+<context>
     <name>RecordView</name>
     <message>
         <source>会议录制中，离开会议后是否停止录制</source>
@@ -5648,6 +5821,93 @@
     <message>
         <source>另存为</source>
         <translation>另存為</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>视频输入</source>
+        <translation>視頻輸入</translation>
+    </message>
+    <message>
+        <source>视频镜像</source>
+        <translation>視頻鏡像</translation>
+    </message>
+    <message>
+        <source>视频降噪</source>
+        <translation>視頻降噪</translation>
+    </message>
+    <message>
+        <source>强弱光环境调节</source>
+        <translation>強弱光環境調節</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>會議</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入會時關閉攝像頭</translation>
+    </message>
+    <message>
+        <source>看不到视频?</source>
+        <translation>看不到視頻?</translation>
+    </message>
+    <message>
+        <source>点击进行故障排查</source>
+        <translation>點擊進行故障排查</translation>
+    </message>
+    <message>
+        <source>专业调试模式</source>
+        <translation>專業調試模式</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>未檢測到可用攝像頭，請插入後重試</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation>攝像頭已被其他應用佔用，請先關閉其他應用的攝像頭</translation>
+    </message>
+    <message>
+        <source>实时降低视频画面噪声，使画面更清晰</source>
+        <translation>實時降低視頻畫面噪聲，使畫面更清晰</translation>
+    </message>
+    <message>
+        <source>在会议场景光照不足或过强时，改善视频体验</source>
+        <translation>在會議場景光照不足或過強時，改善視頻體驗</translation>
+    </message>
+    <message>
+        <source>● 请确认你的摄像头已接通并开启。</source>
+        <translation>● 請確認你的攝像頭已接通並開啟。</translation>
+    </message>
+    <message>
+        <source>● 检查视频选项以使用正确的网络摄像头。</source>
+        <translation>● 檢查視頻選項以使用正確的網絡攝像頭。</translation>
+    </message>
+    <message>
+        <source>● 请确认其他程序没有占用你的摄像头。</source>
+        <translation>● 請確認其他程序沒有佔用你的攝像頭。</translation>
+    </message>
+    <message>
+        <source>● 请换一个USB口连接你的摄像头。</source>
+        <translation>● 請換一個USB口連接你的攝像頭。</translation>
+    </message>
+    <message>
+        <source>● 重启你的电脑。</source>
+        <translation>● 重啟你的電腦。</translation>
     </message>
 </context>
 <context>
