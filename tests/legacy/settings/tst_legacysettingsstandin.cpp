@@ -12,12 +12,14 @@
 #include <ovmeetingroomadaptor.h>
 #include <ovrendermanager.h>
 #include <ovthemeconfig.h>
+#include <ovvideocell.h>
 #include <ovvideosettingsadaptor.h>
 #include <recordsettingspage.h>
 #include <rooksdkmetatypes.h>
 #include <videocapturemanager.h>
 #include <videosettingspage.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QScreen>
@@ -143,9 +145,13 @@ void TestLegacySettingsStandIn::videoPageShowsTheStandInsPicture()
     QVERIFY(!chosenId.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(cameras.currentId(), chosenId, standInAnswerMs);
 
-    // Hidden, the page stops the preview and hands its cell back.
+    // Hidden, the page stops the preview and hands the settings cell back to the pool.
+    OvVideoCell *cell = m_pool->videoCell(m_pool->localRenderId(RenderOriginVideoSettings));
+    QVERIFY(cell);
+    QVERIFY(!cell->isRecycled());
     page->hide();
-    QTRY_VERIFY(colourBands(onScreen(preview)) < 4 || !preview->isVisible());
+    QVERIFY(cell->isRecycled());
+    QVERIFY(!cell->isVisible());
     page.reset();
 }
 
@@ -161,8 +167,21 @@ void TestLegacySettingsStandIn::recordingPageOffersTheDemoRoomsResolutions()
     QCOMPARE(resolutions->itemText(0), QStringLiteral("1080P"));
     QCOMPARE(resolutions->itemText(1), QStringLiteral("720P"));
     QCOMPARE(resolutions->currentText(), QStringLiteral("720P"));
-    QVERIFY(page.findChild<QWidget *>(QStringLiteral("box_forceRecord"))->isVisible());
+    auto *force = page.findChild<QCheckBox *>(QStringLiteral("box_forceRecord"));
+    QVERIFY(force->isVisible());
     saveStandInShot(onScreen(&page), "legacy-recordsettingspage");
+
+    // Left at once, the change reaches the server, which takes it: it becomes the room the adaptor keeps.
+    const bool forced = force->isChecked();
+    force->setChecked(!forced);
+    page.pageWillDisappear();
+    page.hide();
+    QTRY_COMPARE_WITH_TIMEOUT(room.confirmedRoom().value(QStringLiteral("forceRecord")).toBool(), !forced,
+                              standInAnswerMs);
+    force->setChecked(forced);
+    page.pageWillDisappear();
+    QTRY_COMPARE_WITH_TIMEOUT(room.confirmedRoom().value(QStringLiteral("forceRecord")).toBool(), forced,
+                              standInAnswerMs);
 }
 
 void TestLegacySettingsStandIn::networkTestRunsToItsResultAndDetails()
