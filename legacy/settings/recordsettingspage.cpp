@@ -321,18 +321,23 @@ void RecordSettingsPage::fillResolutionCombo()
         room.value(QStringLiteral("OVRECORDINGRESOLUTION")).toString(),
         room.value(QStringLiteral("hrRecord")).toBool(), m_engine->hdRecordingEnabled());
     QComboBox *combo = form->cbBox_recordresolutions;
-    combo->setStyle(QStyleFactory::create(QStringLiteral("windows")));
-    combo->setView(new QListView(combo));
-    combo->installEventFilter(this);
+    if (!combo->isEditable()) {
+        // Set up at the first filling: a plain list under a right-aligned text the user cannot edit.
+        QStyle *plain = QStyleFactory::create(QStringLiteral("windows"));
+        plain->setParent(combo);
+        combo->setStyle(plain);
+        combo->setView(new QListView(combo));
+        combo->installEventFilter(this);
+        combo->setEditable(true);
+        auto *field = new QLineEdit(combo);
+        field->setReadOnly(true);
+        field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        combo->setLineEdit(field);
+    }
     combo->clear();
-    combo->setEditable(true);
-    auto *field = new QLineEdit(combo);
-    field->setReadOnly(true);
-    field->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    combo->setLineEdit(field);
     combo->addItems(choice.offered);
     // The shown resolution may be one the list does not offer.
-    field->setText(choice.shown);
+    combo->lineEdit()->setText(choice.shown);
     resolutionReady = true;
 }
 

@@ -267,7 +267,9 @@ VideoSettingsPage::VideoSettingsPage(QWidget *parent, OvVideoSettingsEngine *eng
     dialogFactory = new DialogFactory(this);
 
     for (QComboBox *combo : {static_cast<QComboBox *>(form->cb_camera), form->comboBox_lightadjust}) {
-        combo->setStyle(QStyleFactory::create(QStringLiteral("windows")));
+        QStyle *plain = QStyleFactory::create(QStringLiteral("windows"));
+        plain->setParent(combo);
+        combo->setStyle(plain);
         combo->setView(new QListView(combo));
     }
     connect(m_engine, &OvVideoSettingsEngine::camerasChanged, this, &VideoSettingsPage::updateDevicesList);

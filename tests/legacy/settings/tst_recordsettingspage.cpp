@@ -307,6 +307,8 @@ void TestRecordSettingsPage::appliedRecordSendsNothing()
     emit m_engine->meetingRoomConfig(changed);
     QVERIFY(child<QCheckBox>("box_forceRecord")->isChecked());
     QVERIFY(child<QCheckBox>("box_separateRecordAudio")->isChecked());
+    // The list is filled anew, not added to.
+    QCOMPARE(items(resolutions()), QStringList{"720P"});
     m_page->pageWillDisappear();
     QVERIFY(m_engine->sent.isEmpty());
 }
