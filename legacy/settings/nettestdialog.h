@@ -16,7 +16,7 @@ class NetTestDialog : public BaseFramelessDialog
 public:
     static constexpr int answerTimeoutMs = 150000;
 
-    explicit NetTestDialog(QWidget *parent);
+    explicit NetTestDialog(QWidget *parent = nullptr);
     ~NetTestDialog() override;
 
     void startTest(const QString &route);

@@ -9,7 +9,7 @@ class NetTestDTDialog : public BaseFramelessDialog
 {
     Q_OBJECT
 public:
-    explicit NetTestDTDialog(QWidget *parent);
+    explicit NetTestDTDialog(QWidget *parent = nullptr);
     ~NetTestDTDialog() override;
 
     // In the record's order.
