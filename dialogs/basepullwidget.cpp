@@ -1,6 +1,6 @@
 #include "basepullwidget.h"
 
-#include "dialogform.h"
+#include "namedwidget.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -15,7 +15,7 @@ BasePullWidget::BasePullWidget(QWidget *parent, const QStringList &items)
     auto *outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(2, 2, 2, 2);
-    auto *frame = DialogForm::named<QFrame>(this, "frame");
+    auto *frame = namedWidget<QFrame>(this, "frame");
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
     frame->setStyleSheet(QStringLiteral("border:none"));
@@ -28,7 +28,7 @@ BasePullWidget::BasePullWidget(QWidget *parent, const QStringList &items)
     auto *inner = new QVBoxLayout(frame);
     inner->setSpacing(0);
     inner->setContentsMargins(0, 0, 0, 0);
-    listWidget = DialogForm::named<QListWidget>(frame, "listWidget");
+    listWidget = namedWidget<QListWidget>(frame, "listWidget");
     listWidget->addItems(items);
     listWidget->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listWidget->setStyleSheet(QStringLiteral(

@@ -1,6 +1,6 @@
 #include "ovprogresshud.h"
 
-#include "dialogform.h"
+#include "namedwidget.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-using DialogForm::named;
 constexpr char spinnerPicture[] = ":res/Common/loading_white.png";
 } // namespace
 
@@ -71,12 +70,12 @@ OvProgressHUD::OvProgressHUD(QWidget *parent)
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
-    container_wgt = named<QWidget>(this, "container_wgt");
+    container_wgt = namedWidget<QWidget>(this, "container_wgt");
     container_wgt->setAttribute(Qt::WA_StyledBackground);
     grid->addWidget(container_wgt, 0, 0);
     auto *centre = new QGridLayout(container_wgt);
     centre->setObjectName(QStringLiteral("gridLayout_2"));
-    auto *hud_wgt = named<QWidget>(container_wgt, "hud_wgt");
+    auto *hud_wgt = namedWidget<QWidget>(container_wgt, "hud_wgt");
     hud_wgt->setAttribute(Qt::WA_StyledBackground);
     hud_wgt->setFixedSize(140, 108);
     centre->addWidget(hud_wgt, 0, 0, Qt::AlignCenter);
@@ -84,18 +83,18 @@ OvProgressHUD::OvProgressHUD(QWidget *parent)
     column->setObjectName(QStringLiteral("verticalLayout"));
     column->setSpacing(16);
     column->setContentsMargins(0, 20, 0, 16);
-    auto *icon_wgt = named<QWidget>(hud_wgt, "icon_wgt");
+    auto *icon_wgt = namedWidget<QWidget>(hud_wgt, "icon_wgt");
     icon_wgt->setAttribute(Qt::WA_StyledBackground);
     auto *iconRow = new QHBoxLayout(icon_wgt);
     iconRow->setObjectName(QStringLiteral("horizontalLayout"));
     iconRow->setSpacing(0);
     iconRow->setContentsMargins(0, 0, 0, 0);
-    loading_wgt = named<OvLoadingWidget>(icon_wgt, "loading_wgt");
+    loading_wgt = namedWidget<OvLoadingWidget>(icon_wgt, "loading_wgt");
     loading_wgt->setFixedSize(36, 36);
     new QGridLayout(loading_wgt);
     iconRow->addWidget(loading_wgt);
     column->addWidget(icon_wgt);
-    label_msg = named<QLabel>(hud_wgt, "label_msg");
+    label_msg = namedWidget<QLabel>(hud_wgt, "label_msg");
     label_msg->setAlignment(Qt::AlignCenter);
     label_msg->setText(tr("加载中..."));
     column->addWidget(label_msg);

@@ -1,7 +1,7 @@
 #include "proxydialog.h"
 
 #include "basepullwidget.h"
-#include "dialogform.h"
+#include "namedwidget.h"
 #include "ovnetmanageradaptor.h"
 #include "ovprogresshud.h"
 #include "proxyactions.h"
@@ -29,7 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-using DialogForm::named;
 constexpr char proxyStyleSheet[] = ":/stylesheet/style_Proxy.qss";
 constexpr char dropIcon[] = ":/res/login/xiala_normal.png";
 constexpr char hostPlaceholder[] = "proxy.example.com";
@@ -51,14 +50,14 @@ void addField(QVBoxLayout *column, QLabel *label, QWidget *field)
 
 QLineEdit *lineEdit(QWidget *parent, const char *name)
 {
-    auto *edit = named<QLineEdit>(parent, name);
+    auto *edit = namedWidget<QLineEdit>(parent, name);
     edit->setFixedHeight(32);
     return edit;
 }
 
 QPushButton *button(QWidget *parent, const char *name)
 {
-    auto *pushButton = named<QPushButton>(parent, name);
+    auto *pushButton = namedWidget<QPushButton>(parent, name);
     pushButton->setFixedSize(98, 32);
     pushButton->setCursor(Qt::PointingHandCursor);
     return pushButton;
@@ -121,7 +120,7 @@ struct ProxyDialog::Form
         dialog->setMaximumSize(dialogWidth, 594);
         auto *outer = new QVBoxLayout(dialog);
         outer->setContentsMargins(0, 0, 0, 0);
-        trueWidget = named<QWidget>(dialog, "trueWidget");
+        trueWidget = namedWidget<QWidget>(dialog, "trueWidget");
         trueWidget->setAttribute(Qt::WA_StyledBackground);
         trueWidget->setMaximumSize(460, 585);
         outer->addWidget(trueWidget);
@@ -129,14 +128,14 @@ struct ProxyDialog::Form
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(0);
 
-        title = named<QWidget>(trueWidget, "title");
+        title = namedWidget<QWidget>(trueWidget, "title");
         title->setAttribute(Qt::WA_StyledBackground);
         title->setMinimumHeight(32);
         auto *titleRow = new QHBoxLayout(title);
         titleRow->setContentsMargins(12, 0, 0, 0);
         titleRow->setSpacing(0);
-        lb_title = named<QLabel>(title, "lb_title");
-        bt_close = named<ImageButton>(title, "bt_close");
+        lb_title = namedWidget<QLabel>(title, "lb_title");
+        bt_close = namedWidget<ImageButton>(title, "bt_close");
         bt_close->setFixedSize(32, 32);
         bt_close->setIconSize(QSize(12, 12));
         bt_close->setWhatsThis(QStringLiteral("win_buttons"));
@@ -145,10 +144,10 @@ struct ProxyDialog::Form
         titleRow->addWidget(bt_close);
         column->addWidget(title);
 
-        widget_4 = named<QWidget>(trueWidget, "widget_4");
+        widget_4 = namedWidget<QWidget>(trueWidget, "widget_4");
         auto *tabsHolder = new QVBoxLayout(widget_4);
         tabsHolder->setContentsMargins(0, 12, 0, 0);
-        tabWidget = named<QTabWidget>(widget_4, "tabWidget");
+        tabWidget = namedWidget<QTabWidget>(widget_4, "tabWidget");
         tabsHolder->addWidget(tabWidget);
         column->addWidget(widget_4, 1);
 
@@ -169,7 +168,7 @@ struct ProxyDialog::Form
     QHBoxLayout *bottomRow(QWidget *tab, const char *name, QLabel *warning, QPushButton *ok,
                            QPushButton *cancel)
     {
-        auto *row = named<QWidget>(tab, name);
+        auto *row = namedWidget<QWidget>(tab, name);
         auto *rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         rowLayout->setSpacing(12);
@@ -183,24 +182,24 @@ struct ProxyDialog::Form
 
     void buildHttpTab()
     {
-        tab_proxy = named<QWidget>(tabWidget, "tab_proxy");
+        tab_proxy = namedWidget<QWidget>(tabWidget, "tab_proxy");
         auto *tabLayout = tabColumn(tab_proxy);
-        label_proxy = named<QLabel>(tab_proxy, "label_proxy");
-        cmd_type = named<BaseLineEdit>(tab_proxy, "cmd_type");
+        label_proxy = namedWidget<QLabel>(tab_proxy, "label_proxy");
+        cmd_type = namedWidget<BaseLineEdit>(tab_proxy, "cmd_type");
         cmd_type->setFixedHeight(32);
         addField(tabLayout, label_proxy, cmd_type);
-        label_host = named<QLabel>(tab_proxy, "label_host");
+        label_host = namedWidget<QLabel>(tab_proxy, "label_host");
         le_host = lineEdit(tab_proxy, "le_host");
         addField(tabLayout, label_host, le_host);
-        label_port = named<QLabel>(tab_proxy, "label_port");
+        label_port = namedWidget<QLabel>(tab_proxy, "label_port");
         le_port = lineEdit(tab_proxy, "le_port");
         addField(tabLayout, label_port, le_port);
-        label_error = named<QLabel>(tab_proxy, "label_error");
+        label_error = namedWidget<QLabel>(tab_proxy, "label_error");
         label_error->setFixedWidth(414);
         label_error->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         tabLayout->addWidget(label_error);
         tabLayout->addStretch();
-        label_warning = named<QLabel>(tab_proxy, "label_warning");
+        label_warning = namedWidget<QLabel>(tab_proxy, "label_warning");
         bt_ok = button(tab_proxy, "bt_ok");
         bt_cancel = button(tab_proxy, "bt_cancel");
         bottomRow(tab_proxy, "widget_2", label_warning, bt_ok, bt_cancel);
@@ -209,20 +208,20 @@ struct ProxyDialog::Form
 
     void buildUdpTab()
     {
-        tab_udp = named<QWidget>(tabWidget, "tab_udp");
+        tab_udp = namedWidget<QWidget>(tabWidget, "tab_udp");
         auto *tabLayout = tabColumn(tab_udp);
-        label_proxy_udp = named<QLabel>(tab_udp, "label_proxy_udp");
-        le_type_udp = named<BaseLineEdit>(tab_udp, "le_type_udp");
+        label_proxy_udp = namedWidget<QLabel>(tab_udp, "label_proxy_udp");
+        le_type_udp = namedWidget<BaseLineEdit>(tab_udp, "le_type_udp");
         le_type_udp->setFixedHeight(32);
         addField(tabLayout, label_proxy_udp, le_type_udp);
-        label_host_udp = named<QLabel>(tab_udp, "label_host_udp");
+        label_host_udp = namedWidget<QLabel>(tab_udp, "label_host_udp");
         le_host_udp = lineEdit(tab_udp, "le_host_udp");
         addField(tabLayout, label_host_udp, le_host_udp);
-        label_port_udp = named<QLabel>(tab_udp, "label_port_udp");
+        label_port_udp = namedWidget<QLabel>(tab_udp, "label_port_udp");
         le_port_udp = lineEdit(tab_udp, "le_port_udp");
         addField(tabLayout, label_port_udp, le_port_udp);
         tabLayout->addStretch();
-        label_warning_udp = named<QLabel>(tab_udp, "label_warning_udp");
+        label_warning_udp = namedWidget<QLabel>(tab_udp, "label_warning_udp");
         bt_ok_udp = button(tab_udp, "bt_ok_udp");
         bt_cancel_udp = button(tab_udp, "bt_cancel_udp");
         bottomRow(tab_udp, "widget_3", label_warning_udp, bt_ok_udp, bt_cancel_udp);
@@ -231,23 +230,23 @@ struct ProxyDialog::Form
 
     void buildSocks5Tab()
     {
-        tab_socks5 = named<QWidget>(tabWidget, "tab_socks5");
+        tab_socks5 = namedWidget<QWidget>(tabWidget, "tab_socks5");
         auto *tabLayout = tabColumn(tab_socks5);
-        label_proxy_socks5 = named<QLabel>(tab_socks5, "label_proxy_socks5");
-        le_type_socks5 = named<BaseLineEdit>(tab_socks5, "le_type_socks5");
+        label_proxy_socks5 = namedWidget<QLabel>(tab_socks5, "label_proxy_socks5");
+        le_type_socks5 = namedWidget<BaseLineEdit>(tab_socks5, "le_type_socks5");
         le_type_socks5->setFixedHeight(32);
         addField(tabLayout, label_proxy_socks5, le_type_socks5);
-        label_host_socks5 = named<QLabel>(tab_socks5, "label_host_socks5");
+        label_host_socks5 = namedWidget<QLabel>(tab_socks5, "label_host_socks5");
         le_host_socks5 = lineEdit(tab_socks5, "le_host_socks5");
         addField(tabLayout, label_host_socks5, le_host_socks5);
-        label_port_socks5 = named<QLabel>(tab_socks5, "label_port_socks5");
+        label_port_socks5 = namedWidget<QLabel>(tab_socks5, "label_port_socks5");
         le_port_socks5 = lineEdit(tab_socks5, "le_port_socks5");
         addField(tabLayout, label_port_socks5, le_port_socks5);
 
-        wgt_auth_test_socks5 = named<QWidget>(tab_socks5, "wgt_auth_test_socks5");
+        wgt_auth_test_socks5 = namedWidget<QWidget>(tab_socks5, "wgt_auth_test_socks5");
         auto *authRow = new QHBoxLayout(wgt_auth_test_socks5);
         authRow->setContentsMargins(0, 0, 0, 0);
-        cb_auth_socks5 = named<QCheckBox>(wgt_auth_test_socks5, "cb_auth_socks5");
+        cb_auth_socks5 = namedWidget<QCheckBox>(wgt_auth_test_socks5, "cb_auth_socks5");
         cb_auth_socks5->setFixedHeight(17);
         btn_test_socks5_2 = button(wgt_auth_test_socks5, "btn_test_socks5_2");
         authRow->addWidget(cb_auth_socks5);
@@ -256,17 +255,17 @@ struct ProxyDialog::Form
         tabLayout->addWidget(wgt_auth_test_socks5);
         tabLayout->addSpacing(12);
 
-        wgt_auth_socks5 = named<QWidget>(tab_socks5, "wgt_auth_socks5");
+        wgt_auth_socks5 = namedWidget<QWidget>(tab_socks5, "wgt_auth_socks5");
         auto *credentials = new QVBoxLayout(wgt_auth_socks5);
         credentials->setContentsMargins(0, 0, 0, 0);
         credentials->setSpacing(0);
-        label_username_socks5 = named<QLabel>(wgt_auth_socks5, "label_username_socks5");
+        label_username_socks5 = namedWidget<QLabel>(wgt_auth_socks5, "label_username_socks5");
         le_username_socks5 = lineEdit(wgt_auth_socks5, "le_username_socks5");
         addField(credentials, label_username_socks5, le_username_socks5);
-        label_pwd_socks5 = named<QLabel>(wgt_auth_socks5, "label_pwd_socks5");
+        label_pwd_socks5 = namedWidget<QLabel>(wgt_auth_socks5, "label_pwd_socks5");
         le_pwd_socks5 = lineEdit(wgt_auth_socks5, "le_pwd_socks5");
         addField(credentials, label_pwd_socks5, le_pwd_socks5);
-        auto *widget_6 = named<QWidget>(wgt_auth_socks5, "widget_6");
+        auto *widget_6 = namedWidget<QWidget>(wgt_auth_socks5, "widget_6");
         auto *testRow = new QHBoxLayout(widget_6);
         testRow->setContentsMargins(0, 0, 0, 0);
         btn_test_socks5 = button(widget_6, "btn_test_socks5");
@@ -276,7 +275,7 @@ struct ProxyDialog::Form
         tabLayout->addWidget(wgt_auth_socks5);
         tabLayout->addStretch();
 
-        label_warning_socks5 = named<QLabel>(tab_socks5, "label_warning_socks5");
+        label_warning_socks5 = namedWidget<QLabel>(tab_socks5, "label_warning_socks5");
         bt_ok_socks5 = button(tab_socks5, "bt_ok_socks5");
         bt_cancel_socks5 = button(tab_socks5, "bt_cancel_socks5");
         bottomRow(tab_socks5, "widget_5", label_warning_socks5, bt_ok_socks5, bt_cancel_socks5);

@@ -1,5 +1,7 @@
 #include "commonsettingspage.h"
 
+#include <namedwidget.h>
+
 #include "nettestdialog.h"
 #include "nettestdtdialog.h"
 #include "passworddialog.h"
@@ -70,13 +72,6 @@ bool isChecked(int state)
 qint32 withCaptureAudio(qint32 options, bool capture)
 {
     return capture ? (options | 1) : (options & ~1);
-}
-
-template <typename T> T *named(QWidget *parent, const char *name)
-{
-    auto *widget = new T(parent);
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 template <typename T> T *marked(T *widget, const char *marker)
@@ -165,15 +160,15 @@ struct CommonSettingsPage::Form
         page->resize(877, 731);
         auto *pageLayout = new QVBoxLayout(page);
         pageLayout->setContentsMargins(0, 0, 0, 0);
-        auto *widget = named<QWidget>(page, "widget");
+        auto *widget = namedWidget<QWidget>(page, "widget");
         pageLayout->addWidget(widget);
         auto *widgetLayout = new QVBoxLayout(widget);
         widgetLayout->setContentsMargins(0, 0, 0, 0);
-        scrollArea = named<QScrollArea>(widget, "scrollArea");
+        scrollArea = namedWidget<QScrollArea>(widget, "scrollArea");
         scrollArea->setWidgetResizable(true);
         scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         widgetLayout->addWidget(scrollArea);
-        scrollAreaWidgetContents = named<QWidget>(nullptr, "scrollAreaWidgetContents");
+        scrollAreaWidgetContents = namedWidget<QWidget>(nullptr, "scrollAreaWidgetContents");
         scrollAreaWidgetContents->setGeometry(0, 0, 858, 1342);
         column = new QVBoxLayout(scrollAreaWidgetContents);
         column->setContentsMargins(14, 14, 14, 14);
@@ -274,7 +269,7 @@ struct CommonSettingsPage::Form
         label_share = label(widget_share_content, "label_share");
         cb_share_capture_audio = box(widget_share_content, "cb_share_capture_audio");
         cb_share_enhance = box(widget_share_content, "cb_share_enhance");
-        widget_share = named<QWidget>(widget_share_content, "widget_share");
+        widget_share = namedWidget<QWidget>(widget_share_content, "widget_share");
         cb_share_multi_window = box(widget_share, "cb_share_multi_window");
         bt_share_multi_window_tips = tipButton(widget_share, "bt_share_multi_window_tips");
         rowOf(widget_share, {cb_share_multi_window, bt_share_multi_window_tips});
@@ -286,7 +281,7 @@ struct CommonSettingsPage::Form
 
         widget_mode = section("widget_mode");
         label_mode = label(widget_mode, "label_mode");
-        widget_mode_trueWidget = named<QWidget>(widget_mode, "widget_mode_trueWidget");
+        widget_mode_trueWidget = namedWidget<QWidget>(widget_mode, "widget_mode_trueWidget");
         cb_lowPerMode = box(widget_mode_trueWidget, "cb_lowPerMode");
         bt_lowPerModeInfo = tipButton(widget_mode_trueWidget, "bt_lowPerModeInfo");
         rowOf(widget_mode_trueWidget, {cb_lowPerMode, bt_lowPerModeInfo});
@@ -348,7 +343,7 @@ struct CommonSettingsPage::Form
 private:
     QWidget *section(const char *name)
     {
-        auto *widget = named<QWidget>(scrollAreaWidgetContents, name);
+        auto *widget = namedWidget<QWidget>(scrollAreaWidgetContents, name);
         auto *layout = new QVBoxLayout(widget);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(8);
@@ -356,29 +351,29 @@ private:
         return widget;
     }
 
-    static QLabel *label(QWidget *parent, const char *name) { return named<QLabel>(parent, name); }
+    static QLabel *label(QWidget *parent, const char *name) { return namedWidget<QLabel>(parent, name); }
 
     static QLineEdit *edit(QWidget *parent, const char *name)
     {
-        auto *lineEdit = named<QLineEdit>(parent, name);
+        auto *lineEdit = namedWidget<QLineEdit>(parent, name);
         lineEdit->setFixedHeight(32);
         return lineEdit;
     }
 
     static QPushButton *button(QWidget *parent, const char *name)
     {
-        auto *pushButton = named<QPushButton>(parent, name);
+        auto *pushButton = namedWidget<QPushButton>(parent, name);
         pushButton->setMinimumSize(100, 32);
         pushButton->setFixedHeight(32);
         pushButton->setCursor(Qt::PointingHandCursor);
         return pushButton;
     }
 
-    static QCheckBox *box(QWidget *parent, const char *name) { return named<QCheckBox>(parent, name); }
+    static QCheckBox *box(QWidget *parent, const char *name) { return namedWidget<QCheckBox>(parent, name); }
 
     static QComboBox *combo(QWidget *parent, const char *name)
     {
-        auto *comboBox = named<QComboBox>(parent, name);
+        auto *comboBox = namedWidget<QComboBox>(parent, name);
         comboBox->setFixedSize(360, 32);
         QFont font = comboBox->font();
         font.setPointSize(12);
@@ -388,7 +383,7 @@ private:
 
     static ImageButton *tipButton(QWidget *parent, const char *name)
     {
-        auto *tip = named<ImageButton>(parent, name);
+        auto *tip = namedWidget<ImageButton>(parent, name);
         tip->setFixedSize(16, 16);
         tip->setIconSize(QSize(12, 12));
         tip->setUseSvg(true);
@@ -399,7 +394,7 @@ private:
     QFrame *field(QWidget *parent, const char *frameName, QLabel *&title, const char *titleName,
                   QLineEdit *&lineEdit, const char *editName)
     {
-        auto *frame = marked(named<QFrame>(parent, frameName), "fl_gray_border");
+        auto *frame = marked(namedWidget<QFrame>(parent, frameName), "fl_gray_border");
         frame->setMinimumHeight(36);
         frame->setMaximumWidth(360);
         auto *row = new QHBoxLayout(frame);
