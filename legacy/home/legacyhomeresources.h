@@ -16,4 +16,10 @@ inline constexpr char ownRoomCallIcon[] = ":/res/home/myself.png";
 inline constexpr char ownRoomIcon[] = ":/res/home/conf_room.png";
 inline constexpr char cloudRoomAvatar[] = ":/res/meeting/cloud_big.png";
 inline constexpr char scheduleIcon[] = ":/res/settings/JionMeetingicon.png";
+
+inline constexpr char profileStyleSheet[] = ":/stylesheet/style_profilewidget.qss";
+inline constexpr char editUserInfoStyleSheet[] = ":/stylesheet/style_edituserinfo.qss";
+inline constexpr char homeContact[] = ":/res/home/contact_big.png";
+inline constexpr char meetingContact[] = ":/res/meeting/contact_big.png";
+inline constexpr char noAccountPicture[] = ":/res/meeting/contact_edit_profile.png";
 } // namespace LegacyHomeResources
