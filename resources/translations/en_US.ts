@@ -671,6 +671,33 @@
     </message>
 </context>
 <context>
+    <name>EditUserHeadWidget</name>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>仅支持jpg/jpeg/png格式的图片</source>
+        <translation>Only jpg/jpeg/png pictures are supported</translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation>Re-upload</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</translation>
+    </message>
+</context>
+<context>
     <name>ErrorCodeHelper</name>
     <message>
         <source>无效的号码，请重新输入</source>
@@ -5070,6 +5097,88 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>PassWordDialog</name>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation>Old password</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Wrong password. Please retry.</translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>Please input old password</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters, and special symbols.</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation>Two passwords do not match, Please re-enter</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>The password you changed is same as last time, please re-enter password</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters.</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>演示用户</source>
+        <translation>Demo User</translation>
+    </message>
+    <message>
+        <source>13800000000</source>
+        <translation>13800000000</translation>
+    </message>
+    <message>
+        <source>无企业归属</source>
+        <translation>No company affiliation</translation>
+    </message>
+    <message>
+        <source>创建企业</source>
+        <translation>Create company</translation>
+    </message>
+    <message>
+        <source>下载手机版</source>
+        <translation>Download mobile app</translation>
+    </message>
+    <message>
+        <source>支持中心</source>
+        <translation>Support centre</translation>
+    </message>
+</context>
+<context>
     <name>ProxyActions</name>
     <message>
         <source>网络问题</source>
@@ -5132,6 +5241,69 @@ blocks the voices around you</translation>
     <message>
         <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
         <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>RePasswordDialog</name>
+    <message>
+        <source>重置密码</source>
+        <translation>Reset Password</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
+        <translation>Your organization password policy has been changed, you can only login after resetting the password</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>密码必须:</source>
+        <translation>Password need:</translation>
+    </message>
+    <message>
+        <source>• 至少为8个字符，最长不超过16个字符</source>
+        <translation>At least 8 characters and no more than 16 characters</translation>
+    </message>
+    <message>
+        <source>• 包含数字、大小写字母和符号</source>
+        <translation>Contains numbers, uppercase and lowercase letters, and symbols</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>两次密码不一致，请检查后重新输入</source>
+        <translation>Two passwords do not match,Please re_enter</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>• 包含数字、大小写字母</source>
+        <translation>Contains numbers, uppercase and lowercase letters</translation>
+    </message>
+    <message>
+        <source>请修改初始密码</source>
+        <translation>Please change your initial password.</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>The password you changed is same as last time, please re-enter password</translation>
+    </message>
+    <message>
+        <source>密码必须由8-16位数字、大小写字母和字符组成</source>
+        <translation>Password must consist of 8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母组成</source>
+        <translation>Password must consist of 8-16 digits, uppercase and lowercase letters.</translation>
     </message>
 </context>
 <context>
@@ -5553,6 +5725,61 @@ blocks the voices around you</translation>
     <message>
         <source>您的屏幕共享已暂停</source>
         <translation>Share Paused</translation>
+    </message>
+</context>
+<context>
+    <name>SimPlePasswordDialog</name>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation>Old password</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Wrong password. Please retry</translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>Please input old password</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation>Two passwords do not match, Please re-enter</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>The password you changed is same as last time, please re-enter password</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
     </message>
 </context>
 <context>
