@@ -59,6 +59,8 @@ private slots:
     void oneRequestAtATime();
     void successClosesAndKeepsTheFields_data() { dialogs(); }
     void successClosesAndKeepsTheFields();
+    void languageChangeRestoresTheTexts_data() { dialogs(); }
+    void languageChangeRestoresTheTexts();
 
 private:
     void dialogs()
@@ -316,6 +318,21 @@ void TestPasswordDialogs::successClosesAndKeepsTheFields()
     QCOMPARE(field(*dialog, names->fresh)->text(), good);
     QTest::keyClick(dialog.get(), Qt::Key_Escape);
     QVERIFY(dialog->isVisible());
+}
+
+void TestPasswordDialogs::languageChangeRestoresTheTexts()
+{
+    QFETCH(bool, simple);
+    const auto dialog = make(simple);
+    fill(*dialog, QStringLiteral("Old12345"), QStringLiteral("short"), QStringLiteral("short"));
+    QMetaObject::invokeMethod(dialog.get(), simple ? "onLeNewEditingFinsh" : "onNewPasswordEditingFinsh");
+    QCOMPARE(line(*dialog, names->newHint)->text(), QStringLiteral("密码由8-16位数字、大小写字母组成"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(dialog.get(), &change);
+    QCOMPARE(line(*dialog, names->newHint)->text(),
+             simple ? QStringLiteral("8-16位数字、大小写字母和字符组成")
+                    : QStringLiteral("密码由8-16位数字、大小写字母和字符组成"));
+    QCOMPARE(field(*dialog, names->fresh)->text(), QStringLiteral("short"));
 }
 
 TAMARO_TEST_MAIN(TestPasswordDialogs)

@@ -47,6 +47,7 @@ private slots:
     void keys();
     void requestForms_data();
     void requestForms();
+    void unknownLoginModeSendsNothing();
     void outcomeCarriesThePasswordOnlyOnSuccess();
     void answersToOtherRequestsAreIgnored();
     void leaving_data();
@@ -226,6 +227,16 @@ void TestRePasswordDialog::requestForms()
     QCOMPARE(changes().size(), 1);
     QCOMPARE(changes().first().args, (QVariantList{account.toUtf8(), oldPassword, good.toUtf8(), sentCode}));
     QVERIFY(!ok(*dialog)->isEnabled());
+}
+
+void TestRePasswordDialog::unknownLoginModeSendsNothing()
+{
+    const auto dialog = make(2);
+    fresh(*dialog)->setText(good);
+    repeat(*dialog)->setText(good);
+    ok(*dialog)->click();
+    QVERIFY(changes().isEmpty());
+    QVERIFY(ok(*dialog)->isEnabled());
 }
 
 void TestRePasswordDialog::outcomeCarriesThePasswordOnlyOnSuccess()
