@@ -7,7 +7,6 @@
 #include <filechooser.h>
 #include <imagebutton.h>
 #include <logging.h>
-#include <namedwidget.h>
 #include <ovavatarpresenter.h>
 #include <ovedituserheadwidget.h>
 #include <ovframelessdefs.h>
@@ -30,6 +29,13 @@
 namespace {
 // The profile picture's kind in the engine's profile updates.
 constexpr int pictureKind = 2;
+
+template <typename T> T *editorChild(QWidget *parent, const char *name)
+{
+    auto *widget = new T(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
 
 template <typename Layout> Layout *editorLayout(QWidget *owner, int spacing, QMargins margins)
 {
@@ -61,52 +67,52 @@ struct EditUserHeadWidget::Form
         dialog->setFixedSize(420, 424);
         dialog->setWindowTitle(QStringLiteral("Form"));
         auto *horizontalLayout = editorLayout<QHBoxLayout>(dialog, 0, {});
-        truewidget = namedWidget<QWidget>(dialog, "truewidget");
+        truewidget = editorChild<QWidget>(dialog, "truewidget");
         truewidget->setAttribute(Qt::WA_StyledBackground);
         horizontalLayout->addWidget(truewidget);
         auto *verticalLayout = editorLayout<QVBoxLayout>(truewidget, 0, {});
 
-        auto *widget = namedWidget<QWidget>(truewidget, "widget");
+        auto *widget = editorChild<QWidget>(truewidget, "widget");
         widget->setFixedHeight(40);
         auto *horizontalLayout_2 = editorLayout<QHBoxLayout>(widget, 0, {0, 0, 6, 0});
         horizontalLayout_2->addStretch();
-        btn_close = namedWidget<ImageButton>(widget, "btn_close");
+        btn_close = editorChild<ImageButton>(widget, "btn_close");
         btn_close->setFixedSize(24, 24);
         btn_close->setIconSize(QSize(12, 12));
         horizontalLayout_2->addWidget(btn_close);
         verticalLayout->addWidget(widget);
 
-        auto *widget_2 = namedWidget<QWidget>(truewidget, "widget_2");
+        auto *widget_2 = editorChild<QWidget>(truewidget, "widget_2");
         auto *horizontalLayout_4 = editorLayout<QHBoxLayout>(widget_2, 20, {40, 0, 40, 0});
         widget_edit = new EditUserProfileWidget(widget_2);
         horizontalLayout_4->addWidget(widget_edit);
-        auto *widget_5 = namedWidget<QWidget>(widget_2, "widget_5");
+        auto *widget_5 = editorChild<QWidget>(widget_2, "widget_5");
         widget_5->setFixedWidth(48);
         auto *verticalLayout_2 = editorLayout<QVBoxLayout>(widget_5, 0, {});
-        auto *widget_6 = namedWidget<QWidget>(widget_5, "widget_6");
+        auto *widget_6 = editorChild<QWidget>(widget_5, "widget_6");
         widget_6->setFixedHeight(73);
         auto *verticalLayout_3 = editorLayout<QVBoxLayout>(widget_6, 10, {});
-        profileEditShow = namedWidget<OvImageView>(widget_6, "profileEditShow");
+        profileEditShow = editorChild<OvImageView>(widget_6, "profileEditShow");
         profileEditShow->setFixedSize(48, 48);
         profileEditShow->setImageSize(QSize(48, 48));
-        lb_preview = namedWidget<QLabel>(widget_6, "lb_preview");
+        lb_preview = editorChild<QLabel>(widget_6, "lb_preview");
         lb_preview->setFixedHeight(15);
         lb_preview->setAlignment(Qt::AlignCenter);
         verticalLayout_3->addWidget(profileEditShow);
         verticalLayout_3->addWidget(lb_preview);
         verticalLayout_2->addWidget(widget_6);
-        auto *widget_7 = namedWidget<QWidget>(widget_5, "widget_7");
+        auto *widget_7 = editorChild<QWidget>(widget_5, "widget_7");
         widget_7->setFixedWidth(48);
         auto *verticalLayout_4 = editorLayout<QVBoxLayout>(widget_7, 6, {14, 30, 14, 9});
-        btn_max = namedWidget<QPushButton>(widget_7, "btn_max");
+        btn_max = editorChild<QPushButton>(widget_7, "btn_max");
         btn_max->setMinimumSize(20, 20);
         btn_max->setMaximumSize(24, 20);
         btn_max->setIconSize(QSize(20, 20));
-        zoomSlider = namedWidget<QSlider>(widget_7, "zoomSlider");
+        zoomSlider = editorChild<QSlider>(widget_7, "zoomSlider");
         zoomSlider->setOrientation(Qt::Vertical);
         zoomSlider->setFixedSize(20, 105);
         zoomSlider->setRange(0, 100);
-        btn_min = namedWidget<QPushButton>(widget_7, "btn_min");
+        btn_min = editorChild<QPushButton>(widget_7, "btn_min");
         btn_min->setFixedSize(20, 20);
         btn_min->setIconSize(QSize(20, 20));
         verticalLayout_4->addWidget(btn_max);
@@ -116,21 +122,21 @@ struct EditUserHeadWidget::Form
         horizontalLayout_4->addWidget(widget_5);
         verticalLayout->addWidget(widget_2);
 
-        auto *widget_4 = namedWidget<QWidget>(truewidget, "widget_4");
+        auto *widget_4 = editorChild<QWidget>(truewidget, "widget_4");
         auto *horizontalLayout_6 = editorLayout<QHBoxLayout>(widget_4, 0, {40, 7, 40, 0});
-        label_tips = namedWidget<QLabel>(widget_4, "label_tips");
+        label_tips = editorChild<QLabel>(widget_4, "label_tips");
         horizontalLayout_6->addWidget(label_tips);
         verticalLayout->addWidget(widget_4);
 
-        auto *widget_3 = namedWidget<QWidget>(truewidget, "widget_3");
+        auto *widget_3 = editorChild<QWidget>(truewidget, "widget_3");
         widget_3->setFixedHeight(88);
         auto *horizontalLayout_3 = editorLayout<QHBoxLayout>(widget_3, 12, {40, 30, 40, 26});
-        btn_upload = namedWidget<QPushButton>(widget_3, "btn_upload");
+        btn_upload = editorChild<QPushButton>(widget_3, "btn_upload");
         btn_upload->setMinimumSize(82, 32);
         btn_upload->setMaximumSize(117, 32);
-        btn_cancel = namedWidget<QPushButton>(widget_3, "btn_cancel");
+        btn_cancel = editorChild<QPushButton>(widget_3, "btn_cancel");
         btn_cancel->setFixedSize(82, 32);
-        btn_save = namedWidget<QPushButton>(widget_3, "btn_save");
+        btn_save = editorChild<QPushButton>(widget_3, "btn_save");
         btn_save->setFixedSize(82, 32);
         QFont bold = btn_save->font();
         bold.setWeight(75);

@@ -5,7 +5,6 @@
 #include <edition.h>
 #include <homebuiltinresources.h>
 #include <logging.h>
-#include <namedwidget.h>
 #include <ovavatarpresenter.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovimageview.h>
@@ -28,6 +27,13 @@ const char *const profileCloudKeys[] = {"showOwnedEnterprise", "showDownloadPhon
 bool profileSwitchOn(const char *key)
 {
     return OvCloudConfigPresenter::instance()->value(QLatin1String(key)) == QLatin1String("true");
+}
+
+template <typename T> T *cardChild(QWidget *parent, const char *name)
+{
+    auto *widget = new T(parent);
+    widget->setObjectName(QLatin1String(name));
+    return widget;
 }
 } // namespace
 
@@ -56,7 +62,7 @@ struct ProfileWidget::Form
         verticalLayout_10 = new QVBoxLayout(card);
         verticalLayout_10->setSpacing(0);
         verticalLayout_10->setContentsMargins(1, 1, 1, 1);
-        trueWidget = namedWidget<QWidget>(card, "trueWidget");
+        trueWidget = cardChild<QWidget>(card, "trueWidget");
         trueWidget->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         trueWidget->setFixedSize(248, 232);
         trueWidget->setAttribute(Qt::WA_StyledBackground);
@@ -65,67 +71,67 @@ struct ProfileWidget::Form
         verticalLayout->setSpacing(0);
         verticalLayout->setContentsMargins(0, 0, 0, 0);
 
-        auto *widget_profile = namedWidget<QWidget>(trueWidget, "widget_profile");
+        auto *widget_profile = cardChild<QWidget>(trueWidget, "widget_profile");
         auto *verticalLayout_7 = new QVBoxLayout(widget_profile);
         verticalLayout_7->setSpacing(0);
         verticalLayout_7->setContentsMargins(15, 9, 9, 16);
-        auto *widget_2 = namedWidget<QWidget>(widget_profile, "widget_2");
+        auto *widget_2 = cardChild<QWidget>(widget_profile, "widget_2");
         auto *horizontalLayout_13 = new QHBoxLayout(widget_2);
         horizontalLayout_13->setSpacing(0);
         horizontalLayout_13->setContentsMargins(7, 9, 0, 12);
-        widget_head = namedWidget<QWidget>(widget_2, "widget_head");
+        widget_head = cardChild<QWidget>(widget_2, "widget_head");
         widget_head->setFixedSize(50, 50);
         auto *horizontalLayout_14 = new QHBoxLayout(widget_head);
         horizontalLayout_14->setSpacing(0);
         horizontalLayout_14->setContentsMargins(0, 0, 0, 0);
-        profileWidget = namedWidget<OvImageView>(widget_head, "profileWidget");
+        profileWidget = cardChild<OvImageView>(widget_head, "profileWidget");
         profileWidget->setFixedSize(50, 50);
         profileWidget->setImageSize(QSize(50, 50));
         horizontalLayout_14->addWidget(profileWidget);
         horizontalLayout_13->addWidget(widget_head);
-        auto *widget_3 = namedWidget<QWidget>(widget_2, "widget_3");
+        auto *widget_3 = cardChild<QWidget>(widget_2, "widget_3");
         auto *verticalLayout_8 = new QVBoxLayout(widget_3);
         verticalLayout_8->setContentsMargins(9, 9, 9, 10);
-        lb_name = namedWidget<QLabel>(widget_3, "lb_name");
+        lb_name = cardChild<QLabel>(widget_3, "lb_name");
         lb_name->setMinimumHeight(20);
-        lb_phone = namedWidget<QLabel>(widget_3, "lb_phone");
+        lb_phone = cardChild<QLabel>(widget_3, "lb_phone");
         lb_phone->setMinimumHeight(14);
         verticalLayout_8->addWidget(lb_name);
         verticalLayout_8->addWidget(lb_phone);
         horizontalLayout_13->addWidget(widget_3);
         verticalLayout_7->addWidget(widget_2);
-        widget_1 = namedWidget<QWidget>(widget_profile, "widget_1");
+        widget_1 = cardChild<QWidget>(widget_profile, "widget_1");
         widget_1->setFixedHeight(16);
         auto *horizontalLayout_15 = new QHBoxLayout(widget_1);
         horizontalLayout_15->setSpacing(3);
         horizontalLayout_15->setContentsMargins(7, 0, 0, 0);
-        lb_icon = namedWidget<QLabel>(widget_1, "lb_icon");
+        lb_icon = cardChild<QLabel>(widget_1, "lb_icon");
         lb_icon->setFixedSize(14, 14);
-        lb_companyname = namedWidget<QLabel>(widget_1, "lb_companyname");
+        lb_companyname = cardChild<QLabel>(widget_1, "lb_companyname");
         lb_companyname->setFixedHeight(14);
         horizontalLayout_15->addWidget(lb_icon);
         horizontalLayout_15->addWidget(lb_companyname);
         verticalLayout_7->addWidget(widget_1);
         verticalLayout->addWidget(widget_profile);
 
-        line = namedWidget<QFrame>(trueWidget, "line");
+        line = cardChild<QFrame>(trueWidget, "line");
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(QFrame::Sunken);
         line->setFixedHeight(1);
         verticalLayout->addWidget(line);
 
-        widget = namedWidget<QWidget>(trueWidget, "widget");
+        widget = cardChild<QWidget>(trueWidget, "widget");
         auto *verticalLayout_2 = new QVBoxLayout(widget);
         verticalLayout_2->setSpacing(12);
         verticalLayout_2->setContentsMargins(20, 18, 20, 20);
-        btn_profile_create = namedWidget<QPushButton>(widget, "btn_profile_create");
+        btn_profile_create = cardChild<QPushButton>(widget, "btn_profile_create");
         QFont entryFont = btn_profile_create->font();
         entryFont.setPointSize(9);
         entryFont.setWeight(50);
         entryFont.setKerning(true);
         btn_profile_create->setFont(entryFont);
-        btn_profile_download = namedWidget<QPushButton>(widget, "btn_profile_download");
-        btn_profile_guide = namedWidget<QPushButton>(widget, "btn_profile_guide");
+        btn_profile_download = cardChild<QPushButton>(widget, "btn_profile_download");
+        btn_profile_guide = cardChild<QPushButton>(widget, "btn_profile_guide");
         for (QPushButton *entry : {btn_profile_create, btn_profile_download, btn_profile_guide}) {
             entry->setMinimumHeight(17);
             entry->setCursor(Qt::PointingHandCursor);
@@ -167,7 +173,7 @@ ProfileWidget::ProfileWidget(QWidget *parent, OvAvatarService *service)
     form->trueWidget->setGraphicsEffect(shadow);
     form->widget_head->setStyleSheet(QStringLiteral("QWidget{border-radius:25px;}"));
     // The button lies over the whole picture, outside the head's layout.
-    auto *head = namedWidget<QPushButton>(form->widget_head, "btn_info_head");
+    auto *head = cardChild<QPushButton>(form->widget_head, "btn_info_head");
     head->setGeometry(0, 0, 50, 50);
     head->setFixedSize(50, 50);
     head->setCursor(Qt::PointingHandCursor);

@@ -18,7 +18,7 @@
 namespace {
 constexpr char rePasswordStyleSheet[] = ":/stylesheet/style_RePassword.qss";
 
-template <typename T> T *named(QWidget *parent, const char *name)
+template <typename T> T *resetChild(QWidget *parent, const char *name)
 {
     auto *widget = new T(parent);
     widget->setObjectName(QLatin1String(name));
@@ -53,7 +53,7 @@ struct RePasswordDialog::Form
         dialog->setWindowTitle(QStringLiteral("Dialog"));
         auto *verticalLayout_6 = new QVBoxLayout(dialog);
         verticalLayout_6->setContentsMargins(5, 5, 5, 5);
-        trueWidget = named<QWidget>(dialog, "trueWidget");
+        trueWidget = resetChild<QWidget>(dialog, "trueWidget");
         trueWidget->setFixedSize(400, 320);
         trueWidget->setAttribute(Qt::WA_StyledBackground);
         verticalLayout_6->addWidget(trueWidget);
@@ -61,12 +61,12 @@ struct RePasswordDialog::Form
         verticalLayout_5->setSpacing(0);
         verticalLayout_5->setContentsMargins(0, 0, 0, 0);
 
-        auto *widget_2 = named<QWidget>(trueWidget, "widget_2");
+        auto *widget_2 = resetChild<QWidget>(trueWidget, "widget_2");
         widget_2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         auto *horizontalLayout = new QHBoxLayout(widget_2);
         horizontalLayout->setContentsMargins(0, 5, 5, 0);
         horizontalLayout->addStretch();
-        bt_close = named<ImageButton>(widget_2, "bt_close");
+        bt_close = resetChild<ImageButton>(widget_2, "bt_close");
         bt_close->setMaximumSize(10, 10);
         bt_close->setMinimumSize(10, 10);
         bt_close->setIconSize(QSize(10, 10));
@@ -77,32 +77,32 @@ struct RePasswordDialog::Form
         auto *verticalLayout_4 = new QVBoxLayout;
         verticalLayout_4->setSpacing(10);
         verticalLayout_4->setContentsMargins(32, 0, 32, 32);
-        lb_title = named<QLabel>(trueWidget, "lb_title");
-        label_2 = named<QLabel>(trueWidget, "label_2");
+        lb_title = resetChild<QLabel>(trueWidget, "lb_title");
+        label_2 = resetChild<QLabel>(trueWidget, "label_2");
         label_2->setWordWrap(true);
         verticalLayout_4->addWidget(lb_title);
         verticalLayout_4->addWidget(label_2);
         newPwWidget =
             passwordFrame("newPwWidget", "le_newPassword", "cb_newSwitch", le_newPassword, cb_newSwitch);
         verticalLayout_4->addWidget(newPwWidget);
-        lb_err1 = named<QLabel>(trueWidget, "lb_err1");
+        lb_err1 = resetChild<QLabel>(trueWidget, "lb_err1");
         verticalLayout_4->addWidget(lb_err1);
-        label_3 = named<QLabel>(trueWidget, "label_3");
-        label_4 = named<QLabel>(trueWidget, "label_4");
-        label_5 = named<QLabel>(trueWidget, "label_5");
+        label_3 = resetChild<QLabel>(trueWidget, "label_3");
+        label_4 = resetChild<QLabel>(trueWidget, "label_4");
+        label_5 = resetChild<QLabel>(trueWidget, "label_5");
         for (QLabel *label : {label_3, label_4, label_5})
             verticalLayout_4->addWidget(label);
         checkPwWidget = passwordFrame("checkPwWidget", "le_checkPassword", "cb_checkSwitch", le_checkPassword,
                                       cb_checkSwitch);
         verticalLayout_4->addWidget(checkPwWidget);
-        lb_err2 = named<QLabel>(trueWidget, "lb_err2");
+        lb_err2 = resetChild<QLabel>(trueWidget, "lb_err2");
         verticalLayout_4->addWidget(lb_err2);
         verticalLayout_4->addStretch();
         auto *horizontalLayout_2 = new QHBoxLayout;
         horizontalLayout_2->setSpacing(12);
         horizontalLayout_2->addStretch();
-        bt_cancel = named<QPushButton>(trueWidget, "bt_cancel");
-        bt_ok = named<QPushButton>(trueWidget, "bt_ok");
+        bt_cancel = resetChild<QPushButton>(trueWidget, "bt_cancel");
+        bt_ok = resetChild<QPushButton>(trueWidget, "bt_ok");
         for (QPushButton *button : {bt_cancel, bt_ok}) {
             button->setFixedSize(80, 32);
             button->setCursor(Qt::PointingHandCursor);
@@ -127,18 +127,18 @@ struct RePasswordDialog::Form
     QWidget *passwordFrame(const char *frameName, const char *fieldName, const char *eyeName,
                            QLineEdit *&field, QCheckBox *&eye)
     {
-        auto *frame = named<QWidget>(trueWidget, frameName);
+        auto *frame = resetChild<QWidget>(trueWidget, frameName);
         frame->setMinimumHeight(26);
         frame->setAttribute(Qt::WA_StyledBackground);
         frame->setAttribute(Qt::WA_Hover);
         auto *layout = new QHBoxLayout(frame);
         layout->setSpacing(4);
         layout->setContentsMargins(1, 1, 8, 1);
-        field = named<QLineEdit>(frame, fieldName);
+        field = resetChild<QLineEdit>(frame, fieldName);
         field->setEchoMode(QLineEdit::Password);
         field->setMinimumHeight(30);
         layout->addWidget(field);
-        eye = named<QCheckBox>(frame, eyeName);
+        eye = resetChild<QCheckBox>(frame, eyeName);
         eye->setFixedSize(16, 16);
         eye->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(eye);

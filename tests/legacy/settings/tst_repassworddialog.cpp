@@ -21,10 +21,10 @@
 #include <memory>
 
 namespace {
-const QString account = QStringLiteral("+86-13800000000");
-const QString signInPassword = QStringLiteral("Initial1!");
-const QString code = QStringLiteral("246810");
-const QString good = QStringLiteral("Newpass12!");
+const QString resetAccount = QStringLiteral("+86-13800000000");
+const QString resetSignInPassword = QStringLiteral("Initial1!");
+const QString resetCode = QStringLiteral("246810");
+const QString resetGood = QStringLiteral("Newpass12!");
 } // namespace
 
 class TestRePasswordDialog : public QObject, public AdaptorFixture
@@ -57,7 +57,8 @@ private slots:
 private:
     std::unique_ptr<RePasswordDialog> make(int loginMode = 0, bool sendCode = false)
     {
-        return std::make_unique<RePasswordDialog>(account, signInPassword, code, loginMode, sendCode, nullptr,
+        return std::make_unique<RePasswordDialog>(resetAccount, resetSignInPassword, resetCode, loginMode,
+                                                  sendCode, nullptr,
                                                   new PasswordResetAdaptor(m_adaptor.get()));
     }
     template <typename T> static T *child(QWidget &dialog, const char *name)
@@ -116,7 +117,7 @@ void TestRePasswordDialog::verdicts_data()
     QTest::addColumn<bool>("enterprise");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("error");
-    QTest::newRow("accepted inside") << true << good << QString();
+    QTest::newRow("accepted inside") << true << resetGood << QString();
     QTest::newRow("letters and digits outside") << false << QStringLiteral("Newpass12") << QString();
     QTest::newRow("letters and digits inside")
         << true << QStringLiteral("Newpass12")
@@ -126,7 +127,7 @@ void TestRePasswordDialog::verdicts_data()
     QTest::newRow("65 characters") << false << QStringLiteral("Ab1") + QString(62, QLatin1Char('x'))
                                    << QStringLiteral("密码必须由8~16位数字、大小写字母组成");
     QTest::newRow("the sign-in password")
-        << true << signInPassword << QStringLiteral("您修改的密码与上次相同，请重新输入修改的密码");
+        << true << resetSignInPassword << QStringLiteral("您修改的密码与上次相同，请重新输入修改的密码");
 }
 
 void TestRePasswordDialog::verdicts()
@@ -149,7 +150,7 @@ void TestRePasswordDialog::verdicts()
 void TestRePasswordDialog::typingTheSignInPasswordWarnsAtOnce()
 {
     const auto dialog = make();
-    fresh(*dialog)->setText(signInPassword);
+    fresh(*dialog)->setText(resetSignInPassword);
     QVERIFY(!err1(*dialog)->isHidden());
     QCOMPARE(err1(*dialog)->text(), QStringLiteral("您修改的密码与上次相同，请重新输入修改的密码"));
     QVERIFY(!ok(*dialog)->isEnabled());
@@ -188,12 +189,12 @@ void TestRePasswordDialog::keys()
     QTest::keyClick(dialog.get(), Qt::Key_Return);
     QVERIFY(!err1(*dialog)->isHidden());
     QVERIFY(changes().isEmpty());
-    fresh(*dialog)->setText(good);
-    repeat(*dialog)->setText(good + QLatin1Char('x'));
+    fresh(*dialog)->setText(resetGood);
+    repeat(*dialog)->setText(resetGood + QLatin1Char('x'));
     QTest::keyClick(dialog.get(), Qt::Key_Return);
     QVERIFY(!err2(*dialog)->isHidden());
     QVERIFY(changes().isEmpty());
-    repeat(*dialog)->setText(good);
+    repeat(*dialog)->setText(resetGood);
     QTest::keyClick(dialog.get(), Qt::Key_Return);
     QCOMPARE(changes().size(), 1);
 }
@@ -205,11 +206,11 @@ void TestRePasswordDialog::requestForms_data()
     QTest::addColumn<bool>("sendCode");
     QTest::addColumn<QByteArray>("oldPassword");
     QTest::addColumn<QByteArray>("sentCode");
-    const QByteArray old = signInPassword.toUtf8();
+    const QByteArray old = resetSignInPassword.toUtf8();
     QTest::newRow("password sign-in") << 0 << false << true << old << QByteArray();
     QTest::newRow("initial password without code") << 0 << true << false << old << QByteArray();
-    QTest::newRow("initial password, two-step") << 0 << true << true << old << code.toUtf8();
-    QTest::newRow("code sign-in") << 1 << false << false << QByteArray() << code.toUtf8();
+    QTest::newRow("initial password, two-step") << 0 << true << true << old << resetCode.toUtf8();
+    QTest::newRow("code sign-in") << 1 << false << false << QByteArray() << resetCode.toUtf8();
 }
 
 void TestRePasswordDialog::requestForms()
@@ -221,19 +222,20 @@ void TestRePasswordDialog::requestForms()
     QFETCH(QByteArray, sentCode);
     m_adaptor->initialPasswordFlag.store(initial);
     const auto dialog = make(loginMode, sendCode);
-    fresh(*dialog)->setText(good);
-    repeat(*dialog)->setText(good);
+    fresh(*dialog)->setText(resetGood);
+    repeat(*dialog)->setText(resetGood);
     ok(*dialog)->click();
     QCOMPARE(changes().size(), 1);
-    QCOMPARE(changes().first().args, (QVariantList{account.toUtf8(), oldPassword, good.toUtf8(), sentCode}));
+    QCOMPARE(changes().first().args,
+             (QVariantList{resetAccount.toUtf8(), oldPassword, resetGood.toUtf8(), sentCode}));
     QVERIFY(!ok(*dialog)->isEnabled());
 }
 
 void TestRePasswordDialog::unknownLoginModeSendsNothing()
 {
     const auto dialog = make(2);
-    fresh(*dialog)->setText(good);
-    repeat(*dialog)->setText(good);
+    fresh(*dialog)->setText(resetGood);
+    repeat(*dialog)->setText(resetGood);
     ok(*dialog)->click();
     QVERIFY(changes().isEmpty());
     QVERIFY(ok(*dialog)->isEnabled());
@@ -244,19 +246,19 @@ void TestRePasswordDialog::outcomeCarriesThePasswordOnlyOnSuccess()
     const auto dialog = make();
     QSignalSpy outcome(dialog.get(), &RePasswordDialog::sgPasswordChange);
     dialog->show();
-    fresh(*dialog)->setText(good);
-    repeat(*dialog)->setText(good);
+    fresh(*dialog)->setText(resetGood);
+    repeat(*dialog)->setText(resetGood);
     ok(*dialog)->click();
     answer(2001);
     QCOMPARE(outcome.size(), 1);
-    QCOMPARE(outcome.at(0), (QVariantList{false, QString(), account}));
+    QCOMPARE(outcome.at(0), (QVariantList{false, QString(), resetAccount}));
     QVERIFY(dialog->isVisible());
     QVERIFY(ok(*dialog)->isEnabled());
-    QCOMPARE(fresh(*dialog)->text(), good);
+    QCOMPARE(fresh(*dialog)->text(), resetGood);
     ok(*dialog)->click();
     answer(0);
     QCOMPARE(outcome.size(), 2);
-    QCOMPARE(outcome.at(1), (QVariantList{true, good, account}));
+    QCOMPARE(outcome.at(1), (QVariantList{true, resetGood, resetAccount}));
     QVERIFY(!dialog->isVisible());
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
 }
