@@ -36,6 +36,7 @@ public:
     QString accountText() const override { return QStringLiteral("bench"); }
     QString phoneText() const override { return QString(); }
     int userId() const override { return 1; }
+    QString enterpriseId() const override { return QString(); }
     bool inEnterprise() const override { return false; }
     QString enterpriseName() const override { return QString(); }
     bool nameAvatarsForbidden() const override { return false; }

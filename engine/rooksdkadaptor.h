@@ -427,6 +427,8 @@ public:
     std::atomic<int> userId{0};
     std::atomic<bool> clearLoginOnExit{false};
     std::atomic<bool> inEnterprise{false};
+    // The sign-in used the account's initial password, which must be replaced before going on.
+    std::atomic<bool> initialPasswordFlag{false};
     std::atomic<bool> coChair{false};
     std::atomic<bool> hostByPassword{false};
     LockedValue<RookSDK::OvCloudMeetingRoomResult> meetingRoomConfig;

@@ -52,6 +52,11 @@ int OvAvatarPresenter::userId() const
     return adaptor->userId.load();
 }
 
+QString OvAvatarPresenter::enterpriseId() const
+{
+    return RookSdkConvert::fromUtf8(adaptor->getEnterpriseInfo().enterpriseId);
+}
+
 bool OvAvatarPresenter::inEnterprise() const
 {
     return adaptor->inEnterprise.load();

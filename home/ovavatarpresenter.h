@@ -18,6 +18,7 @@ public:
     QString accountText() const override;
     QString phoneText() const override;
     int userId() const override;
+    QString enterpriseId() const override;
     bool inEnterprise() const override;
     QString enterpriseName() const override;
     bool nameAvatarsForbidden() const override;

@@ -19,6 +19,8 @@ public:
     // A country code, "-" and the number.
     virtual QString phoneText() const = 0;
     virtual int userId() const = 0;
+    // The account's enterprise, which names the older editor's cropped picture file; empty outside one.
+    virtual QString enterpriseId() const = 0;
     virtual bool inEnterprise() const = 0;
     virtual QString enterpriseName() const = 0;
     // The enterprise forbids generated name avatars.

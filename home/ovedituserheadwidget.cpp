@@ -39,11 +39,6 @@ constexpr char editUserInfoStyleSheet[] = ":/stylesheet/newSettings/style_new_ed
 constexpr char profileAddIcon[] = ":/res/newSettings/ic_profile_add_default.svg";
 constexpr char contactIcon[] = ":/res/meeting/contact_big.svg";
 
-QString avatarMd5Hex(const QString &text)
-{
-    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
-}
-
 QWidget *editorNamedWidget(QWidget *parent, const char *name)
 {
     auto *widget = new QWidget(parent);
@@ -269,6 +264,11 @@ OvEditUserHeadWidget::~OvEditUserHeadWidget()
     delete form;
 }
 
+QString OvEditUserHeadWidget::pictureFileName(const QString &text)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex());
+}
+
 QString OvEditUserHeadWidget::lastFolderSettingsPath()
 {
     return QDir(appDataRoot()).filePath(QStringLiteral("OvSetting.ini"));
@@ -312,7 +312,7 @@ void OvEditUserHeadWidget::_initDefaultPage()
 void OvEditUserHeadWidget::getCachePath()
 {
     const QString cached =
-        QDir::toNativeSeparators(QDir(imagesDir()).filePath(avatarMd5Hex(service->profilePicture())));
+        QDir::toNativeSeparators(QDir(imagesDir()).filePath(pictureFileName(service->profilePicture())));
     if (!service->profilePicture().isEmpty() && !QPixmap(cached).isNull()) {
         mode_ = 2;
         cropArea_->setAvatarPath(cached);
@@ -426,7 +426,7 @@ QString OvEditUserHeadWidget::getProfilePath()
 {
     profileFolder = profileDir();
     QDir().mkpath(profileFolder);
-    const QString name = avatarMd5Hex(service->accountText() + QString::number(service->userId()));
+    const QString name = pictureFileName(service->accountText() + QString::number(service->userId()));
     return profileFolder + QDir::separator() + name;
 }
 

@@ -24,6 +24,8 @@ public:
     OvEditUserProfileWidget *cropArea() const { return cropArea_; }
     // Where the last chosen picture's folder is kept.
     static QString lastFolderSettingsPath();
+    // The name of a picture file kept for a text: the lower-case hexadecimal MD5 of its UTF-8 bytes.
+    static QString pictureFileName(const QString &text);
     // Makes this editor, on the engine's avatar service, the one the settings window's account page opens.
     static void installAsAccountPageEditor();
 

@@ -19,14 +19,6 @@
 namespace {
 constexpr int cropFrameSide = 310;
 
-// How far the picture's centre may leave the frame's centre so that the picture still covers the frame.
-int clampedCropOffset(int offset, int picture, int frame)
-{
-    const int limit = picture / 2 + frame / 2 - frame;
-    if (std::abs(offset) >= limit)
-        return offset > 0 ? limit : frame - picture / 2 - frame / 2;
-    return offset;
-}
 } // namespace
 
 OvEditUserProfileWidget::OvEditUserProfileWidget(QWidget *parent)
@@ -52,6 +44,14 @@ QSize OvEditUserProfileWidget::fittedSize(const QSize &picture, const QSize &fra
         return {frameSize.width(), int(float(h) / ratio)};
     }
     return frameSize;
+}
+
+int OvEditUserProfileWidget::clampedOffset(int offset, int picture, int frame)
+{
+    const int limit = picture / 2 + frame / 2 - frame;
+    if (std::abs(offset) >= limit)
+        return offset > 0 ? limit : frame - picture / 2 - frame / 2;
+    return offset;
 }
 
 bool OvEditUserProfileWidget::isAcceptedPictureSize(const QSize &picture)
@@ -230,8 +230,8 @@ void OvEditUserProfileWidget::paintEvent(QPaintEvent *event)
         workingImage = workingImage.scaled(W, H, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         zoomAction = 0;
     }
-    offsetX = clampedCropOffset(dragDeltaX + offsetX, W, fw);
-    offsetY = clampedCropOffset(dragDeltaY + offsetY, H, fh);
+    offsetX = clampedOffset(dragDeltaX + offsetX, W, fw);
+    offsetY = clampedOffset(dragDeltaY + offsetY, H, fh);
     dragDeltaX = 0;
     dragDeltaY = 0;
     const int tx = qMax(0, fw / 2 - W / 2 + offsetX);

@@ -37,6 +37,8 @@ public:
     static constexpr int maxPictureSide = 10000;
     static constexpr int maxAspectRatio = 10;
     static bool isAcceptedPictureSize(const QSize &picture);
+    // Where a picture's centre may lie, offset from the frame's centre, so that it still covers the frame.
+    static int clampedOffset(int offset, int picture, int frame);
 
 signals:
     void sigImgFromRect();

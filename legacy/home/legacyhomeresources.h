@@ -26,4 +26,9 @@ inline constexpr char copyLinkIcon[] = ":/res/ConferencePage/copy_link.png";
 inline constexpr char copyTextIcon[] = ":/res/ConferencePage/copy_text.png";
 inline constexpr char firstCallPicture[] = ":/res/home/first_188@2x.png";
 inline constexpr char firstCallTag[] = ":/res/home/first_tag@2x.png";
+inline constexpr char profileStyleSheet[] = ":/stylesheet/style_profilewidget.qss";
+inline constexpr char editUserInfoStyleSheet[] = ":/stylesheet/style_edituserinfo.qss";
+inline constexpr char homeContact[] = ":/res/home/contact_big.png";
+inline constexpr char meetingContact[] = ":/res/meeting/contact_big.png";
+inline constexpr char noAccountPicture[] = ":/res/meeting/contact_edit_profile.png";
 } // namespace LegacyHomeResources

@@ -17,6 +17,10 @@ public:
     QString accountText() const override { return account; }
     QString phoneText() const override { return phone; }
     int userId() const override { return id; }
+    QString enterpriseId() const override
+    {
+        return enterprise ? QStringLiteral("ENT-VELMORA-DEMO") : QString();
+    }
     bool inEnterprise() const override { return enterprise; }
     QString enterpriseName() const override { return enterpriseTitle; }
     bool nameAvatarsForbidden() const override { return forbidden; }

@@ -10,6 +10,7 @@
 #include <nettestdtdialog.h>
 #include <ovcache.h>
 #include <ovmeetingroomadaptor.h>
+#include <ovrecordfolder.h>
 #include <ovrendermanager.h>
 #include <ovthemeconfig.h>
 #include <ovvideocell.h>
