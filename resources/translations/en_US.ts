@@ -580,6 +580,261 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsPage</name>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>管理员禁止修改</source>
+        <translation>Administrator set to not allow username change</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>邮箱修改后需要打开验证邮件进行激活</source>
+        <translation>After the mailbox is modified, you need to open the verification email for activation</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation>Setup server</translation>
+    </message>
+    <message>
+        <source>更改服务器地址后 , 点击&quot;修改&quot;按钮客户端会自动重启 , 再次登录后生效</source>
+        <translation>Client will be restarted after modification.</translation>
+    </message>
+    <message>
+        <source>服务器地址  : </source>
+        <translation>Server Address:</translation>
+    </message>
+    <message>
+        <source>  HTTP端口  :</source>
+        <translation>  HTTP Port:</translation>
+    </message>
+    <message>
+        <source>  HTTPS端口  :</source>
+        <translation>  HTTPS Port:</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation>Language selection</translation>
+    </message>
+    <message>
+        <source>路由线路选择</source>
+        <translation>Route Route selection</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation>Setup Proxy</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation>Network Test</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Logout</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Auto login</translation>
+    </message>
+    <message>
+        <source>双显示器</source>
+        <translation>Dual monitors</translation>
+    </message>
+    <message>
+        <source>启用双显示器模式</source>
+        <translation>Use dual monitors</translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>通话中免打扰</source>
+        <translation>Show not disturbed in call</translation>
+    </message>
+    <message>
+        <source>云会议断线重呼</source>
+        <translation>Cloud Conference Recovery</translation>
+    </message>
+    <message>
+        <source>主持会议免打扰</source>
+        <translation>Do not disturb when hosting a meeting</translation>
+    </message>
+    <message>
+        <source>入会提示音</source>
+        <translation>Sound of enter meeting</translation>
+    </message>
+    <message>
+        <source>始终显示会议操作栏</source>
+        <translation>Always show meeting controls</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>Face Recognition</translation>
+    </message>
+    <message>
+        <source>广播本地电子铭牌</source>
+        <translation>Broadcast Electronic Nameplate</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <source>共享内容时采集电脑声音</source>
+        <translation>Capture computer sound when sharing content</translation>
+    </message>
+    <message>
+        <source>共享内容画面增强</source>
+        <translation>Enhance the image quality of sharing content</translation>
+    </message>
+    <message>
+        <source>共享内容独立弹窗模式</source>
+        <translation>Display the shared content in a pop-up window</translation>
+    </message>
+    <message>
+        <source>回显本地共享内容</source>
+        <translation>Display the locally shared content</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>节能模式</source>
+        <translation>Energy Saving Mode</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>自有线路</source>
+        <translation>Private Lines</translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation>Utility Lines</translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation>Intranet</translation>
+    </message>
+    <message>
+        <source>邮箱（未设置）</source>
+        <translation>Email unvalidated</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>邮箱（已验证）</source>
+        <translation>Email validated</translation>
+    </message>
+    <message>
+        <source>邮箱（未验证）</source>
+        <translation>Email not validated</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation>Email format error</translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation>Email already exists</translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation>Invalid name, please enter again. </translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>验证邮箱</source>
+        <translation>Validate</translation>
+    </message>
+    <message>
+        <source>邮箱已修改成功，验证邮件已发送至您的邮箱，请查收。点击邮件中的“激活”按钮，完成邮箱验证。</source>
+        <translation>The email address was changed and a verification email has been sent to it. Click the &quot;Activate&quot; button in the email to complete the verification.</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>您确定要退出登录吗？</source>
+        <translation>Are you sure you want to logout？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>Invalid server address, host address or IP is needed</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>Port number incorrect </translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>在两个显示器上分别显示参会者的视频和屏幕共享内容</source>
+        <translation>Show participant&apos;s video and screen sharing content on separate screens</translation>
+    </message>
+    <message>
+        <source>会议中共享内容以独立窗口弹出</source>
+        <translation>During meetings, the shared content is displayed in an independent pop-up window</translation>
+    </message>
+    <message>
+        <source>当前设备性能不足时，优先保障音视频不卡顿</source>
+        <translation>When the device performance is insufficient, prioritize ensuring the smooth of audio and video.</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
         <source>参会者</source>
@@ -1089,6 +1344,33 @@
     <message>
         <source>的共享</source>
         <translation> is sharing contents</translation>
+    </message>
+</context>
+<context>
+    <name>EditUserHeadWidget</name>
+    <message>
+        <source>预览</source>
+        <translation>Preview</translation>
+    </message>
+    <message>
+        <source>仅支持jpg/jpeg/png格式的图片</source>
+        <translation>Only jpg/jpeg/png pictures are supported</translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation>Re-upload</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</source>
+        <translation>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
@@ -1707,6 +1989,21 @@
     <message>
         <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
         <translation>Your account is logged in from another device, and you are forced to logout. If this is not your own operation, your password may have been leaked. It is suggested that you change your password.</translation>
+    </message>
+</context>
+<context>
+    <name>LoginMenu</name>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation>Setup server</translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation>Setup Proxy</translation>
     </message>
 </context>
 <context>
@@ -2552,6 +2849,100 @@ blocks the voices around you</translation>
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDTDialog</name>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+    <message>
+        <source>网络接收</source>
+        <translation>Network received</translation>
+    </message>
+    <message>
+        <source>网络发送</source>
+        <translation>Network sent</translation>
+    </message>
+    <message>
+        <source>测试带宽</source>
+        <translation>Bandwidth</translation>
+    </message>
+    <message>
+        <source>网络丢包</source>
+        <translation>Packet Loss</translation>
+    </message>
+    <message>
+        <source>抖动</source>
+        <translation>Jitter</translation>
+    </message>
+    <message>
+        <source>往返时间</source>
+        <translation>RTT</translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation>Disorder</translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDialog</name>
+    <message>
+        <source>网络测试</source>
+        <translation>Network Test</translation>
+    </message>
+    <message>
+        <source>正在测试你的网络  </source>
+        <translation>Testing your network..</translation>
+    </message>
+    <message>
+        <source>当前线路</source>
+        <translation>Current Route</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>网络接收:</source>
+        <translation>Network received:</translation>
+    </message>
+    <message>
+        <source>网络发送:</source>
+        <translation>Network sent:</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>See Detail</translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>无法链接到服务器，请联系您的IT管理员</source>
+        <translation>Unable to link to the server, please contact your IT administrator</translation>
+    </message>
+    <message>
+        <source>非常好</source>
+        <translation>nice</translation>
+    </message>
+    <message>
+        <source>较好</source>
+        <translation>good</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>common</translation>
+    </message>
+    <message>
+        <source>较弱</source>
+        <translation>poor</translation>
+    </message>
+    <message>
+        <source>很弱</source>
+        <translation>weak</translation>
     </message>
 </context>
 <context>
@@ -4252,7 +4643,7 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>《隐私政策》</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Privacy Policy </translation>
     </message>
 </context>
 <context>
@@ -4418,6 +4809,45 @@ blocks the voices around you</translation>
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
         <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginWindow</name>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>agree</translation>
     </message>
 </context>
 <context>
@@ -4959,6 +5389,13 @@ blocks the voices around you</translation>
     <message>
         <source>退出应用</source>
         <translation>Exit App</translation>
+    </message>
+</context>
+<context>
+    <name>OvProgressHUD</name>
+    <message>
+        <source>加载中...</source>
+        <translation>Loading...</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +6163,95 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>PassWordDialog</name>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation>Old password</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Wrong password. Please retry.</translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>Please input old password</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters, and special symbols.</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation>Two passwords do not match, Please re-enter</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>The password you changed is same as last time, please re-enter password</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters.</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneAreaSelect</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>演示用户</source>
+        <translation>Demo User</translation>
+    </message>
+    <message>
+        <source>13800000000</source>
+        <translation>13800000000</translation>
+    </message>
+    <message>
+        <source>无企业归属</source>
+        <translation>No company affiliation</translation>
+    </message>
+    <message>
+        <source>创建企业</source>
+        <translation>Create company</translation>
+    </message>
+    <message>
+        <source>下载手机版</source>
+        <translation>Download mobile app</translation>
+    </message>
+    <message>
+        <source>支持中心</source>
+        <translation>Support centre</translation>
+    </message>
+</context>
+<context>
     <name>ProxyActions</name>
     <message>
         <source>网络问题</source>
@@ -5780,6 +6306,97 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>ProxyDialog</name>
+    <message>
+        <source>正在测试…</source>
+        <translation>testing…</translation>
+    </message>
+    <message>
+        <source>代理设置</source>
+        <translation>Proxy Settings</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>UDP端口转发</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>SOCKS5代理</source>
+        <translation>SOCKS5</translation>
+    </message>
+    <message>
+        <source>主机名</source>
+        <translation>Host Name</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
+        <translation>Failed to synchronize proxy settings. Please check your browser proxy settings and try again</translation>
+    </message>
+    <message>
+        <source>更改代理设置后，客户端会自动重启</source>
+        <translation>After changing the proxy settings, the client will restart automatically</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>鉴权认证</source>
+        <translation>Authentication</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>Username</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>同步默认浏览器代理</source>
+        <translation>Synchronize default browser proxy</translation>
+    </message>
+    <message>
+        <source>不使用代理</source>
+        <translation>Do not use proxy</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>Port number incorrect </translation>
+    </message>
+    <message>
+        <source>  不使用代理</source>
+        <translation>  Do not use proxy</translation>
+    </message>
+    <message>
+        <source>  手动</source>
+        <translation>  Manual</translation>
+    </message>
+    <message>
+        <source>  同步默认浏览器代理</source>
+        <translation>  Synchronize default browser proxy</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
@@ -5798,10 +6415,152 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>RePasswordDialog</name>
+    <message>
+        <source>重置密码</source>
+        <translation>Reset Password</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
+        <translation>Your organization password policy has been changed, you can only login after resetting the password</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>密码必须:</source>
+        <translation>Password need:</translation>
+    </message>
+    <message>
+        <source>• 至少为8个字符，最长不超过16个字符</source>
+        <translation>At least 8 characters and no more than 16 characters</translation>
+    </message>
+    <message>
+        <source>• 包含数字、大小写字母和符号</source>
+        <translation>Contains numbers, uppercase and lowercase letters, and symbols</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>两次密码不一致，请检查后重新输入</source>
+        <translation>Two passwords do not match,Please re_enter</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>• 包含数字、大小写字母</source>
+        <translation>Contains numbers, uppercase and lowercase letters</translation>
+    </message>
+    <message>
+        <source>请修改初始密码</source>
+        <translation>Please change your initial password.</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>The password you changed is same as last time, please re-enter password</translation>
+    </message>
+    <message>
+        <source>密码必须由8-16位数字、大小写字母和字符组成</source>
+        <translation>Password must consist of 8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母组成</source>
+        <translation>Password must consist of 8-16 digits, uppercase and lowercase letters.</translation>
+    </message>
+</context>
+<context>
     <name>RecordPresenter</name>
     <message>
         <source>MM月dd日_HH:mm</source>
         <translation>MM-dd_HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>RecordSettingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>Local Recording</translation>
+    </message>
+    <message>
+        <source>本地录制文件保存地址</source>
+        <translation>Save recording files to</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>只录制主会场或者发言者画面（一路）</source>
+        <translation>Record the main venue or the speaker only (one stream)</translation>
+    </message>
+    <message>
+        <source>自动多画面录制（多路）</source>
+        <translation>Record several pictures automatically (several streams)</translation>
+    </message>
+    <message>
+        <source>所见即所录</source>
+        <translation>Record what you see</translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation>Cloud Recording</translation>
+    </message>
+    <message>
+        <source>录制分辨率：</source>
+        <translation>Recording resolution:</translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation>Record main venue or speaker only</translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation>Overlay terminal name during recording</translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation>Allow multi-channel recording</translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation>Record the audio of each terminal separately</translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation>Record each terminal separately</translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation>Forced recording</translation>
+    </message>
+    <message>
+        <source>录制自动生成会议纪要</source>
+        <translation>Generate meeting minutes automatically</translation>
+    </message>
+    <message>
+        <source>仅音频录制</source>
+        <translation>Record meeting audio only</translation>
+    </message>
+    <message>
+        <source>开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面</source>
+        <translation>After enabling this function, only audio is recorded rather than video.</translation>
     </message>
 </context>
 <context>
@@ -6219,6 +6978,61 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>SimPlePasswordDialog</name>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation>Old password</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Wrong password. Please retry</translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>Please input old password</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation>Two passwords do not match, Please re-enter</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>The password you changed is same as last time, please re-enter password</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+</context>
+<context>
     <name>StartMeetingPage</name>
     <message>
         <source>Form</source>
@@ -6266,6 +7080,81 @@ blocks the voices around you</translation>
     <message>
         <source>主持人稍后邀请您入会</source>
         <translation>The meeting host will let you in soon</translation>
+    </message>
+</context>
+<context>
+    <name>ThirdLoginWindow</name>
+    <message>
+        <source>其他账号登录</source>
+        <translation>Login with SSO</translation>
+    </message>
+    <message>
+        <source>企业的域名</source>
+        <translation>Company domain name</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>Use certification authorit to login</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>SSO Login</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>Invalid domain name, please try again</translation>
+    </message>
+    <message>
+        <source>记住企业域名</source>
+        <translation>Remember this</translation>
+    </message>
+    <message>
+        <source>查找我的企业域名</source>
+        <translation>Go search</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>第三方登录</source>
+        <translation>Use certification authorit to login</translation>
+    </message>
+    <message>
+        <source>请选择认证机构</source>
+        <translation>Authentication Company</translation>
+    </message>
+    <message>
+        <source>SSO登录</source>
+        <translation>SSO Login</translation>
+    </message>
+    <message>
+        <source>请输入您企业的电子邮件</source>
+        <translation>Please enter your business email address</translation>
+    </message>
+    <message>
+        <source>搜索企业域名</source>
+        <translation>Search company domain name</translation>
+    </message>
+    <message>
+        <source>未找到匹配域名</source>
+        <translation>Domain name not found</translation>
     </message>
 </context>
 <context>
@@ -6409,6 +7298,93 @@ blocks the voices around you</translation>
     <message>
         <source>另存为</source>
         <translation>Save As</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>视频输入</source>
+        <translation>Video Input</translation>
+    </message>
+    <message>
+        <source>视频镜像</source>
+        <translation>Video mirroring</translation>
+    </message>
+    <message>
+        <source>视频降噪</source>
+        <translation>Video noise cancellation</translation>
+    </message>
+    <message>
+        <source>强弱光环境调节</source>
+        <translation>Light adjust</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off camera when joining</translation>
+    </message>
+    <message>
+        <source>看不到视频?</source>
+        <translation>No Video?</translation>
+    </message>
+    <message>
+        <source>点击进行故障排查</source>
+        <translation>Click to troubleshoot</translation>
+    </message>
+    <message>
+        <source>专业调试模式</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>No camera detected. Please plug one in and try again</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation>The camera is in use by another application. Please close the camera in that application first</translation>
+    </message>
+    <message>
+        <source>实时降低视频画面噪声，使画面更清晰</source>
+        <translation>Reduce real-time ambient noises for enhanced video meeting.</translation>
+    </message>
+    <message>
+        <source>在会议场景光照不足或过强时，改善视频体验</source>
+        <translation>Improve video quality for dimly lit or excessively bright environment.</translation>
+    </message>
+    <message>
+        <source>● 请确认你的摄像头已接通并开启。</source>
+        <translation>● Make sure your camera is connected and turned on.</translation>
+    </message>
+    <message>
+        <source>● 检查视频选项以使用正确的网络摄像头。</source>
+        <translation>● Check the video options to use the right webcam.</translation>
+    </message>
+    <message>
+        <source>● 请确认其他程序没有占用你的摄像头。</source>
+        <translation>● Make sure no other program is using your camera.</translation>
+    </message>
+    <message>
+        <source>● 请换一个USB口连接你的摄像头。</source>
+        <translation>● Connect your camera to another USB port.</translation>
+    </message>
+    <message>
+        <source>● 重启你的电脑。</source>
+        <translation>● Restart your computer.</translation>
     </message>
 </context>
 <context>
@@ -6630,6 +7606,49 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>privacyNotice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>服务协议和隐私政策</source>
+        <translation>Service Agreement and Privacy Policy</translation>
+    </message>
+    <message>
+        <source>同意 </source>
+        <translation> Agree</translation>
+    </message>
+    <message>
+        <source>暂不使用</source>
+        <translation>Not Now</translation>
+    </message>
+    <message>
+        <source>感谢您信任并使用青禾云会！我们非常重视您的隐私保护和个人信息保护，特别提示您阅读并充分理解“服务协议”和“隐私政策”各条款。</source>
+        <translation>Thank you for trusting and using 青禾云会! We take the protection of your privacy and personal information seriously, and ask you to read and fully understand the terms of the &quot;Service Agreement&quot; and the &quot;Privacy Policy&quot;.</translation>
+    </message>
+    <message>
+        <source>我们会严格按照法律规定存储和使用您的个人信息，未经您同意，我们不会提供给任何第三方进行使用。我们会采用业界领先的安全措施保护您的个人信息安全。 您可以阅读</source>
+        <translation>We will store and use your personal information in strict accordance with the laws, and we will not give it to any third party for use without your consent. We protect your personal information with industry-leading security measures. You can read the </translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>Service Agreement </translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>and </translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation>Privacy Policy </translation>
+    </message>
+    <message>
+        <source>了解详细信息。如您同意，请点击“同意”开始接受我们的服务。</source>
+        <translation>for more information and click Agree to start using our services.</translation>
+    </message>
+</context>
+<context>
     <name>recordFinishNotice</name>
     <message>
         <source>Form</source>
@@ -6743,185 +7762,6 @@ blocks the voices around you</translation>
     <message>
         <source>保存</source>
         <translation>Save</translation>
-    </message>
-</context>
-<context>
-    <name>OvLoginWindow</name>
-    <message>
-        <source>登录</source>
-        <translation>Login</translation>
-    </message>
-    <message>
-        <source>更多</source>
-        <translation>More</translation>
-    </message>
-    <message>
-        <source>最小化</source>
-        <translation>Minimize</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>不支持输入表情和特殊符号</source>
-        <translation>Emoji and special symbols are not supported</translation>
-    </message>
-    <message>
-        <source>密码由8-16位数字、大小写字母组成</source>
-        <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters.</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>Tip</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>同意</source>
-        <translation>agree</translation>
-    </message>
-</context>
-<context>
-    <name>LoginMenu</name>
-    <message>
-        <source>关于</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>设置服务器</source>
-        <translation>Setup server</translation>
-    </message>
-    <message>
-        <source>设置代理</source>
-        <translation>Setup Proxy</translation>
-    </message>
-</context>
-<context>
-    <name>PhoneAreaSelect</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>privacyNotice</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>服务协议和隐私政策</source>
-        <translation>Service Agreement and Privacy Policy</translation>
-    </message>
-    <message>
-        <source>同意 </source>
-        <translation> Agree</translation>
-    </message>
-    <message>
-        <source>暂不使用</source>
-        <translation>Not Now</translation>
-    </message>
-    <message>
-        <source>感谢您信任并使用青禾云会！我们非常重视您的隐私保护和个人信息保护，特别提示您阅读并充分理解“服务协议”和“隐私政策”各条款。</source>
-        <translation>Thank you for trusting and using 青禾云会! We take the protection of your privacy and personal information seriously, and ask you to read and fully understand the terms of the &quot;Service Agreement&quot; and the &quot;Privacy Policy&quot;.</translation>
-    </message>
-    <message>
-        <source>我们会严格按照法律规定存储和使用您的个人信息，未经您同意，我们不会提供给任何第三方进行使用。我们会采用业界领先的安全措施保护您的个人信息安全。 您可以阅读</source>
-        <translation>We will store and use your personal information in strict accordance with the laws, and we will not give it to any third party for use without your consent. We protect your personal information with industry-leading security measures. You can read the </translation>
-    </message>
-    <message>
-        <source>《服务协议》</source>
-        <translation>Service Agreement </translation>
-    </message>
-    <message>
-        <source>和</source>
-        <translation>and </translation>
-    </message>
-    <message>
-        <source>《隐私政策》</source>
-        <translation>Privacy Policy </translation>
-    </message>
-    <message>
-        <source>了解详细信息。如您同意，请点击“同意”开始接受我们的服务。</source>
-        <translation>for more information and click Agree to start using our services.</translation>
-    </message>
-</context>
-<context>
-    <name>ThirdLoginWindow</name>
-    <message>
-        <source>其他账号登录</source>
-        <translation>Login with SSO</translation>
-    </message>
-    <message>
-        <source>企业的域名</source>
-        <translation>Company domain name</translation>
-    </message>
-    <message>
-        <source>更多</source>
-        <translation>More</translation>
-    </message>
-    <message>
-        <source>最小化</source>
-        <translation>Minimize</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>Close</translation>
-    </message>
-    <message>
-        <source>使用认证机构登录</source>
-        <translation>Use certification authorit to login</translation>
-    </message>
-    <message>
-        <source>使用SSO登录</source>
-        <translation>SSO Login</translation>
-    </message>
-    <message>
-        <source>企业域名不存在，请重新输入</source>
-        <translation>Invalid domain name, please try again</translation>
-    </message>
-    <message>
-        <source>记住企业域名</source>
-        <translation>Remember this</translation>
-    </message>
-    <message>
-        <source>查找我的企业域名</source>
-        <translation>Go search</translation>
-    </message>
-    <message>
-        <source>返回</source>
-        <translation>Back</translation>
-    </message>
-    <message>
-        <source>继续</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>第三方登录</source>
-        <translation>Use certification authorit to login</translation>
-    </message>
-    <message>
-        <source>请选择认证机构</source>
-        <translation>Authentication Company</translation>
-    </message>
-    <message>
-        <source>SSO登录</source>
-        <translation>SSO Login</translation>
-    </message>
-    <message>
-        <source>请输入您企业的电子邮件</source>
-        <translation>Please enter your business email address</translation>
-    </message>
-    <message>
-        <source>搜索企业域名</source>
-        <translation>Search company domain name</translation>
-    </message>
-    <message>
-        <source>未找到匹配域名</source>
-        <translation>Domain name not found</translation>
     </message>
 </context>
 </TS>

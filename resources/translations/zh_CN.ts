@@ -166,11 +166,11 @@
     </message>
     <message>
         <source>《服务协议》</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">《服务协议》</translation>
     </message>
     <message>
         <source>和</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">和</translation>
     </message>
     <message>
         <source>《隐私协议》</source>
@@ -186,7 +186,7 @@
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关于</translation>
     </message>
     <message>
         <source>版本号</source>
@@ -217,11 +217,11 @@
     </message>
     <message>
         <source>《服务协议》</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">《服务协议》</translation>
     </message>
     <message>
         <source>和</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">和</translation>
     </message>
     <message>
         <source>《隐私协议》</source>
@@ -577,6 +577,261 @@
     <message>
         <source>主持人设置您为联席主持人</source>
         <translation>主持人设置您为联席主持人</translation>
+    </message>
+</context>
+<context>
+    <name>CommonSettingsPage</name>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>管理员禁止修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation type="unfinished">不支持输入表情和特殊符号</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation type="unfinished">邮箱</translation>
+    </message>
+    <message>
+        <source>邮箱修改后需要打开验证邮件进行激活</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation type="unfinished">设置服务器</translation>
+    </message>
+    <message>
+        <source>更改服务器地址后 , 点击&quot;修改&quot;按钮客户端会自动重启 , 再次登录后生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器地址  : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  HTTP端口  :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  HTTPS端口  :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>路由线路选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation type="unfinished">设置代理</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation type="unfinished">登录</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation type="unfinished">自动登录</translation>
+    </message>
+    <message>
+        <source>双显示器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>启用双显示器模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通话中免打扰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议断线重呼</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持会议免打扰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会提示音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>始终显示会议操作栏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation type="unfinished">人脸识别</translation>
+    </message>
+    <message>
+        <source>广播本地电子铭牌</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation type="unfinished">共享</translation>
+    </message>
+    <message>
+        <source>共享内容时采集电脑声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享内容画面增强</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>共享内容独立弹窗模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回显本地共享内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>节能模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自有线路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱（未设置）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished">设置</translation>
+    </message>
+    <message>
+        <source>邮箱（已验证）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱（未验证）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished">提示</translation>
+    </message>
+    <message>
+        <source>验证邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱已修改成功，验证邮件已发送至您的邮箱，请查收。点击邮件中的“激活”按钮，完成邮箱验证。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>您确定要退出登录吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation type="unfinished">系统默认</translation>
+    </message>
+    <message>
+        <source>在两个显示器上分别显示参会者的视频和屏幕共享内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议中共享内容以独立窗口弹出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前设备性能不足时，优先保障音视频不卡顿</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1089,6 +1344,33 @@
     <message>
         <source>的共享</source>
         <translation>的共享</translation>
+    </message>
+</context>
+<context>
+    <name>EditUserHeadWidget</name>
+    <message>
+        <source>预览</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅支持jpg/jpeg/png格式的图片</source>
+        <translation type="unfinished">仅支持jpg/jpeg/png格式的图片</translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation type="unfinished">重新上传</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1710,6 +1992,21 @@
     </message>
 </context>
 <context>
+    <name>LoginMenu</name>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation>设置服务器</translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation>设置代理</translation>
+    </message>
+</context>
+<context>
     <name>ManagerSettingPage</name>
     <message>
         <source>请在网页上登录会议管理平台:</source>
@@ -1824,7 +2121,7 @@
     </message>
     <message>
         <source>同意</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">同意</translation>
     </message>
     <message>
         <source>重新解析声音</source>
@@ -2553,6 +2850,100 @@
     </message>
 </context>
 <context>
+    <name>NetTestDTDialog</name>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络接收</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试带宽</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络丢包</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>抖动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>往返时间</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDialog</name>
+    <message>
+        <source>网络测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在测试你的网络  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前线路</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation type="unfinished">系统默认</translation>
+    </message>
+    <message>
+        <source>网络接收:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>网络发送:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法链接到服务器，请联系您的IT管理员</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>非常好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>较好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>较弱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>很弱</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>NetWorkDataShow</name>
     <message>
         <source>关闭</source>
@@ -2775,7 +3166,7 @@
     </message>
     <message>
         <source>《服务协议》</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">《服务协议》</translation>
     </message>
     <message>
         <source>《隐私协议》</source>
@@ -4073,7 +4464,7 @@
     </message>
     <message>
         <source>密码由8-16位数字、大小写字母组成</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">密码由8-16位数字、大小写字母组成</translation>
     </message>
 </context>
 <context>
@@ -4242,15 +4633,15 @@
     </message>
     <message>
         <source>《服务协议》</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">《服务协议》</translation>
     </message>
     <message>
         <source>和</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">和</translation>
     </message>
     <message>
         <source>《隐私政策》</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">《隐私政策》</translation>
     </message>
 </context>
 <context>
@@ -4419,6 +4810,45 @@
     </message>
 </context>
 <context>
+    <name>OvLoginWindow</name>
+    <message>
+        <source>登录</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支持输入表情和特殊符号</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>密码由8-16位数字、大小写字母组成</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>同意</translation>
+    </message>
+</context>
+<context>
     <name>OvMediaManualSettingPage</name>
     <message>
         <source>高级设置</source>
@@ -4552,7 +4982,7 @@
     </message>
     <message>
         <source>同意</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">同意</translation>
     </message>
     <message>
         <source>重新解析声音</source>
@@ -4958,6 +5388,13 @@
     </message>
 </context>
 <context>
+    <name>OvProgressHUD</name>
+    <message>
+        <source>加载中...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvRePasswordDialog</name>
     <message>
         <source>关闭</source>
@@ -5142,7 +5579,7 @@
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关于</translation>
     </message>
 </context>
 <context>
@@ -5263,7 +5700,7 @@
     </message>
     <message>
         <source>8-16位数字、大小写字母和字符组成</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">8-16位数字、大小写字母和字符组成</translation>
     </message>
     <message>
         <source>确认新密码</source>
@@ -5718,6 +6155,95 @@
     </message>
 </context>
 <context>
+    <name>PassWordDialog</name>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished">确认</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation type="unfinished">密码由8-16位数字、大小写字母组成</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneAreaSelect</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileWidget</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>演示用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>13800000000</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无企业归属</source>
+        <translation type="unfinished">无企业归属</translation>
+    </message>
+    <message>
+        <source>创建企业</source>
+        <translation type="unfinished">创建企业</translation>
+    </message>
+    <message>
+        <source>下载手机版</source>
+        <translation type="unfinished">下载手机版</translation>
+    </message>
+    <message>
+        <source>支持中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProxyActions</name>
     <message>
         <source>网络问题</source>
@@ -5772,6 +6298,97 @@
     </message>
 </context>
 <context>
+    <name>ProxyDialog</name>
+    <message>
+        <source>正在测试…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>代理设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>UDP端口转发</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOCKS5代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主机名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更改代理设置后，客户端会自动重启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished">确认</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>鉴权认证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished">密码</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同步默认浏览器代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不使用代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  不使用代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  手动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  同步默认浏览器代理</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
@@ -5790,9 +6407,151 @@
     </message>
 </context>
 <context>
+    <name>RePasswordDialog</name>
+    <message>
+        <source>重置密码</source>
+        <translation type="unfinished">重置密码</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
+        <translation type="unfinished">管理员提高了密码的安全强度，重置密码后，才能登录</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码必须:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• 至少为8个字符，最长不超过16个字符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• 包含数字、大小写字母和符号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation type="unfinished">确认密码</translation>
+    </message>
+    <message>
+        <source>两次密码不一致，请检查后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished">确认</translation>
+    </message>
+    <message>
+        <source>• 包含数字、大小写字母</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请修改初始密码</source>
+        <translation type="unfinished">请修改初始密码</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码必须由8-16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished">密码必须由8~16位数字、大小写字母组成</translation>
+    </message>
+</context>
+<context>
     <name>RecordPresenter</name>
     <message>
         <source>MM月dd日_HH:mm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RecordSettingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本地录制文件保存地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只录制主会场或者发言者画面（一路）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动多画面录制（多路）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所见即所录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制分辨率：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制自动生成会议纪要</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅音频录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6211,6 +6970,61 @@
     </message>
 </context>
 <context>
+    <name>SimPlePasswordDialog</name>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished">8-16位数字、大小写字母和字符组成</translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished">密码由8~16位数字、大小写字母组成</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished">确认</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation type="unfinished">密码由8-16位数字、大小写字母组成</translation>
+    </message>
+</context>
+<context>
     <name>StartMeetingPage</name>
     <message>
         <source>Form</source>
@@ -6258,6 +7072,81 @@
     <message>
         <source>主持人稍后邀请您入会</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ThirdLoginWindow</name>
+    <message>
+        <source>其他账号登录</source>
+        <translation>其他账号登录</translation>
+    </message>
+    <message>
+        <source>企业的域名</source>
+        <translation>企业的域名</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>使用认证机构登录</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>使用SSO登录</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>企业域名不存在，请重新输入</translation>
+    </message>
+    <message>
+        <source>记住企业域名</source>
+        <translation>记住企业域名</translation>
+    </message>
+    <message>
+        <source>查找我的企业域名</source>
+        <translation>查找我的企业域名</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>第三方登录</source>
+        <translation>第三方登录</translation>
+    </message>
+    <message>
+        <source>请选择认证机构</source>
+        <translation>请选择认证机构</translation>
+    </message>
+    <message>
+        <source>SSO登录</source>
+        <translation>SSO登录</translation>
+    </message>
+    <message>
+        <source>请输入您企业的电子邮件</source>
+        <translation>请输入您企业的电子邮件</translation>
+    </message>
+    <message>
+        <source>搜索企业域名</source>
+        <translation>搜索企业域名</translation>
+    </message>
+    <message>
+        <source>未找到匹配域名</source>
+        <translation>未找到匹配域名</translation>
     </message>
 </context>
 <context>
@@ -6400,6 +7289,93 @@
     </message>
     <message>
         <source>另存为</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>视频输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频镜像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频降噪</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>强弱光环境调节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation type="unfinished">入会时关闭摄像头</translation>
+    </message>
+    <message>
+        <source>看不到视频?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点击进行故障排查</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>专业调试模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation type="unfinished">未检测到可用摄像头，请插入后重试</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实时降低视频画面噪声，使画面更清晰</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>在会议场景光照不足或过强时，改善视频体验</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● 请确认你的摄像头已接通并开启。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● 检查视频选项以使用正确的网络摄像头。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● 请确认其他程序没有占用你的摄像头。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● 请换一个USB口连接你的摄像头。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>● 重启你的电脑。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -6622,6 +7598,49 @@
     </message>
 </context>
 <context>
+    <name>privacyNotice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>服务协议和隐私政策</source>
+        <translation>服务协议和隐私政策</translation>
+    </message>
+    <message>
+        <source>同意 </source>
+        <translation>同意 </translation>
+    </message>
+    <message>
+        <source>暂不使用</source>
+        <translation>暂不使用</translation>
+    </message>
+    <message>
+        <source>感谢您信任并使用青禾云会！我们非常重视您的隐私保护和个人信息保护，特别提示您阅读并充分理解“服务协议”和“隐私政策”各条款。</source>
+        <translation>感谢您信任并使用青禾云会！我们非常重视您的隐私保护和个人信息保护，特别提示您阅读并充分理解“服务协议”和“隐私政策”各条款。</translation>
+    </message>
+    <message>
+        <source>我们会严格按照法律规定存储和使用您的个人信息，未经您同意，我们不会提供给任何第三方进行使用。我们会采用业界领先的安全措施保护您的个人信息安全。 您可以阅读</source>
+        <translation>我们会严格按照法律规定存储和使用您的个人信息，未经您同意，我们不会提供给任何第三方进行使用。我们会采用业界领先的安全措施保护您的个人信息安全。 您可以阅读</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>《服务协议》</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation>《隐私政策》</translation>
+    </message>
+    <message>
+        <source>了解详细信息。如您同意，请点击“同意”开始接受我们的服务。</source>
+        <translation>了解详细信息。如您同意，请点击“同意”开始接受我们的服务。</translation>
+    </message>
+</context>
+<context>
     <name>recordFinishNotice</name>
     <message>
         <source>Form</source>
@@ -6735,185 +7754,6 @@
     <message>
         <source>保存</source>
         <translation type="unfinished">保存</translation>
-    </message>
-</context>
-<context>
-    <name>OvLoginWindow</name>
-    <message>
-        <source>登录</source>
-        <translation>登录</translation>
-    </message>
-    <message>
-        <source>更多</source>
-        <translation>更多</translation>
-    </message>
-    <message>
-        <source>最小化</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>不支持输入表情和特殊符号</source>
-        <translation>不支持输入表情和特殊符号</translation>
-    </message>
-    <message>
-        <source>密码由8-16位数字、大小写字母组成</source>
-        <translation>密码由8-16位数字、大小写字母组成</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>同意</source>
-        <translation>同意</translation>
-    </message>
-</context>
-<context>
-    <name>LoginMenu</name>
-    <message>
-        <source>关于</source>
-        <translation>关于</translation>
-    </message>
-    <message>
-        <source>设置服务器</source>
-        <translation>设置服务器</translation>
-    </message>
-    <message>
-        <source>设置代理</source>
-        <translation>设置代理</translation>
-    </message>
-</context>
-<context>
-    <name>PhoneAreaSelect</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>privacyNotice</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>服务协议和隐私政策</source>
-        <translation>服务协议和隐私政策</translation>
-    </message>
-    <message>
-        <source>同意 </source>
-        <translation>同意 </translation>
-    </message>
-    <message>
-        <source>暂不使用</source>
-        <translation>暂不使用</translation>
-    </message>
-    <message>
-        <source>感谢您信任并使用青禾云会！我们非常重视您的隐私保护和个人信息保护，特别提示您阅读并充分理解“服务协议”和“隐私政策”各条款。</source>
-        <translation>感谢您信任并使用青禾云会！我们非常重视您的隐私保护和个人信息保护，特别提示您阅读并充分理解“服务协议”和“隐私政策”各条款。</translation>
-    </message>
-    <message>
-        <source>我们会严格按照法律规定存储和使用您的个人信息，未经您同意，我们不会提供给任何第三方进行使用。我们会采用业界领先的安全措施保护您的个人信息安全。 您可以阅读</source>
-        <translation>我们会严格按照法律规定存储和使用您的个人信息，未经您同意，我们不会提供给任何第三方进行使用。我们会采用业界领先的安全措施保护您的个人信息安全。 您可以阅读</translation>
-    </message>
-    <message>
-        <source>《服务协议》</source>
-        <translation>《服务协议》</translation>
-    </message>
-    <message>
-        <source>和</source>
-        <translation>和</translation>
-    </message>
-    <message>
-        <source>《隐私政策》</source>
-        <translation>《隐私政策》</translation>
-    </message>
-    <message>
-        <source>了解详细信息。如您同意，请点击“同意”开始接受我们的服务。</source>
-        <translation>了解详细信息。如您同意，请点击“同意”开始接受我们的服务。</translation>
-    </message>
-</context>
-<context>
-    <name>ThirdLoginWindow</name>
-    <message>
-        <source>其他账号登录</source>
-        <translation>其他账号登录</translation>
-    </message>
-    <message>
-        <source>企业的域名</source>
-        <translation>企业的域名</translation>
-    </message>
-    <message>
-        <source>更多</source>
-        <translation>更多</translation>
-    </message>
-    <message>
-        <source>最小化</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>使用认证机构登录</source>
-        <translation>使用认证机构登录</translation>
-    </message>
-    <message>
-        <source>使用SSO登录</source>
-        <translation>使用SSO登录</translation>
-    </message>
-    <message>
-        <source>企业域名不存在，请重新输入</source>
-        <translation>企业域名不存在，请重新输入</translation>
-    </message>
-    <message>
-        <source>记住企业域名</source>
-        <translation>记住企业域名</translation>
-    </message>
-    <message>
-        <source>查找我的企业域名</source>
-        <translation>查找我的企业域名</translation>
-    </message>
-    <message>
-        <source>返回</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>继续</source>
-        <translation>继续</translation>
-    </message>
-    <message>
-        <source>第三方登录</source>
-        <translation>第三方登录</translation>
-    </message>
-    <message>
-        <source>请选择认证机构</source>
-        <translation>请选择认证机构</translation>
-    </message>
-    <message>
-        <source>SSO登录</source>
-        <translation>SSO登录</translation>
-    </message>
-    <message>
-        <source>请输入您企业的电子邮件</source>
-        <translation>请输入您企业的电子邮件</translation>
-    </message>
-    <message>
-        <source>搜索企业域名</source>
-        <translation>搜索企业域名</translation>
-    </message>
-    <message>
-        <source>未找到匹配域名</source>
-        <translation>未找到匹配域名</translation>
     </message>
 </context>
 </TS>

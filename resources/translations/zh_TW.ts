@@ -580,6 +580,261 @@
     </message>
 </context>
 <context>
+    <name>CommonSettingsPage</name>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>管理员禁止修改</source>
+        <translation>管理員禁止修改</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支援輸入表情和特殊符號</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>郵箱</translation>
+    </message>
+    <message>
+        <source>邮箱修改后需要打开验证邮件进行激活</source>
+        <translation>郵箱修改後需要打開驗證郵件進行啟用</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation>設定伺服器</translation>
+    </message>
+    <message>
+        <source>更改服务器地址后 , 点击&quot;修改&quot;按钮客户端会自动重启 , 再次登录后生效</source>
+        <translation>更改伺服器位址後 , 點擊&quot;修改&quot;按鈕用戶端會自動重啟 , 再次登入後生效</translation>
+    </message>
+    <message>
+        <source>服务器地址  : </source>
+        <translation>伺服器位址  : </translation>
+    </message>
+    <message>
+        <source>  HTTP端口  :</source>
+        <translation>  HTTP埠  :</translation>
+    </message>
+    <message>
+        <source>  HTTPS端口  :</source>
+        <translation>  HTTPS埠  :</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation>恢復預設值</translation>
+    </message>
+    <message>
+        <source>语言选择</source>
+        <translation>語言選擇</translation>
+    </message>
+    <message>
+        <source>路由线路选择</source>
+        <translation>路由線路選擇</translation>
+    </message>
+    <message>
+        <source>网络</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation>設定代理</translation>
+    </message>
+    <message>
+        <source>网络测试</source>
+        <translation>網路測試</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>登出</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>自動登入</translation>
+    </message>
+    <message>
+        <source>双显示器</source>
+        <translation>雙顯示器</translation>
+    </message>
+    <message>
+        <source>启用双显示器模式</source>
+        <translation>啟用雙顯示器模式</translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation>通話</translation>
+    </message>
+    <message>
+        <source>通话中免打扰</source>
+        <translation>通話中免打擾</translation>
+    </message>
+    <message>
+        <source>云会议断线重呼</source>
+        <translation>雲會議斷線重呼</translation>
+    </message>
+    <message>
+        <source>主持会议免打扰</source>
+        <translation>主持會議免打擾</translation>
+    </message>
+    <message>
+        <source>入会提示音</source>
+        <translation>入會提示音</translation>
+    </message>
+    <message>
+        <source>始终显示会议操作栏</source>
+        <translation>始終顯示會議操作欄</translation>
+    </message>
+    <message>
+        <source>人脸识别</source>
+        <translation>人臉識別</translation>
+    </message>
+    <message>
+        <source>广播本地电子铭牌</source>
+        <translation>廣播本地電子銘牌</translation>
+    </message>
+    <message>
+        <source>共享</source>
+        <translation>共享</translation>
+    </message>
+    <message>
+        <source>共享内容时采集电脑声音</source>
+        <translation>共享內容時採集電腦聲音</translation>
+    </message>
+    <message>
+        <source>共享内容画面增强</source>
+        <translation>共享內容畫面增強</translation>
+    </message>
+    <message>
+        <source>共享内容独立弹窗模式</source>
+        <translation>共享內容獨立彈窗模式</translation>
+    </message>
+    <message>
+        <source>回显本地共享内容</source>
+        <translation>回顯本地共享內容</translation>
+    </message>
+    <message>
+        <source>模式</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>节能模式</source>
+        <translation>節能模式</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>自有线路</source>
+        <translation>自有線路</translation>
+    </message>
+    <message>
+        <source>公共线路</source>
+        <translation>公共線路</translation>
+    </message>
+    <message>
+        <source>外网</source>
+        <translation>外網</translation>
+    </message>
+    <message>
+        <source>内网</source>
+        <translation>內網</translation>
+    </message>
+    <message>
+        <source>邮箱（未设置）</source>
+        <translation>郵箱（未設定）</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>邮箱（已验证）</source>
+        <translation>郵箱（已驗證）</translation>
+    </message>
+    <message>
+        <source>邮箱（未验证）</source>
+        <translation>郵箱（未驗證）</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>驗證</translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation>郵箱格式有誤</translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation>郵箱已存在，請重新輸入</translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation>無法使用該名稱，請重新輸入</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>验证邮箱</source>
+        <translation>驗證郵箱</translation>
+    </message>
+    <message>
+        <source>邮箱已修改成功，验证邮件已发送至您的邮箱，请查收。点击邮件中的“激活”按钮，完成邮箱验证。</source>
+        <translation>郵箱已修改成功，驗證郵件已發送至您的郵箱，請查收。點擊郵件中的「啟用」按鈕，完成郵箱驗證。</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>您确定要退出登录吗？</source>
+        <translation>您確定要登出嗎？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>伺服器位址輸入無效，請輸入有效的位址或IP</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>埠號輸入錯誤</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>系統預設</translation>
+    </message>
+    <message>
+        <source>在两个显示器上分别显示参会者的视频和屏幕共享内容</source>
+        <translation>在兩個顯示器上分別顯示參會者的視訊和螢幕共享內容</translation>
+    </message>
+    <message>
+        <source>会议中共享内容以独立窗口弹出</source>
+        <translation>會議中共享內容以獨立視窗彈出</translation>
+    </message>
+    <message>
+        <source>当前设备性能不足时，优先保障音视频不卡顿</source>
+        <translation>當前裝置效能不足時，優先保障音視訊不卡頓</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
         <source>参会者</source>
@@ -1089,6 +1344,33 @@
     <message>
         <source>的共享</source>
         <translation>的共享</translation>
+    </message>
+</context>
+<context>
+    <name>EditUserHeadWidget</name>
+    <message>
+        <source>预览</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>仅支持jpg/jpeg/png格式的图片</source>
+        <translation>僅支持jpg/jpeg/png格式的圖片</translation>
+    </message>
+    <message>
+        <source>重新上传</source>
+        <translation>重新上傳</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.xpm *.bmp *.jpg *.jpeg)</source>
+        <translation>圖片 (*.png *.xpm *.bmp *.jpg *.jpeg)</translation>
     </message>
 </context>
 <context>
@@ -1707,6 +1989,21 @@
     <message>
         <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
         <translation>您的帳號在另一地點登入，您被迫下線，如果這不是您本人的操作，那麼您的密碼很可能已經洩露，建議您修改密碼。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginMenu</name>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation>設定伺服器</translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation>設定代理</translation>
     </message>
 </context>
 <context>
@@ -2552,6 +2849,100 @@
     <message>
         <source>Form</source>
         <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDTDialog</name>
+    <message>
+        <source>查看详情</source>
+        <translation>查看詳情</translation>
+    </message>
+    <message>
+        <source>网络接收</source>
+        <translation>網絡接收</translation>
+    </message>
+    <message>
+        <source>网络发送</source>
+        <translation>網絡發送</translation>
+    </message>
+    <message>
+        <source>测试带宽</source>
+        <translation>測試帶寬</translation>
+    </message>
+    <message>
+        <source>网络丢包</source>
+        <translation>網絡丟包</translation>
+    </message>
+    <message>
+        <source>抖动</source>
+        <translation>抖動</translation>
+    </message>
+    <message>
+        <source>往返时间</source>
+        <translation>往返時間</translation>
+    </message>
+    <message>
+        <source>乱序</source>
+        <translation>亂序</translation>
+    </message>
+</context>
+<context>
+    <name>NetTestDialog</name>
+    <message>
+        <source>网络测试</source>
+        <translation>網絡測試</translation>
+    </message>
+    <message>
+        <source>正在测试你的网络  </source>
+        <translation>正在測試你的網絡  </translation>
+    </message>
+    <message>
+        <source>当前线路</source>
+        <translation>當前線路</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>系統默認</translation>
+    </message>
+    <message>
+        <source>网络接收:</source>
+        <translation>網絡接收:</translation>
+    </message>
+    <message>
+        <source>网络发送:</source>
+        <translation>網絡發送:</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>查看詳情</translation>
+    </message>
+    <message>
+        <source>重新测试</source>
+        <translation>重新測試</translation>
+    </message>
+    <message>
+        <source>无法链接到服务器，请联系您的IT管理员</source>
+        <translation>無法鏈接到服務器，請聯繫您的IT管理員</translation>
+    </message>
+    <message>
+        <source>非常好</source>
+        <translation>非常好</translation>
+    </message>
+    <message>
+        <source>较好</source>
+        <translation>較好</translation>
+    </message>
+    <message>
+        <source>一般</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>较弱</source>
+        <translation>較弱</translation>
+    </message>
+    <message>
+        <source>很弱</source>
+        <translation>很弱</translation>
     </message>
 </context>
 <context>
@@ -4252,7 +4643,7 @@
     </message>
     <message>
         <source>《隐私政策》</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">《隱私政策》</translation>
     </message>
 </context>
 <context>
@@ -4418,6 +4809,45 @@
     <message>
         <source>密码由8~16位数字、大小写字母组成</source>
         <translation>密碼由8~16位數字、大小寫字母組成</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginWindow</name>
+    <message>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支援輸入表情和特殊符號</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>密碼由8-16位數字、大小寫字母組成</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>同意</translation>
     </message>
 </context>
 <context>
@@ -4959,6 +5389,13 @@
     <message>
         <source>退出应用</source>
         <translation>退出應用</translation>
+    </message>
+</context>
+<context>
+    <name>OvProgressHUD</name>
+    <message>
+        <source>加载中...</source>
+        <translation>載入中...</translation>
     </message>
 </context>
 <context>
@@ -5726,6 +6163,95 @@
     </message>
 </context>
 <context>
+    <name>PassWordDialog</name>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation>當前密碼</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>密碼輸入有誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>請輸入當前密碼</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation>密碼由8-16位數字、大小寫字母和字符組成</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>確認新密碼</translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation>兩次輸入不一致，請檢查後重新輸入</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>您修改的密碼與上次相同，請重新輸入修改的密碼</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>密碼由8-16位數字、大小寫字母組成</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneAreaSelect</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileWidget</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>演示用户</source>
+        <translation>演示用戶</translation>
+    </message>
+    <message>
+        <source>13800000000</source>
+        <translation>13800000000</translation>
+    </message>
+    <message>
+        <source>无企业归属</source>
+        <translation>無企業歸屬</translation>
+    </message>
+    <message>
+        <source>创建企业</source>
+        <translation>創建企業</translation>
+    </message>
+    <message>
+        <source>下载手机版</source>
+        <translation>下載手機版</translation>
+    </message>
+    <message>
+        <source>支持中心</source>
+        <translation>支持中心</translation>
+    </message>
+</context>
+<context>
     <name>ProxyActions</name>
     <message>
         <source>网络问题</source>
@@ -5780,6 +6306,97 @@
     </message>
 </context>
 <context>
+    <name>ProxyDialog</name>
+    <message>
+        <source>正在测试…</source>
+        <translation>正在測試…</translation>
+    </message>
+    <message>
+        <source>代理设置</source>
+        <translation>代理設定</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>UDP端口转发</source>
+        <translation>UDP埠轉送</translation>
+    </message>
+    <message>
+        <source>SOCKS5代理</source>
+        <translation>SOCKS5代理</translation>
+    </message>
+    <message>
+        <source>主机名</source>
+        <translation>主機名稱</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>埠</translation>
+    </message>
+    <message>
+        <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
+        <translation>同步代理設定失敗，請檢查瀏覽器代理設定後重試</translation>
+    </message>
+    <message>
+        <source>更改代理设置后，客户端会自动重启</source>
+        <translation>更改代理設定後，用戶端會自動重啟</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>鉴权认证</source>
+        <translation>鑑權認證</translation>
+    </message>
+    <message>
+        <source>测试</source>
+        <translation>測試</translation>
+    </message>
+    <message>
+        <source>用户名</source>
+        <translation>使用者名稱</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>同步默认浏览器代理</source>
+        <translation>同步預設瀏覽器代理</translation>
+    </message>
+    <message>
+        <source>不使用代理</source>
+        <translation>不使用代理</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>埠號輸入錯誤</translation>
+    </message>
+    <message>
+        <source>  不使用代理</source>
+        <translation>  不使用代理</translation>
+    </message>
+    <message>
+        <source>  手动</source>
+        <translation>  手動</translation>
+    </message>
+    <message>
+        <source>  同步默认浏览器代理</source>
+        <translation>  同步預設瀏覽器代理</translation>
+    </message>
+</context>
+<context>
     <name>QObject</name>
     <message>
         <source>&lt;font color = black&gt;%1&lt;/font&gt;</source>
@@ -5798,10 +6415,152 @@
     </message>
 </context>
 <context>
+    <name>RePasswordDialog</name>
+    <message>
+        <source>重置密码</source>
+        <translation>重置密碼</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，重置密码后，才能登录</source>
+        <translation>管理員提高了密碼的安全強度，重置密碼後，才能登錄</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>密码必须:</source>
+        <translation>密碼必須:</translation>
+    </message>
+    <message>
+        <source>• 至少为8个字符，最长不超过16个字符</source>
+        <translation>• 至少為8個字符，最長不超過16個字符</translation>
+    </message>
+    <message>
+        <source>• 包含数字、大小写字母和符号</source>
+        <translation>• 包含數字、大小寫字母和符號</translation>
+    </message>
+    <message>
+        <source>确认密码</source>
+        <translation>確認密碼</translation>
+    </message>
+    <message>
+        <source>两次密码不一致，请检查后重新输入</source>
+        <translation>兩次密碼不一致，請檢查後重新輸入</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>• 包含数字、大小写字母</source>
+        <translation>• 包含數字、大小寫字母</translation>
+    </message>
+    <message>
+        <source>请修改初始密码</source>
+        <translation>請修改初始密碼</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>您修改的密碼與上次相同，請重新輸入修改的密碼</translation>
+    </message>
+    <message>
+        <source>密码必须由8-16位数字、大小写字母和字符组成</source>
+        <translation>密碼必須由8-16位數字、大小寫字母和字符組成</translation>
+    </message>
+    <message>
+        <source>密码必须由8~16位数字、大小写字母组成</source>
+        <translation>密碼必須由8~16位數字、大小寫字母組成</translation>
+    </message>
+</context>
+<context>
     <name>RecordPresenter</name>
     <message>
         <source>MM月dd日_HH:mm</source>
         <translation>MM月dd日_HH:mm</translation>
+    </message>
+</context>
+<context>
+    <name>RecordSettingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>本地录制</source>
+        <translation>本地錄製</translation>
+    </message>
+    <message>
+        <source>本地录制文件保存地址</source>
+        <translation>本地錄製文件保存地址</translation>
+    </message>
+    <message>
+        <source>更改</source>
+        <translation>更改</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>打開</translation>
+    </message>
+    <message>
+        <source>只录制主会场或者发言者画面（一路）</source>
+        <translation>只錄製主會場或者發言者畫面（一路）</translation>
+    </message>
+    <message>
+        <source>自动多画面录制（多路）</source>
+        <translation>自動多畫面錄製（多路）</translation>
+    </message>
+    <message>
+        <source>所见即所录</source>
+        <translation>所見即所錄</translation>
+    </message>
+    <message>
+        <source>云端录制</source>
+        <translation>雲端錄製</translation>
+    </message>
+    <message>
+        <source>录制分辨率：</source>
+        <translation>錄製分辨率：</translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation>只錄製主會場或發言者畫面</translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation>錄製視頻中疊加終端名稱</translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation>允許多路錄製</translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation>所有入會終端聲音單獨錄製</translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation>所有入會終端單獨錄製</translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation>強制錄製</translation>
+    </message>
+    <message>
+        <source>录制自动生成会议纪要</source>
+        <translation>錄製自動生成會議紀要</translation>
+    </message>
+    <message>
+        <source>仅音频录制</source>
+        <translation>僅音頻錄製</translation>
+    </message>
+    <message>
+        <source>开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面</source>
+        <translation>開啟僅音頻錄製後，會中開啟錄製，僅錄製會議音頻，不錄製視頻畫面</translation>
     </message>
 </context>
 <context>
@@ -6219,6 +6978,61 @@
     </message>
 </context>
 <context>
+    <name>SimPlePasswordDialog</name>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation>當前密碼</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>密碼輸入有誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>請輸入當前密碼</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16位數字、大小寫字母和字符組成</translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>密碼由8~16位數字、大小寫字母組成</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>確認新密碼</translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation>兩次輸入不一致，請檢查後重新輸入</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>您修改的密碼與上次相同，請重新輸入修改的密碼</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>密碼由8-16位數字、大小寫字母組成</translation>
+    </message>
+</context>
+<context>
     <name>StartMeetingPage</name>
     <message>
         <source>Form</source>
@@ -6266,6 +7080,81 @@
     <message>
         <source>主持人稍后邀请您入会</source>
         <translation>主持人稍後邀請您入會</translation>
+    </message>
+</context>
+<context>
+    <name>ThirdLoginWindow</name>
+    <message>
+        <source>其他账号登录</source>
+        <translation>其他帳號登入</translation>
+    </message>
+    <message>
+        <source>企业的域名</source>
+        <translation>企業的網域名稱</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>使用認證機構登入</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>使用SSO登入</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>企業網域名稱不存在，請重新輸入</translation>
+    </message>
+    <message>
+        <source>记住企业域名</source>
+        <translation>記住企業網域名稱</translation>
+    </message>
+    <message>
+        <source>查找我的企业域名</source>
+        <translation>查找我的企業網域名稱</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>第三方登录</source>
+        <translation>第三方登入</translation>
+    </message>
+    <message>
+        <source>请选择认证机构</source>
+        <translation>請選擇認證機構</translation>
+    </message>
+    <message>
+        <source>SSO登录</source>
+        <translation>SSO登入</translation>
+    </message>
+    <message>
+        <source>请输入您企业的电子邮件</source>
+        <translation>請輸入您企業的電子郵件</translation>
+    </message>
+    <message>
+        <source>搜索企业域名</source>
+        <translation>搜尋企業網域名稱</translation>
+    </message>
+    <message>
+        <source>未找到匹配域名</source>
+        <translation>未找到匹配網域名稱</translation>
     </message>
 </context>
 <context>
@@ -6409,6 +7298,93 @@
     <message>
         <source>另存为</source>
         <translation>另存為</translation>
+    </message>
+</context>
+<context>
+    <name>VideoSettingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>视频输入</source>
+        <translation>視頻輸入</translation>
+    </message>
+    <message>
+        <source>视频镜像</source>
+        <translation>視頻鏡像</translation>
+    </message>
+    <message>
+        <source>视频降噪</source>
+        <translation>視頻降噪</translation>
+    </message>
+    <message>
+        <source>强弱光环境调节</source>
+        <translation>強弱光環境調節</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>會議</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入會時關閉攝像頭</translation>
+    </message>
+    <message>
+        <source>看不到视频?</source>
+        <translation>看不到視頻?</translation>
+    </message>
+    <message>
+        <source>点击进行故障排查</source>
+        <translation>點擊進行故障排查</translation>
+    </message>
+    <message>
+        <source>专业调试模式</source>
+        <translation>專業調試模式</translation>
+    </message>
+    <message>
+        <source>自动</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>手动</source>
+        <translation>手動</translation>
+    </message>
+    <message>
+        <source>未检测到可用摄像头，请插入后重试</source>
+        <translation>未檢測到可用攝像頭，請插入後重試</translation>
+    </message>
+    <message>
+        <source>摄像头已被其他应用占用，请先关闭其他应用的摄像头</source>
+        <translation>攝像頭已被其他應用佔用，請先關閉其他應用的攝像頭</translation>
+    </message>
+    <message>
+        <source>实时降低视频画面噪声，使画面更清晰</source>
+        <translation>實時降低視頻畫面噪聲，使畫面更清晰</translation>
+    </message>
+    <message>
+        <source>在会议场景光照不足或过强时，改善视频体验</source>
+        <translation>在會議場景光照不足或過強時，改善視頻體驗</translation>
+    </message>
+    <message>
+        <source>● 请确认你的摄像头已接通并开启。</source>
+        <translation>● 請確認你的攝像頭已接通並開啟。</translation>
+    </message>
+    <message>
+        <source>● 检查视频选项以使用正确的网络摄像头。</source>
+        <translation>● 檢查視頻選項以使用正確的網絡攝像頭。</translation>
+    </message>
+    <message>
+        <source>● 请确认其他程序没有占用你的摄像头。</source>
+        <translation>● 請確認其他程序沒有佔用你的攝像頭。</translation>
+    </message>
+    <message>
+        <source>● 请换一个USB口连接你的摄像头。</source>
+        <translation>● 請換一個USB口連接你的攝像頭。</translation>
+    </message>
+    <message>
+        <source>● 重启你的电脑。</source>
+        <translation>● 重啟你的電腦。</translation>
     </message>
 </context>
 <context>
@@ -6630,6 +7606,49 @@
     </message>
 </context>
 <context>
+    <name>privacyNotice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>服务协议和隐私政策</source>
+        <translation>服務協議和隱私政策</translation>
+    </message>
+    <message>
+        <source>同意 </source>
+        <translation>同意 </translation>
+    </message>
+    <message>
+        <source>暂不使用</source>
+        <translation>暫不使用</translation>
+    </message>
+    <message>
+        <source>感谢您信任并使用青禾云会！我们非常重视您的隐私保护和个人信息保护，特别提示您阅读并充分理解“服务协议”和“隐私政策”各条款。</source>
+        <translation>感謝您信任並使用青禾雲會！我們非常重視您的隱私保護和個人資訊保護，特別提示您閱讀並充分理解「服務協議」和「隱私政策」各條款。</translation>
+    </message>
+    <message>
+        <source>我们会严格按照法律规定存储和使用您的个人信息，未经您同意，我们不会提供给任何第三方进行使用。我们会采用业界领先的安全措施保护您的个人信息安全。 您可以阅读</source>
+        <translation>我們會嚴格按照法律規定儲存和使用您的個人資訊，未經您同意，我們不會提供給任何第三方進行使用。我們會採用業界領先的安全措施保護您的個人資訊安全。 您可以閱讀</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>《服務協議》</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation>《隱私政策》</translation>
+    </message>
+    <message>
+        <source>了解详细信息。如您同意，请点击“同意”开始接受我们的服务。</source>
+        <translation>了解詳細資訊。如您同意，請點擊「同意」開始接受我們的服務。</translation>
+    </message>
+</context>
+<context>
     <name>recordFinishNotice</name>
     <message>
         <source>Form</source>
@@ -6743,185 +7762,6 @@
     <message>
         <source>保存</source>
         <translation>儲存</translation>
-    </message>
-</context>
-<context>
-    <name>OvLoginWindow</name>
-    <message>
-        <source>登录</source>
-        <translation>登入</translation>
-    </message>
-    <message>
-        <source>更多</source>
-        <translation>更多</translation>
-    </message>
-    <message>
-        <source>最小化</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>不支持输入表情和特殊符号</source>
-        <translation>不支援輸入表情和特殊符號</translation>
-    </message>
-    <message>
-        <source>密码由8-16位数字、大小写字母组成</source>
-        <translation>密碼由8-16位數字、大小寫字母組成</translation>
-    </message>
-    <message>
-        <source>提示</source>
-        <translation>提示</translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>同意</source>
-        <translation>同意</translation>
-    </message>
-</context>
-<context>
-    <name>LoginMenu</name>
-    <message>
-        <source>关于</source>
-        <translation>關於</translation>
-    </message>
-    <message>
-        <source>设置服务器</source>
-        <translation>設定伺服器</translation>
-    </message>
-    <message>
-        <source>设置代理</source>
-        <translation>設定代理</translation>
-    </message>
-</context>
-<context>
-    <name>PhoneAreaSelect</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-</context>
-<context>
-    <name>privacyNotice</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>服务协议和隐私政策</source>
-        <translation>服務協議和隱私政策</translation>
-    </message>
-    <message>
-        <source>同意 </source>
-        <translation>同意 </translation>
-    </message>
-    <message>
-        <source>暂不使用</source>
-        <translation>暫不使用</translation>
-    </message>
-    <message>
-        <source>感谢您信任并使用青禾云会！我们非常重视您的隐私保护和个人信息保护，特别提示您阅读并充分理解“服务协议”和“隐私政策”各条款。</source>
-        <translation>感謝您信任並使用青禾雲會！我們非常重視您的隱私保護和個人資訊保護，特別提示您閱讀並充分理解「服務協議」和「隱私政策」各條款。</translation>
-    </message>
-    <message>
-        <source>我们会严格按照法律规定存储和使用您的个人信息，未经您同意，我们不会提供给任何第三方进行使用。我们会采用业界领先的安全措施保护您的个人信息安全。 您可以阅读</source>
-        <translation>我們會嚴格按照法律規定儲存和使用您的個人資訊，未經您同意，我們不會提供給任何第三方進行使用。我們會採用業界領先的安全措施保護您的個人資訊安全。 您可以閱讀</translation>
-    </message>
-    <message>
-        <source>《服务协议》</source>
-        <translation>《服務協議》</translation>
-    </message>
-    <message>
-        <source>和</source>
-        <translation>和</translation>
-    </message>
-    <message>
-        <source>《隐私政策》</source>
-        <translation>《隱私政策》</translation>
-    </message>
-    <message>
-        <source>了解详细信息。如您同意，请点击“同意”开始接受我们的服务。</source>
-        <translation>了解詳細資訊。如您同意，請點擊「同意」開始接受我們的服務。</translation>
-    </message>
-</context>
-<context>
-    <name>ThirdLoginWindow</name>
-    <message>
-        <source>其他账号登录</source>
-        <translation>其他帳號登入</translation>
-    </message>
-    <message>
-        <source>企业的域名</source>
-        <translation>企業的網域名稱</translation>
-    </message>
-    <message>
-        <source>更多</source>
-        <translation>更多</translation>
-    </message>
-    <message>
-        <source>最小化</source>
-        <translation>最小化</translation>
-    </message>
-    <message>
-        <source>关闭</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>使用认证机构登录</source>
-        <translation>使用認證機構登入</translation>
-    </message>
-    <message>
-        <source>使用SSO登录</source>
-        <translation>使用SSO登入</translation>
-    </message>
-    <message>
-        <source>企业域名不存在，请重新输入</source>
-        <translation>企業網域名稱不存在，請重新輸入</translation>
-    </message>
-    <message>
-        <source>记住企业域名</source>
-        <translation>記住企業網域名稱</translation>
-    </message>
-    <message>
-        <source>查找我的企业域名</source>
-        <translation>查找我的企業網域名稱</translation>
-    </message>
-    <message>
-        <source>返回</source>
-        <translation>返回</translation>
-    </message>
-    <message>
-        <source>继续</source>
-        <translation>繼續</translation>
-    </message>
-    <message>
-        <source>第三方登录</source>
-        <translation>第三方登入</translation>
-    </message>
-    <message>
-        <source>请选择认证机构</source>
-        <translation>請選擇認證機構</translation>
-    </message>
-    <message>
-        <source>SSO登录</source>
-        <translation>SSO登入</translation>
-    </message>
-    <message>
-        <source>请输入您企业的电子邮件</source>
-        <translation>請輸入您企業的電子郵件</translation>
-    </message>
-    <message>
-        <source>搜索企业域名</source>
-        <translation>搜尋企業網域名稱</translation>
-    </message>
-    <message>
-        <source>未找到匹配域名</source>
-        <translation>未找到匹配網域名稱</translation>
     </message>
 </context>
 </TS>
