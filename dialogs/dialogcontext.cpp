@@ -1,5 +1,7 @@
 #include "dialogcontext.h"
 
+#include "aboutdialog.h"
+
 DialogContext *DialogContext::instance()
 {
     static DialogContext context;
@@ -41,3 +43,9 @@ void DialogContext::checkNeedTipsVisibleAsync()
 
 // No upgrade is offered, so there is no detail to show.
 void DialogContext::execUpgradeDetailDialog() {}
+
+void DialogContext::onAboutExec()
+{
+    AboutDialog dialog;
+    dialog.exec();
+}

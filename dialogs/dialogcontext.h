@@ -32,6 +32,8 @@ public:
     // Answered by sigNeedTipsVisible.
     void checkNeedTipsVisibleAsync();
     void execUpgradeDetailDialog();
+    // Runs the pre-login windows' About dialog modally.
+    void onAboutExec();
 
 public slots:
     void onLogout();

@@ -411,6 +411,8 @@ public:
     LockedValue<QString> accountTextB; // telephone
     LockedValue<QString> accountTextC;
     LockedValue<QString> accountTextD;
+    // The account the older windows signed in with (the password dialogs change its password).
+    LockedValue<QString> currentAccount;
     std::atomic<bool> accountFlagE{false};
     LockedValue<QString> meetingRoomNumber;
     LockedValue<QString> meetingRoomDisplayName;

@@ -16,4 +16,18 @@ inline constexpr char ownRoomCallIcon[] = ":/res/home/myself.png";
 inline constexpr char ownRoomIcon[] = ":/res/home/conf_room.png";
 inline constexpr char cloudRoomAvatar[] = ":/res/meeting/cloud_big.png";
 inline constexpr char scheduleIcon[] = ":/res/settings/JionMeetingicon.png";
+
+// The older pre-login windows.
+inline constexpr char joinWithUrlStyleSheet[] = ":/stylesheet/style_joinMeetingWithUrl.qss";
+inline constexpr char registerWithPhoneStyleSheet[] = ":/stylesheet/style_registerWithPhone.qss";
+inline constexpr char serverConfigStyleSheet[] = ":/stylesheet/style_serverconfig.qss";
+inline constexpr char backIcon[] = ":/res/backicon@2x.png";
+inline constexpr char areaArrowIcon[] = ":/res/sanjiaoxing@2x.png";
+inline constexpr char loginBackIcon[] = ":/res/login/icon-back@3x.png";
+inline constexpr char titleMoreIcon[] = ":/res/login/title_more.png";
+inline constexpr char titleMoreHoverIcon[] = ":/res/login/title_more_hover.png";
+inline constexpr char titleMinIcon[] = ":/res/meeting/min_normal.png";
+inline constexpr char titleMinHoverIcon[] = ":/res/meeting/min_over.png";
+inline constexpr char titleCloseIcon[] = ":/res/meeting/close_normal.png";
+inline constexpr char titleCloseHoverIcon[] = ":/res/meeting/close_over.png";
 } // namespace LegacyHomeResources
