@@ -3,6 +3,7 @@
 #include <preloginengine.h>
 
 #include <QStringList>
+#include <QWidget>
 
 // The pre-login windows' engine as a test sets it: every request recorded as one line, mute states kept.
 class FakePreLoginEngine : public PreLoginEngine
@@ -10,8 +11,18 @@ class FakePreLoginEngine : public PreLoginEngine
 public:
     bool isMicMuted() const override { return micMuted; }
     bool isVideoMuted() const override { return videoMuted; }
-    void setMicMute(bool mute) override { micMuted = mute; }
-    void setVideoMute(bool mute) override { videoMuted = mute; }
+    void setMicMute(bool mute) override
+    {
+        micMuted = mute;
+        if (muteLog)
+            *muteLog << QStringLiteral("mic %1").arg(mute);
+    }
+    void setVideoMute(bool mute) override
+    {
+        videoMuted = mute;
+        if (muteLog)
+            *muteLog << QStringLiteral("video %1").arg(mute);
+    }
     void loginWithExtId(const QString &externalId, const QString &externalUserId,
                         const QString &displayName) override
     {
@@ -53,4 +64,17 @@ public:
     bool micMuted = false;
     bool videoMuted = false;
     QStringList requests;
+    // Outlives the engine, which its window owns.
+    QStringList *muteLog = nullptr;
 };
+
+namespace PreLoginFixture {
+// A named part of a window's form; the test stops when the form lacks it.
+template <typename T> T *part(QWidget &widget, const char *name)
+{
+    T *found = widget.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s", name);
+    return found;
+}
+} // namespace PreLoginFixture

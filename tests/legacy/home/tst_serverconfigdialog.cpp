@@ -2,6 +2,7 @@
 // with, OK over a table of addresses and ports (stored and handed to the engine only when both checks
 // pass), restore defaults, and the hover frames of its three boxes.
 
+#include "fakepreloginengine.h"
 #include "legacyhomefixture.h"
 
 #include <cachekeys.h>
@@ -20,13 +21,6 @@
 using namespace LegacyHomeFixture;
 
 namespace {
-template <typename T> T *part(QWidget &widget, const char *name)
-{
-    T *found = widget.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s", name);
-    return found;
-}
 
 QStringList engineAddresses()
 {
@@ -44,6 +38,8 @@ void setServer(const QString &name, const QString &http, const QString &https)
     config->httpsPort = https;
 }
 } // namespace
+
+using PreLoginFixture::part;
 
 class TestServerConfigDialog : public QObject
 {
