@@ -39,16 +39,30 @@ def area_triangle():
     return svg(16, 12, f' <polygon points="2,2 14,2 8,10" fill="{GREY}"/>\n')
 
 
+# The title buttons' glyphs fill their canvas: the registration window shows them at 10 x 10.
 def more_dots(colour):
-    return svg(24, 24, ''.join(f' <circle cx="{x}" cy="12" r="1.8" fill="{colour}"/>\n' for x in (6, 12, 18)))
+    return svg(20, 20, ''.join(f' <circle cx="{x}" cy="10" r="2.2" fill="{colour}"/>\n' for x in (3, 10, 17)))
+
+
+def minimise(colour):
+    return svg(20, 20, f' <path d="M3 10h14" stroke="{colour}" stroke-width="2" stroke-linecap="round"/>\n')
+
+
+def close_cross(colour):
+    return svg(20, 20, f' <path d="M4 4l12 12M16 4L4 16" stroke="{colour}" stroke-width="2" '
+                       'stroke-linecap="round"/>\n')
 
 
 def main():
     write_png("res/backicon@2x.png", back_arrow(GREY), 32, 32)
     write_png("res/login/icon-back@3x.png", back_arrow(GREY), 48, 48)
     write_png("res/sanjiaoxing@2x.png", area_triangle(), 16, 12)
-    write_png("res/login/title_more.png", more_dots(GREY), 24, 24)
-    write_png("res/login/title_more_hover.png", more_dots(BLUE), 24, 24)
+    write_png("res/login/title_more.png", more_dots(GREY), 20, 20)
+    write_png("res/login/title_more_hover.png", more_dots(BLUE), 20, 20)
+    write_png("res/login/title_min.png", minimise(GREY), 20, 20)
+    write_png("res/login/title_min_hover.png", minimise(BLUE), 20, 20)
+    write_png("res/login/title_close.png", close_cross(GREY), 20, 20)
+    write_png("res/login/title_close_hover.png", close_cross("#F94B4B"), 20, 20)
 
 
 if __name__ == "__main__":

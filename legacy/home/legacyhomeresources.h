@@ -26,8 +26,8 @@ inline constexpr char areaArrowIcon[] = ":/res/sanjiaoxing@2x.png";
 inline constexpr char loginBackIcon[] = ":/res/login/icon-back@3x.png";
 inline constexpr char titleMoreIcon[] = ":/res/login/title_more.png";
 inline constexpr char titleMoreHoverIcon[] = ":/res/login/title_more_hover.png";
-inline constexpr char titleMinIcon[] = ":/res/meeting/min_normal.png";
-inline constexpr char titleMinHoverIcon[] = ":/res/meeting/min_over.png";
-inline constexpr char titleCloseIcon[] = ":/res/meeting/close_normal.png";
-inline constexpr char titleCloseHoverIcon[] = ":/res/meeting/close_over.png";
+inline constexpr char titleMinIcon[] = ":/res/login/title_min.png";
+inline constexpr char titleMinHoverIcon[] = ":/res/login/title_min_hover.png";
+inline constexpr char titleCloseIcon[] = ":/res/login/title_close.png";
+inline constexpr char titleCloseHoverIcon[] = ":/res/login/title_close_hover.png";
 } // namespace LegacyHomeResources

@@ -152,9 +152,12 @@ struct RegisterWithPhone::Form
         auto *blank_button = plainButton(widget_3, "blank_button");
         blank_button->setFixedWidth(15);
         areacode_number_button = plainButton(widget_3, "areacode_number_button");
+        // What the row leaves beside the blank, the arrow and the divider: room for "+1234".
+        areacode_number_button->setFixedWidth(38);
         arrow_button = plainButton(widget_3, "arrow_button");
         arrow_button->setIcon(QIcon(QLatin1String(LegacyHomeResources::areaArrowIcon)));
         arrow_button->setIconSize(QSize(8, 6));
+        arrow_button->setFixedWidth(12);
         areaRow->addWidget(blank_button);
         areaRow->addWidget(areacode_number_button);
         areaRow->addWidget(arrow_button);
