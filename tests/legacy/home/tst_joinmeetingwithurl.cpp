@@ -6,6 +6,8 @@
 #include "fakepreloginengine.h"
 #include "legacyhomefixture.h"
 
+#include <aboutdialog.h>
+#include <edition.h>
 #include <errorcodehelper.h>
 #include <joinmeetingwithurl.h>
 #include <ovawakeevent.h>
@@ -14,6 +16,7 @@
 #include <oveventbus.h>
 #include <ovhookmanager.h>
 #include <registerwithphone.h>
+#include <serverconfigdialog.h>
 #include <uiconfig.h>
 #include <utils.h>
 
@@ -80,6 +83,10 @@ private slots:
     void signOutQuestion_data();
     void signOutQuestion();
     void meetingEndReason();
+    void privateBuildHidesTheRegisterButtonUntilTheCloudShowsIt();
+    void serverActionAsksForAuthorisationInAPrivateBuild_data();
+    void serverActionAsksForAuthorisationInAPrivateBuild();
+    void aboutActionRunsTheAboutDialog();
 
 private:
     joinmeetingwithurl *makeWindow(bool signedInMode);
@@ -415,6 +422,62 @@ void TestJoinMeetingWithUrl::meetingEndReason()
     QCOMPARE(label->text(), QStringLiteral("无效的号码，请重新输入"));
     window->showMeetingEndReason(QStringLiteral("InvalidConfPasswd"));
     QCOMPARE(label->text(), QStringLiteral("会议密码错误，请重新输入"));
+}
+
+void TestJoinMeetingWithUrl::privateBuildHidesTheRegisterButtonUntilTheCloudShowsIt()
+{
+    setPrivateBuild(1);
+    makeWindow(false);
+    auto *registerButton = part<QPushButton>(*window, "registerPushButton");
+    QVERIFY(registerButton->isHidden());
+    window->onCloudConfigChanged({{QStringLiteral("allowRegisterAccount"), QStringLiteral("true")}});
+    QVERIFY(!registerButton->isHidden());
+    setPrivateBuild(0);
+}
+
+void TestJoinMeetingWithUrl::serverActionAsksForAuthorisationInAPrivateBuild_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QStringList>("requests");
+    QTest::newRow("private") << 1 << QStringList{QStringLiteral("getAuthSync meet.example.com")};
+    QTest::newRow("public") << 2 << QStringList();
+}
+
+void TestJoinMeetingWithUrl::serverActionAsksForAuthorisationInAPrivateBuild()
+{
+    QFETCH(int, edition);
+    QFETCH(QStringList, requests);
+    setPrivateBuild(edition);
+    makeWindow(false);
+    QTimer::singleShot(0, [] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<ServerConfigDialog *>(top); dialog && dialog->isVisible()) {
+                part<QLineEdit>(*dialog, "serverNameEntryLogin")->setText(QStringLiteral("meet.example.com"));
+                part<QPushButton>(*dialog, "generalSetServerOKButton")->click();
+                return;
+            }
+        qFatal("no server dialog");
+    });
+    window->onActionServerConfig();
+    setPrivateBuild(0);
+    QCOMPARE(fake->requests, requests);
+}
+
+void TestJoinMeetingWithUrl::aboutActionRunsTheAboutDialog()
+{
+    makeWindow(false);
+    bool shown = false;
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<AboutDialog *>(top); dialog && dialog->isVisible()) {
+                shown = true;
+                dialog->close();
+                return;
+            }
+        qFatal("no About dialog");
+    });
+    window->onActionAbout();
+    QVERIFY(shown);
 }
 
 TAMARO_TEST_MAIN(TestJoinMeetingWithUrl)
