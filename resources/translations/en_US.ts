@@ -4951,7 +4951,7 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>登录入会</source>
-        <translation>Sign in and join</translation>
+        <translation>Sign in</translation>
     </message>
     <message>
         <source>点击验证即表示同意</source>
@@ -5080,7 +5080,7 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>恢复默认值</source>
-        <translation>Restore Defaults</translation>
+        <translation>Defaults</translation>
     </message>
     <message>
         <source>取消</source>
@@ -5614,11 +5614,11 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>入会时关闭摄像头</source>
-        <translation>Camera off when joining</translation>
+        <translation>Camera off</translation>
     </message>
     <message>
         <source>入会时静音</source>
-        <translation>Mute when joining</translation>
+        <translation>Mute on join</translation>
     </message>
     <message>
         <source>退出登录</source>

@@ -9,6 +9,7 @@
 #include <ovcloudconfigpresenter.h>
 #include <uiconfig.h>
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -194,6 +195,15 @@ ServerConfigDialog::ServerConfigDialog(QWidget *parent)
 }
 
 ServerConfigDialog::~ServerConfigDialog() = default;
+
+void ServerConfigDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange && form) {
+        form->retranslateUi();
+        setWindowTitle(tr("设置服务器"));
+    }
+    BaseFramelessDialog::changeEvent(event);
+}
 
 void ServerConfigDialog::onOKButtonClicked()
 {

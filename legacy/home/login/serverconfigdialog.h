@@ -22,6 +22,9 @@ public slots:
     void onOKButtonClicked();
     void onDefaultButtonClicked();
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     struct Form;
     std::unique_ptr<Form> form;

@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -73,6 +74,7 @@ private slots:
     void joinWindowJoinsALinkAnonymously();
     void registrationSignsTheDemoPhoneInOnTheStandIn();
     void serverDialogHandsTheServerToTheEngine();
+    void englishWindows();
 
 private:
     QString standInLog() const;
@@ -200,6 +202,40 @@ void TestPreLoginWindows::serverDialogHandsTheServerToTheEngine()
     QCOMPARE(servers.first().args.value(0).toByteArray(), QByteArray("meet.example.com:8443"));
     // Every adaptor follows the server setting: the stand-in notes it in its log.
     QTRY_VERIFY(standInLog().contains(QStringLiteral("updateRestServer meet.example.com:8443")));
+}
+
+void TestPreLoginWindows::englishWindows()
+{
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(TAMARO_QM_DIR "/en_US.qm")));
+    joinmeetingwithurl join(nullptr, false, false, new FakePreLoginEngine);
+    RegisterWithPhone registration(nullptr, QPoint(0, 0), QString(), new FakePreLoginEngine);
+    ServerConfigDialog dialog;
+    QCoreApplication::installTranslator(&english);
+    QTRY_COMPARE(part<QPushButton>(join, "joinMeetingButton")->text(), QStringLiteral("Join Meeting"));
+    QCOMPARE(part<QLabel>(registration, "title_label")->text(), QStringLiteral("Verify Phone Number"));
+    QVERIFY(part<QLabel>(registration, "agreement_label")->text().contains(QStringLiteral("Privacy Policy")));
+    QCOMPARE(part<QPushButton>(dialog, "generalSetServerDefaultButton")->text(), QStringLiteral("Defaults"));
+    const QList<QPair<QWidget *, QString>> windows{
+        {&join, QStringLiteral("joinmeetingwithurl-en.png")},
+        {&registration, QStringLiteral("registerwithphone-en.png")},
+        {&dialog, QStringLiteral("serverconfigdialog-en.png")}};
+    for (const auto &window : windows) {
+        window.first->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.first));
+        QVERIFY(preLoginColours(preLoginShot(*window.first, window.second)) > 20);
+        window.first->hide();
+    }
+    // The longer English captions keep whole in their places.
+    for (const char *name : {"camera_checkBox", "mute_checkBox"}) {
+        auto *box = part<QCheckBox>(join, name);
+        QVERIFY(box->fontMetrics().horizontalAdvance(box->text()) + 16 <= box->width());
+    }
+    auto *signInLink = part<QLabel>(registration, "login_label");
+    QVERIFY(signInLink->sizeHint().width() <= signInLink->width());
+    auto *restore = part<QPushButton>(dialog, "generalSetServerDefaultButton");
+    QVERIFY(restore->fontMetrics().horizontalAdvance(restore->text()) < restore->width());
+    QCoreApplication::removeTranslator(&english);
 }
 
 TAMARO_TEST_MAIN(TestPreLoginWindows)
