@@ -20,7 +20,6 @@ class RegisterWithPhone : public BaseWidget, public OvCloudConfigInterface
 public:
     static constexpr int phoneRegistered = 2032;
     static constexpr int countdownSeconds = 60;
-    static constexpr int areaPopupHeight = 230;
 
     // engine null: the adaptor's. A position other than (0, 0) only chooses the screen to centre on.
     RegisterWithPhone(QWidget *parent, QPoint pos, QString displayName, PreLoginEngine *engine = nullptr);

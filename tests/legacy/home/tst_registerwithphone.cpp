@@ -7,6 +7,7 @@
 
 #include <applanguage.h>
 #include <errorcodehelper.h>
+#include <ovcapability.h>
 #include <ovcloudconfigpresenter.h>
 #include <registerwithphone.h>
 
@@ -49,6 +50,7 @@ private slots:
     void signInCachesThePhoneAccountAndReleasesTheWindow();
     void signOutResults_data();
     void signOutResults();
+    void registrationErrorShowsTheWindowAgain_data();
     void registrationErrorShowsTheWindowAgain();
     void agreementFollowsLanguageAndSwitch_data();
     void agreementFollowsLanguageAndSwitch();
@@ -244,14 +246,31 @@ void TestRegisterWithPhone::signOutResults()
     QVERIFY(fake->requests.isEmpty());
 }
 
+void TestRegisterWithPhone::registrationErrorShowsTheWindowAgain_data()
+{
+    QTest::addColumn<bool>("capability18");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("serverWords");
+    QTest::newRow("server words its failure") << true << "手机号已被占用" << true;
+    QTest::newRow("server silent") << true << "" << false;
+    QTest::newRow("without capability 18") << false << "手机号已被占用" << false;
+}
+
 void TestRegisterWithPhone::registrationErrorShowsTheWindowAgain()
 {
+    QFETCH(bool, capability18);
+    QFETCH(QString, message);
+    QFETCH(bool, serverWords);
+    OvCapability::instance()->onReportCapabilityResult(0, capability18 ? QVector<int>{18} : QVector<int>{1});
+    part<QLineEdit>(*window, "verification_lineedit")->setText(QStringLiteral("654321"));
     window->hide();
-    // Without capability 18 the client's own text of the code is shown, not the server's.
-    emit fake->registerNewUserError(10010, QStringLiteral("服务器的说明"), true);
+    emit fake->registerNewUserError(10010, message, !message.isEmpty());
     QVERIFY(window->isVisible());
+    QVERIFY(part<QLabel>(*window, "error_label")->isVisible());
     QCOMPARE(part<QLabel>(*window, "error_label")->text(),
-             ErrorCodeHelper::instance()->loginErrorDescription(10010));
+             serverWords ? message : ErrorCodeHelper::instance()->loginErrorDescription(10010));
+    // What the user typed stays for another try.
+    QCOMPARE(part<QLineEdit>(*window, "verification_lineedit")->text(), QStringLiteral("654321"));
 }
 
 void TestRegisterWithPhone::agreementFollowsLanguageAndSwitch_data()
