@@ -1,9 +1,12 @@
 #include "loginhandover.h"
 
 #include <dialogcontext.h>
+#include <logging.h>
 #include <newhomewidget.h>
 #include <ovapplication.h>
 #include <ovmeetingwindow.h>
+#include <ovsettingspage.h>
+#include <serverconfigdialog.h>
 
 #include <QPointer>
 
@@ -82,4 +85,28 @@ void ApplicationLoginHandOver::setSchemeHandling(bool handling)
 {
     if (auto *app = qobject_cast<OvApplication *>(qApp))
         app->setSchemeHandling(handling);
+}
+
+QWidget *ApplicationLoginHandOver::createPreLoginSettingsWindow()
+{
+    constexpr int kModeBeforeLogin = 0;
+    auto *settings = new OvSettingsPage(kModeBeforeLogin);
+    QObject::connect(settings, &OvSettingsPage::sigLogout, settings, &QWidget::hide);
+    return settings;
+}
+
+void ApplicationLoginHandOver::execAboutDialog()
+{
+    DialogContext::instance()->onAboutExec();
+}
+
+void ApplicationLoginHandOver::execProxyDialog()
+{
+    logMessage("UI", 2, "ApplicationLoginHandOver::execProxyDialog: no proxy dialog in this build");
+}
+
+void ApplicationLoginHandOver::execServerConfigDialog()
+{
+    ServerConfigDialog dialog(nullptr);
+    dialog.exec();
 }

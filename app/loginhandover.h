@@ -11,4 +11,8 @@ public:
     void clearDownloadActed() override;
     void setSchemeHandling(bool handling) override;
     void setLoginHandedOver(bool handedOver) override;
+    QWidget *createPreLoginSettingsWindow() override;
+    void execAboutDialog() override;
+    void execProxyDialog() override;
+    void execServerConfigDialog() override;
 };

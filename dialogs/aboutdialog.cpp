@@ -25,7 +25,6 @@
 namespace {
 constexpr char dialogStyleSheet[] = ":/stylesheet/style_about.qss";
 constexpr char dialogLogo[] = ":/res/login/login_logo_3x.png";
-constexpr char dialogLicenceFile[] = ":/res/LICENSE.LGPLv3.txt";
 
 QLabel *newLabel(QWidget *parent, const char *name)
 {
@@ -301,13 +300,7 @@ void AboutDialog::onDownloadPercent(int percent)
 
 void AboutDialog::on_bt_rightArrow_clicked()
 {
-    // One viewer, reused: each click used to leave another parentless window behind.
-    if (!m_licenceViewer) {
-        m_licenceViewer = new OvTextBrowser;
-        m_licenceViewer->loadTextFile(QLatin1String(dialogLicenceFile));
-    }
-    m_licenceViewer->show();
-    m_licenceViewer->raise();
+    OvTextBrowser::showLicence(m_licenceViewer, nullptr);
 }
 
 bool AboutDialog::eventFilter(QObject *watched, QEvent *event)

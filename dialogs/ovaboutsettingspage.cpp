@@ -31,7 +31,6 @@ constexpr char aboutStyleSheet[] = ":/stylesheet/newSettings/style_new_settings_
 constexpr char builtInLogo[] = ":/res/SettingsPage/ic_about_page_logo.png";
 constexpr char qtLogo[] = ":/res/qt/Qt_3x.png";
 constexpr char enterIcon[] = ":/res/qt/icon_setting_about_enter.png";
-constexpr char licenceFile[] = ":/res/LICENSE.LGPLv3.txt";
 constexpr char tagStyleSheet[] =
     "font-size: 12px;color: %1;background: #FFE8EFFF;border-radius: 4px 4px 4px 4px;";
 
@@ -404,17 +403,7 @@ void OvAboutSettingsPage::onUpgradeStateChange(int type)
 
 void OvAboutSettingsPage::on_bt_rightArrow_clicked()
 {
-    if (!m_licenceViewer) {
-        m_licenceViewer = new OvTextBrowser;
-        m_licenceViewer->loadTextFile(QLatin1String(licenceFile));
-        m_licenceViewer->setFixedSize(500, 560);
-        m_licenceViewer->setCenterOnShow(false);
-    }
-    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
-    m_licenceViewer->move(topLeft.x() + (width() - m_licenceViewer->width()) / 2,
-                          topLeft.y() + (height() - m_licenceViewer->height()) / 2);
-    m_licenceViewer->show();
-    m_licenceViewer->raise();
+    OvTextBrowser::showLicence(m_licenceViewer, this);
 }
 
 void OvAboutSettingsPage::onOpenManager()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "upgradetypes.h"
+
 #include <ovbasepagerwidget.h>
 #include <ovcloudconfiginterface.h>
 
@@ -16,8 +18,8 @@ class OvAboutSettingsPage : public OvBasePagerWidget, public OvCloudConfigInterf
 {
     Q_OBJECT
 public:
-    // Where an update check comes from: this page's button is source 3.
-    static constexpr int upgradeCheckFromManual = 3;
+    // Where an update check comes from: this page's button is a manual check.
+    static constexpr UpgradeCheckFromType upgradeCheckFromManual = UpgradeCheckFromManual;
     // Between two accepted hand-offs to the management platform.
     static constexpr qint64 openManagerInterval = 3500;
 
@@ -41,7 +43,7 @@ public:
     OvTextBrowser *licenceViewer() const;
 
 signals:
-    void sigUpButtonClicked(int source);
+    void sigUpButtonClicked(UpgradeCheckFromType source);
     void sigFeedBackBtnClicked();
     void sigOpenManagerBtnClicked();
 

@@ -98,6 +98,22 @@ OvTextBrowser::~OvTextBrowser()
     delete form;
 }
 
+void OvTextBrowser::showLicence(QPointer<OvTextBrowser> &viewer, QWidget *centreOver, QWidget *parent)
+{
+    if (!viewer) {
+        viewer = new OvTextBrowser(parent);
+        viewer->loadTextFile(QStringLiteral(":/res/LICENSE.LGPLv3.txt"));
+        viewer->setCenterOnShow(!centreOver);
+    }
+    if (centreOver) {
+        const QPoint topLeft = centreOver->mapToGlobal(QPoint(0, 0));
+        viewer->move(topLeft.x() + (centreOver->width() - viewer->width()) / 2,
+                     topLeft.y() + (centreOver->height() - viewer->height()) / 2);
+    }
+    viewer->show();
+    viewer->raise();
+}
+
 bool OvTextBrowser::loadTextFile(const QString &path)
 {
     QFile file(path);

@@ -2,6 +2,8 @@
 
 #include <baseframelessdialog.h>
 
+#include <QPointer>
+
 class ImageButton;
 class QLabel;
 class QTextBrowser;
@@ -15,6 +17,10 @@ class OvTextBrowser : public BaseFramelessDialog
 public:
     explicit OvTextBrowser(QWidget *parent = nullptr);
     ~OvTextBrowser() override;
+
+    // Shows the toolkit's licence in the owner's one viewer, made on first use (a child of parent when
+    // given), centred over centreOver when given, else where the dialog centres itself.
+    static void showLicence(QPointer<OvTextBrowser> &viewer, QWidget *centreOver, QWidget *parent = nullptr);
 
     // False, leaving the text as it was, when the file cannot be opened.
     bool loadTextFile(const QString &path);

@@ -125,7 +125,7 @@ public:
     QString getLocalCalluri() const;
     QString getCallUri() const;
     QString getSecurityKey() const;
-    // Forgets the account's name and meeting room before another account signs in.
+    // Forgets the account's name, meeting room and e-mail verification before another account signs in.
     void reUserInfo();
 
     // --- Server and enterprise configuration ---
@@ -411,9 +411,15 @@ public:
     LockedValue<QString> accountTextB; // telephone
     LockedValue<QString> accountTextC;
     LockedValue<QString> accountTextD;
-    // The account the older windows signed in with (the password dialogs change its password).
-    LockedValue<QString> currentAccount;
     std::atomic<bool> accountFlagE{false};
+    // Set when the engine reports the address verified, cleared when a new address was sent.
+    std::atomic<bool> emailVerified{false};
+    // The account of the last password sign-in; empty after a sign-in by token.
+    LockedValue<QString> signInAccount;
+    // The password of the last password sign-in is kept only as a salted hash, for the change-password
+    // dialog's "same as before" test; an empty text forgets it.
+    void rememberSignInPassword(const QString &password);
+    bool isSignInPassword(const QString &text) const;
     LockedValue<QString> meetingRoomNumber;
     LockedValue<QString> meetingRoomDisplayName;
     LockedValue<QString> meetingRoomPassword;
@@ -791,6 +797,8 @@ private:
     bool m_modifyNameAllowed = false;
     QByteArray m_gatewayAccessToken;
     QByteArray m_gatewaySignSecret;
+    QByteArray m_signInPasswordSalt;
+    QByteArray m_signInPasswordHash;
     QList<OvCallRecord> m_callHistory;
     QMap<RookSDK::OvDumpType, bool> m_dumpStateMap;
 

@@ -8,6 +8,9 @@
 #include "quickapplication.h"
 #include "rooksdkmetatypes.h"
 
+#include <QCryptographicHash>
+#include <QRandomGenerator>
+
 // --- Sign-in and account ---
 
 RookSDK::OvLoginState RookSdkAdaptor::loginState() const
@@ -42,6 +45,36 @@ void RookSdkAdaptor::reUserInfo()
 {
     displayName = QString();
     meetingRoomNumber = QString();
+    // The next account's address has not been verified in this session.
+    emailVerified.store(false);
+}
+
+namespace {
+QByteArray saltedHash(const QByteArray &salt, const QString &password)
+{
+    return QCryptographicHash::hash(salt + password.toUtf8(), QCryptographicHash::Sha256);
+}
+} // namespace
+
+void RookSdkAdaptor::rememberSignInPassword(const QString &password)
+{
+    QByteArray salt;
+    QByteArray hash;
+    if (!password.isEmpty()) {
+        salt.resize(16);
+        for (char &byte : salt)
+            byte = char(QRandomGenerator::system()->bounded(256));
+        hash = saltedHash(salt, password);
+    }
+    QMutexLocker locker(&m_stateMutex);
+    m_signInPasswordSalt = salt;
+    m_signInPasswordHash = hash;
+}
+
+bool RookSdkAdaptor::isSignInPassword(const QString &text) const
+{
+    QMutexLocker locker(&m_stateMutex);
+    return !m_signInPasswordHash.isEmpty() && saltedHash(m_signInPasswordSalt, text) == m_signInPasswordHash;
 }
 
 // --- Configuration ---

@@ -9,6 +9,7 @@
 #include <imagebutton.h>
 #include <logging.h>
 #include <ovavatarcache.h>
+#include <ovavatareditor.h>
 #include <ovimageview.h>
 #include <ovpushbutton.h>
 #include <ovthemeconfig.h>
@@ -200,6 +201,35 @@ struct OvEditUserHeadWidget::Form
         return button;
     }
 };
+
+namespace {
+// The account page's view of the editor; it lives as long as the editor.
+class AccountPageAvatarEditor : public OvAvatarEditor
+{
+public:
+    explicit AccountPageAvatarEditor(OvEditUserHeadWidget *editor)
+        : OvAvatarEditor(editor)
+        , m_editor(editor)
+    {
+        connect(editor, &OvEditUserHeadWidget::sig_upload_user_photo_clicked, this,
+                &OvAvatarEditor::sig_upload_user_photo_clicked);
+        connect(editor, &OvEditUserHeadWidget::onEditedUserPhotoError, this,
+                &OvAvatarEditor::onEditedUserPhotoError);
+    }
+    QWidget *widget() const override { return m_editor; }
+    void setAvatarPath(const QString &path) override { m_editor->setAvatarPath(path); }
+    void resetZoom() override { m_editor->resetZoom(); }
+
+private:
+    OvEditUserHeadWidget *m_editor;
+};
+} // namespace
+
+void OvEditUserHeadWidget::installAsAccountPageEditor()
+{
+    OvAvatarEditor::setFactory(
+        [](QWidget *parent) { return new AccountPageAvatarEditor(new OvEditUserHeadWidget(parent)); });
+}
 
 OvEditUserHeadWidget::OvEditUserHeadWidget(QWidget *parent, OvAvatarService *service)
     : BaseFramelessDialog(parent)

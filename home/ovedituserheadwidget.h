@@ -24,6 +24,8 @@ public:
     OvEditUserProfileWidget *cropArea() const { return cropArea_; }
     // Where the last chosen picture's folder is kept.
     static QString lastFolderSettingsPath();
+    // Makes this editor, on the engine's avatar service, the one the settings window's account page opens.
+    static void installAsAccountPageEditor();
 
 signals:
     void sig_upload_user_photo_clicked();

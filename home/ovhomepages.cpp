@@ -142,7 +142,7 @@ QString OvMyMeetingsPage::pageUrl(const QString &kind) const
     input.showCreateMeeting = cloudSwitchOn("showCreateMeeting");
     input.enableMeetingShare = cloudSwitchOn("enableMeetingShare");
     input.showContact = cloudSwitchOn("showContact");
-    input.abilities = MyMeetingsPage::abilitiesParam();
+    input.abilities = abilitiesParam();
     input.liveDomain = service->liveDomainUrl();
     input.host = server.host;
     const QString address = service->convertUrl(myMeetingsAddress(input, kind));

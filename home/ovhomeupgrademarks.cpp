@@ -7,7 +7,7 @@
 
 namespace {
 // The source the controller is told when the home screen offers the upgrade.
-constexpr int homeOfferSource = 3;
+constexpr UpgradeCheckFromType homeOfferSource = UpgradeCheckFromManual;
 constexpr int downloadFinished = 2;
 } // namespace
 

@@ -84,7 +84,7 @@ QString withVersionItem(const QString &address, const QString &buildNumber)
     return url.toString();
 }
 
-QString MyMeetingsPage::abilitiesParam(const QVector<qint64> &masks)
+QString abilitiesParam(const QVector<qint64> &masks)
 {
     QStringList numbers;
     for (const qint64 mask : masks)
@@ -93,7 +93,7 @@ QString MyMeetingsPage::abilitiesParam(const QVector<qint64> &masks)
     return QString::fromLatin1(QUrl::toPercentEncoding(list));
 }
 
-QString MyMeetingsPage::abilitiesParam()
+QString abilitiesParam()
 {
     QVector<qint64> masks;
     OvCapability::instance()->capabilityMasks(masks);

@@ -38,12 +38,9 @@ QString withVersionItem(const QString &address, const QString &buildNumber);
 bool customerCodeInAddress(const QString &customerCode);
 
 // "[a,b]" of the capability masks, percent-encoded.
-struct MyMeetingsPage
-{
-    static QString abilitiesParam(const QVector<qint64> &masks);
-    // From the client's current capability report.
-    static QString abilitiesParam();
-};
+QString abilitiesParam(const QVector<qint64> &masks);
+// From the client's current capability report.
+QString abilitiesParam();
 
 // One in-page meeting link ("tamaro://call?", "tamaro://calluserroom?", "tamaro://hostmeeting?").
 struct OvHomeMeetingLink

@@ -3,6 +3,7 @@
 #include "acestatisticsdialog.h"
 #include "avdefaultguidedialog.h"
 #include "homeresources.h"
+#include "ovedituserheadwidget.h"
 #include "ovhomeclock.h"
 #include "ovhomedata.h"
 #include "ovhomepages.h"
@@ -95,6 +96,7 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::OvHomeWidgetPresenter");
     logMessage("UI", 2, "%s Enter", "OvHomeWidgetPresenter::OvHomeWidgetPresenter");
+    OvEditUserHeadWidget::installAsAccountPageEditor();
     connectEngine(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, this,
                   &OvHomeWidgetPresenter::scheduleMeetingNotification);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigMeetingRoomConfig, this,
@@ -161,7 +163,8 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     onUserInfoChanged();
     _msgFilter = std::make_unique<WinMsgFilter>();
     QCoreApplication::instance()->installNativeEventFilter(_msgFilter.get());
-    QTimer::singleShot(3000, this, [] { DialogContext::instance()->requestUpgradeCheck(2); });
+    QTimer::singleShot(3000, this,
+                       [] { DialogContext::instance()->requestUpgradeCheck(UpgradeCheckFromStartup); });
     QTimer::singleShot(1000, this, &OvHomeWidgetPresenter::meetingResume);
 
     m_adaptor->requestingAllMeetingInterFace();

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+class QWidget;
+
 namespace RookSDK {
 struct OvScheduleMeetingInfo;
 }
@@ -37,9 +39,9 @@ signals:
     void sigMeetingFinished(const QString &reason);
 };
 
-// What the login needs of the layers above it: the home and meeting windows, the upgrade controller and the
-// application object. The application installs the one implementation at start-up, tests a recording one.
-// GUI thread only.
+// What the login needs of the layers above it: the home and meeting windows, the upgrade controller, the
+// pre-login settings, About, proxy and server-address windows and the application object. The application
+// installs the one implementation at start-up, tests a recording one. GUI thread only.
 class OvLoginHandOver
 {
 public:
@@ -57,4 +59,11 @@ public:
     virtual void setSchemeHandling(bool handling) = 0;
     // True once the login window handed over to the home or meeting window; false while one is open.
     virtual void setLoginHandedOver(bool handedOver) = 0;
+    // The settings window of a client not signed in (network settings only), made anew per call; it hides
+    // itself when the user logs out from it. Null when there is none to make.
+    virtual QWidget *createPreLoginSettingsWindow() = 0;
+    // Each runs its dialog modally; one whose dialog the client lacks logs and returns.
+    virtual void execAboutDialog() = 0;
+    virtual void execProxyDialog() = 0;
+    virtual void execServerConfigDialog() = 0;
 };

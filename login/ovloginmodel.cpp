@@ -354,12 +354,16 @@ void OvLoginModel::applySuccess(const RookSDK::OvAccountInfo &info)
     case LoginType_Register:
         updateHistoryAccountInfo(m_loginInfo);
         setAutoLoginStatus(m_autoLogin);
+        m_adaptor->signInAccount = m_loginInfo.account;
+        m_adaptor->rememberSignInPassword(m_loginInfo.password);
         break;
     case LoginType_SchemeToken:
         setAutoLoginStatus(true);
+        forgetSignInPassword();
         break;
     default:
         setAutoLoginStatus(false);
+        forgetSignInPassword();
         break;
     }
     m_result.navigator = m_loginInfo.joinAfterLogin ? Navigator_MeetingByJoin : Navigator_Home;
@@ -367,6 +371,12 @@ void OvLoginModel::applySuccess(const RookSDK::OvAccountInfo &info)
     OvStatisticsManager::instance()->reportEvent(1, QStringLiteral("mmsCapabilities"),
                                                  {{QStringLiteral("languageSelection"), true}});
     m_adaptor->getMeetingRoomConfig();
+}
+
+void OvLoginModel::forgetSignInPassword()
+{
+    m_adaptor->signInAccount = QString();
+    m_adaptor->rememberSignInPassword(QString());
 }
 
 void OvLoginModel::applyFailure(int error, const RookSDK::OvAccountInfo &info)

@@ -115,6 +115,8 @@ public slots:
 private:
     void callEngine(const OvLoginDef::OvLoginInfo &request);
     void applySuccess(const RookSDK::OvAccountInfo &info);
+    // A sign-in without a password leaves nothing for the change-password dialog to compare with.
+    void forgetSignInPassword();
     void applyFailure(int error, const RookSDK::OvAccountInfo &info);
     QString loginErrorText(int code, const QString &detail, bool useDetail) const;
     QString accountRuleText(int error, const QString &detail, const RookSDK::OvAccountInfo &info);

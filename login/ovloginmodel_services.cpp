@@ -1,5 +1,7 @@
 #include "ovloginmodel.h"
 
+#include "loginresources.h"
+
 #include <applanguage.h>
 #include <engineconnect.h>
 #include <errorcodehelper.h>
@@ -19,11 +21,6 @@
 #include <algorithm>
 
 using namespace OvLoginDef;
-
-static void initLoginResources()
-{
-    Q_INIT_RESOURCE(login);
-}
 
 namespace {
 

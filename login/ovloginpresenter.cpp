@@ -12,10 +12,12 @@
 #include <oveventbus.h>
 #include <utils.h>
 
+#include <QFontMetrics>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QWidget>
 
 #include <memory>
 
@@ -23,6 +25,13 @@ using namespace OvLoginDef;
 
 namespace {
 constexpr int kThirdLoginDelayMs = 1000;
+constexpr int kProfileKindJoinVerify = 2;
+
+bool passwordPageUsesEnhancedRule(OvNavigator navigator)
+{
+    return navigator == Navigator_ForgetPasswordByPhone || navigator == Navigator_ForgetPasswordByEmail ||
+           navigator == Navigator_ModifyUserPassword;
+}
 
 QString decodeEscapes(const QString &text)
 {
@@ -85,6 +94,16 @@ OvLoginPresenter::OvLoginPresenter(QObject *parent, RookSdkAdaptor *adaptor)
     qRegisterMetaType<OvLoginResult>("OvLoginDef::OvLoginResult");
     qRegisterMetaType<OvVerificationResult>("OvLoginDef::OvVerificationResult");
     connect(m_model, &OvLoginModel::sigLoginResult, this, &OvLoginPresenter::_onLoginResult);
+    connect(m_model, &OvLoginModel::sigVerificationCodeResult, this,
+            &OvLoginPresenter::_onVerificationCodeResult);
+    connect(m_model, &OvLoginModel::sigBaseError, this, &OvLoginPresenter::_onBaseError);
+    connect(m_model, &OvLoginModel::sigThirdCompanyInfoChanged, this,
+            &OvLoginPresenter::_onThirdCompanyInfoChanged);
+    connect(m_model, &OvLoginModel::sigSSOInfoChanged, this, &OvLoginPresenter::_onSSOInfo);
+    connect(m_model, &OvLoginModel::sigChangePasswordResult, this,
+            &OvLoginPresenter::_onChangePasswordResult);
+    connect(m_model, &OvLoginModel::sigEnhancePasswordChanged, this,
+            &OvLoginPresenter::_onEnhancePasswordChanged);
 }
 
 void OvLoginPresenter::setView(ILoginView *view)
@@ -96,6 +115,53 @@ void OvLoginPresenter::_onLoginResult(const OvLoginResult &loginResult)
 {
     if (m_view)
         m_view->onLoginResult(loginResult);
+}
+
+void OvLoginPresenter::_onVerificationCodeResult(const OvVerificationResult &verificationResult)
+{
+    if (m_view)
+        m_view->onVerificationCodeResult(verificationResult);
+}
+
+void OvLoginPresenter::_onBaseError(const OvBaseError &error)
+{
+    if (m_view)
+        m_view->onBaseError(error);
+}
+
+void OvLoginPresenter::_onThirdCompanyInfoChanged()
+{
+    if (m_view)
+        m_view->onThirdCompanyInfoChanged();
+}
+
+void OvLoginPresenter::_onSSOInfo(const RookSDK::OvSSOInfo &ssoInfo)
+{
+    if (m_view)
+        m_view->onSSOInfo(ssoInfo);
+}
+
+void OvLoginPresenter::_onChangePasswordResult(const OvChangePasswordResult &result)
+{
+    if (m_view)
+        m_view->onChangePasswordResult(result);
+}
+
+void OvLoginPresenter::_onEnhancePasswordChanged(bool enhance)
+{
+    if (m_view)
+        m_view->onEnhancePasswordChanged(enhance);
+}
+
+void OvLoginPresenter::reportError(OvNavigator navigator, OvNavigatorErrorType type, const QString &message)
+{
+    if (!m_view)
+        return;
+    OvBaseError error;
+    error.navigator = navigator;
+    error.errorType = type;
+    error.message = message;
+    m_view->onBaseError(error);
 }
 
 bool OvLoginPresenter::handleAwakeEvent(OvAwakeEvent *event)
@@ -258,10 +324,16 @@ OvNavigatorResult OvLoginPresenter::checkJoinMeetingInfo(const OvJoinMeetingInfo
     return result;
 }
 
+bool OvLoginPresenter::scheduleMeetingInfo(RookSDK::OvScheduleMeetingInfo &out) const
+{
+    out = m_model->scheduleMeetingInfo();
+    return out.title.size() >= 2 && out.scheduleId.size() >= 2;
+}
+
 bool OvLoginPresenter::passScheduleMeetingInfo(OvNewHomeWidget &home) const
 {
-    const RookSDK::OvScheduleMeetingInfo info = m_model->scheduleMeetingInfo();
-    if (info.title.size() < 2 || info.scheduleId.size() < 2)
+    RookSDK::OvScheduleMeetingInfo info;
+    if (!scheduleMeetingInfo(info))
         return false;
     home.setPendingScheduleMeeting(info);
     return true;
@@ -281,6 +353,110 @@ void OvLoginPresenter::startLogin(const OvLoginInfo &info)
 {
     m_loginStarted = true;
     m_model->startLogin(info);
+}
+
+void OvLoginPresenter::sendVerifyCode(const OvVerificationInfo &info)
+{
+    m_model->sendVerifyCode(info);
+}
+
+void OvLoginPresenter::checkVerifyCode(const OvVerificationInfo &info)
+{
+    m_model->checkVerifyCode(info);
+}
+
+bool OvLoginPresenter::checkPassword(const QString &password, OvNavigator navigator) const
+{
+    const bool special = passwordPageUsesEnhancedRule(navigator) && m_model->isEnhancePassword();
+    return OvLoginModel::isValidLoginPassword(password, special);
+}
+
+void OvLoginPresenter::changePassword(const OvChangePassword &request)
+{
+    const QString password = request.resetByCode ? request.oldPassword : request.newPassword;
+    const bool enhanced = m_model->isEnhancePassword();
+    const bool special = passwordPageUsesEnhancedRule(request.navigator) && enhanced;
+    if (OvLoginModel::isValidLoginPassword(password, special)) {
+        if (request.resetByCode)
+            m_model->resetPassword(request);
+        else
+            m_model->changePassword(request);
+        return;
+    }
+    if (enhanced)
+        reportError(request.navigator, ErrorType_EnhancePassword, tr("8-16位数字、大小写字母和字符组成"));
+    else
+        reportError(request.navigator, ErrorType_Password, tr("密码由8-16位数字、大小写字母组成"));
+}
+
+void OvLoginPresenter::startUpdateProfile(const OvProfileInfo &profile)
+{
+    if (!m_view)
+        return;
+    if (profile.profileKind == kProfileKindJoinVerify) {
+        m_model->startUpdateProfile(profile);
+        return;
+    }
+    QString name = profile.name;
+    if (!checkDisplayName(name)) {
+        reportError(Navigator_UpdateProfile, ErrorType_Name, tr("不支持输入表情和特殊符号"));
+        return;
+    }
+    if (!OvLoginModel::isValidLoginPassword(profile.password, false)) {
+        reportError(Navigator_UpdateProfile, ErrorType_Password, tr("密码由8-16位数字、大小写字母组成"));
+        return;
+    }
+    m_model->startUpdateProfile(profile);
+}
+
+bool OvLoginPresenter::findSSOInfo(const QString &text, bool isEmail)
+{
+    static const QRegularExpression email(
+        QStringLiteral("^[a-zA-Z0-9_-][+.a-zA-Z0-9_-]*@[a-zA-Z0-9_-]+(\\.[a-zA-Z0-9_-]+)+$"));
+    if (email.match(text).hasMatch() != isEmail)
+        return false;
+    m_model->findSSOInfoWithEmail(text);
+    return true;
+}
+
+void OvLoginPresenter::cancelChangePassword()
+{
+    m_model->cancelChangePassword();
+}
+
+OvChangePassword OvLoginPresenter::changePasswordInfo() const
+{
+    return m_model->changePasswordInfo();
+}
+
+void OvLoginPresenter::countryList(QList<OvCountryInfo> &list) const
+{
+    m_model->countryList(list);
+}
+
+OvDualVerificationInfo OvLoginPresenter::dualVerificationInfo() const
+{
+    return m_model->dualVerificationInfo();
+}
+
+QList<RookSDK::OvThirdPlatformInfo> OvLoginPresenter::thirdCompanyList() const
+{
+    return m_model->thirdCompanyList();
+}
+
+QString OvLoginPresenter::privacyAgreementText(int width, const QFontMetrics &metrics) const
+{
+    QString text;
+    m_model->privacyAgreementText(width, metrics, text);
+    return text;
+}
+
+QString OvLoginPresenter::readAgreementText(QWidget *widget) const
+{
+    QString text;
+    if (widget)
+        m_model->readAgreementText(widget->width(), widget->fontMetrics(), text);
+    return text;
 }
 
 OvLoginInfo OvLoginPresenter::loginInfo() const

@@ -2,16 +2,22 @@
 
 #include "ovlogindef.h"
 
+#include <rooksdkrecords.h>
+
+#include <QList>
 #include <QObject>
 
 class ILoginView;
+class QFontMetrics;
+class QWidget;
 class OvAwakeEvent;
 class OvLoginModel;
 class OvNewHomeWidget;
 class RookSdkAdaptor;
 
 // Between a login window (ILoginView) and the login model: turns the launch link's wake-up event into a
-// login request, checks display names and forwards the model's result to the view. GUI thread only.
+// login request, checks what the pages enter (names, passwords, profiles, SSO searches) and forwards the
+// model's answers to the view. GUI thread only.
 class OvLoginPresenter : public QObject
 {
     Q_OBJECT
@@ -32,6 +38,8 @@ public:
     // True when the name may be used as it is; otherwise the name is cleaned in place.
     bool checkDisplayName(QString &name) const;
     OvNavigatorResult checkJoinMeetingInfo(const OvLoginDef::OvJoinMeetingInfo &info) const;
+    // The last scheduled-meeting notice; false when there is none worth showing.
+    bool scheduleMeetingInfo(RookSDK::OvScheduleMeetingInfo &out) const;
     // Hands the last scheduled-meeting notice to the home window; false when there is none worth showing.
     bool passScheduleMeetingInfo(OvNewHomeWidget &home) const;
     bool canAutoLogin() const;
@@ -39,6 +47,22 @@ public:
     bool hasStartedLogin() const;
 
     void startLogin(const OvLoginDef::OvLoginInfo &info);
+    void sendVerifyCode(const OvLoginDef::OvVerificationInfo &info);
+    void checkVerifyCode(const OvLoginDef::OvVerificationInfo &info);
+    // A password that breaks the page's rule is reported to the view as an error of that page.
+    void changePassword(const OvLoginDef::OvChangePassword &request);
+    // The enhanced rule (a special character) holds on the password pages while the server asks for it.
+    bool checkPassword(const QString &password, OvLoginDef::OvNavigator navigator) const;
+    void startUpdateProfile(const OvLoginDef::OvProfileInfo &profile);
+    // Asks the engine when the text is what the search expects (an address when isEmail, else a domain).
+    bool findSSOInfo(const QString &text, bool isEmail);
+    void cancelChangePassword();
+    OvLoginDef::OvChangePassword changePasswordInfo() const;
+    void countryList(QList<OvLoginDef::OvCountryInfo> &list) const;
+    OvDualVerificationInfo dualVerificationInfo() const;
+    QList<RookSDK::OvThirdPlatformInfo> thirdCompanyList() const;
+    QString privacyAgreementText(int width, const QFontMetrics &metrics) const;
+    QString readAgreementText(QWidget *widget) const;
     OvLoginDef::OvLoginInfo loginInfo() const;
     OvLoginDef::OvJoinMeetingInfo joinMeetingInfo() const;
     void setJoinMeetingInfo(const OvLoginDef::OvJoinMeetingInfo &info);
@@ -58,8 +82,17 @@ public:
 
 private slots:
     void _onLoginResult(const OvLoginDef::OvLoginResult &loginResult);
+    void _onVerificationCodeResult(const OvLoginDef::OvVerificationResult &verificationResult);
+    void _onBaseError(const OvLoginDef::OvBaseError &error);
+    void _onThirdCompanyInfoChanged();
+    void _onSSOInfo(const RookSDK::OvSSOInfo &ssoInfo);
+    void _onChangePasswordResult(const OvLoginDef::OvChangePasswordResult &result);
+    void _onEnhancePasswordChanged(bool enhance);
 
 private:
+    void reportError(OvLoginDef::OvNavigator navigator, OvLoginDef::OvNavigatorErrorType type,
+                     const QString &message);
+
     OvLoginModel *m_model;
     ILoginView *m_view = nullptr;
     bool m_autoLogin = false;

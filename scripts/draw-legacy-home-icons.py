@@ -4,6 +4,8 @@
 Run it after changing a drawing; its output is committed. The pictures are bitmaps, rendered from the
 drawings below with rsvg-convert.
 """
+import io
+import math
 import os
 import shutil
 import subprocess
@@ -80,6 +82,86 @@ def screen_share():
                          ' <rect x="206" y="102" width="44" height="28" rx="3" fill="white"/>\n')
 
 
+def start_meeting():
+    return svg(250, 157, ' <ellipse cx="125" cy="146" rx="100" ry="8" fill="#E8EEFB"/>\n'
+                         f' <rect x="45" y="18" width="160" height="104" rx="8" fill="{BLUE}"/>\n'
+                         ' <rect x="52" y="25" width="146" height="86" rx="4" fill="#EAF2FF"/>\n'
+                         ' <rect x="110" y="122" width="30" height="14" fill="#69AEFF"/>\n'
+                         f' <rect x="88" y="134" width="74" height="6" rx="3" fill="{BLUE}"/>\n'
+                         + ''.join(f' <rect x="{x}" y="{y}" width="66" height="36" rx="3" fill="white"/>\n'
+                                   f' <circle cx="{x + 33}" cy="{y + 13}" r="6" fill="{c}"/>\n'
+                                   f' <path d="M{x + 22} {y + 32}a11 9 0 0 1 22 0z" fill="{c}"/>\n'
+                                   for x, y, c in ((58, 31, "#69AEFF"), (126, 31, BLUE), (58, 69, "#87BEFF"),
+                                                   (126, 69, "#36D16C")))
+                         + ' <circle cx="214" cy="30" r="14" fill="#36D16C"/>\n'
+                         ' <path d="M207 30h14M214 23v14" stroke="white" stroke-width="3" stroke-linecap="round"/>\n')
+
+
+def invite_wechat():
+    return svg(16, 16, f' <path d="M6.5 2.5c-3 0-5 1.9-5 4.2 0 1.3.7 2.4 1.8 3.2l-.4 1.5 1.8-.9c.6.2 1.2.3 1.8.3" '
+                       f'fill="none" stroke="{BLUE}" stroke-width="1.2" stroke-linecap="round"/>\n'
+                       ' <path d="M10 6.3c2.5 0 4.5 1.6 4.5 3.6 0 1.1-.6 2-1.5 2.7l.3 1.3-1.5-.8c-.6.2-1.2.3-1.8.3'
+                       f'-2.5 0-4.5-1.6-4.5-3.5S7.5 6.3 10 6.3z" fill="none" stroke="{BLUE}" stroke-width="1.2" '
+                       'stroke-linejoin="round"/>\n'
+                       + ''.join(f' <circle cx="{x}" cy="{y}" r="{r}" fill="{BLUE}"/>\n'
+                                 for x, y, r in ((4.7, 5.6, .8), (8, 5.4, .8), (8.6, 9.4, .7), (11.4, 9.4, .7))))
+
+
+def invite_link():
+    return svg(16, 16, f' <g fill="none" stroke="{BLUE}" stroke-width="1.4" stroke-linecap="round">\n'
+                       '  <path d="M7 9a3 3 0 0 0 4.2 0l2.3-2.3a3 3 0 0 0-4.2-4.2L8.2 3.6"/>\n'
+                       '  <path d="M9 7a3 3 0 0 0-4.2 0L2.5 9.3a3 3 0 0 0 4.2 4.2l1.1-1.1"/>\n </g>\n')
+
+
+def invite_text():
+    return svg(16, 16, f' <rect x="2.5" y="1.5" width="11" height="13" rx="1.5" fill="none" stroke="{BLUE}" '
+                       'stroke-width="1.3"/>\n'
+                       f' <path d="M5 5h6M5 8h6M5 11h4" stroke="{BLUE}" stroke-width="1.3" stroke-linecap="round"/>\n')
+
+
+def first_call():
+    return svg(145, 145, ' <circle cx="72.5" cy="72.5" r="66" fill="#EAF2FF"/>\n'
+                         f' <rect x="30" y="42" width="62" height="48" rx="6" fill="{BLUE}"/>\n'
+                         ' <path d="M92 58l22-12v40L92 74z" fill="#69AEFF"/>\n'
+                         ' <circle cx="61" cy="60" r="8" fill="white"/>\n'
+                         ' <path d="M46 84a15 11 0 0 1 30 0z" fill="white"/>\n'
+                         ' <circle cx="104" cy="104" r="16" fill="#36D16C"/>\n'
+                         ' <path d="M97 100c1 5 5 9 10 10l2.5-2.5-3-2-1.5 1.5c-1.5-.7-2.8-2-3.5-3.5l1.5-1.5-2-3z" '
+                         'fill="white"/>\n')
+
+
+def first_call_tag():
+    return svg(37, 18, ' <rect x="0.5" y="1" width="36" height="16" rx="8" fill="#E6F9EE"/>\n'
+                       ' <text x="18.5" y="13.2" font-family="DejaVu Sans" font-size="11" font-weight="bold" '
+                       'fill="#36D16C" text-anchor="middle">90%</text>\n')
+
+
+def write_loader(relative):
+    """The start page's loading animation: twelve dots, the bright one going round."""
+    try:
+        from PIL import Image
+    except ImportError:
+        sys.exit("Pillow is needed for the animation (Debian package python3-pil; run with /usr/bin/python3)")
+    frames = []
+    for step in range(12):
+        dots = ''.join(
+            f' <circle cx="{20 + 13 * math.cos(k * 0.5236):.2f}" '
+            f'cy="{20 + 13 * math.sin(k * 0.5236):.2f}" r="2.8" fill="{BLUE}" '
+            f'fill-opacity="{0.15 + 0.85 * ((k - step) % 12) / 11:.2f}"/>\n' for k in range(12))
+        png = subprocess.run(["rsvg-convert", "-w", "40", "-h", "40"],
+                             input=svg(40, 40, dots).encode("utf-8"), check=True, capture_output=True).stdout
+        rgba = Image.open(io.BytesIO(png)).convert("RGBA")
+        # Over white, then the see-through pixels get palette entry 0, so the page shows around the dots.
+        flat = Image.alpha_composite(Image.new("RGBA", rgba.size, "white"), rgba).convert("RGB")
+        frame = flat.convert("P", palette=Image.ADAPTIVE, colors=63)
+        frame.putpalette([255, 255, 255] + frame.getpalette()[:63 * 3])
+        frame.putdata([0 if a < 40 else i + 1 for i, a in zip(frame.getdata(), rgba.getchannel("A").getdata())])
+        frames.append(frame)
+    path = os.path.join(ROOT, relative)
+    frames[0].save(path, save_all=True, append_images=frames[1:], duration=80, loop=0, disposal=2,
+                   transparency=0)
+
+
 def main():
     write_png("res/login/scrollup.png", triangle(True, GREY), 12, 12)
     write_png("res/login/scrolldown.png", triangle(False, GREY), 12, 12)
@@ -92,6 +174,13 @@ def main():
     write_png("res/no_selected.png", check_box(False), 12, 12)
     write_png("res/selected.png", check_box(True), 12, 12)
     write_png("res/ConferencePage/screen.png", screen_share(), 290, 202)
+    write_png("res/ConferencePage/startmeeting.png", start_meeting(), 500, 314)
+    write_png("res/ConferencePage/copy_wechat@2x.png", invite_wechat(), 32, 32)
+    write_png("res/ConferencePage/copy_link.png", invite_link(), 32, 32)
+    write_png("res/ConferencePage/copy_text.png", invite_text(), 32, 32)
+    write_png("res/home/first_188@2x.png", first_call(), 290, 290)
+    write_png("res/home/first_tag@2x.png", first_call_tag(), 74, 36)
+    write_loader("res/home/loader.gif")
 
 
 if __name__ == "__main__":

@@ -1,24 +1,24 @@
 #include "ovconferencesettingspage.h"
 
 #include "ovmeetingroomchangeset.h"
+#include "ovpagenotice.h"
+#include "ovtipbubble.h"
 
 #include <applanguage.h>
-#include <buttonhoverwatcher.h>
 #include <imagebutton.h>
 #include <logging.h>
-#include <ovbubblewidget.h>
 #include <ovcapability.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovlineedit.h>
 #include <ovlineeditdropbox.h>
 #include <ovthemeconfig.h>
-#include <ovtoast.h>
 #include <svgcheckbox.h>
 #include <utils.h>
 
 #include <QDesktopServices>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,8 +32,6 @@ namespace {
 constexpr char roomStyleSheet[] = ":/stylesheet/newSettings/style_new_ConferenceSettings.qss";
 constexpr char upgradeIcon[] = ":/res/newSettings/updateConf.svg";
 constexpr char upgradeHoverIcon[] = ":/res/newSettings/updateConf_hover.svg";
-constexpr char tipIcon[] = ":/res/SettingsPage/waitcomment.svg";
-constexpr char tipHoverIcon[] = ":/res/SettingsPage/iwaitcomment.svg";
 const QString upgradeKey = QStringLiteral("showMineCmrUpgrade");
 constexpr int nameWidth = 380;
 constexpr int hostOnlyInviteCapability = 29;
@@ -107,10 +105,11 @@ public:
         *label_6, *lb_meetingPWWarning, *label_7, *lb_controlPWWarning, *label_10, *label_8, *label_9,
         *label_3, *label_14;
     OvLineEdit *le_name, *le_meetingPW, *le_controlPW;
+    // The upgrade button shows its icon beside the text, as a plain push button does.
     QPushButton *bt_name_cancel, *bt_name_sure, *bt_meetingpassword_cancel, *bt_meetingpassword_sure,
-        *bt_hostpassword_cancel, *bt_hostpassword_sure;
-    ImageButton *bt_ContentUpdate, *waitcomment_btn, *allowEnterbeforeHost_tips_btn,
-        *onlyOwnerInvite_tips_btn, *onlyScheduleCall_tips_btn, *bt_content_on_hold_comment;
+        *bt_hostpassword_cancel, *bt_hostpassword_sure, *bt_ContentUpdate;
+    ImageButton *waitcomment_btn, *allowEnterbeforeHost_tips_btn, *onlyOwnerInvite_tips_btn,
+        *onlyScheduleCall_tips_btn, *bt_content_on_hold_comment;
     SvgCheckBox *box_enableWaitingRoom, *box_allowEnterBeforePresenter, *cb_forceOnCamera,
         *box_onlyOwnerInvite, *box_inoutReminder, *box_displayConfNo, *box_onlyScheduledCall, *box_tra,
         *box_watermark, *box_invisibleWatermark, *box_translate, *box_content_live, *box_content_on_hold;
@@ -162,7 +161,7 @@ public:
         lb_meetingNum = named<QLabel>(numberRow, "lb_meetingNum");
         lb_allowMaxContentNum = named<QLabel>(numberRow, "lb_allowMaxContentNum");
         lb_allowMaxContentNum->setFixedHeight(24);
-        bt_ContentUpdate = named<ImageButton>(numberRow, "bt_ContentUpdate");
+        bt_ContentUpdate = named<QPushButton>(numberRow, "bt_ContentUpdate");
         bt_ContentUpdate->setFixedSize(82, 24);
         bt_ContentUpdate->setIconSize(QSize(12, 12));
         bt_ContentUpdate->setAttribute(Qt::WA_Hover);
@@ -233,44 +232,43 @@ public:
 
     void retranslateUi()
     {
-        using Page = ::OvConferenceSettingsPage;
-        label_5->setText(Page::tr("基本信息"));
-        label->setText(Page::tr("云会议室名称"));
-        lb_meetingNameWarning->setText(Page::tr("名称不能为空"));
+        label_5->setText(::OvConferenceSettingsPage::tr("基本信息"));
+        label->setText(::OvConferenceSettingsPage::tr("云会议室名称"));
+        lb_meetingNameWarning->setText(::OvConferenceSettingsPage::tr("名称不能为空"));
         for (QPushButton *cancel : {bt_name_cancel, bt_meetingpassword_cancel, bt_hostpassword_cancel})
-            cancel->setText(Page::tr("取消"));
+            cancel->setText(::OvConferenceSettingsPage::tr("取消"));
         for (QPushButton *save : {bt_name_sure, bt_meetingpassword_sure, bt_hostpassword_sure})
-            save->setText(Page::tr("保存"));
-        label_2->setText(Page::tr("个人会议号"));
-        bt_ContentUpdate->setText(Page::tr("立即升级"));
-        label_6->setText(Page::tr("入会密码"));
-        lb_meetingPWWarning->setText(Page::tr("仅支持6位数字的密码"));
-        le_meetingPW->setPlaceholderText(Page::tr("6位数字（选填）"));
-        label_7->setText(Page::tr("主持密码"));
-        lb_controlPWWarning->setText(Page::tr("仅支持6位数字的密码"));
-        le_controlPW->setPlaceholderText(Page::tr("6位数字（必填）"));
-        label_10->setText(Page::tr("通话设置"));
-        box_enableWaitingRoom->setText(Page::tr(" 开启等候室"));
-        box_allowEnterBeforePresenter->setText(Page::tr(" 允许在主持人入会前加入"));
-        cb_forceOnCamera->setText(Page::tr(" 参会者入会时必须开启摄像头"));
-        box_onlyOwnerInvite->setText(Page::tr(" 仅主持人可发起会议邀请"));
-        box_inoutReminder->setText(Page::tr(" 显示参会者入会和退会动态"));
-        box_displayConfNo->setText(Page::tr(" 显示会议号"));
-        box_onlyScheduledCall->setText(Page::tr(" 仅允许预约呼叫"));
-        label_8->setText(Page::tr("入会静音模式"));
-        label_9->setText(Page::tr("允许呼入"));
-        label_3->setText(Page::tr("高级功能"));
-        box_tra->setText(Page::tr(" 通话字幕"));
-        box_watermark->setText(Page::tr(" 开启明水印"));
-        box_invisibleWatermark->setText(Page::tr(" 会议中的画面嵌入隐形水印"));
-        box_translate->setText(Page::tr(" 同声传译"));
-        box_content_live->setText(Page::tr(" 会议允许多路内容共享"));
-        box_content_on_hold->setText(Page::tr(" 需要管理员广播才能收看内容共享"));
-        label_14->setText(Page::tr("媒体加密"));
-        rb_encryptAuto->setText(Page::tr("自适应"));
+            save->setText(::OvConferenceSettingsPage::tr("保存"));
+        label_2->setText(::OvConferenceSettingsPage::tr("个人会议号"));
+        bt_ContentUpdate->setText(::OvConferenceSettingsPage::tr("立即升级"));
+        label_6->setText(::OvConferenceSettingsPage::tr("入会密码"));
+        lb_meetingPWWarning->setText(::OvConferenceSettingsPage::tr("仅支持6位数字的密码"));
+        le_meetingPW->setPlaceholderText(::OvConferenceSettingsPage::tr("6位数字（选填）"));
+        label_7->setText(::OvConferenceSettingsPage::tr("主持密码"));
+        lb_controlPWWarning->setText(::OvConferenceSettingsPage::tr("仅支持6位数字的密码"));
+        le_controlPW->setPlaceholderText(::OvConferenceSettingsPage::tr("6位数字（必填）"));
+        label_10->setText(::OvConferenceSettingsPage::tr("通话设置"));
+        box_enableWaitingRoom->setText(::OvConferenceSettingsPage::tr(" 开启等候室"));
+        box_allowEnterBeforePresenter->setText(::OvConferenceSettingsPage::tr(" 允许在主持人入会前加入"));
+        cb_forceOnCamera->setText(::OvConferenceSettingsPage::tr(" 参会者入会时必须开启摄像头"));
+        box_onlyOwnerInvite->setText(::OvConferenceSettingsPage::tr(" 仅主持人可发起会议邀请"));
+        box_inoutReminder->setText(::OvConferenceSettingsPage::tr(" 显示参会者入会和退会动态"));
+        box_displayConfNo->setText(::OvConferenceSettingsPage::tr(" 显示会议号"));
+        box_onlyScheduledCall->setText(::OvConferenceSettingsPage::tr(" 仅允许预约呼叫"));
+        label_8->setText(::OvConferenceSettingsPage::tr("入会静音模式"));
+        label_9->setText(::OvConferenceSettingsPage::tr("允许呼入"));
+        label_3->setText(::OvConferenceSettingsPage::tr("高级功能"));
+        box_tra->setText(::OvConferenceSettingsPage::tr(" 通话字幕"));
+        box_watermark->setText(::OvConferenceSettingsPage::tr(" 开启明水印"));
+        box_invisibleWatermark->setText(::OvConferenceSettingsPage::tr(" 会议中的画面嵌入隐形水印"));
+        box_translate->setText(::OvConferenceSettingsPage::tr(" 同声传译"));
+        box_content_live->setText(::OvConferenceSettingsPage::tr(" 会议允许多路内容共享"));
+        box_content_on_hold->setText(::OvConferenceSettingsPage::tr(" 需要管理员广播才能收看内容共享"));
+        label_14->setText(::OvConferenceSettingsPage::tr("媒体加密"));
+        rb_encryptAuto->setText(::OvConferenceSettingsPage::tr("自适应"));
         rb_encryptAES256->setText(QStringLiteral("AES 256"));
         rb_encryptSM4->setText(QStringLiteral("SM4"));
-        const QString tipName = Page::tr("说明");
+        const QString tipName = ::OvConferenceSettingsPage::tr("说明");
         for (ImageButton *tip : {waitcomment_btn, allowEnterbeforeHost_tips_btn, onlyOwnerInvite_tips_btn,
                                  onlyScheduleCall_tips_btn, bt_content_on_hold_comment})
             tip->setAccessibleName(tipName);
@@ -392,6 +390,7 @@ OvConferenceSettingsPage::OvConferenceSettingsPage(OvMeetingRoomEngine *engine, 
     , ui(new Ui::OvConferenceSettingsPage)
     , m_engine(engine)
     , m_changes(new OvMeetingRoomChangeSet(engine, this))
+    , m_notice(new OvPageNotice(this))
 {
     setObjectName(QStringLiteral("OvConferenceSettingsPage"));
     ui->setupUi(this);
@@ -430,33 +429,34 @@ OvConferenceSettingsPage::OvConferenceSettingsPage(OvMeetingRoomEngine *engine, 
 
     ui->lb_allowMaxContentNum->setText(tr("<html><head/><body><p>单位所有用户共享方</p></body></html>"));
     ui->bt_ContentUpdate->hide();
-    ui->bt_ContentUpdate->setIcon(QString::fromLatin1(upgradeIcon));
+    ui->bt_ContentUpdate->setIcon(QIcon(QString::fromLatin1(upgradeIcon)));
     ui->bt_ContentUpdate->installEventFilter(this);
 
-    watchTip(
-        ui->waitcomment_btn,
+    // Wrapped by the label: a line break of the bubble's own would cut the colour tag and show it as text.
+    new OvTipBubble(
+        ui->waitcomment_btn, this,
         [] {
             return tr("开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会<font "
                       "color= "
                       "'%1'>（在此处的更改也将用于该会议号所有已预约的会议）</font>")
                 .arg(OvThemeConfig::instance()->colorName(QStringLiteral("B1")));
         },
-        0);
-    watchTip(
-        ui->allowEnterbeforeHost_tips_btn, [] { return tr("在此处的更改也将用于该会议号所有已预约的会议"); },
-        1);
-    watchTip(
-        ui->onlyOwnerInvite_tips_btn, [] { return tr("仅主持人可查看和分享会议号、密码、链接等会议信息"); },
-        1);
-    watchTip(
-        ui->onlyScheduleCall_tips_btn,
-        [] { return tr("系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。"); }, 1);
-    watchTip(
-        ui->bt_content_on_hold_comment, [] { return tr("会议室最大允许50个成员同时发送内容"); }, 2);
-    for (ImageButton *tip :
-         {ui->waitcomment_btn, ui->allowEnterbeforeHost_tips_btn, ui->onlyOwnerInvite_tips_btn,
-          ui->onlyScheduleCall_tips_btn, ui->bt_content_on_hold_comment})
-        tip->setIcon(QString::fromLatin1(tipIcon));
+        OvTipBubble::Placement::AboveOrBelow, true);
+    new OvTipBubble(
+        ui->allowEnterbeforeHost_tips_btn, this,
+        [] { return tr("在此处的更改也将用于该会议号所有已预约的会议"); }, OvTipBubble::Placement::Above,
+        true);
+    new OvTipBubble(
+        ui->onlyOwnerInvite_tips_btn, this,
+        [] { return tr("仅主持人可查看和分享会议号、密码、链接等会议信息"); }, OvTipBubble::Placement::Above,
+        true);
+    new OvTipBubble(
+        ui->onlyScheduleCall_tips_btn, this,
+        [] { return tr("系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。"); },
+        OvTipBubble::Placement::Above, true);
+    new OvTipBubble(
+        ui->bt_content_on_hold_comment, this, [] { return tr("会议室最大允许50个成员同时发送内容"); },
+        OvTipBubble::Placement::AboveOnce, true);
     ui->onlyScheduleCall_tips_btn->hide();
     ui->lb_meetingPWWarning->hide();
     ui->lb_controlPWWarning->hide();
@@ -499,9 +499,6 @@ OvConferenceSettingsPage::~OvConferenceSettingsPage()
 {
     logMessage("UI", 1, "%s Enter", "OvConferenceSettingsPage::~OvConferenceSettingsPage");
     OvCloudConfigPresenter::instance()->unregisterInterface(this);
-    for (const QPointer<OvBubbleWidget> &bubble : qAsConst(tipBubbles))
-        if (bubble)
-            bubble->deleteLater();
     delete ui;
     logMessage("UI", 1, "%s Exit", "OvConferenceSettingsPage::~OvConferenceSettingsPage");
 }
@@ -658,12 +655,7 @@ void OvConferenceSettingsPage::onMeetingCapacity(const OvMeetingCapacity &answer
 
 QString OvConferenceSettingsPage::localizedTipText() const
 {
-    const QString language = currentAppLanguage();
-    if (language == QLatin1String("zh_CN"))
-        return capacity.tipZhCn;
-    if (language == QLatin1String("zh_TW"))
-        return capacity.tipZhTw;
-    return capacity.tipEn;
+    return localizedCapacityTip(capacity);
 }
 
 void OvConferenceSettingsPage::updateUpgradeButton()
@@ -898,7 +890,7 @@ void OvConferenceSettingsPage::onEncryptToggled(bool)
 void OvConferenceSettingsPage::onRoomCommitRefused(const QString &message)
 {
     refreshView();
-    tell(message);
+    m_notice->tell(message);
 }
 
 void OvConferenceSettingsPage::onScheduledCallRefused(const QString &message)
@@ -906,65 +898,16 @@ void OvConferenceSettingsPage::onScheduledCallRefused(const QString &message)
     viewGate = false;
     ui->box_onlyScheduledCall->setChecked(m_changes->value(QStringLiteral("onlyScheduledCall")).toBool());
     viewGate = true;
-    tell(message);
-}
-
-void OvConferenceSettingsPage::tell(const QString &message)
-{
-    if (isVisible())
-        OvToast::instance()->showToast(this, message);
-    else
-        m_unshownRefusal = message;
-}
-
-void OvConferenceSettingsPage::watchTip(ImageButton *button, const std::function<QString()> &text,
-                                        int placement)
-{
-    button->installEventFilter(new ButtonHoverWatcher(
-        button, [this, button, text, placement] { showTipBubble(button, text(), placement); },
-        [this, button] { closeTipBubble(button); }));
-}
-
-void OvConferenceSettingsPage::showTipBubble(ImageButton *button, const QString &text, int placement)
-{
-    QPointer<OvBubbleWidget> &bubble = tipBubbles[button];
-    if (placement == 2 && bubble && bubble->isVisible())
-        return;
-    button->setIcon(QString::fromLatin1(tipHoverIcon));
-    if (!bubble)
-        bubble = new OvBubbleWidget(QString(), this, 2, true);
-    bubble->setText(text, placement != 0);
-    const QPoint corner = button->mapToGlobal(QPoint(0, 0));
-    const int x = corner.x() + button->width() / 2 - bubble->width() / 2;
-    if (placement == 0) {
-        bubble->adjustSize();
-        const int above = corner.y() - bubble->height() - 2;
-        bubble->setBubbleType(above >= 56 ? 2 : 1);
-        bubble->move(corner.x() + button->width() / 2 - bubble->width() / 2,
-                     above >= 56 ? above : corner.y() + 14);
-        bubble->show();
-        return;
-    }
-    bubble->show();
-    bubble->move(x, corner.y() - bubble->height() + (placement == 2 ? 6 : 4));
-}
-
-void OvConferenceSettingsPage::closeTipBubble(ImageButton *button)
-{
-    if (QPointer<OvBubbleWidget> bubble = tipBubbles.take(button)) {
-        bubble->close();
-        bubble->deleteLater();
-    }
-    button->setIcon(QString::fromLatin1(tipIcon));
+    m_notice->tell(message);
 }
 
 bool OvConferenceSettingsPage::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->bt_ContentUpdate) {
         if (event->type() == QEvent::HoverEnter)
-            ui->bt_ContentUpdate->setIcon(QString::fromLatin1(upgradeHoverIcon));
+            ui->bt_ContentUpdate->setIcon(QIcon(QString::fromLatin1(upgradeHoverIcon)));
         else if (event->type() == QEvent::HoverLeave)
-            ui->bt_ContentUpdate->setIcon(QString::fromLatin1(upgradeIcon));
+            ui->bt_ContentUpdate->setIcon(QIcon(QString::fromLatin1(upgradeIcon)));
         else if (event->type() == QEvent::FocusOut)
             m_changes->scheduleCommit();
     }
@@ -981,13 +924,6 @@ void OvConferenceSettingsPage::leaveEvent(QEvent *event)
 {
     ui->scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     OvBasePagerWidget::leaveEvent(event);
-}
-
-void OvConferenceSettingsPage::showEvent(QShowEvent *event)
-{
-    OvBasePagerWidget::showEvent(event);
-    if (!m_unshownRefusal.isEmpty())
-        OvToast::instance()->showToast(this, std::exchange(m_unshownRefusal, QString()));
 }
 
 void OvConferenceSettingsPage::hideEvent(QHideEvent *event)

@@ -6,12 +6,8 @@
 #include <ovcloudconfiginterface.h>
 
 #include <QMap>
-#include <QPointer>
 
-#include <functional>
-
-class ImageButton;
-class OvBubbleWidget;
+class OvPageNotice;
 class OvMeetingRoomChangeSet;
 namespace Ui {
 class OvConferenceSettingsPage;
@@ -38,7 +34,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -75,11 +70,6 @@ private:
     void onEncryptToggled(bool);
     void onRoomCommitRefused(const QString &message);
     void onScheduledCallRefused(const QString &message);
-    void tell(const QString &message);
-
-    void showTipBubble(ImageButton *button, const QString &text, int placement);
-    void closeTipBubble(ImageButton *button);
-    void watchTip(ImageButton *button, const std::function<QString()> &text, int placement);
 
     Ui::OvConferenceSettingsPage *ui;
     OvMeetingRoomEngine *m_engine;
@@ -87,6 +77,5 @@ private:
     bool viewGate = false;
     OvMeetingCapacity capacity;
     QString cloudUpgrade;
-    QString m_unshownRefusal;
-    QMap<ImageButton *, QPointer<OvBubbleWidget>> tipBubbles;
+    OvPageNotice *m_notice;
 };

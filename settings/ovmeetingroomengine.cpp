@@ -1,5 +1,6 @@
 #include "ovmeetingroomengine.h"
 
+#include <applanguage.h>
 #include <logging.h>
 
 #include <QHash>
@@ -110,4 +111,14 @@ void OvMeetingRoomEngine::answerChargeMeetingConfig(int code)
         return;
     }
     emit chargeMeetingConfigAnswered(m_scheduledCallCommits.dequeue(), code);
+}
+
+QString localizedCapacityTip(const OvMeetingCapacity &capacity)
+{
+    const QString language = currentAppLanguage();
+    if (language == QLatin1String("zh_CN"))
+        return capacity.tipZhCn;
+    if (language == QLatin1String("zh_TW"))
+        return capacity.tipZhTw;
+    return capacity.tipEn;
 }

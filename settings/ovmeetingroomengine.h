@@ -93,3 +93,5 @@ int meetingRoomOptionType(const QString &key);
 // The compact JSON text of a change set: keys ascending, values by their key's type, no blanks between
 // tokens.
 QString meetingRoomChangeSetText(const QVariantMap &changes);
+// The capacity tip in the interface language (simplified, traditional, otherwise English).
+QString localizedCapacityTip(const OvMeetingCapacity &capacity);

@@ -1,19 +1,18 @@
 #include "ovrecordsettingspage.h"
 
 #include "ovmeetingroomchangeset.h"
+#include "ovpagenotice.h"
 #include "ovrecordfolder.h"
 #include "ovrecordresolution.h"
+#include "ovtipbubble.h"
 
-#include <buttonhoverwatcher.h>
 #include <edition.h>
 #include <filechooser.h>
 #include <imagebutton.h>
 #include <logging.h>
-#include <ovbubblewidget.h>
 #include <ovlineedit.h>
 #include <ovlineeditdropbox.h>
 #include <ovthemeconfig.h>
-#include <ovtoast.h>
 #include <svgcheckbox.h>
 #include <utils.h>
 
@@ -27,8 +26,6 @@
 
 namespace {
 constexpr char recordStyleSheet[] = ":/stylesheet/newSettings/style_new_recordSettingsPage.qss";
-constexpr char hintIcon[] = ":/res/SettingsPage/waitcomment.svg";
-constexpr char hintHoverIcon[] = ":/res/SettingsPage/iwaitcomment.svg";
 constexpr int folderWidth = 251;
 
 // Each cloud box's key; the integer keys go out as 0 or 1.
@@ -225,6 +222,7 @@ OvRecordSettingsPage::OvRecordSettingsPage(OvMeetingRoomEngine *engine,
     , m_engine(engine)
     , m_folder(std::move(folder))
     , m_changes(new OvMeetingRoomChangeSet(engine, this))
+    , m_notice(new OvPageNotice(this))
 {
     setObjectName(QStringLiteral("OvRecordSettingsPage"));
     ui->setupUi(this);
@@ -256,9 +254,10 @@ OvRecordSettingsPage::OvRecordSettingsPage(OvMeetingRoomEngine *engine,
             &OvRecordSettingsPage::on_btn_localRecord_openSaveAddress_clicked);
     refreshLocalGroup();
 
-    ui->onlyAudiotipsBtn->installEventFilter(new ButtonHoverWatcher(
-        ui->onlyAudiotipsBtn, [this] { showOnlyAudioHint(); }, [this] { hideOnlyAudioHint(); }));
-    ui->onlyAudiotipsBtn->setIcon(QString::fromLatin1(hintIcon));
+    new OvTipBubble(
+        ui->onlyAudiotipsBtn, this,
+        [] { return tr("开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面"); },
+        OvTipBubble::Placement::Above, false);
 
     reloadUI();
     QFont pageFont = font();
@@ -268,8 +267,6 @@ OvRecordSettingsPage::OvRecordSettingsPage(OvMeetingRoomEngine *engine,
 
 OvRecordSettingsPage::~OvRecordSettingsPage()
 {
-    if (onlyAudioBubble)
-        onlyAudioBubble->deleteLater();
     delete ui;
 }
 
@@ -385,10 +382,7 @@ void OvRecordSettingsPage::onOptionStateChanged(int state)
 void OvRecordSettingsPage::onCommitRefused(const QString &message)
 {
     reloadUI();
-    if (isVisible())
-        OvToast::instance()->showToast(this, message);
-    else
-        m_unshownRefusal = message;
+    m_notice->tell(message);
 }
 
 void OvRecordSettingsPage::on_btn_localRecord_modifySaveAddress_clicked()
@@ -409,35 +403,6 @@ void OvRecordSettingsPage::on_btn_localRecord_openSaveAddress_clicked()
     const bool ok = QDesktopServices::openUrl(QUrl::fromLocalFile(m_folder->folder()));
     logMessage("UI", 1, "%s ok:%d", "OvRecordSettingsPage::on_btn_localRecord_openSaveAddress_clicked",
                int(ok));
-}
-
-void OvRecordSettingsPage::showOnlyAudioHint()
-{
-    ui->onlyAudiotipsBtn->setIcon(QString::fromLatin1(hintHoverIcon));
-    if (!onlyAudioBubble)
-        onlyAudioBubble = new OvBubbleWidget(QString(), this, 2, true);
-    onlyAudioBubble->setText(tr("开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面"), false);
-    onlyAudioBubble->show();
-    const QPoint icon = ui->onlyAudiotipsBtn->mapToGlobal(QPoint(0, 0));
-    onlyAudioBubble->move(icon.x() + ui->onlyAudiotipsBtn->width() / 2 - onlyAudioBubble->width() / 2,
-                          icon.y() - onlyAudioBubble->height() + 4);
-}
-
-void OvRecordSettingsPage::hideOnlyAudioHint()
-{
-    if (onlyAudioBubble) {
-        onlyAudioBubble->close();
-        onlyAudioBubble->deleteLater();
-        onlyAudioBubble = nullptr;
-    }
-    ui->onlyAudiotipsBtn->setIcon(QString::fromLatin1(hintIcon));
-}
-
-void OvRecordSettingsPage::showEvent(QShowEvent *event)
-{
-    OvBasePagerWidget::showEvent(event);
-    if (!m_unshownRefusal.isEmpty())
-        OvToast::instance()->showToast(this, std::exchange(m_unshownRefusal, QString()));
 }
 
 void OvRecordSettingsPage::hideEvent(QHideEvent *event)

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-class OvBubbleWidget;
 class OvMeetingRoomChangeSet;
 class OvMeetingRoomEngine;
+class OvPageNotice;
 struct OvMeetingRoomRecord;
 class OvRecordFolder;
 namespace Ui {
@@ -35,7 +35,6 @@ public slots:
     void recordresolutionComboBoxChanged(const QString &text, int index);
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -47,8 +46,6 @@ private:
     void reloadUI();
     void reloadResolutionList();
     void onOptionStateChanged(int state);
-    void showOnlyAudioHint();
-    void hideOnlyAudioHint();
     void retranslate();
 
     Ui::OvRecordSettingsPage *ui;
@@ -57,6 +54,5 @@ private:
     OvMeetingRoomChangeSet *m_changes;
     bool loaded = false;
     bool resolutionListReady = false;
-    QString m_unshownRefusal;
-    OvBubbleWidget *onlyAudioBubble = nullptr;
+    OvPageNotice *m_notice;
 };

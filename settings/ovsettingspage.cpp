@@ -26,6 +26,7 @@
 #include <ovnetmanageradaptor.h>
 #include <ovnetmanagersettingspage.h>
 #include <ovthemeconfig.h>
+#include <ovuseraccountadaptor.h>
 #include <ovuseraccountsettingspage.h>
 #include <utils.h>
 
@@ -411,7 +412,8 @@ void OvSettingsPage::onSetAiVideoChange()
 void OvSettingsPage::onSetUserAccountChange()
 {
     if (!accountSettingsPage) {
-        accountSettingsPage = new OvUserAccountSettingsPage(nullptr);
+        accountSettingsPage =
+            new OvUserAccountSettingsPage(nullptr, new OvUserAccountAdaptor(presenter->adaptor()));
         connect(accountSettingsPage, &OvUserAccountSettingsPage::sigLogout, this, &OvSettingsPage::onLogout);
         connect(accountSettingsPage, &OvUserAccountSettingsPage::sigEditedUserPhotoError, this,
                 &OvSettingsPage::sigEditedUserPhotoError);

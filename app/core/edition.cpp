@@ -59,12 +59,6 @@ QString lastLineOfFile(const QString &path, bool *ok)
     return line;
 }
 
-QString executableVersion()
-{
-    const QString version = QCoreApplication::applicationVersion();
-    return version.isEmpty() ? QStringLiteral(TAMARO_EXECUTABLE_VERSION) : version;
-}
-
 QString besideExecutable(const QString &name)
 {
     return QDir::cleanPath(appDirPrefix() + name);
@@ -119,6 +113,12 @@ QString customerCode()
 {
     const QString code = cloudConfigValue(cloudKeyCk());
     return code.isEmpty() ? QStringLiteral("tarn") : code;
+}
+
+QString executableVersion()
+{
+    const QString version = QCoreApplication::applicationVersion();
+    return version.isEmpty() ? QStringLiteral(TAMARO_EXECUTABLE_VERSION) : version;
 }
 
 QString buildNumber()

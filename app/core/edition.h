@@ -12,6 +12,8 @@ QString cloudKeyCk();
 QString customerCode();
 
 // Build and version
+// The application's own version (the one built into the executable when none is set).
+QString executableVersion();
 QString buildNumber();
 QString buildNumberLastPart();
 QString userDefineVersion();

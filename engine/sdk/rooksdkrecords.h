@@ -257,7 +257,7 @@ struct OvUICustomizationInfo
     OvString text4;
     // first block of thirteen switches
     bool flagA1 = false;
-    bool enableChangeName = false;
+    bool enableChangeName = false; // byte 53 of the client configuration: the user may rename the account
     bool flagA3 = false;
     bool enableCreateLive = false;
     bool enableCreateMeeting = false;
@@ -313,7 +313,7 @@ struct OvEnterpriseConfig
     std::int32_t multiShareWindowCount = 0;
     std::int32_t value2 = 0;
     std::int32_t userAvatarMode = 0; // 0 generated text avatars allowed
-    bool lockDisplayName = false;
+    bool lockDisplayName = false;    // byte 208 of the client configuration: the name is the enterprise's
     bool flag9 = false;
 };
 

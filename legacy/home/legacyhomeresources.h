@@ -6,6 +6,9 @@ inline constexpr char hostMeetingStyleSheet[] = ":/stylesheet/style_conf_hostmee
 inline constexpr char hostListStyleSheet[] = ":/stylesheet/style_host_listview.qss";
 inline constexpr char joinMeetingStyleSheet[] = ":/stylesheet/style_conf_joinmeeting.qss";
 inline constexpr char shareScreenStyleSheet[] = ":/stylesheet/style_screen_share.qss";
+inline constexpr char startMeetingStyleSheet[] = ":/stylesheet/style_start_meeting.qss";
+inline constexpr char weChatInviteStyleSheet[] = ":/stylesheet/style_ConfJoinWeChatDialog.qss";
+inline constexpr char firstVideoStyleSheet[] = ":/stylesheet/style_firstvideodialog.qss";
 
 inline constexpr char arrowDown[] = ":/res/home/ic_arrow_down.png";
 inline constexpr char arrowDownHover[] = ":/res/home/ic_arrow_down_hover.png";
@@ -16,6 +19,13 @@ inline constexpr char ownRoomCallIcon[] = ":/res/home/myself.png";
 inline constexpr char ownRoomIcon[] = ":/res/home/conf_room.png";
 inline constexpr char cloudRoomAvatar[] = ":/res/meeting/cloud_big.png";
 inline constexpr char scheduleIcon[] = ":/res/settings/JionMeetingicon.png";
+
+inline constexpr char loadingAnimation[] = ":/res/home/loader.gif";
+inline constexpr char copyWeChatIcon[] = ":/res/ConferencePage/copy_wechat@2x.png";
+inline constexpr char copyLinkIcon[] = ":/res/ConferencePage/copy_link.png";
+inline constexpr char copyTextIcon[] = ":/res/ConferencePage/copy_text.png";
+inline constexpr char firstCallPicture[] = ":/res/home/first_188@2x.png";
+inline constexpr char firstCallTag[] = ":/res/home/first_tag@2x.png";
 
 // The older pre-login windows.
 inline constexpr char joinWithUrlStyleSheet[] = ":/stylesheet/style_joinMeetingWithUrl.qss";

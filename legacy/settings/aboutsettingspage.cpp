@@ -26,7 +26,6 @@
 namespace {
 constexpr char olderAboutStyleSheet[] = ":/stylesheet/style_settings_about.qss";
 constexpr char olderAboutLogo[] = ":/res/SettingsPage/ic_about_page_logo.png";
-constexpr char olderAboutLicence[] = ":/res/LICENSE.LGPLv3.txt";
 
 QLabel *aboutLabel(QWidget *parent, const char *name)
 {
@@ -294,17 +293,7 @@ void AboutSettingsPage::showCustomLogo()
 
 void AboutSettingsPage::on_bt_rightArrow_clicked()
 {
-    // One viewer, reused and centred again at each opening.
-    if (!m_licenceViewer) {
-        m_licenceViewer = new OvTextBrowser(this);
-        m_licenceViewer->loadTextFile(QLatin1String(olderAboutLicence));
-        m_licenceViewer->setCenterOnShow(false);
-    }
-    const QPoint topLeft = mapToGlobal(QPoint(0, 0));
-    m_licenceViewer->move(topLeft.x() + (width() - m_licenceViewer->width()) / 2,
-                          topLeft.y() + (height() - m_licenceViewer->height()) / 2);
-    m_licenceViewer->show();
-    m_licenceViewer->raise();
+    OvTextBrowser::showLicence(m_licenceViewer, this, this);
 }
 
 bool AboutSettingsPage::eventFilter(QObject *watched, QEvent *event)

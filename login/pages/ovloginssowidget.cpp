@@ -112,6 +112,17 @@ void OvLoginSSOWidget::setSSOInfo(const RookSDK::OvSSOInfo &info)
     m_ssoInfo = info;
 }
 
+void OvLoginSSOWidget::showSSOInfo(const RookSDK::OvSSOInfo &info)
+{
+    m_ssoInfo = info;
+    if (m_findDialog && m_findDialog->isVisible()) {
+        m_findDialog->close();
+        setDomain(textOf(info.domain));
+        return;
+    }
+    openSignIn();
+}
+
 void OvLoginSSOWidget::_handleContinueClick()
 {
     m_btnContinue->setEnabled(false);

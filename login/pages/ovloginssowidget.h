@@ -27,6 +27,9 @@ public:
     void setRememberChecked(bool checked);
     // The sign-in of a domain the window found; continuing with that domain opens it without a new search.
     void setSSOInfo(const RookSDK::OvSSOInfo &info);
+    // A search's answer: after a search by address the found domain fills the field, for the user to go
+    // on with; a domain's sign-in opens at once.
+    void showSSOInfo(const RookSDK::OvSSOInfo &info);
 
     void showError(const QString &message, OvLoginDef::OvNavigatorErrorType type) override;
     void initUI() override;

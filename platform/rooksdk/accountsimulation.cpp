@@ -16,6 +16,12 @@ constexpr int avatarAnswerDelay = 300;
 constexpr std::size_t maxAvatarBytes = 5 * 1024 * 1024;
 constexpr int avatarRefused = 7003;
 constexpr const char *avatarHost = "https://standin.velmora.invalid/avatars/";
+constexpr int nameChangeDelay = 200;
+constexpr int emailVerifiedDelay = 5000;
+constexpr const char *refusedDisplayName = "admin";
+constexpr int displayNameRefused = 3069;
+constexpr const char *takenEmail = "taken@velmora.invalid";
+constexpr int emailTaken = 600001;
 
 std::mutex avatarMutex;
 std::map<std::string, std::string> avatarCopies; // address -> copy on disk
@@ -62,6 +68,10 @@ void StandInEngine::updateProfile(RookSDK::OvUserProfileType type, const char *v
     calls.note("updateProfile");
     RookSDK::OvUpdateProfileResult result;
     result.kind = type;
+    if (type == RookSDK::OvUserProfileType_DisplayName || type == RookSDK::OvUserProfileType_Email) {
+        updateProfileText(type, value ? value : "");
+        return;
+    }
     if (type != RookSDK::OvUserProfileType_Picture) {
         logFile.engine("updateProfile of kind " + std::to_string(int(type)) +
                        " is not simulated; it answers neutrally");
@@ -90,6 +100,40 @@ void StandInEngine::updateProfile(RookSDK::OvUserProfileType type, const char *v
     }
     answer(avatarAnswerDelay,
            [result](RookSDK::IRookSDKCallbacks &client) { client.onUpdateProfileResult(result); });
+}
+
+// A name or an address is taken unless it is the one the demo server knows as taken; the name reaches the
+// client as a name change, the address is verified a while later as if the user opened the mail.
+void StandInEngine::updateProfileText(RookSDK::OvUserProfileType type, const std::string &value)
+{
+    const bool name = type == RookSDK::OvUserProfileType_DisplayName;
+    RookSDK::OvUpdateProfileResult result;
+    result.kind = type;
+    if (name && value == refusedDisplayName)
+        result.code = displayNameRefused;
+    else if (!name && value == takenEmail)
+        result.code = emailTaken;
+    logFile.engine(std::string("updateProfile ") + (name ? "displayName " : "email ") + value + " answers " +
+                   std::to_string(result.code));
+    answer(avatarAnswerDelay,
+           [result](RookSDK::IRookSDKCallbacks &client) { client.onUpdateProfileResult(result); });
+    if (result.code != 0)
+        return;
+    if (name) {
+        later(avatarAnswerDelay + nameChangeDelay, [this, value] {
+            session.account.displayName = RookSDK::OvString(value.c_str(), value.size());
+            const int userId = session.account.userId;
+            logFile.engine("display name changed to " + value);
+            callbacks.send([userId, value](RookSDK::IRookSDKCallbacks &client) {
+                client.onUserNameChanged(userId, value.c_str());
+            });
+        });
+        return;
+    }
+    later(avatarAnswerDelay + emailVerifiedDelay, [this, value] {
+        logFile.engine("e-mail address " + value + " verified");
+        callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onUserHasValidateEmail(); });
+    });
 }
 
 } // namespace StandIn

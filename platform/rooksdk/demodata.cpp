@@ -176,7 +176,7 @@ RookSDK::OvServerConfig serverConfig()
     const std::string base = server;
     RookSDK::OvServerConfig config;
     config.myMeetingsUrl = text(webPageUrl("mymeetings.html", "&from=standin"));
-    config.liveListUrl = text(base + "/live/list");
+    config.liveListUrl = text(webPageUrl("live/list.html"));
     config.meetingSchedulerUrl = text(schedulePageUrl());
     config.conferenceMembersUrl = text(base + "/meetings/members");
     config.callCenterUrl = text(base + "/callcenter");
@@ -246,9 +246,25 @@ RookSDK::OvCloudMeetingRoomResult meetingRoom()
     room.roomId = "ROOM-600100";
     room.meetingNumber = ownRoom().number;
     room.displayName = ownRoom().title;
+    room.password = "";
+    room.controlPassword = "135790";
     room.autoMute = 2;
-    room.options.mediaEncrypt = "AUTO";
-    room.options.allowCallScope = 1;
+    RookSDK::OvMeetingRoomOptions &options = room.options;
+    options.mediaEncrypt = "AUTO";
+    options.allowCallScope = 1;
+    options.maxRecordingResolution = "1080P";
+    options.recordingResolution = "720P";
+    // Every recording option is offered, and the camera-on, caption and interpretation options shown.
+    options.canMultipleRecord = true;
+    options.canSeparateRecordAudio = true;
+    options.canAllowSeparateRecord = true;
+    options.canForceRecord = true;
+    options.canTranscription = true;
+    options.canOnlyAudioRecord = true;
+    options.showForceVideoOn = true;
+    options.showSubtitle = true;
+    options.showTranslate = true;
+    options.showAdvancedSettings = true;
     return room;
 }
 
@@ -327,7 +343,7 @@ std::string cloudConfigJson()
     return std::string("{\"base\":{\"appNameEn\":\"Velmora\",\"enterpriseid\":\"") + enterpriseId +
            "\"},\"packageConfigurationMenu\":{\"showChat\":\"true\",\"showContact\":\"true\","
            "\"showFolder\":\"true\",\"showHostMeeting\":\"true\",\"showCreateMeeting\":\"true\","
-           "\"showMeetingShare\":\"true\"}}";
+           "\"showMeetingShare\":\"true\",\"showMineCmrUpgrade\":\"true\"}}";
 }
 
 RookSDK::OvArray<RookSDK::OvMediaDevInfo> microphones()

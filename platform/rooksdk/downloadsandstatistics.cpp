@@ -15,13 +15,6 @@
 
 namespace StandIn {
 
-namespace {
-
-constexpr const char *demoFileHost = "https://standin.velmora.invalid/";
-constexpr int downloadDelay = 150;
-constexpr int downloadFinished = 2;
-constexpr int downloadFailed = 3;
-
 // MD5 (RFC 1321) of the bytes, as 32 lowercase hexadecimal digits: the client finds downloads under it.
 std::string md5Hex(const std::string &input)
 {
@@ -92,6 +85,13 @@ std::string md5Hex(const std::string &input)
     }
     return hex;
 }
+
+namespace {
+
+constexpr const char *demoFileHost = "https://standin.velmora.invalid/";
+constexpr int downloadDelay = 150;
+constexpr int downloadFinished = 2;
+constexpr int downloadFailed = 3;
 
 // The folder arrives in GBK, as the client hands paths to the engine; the file system wants UTF-8.
 std::string gbkToUtf8(const std::string &gbk)
@@ -168,6 +168,19 @@ constexpr DemoFile demoFiles[] = {
     {"vbg/lake.jpg", "lake.jpg", 0x2f6f9f, 640, 360},     {"vbg/hills.jpg", "hills.jpg", 0x4f8f3f, 640, 360},
 };
 
+// Text files the demo server offers: a live broadcast's invitation codes.
+struct DemoTextFile
+{
+    const char *path;
+    const char *fileName;
+    const char *content;
+};
+
+constexpr DemoTextFile demoTextFiles[] = {
+    {"live/liveVideo/L1/liveinvitationcodes", "邀请码.txt",
+     "演示直播 L1 邀请码\nL1-4821\nL1-7306\nL1-9154\n"},
+};
+
 RookSDK::OvString ovText(const std::string &value)
 {
     return RookSDK::OvString(value.c_str(), value.size());
@@ -185,6 +198,11 @@ void StandInEngine::downloadFile(const char *url, const char *folder)
         for (const DemoFile &candidate : demoFiles) {
             if (address == std::string(demoFileHost) + candidate.path)
                 file = &candidate;
+        }
+        const DemoTextFile *textFile = nullptr;
+        for (const DemoTextFile &candidate : demoTextFiles) {
+            if (address == std::string(demoFileHost) + candidate.path)
+                textFile = &candidate;
         }
         RookSDK::OvDownloadStatusInfo info;
         info.url = ovText(address);
@@ -219,9 +237,10 @@ void StandInEngine::downloadFile(const char *url, const char *folder)
                 [info](RookSDK::IRookSDKCallbacks &client) { client.onDownloadStatusChanged(info); });
             return;
         }
-        if (file || isUploaded) {
+        if (file || isUploaded || textFile) {
             std::ofstream out(target, std::ios::binary | std::ios::trunc);
-            const std::string content = isUploaded     ? uploaded
+            const std::string content = textFile       ? std::string(textFile->content)
+                                        : isUploaded   ? uploaded
                                         : file->colour ? bandedBitmap(file->colour, file->width, file->height)
                                                        : std::string("会议投票导出\n选项,票数\n同意,3\n");
             out.write(content.data(), std::streamsize(content.size()));
@@ -230,8 +249,10 @@ void StandInEngine::downloadFile(const char *url, const char *folder)
         if (written) {
             info.status = downloadFinished;
             info.filePath = ovText(folderGbk + "/" + name);
-            info.fileName =
-                ovText(std::string("\"") + (file ? std::string(file->fileName) : name + ".png") + "\"");
+            const std::string fileName = textFile ? textFile->fileName
+                                         : file   ? file->fileName
+                                                  : name + ".png";
+            info.fileName = ovText("\"" + fileName + "\"");
             logFile.engine("download of " + address + " written as " + name);
         } else {
             info.status = downloadFailed;

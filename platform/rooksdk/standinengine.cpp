@@ -79,6 +79,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     audioLevels.reset();
     session = {};
     routeCode.clear();
+    keptRoom = Demo::meetingRoom();
     localRenderIds.clear();
     previewRenderIds.clear();
     previewFlip = false;
@@ -86,6 +87,9 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     cameraRunning = false;
     cameraName = audioDevices.cameraInUse();
     frameScheduled = false;
+    upgrade = {};
+    upgrade.reportedVersion = textOf(config.appVersion);
+    upgrade.dataDir = textOf(config.dataDir);
 
     callbacks.open(client);
     // As a real engine, it reports the connection it does not have yet before its first sign-in.
@@ -378,6 +382,22 @@ void StandInEngine::getDefaultServerConfig()
     });
 }
 
+// The demo enterprise allows the same characters as the default list.
+void StandInEngine::getUserServerConfig()
+{
+    calls.note("getUserServerConfig");
+    later(answerDelay, [this] {
+        RookSDK::OvExclusiveNameCharactersResult result;
+        if (session.signedIn && session.demoAccount)
+            result.characters = Demo::nameCharacters;
+        else
+            result.code = ErrorNotSignedIn;
+        callbacks.send([&result](RookSDK::IRookSDKCallbacks &client) {
+            client.onGetExclusiveNameCharactersResult(result);
+        });
+    });
+}
+
 void StandInEngine::getServerConfig()
 {
     calls.note("getServerConfig");
@@ -485,24 +505,9 @@ void StandInEngine::getEnterpriseConfig(const char *account)
 {
     calls.note("getEnterpriseConfig");
     const bool inEnterprise = textOf(account) == Demo::demoAccount().account.c_str();
+    logFile.engine("getEnterpriseConfig " + textOf(account) + " answers " + (inEnterprise ? "1" : "0"));
     answer(answerDelay, [inEnterprise](RookSDK::IRookSDKCallbacks &client) {
         client.onGetEnterpriseConfigResult(inEnterprise);
-    });
-}
-
-void StandInEngine::getMeetingRoomConfig()
-{
-    calls.note("getMeetingRoomConfig");
-    later(answerDelay, [this] {
-        RookSDK::OvCloudMeetingRoomResult room;
-        if (session.demoAccount) {
-            room = Demo::meetingRoom();
-        } else {
-            room.code = ErrorNotSignedIn;
-            room.message = "no meeting room";
-        }
-        callbacks.send(
-            [&room](RookSDK::IRookSDKCallbacks &client) { client.onMeetingRoomConfigResult(room); });
     });
 }
 

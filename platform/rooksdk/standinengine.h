@@ -21,6 +21,9 @@
 
 namespace StandIn {
 
+// MD5 (RFC 1321) of the bytes, as 32 lowercase hexadecimal digits (downloadsandstatistics.cpp).
+std::string md5Hex(const std::string &input);
+
 // The stand-in for the closed meeting engine: a deterministic simulation of its main road (start-up,
 // sign-in with the demo token, configuration answers, the demo meetings, test pictures in the render
 // windows). Requests return at once; their answers come later from the engine thread. Operations without a
@@ -55,7 +58,12 @@ public:
     void getEnterpriseConfig(const char *account) override;
     void getClientConfig(const char *name) override;
     void getServerConfig() override;
+    // The own meeting room (meetingroomsimulation.cpp).
     void getMeetingRoomConfig() override;
+    void updateConfConfig(const char *configJson, const char *roomId) override;
+    void getConfigForChargeMeeting(const char *number) override;
+    void updateConfigForChargeMeeting(const char *configJson, const char *number) override;
+    void getMeetingCapacity(const char *number) override;
     void callHistory() override;
     void makeCall(const char *number, const char *password, RookSDK::OvCallMode callMode, const char *name,
                   const char *liveId, const char *scheduleId, bool videoMute, bool audioMute) override;
@@ -105,16 +113,9 @@ public:
     void updateProfile(RookSDK::OvUserProfileType type, const char *value) override;
     void getSSOInfoWithEmail(const char *email) override;
     void getThirdLoginCompanyInfo() override;
-    void getUserServerConfig() override { neutral("getUserServerConfig"); }
+    void getUserServerConfig() override;
     void getDefaultServerConfig() override;
     void getLiveDomainUrl() override;
-    void updateConfConfig(const char *, const char *) override { neutral("updateConfConfig"); }
-    void getConfigForChargeMeeting(const char *) override { neutral("getConfigForChargeMeeting"); }
-    void updateConfigForChargeMeeting(const char *, const char *) override
-    {
-        neutral("updateConfigForChargeMeeting");
-    }
-    void getMeetingCapacity(const char *) override { neutral("getMeetingCapacity"); }
     void setEnableCallRecovery(bool enable) override;
     void setNoDisturbInCall(bool enable) override;
     void setNoDisturbInHosting(bool enable) override;
@@ -163,9 +164,10 @@ public:
     void startPlayWavFile(const char *path, int loops) override;
     void stopPlayWavfile() override;
     void enableListnerTest(bool enable) override;
-    void upgradeCheck(const char *, const char *, const char *) override { neutral("upgradeCheck"); }
-    void upgradeDownload() override { neutral("upgradeDownload"); }
-    void upgradeStopDownload() override { neutral("upgradeStopDownload"); }
+    // The update offer and its package (upgradesimulation.cpp).
+    void upgradeCheck(const char *platform, const char *channel, const char *clientType) override;
+    void upgradeDownload() override;
+    void upgradeStopDownload() override;
     void startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third) override;
     void stopContentSharing() override;
     void startContentCapture(RookSDK::OvContentCaptureType type, const RookSDK::OvContentInfo &info,
@@ -356,6 +358,7 @@ private:
     };
 
     void neutral(const char *operation);
+    void updateProfileText(RookSDK::OvUserProfileType type, const std::string &value);
     // Runs on the engine thread after the delay.
     void later(int delayMs, EngineThread::Task task);
     void hangUpCurrentCall();
@@ -399,6 +402,10 @@ private:
     std::string routeCode;
     // The SOCKS5 test talks to the proxy on a worker of its own, so that the engine thread keeps going.
     std::thread socksProbe;
+    // The demo user's own room as the updates left it, until the engine shuts down.
+    RookSDK::OvCloudMeetingRoomResult keptRoom = Demo::meetingRoom();
+    // The number is the signed-in demo user's own room.
+    bool isOwnRoomNumber(const std::string &number) const;
     // The call switches the client set, reported at every sign-in until the client ends.
     RookSDK::OvDeviceConfigResult keptDeviceConfig = Demo::deviceConfig();
     std::vector<unsigned> localRenderIds;
@@ -477,6 +484,21 @@ private:
     bool contentAnnotatable = false;
     // The X screens as the last getMonitorList found them; only the client's calling thread touches it.
     RookSDK::OvArray<RookSDK::OvMonitorInfo> monitors;
+
+    // The update offer (engine thread): the version the client reported at start-up, its data folder, and
+    // the package download under way. Every start or stop begins a new generation, which the pending steps
+    // of the old one find and drop.
+    struct UpgradeOffer
+    {
+        std::string reportedVersion;
+        std::string dataDir;
+        std::string offeredFile; // the package's name once offered
+        bool downloading = false;
+        unsigned generation = 0;
+    };
+    std::string upgradePackagePath() const;
+    void sendUpgradeProgress(unsigned generation, int step);
+    UpgradeOffer upgrade;
 };
 
 } // namespace StandIn

@@ -2,137 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name></name>
-    <message>
-        <source>基本信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>云会议室名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>名称不能为空</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished">Cancel</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished">Save</translation>
-    </message>
-    <message>
-        <source>个人会议号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>立即升级</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入会密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>仅支持6位数字的密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6位数字（选填）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>主持密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6位数字（必填）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通话设置</source>
-        <translation type="unfinished">Call Settings</translation>
-    </message>
-    <message>
-        <source> 开启等候室</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 允许在主持人入会前加入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 参会者入会时必须开启摄像头</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 仅主持人可发起会议邀请</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 显示参会者入会和退会动态</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 显示会议号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 仅允许预约呼叫</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入会静音模式</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>允许呼入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>高级功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 通话字幕</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 开启明水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 会议中的画面嵌入隐形水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 同声传译</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 会议允许多路内容共享</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 需要管理员广播才能收看内容共享</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>媒体加密</source>
-        <translation type="unfinished">Media Encrypt</translation>
-    </message>
-    <message>
-        <source>自适应</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>说明</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ACEStatisticsDialog</name>
     <message>
         <source>Aec 调试开关窗口</source>
@@ -337,6 +206,41 @@
     </message>
 </context>
 <context>
+    <name>AboutSettingsPage</name>
+    <message>
+        <source>检测升级</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>检查升级中</source>
+        <translation>Checking for updates</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>Service Agreement</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation>Enterprise name</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 Velmora. All rights reserved.</source>
+        <translation>Copyright © 2024 Velmora. All rights reserved.</translation>
+    </message>
+    <message>
+        <source>版本号: </source>
+        <translation>Version: </translation>
+    </message>
+</context>
+<context>
     <name>AddressBookPage</name>
     <message>
         <source>Form</source>
@@ -494,6 +398,97 @@
     </message>
 </context>
 <context>
+    <name>AudioSettingsPage</name>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>No microphone detected, please check and try again.</translation>
+    </message>
+    <message>
+        <source>未检测到可用扬声器，请插入后重试</source>
+        <translation>No speaker detected, please check and try again.</translation>
+    </message>
+    <message>
+        <source>音频输出</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>如果您无法听到声音, 请切换扬声器</source>
+        <translation>If you can&apos;t hear the sound, switch the speakers</translation>
+    </message>
+    <message>
+        <source>音频输入</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>自动调整麦克风音量</source>
+        <translation>Automatically adjust microphone volume</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>Meeting</translation>
+    </message>
+    <message>
+        <source>入会时麦克风静音</source>
+        <translation>Audio mute when join meeting</translation>
+    </message>
+    <message>
+        <source>检测到回音时自动静音</source>
+        <translation>Mute when echo is detected</translation>
+    </message>
+    <message>
+        <source>请求解除静音的权限</source>
+        <translation>Permission to request unmute</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>已检测到语音输入，如果无法听到自己的声音，请检测扬声器</source>
+        <translation>Voice input has been detected, if you can&apos;t hear your voice, please check the speaker</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>System Default</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>检测扬声器</source>
+        <translation>Test Speaker</translation>
+    </message>
+    <message>
+        <source>检测麦克风</source>
+        <translation>Test Microphone</translation>
+    </message>
+    <message>
+        <source>允许访问您的麦克风</source>
+        <translation>Allow Microphone Access</translation>
+    </message>
+    <message>
+        <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
+        <translation>Turning the microphone on in a meeting needs microphone access; without it, the other participants cannot hear you</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>主持人解除本地静音时，需要本人确认</source>
+        <translation>When the host cancels the local mute, you need to confirm yourself</translation>
+    </message>
+</context>
+<context>
     <name>BaseTitleBar</name>
     <message>
         <source>最小化</source>
@@ -566,6 +561,25 @@
     </message>
 </context>
 <context>
+    <name>CoChairDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation>Co-host</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation>You are the co-host now</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
         <source>参会者</source>
@@ -590,6 +604,302 @@
     <message>
         <source>文件保存失败</source>
         <translation>The file could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinLinkDialog</name>
+    <message>
+        <source>入会链接邀请</source>
+        <translation>Link invitation</translation>
+    </message>
+    <message>
+        <source>将链接发送给参会者，点击链接即可加入会议！</source>
+        <translation>Send the link to attendees and click on it to join the meeting!</translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation>Copy the join link</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinTextDialog</name>
+    <message>
+        <source>邀请文本</source>
+        <translation>Invitation text</translation>
+    </message>
+    <message>
+        <source>客户端入会链接：</source>
+        <translation>Client inbound links:</translation>
+    </message>
+    <message>
+        <source>硬件终端入会：</source>
+        <translation>Using hardware terminal to join the meeting</translation>
+    </message>
+    <message>
+        <source>拨打云会议室号：</source>
+        <translation>Call cloud conference number:</translation>
+    </message>
+    <message>
+        <source>入会密码：</source>
+        <translation>Call Password:</translation>
+    </message>
+    <message>
+        <source>电话语音入会：</source>
+        <translation>Join meeting by phone:</translation>
+    </message>
+    <message>
+        <source>点击链接拨号：</source>
+        <translation>Click the link to dial:</translation>
+    </message>
+    <message>
+        <source>或拔打：</source>
+        <translation>Or call:</translation>
+    </message>
+    <message>
+        <source>按语音提示输入：</source>
+        <translation>Follow voice instructions:</translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation>Copy Text</translation>
+    </message>
+    <message>
+        <source>邀请您参加视频会议</source>
+        <translation>is inviting you to a video meeting</translation>
+    </message>
+    <message>
+        <source>点击拨打号码：</source>
+        <translation>Click the link to call the number: </translation>
+    </message>
+    <message>
+        <source>或拨打：</source>
+        <translation>Or call:</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinWechatDialog</name>
+    <message>
+        <source>微信邀请</source>
+        <translation>Invite via WeChat</translation>
+    </message>
+</context>
+<context>
+    <name>ConferenceSettingsPage</name>
+    <message>
+        <source>开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会</source>
+        <translation>After enable the waiting room, the participants will enter the waiting room when they join the meeting, and formally join the meeting after the host approves</translation>
+    </message>
+    <message>
+        <source>系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。</source>
+        <translation>The meeting room need to be scheduled and approved before it can be used.</translation>
+    </message>
+    <message>
+        <source>会议室最大允许50个成员同时发送内容</source>
+        <translation>Maximum 50 members are allowed to send content at the same time</translation>
+    </message>
+    <message>
+        <source>仅主持人可查看和分享会议号、密码、链接等会议信息</source>
+        <translation>Only the host can view and share meeting information, such as the meeting ID, password, and link.</translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation>upgrade immediately</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation>Only supports 6-digit password</translation>
+    </message>
+    <message>
+        <source>6位数字（为保证会议安全，请设置入会密码）</source>
+        <translation>6 digits (Please set a meeting password to enhance security)</translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation>6 digits (Required)</translation>
+    </message>
+    <message>
+        <source>通话字幕</source>
+        <translation>Enable subtitles</translation>
+    </message>
+    <message>
+        <source>开启等候室</source>
+        <translation>Enable waiting room</translation>
+    </message>
+    <message>
+        <source>允许在主持人入会前加入</source>
+        <translation>Attendees can join before the host</translation>
+    </message>
+    <message>
+        <source>参会者入会时必须开启摄像头</source>
+        <translation>Participants must turn on the camera when joining the meeting</translation>
+    </message>
+    <message>
+        <source>仅主持人可发起会议邀请</source>
+        <translation>Only the host can invite</translation>
+    </message>
+    <message>
+        <source>显示参会者入会和退会动态</source>
+        <translation>Show participants joining or leaving</translation>
+    </message>
+    <message>
+        <source>显示会议号</source>
+        <translation>Show meeting number</translation>
+    </message>
+    <message>
+        <source>仅允许预约呼叫</source>
+        <translation>Only allow appointment calls</translation>
+    </message>
+    <message>
+        <source>超高清录制（1080P）</source>
+        <translation>Ultra HD recording (1080P)</translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation>Record only the main venue or the speaker</translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation>Show device names in the recording</translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation>Allow several recordings</translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation>Record the sound of every device separately</translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation>Record every device separately</translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation>Mandatory recording</translation>
+    </message>
+    <message>
+        <source>自动生成会议纪要</source>
+        <translation>Automatically generate meeting minutes</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>Interpretation</translation>
+    </message>
+    <message>
+        <source>开启明水印</source>
+        <translation>Visible watermark</translation>
+    </message>
+    <message>
+        <source>会议中的画面嵌入隐形水印</source>
+        <translation>Invisible watermark in the meeting picture</translation>
+    </message>
+    <message>
+        <source>会议允许多路内容共享</source>
+        <translation>Allow more than one participant to send content</translation>
+    </message>
+    <message>
+        <source>需要管理员广播才能收看内容共享</source>
+        <translation>Administrator broadcast is required to watch content</translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation>Media Encrypt</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Explanation</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation>Meeting number</translation>
+    </message>
+    <message>
+        <source>容量</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation>Admission password</translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation>Host password</translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation>Silent Mode for Joining a Conference</translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation>Allow incoming calls</translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation>Call</translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation>Recording settings</translation>
+    </message>
+    <message>
+        <source>安全设置</source>
+        <translation>Security Settings</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>Advanced settings</translation>
+    </message>
+    <message>
+        <source>会议水印设置</source>
+        <translation>Watermark</translation>
+    </message>
+    <message>
+        <source>内容共享</source>
+        <translation>Content sharing</translation>
+    </message>
+    <message>
+        <source>智能静音（第6位以后的与会者自动静音）</source>
+        <translation>Intelligent mute (the participants after the 6th are automatically muted)</translation>
+    </message>
+    <message>
+        <source>全部静音（所有参会者入会后自动静音）</source>
+        <translation>Mute all (all participants are automatically muted after joining the conference)</translation>
+    </message>
+    <message>
+        <source>不静音</source>
+        <translation>Not mute</translation>
+    </message>
+    <message>
+        <source>通讯录用户</source>
+        <translation>Address book user</translation>
+    </message>
+    <message>
+        <source>所有非匿名用户</source>
+        <translation>All non-anonymous users</translation>
+    </message>
+    <message>
+        <source>所有用户</source>
+        <translation>All users</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;单位所有用户共享方&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Shared by all users of the organisation&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>主持密码不能为空</source>
+        <translation>Host password cannot be empty</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字密码</source>
+        <translation>Only supports 6-digit password</translation>
     </message>
 </context>
 <context>
@@ -643,6 +953,21 @@
     <message>
         <source>适应宽度/高度</source>
         <translation>Fit width/height</translation>
+    </message>
+</context>
+<context>
+    <name>DialogContext</name>
+    <message>
+        <source>检查更新失败</source>
+        <translation>Update check failed</translation>
+    </message>
+    <message>
+        <source>已经是最新版本</source>
+        <translation>It is already the latest version</translation>
+    </message>
+    <message>
+        <source>升级安装失败</source>
+        <translation>Upgrade installation failed</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1203,84 @@
     <message>
         <source>确定</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSettingsPage</name>
+    <message>
+        <source>请输入您的宝贵意见和建议</source>
+        <translation>Please enter your valuable comments and suggestions</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>青禾微信服务号</source>
+        <translation>Qinghe WeChat service account</translation>
+    </message>
+    <message>
+        <source>电话客服：</source>
+        <translation>Customer hotline:</translation>
+    </message>
+    <message>
+        <source>日志上传中</source>
+        <translation>upload log</translation>
+    </message>
+    <message>
+        <source>上传成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>上传失败</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>视频客服：</source>
+        <translation>Video service:</translation>
+    </message>
+    <message>
+        <source>(青禾号)</source>
+        <translation>(Qinghe number)</translation>
+    </message>
+    <message>
+        <source>官网网站：</source>
+        <translation>Web site:</translation>
+    </message>
+    <message>
+        <source>视频客服</source>
+        <translation>Video service</translation>
+    </message>
+    <message>
+        <source>呼叫视频客服</source>
+        <translation>Call video service </translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>FirstVideoDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>体验第一次视频通话</source>
+        <translation>Try your first video call</translation>
+    </message>
+    <message>
+        <source>的用户呼叫了青禾云会体验中心</source>
+        <translation>of users have called the 青禾云会 experience centre</translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation>Try it now</translation>
     </message>
 </context>
 <context>
@@ -1304,6 +1707,144 @@
     <message>
         <source>您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能已经泄露，建议您修改密码。</source>
         <translation>Your account is logged in from another device, and you are forced to logout. If this is not your own operation, your password may have been leaked. It is suggested that you change your password.</translation>
+    </message>
+</context>
+<context>
+    <name>ManagerSettingPage</name>
+    <message>
+        <source>请在网页上登录会议管理平台:</source>
+        <translation>Please log in to the cloud meeting management platform on the webpage：</translation>
+    </message>
+    <message>
+        <source>会议管理平台</source>
+        <translation>Cloud meeting management platform</translation>
+    </message>
+    <message>
+        <source>更方便的管理企业资源</source>
+        <translation>More convenient management of enterprise resources</translation>
+    </message>
+    <message>
+        <source>立即进入</source>
+        <translation>Enter now</translation>
+    </message>
+</context>
+<context>
+    <name>MediaManualSettingPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>恢复默认配置</source>
+        <translation>Restore Default Settings.</translation>
+    </message>
+    <message>
+        <source>使用操作系统进行音频处理</source>
+        <translation>Audio Processing via the Operating System</translation>
+    </message>
+    <message>
+        <source>回声消除</source>
+        <translation>Echo Cancellation</translation>
+    </message>
+    <message>
+        <source>背景噪音抑制</source>
+        <translation>Background Noise Suppression</translation>
+    </message>
+    <message>
+        <source>增强您的声音</source>
+        <translation>Enhance Your Voice</translation>
+    </message>
+    <message>
+        <source>视频编码硬件加速</source>
+        <translation>Encoding Hardware Acceleration</translation>
+    </message>
+    <message>
+        <source>视频解码硬件加速</source>
+        <translation>Decoding Hardware Acceleration</translation>
+    </message>
+    <message>
+        <source>视频采集方法</source>
+        <translation>Video Capture Method</translation>
+    </message>
+    <message>
+        <source>视频渲染方法</source>
+        <translation>Video Rendering Method</translation>
+    </message>
+    <message>
+        <source>重启</source>
+        <translation>Rebot</translation>
+    </message>
+    <message>
+        <source>后配置生效</source>
+        <translation>Take Effect</translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现音频问题时，请在</source>
+        <translation>Usually no settings are needed: the system chooses the most suitable scheme for you. If you do not know the consequences, please do not change the settings. When audio problems occur, please </translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现视频问题时，请在</source>
+        <translation>Usually no settings are needed: the system chooses the most suitable scheme for you. If you do not know the consequences, please do not change the settings. When video problems occur, please </translation>
+    </message>
+    <message>
+        <source>专业人员的帮助下进行音频配置。如果您不小心进行了修改，您还可一键</source>
+        <translation>configure the audio with the help of a professional. If you changed something by mistake, you can </translation>
+    </message>
+    <message>
+        <source>专业人员的帮助下进行视频频配置。如果您不小心进行了修改，您还可一键</source>
+        <translation>configure the video with the help of a professional. If you changed something by mistake, you can </translation>
+    </message>
+    <message>
+        <source>确认要恢复默认配置吗?确定后客户端将重启</source>
+        <translation>Are you sure you to restore the default settings? The client will restart after the confirmation.</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>功能说明</source>
+        <translation>Function Declaration</translation>
+    </message>
+    <message>
+        <source>“增强您的人声”功能将采集您的声纹特征信息，通过声纹识别技术，突出您在会中的声音，减少旁边说话人的干扰。您的声纹特征信息仅用于本地音频降噪，仅在您的设备本地存储和处理，不会上传至服务器，我们不做任何备份或留存。若您不同意上述处理方式，您应避免使用该功能，这不影响您使用其他功能。</source>
+        <translation>The &quot;Enhance your voice&quot; function collects your voiceprint features and, through voiceprint recognition, brings out your voice in meetings and reduces the interference of people speaking nearby. Your voiceprint features are used only for local audio noise reduction, are stored and processed only on your device, are never uploaded to a server, and are neither backed up nor kept by us. If you do not agree to this processing, you should not use the function; this does not affect your use of other functions.</translation>
+    </message>
+    <message>
+        <source>不同意</source>
+        <translation>Disagree</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>agree</translation>
+    </message>
+    <message>
+        <source>重新解析声音</source>
+        <translation>re-parse your voice</translation>
+    </message>
+    <message>
+        <source>下次入会时将更新您的声音</source>
+        <translation>Your voice will be updated next time you join a meeting</translation>
+    </message>
+    <message>
+        <source>确定重新解析吗？确定后将删除已保存的声音，下次入会时将更新您的</source>
+        <translation>Are you sure to re-parse? Once confirmed, the saved voice will be deleted, and your voice will be updated</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>the next time you join.</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1988,6 +2529,32 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>MyLivePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt);</source>
+        <translation>Text file(*.txt);</translation>
+    </message>
+</context>
+<context>
+    <name>MyMeetingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>NetWorkDataShow</name>
     <message>
         <source>关闭</source>
@@ -2513,7 +3080,7 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会&lt;font color= &apos;%1&apos;&gt;（在此处的更改也将用于该会议号所有已预约的会议）&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>With the waiting room on, participants wait there when they join until the host admits them&lt;font color= &apos;%1&apos;&gt; (this change also applies to all meetings scheduled on this meeting ID)&lt;/font&gt;</translation>
     </message>
     <message>
         <source>在此处的更改也将用于该会议号所有已预约的会议</source>
@@ -2538,6 +3105,134 @@ blocks the voices around you</translation>
     <message>
         <source>仅支持6位数字密码</source>
         <translation>Only supports 6-digit password</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>Basic Information</translation>
+    </message>
+    <message>
+        <source>云会议室名称</source>
+        <translation>Cloud Meeting Room Name</translation>
+    </message>
+    <message>
+        <source>名称不能为空</source>
+        <translation>The name cannot be empty</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>个人会议号</source>
+        <translation>Personal Meeting ID</translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation>Upgrade</translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation>Meeting Password</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation>Only 6-digit passwords are supported</translation>
+    </message>
+    <message>
+        <source>6位数字（选填）</source>
+        <translation>6 digits (optional)</translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation>Host Password</translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation>6 digits (required)</translation>
+    </message>
+    <message>
+        <source>通话设置</source>
+        <translation>Call Settings</translation>
+    </message>
+    <message>
+        <source> 开启等候室</source>
+        <translation> Enable waiting room</translation>
+    </message>
+    <message>
+        <source> 允许在主持人入会前加入</source>
+        <translation> Allow joining before the host</translation>
+    </message>
+    <message>
+        <source> 参会者入会时必须开启摄像头</source>
+        <translation> Participants must turn on the camera when joining</translation>
+    </message>
+    <message>
+        <source> 仅主持人可发起会议邀请</source>
+        <translation> Only the host can invite</translation>
+    </message>
+    <message>
+        <source> 显示参会者入会和退会动态</source>
+        <translation> Show when participants join and leave</translation>
+    </message>
+    <message>
+        <source> 显示会议号</source>
+        <translation> Show the meeting ID</translation>
+    </message>
+    <message>
+        <source> 仅允许预约呼叫</source>
+        <translation> Allow scheduled calls only</translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation>Mute on Joining</translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation>Who Can Call In</translation>
+    </message>
+    <message>
+        <source>高级功能</source>
+        <translation>Advanced Features</translation>
+    </message>
+    <message>
+        <source> 通话字幕</source>
+        <translation> Call subtitles</translation>
+    </message>
+    <message>
+        <source> 开启明水印</source>
+        <translation> Visible watermark</translation>
+    </message>
+    <message>
+        <source> 会议中的画面嵌入隐形水印</source>
+        <translation> Embed an invisible watermark in the meeting picture</translation>
+    </message>
+    <message>
+        <source> 同声传译</source>
+        <translation> Simultaneous interpretation</translation>
+    </message>
+    <message>
+        <source> 会议允许多路内容共享</source>
+        <translation> Allow several content shares at once</translation>
+    </message>
+    <message>
+        <source> 需要管理员广播才能收看内容共享</source>
+        <translation> Shared content is seen only after an administrator broadcasts it</translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation>Media Encryption</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>Adaptive</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>Explanation</translation>
     </message>
 </context>
 <context>
@@ -2608,6 +3303,29 @@ blocks the voices around you</translation>
     <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>OvDialogWhitLineEdit</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>更换新邮箱</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>Error </translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
     </message>
 </context>
 <context>
@@ -3581,6 +4299,18 @@ blocks the voices around you</translation>
         <source>无法识别的登录链接</source>
         <translation>Unrecognized login link</translation>
     </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16 digits, uppercase and lowercase letters, and characters</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters.</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
 </context>
 <context>
     <name>OvLoginProfileWidget</name>
@@ -4157,6 +4887,13 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvPassWordDialog</name>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Incorrect password, please try again. </translation>
+    </message>
+</context>
+<context>
     <name>OvPlayerAudioBackground</name>
     <message>
         <source>正在播放音频文件</source>
@@ -4291,19 +5028,19 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished">Open</translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>本地录制为所见即所录</source>
-        <translation type="unfinished"></translation>
+        <translation>Local recording records what you see</translation>
     </message>
     <message>
         <source>云端录制</source>
-        <translation type="unfinished">Cloud Recording</translation>
+        <translation>Cloud Recording</translation>
     </message>
     <message>
         <source>录制分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution</translation>
     </message>
     <message>
         <source>只录制主会场或发言者画面</source>
@@ -4503,6 +5240,65 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>OvSimPlePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation>Old Password</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>Incorrect password, please try again. </translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>Please Input Old Password</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16, uppercase and lowercase letters, numbers, symbols</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>Confirm Password</translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation>Two passwords do not match, Please re-enter</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16, uppercase and lowercase letters, numbers, symbols</translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>8-16, uppercase and lowercase letters, numbers</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>The password you changed is same as last time, please re-enter password</translation>
+    </message>
+</context>
+<context>
     <name>OvSpeakerBar</name>
     <message>
         <source>无</source>
@@ -4667,8 +5463,152 @@ blocks the voices around you</translation>
 <context>
     <name>OvUserAccountSettingsPage</name>
     <message>
-        <source>退出登录</source>
-        <translation>Sign Out</translation>
+        <source>无企业归属</source>
+        <translation>No company ownership</translation>
+    </message>
+    <message>
+        <source>账号信息</source>
+        <translation>Account </translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>邮箱修改后，需要打开验证邮件进行激活</source>
+        <translation>After modifying the email address, you need to open the verification email for activation</translation>
+    </message>
+    <message>
+        <source>未验证</source>
+        <translation>Not verified</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings </translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>Enterprise </translation>
+    </message>
+    <message>
+        <source>账号安全</source>
+        <translation>Account Security </translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>修改后，需重新登录</source>
+        <translation>Log in again after modification</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Modify Password</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source> 自动登录</source>
+        <translation>Auto Login </translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>Exit App</translation>
+    </message>
+    <message>
+        <source>修改头像</source>
+        <translation>Change Profile Photo</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>Not set </translation>
+    </message>
+    <message>
+        <source>已验证</source>
+        <translation>Verified </translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>请输入邮箱</source>
+        <translation>Please enter your email</translation>
+    </message>
+    <message>
+        <source>当前邮箱%1</source>
+        <translation>Current Email %1</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>New Email </translation>
+    </message>
+    <message>
+        <source>设置邮箱</source>
+        <translation>Set Email </translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation>Email format error</translation>
+    </message>
+    <message>
+        <source>修改名称</source>
+        <translation>Modify </translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation>Enter name </translation>
+    </message>
+    <message>
+        <source>名称太短，请重新输入</source>
+        <translation>Your account name is too short. Please enter again. </translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation>Invalid name, please enter again. </translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation>The email address is already in use. Please enter again. </translation>
+    </message>
+    <message>
+        <source>邮件已发送</source>
+        <translation>The email has been sent. </translation>
+    </message>
+    <message>
+        <source>点击邮件中的&lt;font color= &apos;%1&apos;&gt;&quot;激活按钮&quot;&lt;/font&gt;，完成邮箱验证</source>
+        <translation>Click the &lt;font color= &apos;%1&apos;&gt;&quot;Activate&quot;&lt;/font&gt; button in the email to verify the email address</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>您确定要退出应用吗？</source>
+        <translation>Are you sure you want to exit app?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -4848,6 +5788,13 @@ blocks the voices around you</translation>
     <message>
         <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
         <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QuitHintDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -5378,6 +6325,45 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>StartMeetingPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>发起会议</source>
+        <translation>Start meeting</translation>
+    </message>
+    <message>
+        <source>您的个人专属会议室, 随时邀请他人召开多方视频会议</source>
+        <translation>Your personal meeting room, ready to invite others to a multi-party video meeting</translation>
+    </message>
+    <message>
+        <source>已设置入会密码</source>
+        <translation>A meeting password has been set</translation>
+    </message>
+    <message>
+        <source>开始会议</source>
+        <translation>Start a meeting</translation>
+    </message>
+    <message>
+        <source>微信邀请</source>
+        <translation>Invite via WeChat</translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation>Copy the join link</translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation>Copy invitation</translation>
+    </message>
+    <message>
+        <source>未设置入会密码</source>
+        <translation>The meeting password is not set</translation>
+    </message>
+</context>
+<context>
     <name>SuspendWaitRoomWidget</name>
     <message>
         <source>等待入会</source>
@@ -5447,6 +6433,65 @@ blocks the voices around you</translation>
     <message>
         <source>确认</source>
         <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>检查升级</source>
+        <translation>Check upgrades</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>Software Version: </translation>
+    </message>
+    <message>
+        <source>您的应用已是新版本</source>
+        <translation>Your app is already a new version</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>检测到新版本</source>
+        <translation>New version detected</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>Prompt Later</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>您当前版本过低，请安装新版本</source>
+        <translation>Current version is too low, please install a newer version.</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>downloading...</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>download completed</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Download Failed</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ignore</translation>
     </message>
 </context>
 <context>
@@ -5561,6 +6606,17 @@ blocks the voices around you</translation>
     <message>
         <source>图片保存失败</source>
         <translation>The picture could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>confJoinWechatDialog</name>
+    <message>
+        <source>微信邀请</source>
+        <translation>Invite via WeChat</translation>
+    </message>
+    <message>
+        <source>微信扫描二维码，邀请朋友一键入会</source>
+        <translation>Scan the QR code with WeChat to invite friends to join with one tap</translation>
     </message>
 </context>
 <context>
@@ -5746,6 +6802,53 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>upgrade_detail_dialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>Software Version: </translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>New Version</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>Prompt Later</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>downloading...</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>Download Failed</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>检查升级</source>
+        <translation>Check upgrades</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>version number</translation>
+    </message>
+</context>
+<context>
     <name>whiteboard</name>
     <message>
         <source>最小化</source>
@@ -5801,6 +6904,185 @@ blocks the voices around you</translation>
     <message>
         <source>保存</source>
         <translation>Save</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginWindow</name>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>Password should be 8-16 character long comprised of numbers, uppercase and lowercase letters.</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>agree</translation>
+    </message>
+</context>
+<context>
+    <name>LoginMenu</name>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation>Setup server</translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation>Setup Proxy</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneAreaSelect</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>privacyNotice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>服务协议和隐私政策</source>
+        <translation>Service Agreement and Privacy Policy</translation>
+    </message>
+    <message>
+        <source>同意 </source>
+        <translation> Agree</translation>
+    </message>
+    <message>
+        <source>暂不使用</source>
+        <translation>Not Now</translation>
+    </message>
+    <message>
+        <source>感谢您信任并使用青禾云会！我们非常重视您的隐私保护和个人信息保护，特别提示您阅读并充分理解“服务协议”和“隐私政策”各条款。</source>
+        <translation>Thank you for trusting and using 青禾云会! We take the protection of your privacy and personal information seriously, and ask you to read and fully understand the terms of the &quot;Service Agreement&quot; and the &quot;Privacy Policy&quot;.</translation>
+    </message>
+    <message>
+        <source>我们会严格按照法律规定存储和使用您的个人信息，未经您同意，我们不会提供给任何第三方进行使用。我们会采用业界领先的安全措施保护您的个人信息安全。 您可以阅读</source>
+        <translation>We will store and use your personal information in strict accordance with the laws, and we will not give it to any third party for use without your consent. We protect your personal information with industry-leading security measures. You can read the </translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>Service Agreement </translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>and </translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation>Privacy Policy </translation>
+    </message>
+    <message>
+        <source>了解详细信息。如您同意，请点击“同意”开始接受我们的服务。</source>
+        <translation>for more information and click Agree to start using our services.</translation>
+    </message>
+</context>
+<context>
+    <name>ThirdLoginWindow</name>
+    <message>
+        <source>其他账号登录</source>
+        <translation>Login with SSO</translation>
+    </message>
+    <message>
+        <source>企业的域名</source>
+        <translation>Company domain name</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>More</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>Use certification authorit to login</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>SSO Login</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>Invalid domain name, please try again</translation>
+    </message>
+    <message>
+        <source>记住企业域名</source>
+        <translation>Remember this</translation>
+    </message>
+    <message>
+        <source>查找我的企业域名</source>
+        <translation>Go search</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>第三方登录</source>
+        <translation>Use certification authorit to login</translation>
+    </message>
+    <message>
+        <source>请选择认证机构</source>
+        <translation>Authentication Company</translation>
+    </message>
+    <message>
+        <source>SSO登录</source>
+        <translation>SSO Login</translation>
+    </message>
+    <message>
+        <source>请输入您企业的电子邮件</source>
+        <translation>Please enter your business email address</translation>
+    </message>
+    <message>
+        <source>搜索企业域名</source>
+        <translation>Search company domain name</translation>
+    </message>
+    <message>
+        <source>未找到匹配域名</source>
+        <translation>Domain name not found</translation>
     </message>
 </context>
 </TS>

@@ -2,137 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
-    <name></name>
-    <message>
-        <source>基本信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>云会议室名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>名称不能为空</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished">取消</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished">保存</translation>
-    </message>
-    <message>
-        <source>个人会议号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>立即升级</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入会密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>仅支持6位数字的密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6位数字（选填）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>主持密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6位数字（必填）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通话设置</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 开启等候室</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 允许在主持人入会前加入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 参会者入会时必须开启摄像头</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 仅主持人可发起会议邀请</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 显示参会者入会和退会动态</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 显示会议号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 仅允许预约呼叫</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入会静音模式</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>允许呼入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>高级功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 通话字幕</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 开启明水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 会议中的画面嵌入隐形水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 同声传译</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 会议允许多路内容共享</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 需要管理员广播才能收看内容共享</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>媒体加密</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>自适应</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>说明</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ACEStatisticsDialog</name>
     <message>
         <source>Aec 调试开关窗口</source>
@@ -321,7 +190,7 @@
     </message>
     <message>
         <source>版本号</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">版本号</translation>
     </message>
     <message>
         <source>Copyright © 2024 Velmora. All rights reserved.</source>
@@ -333,6 +202,41 @@
     </message>
     <message>
         <source>下载中: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AboutSettingsPage</name>
+    <message>
+        <source>检测升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查升级中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 Velmora. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>版本号: </source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -494,6 +398,97 @@
     </message>
 </context>
 <context>
+    <name>AudioSettingsPage</name>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation type="unfinished">未检测到可用麦克风，请插入后重试</translation>
+    </message>
+    <message>
+        <source>未检测到可用扬声器，请插入后重试</source>
+        <translation type="unfinished">未检测到可用扬声器，请插入后重试</translation>
+    </message>
+    <message>
+        <source>音频输出</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>如果您无法听到声音, 请切换扬声器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音频输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动调整麦克风音量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会时麦克风静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测到回音时自动静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请求解除静音的权限</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已检测到语音输入，如果无法听到自己的声音，请检测扬声器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation type="unfinished">系统默认</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测扬声器</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检测麦克风</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许访问您的麦克风</source>
+        <translation type="unfinished">允许访问您的麦克风</translation>
+    </message>
+    <message>
+        <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
+        <translation type="unfinished">当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation type="unfinished">前往设置</translation>
+    </message>
+    <message>
+        <source>主持人解除本地静音时，需要本人确认</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BaseTitleBar</name>
     <message>
         <source>最小化</source>
@@ -566,6 +561,25 @@
     </message>
 </context>
 <context>
+    <name>CoChairDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation>联席主持人</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation>主持人设置您为联席主持人</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
         <source>参会者</source>
@@ -590,6 +604,302 @@
     <message>
         <source>文件保存失败</source>
         <translation>文件保存失败</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinLinkDialog</name>
+    <message>
+        <source>入会链接邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>将链接发送给参会者，点击链接即可加入会议！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinTextDialog</name>
+    <message>
+        <source>邀请文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>客户端入会链接：</source>
+        <translation type="unfinished">客户端入会链接：</translation>
+    </message>
+    <message>
+        <source>硬件终端入会：</source>
+        <translation type="unfinished">硬件终端入会：</translation>
+    </message>
+    <message>
+        <source>拨打云会议室号：</source>
+        <translation type="unfinished">拨打云会议室号：</translation>
+    </message>
+    <message>
+        <source>入会密码：</source>
+        <translation type="unfinished">入会密码：</translation>
+    </message>
+    <message>
+        <source>电话语音入会：</source>
+        <translation type="unfinished">电话语音入会：</translation>
+    </message>
+    <message>
+        <source>点击链接拨号：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>或拔打：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按语音提示输入：</source>
+        <translation type="unfinished">按语音提示输入：</translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请您参加视频会议</source>
+        <translation type="unfinished">邀请您参加视频会议</translation>
+    </message>
+    <message>
+        <source>点击拨打号码：</source>
+        <translation type="unfinished">点击拨打号码：</translation>
+    </message>
+    <message>
+        <source>或拨打：</source>
+        <translation type="unfinished">或拨打：</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinWechatDialog</name>
+    <message>
+        <source>微信邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConferenceSettingsPage</name>
+    <message>
+        <source>开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议室最大允许50个成员同时发送内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅主持人可查看和分享会议号、密码、链接等会议信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6位数字（为保证会议安全，请设置入会密码）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通话字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开启等候室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许在主持人入会前加入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>参会者入会时必须开启摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅主持人可发起会议邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示参会者入会和退会动态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>显示会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅允许预约呼叫</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>超高清录制（1080P）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自动生成会议纪要</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation type="unfinished">同声传译</translation>
+    </message>
+    <message>
+        <source>开启明水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议中的画面嵌入隐形水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议允许多路内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>需要管理员广播才能收看内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>容量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>安全设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议水印设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>智能静音（第6位以后的与会者自动静音）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>全部静音（所有参会者入会后自动静音）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不静音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯录用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有非匿名用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>所有用户</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;单位所有用户共享方&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持密码不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅支持6位数字密码</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -643,6 +953,21 @@
     <message>
         <source>适应宽度/高度</source>
         <translation type="unfinished">适应宽度/高度</translation>
+    </message>
+</context>
+<context>
+    <name>DialogContext</name>
+    <message>
+        <source>检查更新失败</source>
+        <translation>检查更新失败</translation>
+    </message>
+    <message>
+        <source>已经是最新版本</source>
+        <translation>已经是最新版本</translation>
+    </message>
+    <message>
+        <source>升级安装失败</source>
+        <translation>升级安装失败</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1203,84 @@
     <message>
         <source>确定</source>
         <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSettingsPage</name>
+    <message>
+        <source>请输入您的宝贵意见和建议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>青禾微信服务号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>电话客服：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>日志上传中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频客服：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(青禾号)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>官网网站：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频客服</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>呼叫视频客服</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+</context>
+<context>
+    <name>FirstVideoDialog</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>体验第一次视频通话</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>的用户呼叫了青禾云会体验中心</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1710,144 @@
     </message>
 </context>
 <context>
+    <name>ManagerSettingPage</name>
+    <message>
+        <source>请在网页上登录会议管理平台:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议管理平台</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>更方便的管理企业资源</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即进入</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MediaManualSettingPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished">返回</translation>
+    </message>
+    <message>
+        <source>恢复默认配置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>使用操作系统进行音频处理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>回声消除</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>背景噪音抑制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>增强您的声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频编码硬件加速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频解码硬件加速</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频采集方法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频渲染方法</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>后配置生效</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现音频问题时，请在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现视频问题时，请在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>专业人员的帮助下进行音频配置。如果您不小心进行了修改，您还可一键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>专业人员的帮助下进行视频频配置。如果您不小心进行了修改，您还可一键</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认要恢复默认配置吗?确定后客户端将重启</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>功能说明</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“增强您的人声”功能将采集您的声纹特征信息，通过声纹识别技术，突出您在会中的声音，减少旁边说话人的干扰。您的声纹特征信息仅用于本地音频降噪，仅在您的设备本地存储和处理，不会上传至服务器，我们不做任何备份或留存。若您不同意上述处理方式，您应避免使用该功能，这不影响您使用其他功能。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>重新解析声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下次入会时将更新您的声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定重新解析吗？确定后将删除已保存的声音，下次入会时将更新您的</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished">确认</translation>
+    </message>
+</context>
+<context>
     <name>MeetingControlManager</name>
     <message>
         <source>签到成功</source>
@@ -1354,11 +1895,11 @@
     </message>
     <message>
         <source>联席主持人</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">联席主持人</translation>
     </message>
     <message>
         <source>主持人设置您为联席主持人</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">主持人设置您为联席主持人</translation>
     </message>
     <message>
         <source>主持人已收回了您的联席主持人权限</source>
@@ -1986,6 +2527,32 @@
     </message>
 </context>
 <context>
+    <name>MyLivePage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation type="unfinished">直播</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation type="unfinished">保存文件</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt);</source>
+        <translation type="unfinished">Text file(*.txt);</translation>
+    </message>
+</context>
+<context>
+    <name>MyMeetingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+</context>
+<context>
     <name>NetWorkDataShow</name>
     <message>
         <source>关闭</source>
@@ -2081,7 +2648,7 @@
     </message>
     <message>
         <source>名称</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">名称</translation>
     </message>
     <message>
         <source>编解码器</source>
@@ -2537,6 +3104,134 @@
         <source>仅支持6位数字密码</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>基本信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称不能为空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation type="unfinished">保存</translation>
+    </message>
+    <message>
+        <source>个人会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6位数字（选填）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通话设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 开启等候室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 允许在主持人入会前加入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 参会者入会时必须开启摄像头</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 仅主持人可发起会议邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 显示参会者入会和退会动态</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 显示会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 仅允许预约呼叫</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>高级功能</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 通话字幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 开启明水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 会议中的画面嵌入隐形水印</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 同声传译</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 会议允许多路内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> 需要管理员广播才能收看内容共享</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OvDebugWidget</name>
@@ -2606,6 +3301,29 @@
     <message>
         <source>关闭</source>
         <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>OvDialogWhitLineEdit</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>更换新邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -3579,6 +4297,18 @@
         <source>无法识别的登录链接</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16位数字、大小写字母和字符组成</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>密码由8-16位数字、大小写字母组成</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支持输入表情和特殊符号</translation>
+    </message>
 </context>
 <context>
     <name>OvLoginProfileWidget</name>
@@ -3992,7 +4722,7 @@
     </message>
     <message>
         <source>密码</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">密码</translation>
     </message>
     <message>
         <source>同步代理设置失败，请检查浏览器代理设置后重试</source>
@@ -4150,6 +4880,13 @@
     <message>
         <source>使用SSO登录</source>
         <translation>使用SSO登录</translation>
+    </message>
+</context>
+<context>
+    <name>OvPassWordDialog</name>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -4499,6 +5236,65 @@
     </message>
 </context>
 <context>
+    <name>OvSimPlePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished">关闭</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished">确认</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished">密码由8~16位数字、大小写字母组成</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OvSpeakerBar</name>
     <message>
         <source>无</source>
@@ -4663,8 +5459,152 @@
 <context>
     <name>OvUserAccountSettingsPage</name>
     <message>
-        <source>退出登录</source>
+        <source>无企业归属</source>
+        <translation type="unfinished">无企业归属</translation>
+    </message>
+    <message>
+        <source>账号信息</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation type="unfinished">账号</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation type="unfinished">邮箱</translation>
+    </message>
+    <message>
+        <source>邮箱修改后，需要打开验证邮件进行激活</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation type="unfinished">设置</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号安全</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation type="unfinished">密码</translation>
+    </message>
+    <message>
+        <source>修改后，需重新登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation type="unfinished">登录</translation>
+    </message>
+    <message>
+        <source> 自动登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation type="unfinished">退出应用</translation>
+    </message>
+    <message>
+        <source>修改头像</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>当前邮箱%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>名称太短，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation type="unfinished">不支持输入表情和特殊符号</translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮件已发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点击邮件中的&lt;font color= &apos;%1&apos;&gt;&quot;激活按钮&quot;&lt;/font&gt;，完成邮箱验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>您确定要退出应用吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -4840,6 +5780,13 @@
     <message>
         <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
         <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QuitHintDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>确认</translation>
     </message>
 </context>
 <context>
@@ -5370,6 +6317,45 @@
     </message>
 </context>
 <context>
+    <name>StartMeetingPage</name>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>发起会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您的个人专属会议室, 随时邀请他人召开多方视频会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已设置入会密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>开始会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>微信邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未设置入会密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SuspendWaitRoomWidget</name>
     <message>
         <source>等待入会</source>
@@ -5439,6 +6425,65 @@
     <message>
         <source>确认</source>
         <translation type="unfinished">确认</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>检查升级</source>
+        <translation>检查升级</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>版本号：</translation>
+    </message>
+    <message>
+        <source>您的应用已是新版本</source>
+        <translation>您的应用已是新版本</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>检测到新版本</source>
+        <translation>检测到新版本</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>稍后提示</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>您当前版本过低，请安装新版本</source>
+        <translation>您当前版本过低，请安装新版本</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>下载中...</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>下载完成</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
     </message>
 </context>
 <context>
@@ -5553,6 +6598,17 @@
     <message>
         <source>图片保存失败</source>
         <translation>图片保存失败</translation>
+    </message>
+</context>
+<context>
+    <name>confJoinWechatDialog</name>
+    <message>
+        <source>微信邀请</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>微信扫描二维码，邀请朋友一键入会</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -5738,6 +6794,53 @@
     </message>
 </context>
 <context>
+    <name>upgrade_detail_dialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>版本号：</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>稍后提示</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>下载中...</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>检查升级</source>
+        <translation>检查升级</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>版本号</translation>
+    </message>
+</context>
+<context>
     <name>whiteboard</name>
     <message>
         <source>最小化</source>
@@ -5793,6 +6896,185 @@
     <message>
         <source>保存</source>
         <translation type="unfinished">保存</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginWindow</name>
+    <message>
+        <source>登录</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支持输入表情和特殊符号</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>密码由8-16位数字、大小写字母组成</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>同意</translation>
+    </message>
+</context>
+<context>
+    <name>LoginMenu</name>
+    <message>
+        <source>关于</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation>设置服务器</translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation>设置代理</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneAreaSelect</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>privacyNotice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>服务协议和隐私政策</source>
+        <translation>服务协议和隐私政策</translation>
+    </message>
+    <message>
+        <source>同意 </source>
+        <translation>同意 </translation>
+    </message>
+    <message>
+        <source>暂不使用</source>
+        <translation>暂不使用</translation>
+    </message>
+    <message>
+        <source>感谢您信任并使用青禾云会！我们非常重视您的隐私保护和个人信息保护，特别提示您阅读并充分理解“服务协议”和“隐私政策”各条款。</source>
+        <translation>感谢您信任并使用青禾云会！我们非常重视您的隐私保护和个人信息保护，特别提示您阅读并充分理解“服务协议”和“隐私政策”各条款。</translation>
+    </message>
+    <message>
+        <source>我们会严格按照法律规定存储和使用您的个人信息，未经您同意，我们不会提供给任何第三方进行使用。我们会采用业界领先的安全措施保护您的个人信息安全。 您可以阅读</source>
+        <translation>我们会严格按照法律规定存储和使用您的个人信息，未经您同意，我们不会提供给任何第三方进行使用。我们会采用业界领先的安全措施保护您的个人信息安全。 您可以阅读</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>《服务协议》</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation>《隐私政策》</translation>
+    </message>
+    <message>
+        <source>了解详细信息。如您同意，请点击“同意”开始接受我们的服务。</source>
+        <translation>了解详细信息。如您同意，请点击“同意”开始接受我们的服务。</translation>
+    </message>
+</context>
+<context>
+    <name>ThirdLoginWindow</name>
+    <message>
+        <source>其他账号登录</source>
+        <translation>其他账号登录</translation>
+    </message>
+    <message>
+        <source>企业的域名</source>
+        <translation>企业的域名</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>使用认证机构登录</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>使用SSO登录</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>企业域名不存在，请重新输入</translation>
+    </message>
+    <message>
+        <source>记住企业域名</source>
+        <translation>记住企业域名</translation>
+    </message>
+    <message>
+        <source>查找我的企业域名</source>
+        <translation>查找我的企业域名</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>第三方登录</source>
+        <translation>第三方登录</translation>
+    </message>
+    <message>
+        <source>请选择认证机构</source>
+        <translation>请选择认证机构</translation>
+    </message>
+    <message>
+        <source>SSO登录</source>
+        <translation>SSO登录</translation>
+    </message>
+    <message>
+        <source>请输入您企业的电子邮件</source>
+        <translation>请输入您企业的电子邮件</translation>
+    </message>
+    <message>
+        <source>搜索企业域名</source>
+        <translation>搜索企业域名</translation>
+    </message>
+    <message>
+        <source>未找到匹配域名</source>
+        <translation>未找到匹配域名</translation>
     </message>
 </context>
 </TS>

@@ -2,137 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
 <context>
-    <name></name>
-    <message>
-        <source>基本信息</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>云会议室名称</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>名称不能为空</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>取消</source>
-        <translation type="unfinished">取消</translation>
-    </message>
-    <message>
-        <source>保存</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>个人会议号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>立即升级</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入会密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>仅支持6位数字的密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6位数字（选填）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>主持密码</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>6位数字（必填）</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>通话设置</source>
-        <translation type="unfinished">通話設定</translation>
-    </message>
-    <message>
-        <source> 开启等候室</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 允许在主持人入会前加入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 参会者入会时必须开启摄像头</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 仅主持人可发起会议邀请</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 显示参会者入会和退会动态</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 显示会议号</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 仅允许预约呼叫</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>入会静音模式</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>允许呼入</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>高级功能</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 通话字幕</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 开启明水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 会议中的画面嵌入隐形水印</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 同声传译</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 会议允许多路内容共享</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> 需要管理员广播才能收看内容共享</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>媒体加密</source>
-        <translation type="unfinished">媒體加密</translation>
-    </message>
-    <message>
-        <source>自适应</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>说明</source>
-        <translation type="unfinished">說明</translation>
-    </message>
-</context>
-<context>
     <name>ACEStatisticsDialog</name>
     <message>
         <source>Aec 调试开关窗口</source>
@@ -337,6 +206,41 @@
     </message>
 </context>
 <context>
+    <name>AboutSettingsPage</name>
+    <message>
+        <source>检测升级</source>
+        <translation>檢測升級</translation>
+    </message>
+    <message>
+        <source>检查升级中</source>
+        <translation>檢查升級中</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>《服務協議》</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>《隐私协议》</source>
+        <translation>《隱私協議》</translation>
+    </message>
+    <message>
+        <source>企业名称</source>
+        <translation>企業名稱</translation>
+    </message>
+    <message>
+        <source>Copyright © 2024 Velmora. All rights reserved.</source>
+        <translation>Copyright © 2024 Velmora. 版權所有。</translation>
+    </message>
+    <message>
+        <source>版本号: </source>
+        <translation>版本號: </translation>
+    </message>
+</context>
+<context>
     <name>AddressBookPage</name>
     <message>
         <source>Form</source>
@@ -494,6 +398,97 @@
     </message>
 </context>
 <context>
+    <name>AudioSettingsPage</name>
+    <message>
+        <source>未检测到可用麦克风，请插入后重试</source>
+        <translation>未檢測到可用麥克風，請插入後重試</translation>
+    </message>
+    <message>
+        <source>未检测到可用扬声器，请插入后重试</source>
+        <translation>未檢測到可用揚聲器，請插入後重試</translation>
+    </message>
+    <message>
+        <source>音频输出</source>
+        <translation>音頻輸出</translation>
+    </message>
+    <message>
+        <source>如果您无法听到声音, 请切换扬声器</source>
+        <translation>如果您無法聽到聲音, 請切換揚聲器</translation>
+    </message>
+    <message>
+        <source>音频输入</source>
+        <translation>音頻輸入</translation>
+    </message>
+    <message>
+        <source>自动调整麦克风音量</source>
+        <translation>自動調整麥克風音量</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>會議</translation>
+    </message>
+    <message>
+        <source>入会时麦克风静音</source>
+        <translation>入會時麥克風靜音</translation>
+    </message>
+    <message>
+        <source>检测到回音时自动静音</source>
+        <translation>檢測到回音時自動靜音</translation>
+    </message>
+    <message>
+        <source>请求解除静音的权限</source>
+        <translation>請求解除靜音的權限</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>高級設置</translation>
+    </message>
+    <message>
+        <source>已检测到语音输入，如果无法听到自己的声音，请检测扬声器</source>
+        <translation>已檢測到語音輸入，如果無法聽到自己的聲音，請檢測揚聲器</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>系统默认</source>
+        <translation>系統默認</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>检测扬声器</source>
+        <translation>檢測揚聲器</translation>
+    </message>
+    <message>
+        <source>检测麦克风</source>
+        <translation>檢測麥克風</translation>
+    </message>
+    <message>
+        <source>允许访问您的麦克风</source>
+        <translation>允許訪問您的麥克風</translation>
+    </message>
+    <message>
+        <source>当您在会议中开启麦克风时，需要开启麦克风权限；如果您未授权麦克风权限，您在会议中的发言将无法被其他参会人听见</source>
+        <translation>當您在會議中開啟麥克風時，需要開啟麥克風權限；如果您未授權麥克風權限，您在會議中的發言將無法被其他參會人聽見</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>前往设置</source>
+        <translation>前往設置</translation>
+    </message>
+    <message>
+        <source>主持人解除本地静音时，需要本人确认</source>
+        <translation>主持人解除本地靜音時，需要本人確認</translation>
+    </message>
+</context>
+<context>
     <name>BaseTitleBar</name>
     <message>
         <source>最小化</source>
@@ -566,6 +561,25 @@
     </message>
 </context>
 <context>
+    <name>CoChairDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>联席主持人</source>
+        <translation>聯席主持人</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>主持人设置您为联席主持人</source>
+        <translation>主持人設置您為聯席主持人</translation>
+    </message>
+</context>
+<context>
     <name>CompereWindow</name>
     <message>
         <source>参会者</source>
@@ -590,6 +604,302 @@
     <message>
         <source>文件保存失败</source>
         <translation>文件保存失敗</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinLinkDialog</name>
+    <message>
+        <source>入会链接邀请</source>
+        <translation>入會連結邀請</translation>
+    </message>
+    <message>
+        <source>将链接发送给参会者，点击链接即可加入会议！</source>
+        <translation>將連結發送給參會者，點擊連結即可加入會議！</translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation>複製入會連結</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinTextDialog</name>
+    <message>
+        <source>邀请文本</source>
+        <translation>邀請文本</translation>
+    </message>
+    <message>
+        <source>客户端入会链接：</source>
+        <translation>客戶端入會連結：</translation>
+    </message>
+    <message>
+        <source>硬件终端入会：</source>
+        <translation>硬體終端入會：</translation>
+    </message>
+    <message>
+        <source>拨打云会议室号：</source>
+        <translation>撥打雲會議室號：</translation>
+    </message>
+    <message>
+        <source>入会密码：</source>
+        <translation>入會密碼：</translation>
+    </message>
+    <message>
+        <source>电话语音入会：</source>
+        <translation>電話語音入會：</translation>
+    </message>
+    <message>
+        <source>点击链接拨号：</source>
+        <translation>點擊連結撥號：</translation>
+    </message>
+    <message>
+        <source>或拔打：</source>
+        <translation>或撥打：</translation>
+    </message>
+    <message>
+        <source>按语音提示输入：</source>
+        <translation>按語音提示輸入：</translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation>複製邀請文本</translation>
+    </message>
+    <message>
+        <source>邀请您参加视频会议</source>
+        <translation>邀請您參加視訊會議</translation>
+    </message>
+    <message>
+        <source>点击拨打号码：</source>
+        <translation>點擊撥打號碼：</translation>
+    </message>
+    <message>
+        <source>或拨打：</source>
+        <translation>或撥打：</translation>
+    </message>
+</context>
+<context>
+    <name>ConfJoinWechatDialog</name>
+    <message>
+        <source>微信邀请</source>
+        <translation>微信邀請</translation>
+    </message>
+</context>
+<context>
+    <name>ConferenceSettingsPage</name>
+    <message>
+        <source>开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会</source>
+        <translation>開啟等候室之後，參會者加入會議時先進入等候室等待，需要主持人批准之後正式入會</translation>
+    </message>
+    <message>
+        <source>系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。</source>
+        <translation>系統配置了會議審批功能，默認情況下雲會議室必須預約且經過審批才能使用。</translation>
+    </message>
+    <message>
+        <source>会议室最大允许50个成员同时发送内容</source>
+        <translation>會議室最大允許50個成員同時發送內容</translation>
+    </message>
+    <message>
+        <source>仅主持人可查看和分享会议号、密码、链接等会议信息</source>
+        <translation>僅主持人可查看和分享會議號、密碼、鏈接等會議信息</translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation>立即升級</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation>僅支持6位數字的密碼</translation>
+    </message>
+    <message>
+        <source>6位数字（为保证会议安全，请设置入会密码）</source>
+        <translation>6位數字（為保證會議安全，請設置入會密碼）</translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation>6位數字（必填）</translation>
+    </message>
+    <message>
+        <source>通话字幕</source>
+        <translation>通話字幕</translation>
+    </message>
+    <message>
+        <source>开启等候室</source>
+        <translation>開啟等候室</translation>
+    </message>
+    <message>
+        <source>允许在主持人入会前加入</source>
+        <translation>允許在主持人入會前加入</translation>
+    </message>
+    <message>
+        <source>参会者入会时必须开启摄像头</source>
+        <translation>參會者入會時必須開啟攝像頭</translation>
+    </message>
+    <message>
+        <source>仅主持人可发起会议邀请</source>
+        <translation>僅主持人可發起會議邀請</translation>
+    </message>
+    <message>
+        <source>显示参会者入会和退会动态</source>
+        <translation>顯示參會者入會和退會動態</translation>
+    </message>
+    <message>
+        <source>显示会议号</source>
+        <translation>顯示會議號</translation>
+    </message>
+    <message>
+        <source>仅允许预约呼叫</source>
+        <translation>僅允許預約呼叫</translation>
+    </message>
+    <message>
+        <source>超高清录制（1080P）</source>
+        <translation>超高清錄製（1080P）</translation>
+    </message>
+    <message>
+        <source>只录制主会场或发言者画面</source>
+        <translation>只錄製主會場或發言者畫面</translation>
+    </message>
+    <message>
+        <source>录制视频中叠加终端名称</source>
+        <translation>錄製視頻中疊加終端名稱</translation>
+    </message>
+    <message>
+        <source>允许多路录制</source>
+        <translation>允許多路錄製</translation>
+    </message>
+    <message>
+        <source>所有入会终端声音单独录制</source>
+        <translation>所有入會終端聲音單獨錄製</translation>
+    </message>
+    <message>
+        <source>所有入会终端单独录制</source>
+        <translation>所有入會終端單獨錄製</translation>
+    </message>
+    <message>
+        <source>强制录制</source>
+        <translation>強制錄製</translation>
+    </message>
+    <message>
+        <source>自动生成会议纪要</source>
+        <translation>自動生成會議紀要</translation>
+    </message>
+    <message>
+        <source>同声传译</source>
+        <translation>同聲傳譯</translation>
+    </message>
+    <message>
+        <source>开启明水印</source>
+        <translation>開啟明水印</translation>
+    </message>
+    <message>
+        <source>会议中的画面嵌入隐形水印</source>
+        <translation>會議中的畫面嵌入隱形水印</translation>
+    </message>
+    <message>
+        <source>会议允许多路内容共享</source>
+        <translation>會議允許多路內容共享</translation>
+    </message>
+    <message>
+        <source>需要管理员广播才能收看内容共享</source>
+        <translation>需要管理員廣播才能收看內容共享</translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation>媒體加密</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>自適應</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>会议号</source>
+        <translation>會議號</translation>
+    </message>
+    <message>
+        <source>容量</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation>入會密碼</translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation>主持密碼</translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation>入會靜音模式</translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation>允許呼入</translation>
+    </message>
+    <message>
+        <source>通话</source>
+        <translation>通話</translation>
+    </message>
+    <message>
+        <source>录制设置</source>
+        <translation>錄製設置</translation>
+    </message>
+    <message>
+        <source>安全设置</source>
+        <translation>安全設置</translation>
+    </message>
+    <message>
+        <source>高级设置</source>
+        <translation>高級設置</translation>
+    </message>
+    <message>
+        <source>会议水印设置</source>
+        <translation>會議水印設置</translation>
+    </message>
+    <message>
+        <source>内容共享</source>
+        <translation>內容共享</translation>
+    </message>
+    <message>
+        <source>智能静音（第6位以后的与会者自动静音）</source>
+        <translation>智能靜音（第6位以後的與會者自動靜音）</translation>
+    </message>
+    <message>
+        <source>全部静音（所有参会者入会后自动静音）</source>
+        <translation>全部靜音（所有參會者入會後自動靜音）</translation>
+    </message>
+    <message>
+        <source>不静音</source>
+        <translation>不靜音</translation>
+    </message>
+    <message>
+        <source>通讯录用户</source>
+        <translation>通訊錄用戶</translation>
+    </message>
+    <message>
+        <source>所有非匿名用户</source>
+        <translation>所有非匿名用戶</translation>
+    </message>
+    <message>
+        <source>所有用户</source>
+        <translation>所有用戶</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;单位所有用户共享方&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;單位所有用戶共享方&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>主持密码不能为空</source>
+        <translation>主持密碼不能為空</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字密码</source>
+        <translation>僅支持6位數字密碼</translation>
     </message>
 </context>
 <context>
@@ -643,6 +953,21 @@
     <message>
         <source>适应宽度/高度</source>
         <translation>適應寬度/高度</translation>
+    </message>
+</context>
+<context>
+    <name>DialogContext</name>
+    <message>
+        <source>检查更新失败</source>
+        <translation>檢查更新失敗</translation>
+    </message>
+    <message>
+        <source>已经是最新版本</source>
+        <translation>已經是最新版本</translation>
+    </message>
+    <message>
+        <source>升级安装失败</source>
+        <translation>升級安裝失敗</translation>
     </message>
 </context>
 <context>
@@ -878,6 +1203,84 @@
     <message>
         <source>确定</source>
         <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackSettingsPage</name>
+    <message>
+        <source>请输入您的宝贵意见和建议</source>
+        <translation>請輸入您的寶貴意見和建議</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>提交</translation>
+    </message>
+    <message>
+        <source>青禾微信服务号</source>
+        <translation>青禾微信服務號</translation>
+    </message>
+    <message>
+        <source>电话客服：</source>
+        <translation>電話客服：</translation>
+    </message>
+    <message>
+        <source>日志上传中</source>
+        <translation>日誌上傳中</translation>
+    </message>
+    <message>
+        <source>上传成功</source>
+        <translation>上傳成功</translation>
+    </message>
+    <message>
+        <source>上传失败</source>
+        <translation>上傳失敗</translation>
+    </message>
+    <message>
+        <source>视频客服：</source>
+        <translation>視頻客服：</translation>
+    </message>
+    <message>
+        <source>(青禾号)</source>
+        <translation>(青禾號)</translation>
+    </message>
+    <message>
+        <source>官网网站：</source>
+        <translation>官網網站：</translation>
+    </message>
+    <message>
+        <source>视频客服</source>
+        <translation>視頻客服</translation>
+    </message>
+    <message>
+        <source>呼叫视频客服</source>
+        <translation>呼叫視頻客服</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>FirstVideoDialog</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>体验第一次视频通话</source>
+        <translation>體驗第一次視訊通話</translation>
+    </message>
+    <message>
+        <source>的用户呼叫了青禾云会体验中心</source>
+        <translation>的用戶呼叫了青禾雲會體驗中心</translation>
+    </message>
+    <message>
+        <source>立即体验</source>
+        <translation>立即體驗</translation>
     </message>
 </context>
 <context>
@@ -1307,6 +1710,144 @@
     </message>
 </context>
 <context>
+    <name>ManagerSettingPage</name>
+    <message>
+        <source>请在网页上登录会议管理平台:</source>
+        <translation>請在網頁上登錄會議管理平台:</translation>
+    </message>
+    <message>
+        <source>会议管理平台</source>
+        <translation>會議管理平台</translation>
+    </message>
+    <message>
+        <source>更方便的管理企业资源</source>
+        <translation>更方便的管理企業資源</translation>
+    </message>
+    <message>
+        <source>立即进入</source>
+        <translation>立即進入</translation>
+    </message>
+</context>
+<context>
+    <name>MediaManualSettingPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>恢复默认配置</source>
+        <translation>恢復預設配置</translation>
+    </message>
+    <message>
+        <source>使用操作系统进行音频处理</source>
+        <translation>使用作業系統進行音訊處理</translation>
+    </message>
+    <message>
+        <source>回声消除</source>
+        <translation>回聲消除</translation>
+    </message>
+    <message>
+        <source>背景噪音抑制</source>
+        <translation>背景噪音抑制</translation>
+    </message>
+    <message>
+        <source>增强您的声音</source>
+        <translation>增強您的聲音</translation>
+    </message>
+    <message>
+        <source>视频编码硬件加速</source>
+        <translation>視訊編碼硬體加速</translation>
+    </message>
+    <message>
+        <source>视频解码硬件加速</source>
+        <translation>視訊解碼硬體加速</translation>
+    </message>
+    <message>
+        <source>视频采集方法</source>
+        <translation>視訊擷取方法</translation>
+    </message>
+    <message>
+        <source>视频渲染方法</source>
+        <translation>視訊渲染方法</translation>
+    </message>
+    <message>
+        <source>重启</source>
+        <translation>重新啟動</translation>
+    </message>
+    <message>
+        <source>后配置生效</source>
+        <translation>後配置生效</translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现音频问题时，请在</source>
+        <translation>通常無需設置，系統自動為您選擇最合適的方案。如果您不了解操作的後果，請勿隨意修改配置，出現音頻問題時，請在</translation>
+    </message>
+    <message>
+        <source>通常无需设置，系统自动为您选择最合适的方案。如果您不了解操作的后果，请勿随意修改配置，出现视频问题时，请在</source>
+        <translation>通常無需設置，系統自動為您選擇最合適的方案。如果您不了解操作的後果，請勿隨意修改配置，出現視頻問題時，請在</translation>
+    </message>
+    <message>
+        <source>专业人员的帮助下进行音频配置。如果您不小心进行了修改，您还可一键</source>
+        <translation>專業人員的幫助下進行音頻配置。如果您不小心進行了修改，您還可一鍵</translation>
+    </message>
+    <message>
+        <source>专业人员的帮助下进行视频频配置。如果您不小心进行了修改，您还可一键</source>
+        <translation>專業人員的幫助下進行視頻配置。如果您不小心進行了修改，您還可一鍵</translation>
+    </message>
+    <message>
+        <source>确认要恢复默认配置吗?确定后客户端将重启</source>
+        <translation>確認要恢復預設配置嗎?確定後用戶端將重新啟動</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>功能说明</source>
+        <translation>功能說明</translation>
+    </message>
+    <message>
+        <source>“增强您的人声”功能将采集您的声纹特征信息，通过声纹识别技术，突出您在会中的声音，减少旁边说话人的干扰。您的声纹特征信息仅用于本地音频降噪，仅在您的设备本地存储和处理，不会上传至服务器，我们不做任何备份或留存。若您不同意上述处理方式，您应避免使用该功能，这不影响您使用其他功能。</source>
+        <translation>「增強您的人聲」功能將採集您的聲紋特徵資訊，透過聲紋識別技術，突出您在會中的聲音，減少旁邊說話人的干擾。您的聲紋特徵資訊僅用於本地音訊降噪，僅在您的裝置本地儲存和處理，不會上傳至伺服器，我們不做任何備份或留存。若您不同意上述處理方式，您應避免使用該功能，這不影響您使用其他功能。</translation>
+    </message>
+    <message>
+        <source>不同意</source>
+        <translation>不同意</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>同意</translation>
+    </message>
+    <message>
+        <source>重新解析声音</source>
+        <translation>重新解析聲音</translation>
+    </message>
+    <message>
+        <source>下次入会时将更新您的声音</source>
+        <translation>下次入會時將更新您的聲音</translation>
+    </message>
+    <message>
+        <source>确定重新解析吗？确定后将删除已保存的声音，下次入会时将更新您的</source>
+        <translation>確定重新解析嗎？確定後將刪除已保存的聲音，下次入會時將更新您的</translation>
+    </message>
+    <message>
+        <source>声音</source>
+        <translation>聲音</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+</context>
+<context>
     <name>MeetingControlManager</name>
     <message>
         <source>签到成功</source>
@@ -1354,11 +1895,11 @@
     </message>
     <message>
         <source>联席主持人</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">聯席主持人</translation>
     </message>
     <message>
         <source>主持人设置您为联席主持人</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">主持人設置您為聯席主持人</translation>
     </message>
     <message>
         <source>主持人已收回了您的联席主持人权限</source>
@@ -1988,6 +2529,32 @@
     </message>
 </context>
 <context>
+    <name>MyLivePage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>直播</source>
+        <translation>直播</translation>
+    </message>
+    <message>
+        <source>保存文件</source>
+        <translation>儲存檔案</translation>
+    </message>
+    <message>
+        <source>Text file(*.txt);</source>
+        <translation>Text file(*.txt);</translation>
+    </message>
+</context>
+<context>
+    <name>MyMeetingsPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
     <name>NetWorkDataShow</name>
     <message>
         <source>关闭</source>
@@ -2485,59 +3052,187 @@
     <name>OvConferenceSettingsPage</name>
     <message>
         <source>智能静音（第6位以后的与会者自动静音）</source>
-        <translation type="unfinished"></translation>
+        <translation>智慧靜音（第6位以後的與會者自動靜音）</translation>
     </message>
     <message>
         <source>全部静音（所有参会者入会后自动静音）</source>
-        <translation type="unfinished"></translation>
+        <translation>全部靜音（所有參會者入會後自動靜音）</translation>
     </message>
     <message>
         <source>不静音</source>
-        <translation type="unfinished"></translation>
+        <translation>不靜音</translation>
     </message>
     <message>
         <source>通讯录用户</source>
-        <translation type="unfinished"></translation>
+        <translation>通訊錄使用者</translation>
     </message>
     <message>
         <source>所有非匿名用户</source>
-        <translation type="unfinished"></translation>
+        <translation>所有非匿名使用者</translation>
     </message>
     <message>
         <source>所有用户</source>
-        <translation type="unfinished"></translation>
+        <translation>所有使用者</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;单位所有用户共享方&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;單位所有使用者共享方&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>开启等候室之后，参会者加入会议时先进入等候室等待，需要主持人批准之后正式入会&lt;font color= &apos;%1&apos;&gt;（在此处的更改也将用于该会议号所有已预约的会议）&lt;/font&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟等候室之後，參會者加入會議時先進入等候室等待，需要主持人批准之後正式入會&lt;font color= &apos;%1&apos;&gt;（在此處的更改也將用於該會議號所有已預約的會議）&lt;/font&gt;</translation>
     </message>
     <message>
         <source>在此处的更改也将用于该会议号所有已预约的会议</source>
-        <translation type="unfinished"></translation>
+        <translation>在此處的更改也將用於該會議號所有已預約的會議</translation>
     </message>
     <message>
         <source>仅主持人可查看和分享会议号、密码、链接等会议信息</source>
-        <translation type="unfinished"></translation>
+        <translation>僅主持人可檢視和分享會議號、密碼、連結等會議資訊</translation>
     </message>
     <message>
         <source>系统配置了会议审批功能，默认情况下云会议室必须预约且经过审批才能使用。</source>
-        <translation type="unfinished"></translation>
+        <translation>系統設定了會議審批功能，預設情況下雲會議室必須預約且經過審批才能使用。</translation>
     </message>
     <message>
         <source>会议室最大允许50个成员同时发送内容</source>
-        <translation type="unfinished"></translation>
+        <translation>會議室最多允許50個成員同時傳送內容</translation>
     </message>
     <message>
         <source>主持密码不能为空</source>
-        <translation type="unfinished"></translation>
+        <translation>主持密碼不能為空</translation>
     </message>
     <message>
         <source>仅支持6位数字密码</source>
-        <translation type="unfinished"></translation>
+        <translation>僅支援6位數字密碼</translation>
+    </message>
+    <message>
+        <source>基本信息</source>
+        <translation>基本資訊</translation>
+    </message>
+    <message>
+        <source>云会议室名称</source>
+        <translation>雲會議室名稱</translation>
+    </message>
+    <message>
+        <source>名称不能为空</source>
+        <translation>名稱不能為空</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>个人会议号</source>
+        <translation>個人會議號</translation>
+    </message>
+    <message>
+        <source>立即升级</source>
+        <translation>立即升級</translation>
+    </message>
+    <message>
+        <source>入会密码</source>
+        <translation>入會密碼</translation>
+    </message>
+    <message>
+        <source>仅支持6位数字的密码</source>
+        <translation>僅支援6位數字的密碼</translation>
+    </message>
+    <message>
+        <source>6位数字（选填）</source>
+        <translation>6位數字（選填）</translation>
+    </message>
+    <message>
+        <source>主持密码</source>
+        <translation>主持密碼</translation>
+    </message>
+    <message>
+        <source>6位数字（必填）</source>
+        <translation>6位數字（必填）</translation>
+    </message>
+    <message>
+        <source>通话设置</source>
+        <translation>通話設定</translation>
+    </message>
+    <message>
+        <source> 开启等候室</source>
+        <translation> 開啟等候室</translation>
+    </message>
+    <message>
+        <source> 允许在主持人入会前加入</source>
+        <translation> 允許在主持人入會前加入</translation>
+    </message>
+    <message>
+        <source> 参会者入会时必须开启摄像头</source>
+        <translation> 參會者入會時必須開啟攝影機</translation>
+    </message>
+    <message>
+        <source> 仅主持人可发起会议邀请</source>
+        <translation> 僅主持人可發起會議邀請</translation>
+    </message>
+    <message>
+        <source> 显示参会者入会和退会动态</source>
+        <translation> 顯示參會者入會和退會動態</translation>
+    </message>
+    <message>
+        <source> 显示会议号</source>
+        <translation> 顯示會議號</translation>
+    </message>
+    <message>
+        <source> 仅允许预约呼叫</source>
+        <translation> 僅允許預約呼叫</translation>
+    </message>
+    <message>
+        <source>入会静音模式</source>
+        <translation>入會靜音模式</translation>
+    </message>
+    <message>
+        <source>允许呼入</source>
+        <translation>允許呼入</translation>
+    </message>
+    <message>
+        <source>高级功能</source>
+        <translation>進階功能</translation>
+    </message>
+    <message>
+        <source> 通话字幕</source>
+        <translation> 通話字幕</translation>
+    </message>
+    <message>
+        <source> 开启明水印</source>
+        <translation> 開啟明浮水印</translation>
+    </message>
+    <message>
+        <source> 会议中的画面嵌入隐形水印</source>
+        <translation> 會議中的畫面嵌入隱形浮水印</translation>
+    </message>
+    <message>
+        <source> 同声传译</source>
+        <translation> 同聲傳譯</translation>
+    </message>
+    <message>
+        <source> 会议允许多路内容共享</source>
+        <translation> 會議允許多路內容共享</translation>
+    </message>
+    <message>
+        <source> 需要管理员广播才能收看内容共享</source>
+        <translation> 需要管理員廣播才能收看內容共享</translation>
+    </message>
+    <message>
+        <source>媒体加密</source>
+        <translation>媒體加密</translation>
+    </message>
+    <message>
+        <source>自适应</source>
+        <translation>自適應</translation>
+    </message>
+    <message>
+        <source>说明</source>
+        <translation>說明</translation>
     </message>
 </context>
 <context>
@@ -2608,6 +3303,29 @@
     <message>
         <source>关闭</source>
         <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>OvDialogWhitLineEdit</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>更换新邮箱</source>
+        <translation>更換新郵箱</translation>
+    </message>
+    <message>
+        <source>错误提示</source>
+        <translation>錯誤提示</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
@@ -3581,6 +4299,18 @@
         <source>无法识别的登录链接</source>
         <translation>無法識別的登入連結</translation>
     </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16位數字、大小寫字母和字元組成</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>密碼由8-16位數字、大小寫字母組成</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支援輸入表情和特殊符號</translation>
+    </message>
 </context>
 <context>
     <name>OvLoginProfileWidget</name>
@@ -3872,11 +4602,11 @@
     <name>OvMeetingRoomChangeSet</name>
     <message>
         <source>保存失败，服务器未响应</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗，伺服器未回應</translation>
     </message>
     <message>
         <source>保存失败（错误码 %1）</source>
-        <translation type="unfinished"></translation>
+        <translation>儲存失敗（錯誤碼 %1）</translation>
     </message>
 </context>
 <context>
@@ -4157,6 +4887,13 @@
     </message>
 </context>
 <context>
+    <name>OvPassWordDialog</name>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>密碼輸入有誤，請重新輸入</translation>
+    </message>
+</context>
+<context>
     <name>OvPlayerAudioBackground</name>
     <message>
         <source>正在播放音频文件</source>
@@ -4279,71 +5016,71 @@
     <name>OvRecordSettingsPage</name>
     <message>
         <source>本地录制</source>
-        <translation type="unfinished"></translation>
+        <translation>本機錄製</translation>
     </message>
     <message>
         <source>本地录制文件保存地址</source>
-        <translation type="unfinished"></translation>
+        <translation>本機錄製檔案儲存位置</translation>
     </message>
     <message>
         <source>更改</source>
-        <translation type="unfinished"></translation>
+        <translation>變更</translation>
     </message>
     <message>
         <source>打开</source>
-        <translation type="unfinished">開啟</translation>
+        <translation>開啟</translation>
     </message>
     <message>
         <source>本地录制为所见即所录</source>
-        <translation type="unfinished"></translation>
+        <translation>本機錄製為所見即所錄</translation>
     </message>
     <message>
         <source>云端录制</source>
-        <translation type="unfinished">雲端錄製</translation>
+        <translation>雲端錄製</translation>
     </message>
     <message>
         <source>录制分辨率</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製解析度</translation>
     </message>
     <message>
         <source>只录制主会场或发言者画面</source>
-        <translation type="unfinished"></translation>
+        <translation>只錄製主會場或發言者畫面</translation>
     </message>
     <message>
         <source>录制视频中叠加终端名称</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製影片中疊加終端名稱</translation>
     </message>
     <message>
         <source>允许多路录制</source>
-        <translation type="unfinished"></translation>
+        <translation>允許多路錄製</translation>
     </message>
     <message>
         <source>所有入会终端声音单独录制</source>
-        <translation type="unfinished"></translation>
+        <translation>所有入會終端聲音單獨錄製</translation>
     </message>
     <message>
         <source>所有入会终端单独录制</source>
-        <translation type="unfinished"></translation>
+        <translation>所有入會終端單獨錄製</translation>
     </message>
     <message>
         <source>强制录制</source>
-        <translation type="unfinished"></translation>
+        <translation>強制錄製</translation>
     </message>
     <message>
         <source>录制自动生成会议纪要</source>
-        <translation type="unfinished"></translation>
+        <translation>錄製自動產生會議紀要</translation>
     </message>
     <message>
         <source>仅音频录制</source>
-        <translation type="unfinished"></translation>
+        <translation>僅音訊錄製</translation>
     </message>
     <message>
         <source>仅音频录制说明</source>
-        <translation type="unfinished"></translation>
+        <translation>僅音訊錄製說明</translation>
     </message>
     <message>
         <source>开启仅音频录制后，会中开启录制，仅录制会议音频，不录制视频画面</source>
-        <translation type="unfinished"></translation>
+        <translation>開啟僅音訊錄製後，會中開啟錄製，僅錄製會議音訊，不錄製視訊畫面</translation>
     </message>
 </context>
 <context>
@@ -4500,6 +5237,65 @@
     <message>
         <source>发起共享</source>
         <translation>發起共享</translation>
+    </message>
+</context>
+<context>
+    <name>OvSimPlePasswordDialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>当前密码</source>
+        <translation>當前密碼</translation>
+    </message>
+    <message>
+        <source>密码输入有误，请重新输入</source>
+        <translation>密碼輸入有誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>请输入当前密码</source>
+        <translation>請輸入當前密碼</translation>
+    </message>
+    <message>
+        <source>新密码</source>
+        <translation>新密碼</translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16位數字、大小寫字母和字元組成</translation>
+    </message>
+    <message>
+        <source>确认新密码</source>
+        <translation>確認新密碼</translation>
+    </message>
+    <message>
+        <source>两次输入不一致，请检查后重新输入</source>
+        <translation>兩次輸入不一致，請檢查後重新輸入</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation>密碼由8-16位數字、大小寫字母和字元組成</translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>密碼由8~16位數字、大小寫字母組成</translation>
+    </message>
+    <message>
+        <source>您修改的密码与上次相同，请重新输入修改的密码</source>
+        <translation>您修改的密碼與上次相同，請重新輸入修改的密碼</translation>
     </message>
 </context>
 <context>
@@ -4667,8 +5463,152 @@
 <context>
     <name>OvUserAccountSettingsPage</name>
     <message>
-        <source>退出登录</source>
-        <translation>登出</translation>
+        <source>无企业归属</source>
+        <translation>無企業歸屬</translation>
+    </message>
+    <message>
+        <source>账号信息</source>
+        <translation>賬號資訊</translation>
+    </message>
+    <message>
+        <source>名称</source>
+        <translation>名稱</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>账号</source>
+        <translation>賬號</translation>
+    </message>
+    <message>
+        <source>邮箱</source>
+        <translation>郵箱</translation>
+    </message>
+    <message>
+        <source>邮箱修改后，需要打开验证邮件进行激活</source>
+        <translation>郵箱修改後，需要打開驗證郵件進行啟用</translation>
+    </message>
+    <message>
+        <source>未验证</source>
+        <translation>未驗證</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>单位</source>
+        <translation>單位</translation>
+    </message>
+    <message>
+        <source>账号安全</source>
+        <translation>賬號安全</translation>
+    </message>
+    <message>
+        <source>密码</source>
+        <translation>密碼</translation>
+    </message>
+    <message>
+        <source>修改后，需重新登录</source>
+        <translation>修改後，需重新登入</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>修改密碼</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source> 自动登录</source>
+        <translation> 自動登入</translation>
+    </message>
+    <message>
+        <source>退出应用</source>
+        <translation>退出應用</translation>
+    </message>
+    <message>
+        <source>修改头像</source>
+        <translation>修改頭像</translation>
+    </message>
+    <message>
+        <source>未设置</source>
+        <translation>未設定</translation>
+    </message>
+    <message>
+        <source>已验证</source>
+        <translation>已驗證</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>驗證</translation>
+    </message>
+    <message>
+        <source>请输入邮箱</source>
+        <translation>請輸入郵箱</translation>
+    </message>
+    <message>
+        <source>当前邮箱%1</source>
+        <translation>當前郵箱%1</translation>
+    </message>
+    <message>
+        <source>新邮箱</source>
+        <translation>新郵箱</translation>
+    </message>
+    <message>
+        <source>设置邮箱</source>
+        <translation>設定郵箱</translation>
+    </message>
+    <message>
+        <source>邮箱格式有误</source>
+        <translation>郵箱格式有誤</translation>
+    </message>
+    <message>
+        <source>修改名称</source>
+        <translation>修改名稱</translation>
+    </message>
+    <message>
+        <source>请输入名称</source>
+        <translation>請輸入名稱</translation>
+    </message>
+    <message>
+        <source>名称太短，请重新输入</source>
+        <translation>名稱太短，請重新輸入</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支援輸入表情和特殊符號</translation>
+    </message>
+    <message>
+        <source>无法使用该名称，请重新输入</source>
+        <translation>無法使用該名稱，請重新輸入</translation>
+    </message>
+    <message>
+        <source>邮箱已存在，请重新输入</source>
+        <translation>郵箱已存在，請重新輸入</translation>
+    </message>
+    <message>
+        <source>邮件已发送</source>
+        <translation>郵件已發送</translation>
+    </message>
+    <message>
+        <source>点击邮件中的&lt;font color= &apos;%1&apos;&gt;&quot;激活按钮&quot;&lt;/font&gt;，完成邮箱验证</source>
+        <translation>點擊郵件中的&lt;font color= &apos;%1&apos;&gt;&quot;啟用按鈕&quot;&lt;/font&gt;，完成郵箱驗證</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>您确定要退出应用吗？</source>
+        <translation>您確定要退出應用嗎？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -4848,6 +5788,13 @@
     <message>
         <source>&lt;font color = blue&gt;%1&lt;/font&gt;</source>
         <translation>&lt;font color = blue&gt;%1&lt;/font&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>QuitHintDialog</name>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
     </message>
 </context>
 <context>
@@ -5378,6 +6325,45 @@
     </message>
 </context>
 <context>
+    <name>StartMeetingPage</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>发起会议</source>
+        <translation>發起會議</translation>
+    </message>
+    <message>
+        <source>您的个人专属会议室, 随时邀请他人召开多方视频会议</source>
+        <translation>您的個人專屬會議室, 隨時邀請他人召開多方視訊會議</translation>
+    </message>
+    <message>
+        <source>已设置入会密码</source>
+        <translation>已設定入會密碼</translation>
+    </message>
+    <message>
+        <source>开始会议</source>
+        <translation>開始會議</translation>
+    </message>
+    <message>
+        <source>微信邀请</source>
+        <translation>微信邀請</translation>
+    </message>
+    <message>
+        <source>复制入会链接</source>
+        <translation>複製入會連結</translation>
+    </message>
+    <message>
+        <source>复制邀请文本</source>
+        <translation>複製邀請文本</translation>
+    </message>
+    <message>
+        <source>未设置入会密码</source>
+        <translation>未設定入會密碼</translation>
+    </message>
+</context>
+<context>
     <name>SuspendWaitRoomWidget</name>
     <message>
         <source>等待入会</source>
@@ -5447,6 +6433,65 @@
     <message>
         <source>确认</source>
         <translation>確認</translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeDialog</name>
+    <message>
+        <source>检查升级</source>
+        <translation>檢查升級</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>版本號：</translation>
+    </message>
+    <message>
+        <source>您的应用已是新版本</source>
+        <translation>您的應用已是新版本</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>检测到新版本</source>
+        <translation>檢測到新版本</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>稍後提示</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>您当前版本过低，请安装新版本</source>
+        <translation>您當前版本過低，請安裝新版本</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>下載中...</translation>
+    </message>
+    <message>
+        <source>下载完成</source>
+        <translation>下載完成</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>下載失敗</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
     </message>
 </context>
 <context>
@@ -5561,6 +6606,17 @@
     <message>
         <source>图片保存失败</source>
         <translation>圖片保存失敗</translation>
+    </message>
+</context>
+<context>
+    <name>confJoinWechatDialog</name>
+    <message>
+        <source>微信邀请</source>
+        <translation>微信邀請</translation>
+    </message>
+    <message>
+        <source>微信扫描二维码，邀请朋友一键入会</source>
+        <translation>微信掃描二維碼，邀請朋友一鍵入會</translation>
     </message>
 </context>
 <context>
@@ -5746,6 +6802,53 @@
     </message>
 </context>
 <context>
+    <name>upgrade_detail_dialog</name>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>版本号：</source>
+        <translation>版本號：</translation>
+    </message>
+    <message>
+        <source>新版本</source>
+        <translation>新版本</translation>
+    </message>
+    <message>
+        <source>稍后提示</source>
+        <translation>稍後提示</translation>
+    </message>
+    <message>
+        <source>立即更新</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>下载中...</source>
+        <translation>下載中...</translation>
+    </message>
+    <message>
+        <source>下载失败</source>
+        <translation>下載失敗</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>知道了</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>检查升级</source>
+        <translation>檢查升級</translation>
+    </message>
+    <message>
+        <source>版本号</source>
+        <translation>版本號</translation>
+    </message>
+</context>
+<context>
     <name>whiteboard</name>
     <message>
         <source>最小化</source>
@@ -5801,6 +6904,185 @@
     <message>
         <source>保存</source>
         <translation>儲存</translation>
+    </message>
+</context>
+<context>
+    <name>OvLoginWindow</name>
+    <message>
+        <source>登录</source>
+        <translation>登入</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>不支援輸入表情和特殊符號</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>密碼由8-16位數字、大小寫字母組成</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>同意</source>
+        <translation>同意</translation>
+    </message>
+</context>
+<context>
+    <name>LoginMenu</name>
+    <message>
+        <source>关于</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>设置服务器</source>
+        <translation>設定伺服器</translation>
+    </message>
+    <message>
+        <source>设置代理</source>
+        <translation>設定代理</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneAreaSelect</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+</context>
+<context>
+    <name>privacyNotice</name>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>服务协议和隐私政策</source>
+        <translation>服務協議和隱私政策</translation>
+    </message>
+    <message>
+        <source>同意 </source>
+        <translation>同意 </translation>
+    </message>
+    <message>
+        <source>暂不使用</source>
+        <translation>暫不使用</translation>
+    </message>
+    <message>
+        <source>感谢您信任并使用青禾云会！我们非常重视您的隐私保护和个人信息保护，特别提示您阅读并充分理解“服务协议”和“隐私政策”各条款。</source>
+        <translation>感謝您信任並使用青禾雲會！我們非常重視您的隱私保護和個人資訊保護，特別提示您閱讀並充分理解「服務協議」和「隱私政策」各條款。</translation>
+    </message>
+    <message>
+        <source>我们会严格按照法律规定存储和使用您的个人信息，未经您同意，我们不会提供给任何第三方进行使用。我们会采用业界领先的安全措施保护您的个人信息安全。 您可以阅读</source>
+        <translation>我們會嚴格按照法律規定儲存和使用您的個人資訊，未經您同意，我們不會提供給任何第三方進行使用。我們會採用業界領先的安全措施保護您的個人資訊安全。 您可以閱讀</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>《服務協議》</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation>《隱私政策》</translation>
+    </message>
+    <message>
+        <source>了解详细信息。如您同意，请点击“同意”开始接受我们的服务。</source>
+        <translation>了解詳細資訊。如您同意，請點擊「同意」開始接受我們的服務。</translation>
+    </message>
+</context>
+<context>
+    <name>ThirdLoginWindow</name>
+    <message>
+        <source>其他账号登录</source>
+        <translation>其他帳號登入</translation>
+    </message>
+    <message>
+        <source>企业的域名</source>
+        <translation>企業的網域名稱</translation>
+    </message>
+    <message>
+        <source>更多</source>
+        <translation>更多</translation>
+    </message>
+    <message>
+        <source>最小化</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>使用认证机构登录</source>
+        <translation>使用認證機構登入</translation>
+    </message>
+    <message>
+        <source>使用SSO登录</source>
+        <translation>使用SSO登入</translation>
+    </message>
+    <message>
+        <source>企业域名不存在，请重新输入</source>
+        <translation>企業網域名稱不存在，請重新輸入</translation>
+    </message>
+    <message>
+        <source>记住企业域名</source>
+        <translation>記住企業網域名稱</translation>
+    </message>
+    <message>
+        <source>查找我的企业域名</source>
+        <translation>查找我的企業網域名稱</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>继续</source>
+        <translation>繼續</translation>
+    </message>
+    <message>
+        <source>第三方登录</source>
+        <translation>第三方登入</translation>
+    </message>
+    <message>
+        <source>请选择认证机构</source>
+        <translation>請選擇認證機構</translation>
+    </message>
+    <message>
+        <source>SSO登录</source>
+        <translation>SSO登入</translation>
+    </message>
+    <message>
+        <source>请输入您企业的电子邮件</source>
+        <translation>請輸入您企業的電子郵件</translation>
+    </message>
+    <message>
+        <source>搜索企业域名</source>
+        <translation>搜尋企業網域名稱</translation>
+    </message>
+    <message>
+        <source>未找到匹配域名</source>
+        <translation>未找到匹配網域名稱</translation>
     </message>
 </context>
 </TS>

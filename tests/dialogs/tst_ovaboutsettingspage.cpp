@@ -155,12 +155,13 @@ void TestOvAboutSettingsPage::buttonsByModeAccountAndSwitches()
 void TestOvAboutSettingsPage::updateButtonFollowsTheController()
 {
     makePage()->show();
-    QSignalSpy asked(m_page, &OvAboutSettingsPage::sigUpButtonClicked);
+    QList<UpgradeCheckFromType> asked;
+    connect(m_page, &OvAboutSettingsPage::sigUpButtonClicked, this,
+            [&asked](UpgradeCheckFromType source) { asked.append(source); });
     QPushButton *up = button("bt_up");
     QVERIFY(up->isEnabled());
     QTest::mouseClick(up, Qt::LeftButton);
-    QCOMPARE(asked.count(), 1);
-    QCOMPARE(asked.at(0).at(0).toInt(), 3);
+    QCOMPARE(asked, QList<UpgradeCheckFromType>{UpgradeCheckFromManual});
     QVERIFY(!up->isEnabled());
 
     emit DialogContext::instance()->sigUpgradeState(0);

@@ -33,6 +33,7 @@ private slots:
 
     void demoTokenSignsInWithTheAccount();
     void configurationsArriveAfterSignIn();
+    void profileChangesAreAnsweredAsTheDemoServerWould();
     void demoMeetingIsJoinedAndLeft();
     void logoutIsReported();
 
@@ -140,6 +141,55 @@ void TestRookSdkStandIn::configurationsArriveAfterSignIn()
     const std::optional<Delivery> history = waitFor("sigCallHistory", from);
     QVERIFY(history);
     QVERIFY(!qvariant_cast<QList<OvCallRecord>>(history->args.value(0)).isEmpty());
+}
+
+void TestRookSdkStandIn::profileChangesAreAnsweredAsTheDemoServerWould()
+{
+    const auto result = [](const Delivery &delivery) {
+        return qvariant_cast<OvUpdateProfileResult>(delivery.args.value(0));
+    };
+    int from = m_signals->deliveries.size();
+    m_adaptor->getUserServerConfig();
+    const std::optional<Delivery> characters = waitFor("sigUserServerConfigResult", from);
+    QVERIFY(characters);
+    QCOMPARE(characters->args.value(0).toString(), QStringLiteral("\\u4e00-\\u9fa5;a-zA-Z;0-9"));
+
+    from = m_signals->deliveries.size();
+    m_adaptor->updateProfile(OvUserProfileType_DisplayName, "admin");
+    std::optional<Delivery> answer = waitFor("sigUpdateProfileResult", from);
+    QVERIFY(answer);
+    QCOMPARE(result(*answer).code, 3069);
+    QVERIFY(standinText(result(*answer).message).isEmpty());
+
+    from = m_signals->deliveries.size();
+    m_adaptor->updateProfile(OvUserProfileType_DisplayName, "DemoUser2");
+    answer = waitFor("sigUpdateProfileResult", from);
+    QVERIFY(answer);
+    QCOMPARE(result(*answer).code, 0);
+    QCOMPARE(result(*answer).kind, int(OvUserProfileType_DisplayName));
+    QVERIFY(waitFor("sigUserNameChanged", from));
+    QCOMPARE(m_adaptor->displayName.get(), QStringLiteral("DemoUser2"));
+
+    from = m_signals->deliveries.size();
+    m_adaptor->updateProfile(OvUserProfileType_Email, "taken@velmora.invalid");
+    answer = waitFor("sigUpdateProfileResult", from);
+    QVERIFY(answer);
+    QCOMPARE(result(*answer).code, 600001);
+
+    from = m_signals->deliveries.size();
+    m_adaptor->updateProfile(OvUserProfileType_Email, "demo@velmora.invalid");
+    answer = waitFor("sigUpdateProfileResult", from);
+    QVERIFY(answer);
+    QCOMPARE(result(*answer).code, 0);
+    QCOMPARE(result(*answer).kind, int(OvUserProfileType_Email));
+    // The address is verified 5 s after the request, as if its mail were opened.
+    const auto verified = [this, from] {
+        for (int i = from; i < m_signals->deliveries.size(); ++i)
+            if (m_signals->deliveries[i].name == "sigValidateMailSuccess")
+                return true;
+        return false;
+    };
+    QVERIFY(QTest::qWaitFor(verified, 10000));
 }
 
 void TestRookSdkStandIn::demoMeetingIsJoinedAndLeft()

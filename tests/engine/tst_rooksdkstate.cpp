@@ -120,6 +120,7 @@ private slots:
     void profilePictureCopyIsRemovedAfterTheUpload();
     void dumpsWrittenDuringTheUploadSurviveIt();
     void capabilityReportReachesTheCapabilityService();
+    void signInPasswordIsComparedOnlyThroughItsHash();
 
 private:
     void signIn(int userId);
@@ -689,9 +690,11 @@ void TestRookSdkState::meetingRoomConfigurationIsCachedOnlyOnSuccess()
     QVERIFY(
         m_engine->logLines().contains(QStringLiteral("RookSdkAdaptor::onMeetingRoomConfigResult error = 7")));
 
+    m_adaptor->emailVerified.store(true);
     m_adaptor->reUserInfo();
     QCOMPARE(m_adaptor->meetingRoomNumber.get(), QString());
     QCOMPARE(m_adaptor->displayName.get(), QString());
+    QVERIFY(!m_adaptor->emailVerified.load());
 }
 
 void TestRookSdkState::callStateKeepsTheMeetingAndForgetsTheRenameRight()
@@ -958,6 +961,21 @@ void TestRookSdkState::capabilityReportReachesTheCapabilityService()
     const QUrlQuery chat(QUrl(m_adaptor->getIMH5Url()));
     QCOMPARE(chat.queryItemValue(QStringLiteral("hideFile")), QStringLiteral("true"));
     QCOMPARE(chat.queryItemValue(QStringLiteral("hideImage")), QStringLiteral("false"));
+}
+
+void TestRookSdkState::signInPasswordIsComparedOnlyThroughItsHash()
+{
+    QVERIFY(!m_adaptor->isSignInPassword(QString()));
+    QVERIFY(!m_adaptor->isSignInPassword(QStringLiteral("Secret123")));
+    m_adaptor->rememberSignInPassword(QStringLiteral("Secret123"));
+    QVERIFY(m_adaptor->isSignInPassword(QStringLiteral("Secret123")));
+    QVERIFY(!m_adaptor->isSignInPassword(QStringLiteral("secret123")));
+    QVERIFY(!m_adaptor->isSignInPassword(QString()));
+    m_adaptor->rememberSignInPassword(QStringLiteral("Secret123"));
+    QVERIFY(m_adaptor->isSignInPassword(QStringLiteral("Secret123")));
+    m_adaptor->rememberSignInPassword(QString());
+    QVERIFY(!m_adaptor->isSignInPassword(QStringLiteral("Secret123")));
+    QVERIFY(!m_adaptor->isSignInPassword(QString()));
 }
 
 TAMARO_TEST_MAIN(TestRookSdkState)

@@ -10,8 +10,11 @@
 #include <edition.h>
 #include <imagebutton.h>
 #include <kickoutdialog.h>
+#include <modalrun.h>
+#include <ovappexit.h>
 #include <ovcache.h>
 #include <ovdialog.h>
+#include <ovedituserheadwidget.h>
 #include <ovhomeclock.h>
 #include <ovhomewidget.h>
 #include <ovhomewidgetpresenter.h>
@@ -70,6 +73,7 @@ private slots:
     void upgradeMarks();
     void uploadResultNeedsTheRequest_data();
     void uploadResultNeedsTheRequest();
+    void accountPageQuitsWithoutSigningOutAndOpensHomesAvatarEditor();
     void settingsSignOutReturnsToTheStartWindow();
 
 private:
@@ -360,6 +364,33 @@ void TestOvHomePresenterEvents::uploadResultNeedsTheRequest()
     QDir(dump).removeRecursively();
 }
 
+void TestOvHomePresenterEvents::accountPageQuitsWithoutSigningOutAndOpensHomesAvatarEditor()
+{
+    makePresenter();
+    m_presenter->onSetChange(3);
+    OvUserAccountSettingsPage *account = m_presenter->settingsWindow()->accountPage();
+    QVERIFY(account);
+    QVERIFY(account->isVisible());
+    // The photo opens home's avatar editor over the settings window.
+    account->findChild<QPushButton *>(QStringLiteral("btn_info_head"))->click();
+    QVERIFY(account->avatarEditor());
+    QVERIFY(qobject_cast<OvEditUserHeadWidget *>(account->avatarEditor()->widget()));
+    QCOMPARE(account->avatarEditor()->widget()->parentWidget(), m_presenter->settingsWindow());
+    account->avatarEditor()->widget()->close();
+
+    QList<int> exits;
+    setAppExit([&exits](int code) { exits << code; });
+    ScopedModalRunner quit([](QDialog *dialog) { return dialog->objectName() == "quitDialog" ? 1 : 0; });
+    m_engine->clearCalls();
+    account->findChild<QPushButton *>(QStringLiteral("pushButton_logout"))->click();
+    setAppExit({});
+    QCOMPARE(exits, QList<int>{0});
+    QVERIFY(m_engine->callsNamed(QStringLiteral("logout")).isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_presenter);
+    QVERIFY(m_presenter->homeWindow());
+}
+
 // Last: the start-up window it opens stays for the rest of the process.
 void TestOvHomePresenterEvents::settingsSignOutReturnsToTheStartWindow()
 {
@@ -370,10 +401,8 @@ void TestOvHomePresenterEvents::settingsSignOutReturnsToTheStartWindow()
     QVERIFY(settings);
     QPointer<QWidget> home = m_presenter->homeWindow();
     m_engine->clearCalls();
-    auto *logout = settings->accountPage()->findChild<QPushButton *>(QStringLiteral("bt_logout"));
-    QVERIFY(logout);
-    QCOMPARE(logout->text(), QStringLiteral("退出登录"));
-    logout->click();
+    // The network page's sign-out, as the settings window passes it on.
+    emit settings->sigLogout();
     QCOMPARE(m_engine->callsNamed(QStringLiteral("logout")).size(), 1);
     QVERIFY(!DialogContext::instance()->isDownloadActed());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

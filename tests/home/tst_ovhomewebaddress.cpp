@@ -132,7 +132,7 @@ void TestOvHomeWebAddress::myMeetingsAddress()
     input.showCreateMeeting = switches[0];
     input.enableMeetingShare = switches[1];
     input.showContact = switches[2];
-    input.abilities = MyMeetingsPage::abilitiesParam({0, 0});
+    input.abilities = abilitiesParam({0, 0});
     input.liveDomain = QStringLiteral("https://live.example");
     input.host = QStringLiteral("meet.example");
     QCOMPARE(::myMeetingsAddress(input, QStringLiteral("allMeeting")), expected);
@@ -196,7 +196,7 @@ void TestOvHomeWebAddress::abilities()
 {
     QFETCH(QVector<qint64>, masks);
     QFETCH(QString, text);
-    QCOMPARE(MyMeetingsPage::abilitiesParam(masks), text);
+    QCOMPARE(abilitiesParam(masks), text);
 }
 
 void TestOvHomeWebAddress::contactsAndFolderAddresses_data()

@@ -27,14 +27,14 @@ with Journey(__file__, time_scale=0.2) as j:
     # The gear opens the window on its general page, not on the account page.
     j.click(j.find("设置", role="check box", within=home))
     settings = j.wait_window("OvSettingsPage")
-    j.check(not j.find_all("退出登录", within=settings), "the gear's page is not the account page")
+    j.check(not j.find_all("退出应用", within=settings), "the gear's page is not the account page")
     j.shot("gear-page")
     j.click(j.find("关闭", role="push button", within=settings))
     j.wait_window_gone("OvSettingsPage")
 
     settings = open_account(j, home)
     j.wait_text("设置", within=settings)
-    j.find("退出登录", role="push button", within=settings)
+    j.find("退出应用", role="push button", within=settings)
     j.check(home.contains(settings), f"the settings window opens over the home window: {settings}")
     # A styled window: white, not the grey of an unstyled form.
     j.check(j.pixel(settings.x + settings.w // 2, settings.y + settings.h - 20) == (255, 255, 255),

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The settings window from the home window's gear: 720 x 640 "设置" on 通用设置 with the signed-in menu, the
 stored energy-saving mode reaching the engine 2 s later, "English" turning the client English at once, and
-the account page's sign-out returning to the start window."""
+the account page's "Exit App" ending the client in English."""
 
 import time
 
@@ -44,7 +44,7 @@ with Journey(__file__, time_scale=0.4) as j:
     j.shot("no-disturb-on")
 
     j.click(entry(j, settings, "个人账号"))
-    j.find("退出登录", role="push button", within=settings)
+    j.find("退出应用", role="push button", within=settings)
     j.shot("account-page")
     j.click(entry(j, settings, "通用设置"))
     j.find("语言选择", within=settings)
@@ -65,7 +65,13 @@ with Journey(__file__, time_scale=0.4) as j:
     j.shot("english")
 
     j.click(entry(j, settings, "Account"))
-    j.click(j.find("Sign Out", role="push button", within=settings))
-    j.wait_window("OvTarnLoginWindow", timeout=20)
-    j.wait_window_gone("OvHomeWidget", timeout=10)
-    j.shot("start-window")
+    for text in ("Account Security ", "Verify", "Not verified"):
+        j.wait_text(text, within=settings)
+    j.shot("account-in-english")
+    j.click(j.find("Exit App", role="push button", within=settings))
+    confirm = j.wait_window("quitDialog", timeout=5)
+    j.wait_text("Are you sure you want to exit app?", within=confirm)
+    j.shot("quit-in-english")
+    j.click(j.find("Exit App", role="push button", within=confirm))
+    code = j.wait_client_exit(20)
+    j.check(code == 0, f"the client ends with exit code 0: {code}")

@@ -6,9 +6,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
+#include <QUrl>
 #include <QVector>
 #include <rooksdkadaptor.h>
 
@@ -108,10 +111,20 @@ public:
     void clearDownloadActed() override { ++downloadActedCleared; }
     void setSchemeHandling(bool handling) override { schemeHandling << handling; }
     void setLoginHandedOver(bool handedOver) override { loginHandedOver << handedOver; }
+    QWidget *createPreLoginSettingsWindow() override
+    {
+        ++settingsWindowsCreated;
+        return new QWidget;
+    }
+    void execAboutDialog() override { dialogsRun << QStringLiteral("about"); }
+    void execProxyDialog() override { dialogsRun << QStringLiteral("proxy"); }
+    void execServerConfigDialog() override { dialogsRun << QStringLiteral("server"); }
 
     int homesCreated = 0;
     int homeShown = 0;
     int downloadActedCleared = 0;
+    int settingsWindowsCreated = 0;
+    QStringList dialogsRun;
     QList<bool> contentOnlyAsked;
     QList<bool> schemeHandling;
     QList<bool> loginHandedOver;
@@ -161,3 +174,21 @@ public:
     QStringList texts;
     QTimer poll;
 };
+
+// Catches what the login would open in the system browser (QDesktopServices::setUrlHandler).
+class OpenedLoginUrls : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls << url; }
+};
+
+// Types into the line edit inside a login input, as the user would.
+inline void typeIntoLoginInput(QWidget *input, const QString &text)
+{
+    QLineEdit *edit = input->findChild<QLineEdit *>();
+    edit->clear();
+    QTest::keyClicks(edit, text);
+}

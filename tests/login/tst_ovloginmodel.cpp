@@ -45,6 +45,7 @@ private slots:
     void repeatedPasswordFailuresOnOneAccountHintAtTheForgottenPassword();
     void successOfALinkJoinLeavesTheRememberedAccountsAlone();
     void timeoutAnswerEmptiesTheSupportedCharacters();
+    void passwordSignInLeavesOnlyItsAccountAndHash();
 
 private:
     QVector<OvLoginResult> reportsAfter(const OvLoginInfo &request, const QStringList &steps);
@@ -315,6 +316,21 @@ void TestOvLoginModel::timeoutAnswerEmptiesTheSupportedCharacters()
     QCOMPARE(m_model->supportCharacters(), QStringLiteral("a-z"));
     m_model->setServerNameSupportCharacters(QStringLiteral("Timeout was reached"));
     QVERIFY(m_model->supportCharacters().isEmpty());
+}
+
+void TestOvLoginModel::passwordSignInLeavesOnlyItsAccountAndHash()
+{
+    OvLoginInfo request = modelTestRequest(0);
+    request.password = QStringLiteral("Secret123");
+    QCOMPARE(reportsAfter(request, {"in", "config"}).size(), 1);
+    QCOMPARE(m_adaptor->signInAccount.get(), QStringLiteral("zhang"));
+    QVERIFY(m_adaptor->isSignInPassword(QStringLiteral("Secret123")));
+    QVERIFY(!m_adaptor->isSignInPassword(QStringLiteral("Secret1234")));
+
+    // A token sign-in leaves nothing to compare with.
+    QCOMPARE(reportsAfter(modelTestRequest(10), {"in", "config"}).size(), 1);
+    QVERIFY(m_adaptor->signInAccount.get().isEmpty());
+    QVERIFY(!m_adaptor->isSignInPassword(QStringLiteral("Secret123")));
 }
 
 TAMARO_TEST_MAIN(TestOvLoginModel)

@@ -21,8 +21,20 @@ class PresenterTestView : public ILoginView
 public:
     void navigation(OvNavigator navigator, const QVariant &) override { navigations << int(navigator); }
     void onLoginResult(const OvLoginResult &result) override { results << result; }
+    void onVerificationCodeResult(const OvVerificationResult &) override { answers << "code"; }
+    void onBaseError(const OvBaseError &error) override
+    {
+        answers << "error";
+        errors << error;
+    }
+    void onThirdCompanyInfoChanged() override { answers << "companies"; }
+    void onSSOInfo(const RookSDK::OvSSOInfo &) override { answers << "sso"; }
+    void onChangePasswordResult(const OvChangePasswordResult &) override { answers << "password"; }
+    void onEnhancePasswordChanged(bool) override { answers << "enhance"; }
     QList<int> navigations;
     QList<OvLoginResult> results;
+    QStringList answers;
+    QList<OvBaseError> errors;
 };
 } // namespace
 
@@ -47,6 +59,15 @@ private slots:
     void displayNamesAreCleaned();
     void finishedMeetingLeadsHomeAndDropsTheLink();
     void resultsReachTheViewUntilItIsDetached();
+    void modelAnswersReachTheView();
+    void passwordChecks_data();
+    void passwordChecks();
+    void passwordRequests_data();
+    void passwordRequests();
+    void profileRequests_data();
+    void profileRequests();
+    void ssoSearchesAskOnlyForTheirKindOfText_data();
+    void ssoSearchesAskOnlyForTheirKindOfText();
 
 private:
     std::unique_ptr<OvLoginPresenter> m_presenter;
@@ -281,6 +302,158 @@ void TestOvLoginPresenter::resultsReachTheViewUntilItIsDetached()
     m_presenter->startLogin(m_presenter->loginInfo());
     LoginSteps::play(*m_engine, {"out:5705"});
     QCOMPARE(m_view.results.size(), 1);
+}
+
+void TestOvLoginPresenter::modelAnswersReachTheView()
+{
+    OvLoginModel *model = m_presenter->model();
+    emit model->sigVerificationCodeResult(OvVerificationResult());
+    emit model->sigBaseError(OvBaseError());
+    emit model->sigThirdCompanyInfoChanged();
+    emit model->sigSSOInfoChanged(RookSDK::OvSSOInfo());
+    emit model->sigChangePasswordResult(OvChangePasswordResult());
+    emit model->sigEnhancePasswordChanged(true);
+    QCOMPARE(m_view.answers, (QStringList{"code", "error", "companies", "sso", "password", "enhance"}));
+    m_presenter->setView(nullptr);
+    emit model->sigBaseError(OvBaseError());
+    QCOMPARE(m_view.answers.size(), 6);
+}
+
+void TestOvLoginPresenter::passwordChecks_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("navigator");
+    QTest::addColumn<bool>("enterprise");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("plain rule") << "Demo1234" << 11 << false << true;
+    QTest::newRow("enhanced rule on the reset page") << "Demo1234" << 11 << true << false;
+    QTest::newRow("enhanced rule met") << "Demo1234!" << 12 << true << true;
+    QTest::newRow("enhanced rule on the forced change") << "Demo1234" << 15 << true << false;
+    QTest::newRow("profile page keeps the plain rule") << "Demo1234" << 6 << true << true;
+    QTest::newRow("too long") << "Demo12345678901234" << 6 << false << false;
+    QTest::newRow("no digit") << "Demodemo" << 11 << false << false;
+}
+
+void TestOvLoginPresenter::passwordChecks()
+{
+    QFETCH(QString, password);
+    QFETCH(int, navigator);
+    QFETCH(bool, enterprise);
+    QFETCH(bool, valid);
+    m_adaptor->inEnterprise.store(enterprise);
+    QCOMPARE(m_presenter->checkPassword(password, OvNavigator(navigator)), valid);
+    m_adaptor->inEnterprise.store(false);
+}
+
+void TestOvLoginPresenter::passwordRequests_data()
+{
+    QTest::addColumn<bool>("resetByCode");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("enterprise");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<int>("errorType");
+
+    QTest::newRow("reset") << true << "Demo1234" << false << "forgetCodeChangeCode" << -1;
+    QTest::newRow("change") << false << "Demo1234" << false << "changePassword" << -1;
+    QTest::newRow("weak reset") << true << "demo" << false << "" << int(ErrorType_Password);
+    QTest::newRow("reset without special character")
+        << true << "Demo1234" << true << "" << int(ErrorType_EnhancePassword);
+}
+
+void TestOvLoginPresenter::passwordRequests()
+{
+    QFETCH(bool, resetByCode);
+    QFETCH(QString, password);
+    QFETCH(bool, enterprise);
+    QFETCH(QString, call);
+    QFETCH(int, errorType);
+    m_adaptor->inEnterprise.store(enterprise);
+    OvChangePassword request;
+    request.navigator = Navigator_ForgetPasswordByPhone;
+    request.account = QStringLiteral("+86-13800138000");
+    request.code = QStringLiteral("123456");
+    request.resetByCode = resetByCode;
+    // A reset carries the new password where a change carries the old one.
+    (resetByCode ? request.oldPassword : request.newPassword) = password;
+    m_presenter->changePassword(request);
+    m_adaptor->inEnterprise.store(false);
+    const QStringList names = m_engine->callNames();
+    QCOMPARE(names.contains(QStringLiteral("forgetCodeChangeCode")) ||
+                 names.contains(QStringLiteral("changePassword")),
+             !call.isEmpty());
+    if (!call.isEmpty()) {
+        QVERIFY(names.contains(call));
+        QVERIFY(m_view.errors.isEmpty());
+        return;
+    }
+    QCOMPARE(m_view.errors.size(), 1);
+    QCOMPARE(int(m_view.errors.first().errorType), errorType);
+    QCOMPARE(m_view.errors.first().navigator, Navigator_ForgetPasswordByPhone);
+}
+
+void TestOvLoginPresenter::profileRequests_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("errorType");
+
+    QTest::newRow("registration") << 1 << "演示用户"
+                                  << "Demo1234" << -1;
+    QTest::newRow("emoji in the name")
+        << 1 << QString::fromUtf8("演示\xF0\x9F\x98\x80") << "Demo1234" << int(ErrorType_Name);
+    QTest::newRow("weak password") << 1 << "演示用户"
+                                   << "demo" << int(ErrorType_Password);
+    QTest::newRow("join verification is not checked") << 2 << ""
+                                                      << "" << -1;
+}
+
+void TestOvLoginPresenter::profileRequests()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, password);
+    QFETCH(int, errorType);
+    OvProfileInfo profile;
+    profile.profileKind = kind;
+    profile.name = name;
+    profile.password = password;
+    profile.phone = QStringLiteral("+86-13800138000");
+    profile.verifyCode = QStringLiteral("123456");
+    m_presenter->startUpdateProfile(profile);
+    const bool sent = m_engine->callNames().contains(QStringLiteral("newUserRegistration"));
+    QCOMPARE(sent, errorType < 0);
+    if (errorType >= 0) {
+        QCOMPARE(m_view.errors.size(), 1);
+        QCOMPARE(int(m_view.errors.first().errorType), errorType);
+        QCOMPARE(m_view.errors.first().navigator, Navigator_UpdateProfile);
+    }
+}
+
+void TestOvLoginPresenter::ssoSearchesAskOnlyForTheirKindOfText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isEmail");
+    QTest::addColumn<bool>("asked");
+
+    QTest::newRow("domain") << "velmora" << false << true;
+    QTest::newRow("address as a domain") << "a@velmora.invalid" << false << false;
+    QTest::newRow("address") << "a.b+c@velmora.invalid" << true << true;
+    QTest::newRow("address without a dot in its domain") << "a@velmora" << true << false;
+    QTest::newRow("domain as an address") << "velmora.invalid" << true << false;
+}
+
+void TestOvLoginPresenter::ssoSearchesAskOnlyForTheirKindOfText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, isEmail);
+    QFETCH(bool, asked);
+    QCOMPARE(m_presenter->findSSOInfo(text, isEmail), asked);
+    const QVector<FakeCall> calls = m_engine->callsNamed(QStringLiteral("getSSOInfoWithEmail"));
+    QCOMPARE(calls.size(), asked ? 1 : 0);
+    if (asked)
+        QCOMPARE(calls.first().args.value(0).toString(), text);
 }
 
 TAMARO_TEST_MAIN(TestOvLoginPresenter)

@@ -151,9 +151,47 @@ public:
     {
         add("onGetEnterpriseInfoResult", result.code, 0, result.enterpriseId.c_str());
     }
+    // a: code, b: auto-mute; text: number, text2: name; items: room id, entry and host passwords, recording
+    // ceiling and resolution; values: inoutReminder, onlyScheduledCall, separateRecordAudio and the nine
+    // offer and show switches the pages read.
     void onMeetingRoomConfigResult(const RookSDK::OvCloudMeetingRoomResult &result) override
     {
-        add("onMeetingRoomConfigResult", result.code, 0, result.meetingNumber.c_str());
+        EngineEvent event = make("onMeetingRoomConfigResult", result.code, result.autoMute);
+        event.text = result.meetingNumber.c_str();
+        event.text2 = result.displayName.c_str();
+        const RookSDK::OvMeetingRoomOptions &o = result.options;
+        event.items = {result.roomId.c_str(), result.password.c_str(), result.controlPassword.c_str(),
+                       o.maxRecordingResolution.c_str(), o.recordingResolution.c_str()};
+        event.values = {o.inoutReminder,     o.onlyScheduledCall,      o.separateRecordAudio,
+                        o.canMultipleRecord, o.canSeparateRecordAudio, o.canAllowSeparateRecord,
+                        o.canForceRecord,    o.canTranscription,       o.canOnlyAudioRecord,
+                        o.showForceVideoOn,  o.showSubtitle,           o.showTranslate};
+        push(event);
+    }
+    void onUpdateConfConfigResult(const RookSDK::OvBaseResult &result) override
+    {
+        add("onUpdateConfConfigResult", result.code);
+    }
+    // text: the only-scheduled-call state, text2: the approval lock.
+    void onGetConfConfigAboutScheduledCallResult(const RookSDK::OvOnlySchemeMeetingInfo &info) override
+    {
+        EngineEvent event = make("onGetConfConfigAboutScheduledCallResult", info.code);
+        event.text = info.onlyScheduledCall.c_str();
+        event.text2 = info.approvalLock.c_str();
+        push(event);
+    }
+    void onUpdateConfConfigAboutScheduledCallResult(const RookSDK::OvBaseResult &result) override
+    {
+        add("onUpdateConfConfigAboutScheduledCallResult", result.code);
+    }
+    // b: the upgrade switch; text: the address; items: the tips in simplified and traditional Chinese,
+    // English.
+    void onGetConfCapacityResult(const RookSDK::OvMeetingCapacityInfo &info) override
+    {
+        EngineEvent event = make("onGetConfCapacityResult", info.code, info.upgradeEnabled);
+        event.text = info.upgradeUrl.c_str();
+        event.items = {info.tipZhCn.c_str(), info.tipZhTw.c_str(), info.tipEn.c_str()};
+        push(event);
     }
     void onKeepAliveTimeOut() override { add("onKeepAliveTimeOut"); }
     void onGetCallHistoryResult(const RookSDK::OvCallHistoryResult &result) override

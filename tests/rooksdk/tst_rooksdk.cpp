@@ -237,6 +237,12 @@ void TestRookSdk::signedInRequestsAreAnswered()
     const QJsonDocument json = QJsonDocument::fromJson(QByteArray::fromStdString(cloud.text), &error);
     QCOMPARE(error.error, QJsonParseError::NoError);
     QVERIFY(json.object().value(QStringLiteral("packageConfigurationMenu")).isObject());
+    QCOMPARE(json.object()
+                 .value(QStringLiteral("packageConfigurationMenu"))
+                 .toObject()
+                 .value(QStringLiteral("showMineCmrUpgrade"))
+                 .toString(),
+             QStringLiteral("true"));
     QCOMPARE(
         json.object().value(QStringLiteral("base")).toObject().value(QStringLiteral("appNameEn")).toString(),
         QStringLiteral("Velmora"));

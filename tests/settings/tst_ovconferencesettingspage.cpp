@@ -388,7 +388,7 @@ void TestOvConferenceSettingsPage::upgradeButtonByRecordAndCloudKey()
     capacity.upgradeEnabled = enabled;
     capacity.upgradeUrl = url;
     emit m_engine->meetingCapacity(capacity);
-    QCOMPARE(child<ImageButton>("bt_ContentUpdate")->isVisible(), shown);
+    QCOMPARE(child<QPushButton>("bt_ContentUpdate")->isVisible(), shown);
 }
 
 void TestOvConferenceSettingsPage::upgradeOpensOnlyWebLinks_data()
@@ -413,7 +413,7 @@ void TestOvConferenceSettingsPage::upgradeOpensOnlyWebLinks()
     capacity.upgradeEnabled = true;
     capacity.upgradeUrl = url;
     emit m_engine->meetingCapacity(capacity);
-    QTest::mouseClick(child<ImageButton>("bt_ContentUpdate"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>("bt_ContentUpdate"), Qt::LeftButton);
     for (const char *scheme : {"https", "http", "file", "velmora"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
     QCOMPARE(catcher.opened.size(), opened ? 1 : 0);

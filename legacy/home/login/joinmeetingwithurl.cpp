@@ -11,6 +11,7 @@
 #include <edition.h>
 #include <errorcodehelper.h>
 #include <logging.h>
+#include <loginmenu.h>
 #include <ovawakeevent.h>
 #include <ovcapability.h>
 #include <ovcloudconfigpresenter.h>
@@ -435,13 +436,19 @@ void joinmeetingwithurl::showMeetingEndReason(QString reason)
         form->error_label->setText(tr("会议密码错误，请重新输入"));
 }
 
-// The window menu arrives with the pre-login menu; until then its button only notes the request.
 void joinmeetingwithurl::initLoginMenu()
 {
-    form->more_button->disconnect(this);
-    connect(form->more_button, &QPushButton::clicked, this, [] {
-        logMessage("UI", 1, "%s", "joinmeetingwithurl::more_button: the window menu is not available yet");
-    });
+    if (_loginMenu) {
+        disconnect(_loginMenu, nullptr, this, nullptr);
+        form->more_button->setMenu(nullptr);
+        _loginMenu->deleteLater();
+    }
+    _loginMenu = new LoginMenu(this, form->more_button);
+    form->more_button->setMenu(_loginMenu->menu());
+    connect(_loginMenu, &LoginMenu::sigSetServerActionTriggered, this,
+            &joinmeetingwithurl::onActionServerConfig);
+    connect(_loginMenu, &LoginMenu::sigSetProxyActionTriggered, this, &joinmeetingwithurl::onActionProxy);
+    connect(_loginMenu, &LoginMenu::sigAboutActionTriggered, this, &joinmeetingwithurl::onActionAbout);
 }
 
 void joinmeetingwithurl::onActionServerConfig()

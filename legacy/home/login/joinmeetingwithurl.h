@@ -1,6 +1,7 @@
 #pragma once
 
 #include <basewidget.h>
+#include <loginmenu.h>
 #include <ovcloudconfiginterface.h>
 
 #include <QPointer>
@@ -66,6 +67,7 @@ private:
     std::unique_ptr<Form> form;
     PreLoginEngine *engine;
     QPointer<RegisterWithPhone> _registerWindow;
+    QPointer<LoginMenu> _loginMenu;
     bool _savedMicMuted = false;
     bool _savedCameraMuted = false;
     bool _signedInMode = false;

@@ -113,5 +113,7 @@ void PreLoginAdaptor::cacheSignedInAccount(const QString &account)
     m_adaptor->accountTextD = RookSdkConvert::fromUtf8(info.textD);
     m_adaptor->accountFlagE.store(info.flagE);
     m_adaptor->inEnterprise.store(info.inEnterprise);
-    m_adaptor->currentAccount = account;
+    // The password dialogs change this account's password; a sign-in by code leaves no password to compare.
+    m_adaptor->signInAccount = account;
+    m_adaptor->rememberSignInPassword(QString());
 }

@@ -40,7 +40,8 @@ public:
     virtual void registerPhone(const QString &phoneAccount, const QString &displayName,
                                const QString &code) = 0;
     virtual void loginByVerifyCode(const QString &phoneAccount, const QString &code) = 0;
-    // Keeps the last signed-in record's names and flags as the current account, under this account name.
+    // Keeps the last signed-in record's names and flags, with this account as the one whose password the
+    // password dialogs change; no password is remembered.
     virtual void cacheSignedInAccount(const QString &account) = 0;
 
 signals:

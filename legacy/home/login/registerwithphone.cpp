@@ -11,9 +11,11 @@
 #include <errorcodehelper.h>
 #include <imagebutton.h>
 #include <logging.h>
+#include <loginmenu.h>
 #include <loginpagelinks.h>
 #include <ovcapability.h>
 #include <ovcloudconfigpresenter.h>
+#include <phoneareaselect.h>
 #include <utils.h>
 #include <windowutils.h>
 
@@ -323,12 +325,13 @@ void RegisterWithPhone::buildAgreementLine()
         PreLoginRules::agreementLinks(service, privacy, tr("《服务协议》"), tr("和"), tr("《隐私政策》")));
 }
 
-// The window menu arrives with the pre-login menu; until then its button only notes the request.
 void RegisterWithPhone::attachLoginMenu()
 {
-    connect(form->btn_more, &QPushButton::clicked, this, [] {
-        logMessage("UI", 1, "%s", "RegisterWithPhone::btn_more: the window menu is not available yet");
-    });
+    auto *menu = new LoginMenu(this, form->btn_more);
+    form->btn_more->setMenu(menu->menu());
+    connect(menu, &LoginMenu::sigSetServerActionTriggered, this, &RegisterWithPhone::onActionServerConfig);
+    connect(menu, &LoginMenu::sigSetProxyActionTriggered, this, &RegisterWithPhone::onActionProxy);
+    connect(menu, &LoginMenu::sigAboutActionTriggered, this, &RegisterWithPhone::onActionAbout);
 }
 
 void RegisterWithPhone::resetVerificationInput()
@@ -350,10 +353,19 @@ QString RegisterWithPhone::phoneAccount() const
     return PreLoginRules::phoneAccount(form->areacode_number_button->text(), form->phone_lineedit->text());
 }
 
-// The area-code list arrives with the pre-login pop-up; until then the choice stays "+86".
 void RegisterWithPhone::on_areacode_number_button_clicked()
 {
-    logMessage("UI", 1, "%s", "RegisterWithPhone::on_areacode_number_button_clicked: no area-code list yet");
+    // Each click opens a fresh list; the one before goes with it.
+    if (_areaPopup)
+        _areaPopup->deleteLater();
+    _areaPopup = new PhoneAreaSelect(0, form->content_frame);
+    _areaPopup->areaSelected = [this](int code, const QString &) {
+        form->areacode_number_button->setText(QLatin1Char('+') + QString::number(code));
+    };
+    QFrame *phoneRow = form->phonecontent_frame;
+    _areaPopup->move(phoneRow->x(), phoneRow->y() + phoneRow->height());
+    _areaPopup->show();
+    fixWidgetSize(_areaPopup, phoneRow->width(), areaPopupHeight);
 }
 
 void RegisterWithPhone::on_sendcode_button_clicked()

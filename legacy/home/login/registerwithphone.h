@@ -2,8 +2,10 @@
 
 #include <basewidget.h>
 #include <ovcloudconfiginterface.h>
+#include <phoneareaselect.h>
 
 #include <QPoint>
+#include <QPointer>
 
 #include <memory>
 
@@ -20,6 +22,7 @@ class RegisterWithPhone : public BaseWidget, public OvCloudConfigInterface
 public:
     static constexpr int phoneRegistered = 2032;
     static constexpr int countdownSeconds = 60;
+    static constexpr int areaPopupHeight = 230;
 
     // engine null: the adaptor's. A position other than (0, 0) only chooses the screen to centre on.
     RegisterWithPhone(QWidget *parent, QPoint pos, QString displayName, PreLoginEngine *engine = nullptr);
@@ -30,6 +33,8 @@ public:
     // "+86-" and the typed digits, with the chosen area code.
     QString phoneAccount() const;
     bool isRegistering() const { return _registering; }
+    // The area-code pop-up opened last, while it exists.
+    PhoneAreaSelect *areaPopup() const { return _areaPopup; }
     int countdown() const { return _countdown; }
 
 signals:
@@ -68,4 +73,5 @@ private:
     QTimer *_countdownTimer = nullptr;
     bool _registering = true;
     QString _displayName;
+    QPointer<PhoneAreaSelect> _areaPopup;
 };

@@ -1,5 +1,5 @@
 // The display-name character rule: the built-in ranges, the server's class lists with their escapes and
-// separators, and lists that make no valid expression.
+// separators, and hostile lists, which are read as characters and always end with a verdict.
 
 #include "displaynamerule.h"
 
@@ -52,6 +52,39 @@ void TestDisplayNameRule::verdicts_data()
     QTest::newRow("list: invalid still refuses emoji")
         << QStringLiteral("A\U0001F600") << QStringLiteral("z-a") << bad;
     QTest::newRow("list: padded name trimmed") << QStringLiteral(" ab ") << QStringLiteral("a-z") << ok;
+    QTest::newRow("list: letters and digits") << QStringLiteral("Ab9") << QStringLiteral("a-z;A-Z;0-9") << ok;
+    QTest::newRow("list: blank inside refused")
+        << QStringLiteral("A b") << QStringLiteral("a-z;A-Z;0-9") << bad;
+    QTest::newRow("list: escaped cjk range")
+        << QStringLiteral("龥一") << QStringLiteral("\\u4E00-\\u9FA5") << ok;
+    QTest::newRow("list: escaped cjk range ends")
+        << QStringLiteral("龦") << QStringLiteral("\\u4E00-\\u9FA5") << bad;
+    QTest::newRow("built-in: only blanks") << QStringLiteral("   ") << QString() << ok;
+    QTest::newRow("built-in: full-width space kept") << QStringLiteral("a\u3000b") << QString() << ok;
+
+    // The list is data: what would be pattern syntax is only characters.
+    QTest::newRow("hostile: unbalanced bracket is a character")
+        << QStringLiteral("a[") << QStringLiteral("a-z[") << ok;
+    QTest::newRow("hostile: alternation bar is a character")
+        << QStringLiteral("|") << QStringLiteral("a]|[b") << ok;
+    QTest::newRow("hostile: caret is no negation") << QStringLiteral("b") << QStringLiteral("^a") << bad;
+    QTest::newRow("hostile: caret itself allowed") << QStringLiteral("^a") << QStringLiteral("^a") << ok;
+    QTest::newRow("hostile: backslash is no escape") << QStringLiteral("1") << QStringLiteral("\\d") << bad;
+    QTest::newRow("hostile: decoded bracket is a character")
+        << QStringLiteral("]") << QStringLiteral("\\u005D") << ok;
+    QTest::newRow("escaped hyphen forms a range") << QStringLiteral("b") << QStringLiteral("a\\u002Dc") << ok;
+    QTest::newRow("hostile: empty entries only") << QStringLiteral("Ab") << QStringLiteral(";;;") << ok;
+    QTest::newRow("hostile: reversed range beside a good one")
+        << QStringLiteral("Ab") << QStringLiteral("z-a;a-z") << bad;
+    QTest::newRow("hostile: broken escape is literal")
+        << QStringLiteral("u1") << QStringLiteral("\\u12;u;1") << ok;
+    QTest::newRow("hostile: broken escape allows no other")
+        << QStringLiteral("x") << QStringLiteral("\\u12") << bad;
+    QTest::newRow("hostile: trailing hyphen is a character")
+        << QStringLiteral("a-") << QStringLiteral("a-") << ok;
+    QTest::newRow("hostile: long list ends")
+        << QStringLiteral("abc") << QString(QStringLiteral("(a|a)*;").repeated(2000) + QStringLiteral("a-c"))
+        << ok;
 }
 
 void TestDisplayNameRule::verdicts()

@@ -7,9 +7,12 @@
 #include "legacyhomefixture.h"
 
 #include <aboutdialog.h>
+#include <dialogcontext.h>
 #include <edition.h>
 #include <errorcodehelper.h>
 #include <joinmeetingwithurl.h>
+#include <loginmenu.h>
+#include <modalrun.h>
 #include <ovawakeevent.h>
 #include <ovcapability.h>
 #include <ovdialog.h>
@@ -24,6 +27,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -87,6 +91,7 @@ private slots:
     void serverActionAsksForAuthorisationInAPrivateBuild_data();
     void serverActionAsksForAuthorisationInAPrivateBuild();
     void aboutActionRunsTheAboutDialog();
+    void windowMenuIsRebuilt();
 
 private:
     joinmeetingwithurl *makeWindow(bool signedInMode);
@@ -465,19 +470,34 @@ void TestJoinMeetingWithUrl::serverActionAsksForAuthorisationInAPrivateBuild()
 
 void TestJoinMeetingWithUrl::aboutActionRunsTheAboutDialog()
 {
+    DialogContext::instance()->init();
     makeWindow(false);
-    bool shown = false;
-    QTimer::singleShot(0, [&shown] {
-        for (QWidget *top : QApplication::topLevelWidgets())
-            if (auto *dialog = qobject_cast<AboutDialog *>(top); dialog && dialog->isVisible()) {
-                shown = true;
-                dialog->close();
-                return;
-            }
-        qFatal("no About dialog");
+    QList<QDialog *> run;
+    ScopedModalRunner runner([&run](QDialog *dialog) {
+        run << dialog;
+        return 0;
     });
     window->onActionAbout();
-    QVERIFY(shown);
+    QCOMPARE(run.size(), 1);
+    QVERIFY(qobject_cast<AboutDialog *>(run.first()));
+}
+
+void TestJoinMeetingWithUrl::windowMenuIsRebuilt()
+{
+    makeWindow(false);
+    auto *more = part<QPushButton>(*window, "more_button");
+    QMenu *first = more->menu();
+    QVERIFY(first);
+    QPointer<LoginMenu> firstMenu = window->findChild<LoginMenu *>();
+    window->initLoginMenu();
+    QVERIFY(more->menu());
+    QVERIFY(more->menu() != first);
+    QTRY_VERIFY(firstMenu.isNull());
+    QCOMPARE(window->findChildren<LoginMenu *>().size(), 1);
+    // The proxy entry is always there; the proxy dialog is not part of this client yet.
+    const QList<QAction *> entries = more->menu()->actions();
+    QVERIFY(!entries.isEmpty());
+    entries.last()->trigger();
 }
 
 TAMARO_TEST_MAIN(TestJoinMeetingWithUrl)

@@ -127,13 +127,15 @@ void TestPreLoginAdaptor::signedInRecordIsKeptUnderTheAccount()
     }});
     QTRY_COMPARE(results.count(), 1);
     adaptor().displayName.set(QString());
+    adaptor().rememberSignInPassword(QStringLiteral("Demo1234"));
     prelogin->cacheSignedInAccount(QStringLiteral("+86-13800138000"));
-    QCOMPARE(adaptor().currentAccount.get(), QStringLiteral("+86-13800138000"));
+    QCOMPARE(adaptor().signInAccount.get(), QStringLiteral("+86-13800138000"));
     QCOMPARE(adaptor().displayName.get(), QStringLiteral("演示用户"));
     QCOMPARE(adaptor().accountTextA.get(), QStringLiteral("demo@velmora.invalid"));
     QCOMPARE(adaptor().accountTextB.get(), QStringLiteral("+86-13800138000"));
     QVERIFY(adaptor().inEnterprise.load());
     QVERIFY(adaptor().accountFlagE.load());
+    QVERIFY(!adaptor().isSignInPassword(QStringLiteral("Demo1234")));
 }
 
 TAMARO_TEST_MAIN(TestPreLoginAdaptor)

@@ -7,9 +7,11 @@
 #include "legacyhomefixture.h"
 #include "rooksdkadaptortestaccess.h"
 
+#include <basescrollbar.h>
 #include <joinmeetingwithurl.h>
 #include <ovawakeevent.h>
 #include <oveventbus.h>
+#include <phoneareaselect.h>
 #include <preloginadaptor.h>
 #include <registerwithphone.h>
 #include <serverconfigdialog.h>
@@ -20,6 +22,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -74,6 +77,7 @@ private slots:
     void joinWindowJoinsALinkAnonymously();
     void registrationSignsTheDemoPhoneInOnTheStandIn();
     void serverDialogHandsTheServerToTheEngine();
+    void areaCodeListOnScreen();
     void englishWindows();
 
 private:
@@ -163,7 +167,7 @@ void TestPreLoginWindows::registrationSignsTheDemoPhoneInOnTheStandIn()
     QTRY_VERIFY_WITH_TIMEOUT(window.isNull(), standInAnswerMs);
     QCOMPARE(standIn->loginState(), RookSDK::OvLoginState_LoggedIn);
     QCOMPARE(standIn->displayName.get(), QStringLiteral("演示用户"));
-    QCOMPARE(standIn->currentAccount.get(), QStringLiteral("+86-13800138000"));
+    QCOMPARE(standIn->signInAccount.get(), QStringLiteral("+86-13800138000"));
 }
 
 void TestPreLoginWindows::serverDialogHandsTheServerToTheEngine()
@@ -202,6 +206,31 @@ void TestPreLoginWindows::serverDialogHandsTheServerToTheEngine()
     QCOMPARE(servers.first().args.value(0).toByteArray(), QByteArray("meet.example.com:8443"));
     // Every adaptor follows the server setting: the stand-in notes it in its log.
     QTRY_VERIFY(standInLog().contains(QStringLiteral("updateRestServer meet.example.com:8443")));
+}
+
+void TestPreLoginWindows::areaCodeListOnScreen()
+{
+    RegisterWithPhone window(nullptr, QPoint(0, 0), QString(), new FakePreLoginEngine);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(part<QPushButton>(window, "areacode_number_button"), Qt::LeftButton);
+    PhoneAreaSelect *popup = window.areaPopup();
+    QVERIFY(popup && popup->isVisible());
+    QTRY_VERIFY(popup->listView()->model()->rowCount() > 10);
+    // The list's narrow scroll bar lies over its right edge once the list is laid out.
+    auto *bar = popup->listView()->findChild<BaseScrollBar *>();
+    QVERIFY(bar);
+    QTRY_COMPARE(bar->geometry().right(), popup->listView()->width() - 1);
+    const QImage image = preLoginShot(window, QStringLiteral("registerwithphone-areacodes.png"));
+    QVERIFY(preLoginColours(image) > 20);
+    // A row clicked for real names the area code and closes the list.
+    const QModelIndex second = popup->listView()->model()->index(1, 0);
+    const PhoneAreaItem item = second.data(Qt::UserRole + 1).value<PhoneAreaItem>();
+    QTest::mouseClick(popup->listView()->viewport(), Qt::LeftButton, {},
+                      popup->listView()->visualRect(second).center());
+    QTRY_VERIFY(!popup->isVisible());
+    QCOMPARE(part<QPushButton>(window, "areacode_number_button")->text(),
+             QLatin1Char('+') + QString::number(item.code));
 }
 
 void TestPreLoginWindows::englishWindows()

@@ -7,13 +7,16 @@
 
 #include <applanguage.h>
 #include <errorcodehelper.h>
+#include <loginmenu.h>
 #include <ovcapability.h>
 #include <ovcloudconfigpresenter.h>
+#include <phoneareaselect.h>
 #include <registerwithphone.h>
 
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -55,6 +58,8 @@ private slots:
     void agreementFollowsLanguageAndSwitch_data();
     void agreementFollowsLanguageAndSwitch();
     void leaving();
+    void areaCodeListOpensUnderThePhoneRow();
+    void windowMenuIsOnItsButton();
 
 private:
     FakePreLoginEngine *fake = nullptr;
@@ -333,6 +338,35 @@ void TestRegisterWithPhone::leaving()
     QCOMPARE(recorder.opened, (QStringList{"https://s.example/terms", "http://s.example/privacy"}));
     QTest::mouseClick(part<QPushButton>(*window, "btn_close"), Qt::LeftButton);
     QVERIFY(!window->isVisible());
+}
+
+void TestRegisterWithPhone::areaCodeListOpensUnderThePhoneRow()
+{
+    auto *row = part<QFrame>(*window, "phonecontent_frame");
+    QTest::mouseClick(part<QPushButton>(*window, "areacode_number_button"), Qt::LeftButton);
+    QPointer<PhoneAreaSelect> popup = window->areaPopup();
+    QVERIFY(popup);
+    QCOMPARE(popup->parentWidget(), part<QFrame>(*window, "content_frame"));
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->geometry(), QRect(row->x(), row->y() + row->height(), row->width(), 230));
+    // What a click on a row does: report the country, then hide.
+    popup->areaSelected(852, QStringLiteral("中国香港"));
+    popup->hide();
+    QCOMPARE(part<QPushButton>(*window, "areacode_number_button")->text(), QStringLiteral("+852"));
+    part<QLineEdit>(*window, "phone_lineedit")->setText(QStringLiteral("91234567"));
+    QCOMPARE(window->phoneAccount(), QStringLiteral("+852-91234567"));
+    // The arrow opens a fresh list too; the one before goes.
+    QTest::mouseClick(part<QPushButton>(*window, "arrow_button"), Qt::LeftButton);
+    QVERIFY(window->areaPopup() && window->areaPopup() != popup);
+    QTRY_VERIFY(popup.isNull());
+}
+
+void TestRegisterWithPhone::windowMenuIsOnItsButton()
+{
+    QMenu *menu = part<QPushButton>(*window, "btn_more")->menu();
+    QVERIFY(menu);
+    QCOMPARE(window->findChildren<LoginMenu *>().size(), 1);
+    QCOMPARE(window->findChild<LoginMenu *>()->menu(), menu);
 }
 
 TAMARO_TEST_MAIN(TestRegisterWithPhone)

@@ -1,0 +1,165 @@
+// The stand-in's update offer: the version the client reported at start-up (up to date), or the version in
+// ROOKSDK_STANDIN_UPGRADE with two note lines and a small Debian package shipped beside the library; its
+// lowest supported version code comes from ROOKSDK_STANDIN_UPGRADE_MIN. A download writes the package into
+// the client's data folder over about two seconds; stopping it removes the partial file.
+
+#include "standinengine.h"
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace StandIn {
+
+namespace {
+
+constexpr const char *upgradeVersionVariable = "ROOKSDK_STANDIN_UPGRADE";
+constexpr const char *upgradeMinimumVariable = "ROOKSDK_STANDIN_UPGRADE_MIN";
+constexpr const char *packageBesideLibrary = "rooksdk-upgrade.deb";
+constexpr const char *packageHost = "https://standin.velmora.invalid/app/";
+constexpr int checkDelay = 200;
+constexpr int progressSteps = 10;
+constexpr int progressInterval = 200;
+constexpr int downloadFailed = 7;
+constexpr int downloadStopped = 42;
+
+std::string environmentText(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+std::string fileBesideLibrary(const char *file)
+{
+    Dl_info info{};
+    if (!dladdr(reinterpret_cast<void *>(&fileBesideLibrary), &info) || !info.dli_fname)
+        return std::string();
+    const std::string library = info.dli_fname;
+    return library.substr(0, library.rfind('/') + 1) + file;
+}
+
+bool readFile(const std::string &path, std::string &bytes)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream content;
+    content << in.rdbuf();
+    bytes = content.str();
+    return true;
+}
+
+} // namespace
+
+std::string StandInEngine::upgradePackagePath() const
+{
+    return upgrade.dataDir + "/app/" + upgrade.offeredFile;
+}
+
+void StandInEngine::upgradeCheck(const char *platform, const char *channel, const char *clientType)
+{
+    calls.note("upgradeCheck");
+    const std::string asked = std::string(platform ? platform : "") + " " + (channel ? channel : "") + " " +
+                              (clientType ? clientType : "");
+    // Logged as it is asked, so that a reader of the log sees every request even before its answer.
+    logFile.engine("upgradeCheck " + asked);
+    const std::string offered = environmentText(upgradeVersionVariable);
+    const int minimum = std::atoi(environmentText(upgradeMinimumVariable).c_str());
+    later(checkDelay, [this, offered, minimum] {
+        const std::string version = offered.empty() ? upgrade.reportedVersion : offered;
+        std::string package;
+        const bool shipped = readFile(fileBesideLibrary(packageBesideLibrary), package);
+        upgrade.offeredFile = "velmora_" + version + "_amd64.deb";
+        logFile.engine("upgradeCheck offers " + version + ", minimum code " + std::to_string(minimum) +
+                       (shipped ? "" : ", no package beside the library"));
+        const std::string url = packageHost + upgrade.offeredFile;
+        const std::string digest = shipped ? md5Hex(package) : std::string();
+        const std::string notes =
+            offered.empty() ? std::string() : "Meetings start faster.\nThe co-host notice can be dragged.";
+        callbacks.send([&](RookSDK::IRookSDKCallbacks &client) {
+            RookSDK::OvUpgradeCheckResult result;
+            result.version = version.c_str();
+            result.fileName = upgrade.offeredFile.c_str();
+            result.releaseNote = notes.c_str();
+            result.md5 = digest.c_str();
+            if (shipped)
+                result.packageUrl = url.c_str();
+            result.minVersionCode = minimum;
+            client.onUpgradeCheckResult(result);
+        });
+    });
+}
+
+void StandInEngine::upgradeDownload()
+{
+    calls.note("upgradeDownload");
+    later(0, [this] {
+        const unsigned generation = ++upgrade.generation;
+        std::string package;
+        if (upgrade.offeredFile.empty() || upgrade.dataDir.empty() ||
+            !readFile(fileBesideLibrary(packageBesideLibrary), package)) {
+            logFile.engine("upgradeDownload refused: nothing offered, or no data folder or package");
+            callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+                RookSDK::OvBaseResult result;
+                result.code = downloadFailed;
+                result.message = "no package";
+                client.onUpgradeDownloadResult(result);
+            });
+            return;
+        }
+        ::mkdir((upgrade.dataDir + "/app").c_str(), 0755);
+        // Half of the package is there at once, the rest at the end: a stop finds a partial file.
+        std::ofstream(upgradePackagePath(), std::ios::binary | std::ios::trunc)
+            .write(package.data(), std::streamsize(package.size() / 2));
+        upgrade.downloading = true;
+        logFile.engine("upgradeDownload writes " + upgradePackagePath());
+        sendUpgradeProgress(generation, 0);
+    });
+}
+
+void StandInEngine::sendUpgradeProgress(unsigned generation, int step)
+{
+    if (generation != upgrade.generation || !upgrade.downloading)
+        return;
+    const double percent = 100.0 * step / progressSteps;
+    callbacks.send(
+        [percent](RookSDK::IRookSDKCallbacks &client) { client.onUpgradeDownloadProgressChanged(percent); });
+    if (step < progressSteps) {
+        later(progressInterval, [this, generation, step] { sendUpgradeProgress(generation, step + 1); });
+        return;
+    }
+    std::string package;
+    readFile(fileBesideLibrary(packageBesideLibrary), package);
+    std::ofstream(upgradePackagePath(), std::ios::binary | std::ios::trunc)
+        .write(package.data(), std::streamsize(package.size()));
+    upgrade.downloading = false;
+    logFile.engine("upgradeDownload finished " + upgradePackagePath());
+    callbacks.send(
+        [](RookSDK::IRookSDKCallbacks &client) { client.onUpgradeDownloadResult(RookSDK::OvBaseResult()); });
+}
+
+void StandInEngine::upgradeStopDownload()
+{
+    calls.note("upgradeStopDownload");
+    later(0, [this] {
+        if (!upgrade.downloading) {
+            logFile.engine("upgradeStopDownload: no download runs");
+            return;
+        }
+        ++upgrade.generation;
+        upgrade.downloading = false;
+        std::remove(upgradePackagePath().c_str());
+        logFile.engine("upgradeStopDownload removed " + upgradePackagePath());
+        callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+            RookSDK::OvBaseResult result;
+            result.code = downloadStopped;
+            client.onUpgradeDownloadResult(result);
+        });
+    });
+}
+
+} // namespace StandIn

@@ -1,0 +1,75 @@
+// The page-stack login window signing in on the stand-in engine library of the build, through the
+// process-wide adaptor as the client would: the demo account typed into the account page reaches home.
+
+#include "loginfixture.h"
+#include "ovavcodeloginwidget.h"
+#include "ovloginwindow.h"
+#include "pages/loginpagetesthelpers.h"
+#include "testenvironment.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace OvLoginDef;
+
+namespace {
+constexpr int kWindowStandInTimeoutMs = 5000;
+} // namespace
+
+class TestOvLoginWindowStandIn : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void demoAccountTypedOnTheAccountPageReachesHome();
+
+private:
+    QTemporaryDir m_logDir;
+    RecordingHandOver m_handOver;
+};
+
+void TestOvLoginWindowStandIn::initTestCase()
+{
+    useTemporaryHome();
+    QVERIFY(m_logDir.isValid());
+    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
+    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
+    RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
+    adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
+    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
+    configs.logDir = m_logDir.path();
+    QCOMPARE(adaptor->init(configs), 0);
+    OvLoginHandOver::install(&m_handOver);
+}
+
+void TestOvLoginWindowStandIn::cleanupTestCase()
+{
+    OvLoginHandOver::install(nullptr);
+    RookSdkAdaptor::getInstance()->shutdown();
+}
+
+void TestOvLoginWindowStandIn::demoAccountTypedOnTheAccountPageReachesHome()
+{
+    QPointer<OvLoginWindow> window = new OvLoginWindow(nullptr);
+    window->navigation(Navigator_AVCode_Account, QVariant());
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *page = qobject_cast<OvAVCodeLoginWidget *>(window->pageOf(Navigator_AVCode_Account));
+    QVERIFY(page);
+    typeIntoLoginInput(page->findChild<QWidget *>(QStringLiteral("inputAccount")), QStringLiteral("demo"));
+    typeIntoLoginInput(page->findChild<QWidget *>(QStringLiteral("inputPassword")),
+                       QStringLiteral("Demo1234"));
+    QTest::mouseClick(page->licenceCheckBox(), Qt::LeftButton);
+    QVERIFY(page->licenceCheckBox()->isChecked());
+    saveLoginPageShot(*window, QStringLiteral("ovloginwindow_standin_typed.png"));
+    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("apBtnLogin")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(m_handOver.homeShown, 1, kWindowStandInTimeoutMs);
+    QCOMPARE(m_handOver.homesCreated, 1);
+    QTRY_VERIFY(!window);
+}
+
+TAMARO_TEST_MAIN(TestOvLoginWindowStandIn)
+#include "tst_ovloginwindowstandin.moc"
