@@ -10,6 +10,7 @@
 #include <basescrollbar.h>
 #include <joinmeetingwithurl.h>
 #include <ovawakeevent.h>
+#include <ovdialog.h>
 #include <oveventbus.h>
 #include <phoneareaselect.h>
 #include <preloginadaptor.h>
@@ -78,6 +79,7 @@ private slots:
     void registrationSignsTheDemoPhoneInOnTheStandIn();
     void serverDialogHandsTheServerToTheEngine();
     void areaCodeListOnScreen();
+    void signOutQuestionOnScreen();
     void englishWindows();
 
 private:
@@ -231,6 +233,38 @@ void TestPreLoginWindows::areaCodeListOnScreen()
     QTRY_VERIFY(!popup->isVisible());
     QCOMPARE(part<QPushButton>(window, "areacode_number_button")->text(),
              QLatin1Char('+') + QString::number(item.code));
+}
+
+void TestPreLoginWindows::signOutQuestionOnScreen()
+{
+    auto *fake = new FakePreLoginEngine;
+    joinmeetingwithurl window(nullptr, false, true, fake);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QImage image;
+    QStringList texts;
+    QTimer::singleShot(0, [&] {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<OvDialog *>(top);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            if (!QTest::qWaitForWindowExposed(dialog))
+                qFatal("the sign-out question was never shown");
+            image = preLoginShot(*dialog, QStringLiteral("joinmeetingwithurl-signout.png"));
+            for (QLabel *label : dialog->findChildren<QLabel *>())
+                if (label->isVisible())
+                    texts << label->text();
+            for (QPushButton *button : dialog->findChildren<QPushButton *>())
+                if (button->text() == QStringLiteral("取消"))
+                    button->click();
+            return;
+        }
+        qFatal("no sign-out question");
+    });
+    window.onLogout();
+    QVERIFY(preLoginColours(image) > 10);
+    QVERIFY(texts.contains(QStringLiteral("您确定要退出登录吗？")));
+    QVERIFY(fake->requests.isEmpty());
 }
 
 void TestPreLoginWindows::englishWindows()
