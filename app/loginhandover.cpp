@@ -2,10 +2,12 @@
 
 #include <dialogcontext.h>
 #include <logging.h>
+#include <modalrun.h>
 #include <newhomewidget.h>
 #include <ovapplication.h>
 #include <ovmeetingwindow.h>
 #include <ovsettingspage.h>
+#include <proxydialog.h>
 #include <serverconfigdialog.h>
 
 #include <QPointer>
@@ -102,11 +104,12 @@ void ApplicationLoginHandOver::execAboutDialog()
 
 void ApplicationLoginHandOver::execProxyDialog()
 {
-    logMessage("UI", 2, "ApplicationLoginHandOver::execProxyDialog: no proxy dialog in this build");
+    ProxyDialog dialog;
+    ModalRun::exec(&dialog);
 }
 
 void ApplicationLoginHandOver::execServerConfigDialog()
 {
     ServerConfigDialog dialog(nullptr);
-    dialog.exec();
+    ModalRun::exec(&dialog);
 }

@@ -1,6 +1,6 @@
 #include "ovnetmanagersettingspage.h"
 
-#include "dialogform.h"
+#include "namedwidget.h"
 #include "ovnetmanageradaptor.h"
 #include "ovnettestdialog.h"
 #include "ovnettestdtdialog.h"
@@ -31,7 +31,6 @@
 #include <QVBoxLayout>
 
 namespace {
-using DialogForm::named;
 constexpr char netPageStyleSheet[] = ":/stylesheet/newSettings/style_new_NetManagerSettingsPage.qss";
 constexpr char hideMark[] = "hideTimer";
 constexpr int sectionWidth = 451;
@@ -45,7 +44,7 @@ QLabel *styled(QLabel *label, const char *styleClass)
 
 QWidget *separator(QWidget *parent, const char *name)
 {
-    auto *line = named<QLabel>(parent, name);
+    auto *line = namedWidget<QLabel>(parent, name);
     line->setFixedHeight(1);
     line->setStyleSheet(
         QStringLiteral("background-color:white;border:none;border-bottom:0.5px solid #FFE3E5EA;"));
@@ -72,7 +71,7 @@ QWidget *fieldGroup(QWidget *parent, QLabel *title, QLabel *mark, QWidget *field
 
 OvLineEdit *lineEdit(QWidget *parent, const char *name, bool noFrame)
 {
-    auto *edit = named<OvLineEdit>(parent, name);
+    auto *edit = namedWidget<OvLineEdit>(parent, name);
     edit->setFixedHeight(32);
     edit->setWhatsThis(QLatin1String(noFrame ? "et_no_frame" : "et_gray_border"));
     return edit;
@@ -80,7 +79,7 @@ OvLineEdit *lineEdit(QWidget *parent, const char *name, bool noFrame)
 
 QLabel *requiredMark(QWidget *parent, const char *name)
 {
-    auto *mark = named<QLabel>(parent, name);
+    auto *mark = namedWidget<QLabel>(parent, name);
     mark->setText(QStringLiteral("*"));
     mark->setStyleSheet(QStringLiteral("color:#FFF5414D;"));
     return mark;
@@ -233,45 +232,45 @@ void OvNetManagerSettingsPage::buildForm()
     setObjectName(QStringLiteral("OvNetManagerSettingsPage"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    scrollArea = named<QScrollArea>(this, "scrollArea");
+    scrollArea = namedWidget<QScrollArea>(this, "scrollArea");
     scrollArea->setStyleSheet(QStringLiteral("#scrollArea{border:none;}"));
     scrollArea->setMaximumHeight(769);
     scrollArea->setWidgetResizable(true);
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scrollArea);
-    auto *contents = named<QWidget>(scrollArea, "scrollAreaWidgetContents");
+    auto *contents = namedWidget<QWidget>(scrollArea, "scrollAreaWidgetContents");
     scrollArea->setWidget(contents);
     auto *column = new QVBoxLayout(contents);
     column->setContentsMargins(24, 0, 0, 0);
     column->setSpacing(32);
 
     // The server address.
-    widget_server = named<QWidget>(contents, "widget_server");
+    widget_server = namedWidget<QWidget>(contents, "widget_server");
     widget_server->setFixedWidth(sectionWidth);
     auto *server = new QVBoxLayout(widget_server);
     server->setContentsMargins(0, 0, 0, 0);
     server->setSpacing(12);
-    label_server = styled(named<QLabel>(widget_server, "label_server"), "style_title");
+    label_server = styled(namedWidget<QLabel>(widget_server, "label_server"), "style_title");
     et_host = lineEdit(widget_server, "et_host", true);
     server->addWidget(fieldGroup(widget_server, label_server, nullptr, et_host));
     auto *ports = new QHBoxLayout;
     ports->setSpacing(12);
-    label_http_port = named<QLabel>(widget_server, "label_http_port");
+    label_http_port = namedWidget<QLabel>(widget_server, "label_http_port");
     et_http_port = lineEdit(widget_server, "et_http_port", true);
-    label_https_port = named<QLabel>(widget_server, "label_https_port");
+    label_https_port = namedWidget<QLabel>(widget_server, "label_https_port");
     et_https_port = lineEdit(widget_server, "et_https_port", true);
     ports->addWidget(fieldGroup(widget_server, label_http_port, nullptr, et_http_port));
     ports->addWidget(fieldGroup(widget_server, label_https_port, nullptr, et_https_port));
     server->addLayout(ports);
-    label_server_error = named<QLabel>(widget_server, "label_server_error");
+    label_server_error = namedWidget<QLabel>(widget_server, "label_server_error");
     label_server_error->setStyleSheet(QStringLiteral("color:#FFF5414D;"));
     server->addWidget(label_server_error);
     auto *serverButtons = new QHBoxLayout;
     serverButtons->setSpacing(12);
-    button_reset_server = named<QPushButton>(widget_server, "button_reset_server");
+    button_reset_server = namedWidget<QPushButton>(widget_server, "button_reset_server");
     button_reset_server->setWhatsThis(QStringLiteral("bt_style_white"));
-    button_change_server = named<QPushButton>(widget_server, "button_change_server");
+    button_change_server = namedWidget<QPushButton>(widget_server, "button_change_server");
     button_change_server->setWhatsThis(QStringLiteral("bt_style_blue"));
     for (QPushButton *button : {button_reset_server, button_change_server}) {
         button->setMinimumSize(100, 32);
@@ -280,51 +279,51 @@ void OvNetManagerSettingsPage::buildForm()
     }
     serverButtons->addStretch();
     server->addLayout(serverButtons);
-    label_server_desc = styled(named<QLabel>(widget_server, "label_server_desc"), "style_content");
+    label_server_desc = styled(namedWidget<QLabel>(widget_server, "label_server_desc"), "style_content");
     server->addWidget(label_server_desc);
     server->addWidget(separator(widget_server, "label"));
     column->addWidget(widget_server);
 
     // The proxy protocol.
-    widget_proxy = named<QWidget>(contents, "widget_proxy");
+    widget_proxy = namedWidget<QWidget>(contents, "widget_proxy");
     widget_proxy->setFixedWidth(sectionWidth);
     auto *proxy = new QVBoxLayout(widget_proxy);
     proxy->setContentsMargins(0, 0, 0, 0);
     proxy->setSpacing(12);
-    label_proxy = named<QLabel>(widget_proxy, "label_proxy");
+    label_proxy = namedWidget<QLabel>(widget_proxy, "label_proxy");
     lb_flag = requiredMark(widget_proxy, "lb_flag");
-    proxProSelecte = named<OvLineEditDropBox>(widget_proxy, "proxProSelecte");
+    proxProSelecte = namedWidget<OvLineEditDropBox>(widget_proxy, "proxProSelecte");
     proxProSelecte->setMinimumSize(QSize(0, 32));
     auto *protocolGroup = fieldGroup(widget_proxy, label_proxy, lb_flag, proxProSelecte);
     protocolGroup->setWhatsThis(QStringLiteral("fl_gray_border"));
     proxy->addWidget(protocolGroup);
-    widget_15 = named<QWidget>(widget_proxy, "widget_15");
+    widget_15 = namedWidget<QWidget>(widget_proxy, "widget_15");
     auto *fields = new QVBoxLayout(widget_15);
     fields->setContentsMargins(0, 0, 0, 0);
     fields->setSpacing(12);
-    label_proxy_domain = named<QLabel>(widget_15, "label_proxy_domain");
+    label_proxy_domain = namedWidget<QLabel>(widget_15, "label_proxy_domain");
     et_proxy_host = lineEdit(widget_15, "et_proxy_host", true);
     fields->addWidget(
         fieldGroup(widget_15, label_proxy_domain, requiredMark(widget_15, "lb_flag2"), et_proxy_host));
-    label_proxy_port = named<QLabel>(widget_15, "label_proxy_port");
+    label_proxy_port = namedWidget<QLabel>(widget_15, "label_proxy_port");
     et_proxy_port = lineEdit(widget_15, "et_proxy_port", true);
     fields->addWidget(
         fieldGroup(widget_15, label_proxy_port, requiredMark(widget_15, "lb_flag3"), et_proxy_port));
-    label_proxy_username = named<QLabel>(widget_15, "label_proxy_username");
+    label_proxy_username = namedWidget<QLabel>(widget_15, "label_proxy_username");
     le_username_socks5 = lineEdit(widget_15, "le_username_socks5", true);
     fields->addWidget(fieldGroup(widget_15, label_proxy_username, nullptr, le_username_socks5));
-    label_proxy_password = named<QLabel>(widget_15, "label_proxy_password");
+    label_proxy_password = namedWidget<QLabel>(widget_15, "label_proxy_password");
     le_pwd_socks5 = lineEdit(widget_15, "le_pwd_socks5", false);
     fields->addWidget(fieldGroup(widget_15, label_proxy_password, nullptr, le_pwd_socks5));
     proxy->addWidget(widget_15);
-    label_proxy_error = named<QLabel>(widget_proxy, "label_proxy_error");
+    label_proxy_error = namedWidget<QLabel>(widget_proxy, "label_proxy_error");
     label_proxy_error->setStyleSheet(QStringLiteral("color:#FFF5414D;"));
     label_proxy_error->setWordWrap(true);
     proxy->addWidget(label_proxy_error);
     auto *proxyButtons = new QHBoxLayout;
     proxyButtons->setSpacing(12);
-    bt_testSocks5 = named<QPushButton>(widget_proxy, "bt_testSocks5");
-    button_change_proxy = named<QPushButton>(widget_proxy, "button_change_proxy");
+    bt_testSocks5 = namedWidget<QPushButton>(widget_proxy, "bt_testSocks5");
+    button_change_proxy = namedWidget<QPushButton>(widget_proxy, "button_change_proxy");
     button_change_proxy->setWhatsThis(QStringLiteral("bt_style_blue"));
     for (QPushButton *button : {bt_testSocks5, button_change_proxy}) {
         button->setFixedSize(104, 32);
@@ -333,24 +332,24 @@ void OvNetManagerSettingsPage::buildForm()
     }
     proxyButtons->addStretch();
     proxy->addLayout(proxyButtons);
-    label_proxy_desc = styled(named<QLabel>(widget_proxy, "label_proxy_desc"), "style_content");
+    label_proxy_desc = styled(namedWidget<QLabel>(widget_proxy, "label_proxy_desc"), "style_content");
     proxy->addWidget(label_proxy_desc);
     proxy->addWidget(separator(widget_proxy, "widget_14"));
     column->addWidget(widget_proxy);
 
     // The network.
-    widget_network = named<QWidget>(contents, "widget_network");
+    widget_network = namedWidget<QWidget>(contents, "widget_network");
     widget_network->setFixedWidth(sectionWidth);
     auto *network = new QVBoxLayout(widget_network);
     network->setContentsMargins(0, 0, 0, 0);
     network->setSpacing(12);
-    label_network = styled(named<QLabel>(widget_network, "label_network"), "style_title");
+    label_network = styled(namedWidget<QLabel>(widget_network, "label_network"), "style_title");
     network->addWidget(label_network);
     auto *routeRow = new QHBoxLayout;
     routeRow->setSpacing(12);
-    cob_route = named<OvLineEditDropBox>(widget_network, "cob_route");
+    cob_route = namedWidget<OvLineEditDropBox>(widget_network, "cob_route");
     cob_route->setMinimumSize(QSize(0, 32));
-    bt_net_test = named<QPushButton>(widget_network, "bt_net_test");
+    bt_net_test = namedWidget<QPushButton>(widget_network, "bt_net_test");
     bt_net_test->setWhatsThis(QStringLiteral("bt_style_blue"));
     bt_net_test->setMinimumSize(100, 32);
     bt_net_test->setCursor(Qt::PointingHandCursor);

@@ -1,6 +1,7 @@
 #include "ovnettestdialog.h"
 
-#include "dialogform.h"
+#include "namedwidget.h"
+#include "ovnettestrules.h"
 
 #include <imagebutton.h>
 #include <ovthemeconfig.h>
@@ -16,40 +17,20 @@
 #include <QVBoxLayout>
 
 namespace {
-using DialogForm::named;
 constexpr char netTestStyleSheet[] = ":/stylesheet/newSettings/style_new_nettest.qss";
 constexpr char spinnerPath[] = ":/res/RouteLInes/networktest_testing@2x@3x.png";
 constexpr int progressPeriodMs = 1000;
 constexpr int spinnerPeriodMs = 15;
-
-// One angle for every test dialog of the process.
-int g_spinnerAngle = 0;
-
-const char *const levelNames[] = {"nice", "good", "commonly", "poor"};
-
-int clampedLevel(int level)
-{
-    return level >= 0 && level <= 3 ? level : 4;
-}
 } // namespace
 
 int OvNetTestDialog::progressPercent(int tick)
 {
-    double percent = 99;
-    if (tick <= 20)
-        percent = 3.5 * tick;
-    else if (tick <= 30)
-        percent = 70 + (tick - 20);
-    else if (tick <= 50)
-        percent = 80 + 0.5 * (tick - 30);
-    else if (tick <= 90)
-        percent = 90 + 0.225 * (tick - 50);
-    return static_cast<int>(percent);
+    return OvNetTestRules::progressPercent(tick);
 }
 
 QString OvNetTestDialog::levelText(int level)
 {
-    switch (clampedLevel(level)) {
+    switch (OvNetTestRules::gradeIndex(level)) {
     case 0:
         return tr("非常好");
     case 1:
@@ -65,10 +46,7 @@ QString OvNetTestDialog::levelText(int level)
 
 QString OvNetTestDialog::levelPicture(int level, bool receive)
 {
-    const int index = clampedLevel(level);
-    return QStringLiteral(":/res/net_test/net_test_%1_%2.png")
-        .arg(receive ? QStringLiteral("recv") : QStringLiteral("send"),
-             index < 4 ? QLatin1String(levelNames[index]) : QLatin1String("veak"));
+    return OvNetTestRules::gradePicture(level, receive);
 }
 
 OvNetTestDialog::OvNetTestDialog(QWidget *parent)
@@ -122,47 +100,47 @@ void OvNetTestDialog::buildForm()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    auto *body = named<QWidget>(this, "widget");
+    auto *body = namedWidget<QWidget>(this, "widget");
     body->setAttribute(Qt::WA_StyledBackground);
     outer->addWidget(body);
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *title = named<QWidget>(body, "title");
+    auto *title = namedWidget<QWidget>(body, "title");
     title->setAttribute(Qt::WA_StyledBackground);
     title->setFixedHeight(32);
     auto *titleRow = new QHBoxLayout(title);
     titleRow->setContentsMargins(16, 0, 0, 0);
-    titleLabel = named<QLabel>(title, "titleLabel");
+    titleLabel = namedWidget<QLabel>(title, "titleLabel");
     closeButton = ImageButton::titleButton(title, "closeButton", tr("关闭"));
     titleRow->addWidget(titleLabel);
     titleRow->addStretch();
     titleRow->addWidget(closeButton);
     column->addWidget(title);
 
-    stackedWidget = named<QStackedWidget>(body, "stackedWidget");
+    stackedWidget = namedWidget<QStackedWidget>(body, "stackedWidget");
     column->addWidget(stackedWidget, 1);
 
-    auto *testing = named<QWidget>(stackedWidget, "page");
+    auto *testing = namedWidget<QWidget>(stackedWidget, "page");
     auto *testingColumn = new QVBoxLayout(testing);
     testingColumn->setContentsMargins(24, 24, 24, 24);
     testingColumn->setSpacing(12);
-    lb_net_test = named<QLabel>(testing, "lb_net_test");
+    lb_net_test = namedWidget<QLabel>(testing, "lb_net_test");
     lb_net_test->setFixedSize(127, 127);
     testingColumn->addWidget(lb_net_test, 0, Qt::AlignHCenter);
     auto *hintRow = new QHBoxLayout;
     hintRow->addStretch();
-    labelHint = named<QLabel>(testing, "labelHint");
-    labelProgress = named<QLabel>(testing, "labelProgress");
+    labelHint = namedWidget<QLabel>(testing, "labelHint");
+    labelProgress = namedWidget<QLabel>(testing, "labelProgress");
     hintRow->addWidget(labelHint);
     hintRow->addWidget(labelProgress);
     hintRow->addStretch();
     testingColumn->addLayout(hintRow);
     auto *routeRow = new QHBoxLayout;
     routeRow->addStretch();
-    label = named<QLabel>(testing, "label");
-    lb_line = named<QLabel>(testing, "lb_line");
+    label = namedWidget<QLabel>(testing, "label");
+    lb_line = namedWidget<QLabel>(testing, "lb_line");
     routeRow->addWidget(label);
     routeRow->addWidget(lb_line);
     routeRow->addStretch();
@@ -170,7 +148,7 @@ void OvNetTestDialog::buildForm()
     testingColumn->addStretch();
     stackedWidget->addWidget(testing);
 
-    auto *result = named<QWidget>(stackedWidget, "page_2");
+    auto *result = namedWidget<QWidget>(stackedWidget, "page_2");
     auto *resultColumn = new QVBoxLayout(result);
     resultColumn->setContentsMargins(24, 28, 24, 24);
     resultColumn->setSpacing(20);
@@ -181,15 +159,15 @@ void OvNetTestDialog::buildForm()
                                      const char *textName, const char *valueName) {
         auto *block = new QVBoxLayout;
         block->setSpacing(10);
-        image = named<QLabel>(result, imageName);
+        image = namedWidget<QLabel>(result, imageName);
         image->setFixedSize(98, 98);
         image->setAlignment(Qt::AlignCenter);
         image->setScaledContents(true);
         block->addWidget(image, 0, Qt::AlignHCenter);
         auto *line = new QHBoxLayout;
         line->setSpacing(4);
-        text = named<QLabel>(result, textName);
-        value = named<QLabel>(result, valueName);
+        text = namedWidget<QLabel>(result, textName);
+        value = namedWidget<QLabel>(result, valueName);
         line->addStretch();
         line->addWidget(text);
         line->addWidget(value);
@@ -205,8 +183,8 @@ void OvNetTestDialog::buildForm()
     resultColumn->addStretch();
     auto *resultButtons = new QHBoxLayout;
     resultButtons->setSpacing(16);
-    generalNetTestButton0 = named<QPushButton>(result, "generalNetTestButton0");
-    generalNetTestButton1 = named<QPushButton>(result, "generalNetTestButton1");
+    generalNetTestButton0 = namedWidget<QPushButton>(result, "generalNetTestButton0");
+    generalNetTestButton1 = namedWidget<QPushButton>(result, "generalNetTestButton1");
     resultButtons->addStretch();
     for (QPushButton *button : {generalNetTestButton0, generalNetTestButton1}) {
         button->setFixedSize(95, 35);
@@ -217,16 +195,16 @@ void OvNetTestDialog::buildForm()
     resultColumn->addLayout(resultButtons);
     stackedWidget->addWidget(result);
 
-    auto *failure = named<QWidget>(stackedWidget, "page_3");
+    auto *failure = namedWidget<QWidget>(stackedWidget, "page_3");
     auto *failureColumn = new QVBoxLayout(failure);
     failureColumn->setContentsMargins(24, 24, 24, 32);
     failureColumn->addStretch();
-    lb_error = named<QLabel>(failure, "lb_error");
+    lb_error = namedWidget<QLabel>(failure, "lb_error");
     lb_error->setAlignment(Qt::AlignCenter);
     lb_error->setWordWrap(true);
     failureColumn->addWidget(lb_error);
     failureColumn->addStretch();
-    btn_ReTest = named<QPushButton>(failure, "btn_ReTest");
+    btn_ReTest = namedWidget<QPushButton>(failure, "btn_ReTest");
     btn_ReTest->setFixedSize(90, 35);
     btn_ReTest->setCursor(Qt::PointingHandCursor);
     failureColumn->addWidget(btn_ReTest, 0, Qt::AlignHCenter);
@@ -292,7 +270,7 @@ void OvNetTestDialog::onTimeout()
 
 void OvNetTestDialog::rotateSpinner()
 {
-    g_spinnerAngle = g_spinnerAngle >= 360 ? 0 : g_spinnerAngle + 5;
+    const int angle = OvNetTestRules::advanceSpinnerAngle();
     if (spinner.isNull())
         return;
     QPixmap turned(spinner.size());
@@ -302,7 +280,7 @@ void OvNetTestDialog::rotateSpinner()
                            QPainter::SmoothPixmapTransform);
     const QPointF centre(spinner.width() / 2.0, spinner.height() / 2.0);
     painter.translate(centre);
-    painter.rotate(g_spinnerAngle);
+    painter.rotate(angle);
     painter.translate(-centre);
     painter.drawPixmap(QRect(0, 0, spinner.width(), spinner.width()), spinner);
     painter.end();

@@ -1,6 +1,7 @@
 #include "ovnettestdtdialog.h"
 
-#include "dialogform.h"
+#include "namedwidget.h"
+#include "ovnettestrules.h"
 
 #include <imagebutton.h>
 #include <ovthemeconfig.h>
@@ -11,18 +12,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace {
-using DialogForm::named;
 constexpr char netTestDetailsStyleSheet[] = ":/stylesheet/newSettings/style_new_nettestdt.qss";
-
-// Toward zero; a value no integer holds (not a number, out of range) reads 0.
-QString truncated(double value, const char *unit)
-{
-    const bool representable = std::isfinite(value) && std::fabs(value) < 1e15;
-    return QString::number(representable ? static_cast<qint64>(value) : 0) + QString::fromUtf8(unit);
-}
 
 const char *const receiveTitles[] = {"label_16", "label_17", "label_18", "label_19"};
 const char *const receiveValues[] = {"lb_Net", "lb_Dih", "lb_Time", "lb_out"};
@@ -38,26 +29,26 @@ OvNetTestDTDialog::OvNetTestDTDialog(QWidget *parent)
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    auto *frame = named<QWidget>(this, "frame");
+    auto *frame = namedWidget<QWidget>(this, "frame");
     frame->setAttribute(Qt::WA_StyledBackground);
     outer->addWidget(frame);
     auto *column = new QVBoxLayout(frame);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto *title = named<QWidget>(frame, "title");
+    auto *title = namedWidget<QWidget>(frame, "title");
     title->setAttribute(Qt::WA_StyledBackground);
     title->setFixedHeight(32);
     auto *titleRow = new QHBoxLayout(title);
     titleRow->setContentsMargins(16, 0, 0, 0);
-    titleLabel = named<QLabel>(title, "titleLabel");
+    titleLabel = namedWidget<QLabel>(title, "titleLabel");
     closeButton = ImageButton::titleButton(title, "closeButton", tr("关闭"));
     titleRow->addWidget(titleLabel);
     titleRow->addStretch();
     titleRow->addWidget(closeButton);
     column->addWidget(title);
 
-    auto *body = named<QWidget>(frame, "widget");
+    auto *body = namedWidget<QWidget>(frame, "widget");
     auto *blocks = new QVBoxLayout(body);
     blocks->setContentsMargins(24, 20, 24, 24);
     blocks->setSpacing(24);
@@ -88,11 +79,11 @@ QWidget *OvNetTestDTDialog::buildBlock(QWidget *parent, Block &block, const char
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(10);
-    block.heading = named<QLabel>(area, heading);
+    block.heading = namedWidget<QLabel>(area, heading);
     grid->addWidget(block.heading, 0, 0, 1, 4);
     for (int i = 0; i < 4; ++i) {
-        block.titles[i] = named<QLabel>(area, titles[i]);
-        block.values[i] = named<QLabel>(area, values[i]);
+        block.titles[i] = namedWidget<QLabel>(area, titles[i]);
+        block.values[i] = namedWidget<QLabel>(area, values[i]);
         block.titles[i]->setAlignment(Qt::AlignCenter);
         block.values[i]->setAlignment(Qt::AlignCenter);
         grid->addWidget(block.titles[i], 1, i);
@@ -119,14 +110,14 @@ void OvNetTestDTDialog::setDetails(double receiveJitter, double sendJitter, doub
                                    double sendLoss, double receiveOutOfOrder, double sendOutOfOrder,
                                    double receiveRoundTrip, double sendRoundTrip)
 {
-    receive.values[0]->setText(truncated(receiveLoss, "%"));
-    receive.values[1]->setText(truncated(receiveJitter, "ms"));
-    receive.values[2]->setText(truncated(receiveRoundTrip, "ms"));
-    receive.values[3]->setText(truncated(receiveOutOfOrder, "‰"));
-    send.values[0]->setText(truncated(sendLoss, "%"));
-    send.values[1]->setText(truncated(sendJitter, "ms"));
-    send.values[2]->setText(truncated(sendRoundTrip, "ms"));
-    send.values[3]->setText(truncated(sendOutOfOrder, "‰"));
+    receive.values[0]->setText(OvNetTestRules::measurementText(receiveLoss, "%"));
+    receive.values[1]->setText(OvNetTestRules::measurementText(receiveJitter, "ms"));
+    receive.values[2]->setText(OvNetTestRules::measurementText(receiveRoundTrip, "ms"));
+    receive.values[3]->setText(OvNetTestRules::measurementText(receiveOutOfOrder, "‰"));
+    send.values[0]->setText(OvNetTestRules::measurementText(sendLoss, "%"));
+    send.values[1]->setText(OvNetTestRules::measurementText(sendJitter, "ms"));
+    send.values[2]->setText(OvNetTestRules::measurementText(sendRoundTrip, "ms"));
+    send.values[3]->setText(OvNetTestRules::measurementText(sendOutOfOrder, "‰"));
 }
 
 void OvNetTestDTDialog::changeEvent(QEvent *event)

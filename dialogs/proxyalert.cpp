@@ -1,6 +1,6 @@
 #include "proxyalert.h"
 
-#include "dialogform.h"
+#include "namedwidget.h"
 
 #include <imagebutton.h>
 #include <ovthemeconfig.h>
@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 namespace {
-using DialogForm::named;
 constexpr char errorPicture[] = ":/res/login/proxy_socks5_test_error.png";
 
 } // namespace
@@ -31,7 +30,7 @@ ProxyAlert::ProxyAlert(QWidget *parent, const char *objectName, const char *styl
     auto *grid = new QGridLayout(this);
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
-    contentView = named<QWidget>(this, "contentView");
+    contentView = namedWidget<QWidget>(this, "contentView");
     contentView->setMinimumSize(416, 146);
     contentView->setAttribute(Qt::WA_StyledBackground);
     grid->addWidget(contentView, 0, 0);
@@ -40,7 +39,7 @@ ProxyAlert::ProxyAlert(QWidget *parent, const char *objectName, const char *styl
     content->setSpacing(0);
     content->setContentsMargins(0, 0, 0, 0);
 
-    auto *titleBar = named<QWidget>(contentView, "titleBar");
+    auto *titleBar = namedWidget<QWidget>(contentView, "titleBar");
     titleBar->setAttribute(Qt::WA_StyledBackground);
     titleBar->setMinimumHeight(32);
     titleBar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -48,10 +47,10 @@ ProxyAlert::ProxyAlert(QWidget *parent, const char *objectName, const char *styl
     titleBarLayout->setObjectName(QStringLiteral("titleBarLayout"));
     titleBarLayout->setSpacing(0);
     titleBarLayout->setContentsMargins(12, 0, 0, 0);
-    titleLabel = named<QLabel>(titleBar, "titleLabel");
+    titleLabel = namedWidget<QLabel>(titleBar, "titleLabel");
     titleLabel->setMinimumWidth(200);
     titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    closeBtn = named<ImageButton>(titleBar, "closeBtn");
+    closeBtn = namedWidget<ImageButton>(titleBar, "closeBtn");
     closeBtn->setFixedSize(32, 32);
     closeBtn->setIconSize(QSize(12, 12));
     closeBtn->setWhatsThis(QStringLiteral("win_buttons"));
@@ -64,11 +63,11 @@ ProxyAlert::ProxyAlert(QWidget *parent, const char *objectName, const char *styl
     messageRow->setObjectName(QStringLiteral("horizontalLayout"));
     messageRow->setSpacing(5);
     messageRow->setContentsMargins(20, 0, 20, 0);
-    auto *icon = named<QLabel>(contentView, "label_2");
+    auto *icon = namedWidget<QLabel>(contentView, "label_2");
     icon->setFixedSize(16, 16);
     icon->setPixmap(QPixmap(QLatin1String(errorPicture)));
     icon->setScaledContents(true);
-    msgLabel = named<QLabel>(contentView, "msgLabel");
+    msgLabel = namedWidget<QLabel>(contentView, "msgLabel");
     msgLabel->setWordWrap(true);
     messageRow->addWidget(icon, 0, Qt::AlignVCenter);
     messageRow->addWidget(msgLabel, 1);
@@ -78,7 +77,7 @@ ProxyAlert::ProxyAlert(QWidget *parent, const char *objectName, const char *styl
     buttons->setObjectName(QStringLiteral("bottonLayout"));
     buttons->setSpacing(12);
     buttons->setContentsMargins(20, 0, 20, 0);
-    okBtn = named<QPushButton>(contentView, "okBtn");
+    okBtn = namedWidget<QPushButton>(contentView, "okBtn");
     okBtn->setMinimumSize(98, 32);
     okBtn->setCursor(Qt::PointingHandCursor);
     buttons->addStretch();

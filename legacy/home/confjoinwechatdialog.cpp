@@ -2,9 +2,9 @@
 
 #include "legacyhomeresources.h"
 
-#include <dialogform.h>
 #include <imagebutton.h>
 #include <logging.h>
+#include <namedwidget.h>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -16,8 +16,6 @@
 #include <QVBoxLayout>
 
 #include <qrencode.h>
-
-using DialogForm::named;
 
 struct ConfJoinWechatDialog::Form
 {
@@ -39,7 +37,7 @@ void ConfJoinWechatDialog::Form::setupUi(QDialog *dialog)
     outer->setObjectName(QStringLiteral("verticalLayout_3"));
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
-    trueWidget = named<QWidget>(dialog, "trueWidget");
+    trueWidget = namedWidget<QWidget>(dialog, "trueWidget");
     trueWidget->setAttribute(Qt::WA_StyledBackground);
     trueWidget->setFixedSize(420, 294);
     outer->addWidget(trueWidget);
@@ -53,18 +51,18 @@ void ConfJoinWechatDialog::Form::setupUi(QDialog *dialog)
     const QMargins margins = top->contentsMargins();
     top->setContentsMargins(margins.left(), 7, 7, margins.bottom());
     top->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    bt_close = named<ImageButton>(trueWidget, "bt_close");
+    bt_close = namedWidget<ImageButton>(trueWidget, "bt_close");
     bt_close->setFixedSize(24, 24);
     bt_close->setIconSize(QSize(12, 12));
     top->addWidget(bt_close);
     panel->addLayout(top);
 
-    auto *body = named<QWidget>(trueWidget, "widget_2");
+    auto *body = namedWidget<QWidget>(trueWidget, "widget_2");
     auto *bodyLayout = new QVBoxLayout(body);
     bodyLayout->setObjectName(QStringLiteral("verticalLayout"));
     bodyLayout->setSpacing(10);
     bodyLayout->setContentsMargins(40, 15, 40, 37);
-    lb_title1 = named<QLabel>(body, "lb_title1");
+    lb_title1 = namedWidget<QLabel>(body, "lb_title1");
     QFont titleFont = lb_title1->font();
     titleFont.setPointSize(10);
     titleFont.setKerning(false);
@@ -73,7 +71,7 @@ void ConfJoinWechatDialog::Form::setupUi(QDialog *dialog)
     lb_title1->setLayoutDirection(Qt::LeftToRight);
     lb_title1->setAlignment(Qt::AlignCenter);
     bodyLayout->addWidget(lb_title1);
-    auto *codeBox = named<QWidget>(body, "widget");
+    auto *codeBox = namedWidget<QWidget>(body, "widget");
     codeBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     codeBox->setFixedHeight(154);
     auto *codeLayout = new QVBoxLayout(codeBox);
@@ -83,13 +81,13 @@ void ConfJoinWechatDialog::Form::setupUi(QDialog *dialog)
     auto *codeRow = new QHBoxLayout;
     codeRow->setObjectName(QStringLiteral("horizontalLayout_2"));
     codeRow->setSpacing(0);
-    label_2 = named<QLabel>(codeBox, "label_2");
+    label_2 = namedWidget<QLabel>(codeBox, "label_2");
     label_2->setFixedSize(120, 120);
     label_2->setAlignment(Qt::AlignCenter);
     codeRow->addWidget(label_2);
     codeLayout->addLayout(codeRow, 5);
     bodyLayout->addWidget(codeBox);
-    lb_note = named<QLabel>(body, "lb_note");
+    lb_note = namedWidget<QLabel>(body, "lb_note");
     lb_note->setAlignment(Qt::AlignCenter);
     lb_note->setWordWrap(true);
     bodyLayout->addWidget(lb_note);

@@ -2,8 +2,8 @@
 
 #include "legacyhomeresources.h"
 
-#include <dialogform.h>
 #include <imagebutton.h>
+#include <namedwidget.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovpushbutton.h>
 #include <ovthemeconfig.h>
@@ -16,9 +16,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-namespace {
-using DialogForm::named;
-} // namespace
+namespace {} // namespace
 
 struct FirstVideoDialog::Form
 {
@@ -43,7 +41,7 @@ void FirstVideoDialog::Form::setupUi(QDialog *dialog)
     outer->setObjectName(QStringLiteral("verticalLayout_2"));
     outer->setSpacing(0);
     outer->setContentsMargins(1, 1, 1, 1);
-    container = named<QWidget>(dialog, "container");
+    container = namedWidget<QWidget>(dialog, "container");
     container->setAttribute(Qt::WA_StyledBackground);
     outer->addWidget(container);
     auto *containerLayout = new QVBoxLayout(container);
@@ -51,58 +49,58 @@ void FirstVideoDialog::Form::setupUi(QDialog *dialog)
     containerLayout->setSpacing(0);
     containerLayout->setContentsMargins(0, 0, 0, 0);
 
-    auto *top = named<QWidget>(container, "widget_4");
+    auto *top = namedWidget<QWidget>(container, "widget_4");
     top->setMaximumHeight(30);
     auto *topLayout = new QHBoxLayout(top);
     topLayout->setObjectName(QStringLiteral("horizontalLayout"));
     topLayout->setSpacing(0);
     topLayout->setContentsMargins(0, 0, 0, 0);
     topLayout->addItem(new QSpacerItem(429, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    bt_close = named<ImageButton>(top, "bt_close");
+    bt_close = namedWidget<ImageButton>(top, "bt_close");
     bt_close->setFixedSize(24, 24);
     bt_close->setIconSize(QSize(12, 12));
     topLayout->addWidget(bt_close);
     containerLayout->addWidget(top);
 
-    widget_3 = named<ArrowWidget>(container, "widget_3");
+    widget_3 = namedWidget<ArrowWidget>(container, "widget_3");
     widget_3->setStyleSheet(QString());
     auto *cardLayout = new QHBoxLayout(widget_3);
     cardLayout->setObjectName(QStringLiteral("horizontalLayout_3"));
     const QMargins cardMargins = cardLayout->contentsMargins();
     cardLayout->setContentsMargins(20, 0, cardMargins.right(), 20);
-    label = named<QLabel>(widget_3, "label");
+    label = namedWidget<QLabel>(widget_3, "label");
     label->setFixedSize(145, 145);
     label->setPixmap(QPixmap(QLatin1String(LegacyHomeResources::firstCallPicture)));
     cardLayout->addWidget(label);
-    auto *texts = named<QWidget>(widget_3, "widget");
+    auto *texts = namedWidget<QWidget>(widget_3, "widget");
     auto *textsLayout = new QVBoxLayout(texts);
     textsLayout->setObjectName(QStringLiteral("verticalLayout"));
     textsLayout->setSpacing(0);
     const QMargins textMargins = textsLayout->contentsMargins();
     textsLayout->setContentsMargins(textMargins.left(), 30, textMargins.right(), 30);
-    label_2 = named<QLabel>(texts, "label_2");
+    label_2 = namedWidget<QLabel>(texts, "label_2");
     label_2->setMaximumHeight(24);
     label_2->setAutoFillBackground(false);
     textsLayout->addWidget(label_2);
-    auto *tagRow = named<QWidget>(texts, "widget_2");
+    auto *tagRow = namedWidget<QWidget>(texts, "widget_2");
     tagRow->setMaximumHeight(34);
     auto *tagLayout = new QHBoxLayout(tagRow);
     tagLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
     tagLayout->setSpacing(0);
     tagLayout->setContentsMargins(0, 0, 0, 16);
-    label_5 = named<QLabel>(tagRow, "label_5");
+    label_5 = namedWidget<QLabel>(tagRow, "label_5");
     label_5->setMaximumSize(37, 18);
     label_5->setPixmap(QPixmap(QLatin1String(LegacyHomeResources::firstCallTag)));
     label_5->setScaledContents(true);
     tagLayout->addWidget(label_5);
-    label_3 = named<QLabel>(tagRow, "label_3");
+    label_3 = namedWidget<QLabel>(tagRow, "label_3");
     label_3->setMaximumHeight(18);
     QFont small = label_3->font();
     small.setPointSize(8);
     label_3->setFont(small);
     tagLayout->addWidget(label_3);
     textsLayout->addWidget(tagRow);
-    bt_call188 = named<QPushButton>(texts, "bt_call188");
+    bt_call188 = namedWidget<QPushButton>(texts, "bt_call188");
     bt_call188->setMaximumSize(162, 32);
     bt_call188->setMinimumHeight(32);
     bt_call188->setCursor(Qt::PointingHandCursor);

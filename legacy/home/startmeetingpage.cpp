@@ -5,9 +5,9 @@
 
 #include <cachekeys.h>
 #include <confjoindialogs.h>
-#include <dialogform.h>
 #include <edition.h>
 #include <engineconnect.h>
+#include <namedwidget.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
 #include <rooksdkadaptor.h>
@@ -21,11 +21,10 @@
 #include <QVBoxLayout>
 
 namespace {
-using DialogForm::named;
 
 QPushButton *inviteButton(QWidget *parent, const char *name, const char *icon)
 {
-    auto *button = named<QPushButton>(parent, name);
+    auto *button = namedWidget<QPushButton>(parent, name);
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setMaximumSize(150, 20);
     button->setIcon(QIcon(QLatin1String(icon)));
@@ -64,7 +63,7 @@ void StartMeetingPage::Form::setupUi(QWidget *page)
     pageLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     pageLayout->setSpacing(0);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    auto *body = named<QWidget>(page, "widget");
+    auto *body = namedWidget<QWidget>(page, "widget");
     body->setAttribute(Qt::WA_StyledBackground);
     pageLayout->addWidget(body);
     auto *layout = new QVBoxLayout(body);
@@ -72,34 +71,34 @@ void StartMeetingPage::Form::setupUi(QWidget *page)
     const QMargins margins = layout->contentsMargins();
     layout->setContentsMargins(20, margins.top(), 20, margins.bottom());
 
-    tv_title = named<QLabel>(body, "tv_title");
+    tv_title = namedWidget<QLabel>(body, "tv_title");
     tv_title->setMinimumHeight(22);
     layout->addWidget(tv_title);
     layout->addItem(new QSpacerItem(20, 44, QSizePolicy::Minimum, QSizePolicy::Preferred));
-    iv_start_img = named<QLabel>(body, "iv_start_img");
+    iv_start_img = namedWidget<QLabel>(body, "iv_start_img");
     iv_start_img->setFixedSize(250, 157);
     iv_start_img->setAlignment(Qt::AlignCenter);
     layout->addWidget(iv_start_img, 0, Qt::AlignHCenter);
     layout->addItem(new QSpacerItem(20, 15, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    tv_start_meeting_tips = named<QLabel>(body, "tv_start_meeting_tips");
+    tv_start_meeting_tips = namedWidget<QLabel>(body, "tv_start_meeting_tips");
     tv_start_meeting_tips->setAlignment(Qt::AlignCenter);
     layout->addWidget(tv_start_meeting_tips);
     layout->addItem(new QSpacerItem(20, 2, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    tv_meeting_number = named<QLabel>(body, "tv_meeting_number");
+    tv_meeting_number = namedWidget<QLabel>(body, "tv_meeting_number");
     tv_meeting_number->setFixedHeight(30);
     tv_meeting_number->setAlignment(Qt::AlignCenter);
     layout->addWidget(tv_meeting_number);
-    lb_password = named<QLabel>(body, "lb_password");
+    lb_password = namedWidget<QLabel>(body, "lb_password");
     lb_password->setAlignment(Qt::AlignCenter);
     layout->addWidget(lb_password);
     layout->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Fixed));
-    bt_start_meeting = named<QPushButton>(body, "bt_start_meeting");
+    bt_start_meeting = namedWidget<QPushButton>(body, "bt_start_meeting");
     bt_start_meeting->setFixedSize(300, 32);
     bt_start_meeting->setCursor(Qt::PointingHandCursor);
     layout->addWidget(bt_start_meeting, 0, Qt::AlignHCenter);
     layout->addItem(new QSpacerItem(20, 25, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
-    inviteView = named<QWidget>(body, "inviteView");
+    inviteView = namedWidget<QWidget>(body, "inviteView");
     auto *invites = new QHBoxLayout(inviteView);
     invites->setObjectName(QStringLiteral("horizontalLayout"));
     invites->setSpacing(15);

@@ -1,8 +1,8 @@
 #include "confjoindialogs.h"
 
 #include <baselabel.h>
-#include <dialogform.h>
 #include <imagebutton.h>
+#include <namedwidget.h>
 #include <ovcloudconfigpresenter.h>
 
 #include <QApplication>
@@ -20,8 +20,6 @@ constexpr char textStyleSheet[] = ":/stylesheet/style_confjointext.qss";
 constexpr int headerWidth = 310;
 constexpr int linkWidth = 308;
 
-using DialogForm::named;
-
 QString joinMeetingSetting()
 {
     return OvCloudConfigPresenter::instance()->value(QStringLiteral("joinMeetingSetting"));
@@ -35,7 +33,7 @@ ImageButton *addCloseRow(QWidget *panel, QVBoxLayout *layout)
     const QMargins margins = row->contentsMargins();
     row->setContentsMargins(margins.left(), 7, 7, margins.bottom());
     row->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    auto *close = named<ImageButton>(panel, "bt_close");
+    auto *close = namedWidget<ImageButton>(panel, "bt_close");
     close->setFixedSize(24, 24);
     close->setIconSize(QSize(12, 12));
     row->addWidget(close);
@@ -54,7 +52,7 @@ QVBoxLayout *sectionGroup(QVBoxLayout *parent, const char *name)
 
 BaseLabel *sectionLabel(QWidget *parent, QVBoxLayout *group, const char *name)
 {
-    auto *label = named<BaseLabel>(parent, name);
+    auto *label = namedWidget<BaseLabel>(parent, name);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     group->addWidget(label);
     return label;
@@ -87,7 +85,7 @@ void ConfJoinLinkDialog::Form::setupUi(QDialog *dialog)
     grid->setObjectName(QStringLiteral("gridLayout"));
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
-    trueWidget = named<QWidget>(dialog, "trueWidget");
+    trueWidget = namedWidget<QWidget>(dialog, "trueWidget");
     trueWidget->setAttribute(Qt::WA_StyledBackground);
     grid->addWidget(trueWidget, 0, 0);
     auto *panel = new QVBoxLayout(trueWidget);
@@ -96,27 +94,27 @@ void ConfJoinLinkDialog::Form::setupUi(QDialog *dialog)
     panel->setContentsMargins(0, 0, 0, 0);
     bt_close = addCloseRow(trueWidget, panel);
 
-    auto *body = named<QWidget>(trueWidget, "widget");
+    auto *body = namedWidget<QWidget>(trueWidget, "widget");
     auto *bodyLayout = new QVBoxLayout(body);
     bodyLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     bodyLayout->setSpacing(8);
     bodyLayout->setContentsMargins(40, 15, 40, 9);
-    lb_title = named<QLabel>(body, "lb_title");
+    lb_title = namedWidget<QLabel>(body, "lb_title");
     bodyLayout->addWidget(lb_title);
     bodyLayout->addItem(new QSpacerItem(20, 10, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    label_2 = named<QLabel>(body, "label_2");
+    label_2 = namedWidget<QLabel>(body, "label_2");
     bodyLayout->addWidget(label_2);
-    widget_link = named<QWidget>(body, "widget_link");
+    widget_link = namedWidget<QWidget>(body, "widget_link");
     widget_link->setAttribute(Qt::WA_StyledBackground);
     widget_link->setFixedHeight(49);
     auto *linkLayout = new QVBoxLayout(widget_link);
     linkLayout->setObjectName(QStringLiteral("verticalLayout_3"));
     linkLayout->setContentsMargins(17, 0, 17, 0);
-    lb_link = named<QLabel>(widget_link, "lb_link");
+    lb_link = namedWidget<QLabel>(widget_link, "lb_link");
     linkLayout->addWidget(lb_link);
     bodyLayout->addWidget(widget_link);
     bodyLayout->addItem(new QSpacerItem(20, 15, QSizePolicy::Minimum, QSizePolicy::Expanding));
-    bt_copy = named<QPushButton>(body, "bt_copy");
+    bt_copy = namedWidget<QPushButton>(body, "bt_copy");
     bt_copy->setFixedHeight(32);
     bt_copy->setCursor(Qt::PointingHandCursor);
     bodyLayout->addWidget(bt_copy);
@@ -210,7 +208,7 @@ void ConfJoinTextDialog::Form::setupUi(QDialog *dialog)
     outerLayout->setObjectName(QStringLiteral("verticalLayout_2"));
     outerLayout->setSpacing(0);
     outerLayout->setContentsMargins(0, 0, 0, 0);
-    trueWidget = named<QWidget>(dialog, "trueWidget");
+    trueWidget = namedWidget<QWidget>(dialog, "trueWidget");
     trueWidget->setAttribute(Qt::WA_StyledBackground);
     trueWidget->setMaximumWidth(420);
     outerLayout->addWidget(trueWidget);
@@ -220,17 +218,17 @@ void ConfJoinTextDialog::Form::setupUi(QDialog *dialog)
     panelLayout->setContentsMargins(0, 0, 0, 0);
     bt_close = addCloseRow(trueWidget, panelLayout);
 
-    auto *body = named<QWidget>(trueWidget, "widget_2");
+    auto *body = namedWidget<QWidget>(trueWidget, "widget_2");
     body->setFixedWidth(420);
     auto *bodyLayout = new QVBoxLayout(body);
     bodyLayout->setObjectName(QStringLiteral("verticalLayout"));
     bodyLayout->setSpacing(16);
     bodyLayout->setContentsMargins(35, 15, 35, 35);
-    lb_title1 = named<QLabel>(body, "lb_title1");
+    lb_title1 = namedWidget<QLabel>(body, "lb_title1");
     lb_title1->setFixedWidth(350);
     bodyLayout->addWidget(lb_title1);
 
-    widgetlink = named<QWidget>(body, "widgetlink");
+    widgetlink = namedWidget<QWidget>(body, "widgetlink");
     widgetlink->setAttribute(Qt::WA_StyledBackground);
     widgetlink->setFixedWidth(350);
     widgetlink->setMinimumHeight(271);
@@ -238,7 +236,7 @@ void ConfJoinTextDialog::Form::setupUi(QDialog *dialog)
     linkLayout->setObjectName(QStringLiteral("verticalLayout_6"));
     linkLayout->setSpacing(16);
     linkLayout->setContentsMargins(20, 20, 20, 20);
-    lb_title2 = named<BaseLabel>(widgetlink, "lb_title2");
+    lb_title2 = namedWidget<BaseLabel>(widgetlink, "lb_title2");
     lb_title2->setFixedSize(310, 18);
     linkLayout->addWidget(lb_title2);
     QVBoxLayout *linkGroup = sectionGroup(linkLayout, "verticalLayout_5");
@@ -256,7 +254,7 @@ void ConfJoinTextDialog::Form::setupUi(QDialog *dialog)
     linkLayout->addStretch();
     bodyLayout->addWidget(widgetlink);
 
-    bt_copy = named<QPushButton>(body, "bt_copy");
+    bt_copy = namedWidget<QPushButton>(body, "bt_copy");
     bt_copy->setFixedSize(350, 32);
     bt_copy->setCursor(Qt::PointingHandCursor);
     bodyLayout->addWidget(bt_copy);

@@ -2,17 +2,25 @@
 // and details, and the SOCKS5 test against the test's own SOCKS5 server on 127.0.0.1.
 
 #include "netpagefixture.h"
+#include "socks5server.h"
 
+#include <baselineedit.h>
+#include <basepullwidget.h>
 #include <ovcapability.h>
 #include <ovlineedit.h>
 #include <ovlineeditdropbox.h>
 #include <ovnettestdialog.h>
 #include <ovnettestdtdialog.h>
+#include <ovprogresshud.h>
 #include <ovtoast.h>
 #include <proxyalert.h>
+#include <proxydialog.h>
 #include <rooksdkadaptortestaccess.h>
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTcpServer>
@@ -22,73 +30,6 @@
 
 namespace {
 constexpr int kStandInTimeoutMs = 10000;
-
-// A SOCKS5 server that asks for user name and password (RFC 1928, RFC 1929) and checks them; it goes no
-// further than the authentication.
-class Socks5Server : public QTcpServer
-{
-public:
-    Socks5Server(const QByteArray &user, const QByteArray &password)
-        : user(user)
-        , password(password)
-    {
-        connect(this, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *socket = nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { serve(socket); });
-        });
-    }
-
-    int authentications = 0;
-
-private:
-    static void keep(QTcpSocket *socket, const QByteArray &buffer) { socket->setProperty("buffer", buffer); }
-
-    void serve(QTcpSocket *socket)
-    {
-        QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
-        if (!socket->property("greeted").toBool()) {
-            // The greeting: version 5, the number of methods and the methods.
-            if (buffer.size() < 2 || buffer.size() < 2 + quint8(buffer[1]))
-                return keep(socket, buffer);
-            const QByteArray methods = buffer.mid(2, quint8(buffer[1]));
-            buffer.remove(0, 2 + methods.size());
-            socket->setProperty("greeted", true);
-            if (!methods.contains('\x02')) {
-                socket->write(QByteArray("\x05\xff", 2));
-                socket->disconnectFromHost();
-                return;
-            }
-            socket->write(QByteArray("\x05\x02", 2));
-        }
-        // The user/password request: version 1, length and name, length and password.
-        if (buffer.size() < 2 || buffer.size() < 3 + quint8(buffer[1]))
-            return keep(socket, buffer);
-        const int userLength = quint8(buffer[1]);
-        const int passwordLength = quint8(buffer[2 + userLength]);
-        if (buffer.size() < 3 + userLength + passwordLength)
-            return keep(socket, buffer);
-        ++authentications;
-        const bool right =
-            buffer.mid(2, userLength) == user && buffer.mid(3 + userLength, passwordLength) == password;
-        socket->write(right ? QByteArray("\x01\x00", 2) : QByteArray("\x01\x01", 2));
-        keep(socket, QByteArray());
-        if (!right)
-            socket->disconnectFromHost();
-    }
-
-    QByteArray user;
-    QByteArray password;
-};
-
-void saveShot(QWidget *widget, const char *name)
-{
-    const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
-    // Pending layouts first, so that the picture shows what a user would see.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    if (!folder.isEmpty())
-        widget->grab().save(folder + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
-}
 } // namespace
 
 class TestOvNetManagerStandIn : public QObject, public NetPageFixture
@@ -103,6 +44,7 @@ private slots:
     void networkTestRunsToItsResultAndDetails();
     void socks5TestAgainstALocalServer();
     void olderAlertShowsItsMessage();
+    void olderProxyDialogTestsAgainstALocalServer();
 
 private:
     QString testAlertText(const QString &password, int port, const char *shot);
@@ -254,6 +196,36 @@ void TestOvNetManagerStandIn::olderAlertShowsItsMessage()
     QCOMPARE(alert.size(), QSize(424, 188));
     saveShot(&alert, "proxy-alert-older");
     alert.accept();
+}
+
+void TestOvNetManagerStandIn::olderProxyDialogTestsAgainstALocalServer()
+{
+    Socks5Server server("ann", "right");
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    ProxyDialog dialog(nullptr, new OvNetManagerAdaptor(m_adaptor.get()));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::mouseClick(dialog.findChild<BaseLineEdit *>(QStringLiteral("le_type_socks5")), Qt::LeftButton);
+    auto *list = dialog.pullList()->findChild<QListWidget *>();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    QCOMPARE(dialog.findChild<BaseLineEdit *>(QStringLiteral("le_type_socks5"))->text(),
+             QStringLiteral("手动"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("le_host_socks5"))->setText(QStringLiteral("127.0.0.1"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("le_port_socks5"))
+        ->setText(QString::number(server.serverPort()));
+    auto *auth = dialog.findChild<QCheckBox *>(QStringLiteral("cb_auth_socks5"));
+    QTest::mouseClick(auth, Qt::LeftButton, {}, QPoint(4, auth->height() / 2));
+    QCOMPARE(dialog.height(), 594);
+    dialog.findChild<QLineEdit *>(QStringLiteral("le_username_socks5"))->setText(QStringLiteral("ann"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("le_pwd_socks5"))->setText(QStringLiteral("right"));
+    QTest::mouseClick(dialog.findChild<QPushButton *>(QStringLiteral("btn_test_socks5")), Qt::LeftButton);
+    auto *hud = dialog.findChild<OvProgressHUD *>();
+    QVERIFY(hud->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(hud->isHidden(), kStandInTimeoutMs);
+    QCOMPARE(OvToast::instance()->currentToast()->label()->text(), QStringLiteral("代理连接测试成功！"));
+    saveShot(&dialog, "proxydialog-standin-success");
+    QCOMPARE(server.authentications, 1);
+    QCOMPARE(restarts, 0);
 }
 
 TAMARO_TEST_MAIN(TestOvNetManagerStandIn)

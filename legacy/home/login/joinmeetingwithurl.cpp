@@ -12,6 +12,7 @@
 #include <errorcodehelper.h>
 #include <logging.h>
 #include <loginmenu.h>
+#include <modalrun.h>
 #include <ovawakeevent.h>
 #include <ovcapability.h>
 #include <ovcloudconfigpresenter.h>
@@ -20,6 +21,7 @@
 #include <ovhookmanager.h>
 #include <ovsysteminfo.h>
 #include <ovthemeconfig.h>
+#include <proxydialog.h>
 #include <uiconfig.h>
 #include <utils.h>
 #include <windowutils.h>
@@ -458,13 +460,14 @@ void joinmeetingwithurl::onActionServerConfig()
         if (isPrivateBuild())
             engine->getAuthSync(UIConfig::instance()->serverName);
     });
-    dialog.exec();
+    ModalRun::exec(&dialog);
 }
 
-// The older proxy dialog is not part of this client yet; the request is noted.
 void joinmeetingwithurl::onActionProxy()
 {
-    logMessage("UI", 1, "%s", "joinmeetingwithurl::onActionProxy: the proxy dialog is not available yet");
+    _proxyDialog.reset();
+    _proxyDialog = std::make_unique<ProxyDialog>(nullptr);
+    ModalRun::exec(_proxyDialog.get());
 }
 
 void joinmeetingwithurl::onActionAbout()

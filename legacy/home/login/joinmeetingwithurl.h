@@ -10,6 +10,7 @@
 
 class OvAwakeEvent;
 class PreLoginEngine;
+class ProxyDialog;
 class RegisterWithPhone;
 
 // The older generation's join-by-number window, in one of two modes fixed at construction. Link mode
@@ -28,6 +29,7 @@ public:
     void onCloudConfigChanged(QMap<QString, QString> config) override;
     bool hasRegisterWindow() const { return !_registerWindow.isNull(); }
     RegisterWithPhone *registerWindow() const { return _registerWindow; }
+    ProxyDialog *proxyDialog() const { return _proxyDialog.get(); }
     void showMeetingEndReason(QString reason);
     void setRegisterWindowHidden(bool hidden);
     void openRegisterWindow();
@@ -72,4 +74,6 @@ private:
     bool _savedCameraMuted = false;
     bool _signedInMode = false;
     std::unique_ptr<OvAwakeEvent> _awakeEvent;
+    // The proxy dialog run last stays until the next proxy action replaces it.
+    std::unique_ptr<ProxyDialog> _proxyDialog;
 };

@@ -13,9 +13,11 @@
 #include <logging.h>
 #include <loginmenu.h>
 #include <loginpagelinks.h>
+#include <modalrun.h>
 #include <ovcapability.h>
 #include <ovcloudconfigpresenter.h>
 #include <phoneareaselect.h>
+#include <proxydialog.h>
 #include <utils.h>
 #include <windowutils.h>
 
@@ -462,13 +464,13 @@ void RegisterWithPhone::on_btn_close_clicked()
 void RegisterWithPhone::onActionServerConfig()
 {
     ServerConfigDialog dialog(nullptr);
-    dialog.exec();
+    ModalRun::exec(&dialog);
 }
 
-// The older proxy dialog is not part of this client yet; the request is noted.
 void RegisterWithPhone::onActionProxy()
 {
-    logMessage("UI", 1, "%s", "RegisterWithPhone::onActionProxy: the proxy dialog is not available yet");
+    ProxyDialog dialog(nullptr);
+    ModalRun::exec(&dialog);
 }
 
 void RegisterWithPhone::onActionAbout()

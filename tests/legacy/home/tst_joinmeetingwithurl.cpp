@@ -18,6 +18,7 @@
 #include <ovdialog.h>
 #include <oveventbus.h>
 #include <ovhookmanager.h>
+#include <proxydialog.h>
 #include <registerwithphone.h>
 #include <serverconfigdialog.h>
 #include <uiconfig.h>
@@ -494,10 +495,24 @@ void TestJoinMeetingWithUrl::windowMenuIsRebuilt()
     QVERIFY(more->menu() != first);
     QTRY_VERIFY(firstMenu.isNull());
     QCOMPARE(window->findChildren<LoginMenu *>().size(), 1);
-    // The proxy entry is always there; the proxy dialog is not part of this client yet.
+    // The proxy entry is always there, last; each run replaces the dialog kept from the one before.
+    QList<QDialog *> run;
+    ScopedModalRunner runner([&run](QDialog *dialog) {
+        run << dialog;
+        return 0;
+    });
     const QList<QAction *> entries = more->menu()->actions();
     QVERIFY(!entries.isEmpty());
     entries.last()->trigger();
+    QCOMPARE(run.size(), 1);
+    QVERIFY(qobject_cast<ProxyDialog *>(run.first()));
+    QCOMPARE(window->proxyDialog(), run.first());
+    QPointer<QDialog> firstProxy = run.first();
+    entries.last()->trigger();
+    QCOMPARE(run.size(), 2);
+    QVERIFY(firstProxy.isNull());
+    QCOMPARE(window->proxyDialog(), run.last());
+    QVERIFY(!window->proxyDialog()->parentWidget());
 }
 
 TAMARO_TEST_MAIN(TestJoinMeetingWithUrl)

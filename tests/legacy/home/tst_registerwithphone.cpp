@@ -8,11 +8,14 @@
 #include <applanguage.h>
 #include <errorcodehelper.h>
 #include <loginmenu.h>
+#include <modalrun.h>
 #include <ovcapability.h>
 #include <ovcloudconfigpresenter.h>
 #include <phoneareaselect.h>
+#include <proxydialog.h>
 #include <registerwithphone.h>
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -367,6 +370,17 @@ void TestRegisterWithPhone::windowMenuIsOnItsButton()
     QVERIFY(menu);
     QCOMPARE(window->findChildren<LoginMenu *>().size(), 1);
     QCOMPARE(window->findChild<LoginMenu *>()->menu(), menu);
+    // Its proxy entry (always there, last) runs the older proxy dialog, released afterwards.
+    QList<bool> proxies;
+    ScopedModalRunner runner([&proxies](QDialog *dialog) {
+        proxies << (qobject_cast<ProxyDialog *>(dialog) != nullptr && !dialog->parentWidget());
+        return 0;
+    });
+    menu->actions().last()->trigger();
+    QCOMPARE(proxies, QList<bool>{true});
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    QVERIFY(std::none_of(tops.begin(), tops.end(),
+                         [](QWidget *top) { return qobject_cast<ProxyDialog *>(top); }));
 }
 
 TAMARO_TEST_MAIN(TestRegisterWithPhone)

@@ -1,0 +1,7 @@
+#include "passworddialog.h"
+
+PassWordDialog::PassWordDialog(QWidget *parent)
+    : BaseFramelessDialog(parent)
+{
+    setObjectName(QStringLiteral("PassWordDialog"));
+}

@@ -1,0 +1,7 @@
+#include "simplepassworddialog.h"
+
+SimPlePasswordDialog::SimPlePasswordDialog(QWidget *parent)
+    : BaseFramelessDialog(parent)
+{
+    setObjectName(QStringLiteral("SimPlePasswordDialog"));
+}
