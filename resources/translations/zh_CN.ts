@@ -6657,15 +6657,15 @@
     </message>
     <message>
         <source>《服务协议》</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">《服务协议》</translation>
     </message>
     <message>
         <source>和</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">和</translation>
     </message>
     <message>
         <source>《隐私政策》</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">《隐私政策》</translation>
     </message>
     <message>
         <source>发送验证码</source>
@@ -6754,7 +6754,7 @@
     <name>ServerConfigDialog</name>
     <message>
         <source>设置服务器</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">设置服务器</translation>
     </message>
     <message>
         <source>请输入服务器地址</source>

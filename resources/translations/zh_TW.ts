@@ -1377,7 +1377,7 @@
     <name>ErrorCodeHelper</name>
     <message>
         <source>无效的号码，请重新输入</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">無效的號碼，請重新輸入</translation>
     </message>
     <message>
         <source>手机号尚未注册</source>
