@@ -529,6 +529,11 @@ class Journey:
 
     # ----- waiting -----
 
+    def wait_online(self, timeout=DEFAULT_TIMEOUT):
+        """Waits until the client counts itself online: it publishes a connection a second after the engine
+        reports it, and until then refuses what needs the network (sharing among them)."""
+        self.wait_log(r"OvNetworkDetector::onJudgeTimeout, _isOnline_byWs_tmp = 1", timeout=timeout)
+
     def wait_until(self, condition, timeout=DEFAULT_TIMEOUT, what="condition"):
         deadline = time.monotonic() + timeout
         while True:

@@ -50,6 +50,7 @@ with Journey(__file__, compositor=True) as j:
     meeting = j.wait_window("MeetingWindow", timeout=20)
     joined = j.log_mark()
     j.wait_log(r"call 100200300 connected")
+    j.wait_online()
     j.shot("meeting")
 
     j.click(j.find("共享", within=meeting))

@@ -78,6 +78,7 @@ with Journey(__file__, compositor=True) as j:
     meeting = j.wait_window("MeetingWindow", timeout=20)
     joined = j.log_mark()
     j.wait_log(r"call 100200300 connected")
+    j.wait_online()
 
     # The region share starts from the default region in the screen's centre.
     j.click(j.find("共享", within=meeting))

@@ -61,6 +61,7 @@ with Journey(__file__) as j:
     meeting = j.wait_window("MeetingWindow", timeout=20)
     joined = j.log_mark()
     j.wait_log(r"call 100200300 connected")
+    j.wait_online()
     j.click(j.find("共享", within=meeting))
     j.click(j.find("白板"))
     j.click(j.find("开始共享", role="push button"))
