@@ -1,0 +1,9 @@
+#include "videosettingspage.h"
+
+VideoSettingsPage::VideoSettingsPage(QWidget *parent)
+    : BasePagerWidget(parent)
+{
+    setObjectName(QStringLiteral("VideoSettingsPage"));
+}
+
+void VideoSettingsPage::reloadVideoDefault() {}
