@@ -160,6 +160,8 @@ bool HomeWidgetPresenter::ensureMeetingWindow(bool windowMode)
 
 void HomeWidgetPresenter::prepare()
 {
+    // A meeting runs with the home window hidden; its end shows it again.
+    m_view->hideHome();
     releaseCompereWindow();
     ensureMeetingWindow(false);
 }
@@ -218,6 +220,7 @@ void HomeWidgetPresenter::onAddressMeeting(const QString &callNumber, const QStr
                                            const QString &pwd, const QString &startTime)
 {
     mustBeOnGuiThread("HomeWidgetPresenter::onAddressMeeting");
+    m_view->hideHome();
     releaseCompereWindow();
     m_view->hideHostPageCompere();
     if (ensureMeetingWindow(false) && !startTime.isEmpty()) {
@@ -235,7 +238,6 @@ void HomeWidgetPresenter::onStartMeetingFromMyLive(const QString &callNumber, co
                                                    const QString &liveManagerUrl)
 {
     mustBeOnGuiThread("HomeWidgetPresenter::onStartMeetingFromMyLive");
-    m_view->hideHome();
     prepare();
     m_meetingWindow->setLiveUrl(liveManagerUrl);
     call(callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
@@ -279,7 +281,6 @@ void HomeWidgetPresenter::onInvitedToMeeting(const QString &callNumber, const QS
 {
     if (m_meetingWindow)
         return;
-    m_view->hideHome();
     prepare();
     call(callNumber, name, QString(), false, false, QString(), QString(), 0);
     connect(m_meetingWindow, &OvMeetingWindow::sigMeetingFinished, this, &HomeWidgetPresenter::onMeetingEnd,

@@ -177,68 +177,67 @@ void TestHomeWidgetPresenter::startTable_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("scheduleId");
     QTest::addColumn<QString>("liveId");
-    QTest::addColumn<bool>("hidesHome");
     QTest::newRow("start page, own room") << "start"
                                           << "9001234"
                                           << "room-pw"
                                           << "演示用户"
                                           << ""
-                                          << "" << false;
+                                          << "";
     QTest::newRow("start page, other") << "start"
                                        << "100200300"
                                        << ""
                                        << "演示用户"
                                        << ""
-                                       << "" << false;
+                                       << "";
     QTest::newRow("join page") << "schedule"
                                << "100200300"
                                << ""
                                << "演示用户"
                                << "S1"
-                               << "" << false;
+                               << "";
     QTest::newRow("join page, own room") << "schedule"
                                          << "9001234"
                                          << "room-pw"
                                          << "演示用户"
                                          << "S1"
-                                         << "" << false;
+                                         << "";
     QTest::newRow("contacts") << "contacts"
                               << "100200300"
                               << "typed"
                               << "演示用户"
                               << "S2"
-                              << "" << false;
+                              << "";
     QTest::newRow("contacts, own room") << "contacts"
                                         << "9001234"
                                         << "room-pw"
                                         << "演示用户"
                                         << "S2"
-                                        << "" << false;
+                                        << "";
     // A page's uid= link never gets the room password on its own.
     QTest::newRow("contacts, uid link") << "contacts"
                                         << "tamaro://calluserroom?uid=12345"
                                         << "typed"
                                         << "演示用户"
                                         << "S2"
-                                        << "" << false;
+                                        << "";
     QTest::newRow("my meetings") << "mine"
                                  << "100200300"
                                  << ""
                                  << "演示用户"
                                  << "S3"
-                                 << "" << false;
+                                 << "";
     QTest::newRow("live") << "live"
                           << "100200300"
                           << ""
                           << "演示用户"
                           << ""
-                          << "L1" << true;
+                          << "L1";
     QTest::newRow("invitation") << "invited"
                                 << "100200300"
                                 << ""
                                 << "Carol"
                                 << ""
-                                << "" << true;
+                                << "";
 }
 
 void TestHomeWidgetPresenter::startTable()
@@ -274,8 +273,8 @@ void TestHomeWidgetPresenter::startTable()
         QCOMPARE(call.videoMute, m_view.cameraBox);
         QCOMPARE(call.audioMute, m_view.muteBox);
     }
-    QFETCH(bool, hidesHome);
-    QCOMPARE(!m_view.visible, hidesHome);
+    // Every start road hides the home window.
+    QVERIFY(!m_view.visible);
 }
 
 void TestHomeWidgetPresenter::oneWindowAndOneEndPerMeeting()
