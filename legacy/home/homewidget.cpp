@@ -920,9 +920,11 @@ void HomeWidget::applyWarningLook(bool newVersion)
         ui->warningButton[i]->setStyleSheet(
             newVersion ? QStringLiteral("background-color: rgba(206,226,255,0.0); color: #3876FF;")
                        : QStringLiteral("background-color: rgba(255, 99, 99, 0.0); color: #F94B4B;"));
-        ui->warningRow[i]->setStyleSheet(newVersion
-                                             ? QStringLiteral("background-color: rgba(206,226,255,0.37);")
-                                             : QStringLiteral("background-color: rgba(255, 99, 99, 0.13);"));
+        // The look's colour belongs to the row alone, not to its buttons.
+        const QString rowColour = newVersion ? QStringLiteral("background-color: rgba(206,226,255,0.37);")
+                                             : QStringLiteral("background-color: rgba(255, 99, 99, 0.13);");
+        ui->warningRow[i]->setStyleSheet(
+            QStringLiteral("#%1{%2}").arg(ui->warningRow[i]->objectName(), rowColour));
         if (newVersion)
             connect(tip, &QPushButton::clicked, this, &HomeWidget::showDetailUpgradeDialog,
                     Qt::UniqueConnection);

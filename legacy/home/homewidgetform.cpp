@@ -205,6 +205,7 @@ void HomeWidgetForm::setupUi(QWidget *home)
         warningWidget[i]->setObjectName(QStringLiteral("warningWidgetP") + n);
         warningRow[i] = new QWidget(warningWidget[i]);
         warningRow[i]->setObjectName(QStringLiteral("widget_p%1_warning").arg(n));
+        warningRow[i]->setAttribute(Qt::WA_StyledBackground);
         auto *stripLayout = new QHBoxLayout(warningWidget[i]);
         zero(stripLayout);
         auto *rowLayout = new QHBoxLayout(warningRow[i]);
@@ -212,6 +213,8 @@ void HomeWidgetForm::setupUi(QWidget *home)
         versionTip[i] = stripButton(warningRow[i], QStringLiteral("bt_version_tip") + n);
         versionTip[i]->setIcon(QIcon(QString::fromLatin1(versionTipIcon)));
         warningButton[i] = stripButton(warningRow[i], QStringLiteral("bt_p%1_warning").arg(n));
+        warningButton[i]->setFixedHeight(30);
+        versionTip[i]->setFixedHeight(30);
         rowLayout->addStretch();
         rowLayout->addWidget(versionTip[i]);
         rowLayout->addWidget(warningButton[i]);
@@ -237,6 +240,8 @@ void HomeWidgetForm::setupUi(QWidget *home)
     confStackedWidget->setObjectName(QStringLiteral("confStackedWidget"));
     confStackedWidget->setFrameShape(QFrame::NoFrame);
     confStackedWidget->setLineWidth(1);
+    // The window's height is fixed: a shown strip takes its 30 pixels from the pages, never the reverse.
+    confStackedWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     verticalLayout_5->addWidget(confStackedWidget);
     outStackedWidget->addWidget(outpage1);
 
@@ -294,6 +299,7 @@ void HomeWidgetForm::setupUi(QWidget *home)
     setStackedWidget = new QStackedWidget(widget_4);
     setStackedWidget->setObjectName(QStringLiteral("setStackedWidget"));
     setStackedWidget->setFocusPolicy(Qt::StrongFocus);
+    setStackedWidget->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     verticalLayout_6->addWidget(setStackedWidget);
     horizontalLayout_4->addWidget(setList);
     horizontalLayout_4->addWidget(widget_4);
@@ -305,29 +311,28 @@ void HomeWidgetForm::setupUi(QWidget *home)
 
 void HomeWidgetForm::retranslateUi(QWidget *home)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("HomeWidget", text); };
-    home->setWindowTitle(tr("Form"));
-    ckbt_conf->setText(tr("会议"));
-    ckbt_adress->setText(tr("通讯录"));
-    ckbt_folder->setText(tr("文件夹"));
-    ckbt_conf_join->setTitle(tr("加入会议"));
-    ckbt_conf_sharescreen->setTitle(tr("共享屏幕"));
-    ckbt_conf_sponsor->setTitle(tr("发起会议"));
-    ckbt_conf_host->setTitle(tr("主持会议"));
-    ckbt_conf_live->setTitle(tr("我的直播"));
-    ckbt_conf_me->setTitle(tr("我的会议"));
-    ckbt_conf_edu->setTitle(tr("我的培训"));
+    home->setWindowTitle(QCoreApplication::translate("HomeWidget", "Form"));
+    ckbt_conf->setText(QCoreApplication::translate("HomeWidget", "会议"));
+    ckbt_adress->setText(QCoreApplication::translate("HomeWidget", "通讯录"));
+    ckbt_folder->setText(QCoreApplication::translate("HomeWidget", "文件夹"));
+    ckbt_conf_join->setTitle(QCoreApplication::translate("HomeWidget", "加入会议"));
+    ckbt_conf_sharescreen->setTitle(QCoreApplication::translate("HomeWidget", "共享屏幕"));
+    ckbt_conf_sponsor->setTitle(QCoreApplication::translate("HomeWidget", "发起会议"));
+    ckbt_conf_host->setTitle(QCoreApplication::translate("HomeWidget", "主持会议"));
+    ckbt_conf_live->setTitle(QCoreApplication::translate("HomeWidget", "我的直播"));
+    ckbt_conf_me->setTitle(QCoreApplication::translate("HomeWidget", "我的会议"));
+    ckbt_conf_edu->setTitle(QCoreApplication::translate("HomeWidget", "我的培训"));
     for (QPushButton *button : warningButton)
-        button->setText(tr("发现新版本，立即更新！"));
-    ckbt_set_general->setTitle(tr("通用"));
-    ckbt_set_meeting->setTitle(tr("云会议室"));
-    ckbt_set_record->setTitle(tr("录制"));
-    ckbt_set_audio->setTitle(tr("音频"));
-    ckbt_set_vedio->setTitle(tr("视频"));
-    ckbt_set_ai->setTitle(tr("虚拟背景与美颜"));
-    ckbt_set_manager->setTitle(tr("管理"));
-    ckbt_set_feedback->setTitle(tr("反馈"));
-    ckbt_set_about->setTitle(tr("关于"));
+        button->setText(QCoreApplication::translate("HomeWidget", "发现新版本，立即更新！"));
+    ckbt_set_general->setTitle(QCoreApplication::translate("HomeWidget", "通用"));
+    ckbt_set_meeting->setTitle(QCoreApplication::translate("HomeWidget", "云会议室"));
+    ckbt_set_record->setTitle(QCoreApplication::translate("HomeWidget", "录制"));
+    ckbt_set_audio->setTitle(QCoreApplication::translate("HomeWidget", "音频"));
+    ckbt_set_vedio->setTitle(QCoreApplication::translate("HomeWidget", "视频"));
+    ckbt_set_ai->setTitle(QCoreApplication::translate("HomeWidget", "虚拟背景与美颜"));
+    ckbt_set_manager->setTitle(QCoreApplication::translate("HomeWidget", "管理"));
+    ckbt_set_feedback->setTitle(QCoreApplication::translate("HomeWidget", "反馈"));
+    ckbt_set_about->setTitle(QCoreApplication::translate("HomeWidget", "关于"));
 }
 
 QList<QPushButton *> HomeWidgetForm::confEntries() const

@@ -21,6 +21,7 @@
 #include <rooksdkmetatypes.h>
 #include <sharingdefaults.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -414,10 +415,10 @@ void HomeWidgetPresenter::onMeetingEnd(const QString &reason)
                int(dormant));
     m_view->meetingEnded(reason, dormant);
     if (isInvalidNumberReason(reason))
-        m_view->showToast(tr("连接号码无效，请核对后重新输入"));
+        m_view->showToast(QCoreApplication::translate("HomeWidget", "连接号码无效，请核对后重新输入"));
     if (m_uploadLogOnEnd) {
         m_adaptor->AElogUpload();
-        m_view->showToast(tr("正在打包上传日志..."));
+        m_view->showToast(QCoreApplication::translate("HomeWidget", "正在打包上传日志..."));
     } else {
         QDir dump(dumpDir());
         if (dump.exists())
@@ -444,14 +445,14 @@ void HomeWidgetPresenter::onUplogCallback(bool isSuccess)
     if (!m_uploadLogOnEnd)
         return;
     if (isSuccess) {
-        m_view->showToast(tr("上传日志成功"));
+        m_view->showToast(QCoreApplication::translate("HomeWidget", "上传日志成功"));
         QDir dump(dumpDir());
         if (dump.exists())
             dump.removeRecursively();
         if (QFile::exists(dumpZipPath()))
             QFile::remove(dumpZipPath());
     } else {
-        m_view->showToast(tr("上传日志失败"));
+        m_view->showToast(QCoreApplication::translate("HomeWidget", "上传日志失败"));
     }
     m_uploadLogOnEnd = false;
 }
