@@ -19,7 +19,6 @@
 #include <conferencesettingspage.h>
 #include <dialogcontext.h>
 #include <edition.h>
-#include <engineconnect.h>
 #include <feedbacksettingspage.h>
 #include <h5manager.h>
 #include <homeleftmenuitembutton.h>
@@ -50,9 +49,6 @@
 #include <quickapplication.h>
 #include <recordmanager.h>
 #include <recordsettingspage.h>
-#include <rooksdkadaptor.h>
-#include <rooksdkconvert.h>
-#include <rooksdkmetatypes.h>
 #include <schedulemeetingdialog.h>
 #include <sharingdefaults.h>
 #include <videosettingspage.h>
@@ -68,8 +64,6 @@
 #include <QPainter>
 #include <QStackedWidget>
 #include <QUrl>
-
-using RookSdkConvert::fromUtf8;
 
 namespace {
 constexpr int homeAwakeEventType = 1002;
@@ -104,9 +98,9 @@ QString cloudValue(const char *key)
     return OvCloudConfigPresenter::instance()->value(QLatin1String(key));
 }
 
-QString liveRedPointKey()
+QString liveRedPointKey(int userId)
 {
-    return cacheKeyLiveRedPoint() + QString::number(RookSdkAdaptor::getInstance()->userId.load());
+    return cacheKeyLiveRedPoint() + QString::number(userId);
 }
 } // namespace
 
@@ -114,7 +108,7 @@ HomeWidget::HomeWidget(QWidget *parent)
     : BaseFramelessWidget(parent)
     , ui(new HomeWidgetForm)
 {
-    m_presenter = new HomeWidgetPresenter(RookSdkAdaptor::getInstance(), this, this);
+    m_presenter = new HomeWidgetPresenter(nullptr, this, this);
     construct();
 }
 
@@ -123,14 +117,12 @@ HomeWidget::HomeWidget(HomeWidgetPresenter::MeetingWindowFactory meetingWindows,
     : BaseFramelessWidget(parent)
     , ui(new HomeWidgetForm)
 {
-    m_presenter = new HomeWidgetPresenter(RookSdkAdaptor::getInstance(), this, std::move(meetingWindows),
-                                          std::move(logins), this);
+    m_presenter = new HomeWidgetPresenter(nullptr, this, std::move(meetingWindows), std::move(logins), this);
     construct();
 }
 
 void HomeWidget::construct()
 {
-    RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
     ui->setupUi(this);
     QMetaObject::connectSlotsByName(this);
     QuickApplication::subscibeEvent(this, "sigClientConfigResult", -1);
@@ -144,7 +136,6 @@ void HomeWidget::construct()
          QStringLiteral("showContentOnly"), QStringLiteral("showShareConfig"),
          QStringLiteral("showNotificationBellIcon")},
         this);
-    registerRookSdkMetaTypes();
     installEventFilter(this);
     ui->confList->installEventFilter(this);
     OvEventBus::instance()->subscribe(this, {homeAwakeEventType});
@@ -170,11 +161,8 @@ void HomeWidget::construct()
     addIncludeItems(shareScreenPage->titleBarWidgets());
     addIncludeItems(startPage->titleBarWidgets());
 
-    m_presenter->onConfConfigCallback(adaptor->meetingRoomConfig.get());
     logMessage("UI", 2, "%s Enter", "HomeWidget::HomeWidget");
-    adaptor->getMeetingRoomConfig();
-
-    adaptor->setLocalPreviewFlip(OvCache::instance()->getBool(cacheKeyVideoMirror(), false));
+    m_presenter->requestStartUp();
     m_presenter->handleAwakeEvent();
     connect(videoPage, &VideoSettingsPage::isFlip, this, &HomeWidget::onFlip);
 
@@ -183,13 +171,11 @@ void HomeWidget::construct()
     connect(links, &H5Manager::sigCompereStart, m_presenter, &HomeWidgetPresenter::onCompereStart);
     connect(links, &H5Manager::sigAnnouncementWebHeight, this, &HomeWidget::onAnnouncementWebHeight);
     connect(links, &H5Manager::sigOpenNotificationCenter, this, &HomeWidget::onOpenNotificationCenter);
-    connectEngine(adaptor, &RookSdkAdaptor::sigCanUseVideoVirtualBackground, this,
-                  &HomeWidget::onCanUseVideoVirtualBackground);
+    connect(m_presenter, &HomeWidgetPresenter::virtualBackgroundAllowed, this,
+            &HomeWidget::onCanUseVideoVirtualBackground);
 
-    adaptor->getClientConfig("all", false);
-    adaptor->getLiveDomainUrl();
-    connectEngine(adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-                  &HomeWidget::onSigClientConfigResult);
+    connect(m_presenter, &HomeWidgetPresenter::clientConfigChanged, this,
+            &HomeWidget::onSigClientConfigResult);
     DialogContext *upgrades = DialogContext::instance();
     connect(upgrades, &DialogContext::sigUpgradeVersionCheckResult, this,
             &HomeWidget::onUpgradeVersionCheckResult);
@@ -206,7 +192,7 @@ void HomeWidget::construct()
         m_presenter->onStartMeeting(defaultServiceCallNumber());
     });
 
-    connectEngine(adaptor, &RookSdkAdaptor::sigClientConfigResult, this, &HomeWidget::onRefreshUIFeatures);
+    connect(m_presenter, &HomeWidgetPresenter::clientConfigChanged, this, &HomeWidget::onRefreshUIFeatures);
     connect(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged, this,
             &HomeWidget::onNetworkStateChanged);
     connect(upgrades, &DialogContext::sigLoadUpgradeState, this, &HomeWidget::onLoadUpgradeState);
@@ -233,7 +219,6 @@ void HomeWidget::construct()
     ui->ckbt_notice->refreshIcon();
     msgFilter = new WinMsgFilter;
     QCoreApplication::instance()->installNativeEventFilter(msgFilter);
-    adaptor->callHistory();
 
     noticeCenter_ = new NoticeCenterWeb(this);
     noticeCenter_->hideLoadingView();
@@ -248,20 +233,18 @@ void HomeWidget::construct()
         connect(window, &NoticeCenterWeb::sigCloseAction, window, &QWidget::hide);
     for (NoticeCenterWeb *window : {noticeCenter_, announcementPopup_})
         connect(window, &NoticeCenterWeb::onReceiveH5Msg, this, &HomeWidget::showNotificationPopup);
-    connectEngine(adaptor, &RookSdkAdaptor::sigReceiveNotificationMsg, this,
-                  &HomeWidget::onReceiveNotificationMsg);
-    connectEngine(adaptor, &RookSdkAdaptor::sigGetUnreadNotificationMsgsCountResponse, this,
-                  &HomeWidget::onUnreadNotificationMsgsCountResponse);
-    adaptor->getUnreadNotificationMsgsCount();
+    connect(m_presenter, &HomeWidgetPresenter::notificationReceived, this,
+            &HomeWidget::onReceiveNotificationMsg);
+    connect(m_presenter, &HomeWidgetPresenter::unreadNoticeCount, this,
+            &HomeWidget::onUnreadNotificationMsgsCountResponse);
 
     auto *group = new QButtonGroup(ui->moduleBar);
     group->setExclusive(true);
     for (QAbstractButton *button : {ui->ckbt_conf, ui->ckbt_adress, ui->ckbt_folder, ui->ckbt_set})
         group->addButton(button);
 
-    connectEngine(adaptor, &RookSdkAdaptor::sigNearExpiredVodNotice, this,
-                  &HomeWidget::onNearExpiredVodNotice);
-    adaptor->nearExpireVodNoticeRequest(false, false, false);
+    connect(m_presenter, &HomeWidgetPresenter::expiringRecordings, this, &HomeWidget::onNearExpiredVodNotice);
+    connect(m_presenter, &HomeWidgetPresenter::scheduleEvent, this, &HomeWidget::onScheduleEvent);
 }
 
 HomeWidget::~HomeWidget()
@@ -295,7 +278,7 @@ HomeWidget::~HomeWidget()
 QString HomeWidget::courseLink(const QString &url, const QString &securityKey)
 {
     // The session ticket travels only over an encrypted connection.
-    if (!QUrl(url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+    if (QUrl(url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) != 0)
         return QString();
     return url + QStringLiteral("?platformCode=900001&ticket=") +
            QString::fromLatin1(QUrl::toPercentEncoding(securityKey));
@@ -303,15 +286,13 @@ QString HomeWidget::courseLink(const QString &url, const QString &securityKey)
 
 void HomeWidget::initPages()
 {
-    RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
-    const RookSDK::OvServerConfig server = adaptor->serverConfig();
-    const auto recordingAccount = [adaptor] { return adaptor->accountTextC.get(); };
+    const auto recordingAccount = [this] { return m_presenter->recordingAccount(); };
     const auto borderWhenSignedIn = [this, recordingAccount] {
         if (!recordingAccount().isEmpty())
             ui->paddingWindowGray->setStyleSheet(grayBorder);
     };
 
-    addressBookPage = new AddressBookPage(fromUtf8(server.contactsUrl), ui->outpage2);
+    addressBookPage = new AddressBookPage(m_presenter->contactsAddress(), ui->outpage2);
     connect(addressBookPage, &AddressBookPage::sigLoadFinished, this, borderWhenSignedIn);
     ui->gridLayout_3->addWidget(addressBookPage, 1, 0);
     connect(addressBookPage, &AddressBookPage::sigMeetingStart, m_presenter,
@@ -319,7 +300,7 @@ void HomeWidget::initPages()
                    const QString &start) { m_presenter->onAddressMeeting(number, scheduleId, pwd, start); });
     connect(addressBookPage, &AddressBookPage::sigCompereStart, m_presenter,
             &HomeWidgetPresenter::onCompereStart);
-    folderPage = new FolderPage(fromUtf8(server.folderUrl), ui->outpage3, false);
+    folderPage = new FolderPage(m_presenter->folderAddress(), ui->outpage3, false);
     connect(folderPage, &FolderPage::sigLoadFinished, this, borderWhenSignedIn);
     ui->gridLayout_2->addWidget(folderPage, 1, 0);
 
@@ -336,7 +317,7 @@ void HomeWidget::initPages()
     connect(startPage, &StartMeetingPage::sigJoinText, this,
             [this] { showNotice(tr("邀请信息已复制到剪贴板中"), QSize(206, 32), -1, false); });
     myMeetingsPage = new MyMeetingsPage;
-    livePage = new MyLivePage(fromUtf8(server.liveListUrl));
+    livePage = new MyLivePage(m_presenter->liveListAddress());
     connect(livePage, &MyLivePage::sigLiveStart, m_presenter, &HomeWidgetPresenter::onStartMeetingFromMyLive);
     connect(livePage, &MyLivePage::sigSetLiveManagerUrl, this, &QWidget::hide);
     connect(livePage, &MyLivePage::sigSSetLiveEnd, this, [this] {
@@ -389,16 +370,13 @@ void HomeWidget::initPages()
     emit sigStackCurrentIndexChanged(0, 0);
     ui->setStackedWidget->setCurrentIndex(0);
 
-    ui->ckbt_set_manager->setVisible(adaptor->accountFlagE.load());
+    ui->ckbt_set_manager->setVisible(m_presenter->isManagementAllowed());
     ui->ckbt_set_record->setVisible(!recordingAccount().isEmpty());
     ui->ckbt_conf_edu->hide();
     wireMenus();
 
     RecordManager *records = RecordManager::instance();
     records->setRecordingsFilePath(records->getRecordingsFilePath());
-    adaptor->setResourceRootPath(resourceDir());
-    adaptor->setDynUpsModuleFilePath(dynUpsDir());
-    adaptor->requestDynUpsModuleWithType(RookSDK::OvDynUpsModuleType(2), QString());
 }
 
 void HomeWidget::wireMenus()
@@ -419,7 +397,7 @@ void HomeWidget::wireMenus()
     connect(ui->ckbt_conf_live, &QPushButton::clicked, this, &HomeWidget::onMyLiveChange);
     connect(ui->ckbt_conf_me, &QPushButton::clicked, this, &HomeWidget::onMyConfChange);
     connect(ui->ckbt_conf_edu, &QPushButton::clicked, this, [this] {
-        const QString link = courseLink(courseUrl, RookSdkAdaptor::getInstance()->getSecurityKey());
+        const QString link = courseLink(courseUrl, m_presenter->securityKey());
         if (link.isEmpty()) {
             logMessage("UI", 1, "%s refused a course address that is not https", "HomeWidget::courseEntry");
             return;
@@ -507,7 +485,7 @@ void HomeWidget::onSetChange()
 void HomeWidget::onConfJoinChange()
 {
     ui->confStackedWidget->setCurrentIndex(0);
-    RookSdkAdaptor::getInstance()->requestingTheLatestMeetingInterFace();
+    m_presenter->requestLatestMeeting();
     joinPage_->reloadAvDefaults();
     checkOnlyEntry(ui->ckbt_conf_join);
     emitStackChange(-1, 0);
@@ -539,7 +517,7 @@ void HomeWidget::onMyLiveChange()
     ui->confStackedWidget->setCurrentIndex(4);
     liveDotHidden = true;
     ui->live_L->hide();
-    OvCache::instance()->set(QStringLiteral("1"), liveRedPointKey());
+    OvCache::instance()->set(QStringLiteral("1"), liveRedPointKey(m_presenter->userId()));
     checkOnlyEntry(ui->ckbt_conf_live);
     emitStackChange(-1, 4);
     livePage->reload();
@@ -612,9 +590,8 @@ void HomeWidget::onSetMediaManualChange(OvMediaManualType type)
 void HomeWidget::onSetAiVideoChange()
 {
     if (!aiVideoPage_) {
-        aiVideoPage_ =
-            OvAIVideoSetting::create(true, canUseVirtualBackground, false,
-                                     RookSdkAdaptor::getInstance()->digitalHumanCanUse(), false, nullptr);
+        aiVideoPage_ = OvAIVideoSetting::create(true, canUseVirtualBackground, false,
+                                                m_presenter->digitalHumanCanUse(), false, nullptr);
         ui->setStackedWidget->addWidget(aiVideoPage_);
     }
     ui->setStackedWidget->setCurrentWidget(aiVideoPage_);
@@ -720,10 +697,10 @@ void HomeWidget::onSigClientConfigResult(const RookSDK::OvClientConfigResult &re
         ui->widget_3->setVisible(ui_.enableCreateLive);
     }
     for (const RookSDK::OvEntranceInfo &entrance : result.entrances) {
-        if (fromUtf8(entrance.flag) != QLatin1String("course"))
+        if (QString::fromUtf8(entrance.flag.c_str(), int(entrance.flag.size())) != QLatin1String("course"))
             continue;
         courseEnabled = entrance.display;
-        courseUrl = fromUtf8(entrance.url);
+        courseUrl = QString::fromUtf8(entrance.url.c_str(), int(entrance.url.size()));
         ui->ckbt_conf_edu->setVisible(courseEnabled && isTrue(cloudValue("showMineCourse")));
         break;
     }
@@ -744,7 +721,7 @@ void HomeWidget::onCanUseVideoVirtualBackground(bool canUse)
 
 void HomeWidget::onFlip(bool flipflag)
 {
-    RookSdkAdaptor::getInstance()->setLocalPreviewFlip(flipflag);
+    m_presenter->setPreviewFlip(flipflag);
 }
 
 void HomeWidget::placeDot(QWidget *dot, QWidget *entry)
@@ -755,7 +732,8 @@ void HomeWidget::placeDot(QWidget *dot, QWidget *entry)
 void HomeWidget::refreshLiveRedPoint()
 {
     joinPage_->reloadAvDefaults();
-    liveDotHidden = OvCache::instance()->getString(liveRedPointKey()) != QLatin1String("0");
+    liveDotHidden =
+        OvCache::instance()->getString(liveRedPointKey(m_presenter->userId())) != QLatin1String("0");
     placeDot(ui->live_L, ui->ckbt_conf_live);
     ui->live_L->setVisible(!liveDotHidden);
 }
@@ -764,7 +742,7 @@ void HomeWidget::onScheduleEvent(RookSDK::OvScheduleEvent event, bool live)
 {
     if (live) {
         liveDotHidden = false;
-        OvCache::instance()->set(QStringLiteral("0"), liveRedPointKey());
+        OvCache::instance()->set(QStringLiteral("0"), liveRedPointKey(m_presenter->userId()));
         placeDot(ui->live_L, ui->ckbt_conf_live);
         ui->live_L->show();
         return;
@@ -871,7 +849,7 @@ bool HomeWidget::onDormancyStateChanged(bool dormant)
     logMessage("UI", 2, "%s dormancy = %d", "HomeWidget::onDormancyStateChanged", int(dormant));
     BaseFramelessWidget::onDormancyStateChanged(dormant);
     if (!dormant)
-        RookSdkAdaptor::getInstance()->reConnectWsRightNow();
+        m_presenter->reconnectNow();
     return false;
 }
 
@@ -885,8 +863,8 @@ void HomeWidget::onTitleDoubleClicked(bool leftClick)
     }
     if (!aceDialog) {
         aceDialog = new ACEStatisticsDialog(nullptr, dumpDir());
-        connect(aceDialog, &ACEStatisticsDialog::sigEnableAudioDump, RookSdkAdaptor::getInstance(),
-                &RookSdkAdaptor::enableAudioDump);
+        connect(aceDialog, &ACEStatisticsDialog::sigEnableAudioDump, m_presenter,
+                &HomeWidgetPresenter::enableAudioDump);
     }
     aceDialog->show();
 }
@@ -1098,7 +1076,7 @@ void HomeWidget::onReceiveNotificationMsg(const QString &jsonStr)
         if (announcementPopup_->isHidden() && noticeCenter_->isHidden()) {
             popupPending = true;
             storedMessage = jsonStr;
-            RookSdkAdaptor::getInstance()->getUnreadNotificationMsgsCount();
+            m_presenter->requestUnreadNoticeCount();
         }
     } else if (noticeCenter_->isHidden()) {
         setNoticeUnread(true);
@@ -1189,18 +1167,15 @@ void HomeWidget::showNearExpiredVodDialog(const QString &name, int count, int cl
                 vodIKnow = true;
             else
                 vodViewDetails = true;
-            RookSdkAdaptor::getInstance()->nearExpireVodNoticeRequest(vodIKnow, vodNotThisWeek,
-                                                                      vodViewDetails);
+            m_presenter->answerExpiryReminder(vodIKnow, vodNotThisWeek, vodViewDetails);
             if (vodViewDetails) {
                 ui->ckbt_folder->setChecked(true);
                 ui->outStackedWidget->setCurrentIndex(2);
                 folderPage->reload(true);
             }
         });
-        connect(dialog, &OvDialog::sigCloseAction, this, [this] {
-            RookSdkAdaptor::getInstance()->nearExpireVodNoticeRequest(vodIKnow, vodNotThisWeek,
-                                                                      vodViewDetails);
-        });
+        connect(dialog, &OvDialog::sigCloseAction, this,
+                [this] { m_presenter->answerExpiryReminder(vodIKnow, vodNotThisWeek, vodViewDetails); });
     }
     vodDialog_->showCenter(this, false);
 }
@@ -1250,7 +1225,7 @@ void HomeWidget::presentFirstVideoDialog()
     OvCache *cache = OvCache::instance();
     const QStringList users = cache->getString(cacheKeyFirstVideoUserIds()).split(QLatin1Char(','));
     const bool used = cache->getBool(cacheKeyUsedFristVideo(), false);
-    const bool known = users.contains(QString::number(RookSdkAdaptor::getInstance()->userId.load()));
+    const bool known = users.contains(QString::number(m_presenter->userId()));
     logMessage("UI", 2, "%s bFirstVideo: %d, idCompere: %d", "HomeWidget::presentFirstVideoDialog", int(used),
                int(known));
     if (used || known)
@@ -1428,7 +1403,7 @@ void HomeWidget::replayMeetingNotices()
         noticeDuringMeeting = false;
         if (announcementPopup_->isHidden() && noticeCenter_->isHidden()) {
             popupPending = true;
-            RookSdkAdaptor::getInstance()->getUnreadNotificationMsgsCount();
+            m_presenter->requestUnreadNoticeCount();
         }
     }
     if (unreadDuringMeeting) {

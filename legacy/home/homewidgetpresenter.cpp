@@ -73,7 +73,7 @@ HomeWidgetPresenter::HomeWidgetPresenter(RookSdkAdaptor *adaptor, HomeWidgetView
                                          MeetingWindowFactory meetingWindows, LoginFactory logins,
                                          QObject *parent)
     : QObject(parent)
-    , m_adaptor(adaptor)
+    , m_adaptor(adaptor ? adaptor : RookSdkAdaptor::getInstance())
     , m_view(view)
     , m_meetingWindows(std::move(meetingWindows))
     , m_logins(std::move(logins))
@@ -100,6 +100,102 @@ HomeWidgetPresenter::HomeWidgetPresenter(RookSdkAdaptor *adaptor, HomeWidgetView
                   &HomeWidgetPresenter::onInvitedToMeeting);
     m_accountStatusConnection = connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
                                               &HomeWidgetPresenter::onAccountStatusDidUpdated);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+                  &HomeWidgetPresenter::clientConfigChanged);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigCanUseVideoVirtualBackground, this,
+                  &HomeWidgetPresenter::virtualBackgroundAllowed);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigReceiveNotificationMsg, this,
+                  &HomeWidgetPresenter::notificationReceived);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetUnreadNotificationMsgsCountResponse, this,
+                  &HomeWidgetPresenter::unreadNoticeCount);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigNearExpiredVodNotice, this,
+                  &HomeWidgetPresenter::expiringRecordings);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigScheduledEvent, this, &HomeWidgetPresenter::scheduleEvent);
+}
+
+void HomeWidgetPresenter::requestStartUp()
+{
+    onConfConfigCallback(m_adaptor->meetingRoomConfig.get());
+    m_adaptor->getMeetingRoomConfig();
+    m_adaptor->setLocalPreviewFlip(OvCache::instance()->getBool(cacheKeyVideoMirror(), false));
+    m_adaptor->getClientConfig("all", false);
+    m_adaptor->getLiveDomainUrl();
+    m_adaptor->callHistory();
+    m_adaptor->getUnreadNotificationMsgsCount();
+    m_adaptor->nearExpireVodNoticeRequest(false, false, false);
+    m_adaptor->setResourceRootPath(resourceDir());
+    m_adaptor->setDynUpsModuleFilePath(dynUpsDir());
+    m_adaptor->requestDynUpsModuleWithType(RookSDK::OvDynUpsModuleType(2), QString());
+}
+
+QString HomeWidgetPresenter::contactsAddress() const
+{
+    return fromUtf8(m_adaptor->serverConfig().contactsUrl);
+}
+
+QString HomeWidgetPresenter::folderAddress() const
+{
+    return fromUtf8(m_adaptor->serverConfig().folderUrl);
+}
+
+QString HomeWidgetPresenter::liveListAddress() const
+{
+    return fromUtf8(m_adaptor->serverConfig().liveListUrl);
+}
+
+QString HomeWidgetPresenter::recordingAccount() const
+{
+    return m_adaptor->accountTextC.get();
+}
+
+bool HomeWidgetPresenter::isManagementAllowed() const
+{
+    return m_adaptor->accountFlagE.load();
+}
+
+QString HomeWidgetPresenter::securityKey() const
+{
+    return m_adaptor->getSecurityKey();
+}
+
+bool HomeWidgetPresenter::digitalHumanCanUse() const
+{
+    return m_adaptor->digitalHumanCanUse();
+}
+
+int HomeWidgetPresenter::userId() const
+{
+    return m_adaptor->userId.load();
+}
+
+void HomeWidgetPresenter::requestLatestMeeting()
+{
+    m_adaptor->requestingTheLatestMeetingInterFace();
+}
+
+void HomeWidgetPresenter::setPreviewFlip(bool flip)
+{
+    m_adaptor->setLocalPreviewFlip(flip);
+}
+
+void HomeWidgetPresenter::reconnectNow()
+{
+    m_adaptor->reConnectWsRightNow();
+}
+
+void HomeWidgetPresenter::enableAudioDump()
+{
+    m_adaptor->enableAudioDump();
+}
+
+void HomeWidgetPresenter::requestUnreadNoticeCount()
+{
+    m_adaptor->getUnreadNotificationMsgsCount();
+}
+
+void HomeWidgetPresenter::answerExpiryReminder(bool iKnow, bool notThisWeek, bool viewDetails)
+{
+    m_adaptor->nearExpireVodNoticeRequest(iKnow, notThisWeek, viewDetails);
 }
 
 HomeWidgetPresenter::~HomeWidgetPresenter()

@@ -22,6 +22,7 @@ struct OvCloudMeetingRoomResult;
 struct OvMeetingRoomInfoForInstant;
 struct OvScheduleMeetingInfo;
 enum OvKickOutReason : std::int32_t;
+enum OvScheduleEvent : std::int32_t;
 } // namespace RookSDK
 
 // What the older home window's presenter asks of its window: the join page's boxes, the host page's
@@ -84,6 +85,7 @@ public:
     // Shows a new start-up window; reason -1 none, else the kick-out reason it explains.
     using LoginFactory = std::function<void(int reason)>;
 
+    // A null adaptor: the process-wide one.
     HomeWidgetPresenter(RookSdkAdaptor *adaptor, HomeWidgetView *view, QObject *parent = nullptr);
     HomeWidgetPresenter(RookSdkAdaptor *adaptor, HomeWidgetView *view, MeetingWindowFactory meetingWindows,
                         LoginFactory logins, QObject *parent = nullptr);
@@ -98,6 +100,34 @@ public:
     static int kickOutReasonFor(int code);
     // The process-wide time of the last rejoin, for tests.
     static void resetLastRecallTime();
+
+    // What the window needs of the engine, so that it never reaches the adaptor itself
+    // The window's opening requests: room, client configuration, history, notices, reminders, modules.
+    void requestStartUp();
+    QString contactsAddress() const;
+    QString folderAddress() const;
+    QString liveListAddress() const;
+    // The account text that admits the recording entry; empty: no recording.
+    QString recordingAccount() const;
+    bool isManagementAllowed() const;
+    QString securityKey() const;
+    bool digitalHumanCanUse() const;
+    int userId() const;
+    void requestLatestMeeting();
+    void setPreviewFlip(bool flip);
+    void reconnectNow();
+    void enableAudioDump();
+    void requestUnreadNoticeCount();
+    void answerExpiryReminder(bool iKnow, bool notThisWeek, bool viewDetails);
+
+signals:
+    // The engine's reports the window shows, passed on from the adaptor.
+    void clientConfigChanged(const RookSDK::OvClientConfigResult &result);
+    void virtualBackgroundAllowed(bool canUse);
+    void notificationReceived(const QString &jsonStr);
+    void unreadNoticeCount(int unreadNum, const QString &jsonStr);
+    void expiringRecordings(const QString &name, int count, int cleanDays);
+    void scheduleEvent(RookSDK::OvScheduleEvent event, bool live);
 
 public slots:
     void onStartMeeting(const QString &callNumber);
