@@ -6,8 +6,10 @@
 #include "recordingmeetingwindow.h"
 #include "testenvironment.h"
 
+#include <avdefaultguidedialog.h>
 #include <cachekeys.h>
 #include <cloudvalues.h>
+#include <edition.h>
 #include <homeleftmenuitembutton.h>
 #include <homewidget.h>
 #include <homewidgetform.h>
@@ -15,7 +17,10 @@
 #include <joinmeetingpage.h>
 #include <mediamanualsettingpage.h>
 #include <modalrun.h>
+#include <noticecenterweb.h>
 #include <ovcache.h>
+#include <ovcapability.h>
+#include <ovcloudconfigpresenter.h>
 #include <ovdialog.h>
 
 #include <QLabel>
@@ -58,6 +63,14 @@ private slots:
     void bellFollowsTheUnreadCount();
     void expiryPromptNotAgain();
     void joinPageStartsAndTheEndReturns();
+    void courseLinkOnlyOverHttps_data();
+    void courseLinkOnlyOverHttps();
+    void debugGestureWithoutPause();
+    void noticeMarksTheBellUnread();
+    void expiryReminderIsOneDialog();
+    void firstVideoGuideOnce();
+    void avGuideAfterTheEndOnce();
+    void goSettingWithoutSettingsOnlyCloses();
 
 private:
     std::unique_ptr<HomeWidget> m_home;
@@ -385,6 +398,112 @@ void TestHomeWidget::joinPageStartsAndTheEndReturns()
     QVERIFY(!m_home->presenter()->meetingWindow());
     // The removed-from-meeting prompt comes a second later, through the modal seam.
     QTRY_COMPARE(prompt, QStringLiteral("shown"));
+}
+
+void TestHomeWidget::courseLinkOnlyOverHttps_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("link");
+    QTest::newRow("https") << "https://edu.example/course"
+                           << "https://edu.example/course?platformCode=900001&ticket=k%2B1";
+    QTest::newRow("http") << "http://edu.example/course"
+                          << "";
+    QTest::newRow("script") << "javascript:alert(1)"
+                            << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestHomeWidget::courseLinkOnlyOverHttps()
+{
+    QFETCH(QString, url);
+    QTEST(HomeWidget::courseLink(url, QStringLiteral("k+1")), "link");
+}
+
+void TestHomeWidget::debugGestureWithoutPause()
+{
+    QWidget *list = m_home->form()->confList;
+    QVERIFY(!isWebViewDebuggingEnabled());
+    for (int press = 1; press <= 3; ++press) {
+        QTest::mousePress(list, Qt::RightButton, Qt::NoModifier, QPoint(100, 500));
+        QTest::mouseRelease(list, Qt::RightButton, Qt::NoModifier, QPoint(100, 500));
+        QCOMPARE(isWebViewDebuggingEnabled(), press == 3);
+    }
+}
+
+void TestHomeWidget::noticeMarksTheBellUnread()
+{
+    setCloudValues({{QStringLiteral("showNotificationBellIcon"), QStringLiteral("true")}});
+    QTRY_COMPARE(OvCloudConfigPresenter::instance()->value(QStringLiteral("showNotificationBellIcon")),
+                 QStringLiteral("true"));
+    m_home->onUnreadNotificationMsgsCountResponse(0, QString());
+    QVERIFY(!m_home->isNoticeUnread());
+    m_home->onReceiveNotificationMsg(QStringLiteral("{\"msgType\":1,\"title\":\"通知\"}"));
+    QVERIFY(m_home->isNoticeUnread());
+    // Opening the centre reads the bell.
+    m_home->onNoticeChange();
+    QVERIFY(!m_home->isNoticeUnread());
+    QTRY_VERIFY(m_home->noticeCenter()->isVisible());
+    homeShot(m_home->noticeCenter(), QStringLiteral("home-notice-center"));
+    m_home->noticeCenter()->hide();
+}
+
+void TestHomeWidget::expiryReminderIsOneDialog()
+{
+    m_home->onNearExpiredVodNotice(QStringLiteral("周会.mp4"), 3, 7);
+    QTRY_VERIFY_WITH_TIMEOUT(m_home->vodDialog(), 5000);
+    OvDialog *dialog = m_home->vodDialog();
+    QTRY_VERIFY(dialog->isVisible());
+    homeShot(dialog, QStringLiteral("home-expiry-reminder"));
+    m_home->onNearExpiredVodNotice(QStringLiteral("另一个.mp4"), 1, 1);
+    QTest::qWait(0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_home->vodDialog(), dialog, 5000);
+    LegacyHomeFixture::engine().clearCalls();
+    emit dialog->sigCheckBoxChange(OvDialog::CheckBox3, true);
+    emit dialog->clickedButton(0);
+    QVERIFY(!m_home->vodDialog());
+    const auto calls = LegacyHomeFixture::engine().callsNamed(QStringLiteral("nearExpireVodNoticeRequest"));
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().args, (QVariantList{true, true, false}));
+}
+
+void TestHomeWidget::firstVideoGuideOnce()
+{
+    OvCache::instance()->set(false, cacheKeyUsedFristVideo());
+    OvCapability::instance()->onReportCapabilityResult(0, {15});
+    m_home->presentFirstVideoDialog();
+    QVERIFY(m_home->cover()->isVisible());
+    QVERIFY(OvCache::instance()->getBool(cacheKeyUsedFristVideo(), false));
+    homeShot(m_home.get(), QStringLiteral("home-first-video-cover"));
+    m_home->goCall188(true);
+    QVERIFY(m_home->cover()->isHidden());
+    m_home->presentFirstVideoDialog();
+    QVERIFY(m_home->cover()->isHidden());
+    QVERIFY(m_windows.isEmpty());
+}
+
+void TestHomeWidget::avGuideAfterTheEndOnce()
+{
+    OvCache::instance()->set(false, cacheKeyCameraMicGuideDisplayed());
+    OvCache::instance()->set(false, cacheKeyCameraMuteDefault());
+    OvCache::instance()->set(false, cacheKeyMicMuteDefault());
+    for (int meeting = 0; meeting < 2; ++meeting) {
+        emit m_home->joinPage()->sigMeetingStart(QStringLiteral("100200300"), QString(), QString());
+        ScopedModalRunner runner([](QDialog *) { return 0; });
+        emit m_windows.last()->sigMeetingFinished(QString());
+    }
+    QCOMPARE(m_home->findChildren<AVDefaultGuideDialog *>().size(), 1);
+    QVERIFY(OvCache::instance()->getBool(cacheKeyCameraMicGuideDisplayed(), false));
+    homeShot(m_home->findChild<AVDefaultGuideDialog *>(), QStringLiteral("home-av-guide"));
+    m_home->onGoSetting(true);
+    QCOMPARE(m_home->form()->outStackedWidget->currentIndex(), 3);
+    QCOMPARE(m_home->form()->setStackedWidget->currentIndex(), 4);
+}
+
+void TestHomeWidget::goSettingWithoutSettingsOnlyCloses()
+{
+    m_home->onGoSetting(false);
+    QCOMPARE(m_home->form()->outStackedWidget->currentIndex(), 0);
 }
 
 TAMARO_TEST_MAIN(TestHomeWidget)
