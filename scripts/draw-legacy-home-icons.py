@@ -136,6 +136,38 @@ def first_call_tag():
                        'fill="#36D16C" text-anchor="middle">90%</text>\n')
 
 
+def module_icon(kind, colour):
+    if kind == "conf":
+        body = (f' <rect x="2" y="6" width="14" height="12" rx="2.5" fill="{colour}"/>\n'
+                f' <path d="M17.5 10.5l4.5-3v9l-4.5-3z" fill="{colour}"/>\n')
+    elif kind == "contacts":
+        body = (f' <circle cx="12" cy="8" r="4" fill="{colour}"/>\n'
+                f' <path d="M4 21c0-4.4 3.6-7 8-7s8 2.6 8 7z" fill="{colour}"/>\n')
+    elif kind == "folder":
+        body = f' <path d="M2.5 6.5a2 2 0 0 1 2-2h5l2 2.5h8a2 2 0 0 1 2 2v9.5a2 2 0 0 1-2 2h-15a2 2 0 0 1-2-2z" fill="{colour}"/>\n'
+    else:
+        teeth = "".join(
+            f' <rect x="10.5" y="1.5" width="3" height="5" rx="1" fill="{colour}" transform="rotate({a} 12 12)"/>\n'
+            for a in range(0, 360, 45))
+        body = teeth + (f' <circle cx="12" cy="12" r="7" fill="{colour}"/>\n'
+                        ' <circle cx="12" cy="12" r="3" fill="#2C73DC"/>\n')
+    return svg(24, 24, body)
+
+
+def bell(unread):
+    body = (' <path d="M12 3a6 6 0 0 0-6 6v4.5L4 17h16l-2-3.5V9a6 6 0 0 0-6-6z" fill="white"/>\n'
+            ' <path d="M9.5 19a2.5 2.5 0 0 0 5 0z" fill="white"/>\n')
+    if unread:
+        body += ' <circle cx="18.5" cy="5.5" r="3.5" fill="#F94B4B" stroke="#2C73DC" stroke-width="1"/>\n'
+    return svg(24, 24, body)
+
+
+def version_tip():
+    return svg(16, 16, f' <circle cx="8" cy="8" r="7.5" fill="{BLUE}"/>\n'
+                       ' <path d="M8 11.5V5M5.2 7.6L8 4.8l2.8 2.8" fill="none" stroke="white" stroke-width="1.6" '
+                       'stroke-linecap="round" stroke-linejoin="round"/>\n')
+
+
 def write_loader(relative):
     """The start page's loading animation: twelve dots, the bright one going round."""
     try:
@@ -180,6 +212,12 @@ def main():
     write_png("res/ConferencePage/copy_text.png", invite_text(), 32, 32)
     write_png("res/home/first_188@2x.png", first_call(), 290, 290)
     write_png("res/home/first_tag@2x.png", first_call_tag(), 74, 36)
+    for kind in ("conf", "contacts", "folder", "set"):
+        write_png(f"res/home/module_{kind}.png", module_icon(kind, "#BFD6FA"), 24, 24)
+        write_png(f"res/home/module_{kind}_checked.png", module_icon(kind, "white"), 24, 24)
+    write_png("res/SettingsPage/menu_notice_normal.png", bell(False), 24, 24)
+    write_png("res/SettingsPage/menu_notice_unread.png", bell(True), 24, 24)
+    write_png("res/meeting/version_tip.png", version_tip(), 16, 16)
     write_loader("res/home/loader.gif")
 
 

@@ -865,6 +865,11 @@ void ConferenceSettingsPage::showEvent(QShowEvent *event)
                                           metrics.lineSpacing());
 }
 
+void ConferenceSettingsPage::pageWillDisappear()
+{
+    m_changes->commitConfConfig();
+}
+
 void ConferenceSettingsPage::hideEvent(QHideEvent *event)
 {
     m_changes->commitConfConfig();

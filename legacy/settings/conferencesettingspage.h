@@ -23,6 +23,8 @@ public:
     ~ConferenceSettingsPage() override;
 
     void pageWillAppear();
+    // Sends the pending room changes at once; the stack calls it when another page becomes current.
+    void pageWillDisappear();
     void onPageCommand(int) override {}
     void onCloudConfigChanged(QMap<QString, QString> config) override;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <basepagerwidget.h>
+#include <ovrecordfolder.h>
 
 #include <QPointer>
 
@@ -9,7 +10,6 @@
 class OvBubbleWidget;
 class OvMeetingRoomChangeSet;
 class OvMeetingRoomEngine;
-class OvRecordFolder;
 
 // The older settings stack's recording page: the local recordings folder, taken at once, and the room's
 // cloud-recording options, sent 3000 ms after the first change or at once when the page is left. A refused

@@ -1694,6 +1694,205 @@
     </message>
 </context>
 <context>
+    <name>HomeWidget</name>
+    <message>
+        <source>公告</source>
+        <translation>Announcement</translation>
+    </message>
+    <message>
+        <source>链接已复制到剪贴板中</source>
+        <translation>The link has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪贴板中</source>
+        <translation>The invitation has been copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>发现新版本，立即更新！</source>
+        <translation>A new version is available. Update now!</translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请检查网络设置</source>
+        <translation>Cannot connect to the server. Please check the network settings</translation>
+    </message>
+    <message>
+        <source>密码即将到期</source>
+        <translation>Password about to expire</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码</source>
+        <translation>The administrator has raised the password security. Your password is about to expire; please change it soon</translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation>Change password</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation>Don't remind me again</translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation>Sign in again</translation>
+    </message>
+    <message>
+        <source>企业管理员重置您的密码，请重新登录</source>
+        <translation>Your enterprise administrator has reset your password. Please sign in again</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，重置密码后，才能登录</source>
+        <translation>The administrator has raised the password security. Reset your password before signing in</translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation>Got it</translation>
+    </message>
+    <message>
+        <source>消息中心</source>
+        <translation>Message center</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>录制文件即将到期提醒</source>
+        <translation>Recordings about to expire</translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>个文件将于</source>
+        <translation> file(s) will expire in </translation>
+    </message>
+    <message>
+        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation> day(s) and will then be deleted. Download them to keep them</translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation>View details</translation>
+    </message>
+    <message>
+        <source>本周不再提醒</source>
+        <translation>Don't remind me this week</translation>
+    </message>
+    <message>
+        <source>您已被主持人移出会议</source>
+        <translation>You were removed from the meeting by the host</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>图片格式不正确，请重新选择</source>
+        <translation>The picture format is not supported. Please choose another</translation>
+    </message>
+    <message>
+        <source>连接号码无效，请核对后重新输入</source>
+        <translation>The number is not valid. Please check it and try again</translation>
+    </message>
+    <message>
+        <source>正在打包上传日志...</source>
+        <translation>Packing and uploading the logs...</translation>
+    </message>
+    <message>
+        <source>上传日志成功</source>
+        <translation>Logs uploaded</translation>
+    </message>
+    <message>
+        <source>上传日志失败</source>
+        <translation>Uploading the logs failed</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Form</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation>Meetings</translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join meeting</translation>
+    </message>
+    <message>
+        <source>共享屏幕</source>
+        <translation>Share screen</translation>
+    </message>
+    <message>
+        <source>发起会议</source>
+        <translation>Start meeting</translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation>Host meeting</translation>
+    </message>
+    <message>
+        <source>我的直播</source>
+        <translation>My live</translation>
+    </message>
+    <message>
+        <source>我的会议</source>
+        <translation>My meetings</translation>
+    </message>
+    <message>
+        <source>我的培训</source>
+        <translation>My training</translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>云会议室</source>
+        <translation>Cloud meeting room</translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation>Recording</translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>虚拟背景与美颜</source>
+        <translation>Virtual background and beauty</translation>
+    </message>
+    <message>
+        <source>管理</source>
+        <translation>Management</translation>
+    </message>
+    <message>
+        <source>反馈</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
     <name>HostMeetingPage</name>
     <message>
         <source>主持会议</source>

@@ -1694,6 +1694,205 @@
     </message>
 </context>
 <context>
+    <name>HomeWidget</name>
+    <message>
+        <source>公告</source>
+        <translation type="unfinished">公告</translation>
+    </message>
+    <message>
+        <source>链接已复制到剪贴板中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邀请信息已复制到剪贴板中</source>
+        <translation type="unfinished">邀请信息已复制到剪贴板中</translation>
+    </message>
+    <message>
+        <source>发现新版本，立即更新！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法连接服务器，请检查网络设置</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码即将到期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修改密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>不再提醒</source>
+        <translation type="unfinished">不再提醒</translation>
+    </message>
+    <message>
+        <source>重新登录</source>
+        <translation type="unfinished">重新登录</translation>
+    </message>
+    <message>
+        <source>企业管理员重置您的密码，请重新登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全性，重置密码后，才能登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我知道了</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>消息中心</source>
+        <translation type="unfinished">消息中心</translation>
+    </message>
+    <message>
+        <source>消息</source>
+        <translation type="unfinished">消息</translation>
+    </message>
+    <message>
+        <source>录制文件即将到期提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>等</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>个文件将于</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>天后到期，到期后文件将被删除，若需保留文件请前往下载</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>查看详情</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本周不再提醒</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已被主持人移出会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
+    </message>
+    <message>
+        <source>图片格式不正确，请重新选择</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>连接号码无效，请核对后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在打包上传日志...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传日志成功</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上传日志失败</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation type="unfinished">Form</translation>
+    </message>
+    <message>
+        <source>会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通讯录</source>
+        <translation type="unfinished">通讯录</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished">加入会议</translation>
+    </message>
+    <message>
+        <source>共享屏幕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发起会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主持会议</source>
+        <translation type="unfinished">主持会议</translation>
+    </message>
+    <message>
+        <source>我的直播</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的会议</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的培训</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>通用</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>云会议室</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>录制</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>音频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>视频</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>虚拟背景与美颜</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>反馈</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HostMeetingPage</name>
     <message>
         <source>主持会议</source>
