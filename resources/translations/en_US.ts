@@ -1733,7 +1733,7 @@
     </message>
     <message>
         <source>不再提醒</source>
-        <translation>Don't remind me again</translation>
+        <translation>Don&apos;t remind me again</translation>
     </message>
     <message>
         <source>重新登录</source>
@@ -1781,7 +1781,7 @@
     </message>
     <message>
         <source>本周不再提醒</source>
-        <translation>Don't remind me this week</translation>
+        <translation>Don&apos;t remind me this week</translation>
     </message>
     <message>
         <source>您已被主持人移出会议</source>

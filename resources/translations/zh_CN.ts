@@ -1889,7 +1889,7 @@
     </message>
     <message>
         <source>关于</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关于</translation>
     </message>
 </context>
 <context>
