@@ -1,5 +1,7 @@
 #include "homewidget.h"
 
+#include "homeavaterwidget.h"
+
 #include "firstvideodialog.h"
 #include "homewidgetform.h"
 #include "hostmeetingpage.h"
@@ -176,6 +178,12 @@ void HomeWidget::construct()
 
     connect(m_presenter, &HomeWidgetPresenter::clientConfigChanged, this,
             &HomeWidget::onSigClientConfigResult);
+    connect(ui->widget_head, &HomeAvaterWidget::onProfileCreateClicked, this,
+            &HomeWidget::onProfileCreateClicked);
+    connect(ui->widget_head, &HomeAvaterWidget::onEditedUserPhotoError, this,
+            &HomeWidget::onEditedUserPhotoError);
+    connect(m_presenter, &HomeWidgetPresenter::userProfileChanged, ui->widget_head,
+            &HomeAvaterWidget::refreshAvatar);
     DialogContext *upgrades = DialogContext::instance();
     connect(upgrades, &DialogContext::sigUpgradeVersionCheckResult, this,
             &HomeWidget::onUpgradeVersionCheckResult);

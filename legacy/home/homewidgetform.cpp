@@ -1,5 +1,7 @@
 #include "homewidgetform.h"
 
+#include "homeavaterwidget.h"
+
 #include <homeleftmenuitembutton.h>
 #include <imagebutton.h>
 
@@ -122,11 +124,9 @@ void HomeWidgetForm::setupUi(QWidget *home)
     auto *verticalLayout_8 = new QVBoxLayout(moduleBar);
     verticalLayout_8->setSpacing(22);
     verticalLayout_8->setContentsMargins(7, 4, 7, 36);
-    // The avatar button's place; the avatar itself is laid into it.
-    widget_head = namedWidget(moduleBar, "widget_head");
+    widget_head = new HomeAvaterWidget(moduleBar);
+    widget_head->setObjectName(QStringLiteral("widget_head"));
     widget_head->setFixedSize(38, 38);
-    auto *verticalLayout_7 = new QVBoxLayout(widget_head);
-    zero(verticalLayout_7);
     widget_6 = namedWidget(moduleBar, "widget_6");
     auto *verticalLayout = new QVBoxLayout(widget_6);
     zero(verticalLayout, 24);

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+class HomeAvaterWidget;
 class HomeLeftMenuItemButton;
 class ImageButton;
 class QFrame;
@@ -33,7 +34,7 @@ public:
     ImageButton *bt_close;
     QWidget *mainWindow;
     QWidget *moduleBar;
-    QWidget *widget_head;
+    HomeAvaterWidget *widget_head;
     QWidget *widget_6;
     ImageButton *ckbt_conf;
     ImageButton *ckbt_adress;

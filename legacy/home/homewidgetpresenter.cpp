@@ -89,6 +89,8 @@ HomeWidgetPresenter::HomeWidgetPresenter(RookSdkAdaptor *adaptor, HomeWidgetView
                     [this](bool isSuccess, const QString &) { onUplogCallback(isSuccess); });
     connectEngine(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, this,
                   &HomeWidgetPresenter::onKeepAliveTimeOut);
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigUserProfileChanged, this,
+                    "HomeWidgetPresenter::userProfileChanged", [this] { emit userProfileChanged(); });
     connectEngine(m_adaptor, &RookSdkAdaptor::sigGetUserFullInfoError, this,
                   &HomeWidgetPresenter::onGetUserFullInfoError);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigMeetingRoomInfoForInstant, this,

@@ -128,6 +128,8 @@ signals:
     void unreadNoticeCount(int unreadNum, const QString &jsonStr);
     void expiringRecordings(const QString &name, int count, int cleanDays);
     void scheduleEvent(RookSDK::OvScheduleEvent event, bool live);
+    // The signed-in account's profile (name, picture) changed.
+    void userProfileChanged();
 
 public slots:
     void onStartMeeting(const QString &callNumber);
