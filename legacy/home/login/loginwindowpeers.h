@@ -1,0 +1,87 @@
+#pragma once
+
+#include <rooksdkrecords.h>
+
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+class OvMeetingWindow;
+class QWidget;
+
+// The windows the older login window opens and hands over to. The older home window, the join-by-number
+// window, the phone registration window and the server address dialog come through here, so that the
+// window never names their classes; tests record the calls.
+class LoginWindowPeers
+{
+public:
+    virtual ~LoginWindowPeers() = default;
+
+    // The older home window: made once, shown, its live red dot refreshed; notice is the kept
+    // scheduled-meeting notice to show, or null.
+    virtual void showHomeWindow(const QString &account, const RookSDK::OvScheduleMeetingInfo *notice) = 0;
+
+    // The forced password reset, modal; done gets the dialog's sgPasswordChange.
+    struct PasswordReset
+    {
+        QString account;
+        QString password;
+        QString code;
+        int loginMode = 0;
+        bool sendCode = false;
+    };
+    using PasswordChanged =
+        std::function<void(bool success, const QString &password, const QString &account)>;
+    virtual void runPasswordReset(const PasswordReset &request, const PasswordChanged &done) = 0;
+
+    // The server address dialog, modal; accepted runs when its OK button was pressed.
+    virtual void runServerConfig(const std::function<void()> &accepted) = 0;
+    virtual void runProxy() = 0;
+    virtual void runAbout() = 0;
+
+    // The phone registration window at pos with the display name typed on the join page; closed gets its
+    // gotoLogin(gotoLogin, pos, autoSchemeJoinMeeting). closeRegisterWindow hides and deletes it.
+    using RegisterClosed = std::function<void(bool gotoLogin, QPoint pos, bool autoSchemeJoinMeeting)>;
+    virtual void openRegisterWindow(QPoint pos, const QString &displayName, const RegisterClosed &closed) = 0;
+    virtual void closeRegisterWindow() = 0;
+    virtual bool hasRegisterWindow() const = 0;
+
+    // A meeting without an account; finished gets the meeting window's end reason.
+    struct MeetingCall
+    {
+        QString number;
+        QString displayName;
+        QString password;
+        bool videoMute = false;
+        bool audioMute = false;
+    };
+    virtual void startMeeting(const MeetingCall &call,
+                              const std::function<void(const QString &)> &finished) = 0;
+    virtual void closeMeeting() = 0;
+    virtual bool hasMeeting() const = 0;
+};
+
+// The windows available on this build: the forced reset, proxy and About dialogs and the meeting window;
+// the other windows log that they are missing and leave the login window as it is.
+class LoginWindowDefaultPeers : public LoginWindowPeers
+{
+public:
+    explicit LoginWindowDefaultPeers(QWidget *window);
+
+    void showHomeWindow(const QString &account, const RookSDK::OvScheduleMeetingInfo *notice) override;
+    void runPasswordReset(const PasswordReset &request, const PasswordChanged &done) override;
+    void runServerConfig(const std::function<void()> &accepted) override;
+    void runProxy() override;
+    void runAbout() override;
+    void openRegisterWindow(QPoint pos, const QString &displayName, const RegisterClosed &closed) override;
+    void closeRegisterWindow() override;
+    bool hasRegisterWindow() const override;
+    void startMeeting(const MeetingCall &call, const std::function<void(const QString &)> &finished) override;
+    void closeMeeting() override;
+    bool hasMeeting() const override;
+
+private:
+    QWidget *m_window;
+    OvMeetingWindow *m_meeting = nullptr;
+};
