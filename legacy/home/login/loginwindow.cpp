@@ -122,6 +122,7 @@ LoginWindow::LoginWindow(LoginWindowEngine *engine, LoginWindowPeers *peers, Sec
     _sendCodeButton->setObjectName(QStringLiteral("sendCodeButton"));
     _form.codeRow->layout()->addWidget(_sendCodeButton);
 
+    _form.bt_eye->setIcon(QIcon(QLatin1String(kEyeHide)));
     _kickoutDialog = new KickoutDialog(this);
     _kickoutDialog->hide();
     m_menu = new LoginMenu(this, _form.menuButton);
@@ -476,6 +477,7 @@ void LoginWindow::runPasswordReset()
 void LoginWindow::loginFailed(int error, const RookSDK::OvAccountInfo &info)
 {
     _autoLoginRunning = false;
+    _password.clear();
     if (!_twoStepLogin)
         _form.stackedWidget->setCurrentIndex(PageSignIn);
     const QString typed = _form.accountCombo->currentText();
@@ -1337,7 +1339,8 @@ void LoginWindow::initRegisterTips()
     const QStringList parts{tr("我已阅读并同意"), tr("《服务协议》"), tr("和"), tr("《隐私政策》")};
     const QFontMetrics metrics(_form.agreementLabel->font());
     const QString joined = parts.join(QLatin1Char('#'));
-    const int width = qMax(1, _form.agreementLabel->width());
+    // Before the page was ever laid out the label has no width of its own: the page's room beside the box.
+    const int width = qMax(_form.agreementLabel->width(), this->width() - 110);
     int charsPerLine = 0;
     if (metrics.horizontalAdvance(joined) > width && !joined.isEmpty())
         charsPerLine = qMax(1, width / qMax(1, metrics.horizontalAdvance(joined) / joined.size()));

@@ -127,7 +127,7 @@ void LoginWindowForm::setupUi(QWidget *window)
     outer->addWidget(titleBar);
 
     auto *logo = make<QLabel>(window, "logo");
-    logo->setFixedHeight(96);
+    logo->setFixedHeight(64);
     logo->setAlignment(Qt::AlignCenter);
     outer->addWidget(logo);
 
@@ -317,12 +317,14 @@ void LoginWindowForm::setupUi(QWidget *window)
     QWidget *register1 = stackedWidget->widget(5);
     QHBoxLayout *registerArea = row(rows);
     registerAreaCode = field(register1, "registerAreaCode", QString());
+    registerAreaCode->setText(QStringLiteral("+86"));
     registerAreaCode->setReadOnly(true);
     registerAreaCode->setFixedWidth(60);
     registerAreaButton = make<QPushButton>(register1, "registerAreaButton");
     registerAreaButton->setProperty("areaButton", true);
     registerAreaButton->setFixedSize(20, 36);
     registerCountry = field(register1, "registerCountry", QString());
+    registerCountry->setText(formText("中国"));
     registerCountry->setReadOnly(true);
     registerArea->addWidget(registerAreaCode);
     registerArea->addWidget(registerAreaButton);
