@@ -19,6 +19,7 @@
 #include <phoneareaselect.h>
 #include <rooksdkconvert.h>
 #include <secretstore.h>
+#include <thirdloginwindow.h>
 #include <uiconfig.h>
 #include <utils.h>
 
@@ -135,7 +136,10 @@ LoginWindow::LoginWindow(LoginWindowEngine *engine, LoginWindowPeers *peers, Sec
     adjustTabWidths();
 }
 
-LoginWindow::~LoginWindow() = default;
+LoginWindow::~LoginWindow()
+{
+    delete _otherLoginWindow;
+}
 
 void LoginWindow::setKickOut(bool authExpired)
 {
@@ -249,6 +253,7 @@ void LoginWindow::connectEngine()
     connect(m_engine, &LoginWindowEngine::checkVerifyCodeResult, this, &LoginWindow::onCheckVerifyCodeResult);
     connect(m_engine, &LoginWindowEngine::registerNewUserError, this, &LoginWindow::onRegisterNewUserError);
     connect(m_engine, &LoginWindowEngine::authCompositeCode, this, &LoginWindow::onAuthCompositeResult);
+    connect(m_engine, &LoginWindowEngine::authSyncResult, this, &LoginWindow::onAuthSyncResult);
     connect(m_engine, &LoginWindowEngine::defaultServerConfig, this,
             &LoginWindow::onDefaultServerConfigRecvdata);
     connect(m_engine, &LoginWindowEngine::scheduleMeetingNotification, this,
@@ -1636,16 +1641,62 @@ void LoginWindow::onNeedLogin()
 void LoginWindow::onCapabilityUpdated()
 {
     OvCapability *capability = OvCapability::instance();
+    const bool succeeded = capability->isReportSucceeded();
+    logMessage("UI", 2,
+               "%s isValid = %d, OvAbilityPublicServer = %d, OvAbilityPrivateServerV6 = %d, "
+               "OvAbilitySingleEmailFindPwd = %d, OvAbilityIMSendDocument = %d, OvAbilityIMSendImage = %d, "
+               "OvAbilityChangeSitePath = %d, OvAbilityAPIGateway = %d, OvAbilityDynamicErrorCode = %d, "
+               "OvAbilityMeetingControlVideo = %d",
+               "LoginWindow::onCapabilityUpdated", succeeded, capability->hasCapability(15),
+               capability->hasCapability(16), capability->hasCapability(1), capability->hasCapability(6),
+               capability->hasCapability(13), capability->hasCapability(7), capability->hasCapability(2),
+               capability->hasCapability(18), capability->hasCapability(21));
+    if (succeeded && capability->hasCapability(kCapabilityPublicServer)) {
+        setPrivateBuild(2);
+    } else if (succeeded || isPrivateBuild()) {
+        setPrivateBuild(1);
+        m_engine->getAuthSync(UIConfig::instance()->serverName);
+    } else {
+        setPrivateBuild(2);
+    }
     _form.emailForgetLink->setVisible(capability->hasCapability(kCapabilityEmailFindPassword));
-    _form.accountCombo->lineEdit()->setPlaceholderText(isPrivateBuild() ? tr("账号/邮箱")
-                                                                        : tr("手机号/邮箱"));
-    if (isPrivateBuild()) {
+    const bool privateBuild = isPrivateBuild();
+    _form.accountCombo->lineEdit()->setPlaceholderText(privateBuild ? tr("账号/邮箱") : tr("手机号/邮箱"));
+    if (privateBuild) {
         _serverFieldFilled = true;
         _form.serverEdit->setText(UIConfig::instance()->serverName);
         _form.serverRow->show();
     }
-    if (!capability->hasCapability(kCapabilityPublicServer) && isPrivateBuild())
+}
+
+void LoginWindow::onAuthSyncResult(int error, int authType, const QString &authThirdUrl)
+{
+    logMessage("UI", 2, "(TCC) onAuthSyncResult error = %d, authType = %d, authThirdUrl = %s", error,
+               authType, authThirdUrl.toUtf8().constData());
+    if (error != 0) {
+        if (isPrivateBuild()) {
+            _form.codeTab->hide();
+        } else {
+            _form.accountTab->show();
+            _form.codeTab->show();
+        }
+        selectAccountTab();
+        return;
+    }
+    if (authType == 1) {
         _form.codeTab->hide();
+    } else if (authType == 2) {
+        _form.accountTab->hide();
+        _form.codeTab->show();
+        _form.accountVerifyStack->setCurrentIndex(1);
+        _form.codeTab->setChecked(true);
+        _form.accountTab->setChecked(false);
+        return;
+    } else {
+        _form.codeTab->setVisible(!isPrivateBuild());
+        _form.accountTab->show();
+    }
+    selectAccountTab();
 }
 
 void LoginWindow::onAuthCompositeResult(int code)
@@ -1678,8 +1729,21 @@ void LoginWindow::onActionAbout()
 
 void LoginWindow::on_bt_other_login_clicked()
 {
+    delete _otherLoginWindow;
+    _otherLoginWindow = new ThirdLoginWindow(nullptr, frameGeometry().topLeft());
+    connect(_otherLoginWindow, &ThirdLoginWindow::sigThirdLoginWindowClose, this,
+            [this](bool isLogin, QPoint pos) {
+                _otherLoginWindow->hide();
+                move(pos);
+                show();
+                _otherLoginWindow->deleteLater();
+                _otherLoginWindow = nullptr;
+                if (isLogin)
+                    _form.stackedWidget->setCurrentIndex(PageWaiting);
+            });
+    _otherLoginWindow->show();
+    hide();
     _form.verifyMessage->clear();
-    logMessage("UI", 2, "LoginWindow: other-account login");
 }
 
 // ---- events

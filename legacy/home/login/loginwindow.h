@@ -21,6 +21,7 @@ class PhoneAreaSelect;
 class QPushButton;
 class QTimer;
 class SecretStore;
+class ThirdLoginWindow;
 
 // The older generation's sign-in window: one stack of eleven pages (sign-in by account or code, join
 // without an account, waiting, forgotten password, registration, two-step verification, personal
@@ -133,6 +134,7 @@ public slots:
     void on_lineEdit_setupPersonalInfo_name_textEdited(const QString &name);
     void on_codetransform_toggled(bool checked);
     void onCapabilityUpdated();
+    void onAuthSyncResult(int error, int authType, const QString &authThirdUrl);
     void onQuickModifyHost();
     void onScheduleMeetingNotification(const RookSDK::OvScheduleMeetingInfo &model);
     void onMeetingStart(const QString &number, const QString &password, bool audioMute, bool cameraMute,
@@ -228,4 +230,5 @@ private:
     std::unique_ptr<LoginWindowPeers> m_peers;
     std::unique_ptr<SecretStore> m_secrets;
     LoginMenu *m_menu = nullptr;
+    ThirdLoginWindow *_otherLoginWindow = nullptr;
 };

@@ -6,6 +6,9 @@
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 QByteArray bytes(const QString &text)
 {
@@ -113,6 +116,11 @@ void LoginWindowAdaptorEngine::forgetCodeChangeCode(const QString &account, cons
 void LoginWindowAdaptorEngine::getEnterpriseConfig(const QString &account)
 {
     m_adaptor->getEnterpriseConfig(bytes(account).constData());
+}
+
+void LoginWindowAdaptorEngine::getAuthSync(const QString &serverName)
+{
+    m_adaptor->getAuthSync(serverName);
 }
 
 void LoginWindowAdaptorEngine::logout()

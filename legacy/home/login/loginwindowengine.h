@@ -29,6 +29,7 @@ public:
     virtual void forgetCodeChangeCode(const QString &account, const QString &newPassword, const QString &code,
                                       int device) = 0;
     virtual void getEnterpriseConfig(const QString &account) = 0;
+    virtual void getAuthSync(const QString &serverName) = 0;
     virtual void logout() = 0;
 
     // After a sign-in: the record goes into the adaptor's account values.
@@ -50,6 +51,8 @@ signals:
     void checkVerifyCodeResult(int result);
     void registerNewUserError(int code, const QString &message, bool messagePresent);
     void authCompositeCode(int code);
+    // The server's sign-in kinds: authType 1 account only, 2 code only, other both.
+    void authSyncResult(int error, int authType, const QString &authThirdUrl);
     void enterpriseConfig(bool strong);
     void defaultServerConfig(const QString &characters);
     void scheduleMeetingNotification(const RookSDK::OvScheduleMeetingInfo &info);
@@ -76,6 +79,7 @@ public:
     void forgetCodeChangeCode(const QString &account, const QString &newPassword, const QString &code,
                               int device) override;
     void getEnterpriseConfig(const QString &account) override;
+    void getAuthSync(const QString &serverName) override;
     void logout() override;
     void cacheAccount(const RookSDK::OvAccountInfo &info) override;
     void setCurrentCredentials(const QString &account, const QString &password) override;

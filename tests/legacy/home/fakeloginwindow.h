@@ -53,6 +53,7 @@ public:
     {
         calls << QStringLiteral("getEnterpriseConfig %1").arg(a);
     }
+    void getAuthSync(const QString &s) override { calls << QStringLiteral("getAuthSync %1").arg(s); }
     void logout() override { calls << QStringLiteral("logout"); }
     void cacheAccount(const RookSDK::OvAccountInfo &info) override
     {

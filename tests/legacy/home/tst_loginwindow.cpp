@@ -9,6 +9,7 @@
 #include <edition.h>
 #include <login/loginwindow.h>
 #include <ovcache.h>
+#include <ovcapability.h>
 #include <uiconfig.h>
 
 #include <QCheckBox>
@@ -69,6 +70,10 @@ private slots:
     void serverAddress_data();
     void serverAddress();
     void joinWithoutAccount();
+    void authSync_data();
+    void authSync();
+    void capabilityReport_data();
+    void capabilityReport();
 
 private:
     LoginWindow *make();
@@ -412,6 +417,73 @@ void TestLoginWindow::joinWithoutAccount()
     peers->meetingFinished(QStringLiteral("STATE:200"));
     QCOMPARE(peers->calls.last(), QStringLiteral("home  -"));
     QTRY_VERIFY(window.isNull());
+}
+
+void TestLoginWindow::authSync_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("authType");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("accountTab");
+    QTest::addColumn<bool>("codeTab");
+    QTest::addColumn<int>("side");
+    QTest::newRow("account only") << 0 << 1 << 2 << true << false << 0;
+    QTest::newRow("code only") << 0 << 2 << 2 << false << true << 1;
+    QTest::newRow("both") << 0 << 0 << 2 << true << true << 0;
+    QTest::newRow("both, private") << 0 << 0 << 1 << true << false << 0;
+    QTest::newRow("error, private") << 5 << 2 << 1 << true << false << 0;
+    QTest::newRow("error, public") << 5 << 2 << 2 << true << true << 0;
+}
+
+void TestLoginWindow::authSync()
+{
+    QFETCH(int, error);
+    QFETCH(int, authType);
+    QFETCH(int, edition);
+    QFETCH(bool, accountTab);
+    QFETCH(bool, codeTab);
+    QFETCH(int, side);
+    setPrivateBuild(edition);
+    make();
+    window->form().codeTab->click();
+    emit engine->authSyncResult(error, authType, QString());
+    QCOMPARE(window->form().accountTab->isVisibleTo(window), accountTab);
+    QCOMPARE(window->form().codeTab->isVisibleTo(window), codeTab);
+    QCOMPARE(window->form().accountVerifyStack->currentIndex(), side);
+}
+
+void TestLoginWindow::capabilityReport_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QVector<int>>("capabilities");
+    QTest::addColumn<int>("editionBefore");
+    QTest::addColumn<bool>("privateAfter");
+    QTest::addColumn<QString>("placeholder");
+    QTest::newRow("public server") << 0 << QVector<int>{15, 1} << 1 << false
+                                   << QString::fromUtf8("手机号/邮箱");
+    QTest::newRow("no public server") << 0 << QVector<int>{1} << 2 << true << QString::fromUtf8("账号/邮箱");
+    QTest::newRow("failed, not private")
+        << 7 << QVector<int>{} << 2 << false << QString::fromUtf8("手机号/邮箱");
+    QTest::newRow("failed, private") << 7 << QVector<int>{} << 1 << true << QString::fromUtf8("账号/邮箱");
+}
+
+void TestLoginWindow::capabilityReport()
+{
+    QFETCH(int, code);
+    QFETCH(QVector<int>, capabilities);
+    QFETCH(int, editionBefore);
+    QFETCH(bool, privateAfter);
+    QFETCH(QString, placeholder);
+    setPrivateBuild(editionBefore);
+    make();
+    UIConfig::instance()->serverName = QStringLiteral("meet.example.com");
+    OvCapability::instance()->onReportCapabilityResult(code, capabilities);
+    QCOMPARE(isPrivateBuild(), privateAfter);
+    QCOMPARE(engine->called(QStringLiteral("getAuthSync meet.example.com")), privateAfter);
+    QCOMPARE(window->form().accountCombo->lineEdit()->placeholderText(), placeholder);
+    QCOMPARE(window->form().serverRow->isVisibleTo(window), privateAfter);
+    if (privateAfter)
+        QCOMPARE(window->form().serverEdit->text(), QStringLiteral("meet.example.com"));
 }
 
 TAMARO_TEST_MAIN(TestLoginWindow)
