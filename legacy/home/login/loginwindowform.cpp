@@ -12,11 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-QString formText(const char *text)
-{
-    return QCoreApplication::translate("LoginWindow", text);
-}
-
 template <typename T> T *make(QWidget *parent, const char *name, const QString &text = QString())
 {
     auto *widget = new T(parent);
@@ -138,8 +133,8 @@ void LoginWindowForm::setupUi(QWidget *window)
     // 0: sign-in
     QWidget *signIn = page(stackedWidget, "page_login", QString(), rows);
     QHBoxLayout *tabs = row(rows);
-    accountTab = make<QPushButton>(signIn, "accountTab", formText("账号密码登录"));
-    codeTab = make<QPushButton>(signIn, "codeTab", formText("手机验证码登录"));
+    accountTab = make<QPushButton>(signIn, "accountTab", QCoreApplication::translate("LoginWindow", "账号密码登录"));
+    codeTab = make<QPushButton>(signIn, "codeTab", QCoreApplication::translate("LoginWindow", "手机验证码登录"));
     for (QPushButton *tab : {accountTab, codeTab}) {
         tab->setCheckable(true);
         tab->setProperty("loginTab", true);
@@ -157,13 +152,13 @@ void LoginWindowForm::setupUi(QWidget *window)
     accountCombo = make<QComboBox>(accountSide, "accountCombo");
     accountCombo->setEditable(true);
     accountCombo->setFixedHeight(36);
-    accountCombo->lineEdit()->setPlaceholderText(formText("手机号/邮箱"));
-    passwordEdit = field(accountSide, "passwordEdit", formText("请输入密码"));
+    accountCombo->lineEdit()->setPlaceholderText(QCoreApplication::translate("LoginWindow", "手机号/邮箱"));
+    passwordEdit = field(accountSide, "passwordEdit", QCoreApplication::translate("LoginWindow", "请输入密码"));
     passwordEdit->setEchoMode(QLineEdit::Password);
     serverRow = make<QWidget>(accountSide, "serverRow");
     auto *serverLayout = new QHBoxLayout(serverRow);
     serverLayout->setContentsMargins(0, 0, 0, 0);
-    serverLabel = make<QLabel>(serverRow, "serverLabel", formText("域名"));
+    serverLabel = make<QLabel>(serverRow, "serverLabel", QCoreApplication::translate("LoginWindow", "域名"));
     serverEdit = field(serverRow, "serverEdit", QString());
     serverLayout->addWidget(serverLabel);
     serverLayout->addWidget(serverEdit, 1);
@@ -177,15 +172,15 @@ void LoginWindowForm::setupUi(QWidget *window)
     accountError->hide();
     accountRows->addWidget(accountError);
     auto *checks = new QHBoxLayout;
-    rememberPassword = make<QCheckBox>(accountSide, "rememberPassword", formText("记住密码"));
-    autoLogin = make<QCheckBox>(accountSide, "autoLogin", formText("自动登录"));
-    rememberPassword->setText(formText("记住密码"));
-    autoLogin->setText(formText("自动登录"));
+    rememberPassword = make<QCheckBox>(accountSide, "rememberPassword", QCoreApplication::translate("LoginWindow", "记住密码"));
+    autoLogin = make<QCheckBox>(accountSide, "autoLogin", QCoreApplication::translate("LoginWindow", "自动登录"));
+    rememberPassword->setText(QCoreApplication::translate("LoginWindow", "记住密码"));
+    autoLogin->setText(QCoreApplication::translate("LoginWindow", "自动登录"));
     checks->addWidget(rememberPassword);
     checks->addWidget(autoLogin);
     checks->addStretch();
-    forgetLink = link(accountSide, "forgetLink", formText("忘记了？"));
-    emailForgetLink = link(accountSide, "emailForgetLink", formText("邮箱找回"));
+    forgetLink = link(accountSide, "forgetLink", QCoreApplication::translate("LoginWindow", "忘记了？"));
+    emailForgetLink = link(accountSide, "emailForgetLink", QCoreApplication::translate("LoginWindow", "邮箱找回"));
     emailForgetLink->hide();
     checks->addWidget(forgetLink);
     checks->addWidget(emailForgetLink);
@@ -198,43 +193,43 @@ void LoginWindowForm::setupUi(QWidget *window)
     codeRows->setContentsMargins(0, 0, 0, 0);
     codeRows->setSpacing(10);
     codeRows->addWidget(
-        areaRow(codeSide, "phoneRow", areaButton, areaCodeText, phoneEdit, formText("请输入手机号")));
+        areaRow(codeSide, "phoneRow", areaButton, areaCodeText, phoneEdit, QCoreApplication::translate("LoginWindow", "请输入手机号")));
     codeRow = make<QWidget>(codeSide, "codeRow");
     auto *codeLayout = new QHBoxLayout(codeRow);
     codeLayout->setContentsMargins(0, 0, 0, 0);
-    codeEdit = field(codeRow, "codeEdit", formText("请输入验证码"));
+    codeEdit = field(codeRow, "codeEdit", QCoreApplication::translate("LoginWindow", "请输入验证码"));
     codeLayout->addWidget(codeEdit, 1);
     codeRows->addWidget(codeRow);
     verifyMessage = errorLabel(codeSide, "verifyMessage");
-    verifyMessage->setText(formText("验证码错误"));
+    verifyMessage->setText(QCoreApplication::translate("LoginWindow", "验证码错误"));
     verifyMessage->hide();
     codeRows->addWidget(verifyMessage);
     codeRows->addStretch();
     accountVerifyStack->addWidget(codeSide);
 
-    loginButton = primary(signIn, "loginButton", formText("登录"));
+    loginButton = primary(signIn, "loginButton", QCoreApplication::translate("LoginWindow", "登录"));
     loginButton->setEnabled(false);
     rows->addWidget(loginButton);
     QHBoxLayout *links = row(rows);
-    joinLink = link(signIn, "joinLink", formText("加入会议"));
-    registerLink = link(signIn, "registerLink", formText("注册账号"));
-    bt_other_login = link(signIn, "bt_other_login", formText("其他账号登录"));
+    joinLink = link(signIn, "joinLink", QCoreApplication::translate("LoginWindow", "加入会议"));
+    registerLink = link(signIn, "registerLink", QCoreApplication::translate("LoginWindow", "注册账号"));
+    bt_other_login = link(signIn, "bt_other_login", QCoreApplication::translate("LoginWindow", "其他账号登录"));
     links->addWidget(joinLink);
     links->addStretch();
     links->addWidget(registerLink);
     links->addWidget(bt_other_login);
 
     // 1: join without an account
-    page(stackedWidget, "page_join", formText("加入会议"), rows);
+    page(stackedWidget, "page_join", QCoreApplication::translate("LoginWindow", "加入会议"), rows);
     QWidget *join = stackedWidget->widget(1);
-    meetingNumber = field(join, "meetingNumber", formText("输入终端号/云会议号"));
-    displayName = field(join, "displayName", formText("会议中显示的名字"));
+    meetingNumber = field(join, "meetingNumber", QCoreApplication::translate("LoginWindow", "输入终端号/云会议号"));
+    displayName = field(join, "displayName", QCoreApplication::translate("LoginWindow", "会议中显示的名字"));
     joinHint = errorLabel(join, "joinHint");
-    cameraOff = make<QCheckBox>(join, "cameraOff", formText("入会时关闭摄像头"));
-    microphoneOff = make<QCheckBox>(join, "microphoneOff", formText("入会时静音"));
-    joinButton = primary(join, "joinButton", formText("加入会议"));
+    cameraOff = make<QCheckBox>(join, "cameraOff", QCoreApplication::translate("LoginWindow", "入会时关闭摄像头"));
+    microphoneOff = make<QCheckBox>(join, "microphoneOff", QCoreApplication::translate("LoginWindow", "入会时静音"));
+    joinButton = primary(join, "joinButton", QCoreApplication::translate("LoginWindow", "加入会议"));
     joinButton->setEnabled(false);
-    joinBack = link(join, "joinBack", formText("返回"));
+    joinBack = link(join, "joinBack", QCoreApplication::translate("LoginWindow", "返回"));
     for (QWidget *w :
          std::initializer_list<QWidget *>{meetingNumber, displayName, joinHint, cameraOff, microphoneOff})
         rows->addWidget(w);
@@ -244,7 +239,7 @@ void LoginWindowForm::setupUi(QWidget *window)
 
     // 2: waiting
     page(stackedWidget, "page_waiting", QString(), rows);
-    waitingLabel = make<QLabel>(stackedWidget->widget(2), "waitingLabel", formText("登录中....."));
+    waitingLabel = make<QLabel>(stackedWidget->widget(2), "waitingLabel", QCoreApplication::translate("LoginWindow", "登录中....."));
     waitingLabel->setAlignment(Qt::AlignCenter);
     rows->addStretch();
     rows->addWidget(waitingLabel);
@@ -253,7 +248,7 @@ void LoginWindowForm::setupUi(QWidget *window)
     // 3: forgotten password, step 1
     page(stackedWidget, "page_forget1", QString(), rows);
     QWidget *forget = stackedWidget->widget(3);
-    forgetTitle = make<QLabel>(forget, "forgetTitle", formText("手机号找回密码"));
+    forgetTitle = make<QLabel>(forget, "forgetTitle", QCoreApplication::translate("LoginWindow", "手机号找回密码"));
     forgetTitle->setProperty("pageTitle", true);
     rows->addWidget(forgetTitle);
     forgetAreaRow = make<QWidget>(forget, "forgetAreaRow");
@@ -267,34 +262,34 @@ void LoginWindowForm::setupUi(QWidget *window)
     forgetAreaButton->setProperty("areaButton", true);
     forgetAreaButton->setFixedSize(20, 36);
     forgetCountry = field(forgetAreaRow, "forgetCountry", QString());
-    forgetCountry->setText(formText("中国"));
+    forgetCountry->setText(QCoreApplication::translate("LoginWindow", "中国"));
     forgetCountry->setReadOnly(true);
     forgetAreaLayout->addWidget(forgetAreaCode);
     forgetAreaLayout->addWidget(forgetAreaButton);
     forgetAreaLayout->addWidget(forgetCountry, 1);
     rows->addWidget(forgetAreaRow);
-    phoneNum = field(forget, "phoneNum", formText("请输入您的手机号"));
+    phoneNum = field(forget, "phoneNum", QCoreApplication::translate("LoginWindow", "请输入您的手机号"));
     rows->addWidget(phoneNum);
     forgetError = errorLabel(forget, "forgetError");
     rows->addWidget(forgetError);
     rows->addStretch();
-    bt_next = primary(forget, "bt_next", formText("下一步"));
-    bt_back_2 = link(forget, "bt_back_2", formText("返回"));
+    bt_next = primary(forget, "bt_next", QCoreApplication::translate("LoginWindow", "下一步"));
+    bt_back_2 = link(forget, "bt_back_2", QCoreApplication::translate("LoginWindow", "返回"));
     rows->addWidget(bt_next);
     rows->addWidget(bt_back_2, 0, Qt::AlignHCenter);
 
     // 4: forgotten password, step 2
     page(stackedWidget, "page_forget2", QString(), rows);
     QWidget *reset = stackedWidget->widget(4);
-    resetTitle = make<QLabel>(reset, "resetTitle", formText("手机号找回密码"));
+    resetTitle = make<QLabel>(reset, "resetTitle", QCoreApplication::translate("LoginWindow", "手机号找回密码"));
     resetTitle->setProperty("pageTitle", true);
     resetMessage = make<QLabel>(reset, "resetMessage");
     resetMessage->setWordWrap(true);
     rows->addWidget(resetTitle);
     rows->addWidget(resetMessage);
     QHBoxLayout *resetCode = row(rows);
-    lineEdit_verificationCode = field(reset, "lineEdit_verificationCode", formText("请输入验证码"));
-    bt_resend = make<QToolButton>(reset, "bt_resend", formText("重新发送"));
+    lineEdit_verificationCode = field(reset, "lineEdit_verificationCode", QCoreApplication::translate("LoginWindow", "请输入验证码"));
+    bt_resend = make<QToolButton>(reset, "bt_resend", QCoreApplication::translate("LoginWindow", "重新发送"));
     resetCode->addWidget(lineEdit_verificationCode, 1);
     resetCode->addWidget(bt_resend);
     QHBoxLayout *resetPassword = row(rows);
@@ -307,13 +302,13 @@ void LoginWindowForm::setupUi(QWidget *window)
     resetError = errorLabel(reset, "resetError");
     rows->addWidget(resetError);
     rows->addStretch();
-    bt_finish = primary(reset, "bt_finish", formText("完成"));
-    bt_back_3 = link(reset, "bt_back_3", formText("返回"));
+    bt_finish = primary(reset, "bt_finish", QCoreApplication::translate("LoginWindow", "完成"));
+    bt_back_3 = link(reset, "bt_back_3", QCoreApplication::translate("LoginWindow", "返回"));
     rows->addWidget(bt_finish);
     rows->addWidget(bt_back_3, 0, Qt::AlignHCenter);
 
     // 5: registration, step 1
-    page(stackedWidget, "page_register1", formText("注册账号"), rows);
+    page(stackedWidget, "page_register1", QCoreApplication::translate("LoginWindow", "注册账号"), rows);
     QWidget *register1 = stackedWidget->widget(5);
     QHBoxLayout *registerArea = row(rows);
     registerAreaCode = field(register1, "registerAreaCode", QString());
@@ -324,12 +319,12 @@ void LoginWindowForm::setupUi(QWidget *window)
     registerAreaButton->setProperty("areaButton", true);
     registerAreaButton->setFixedSize(20, 36);
     registerCountry = field(register1, "registerCountry", QString());
-    registerCountry->setText(formText("中国"));
+    registerCountry->setText(QCoreApplication::translate("LoginWindow", "中国"));
     registerCountry->setReadOnly(true);
     registerArea->addWidget(registerAreaCode);
     registerArea->addWidget(registerAreaButton);
     registerArea->addWidget(registerCountry, 1);
-    registerPhone = field(register1, "registerPhone", formText("请输入您的手机号"));
+    registerPhone = field(register1, "registerPhone", QCoreApplication::translate("LoginWindow", "请输入您的手机号"));
     register1Error = errorLabel(register1, "register1Error");
     rows->addWidget(registerPhone);
     rows->addWidget(register1Error);
@@ -341,97 +336,97 @@ void LoginWindowForm::setupUi(QWidget *window)
     agreement->addWidget(checkBox);
     agreement->addWidget(agreementLabel, 1);
     rows->addStretch();
-    bt_register1_next = primary(register1, "bt_register1_next", formText("下一步"));
-    bt_register1_back = link(register1, "bt_register1_back", formText("返回"));
+    bt_register1_next = primary(register1, "bt_register1_next", QCoreApplication::translate("LoginWindow", "下一步"));
+    bt_register1_back = link(register1, "bt_register1_back", QCoreApplication::translate("LoginWindow", "返回"));
     rows->addWidget(bt_register1_next);
     rows->addWidget(bt_register1_back, 0, Qt::AlignHCenter);
 
     // 6: registration, step 2
-    page(stackedWidget, "page_register2", formText("注册账号"), rows);
+    page(stackedWidget, "page_register2", QCoreApplication::translate("LoginWindow", "注册账号"), rows);
     QWidget *register2 = stackedWidget->widget(6);
     register2Message = make<QLabel>(register2, "register2Message");
     register2Message->setWordWrap(true);
     rows->addWidget(register2Message);
     QHBoxLayout *register2Row = row(rows);
-    register2Code = field(register2, "register2Code", formText("请输入验证码"));
-    bt_register2_resend = make<QPushButton>(register2, "bt_register2_resend", formText("重新发送"));
+    register2Code = field(register2, "register2Code", QCoreApplication::translate("LoginWindow", "请输入验证码"));
+    bt_register2_resend = make<QPushButton>(register2, "bt_register2_resend", QCoreApplication::translate("LoginWindow", "重新发送"));
     register2Row->addWidget(register2Code, 1);
     register2Row->addWidget(bt_register2_resend);
     register2Error = errorLabel(register2, "register2Error");
     rows->addWidget(register2Error);
     rows->addStretch();
-    bt_register2_next = primary(register2, "bt_register2_next", formText("下一步"));
-    bt_register2_back = link(register2, "bt_register2_back", formText("返回"));
+    bt_register2_next = primary(register2, "bt_register2_next", QCoreApplication::translate("LoginWindow", "下一步"));
+    bt_register2_back = link(register2, "bt_register2_back", QCoreApplication::translate("LoginWindow", "返回"));
     rows->addWidget(bt_register2_next);
     rows->addWidget(bt_register2_back, 0, Qt::AlignHCenter);
 
     // 7: registration, step 3
-    page(stackedWidget, "page_register3", formText("注册账号"), rows);
+    page(stackedWidget, "page_register3", QCoreApplication::translate("LoginWindow", "注册账号"), rows);
     QWidget *register3 = stackedWidget->widget(7);
-    le_register3_name = field(register3, "le_register3_name", formText("请输入您的名称"));
+    le_register3_name = field(register3, "le_register3_name", QCoreApplication::translate("LoginWindow", "请输入您的名称"));
     QHBoxLayout *register3Row = row(rows);
-    register3Password = field(register3, "register3Password", formText("密码由8-16位数字、大小写字母组成"));
+    register3Password = field(register3, "register3Password", QCoreApplication::translate("LoginWindow", "密码由8-16位数字、大小写字母组成"));
     register3Password->setEchoMode(QLineEdit::Password);
     code_switch = make<QCheckBox>(register3, "code_switch");
     register3Row->addWidget(register3Password, 1);
     register3Row->addWidget(code_switch);
     rows->insertWidget(rows->count() - 1, le_register3_name);
-    register3Email = field(register3, "register3Email", formText("请输入您的企业邮箱"));
+    register3Email = field(register3, "register3Email", QCoreApplication::translate("LoginWindow", "请输入您的企业邮箱"));
     register3Error = errorLabel(register3, "register3Error");
     rows->addWidget(register3Email);
     rows->addWidget(register3Error);
     rows->addStretch();
-    bt_register3_finish = primary(register3, "bt_register3_finish", formText("完成"));
-    bt_register3_back = link(register3, "bt_register3_back", formText("返回"));
+    bt_register3_finish = primary(register3, "bt_register3_finish", QCoreApplication::translate("LoginWindow", "完成"));
+    bt_register3_back = link(register3, "bt_register3_back", QCoreApplication::translate("LoginWindow", "返回"));
     rows->addWidget(bt_register3_finish);
     rows->addWidget(bt_register3_back, 0, Qt::AlignHCenter);
 
     // 8: two-step verification by password
-    page(stackedWidget, "page_tsvp", formText("双重验证"), rows);
+    page(stackedWidget, "page_tsvp", QCoreApplication::translate("LoginWindow", "双重验证"), rows);
     QWidget *tsvp = stackedWidget->widget(8);
     rows->addWidget(areaRow(tsvp, "tsvpRow", tsvpAreaButton, tsvpAreaCode, tsvpPhone, QString()));
-    tsvpPassword = field(tsvp, "tsvpPassword", formText("输入密码"));
+    tsvpPassword = field(tsvp, "tsvpPassword", QCoreApplication::translate("LoginWindow", "输入密码"));
     tsvpPassword->setEchoMode(QLineEdit::Password);
     tsvpError = errorLabel(tsvp, "tsvpError");
-    tsvpTip = make<QLabel>(tsvp, "tsvpTip", formText("管理员提高了密码的安全强度，输入密码后，才能登录"));
+    tsvpTip = make<QLabel>(tsvp, "tsvpTip", QCoreApplication::translate("LoginWindow", "管理员提高了密码的安全强度，输入密码后，才能登录"));
     tsvpTip->setWordWrap(true);
     rows->addWidget(tsvpPassword);
     rows->addWidget(tsvpError);
     rows->addWidget(tsvpTip);
     rows->addStretch();
-    tsvpLogin = primary(tsvp, "tsvpLogin", formText("登录"));
-    bt_tsvp_back = link(tsvp, "bt_tsvp_back", formText("返回"));
+    tsvpLogin = primary(tsvp, "tsvpLogin", QCoreApplication::translate("LoginWindow", "登录"));
+    bt_tsvp_back = link(tsvp, "bt_tsvp_back", QCoreApplication::translate("LoginWindow", "返回"));
     rows->addWidget(tsvpLogin);
     rows->addWidget(bt_tsvp_back, 0, Qt::AlignHCenter);
 
     // 9: two-step verification by SMS code
-    page(stackedWidget, "page_tsvc", formText("双重验证"), rows);
+    page(stackedWidget, "page_tsvc", QCoreApplication::translate("LoginWindow", "双重验证"), rows);
     QWidget *tsvc = stackedWidget->widget(9);
     rows->addWidget(areaRow(tsvc, "tsvcRow", tsvcAreaButton, tsvcAreaCode, tsvcPhone, QString()));
     QHBoxLayout *tsvcRow = row(rows);
-    tsvcCode = field(tsvc, "tsvcCode", formText("输入验证码"));
-    tsvcSend = make<QPushButton>(tsvc, "tsvcSend", formText("发送验证码"));
+    tsvcCode = field(tsvc, "tsvcCode", QCoreApplication::translate("LoginWindow", "输入验证码"));
+    tsvcSend = make<QPushButton>(tsvc, "tsvcSend", QCoreApplication::translate("LoginWindow", "发送验证码"));
     tsvcRow->addWidget(tsvcCode, 1);
     tsvcRow->addWidget(tsvcSend);
     tsvcError = errorLabel(tsvc, "tsvcError");
-    tsvcTip = make<QLabel>(tsvc, "tsvcTip", formText("管理员提高了密码的安全强度，输入手机验证，才能登录"));
+    tsvcTip = make<QLabel>(tsvc, "tsvcTip", QCoreApplication::translate("LoginWindow", "管理员提高了密码的安全强度，输入手机验证，才能登录"));
     tsvcTip->setWordWrap(true);
     rows->addWidget(tsvcError);
     rows->addWidget(tsvcTip);
     rows->addStretch();
-    tsvcLogin = primary(tsvc, "tsvcLogin", formText("登录"));
-    bt_tsvc_back = link(tsvc, "bt_tsvc_back", formText("返回"));
+    tsvcLogin = primary(tsvc, "tsvcLogin", QCoreApplication::translate("LoginWindow", "登录"));
+    bt_tsvc_back = link(tsvc, "bt_tsvc_back", QCoreApplication::translate("LoginWindow", "返回"));
     rows->addWidget(tsvcLogin);
     rows->addWidget(bt_tsvc_back, 0, Qt::AlignHCenter);
 
     // 10: personal information
-    page(stackedWidget, "page_personal", formText("设置个人信息"), rows);
+    page(stackedWidget, "page_personal", QCoreApplication::translate("LoginWindow", "设置个人信息"), rows);
     QWidget *personal = stackedWidget->widget(10);
     lineEdit_setupPersonalInfo_name =
-        field(personal, "lineEdit_setupPersonalInfo_name", formText("请输入用户名"));
+        field(personal, "lineEdit_setupPersonalInfo_name", QCoreApplication::translate("LoginWindow", "请输入用户名"));
     rows->addWidget(lineEdit_setupPersonalInfo_name);
     QHBoxLayout *personalRow = row(rows);
-    personalPassword = field(personal, "personalPassword", formText("密码由8～16位数字、大小写字母组成"));
+    personalPassword = field(personal, "personalPassword", QCoreApplication::translate("LoginWindow", "密码由8～16位数字、大小写字母组成"));
     personalPassword->setEchoMode(QLineEdit::Password);
     codetransform = make<QCheckBox>(personal, "codetransform");
     personalRow->addWidget(personalPassword, 1);
@@ -445,8 +440,8 @@ void LoginWindowForm::setupUi(QWidget *window)
     personalAgreementRow->addWidget(checkBox_2);
     personalAgreementRow->addWidget(personalAgreement, 1);
     rows->addStretch();
-    pushButton_setupPersonalInfo_ok = primary(personal, "pushButton_setupPersonalInfo_ok", formText("完成"));
-    button_setupPersonalInfo_back = link(personal, "button_setupPersonalInfo_back", formText("返回"));
+    pushButton_setupPersonalInfo_ok = primary(personal, "pushButton_setupPersonalInfo_ok", QCoreApplication::translate("LoginWindow", "完成"));
+    button_setupPersonalInfo_back = link(personal, "button_setupPersonalInfo_back", QCoreApplication::translate("LoginWindow", "返回"));
     rows->addWidget(pushButton_setupPersonalInfo_ok);
     rows->addWidget(button_setupPersonalInfo_back, 0, Qt::AlignHCenter);
 }
