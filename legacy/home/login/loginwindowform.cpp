@@ -133,8 +133,10 @@ void LoginWindowForm::setupUi(QWidget *window)
     // 0: sign-in
     QWidget *signIn = page(stackedWidget, "page_login", QString(), rows);
     QHBoxLayout *tabs = row(rows);
-    accountTab = make<QPushButton>(signIn, "accountTab", QCoreApplication::translate("LoginWindow", "账号密码登录"));
-    codeTab = make<QPushButton>(signIn, "codeTab", QCoreApplication::translate("LoginWindow", "手机验证码登录"));
+    accountTab =
+        make<QPushButton>(signIn, "accountTab", QCoreApplication::translate("LoginWindow", "账号密码登录"));
+    codeTab =
+        make<QPushButton>(signIn, "codeTab", QCoreApplication::translate("LoginWindow", "手机验证码登录"));
     for (QPushButton *tab : {accountTab, codeTab}) {
         tab->setCheckable(true);
         tab->setProperty("loginTab", true);
@@ -153,7 +155,8 @@ void LoginWindowForm::setupUi(QWidget *window)
     accountCombo->setEditable(true);
     accountCombo->setFixedHeight(36);
     accountCombo->lineEdit()->setPlaceholderText(QCoreApplication::translate("LoginWindow", "手机号/邮箱"));
-    passwordEdit = field(accountSide, "passwordEdit", QCoreApplication::translate("LoginWindow", "请输入密码"));
+    passwordEdit =
+        field(accountSide, "passwordEdit", QCoreApplication::translate("LoginWindow", "请输入密码"));
     passwordEdit->setEchoMode(QLineEdit::Password);
     serverRow = make<QWidget>(accountSide, "serverRow");
     auto *serverLayout = new QHBoxLayout(serverRow);
@@ -172,15 +175,18 @@ void LoginWindowForm::setupUi(QWidget *window)
     accountError->hide();
     accountRows->addWidget(accountError);
     auto *checks = new QHBoxLayout;
-    rememberPassword = make<QCheckBox>(accountSide, "rememberPassword", QCoreApplication::translate("LoginWindow", "记住密码"));
-    autoLogin = make<QCheckBox>(accountSide, "autoLogin", QCoreApplication::translate("LoginWindow", "自动登录"));
+    rememberPassword = make<QCheckBox>(accountSide, "rememberPassword",
+                                       QCoreApplication::translate("LoginWindow", "记住密码"));
+    autoLogin =
+        make<QCheckBox>(accountSide, "autoLogin", QCoreApplication::translate("LoginWindow", "自动登录"));
     rememberPassword->setText(QCoreApplication::translate("LoginWindow", "记住密码"));
     autoLogin->setText(QCoreApplication::translate("LoginWindow", "自动登录"));
     checks->addWidget(rememberPassword);
     checks->addWidget(autoLogin);
     checks->addStretch();
     forgetLink = link(accountSide, "forgetLink", QCoreApplication::translate("LoginWindow", "忘记了？"));
-    emailForgetLink = link(accountSide, "emailForgetLink", QCoreApplication::translate("LoginWindow", "邮箱找回"));
+    emailForgetLink =
+        link(accountSide, "emailForgetLink", QCoreApplication::translate("LoginWindow", "邮箱找回"));
     emailForgetLink->hide();
     checks->addWidget(forgetLink);
     checks->addWidget(emailForgetLink);
@@ -192,8 +198,8 @@ void LoginWindowForm::setupUi(QWidget *window)
     auto *codeRows = new QVBoxLayout(codeSide);
     codeRows->setContentsMargins(0, 0, 0, 0);
     codeRows->setSpacing(10);
-    codeRows->addWidget(
-        areaRow(codeSide, "phoneRow", areaButton, areaCodeText, phoneEdit, QCoreApplication::translate("LoginWindow", "请输入手机号")));
+    codeRows->addWidget(areaRow(codeSide, "phoneRow", areaButton, areaCodeText, phoneEdit,
+                                QCoreApplication::translate("LoginWindow", "请输入手机号")));
     codeRow = make<QWidget>(codeSide, "codeRow");
     auto *codeLayout = new QHBoxLayout(codeRow);
     codeLayout->setContentsMargins(0, 0, 0, 0);
@@ -213,7 +219,8 @@ void LoginWindowForm::setupUi(QWidget *window)
     QHBoxLayout *links = row(rows);
     joinLink = link(signIn, "joinLink", QCoreApplication::translate("LoginWindow", "加入会议"));
     registerLink = link(signIn, "registerLink", QCoreApplication::translate("LoginWindow", "注册账号"));
-    bt_other_login = link(signIn, "bt_other_login", QCoreApplication::translate("LoginWindow", "其他账号登录"));
+    bt_other_login =
+        link(signIn, "bt_other_login", QCoreApplication::translate("LoginWindow", "其他账号登录"));
     links->addWidget(joinLink);
     links->addStretch();
     links->addWidget(registerLink);
@@ -222,11 +229,14 @@ void LoginWindowForm::setupUi(QWidget *window)
     // 1: join without an account
     page(stackedWidget, "page_join", QCoreApplication::translate("LoginWindow", "加入会议"), rows);
     QWidget *join = stackedWidget->widget(1);
-    meetingNumber = field(join, "meetingNumber", QCoreApplication::translate("LoginWindow", "输入终端号/云会议号"));
+    meetingNumber =
+        field(join, "meetingNumber", QCoreApplication::translate("LoginWindow", "输入终端号/云会议号"));
     displayName = field(join, "displayName", QCoreApplication::translate("LoginWindow", "会议中显示的名字"));
     joinHint = errorLabel(join, "joinHint");
-    cameraOff = make<QCheckBox>(join, "cameraOff", QCoreApplication::translate("LoginWindow", "入会时关闭摄像头"));
-    microphoneOff = make<QCheckBox>(join, "microphoneOff", QCoreApplication::translate("LoginWindow", "入会时静音"));
+    cameraOff =
+        make<QCheckBox>(join, "cameraOff", QCoreApplication::translate("LoginWindow", "入会时关闭摄像头"));
+    microphoneOff =
+        make<QCheckBox>(join, "microphoneOff", QCoreApplication::translate("LoginWindow", "入会时静音"));
     joinButton = primary(join, "joinButton", QCoreApplication::translate("LoginWindow", "加入会议"));
     joinButton->setEnabled(false);
     joinBack = link(join, "joinBack", QCoreApplication::translate("LoginWindow", "返回"));
@@ -239,7 +249,8 @@ void LoginWindowForm::setupUi(QWidget *window)
 
     // 2: waiting
     page(stackedWidget, "page_waiting", QString(), rows);
-    waitingLabel = make<QLabel>(stackedWidget->widget(2), "waitingLabel", QCoreApplication::translate("LoginWindow", "登录中....."));
+    waitingLabel = make<QLabel>(stackedWidget->widget(2), "waitingLabel",
+                                QCoreApplication::translate("LoginWindow", "登录中....."));
     waitingLabel->setAlignment(Qt::AlignCenter);
     rows->addStretch();
     rows->addWidget(waitingLabel);
@@ -248,7 +259,8 @@ void LoginWindowForm::setupUi(QWidget *window)
     // 3: forgotten password, step 1
     page(stackedWidget, "page_forget1", QString(), rows);
     QWidget *forget = stackedWidget->widget(3);
-    forgetTitle = make<QLabel>(forget, "forgetTitle", QCoreApplication::translate("LoginWindow", "手机号找回密码"));
+    forgetTitle =
+        make<QLabel>(forget, "forgetTitle", QCoreApplication::translate("LoginWindow", "手机号找回密码"));
     forgetTitle->setProperty("pageTitle", true);
     rows->addWidget(forgetTitle);
     forgetAreaRow = make<QWidget>(forget, "forgetAreaRow");
@@ -281,14 +293,16 @@ void LoginWindowForm::setupUi(QWidget *window)
     // 4: forgotten password, step 2
     page(stackedWidget, "page_forget2", QString(), rows);
     QWidget *reset = stackedWidget->widget(4);
-    resetTitle = make<QLabel>(reset, "resetTitle", QCoreApplication::translate("LoginWindow", "手机号找回密码"));
+    resetTitle =
+        make<QLabel>(reset, "resetTitle", QCoreApplication::translate("LoginWindow", "手机号找回密码"));
     resetTitle->setProperty("pageTitle", true);
     resetMessage = make<QLabel>(reset, "resetMessage");
     resetMessage->setWordWrap(true);
     rows->addWidget(resetTitle);
     rows->addWidget(resetMessage);
     QHBoxLayout *resetCode = row(rows);
-    lineEdit_verificationCode = field(reset, "lineEdit_verificationCode", QCoreApplication::translate("LoginWindow", "请输入验证码"));
+    lineEdit_verificationCode =
+        field(reset, "lineEdit_verificationCode", QCoreApplication::translate("LoginWindow", "请输入验证码"));
     bt_resend = make<QToolButton>(reset, "bt_resend", QCoreApplication::translate("LoginWindow", "重新发送"));
     resetCode->addWidget(lineEdit_verificationCode, 1);
     resetCode->addWidget(bt_resend);
@@ -324,7 +338,8 @@ void LoginWindowForm::setupUi(QWidget *window)
     registerArea->addWidget(registerAreaCode);
     registerArea->addWidget(registerAreaButton);
     registerArea->addWidget(registerCountry, 1);
-    registerPhone = field(register1, "registerPhone", QCoreApplication::translate("LoginWindow", "请输入您的手机号"));
+    registerPhone =
+        field(register1, "registerPhone", QCoreApplication::translate("LoginWindow", "请输入您的手机号"));
     register1Error = errorLabel(register1, "register1Error");
     rows->addWidget(registerPhone);
     rows->addWidget(register1Error);
@@ -336,8 +351,10 @@ void LoginWindowForm::setupUi(QWidget *window)
     agreement->addWidget(checkBox);
     agreement->addWidget(agreementLabel, 1);
     rows->addStretch();
-    bt_register1_next = primary(register1, "bt_register1_next", QCoreApplication::translate("LoginWindow", "下一步"));
-    bt_register1_back = link(register1, "bt_register1_back", QCoreApplication::translate("LoginWindow", "返回"));
+    bt_register1_next =
+        primary(register1, "bt_register1_next", QCoreApplication::translate("LoginWindow", "下一步"));
+    bt_register1_back =
+        link(register1, "bt_register1_back", QCoreApplication::translate("LoginWindow", "返回"));
     rows->addWidget(bt_register1_next);
     rows->addWidget(bt_register1_back, 0, Qt::AlignHCenter);
 
@@ -348,36 +365,45 @@ void LoginWindowForm::setupUi(QWidget *window)
     register2Message->setWordWrap(true);
     rows->addWidget(register2Message);
     QHBoxLayout *register2Row = row(rows);
-    register2Code = field(register2, "register2Code", QCoreApplication::translate("LoginWindow", "请输入验证码"));
-    bt_register2_resend = make<QPushButton>(register2, "bt_register2_resend", QCoreApplication::translate("LoginWindow", "重新发送"));
+    register2Code =
+        field(register2, "register2Code", QCoreApplication::translate("LoginWindow", "请输入验证码"));
+    bt_register2_resend = make<QPushButton>(register2, "bt_register2_resend",
+                                            QCoreApplication::translate("LoginWindow", "重新发送"));
     register2Row->addWidget(register2Code, 1);
     register2Row->addWidget(bt_register2_resend);
     register2Error = errorLabel(register2, "register2Error");
     rows->addWidget(register2Error);
     rows->addStretch();
-    bt_register2_next = primary(register2, "bt_register2_next", QCoreApplication::translate("LoginWindow", "下一步"));
-    bt_register2_back = link(register2, "bt_register2_back", QCoreApplication::translate("LoginWindow", "返回"));
+    bt_register2_next =
+        primary(register2, "bt_register2_next", QCoreApplication::translate("LoginWindow", "下一步"));
+    bt_register2_back =
+        link(register2, "bt_register2_back", QCoreApplication::translate("LoginWindow", "返回"));
     rows->addWidget(bt_register2_next);
     rows->addWidget(bt_register2_back, 0, Qt::AlignHCenter);
 
     // 7: registration, step 3
     page(stackedWidget, "page_register3", QCoreApplication::translate("LoginWindow", "注册账号"), rows);
     QWidget *register3 = stackedWidget->widget(7);
-    le_register3_name = field(register3, "le_register3_name", QCoreApplication::translate("LoginWindow", "请输入您的名称"));
+    le_register3_name =
+        field(register3, "le_register3_name", QCoreApplication::translate("LoginWindow", "请输入您的名称"));
     QHBoxLayout *register3Row = row(rows);
-    register3Password = field(register3, "register3Password", QCoreApplication::translate("LoginWindow", "密码由8-16位数字、大小写字母组成"));
+    register3Password = field(register3, "register3Password",
+                              QCoreApplication::translate("LoginWindow", "密码由8-16位数字、大小写字母组成"));
     register3Password->setEchoMode(QLineEdit::Password);
     code_switch = make<QCheckBox>(register3, "code_switch");
     register3Row->addWidget(register3Password, 1);
     register3Row->addWidget(code_switch);
     rows->insertWidget(rows->count() - 1, le_register3_name);
-    register3Email = field(register3, "register3Email", QCoreApplication::translate("LoginWindow", "请输入您的企业邮箱"));
+    register3Email =
+        field(register3, "register3Email", QCoreApplication::translate("LoginWindow", "请输入您的企业邮箱"));
     register3Error = errorLabel(register3, "register3Error");
     rows->addWidget(register3Email);
     rows->addWidget(register3Error);
     rows->addStretch();
-    bt_register3_finish = primary(register3, "bt_register3_finish", QCoreApplication::translate("LoginWindow", "完成"));
-    bt_register3_back = link(register3, "bt_register3_back", QCoreApplication::translate("LoginWindow", "返回"));
+    bt_register3_finish =
+        primary(register3, "bt_register3_finish", QCoreApplication::translate("LoginWindow", "完成"));
+    bt_register3_back =
+        link(register3, "bt_register3_back", QCoreApplication::translate("LoginWindow", "返回"));
     rows->addWidget(bt_register3_finish);
     rows->addWidget(bt_register3_back, 0, Qt::AlignHCenter);
 
@@ -388,7 +414,9 @@ void LoginWindowForm::setupUi(QWidget *window)
     tsvpPassword = field(tsvp, "tsvpPassword", QCoreApplication::translate("LoginWindow", "输入密码"));
     tsvpPassword->setEchoMode(QLineEdit::Password);
     tsvpError = errorLabel(tsvp, "tsvpError");
-    tsvpTip = make<QLabel>(tsvp, "tsvpTip", QCoreApplication::translate("LoginWindow", "管理员提高了密码的安全强度，输入密码后，才能登录"));
+    tsvpTip = make<QLabel>(
+        tsvp, "tsvpTip",
+        QCoreApplication::translate("LoginWindow", "管理员提高了密码的安全强度，输入密码后，才能登录"));
     tsvpTip->setWordWrap(true);
     rows->addWidget(tsvpPassword);
     rows->addWidget(tsvpError);
@@ -409,7 +437,9 @@ void LoginWindowForm::setupUi(QWidget *window)
     tsvcRow->addWidget(tsvcCode, 1);
     tsvcRow->addWidget(tsvcSend);
     tsvcError = errorLabel(tsvc, "tsvcError");
-    tsvcTip = make<QLabel>(tsvc, "tsvcTip", QCoreApplication::translate("LoginWindow", "管理员提高了密码的安全强度，输入手机验证，才能登录"));
+    tsvcTip = make<QLabel>(
+        tsvc, "tsvcTip",
+        QCoreApplication::translate("LoginWindow", "管理员提高了密码的安全强度，输入手机验证，才能登录"));
     tsvcTip->setWordWrap(true);
     rows->addWidget(tsvcError);
     rows->addWidget(tsvcTip);
@@ -422,11 +452,12 @@ void LoginWindowForm::setupUi(QWidget *window)
     // 10: personal information
     page(stackedWidget, "page_personal", QCoreApplication::translate("LoginWindow", "设置个人信息"), rows);
     QWidget *personal = stackedWidget->widget(10);
-    lineEdit_setupPersonalInfo_name =
-        field(personal, "lineEdit_setupPersonalInfo_name", QCoreApplication::translate("LoginWindow", "请输入用户名"));
+    lineEdit_setupPersonalInfo_name = field(personal, "lineEdit_setupPersonalInfo_name",
+                                            QCoreApplication::translate("LoginWindow", "请输入用户名"));
     rows->addWidget(lineEdit_setupPersonalInfo_name);
     QHBoxLayout *personalRow = row(rows);
-    personalPassword = field(personal, "personalPassword", QCoreApplication::translate("LoginWindow", "密码由8～16位数字、大小写字母组成"));
+    personalPassword = field(personal, "personalPassword",
+                             QCoreApplication::translate("LoginWindow", "密码由8～16位数字、大小写字母组成"));
     personalPassword->setEchoMode(QLineEdit::Password);
     codetransform = make<QCheckBox>(personal, "codetransform");
     personalRow->addWidget(personalPassword, 1);
@@ -440,8 +471,10 @@ void LoginWindowForm::setupUi(QWidget *window)
     personalAgreementRow->addWidget(checkBox_2);
     personalAgreementRow->addWidget(personalAgreement, 1);
     rows->addStretch();
-    pushButton_setupPersonalInfo_ok = primary(personal, "pushButton_setupPersonalInfo_ok", QCoreApplication::translate("LoginWindow", "完成"));
-    button_setupPersonalInfo_back = link(personal, "button_setupPersonalInfo_back", QCoreApplication::translate("LoginWindow", "返回"));
+    pushButton_setupPersonalInfo_ok = primary(personal, "pushButton_setupPersonalInfo_ok",
+                                              QCoreApplication::translate("LoginWindow", "完成"));
+    button_setupPersonalInfo_back =
+        link(personal, "button_setupPersonalInfo_back", QCoreApplication::translate("LoginWindow", "返回"));
     rows->addWidget(pushButton_setupPersonalInfo_ok);
     rows->addWidget(button_setupPersonalInfo_back, 0, Qt::AlignHCenter);
 }
