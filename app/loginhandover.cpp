@@ -8,6 +8,7 @@
 #include <ovmeetingwindow.h>
 #include <ovsettingspage.h>
 #include <proxydialog.h>
+#include <serverconfigdialog.h>
 
 #include <QPointer>
 
@@ -109,6 +110,6 @@ void ApplicationLoginHandOver::execProxyDialog()
 
 void ApplicationLoginHandOver::execServerConfigDialog()
 {
-    logMessage("UI", 2,
-               "ApplicationLoginHandOver::execServerConfigDialog: no server-address dialog in this build");
+    ServerConfigDialog dialog(nullptr);
+    ModalRun::exec(&dialog);
 }

@@ -52,6 +52,11 @@ public:
     bool isActivationBlocked() const;
     void setActivationBlocked(bool blocked);
 
+    // Set while a launch link asks for a new sign-in: the older pre-login windows then keep a failed
+    // sign-in's error to themselves.
+    bool isWakeLogin() const { return wakeLogin; }
+    void setWakeLogin(bool set) { wakeLogin = set; }
+
 signals:
     void meetingWindowSizeWillChanged(MeetingWindowChangedParam &param);
     void meetingWindowStateWillChanged(MeetingWindowChangedParam &param);
@@ -72,6 +77,7 @@ private:
     bool hookInstalled = false;
     bool activationBlocked = false;
     bool meetingWindowActivationBlocked = false;
+    bool wakeLogin = false;
     QTimer releaseTimer;
     QTimer activationBlockTimer;
 

@@ -31,4 +31,18 @@ inline constexpr char editUserInfoStyleSheet[] = ":/stylesheet/style_edituserinf
 inline constexpr char homeContact[] = ":/res/home/contact_big.png";
 inline constexpr char meetingContact[] = ":/res/meeting/contact_big.png";
 inline constexpr char noAccountPicture[] = ":/res/meeting/contact_edit_profile.png";
+
+// The older pre-login windows.
+inline constexpr char joinWithUrlStyleSheet[] = ":/stylesheet/style_joinMeetingWithUrl.qss";
+inline constexpr char registerWithPhoneStyleSheet[] = ":/stylesheet/style_registerWithPhone.qss";
+inline constexpr char serverConfigStyleSheet[] = ":/stylesheet/style_serverconfig.qss";
+inline constexpr char backIcon[] = ":/res/backicon@2x.png";
+inline constexpr char areaArrowIcon[] = ":/res/sanjiaoxing@2x.png";
+inline constexpr char loginBackIcon[] = ":/res/login/icon-back@3x.png";
+inline constexpr char titleMoreIcon[] = ":/res/login/title_more.png";
+inline constexpr char titleMoreHoverIcon[] = ":/res/login/title_more_hover.png";
+inline constexpr char titleMinIcon[] = ":/res/login/title_min.png";
+inline constexpr char titleMinHoverIcon[] = ":/res/login/title_min_hover.png";
+inline constexpr char titleCloseIcon[] = ":/res/login/title_close.png";
+inline constexpr char titleCloseHoverIcon[] = ":/res/login/title_close_hover.png";
 } // namespace LegacyHomeResources

@@ -216,6 +216,13 @@ void StandInEngine::signInWithToken(const char *operation, const char *token)
         refuseSignIn(ErrorTokenRejected, "登录凭证无效，请重新登录");
 }
 
+// The simulated server answers wherever it is pointed; the address is only noted.
+void StandInEngine::updateRestServer(const char *address)
+{
+    calls.note("updateRestServer");
+    logFile.engine("updateRestServer " + textOf(address));
+}
+
 // The stand-in knows one account, the demo user: every other sign-in is refused the way a server refuses
 // unknown credentials.
 void StandInEngine::refuseCredentials(const char *operation)

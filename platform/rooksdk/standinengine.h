@@ -99,7 +99,7 @@ public:
 
     // Operations answered neutrally.
     void reboot() override { neutral("reboot"); }
-    void updateRestServer(const char *) override { neutral("updateRestServer"); }
+    void updateRestServer(const char *address) override;
     void setUserAgent(const char *) override { neutral("setUserAgent"); }
     void reservedSlot18() override { neutral("reservedSlot18"); }
     void newUserRegistration(const char *, const char *, const char *, const char *, const char *,

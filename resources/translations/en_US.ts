@@ -1377,7 +1377,7 @@
     <name>ErrorCodeHelper</name>
     <message>
         <source>无效的号码，请重新输入</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Invalid number, please enter again</translation>
     </message>
     <message>
         <source>手机号尚未注册</source>
@@ -6885,6 +6885,69 @@ blocks the voices around you</translation>
     </message>
 </context>
 <context>
+    <name>RegisterWithPhone</name>
+    <message>
+        <source>验证手机号码</source>
+        <translation>Verify Phone Number</translation>
+    </message>
+    <message>
+        <source>输入手机号</source>
+        <translation>Phone number</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>输入验证码</source>
+        <translation>Verification code</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>已有账号，</source>
+        <translation>Have an account? </translation>
+    </message>
+    <message>
+        <source>登录入会</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>点击验证即表示同意</source>
+        <translation>By verifying you agree to the </translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>Service Agreement</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>发送验证码</source>
+        <translation>Send code</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>Please enter a valid mobile number</translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation>s to resend</translation>
+    </message>
+</context>
+<context>
     <name>RookSdkAdaptor</name>
     <message>
         <source>错误提示</source>
@@ -6952,6 +7015,49 @@ blocks the voices around you</translation>
     <message>
         <source>加入会议</source>
         <translation>Join a Meeting</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConfigDialog</name>
+    <message>
+        <source>设置服务器</source>
+        <translation>Server Settings</translation>
+    </message>
+    <message>
+        <source>请输入服务器地址</source>
+        <translation>Enter the server address</translation>
+    </message>
+    <message>
+        <source>服务器地址:</source>
+        <translation>Server address:</translation>
+    </message>
+    <message>
+        <source>HTTP端口:</source>
+        <translation>HTTP port:</translation>
+    </message>
+    <message>
+        <source>HTTPS端口:</source>
+        <translation>HTTPS port:</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation>Defaults</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>Invalid server address: enter a valid address or IP</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>Incorrect port number</translation>
     </message>
 </context>
 <context>
@@ -7781,6 +7887,61 @@ blocks the voices around you</translation>
     <message>
         <source>云会议号已复制到剪贴板中</source>
         <translation>Meeting ID copied to the clipboard</translation>
+    </message>
+</context>
+<context>
+    <name>joinmeetingwithurl</name>
+    <message>
+        <source>加入会议</source>
+        <translation>Join Meeting</translation>
+    </message>
+    <message>
+        <source>输入终端号/会议号</source>
+        <translation>Terminal or meeting number</translation>
+    </message>
+    <message>
+        <source>会议中显示的名字</source>
+        <translation>Name shown in the meeting</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Camera off</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>Mute on join</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>Sign Out</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>无效的号码，请重新输入</source>
+        <translation>Invalid number, please enter again</translation>
+    </message>
+    <message>
+        <source>会议密码错误，请重新输入</source>
+        <translation>Wrong meeting password, please enter again</translation>
+    </message>
+    <message>
+        <source>您确定要退出登录吗？</source>
+        <translation>Are you sure you want to sign out?</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

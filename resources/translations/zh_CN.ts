@@ -6877,6 +6877,69 @@
     </message>
 </context>
 <context>
+    <name>RegisterWithPhone</name>
+    <message>
+        <source>验证手机号码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入手机号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation type="unfinished">验证码</translation>
+    </message>
+    <message>
+        <source>输入验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished">返回</translation>
+    </message>
+    <message>
+        <source>已有账号，</source>
+        <translation type="unfinished">已有账号，</translation>
+    </message>
+    <message>
+        <source>登录入会</source>
+        <translation type="unfinished">登录入会</translation>
+    </message>
+    <message>
+        <source>点击验证即表示同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished">《服务协议》</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished">和</translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation type="unfinished">《隐私政策》</translation>
+    </message>
+    <message>
+        <source>发送验证码</source>
+        <translation type="unfinished">发送验证码</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation type="unfinished">s后重新发送</translation>
+    </message>
+</context>
+<context>
     <name>RookSdkAdaptor</name>
     <message>
         <source>错误提示</source>
@@ -6944,6 +7007,49 @@
     <message>
         <source>加入会议</source>
         <translation type="unfinished">加入会议</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConfigDialog</name>
+    <message>
+        <source>设置服务器</source>
+        <translation type="unfinished">设置服务器</translation>
+    </message>
+    <message>
+        <source>请输入服务器地址</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>服务器地址:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP端口:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTPS端口:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation type="unfinished">确认</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -7773,6 +7879,61 @@
     <message>
         <source>云会议号已复制到剪贴板中</source>
         <translation>云会议号已复制到剪贴板中</translation>
+    </message>
+</context>
+<context>
+    <name>joinmeetingwithurl</name>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished">加入会议</translation>
+    </message>
+    <message>
+        <source>输入终端号/会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议中显示的名字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation type="unfinished">入会时关闭摄像头</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation type="unfinished">入会时静音</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished">返回</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation type="unfinished">注册账号</translation>
+    </message>
+    <message>
+        <source>无效的号码，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议密码错误，请重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您确定要退出登录吗？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished">取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>

@@ -1377,7 +1377,7 @@
     <name>ErrorCodeHelper</name>
     <message>
         <source>无效的号码，请重新输入</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">無效的號碼，請重新輸入</translation>
     </message>
     <message>
         <source>手机号尚未注册</source>
@@ -6885,6 +6885,69 @@
     </message>
 </context>
 <context>
+    <name>RegisterWithPhone</name>
+    <message>
+        <source>验证手机号码</source>
+        <translation>驗證手機號碼</translation>
+    </message>
+    <message>
+        <source>输入手机号</source>
+        <translation>輸入手機號</translation>
+    </message>
+    <message>
+        <source>验证码</source>
+        <translation>驗證碼</translation>
+    </message>
+    <message>
+        <source>输入验证码</source>
+        <translation>輸入驗證碼</translation>
+    </message>
+    <message>
+        <source>验证</source>
+        <translation>驗證</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>已有账号，</source>
+        <translation>已有帳號，</translation>
+    </message>
+    <message>
+        <source>登录入会</source>
+        <translation>登入入會</translation>
+    </message>
+    <message>
+        <source>点击验证即表示同意</source>
+        <translation>點擊驗證即表示同意</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>《服務協議》</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>和</translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation>《隱私政策》</translation>
+    </message>
+    <message>
+        <source>发送验证码</source>
+        <translation>發送驗證碼</translation>
+    </message>
+    <message>
+        <source>请输入正确的手机号码</source>
+        <translation>請輸入正確的手機號碼</translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation>s後重新發送</translation>
+    </message>
+</context>
+<context>
     <name>RookSdkAdaptor</name>
     <message>
         <source>错误提示</source>
@@ -6952,6 +7015,49 @@
     <message>
         <source>加入会议</source>
         <translation>加入會議</translation>
+    </message>
+</context>
+<context>
+    <name>ServerConfigDialog</name>
+    <message>
+        <source>设置服务器</source>
+        <translation>設定伺服器</translation>
+    </message>
+    <message>
+        <source>请输入服务器地址</source>
+        <translation>請輸入伺服器位址</translation>
+    </message>
+    <message>
+        <source>服务器地址:</source>
+        <translation>伺服器位址:</translation>
+    </message>
+    <message>
+        <source>HTTP端口:</source>
+        <translation>HTTP埠:</translation>
+    </message>
+    <message>
+        <source>HTTPS端口:</source>
+        <translation>HTTPS埠:</translation>
+    </message>
+    <message>
+        <source>确认</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>恢复默认值</source>
+        <translation>恢復預設值</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>伺服器位址輸入非法，請輸入有效的位址或IP</translation>
+    </message>
+    <message>
+        <source>端口号输入错误</source>
+        <translation>埠號輸入錯誤</translation>
     </message>
 </context>
 <context>
@@ -7781,6 +7887,61 @@
     <message>
         <source>云会议号已复制到剪贴板中</source>
         <translation>雲會議號已複製到剪貼板中</translation>
+    </message>
+</context>
+<context>
+    <name>joinmeetingwithurl</name>
+    <message>
+        <source>加入会议</source>
+        <translation>加入會議</translation>
+    </message>
+    <message>
+        <source>输入终端号/会议号</source>
+        <translation>輸入終端號/會議號</translation>
+    </message>
+    <message>
+        <source>会议中显示的名字</source>
+        <translation>會議中顯示的名字</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>入會時關閉攝影機</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>入會時靜音</translation>
+    </message>
+    <message>
+        <source>退出登录</source>
+        <translation>登出</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>註冊帳號</translation>
+    </message>
+    <message>
+        <source>无效的号码，请重新输入</source>
+        <translation>無效的號碼，請重新輸入</translation>
+    </message>
+    <message>
+        <source>会议密码错误，请重新输入</source>
+        <translation>會議密碼錯誤，請重新輸入</translation>
+    </message>
+    <message>
+        <source>您确定要退出登录吗？</source>
+        <translation>您確定要登出嗎？</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
     </message>
 </context>
 <context>
