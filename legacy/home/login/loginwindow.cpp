@@ -422,6 +422,12 @@ void LoginWindow::onLoginClicked()
 
 void LoginWindow::onLoginResult(int state, int error, const RookSDK::OvAccountInfo &info)
 {
+    // While the join-by-number window is open, the sign-in is its own.
+    if (m_peers->hasJoinWindow()) {
+        if (state == kStateSignedIn && error == 0)
+            m_engine->cacheAccount(info);
+        return;
+    }
     _loginState = state;
     if (state == kStateSignedIn && error == 0) {
         loginSucceeded(info);
@@ -1552,6 +1558,7 @@ void LoginWindow::registerWindowClose(bool gotoLogin, QPoint pos, bool)
 
 void LoginWindow::joinMeetingClose(QPoint pos, bool)
 {
+    m_peers->closeJoinWindow();
     show();
     move(pos);
 }
@@ -1577,6 +1584,7 @@ void LoginWindow::onMeetingStart(const QString &number, const QString &password,
 
 void LoginWindow::onLogout()
 {
+    m_peers->closeJoinWindow();
     show();
 }
 
@@ -1589,13 +1597,41 @@ void LoginWindow::onWSConnectionChanged(bool connected)
 void LoginWindow::onMeetingEnd(const QString &reason)
 {
     m_peers->closeMeeting();
-    logMessage("UI", 2, "LoginWindow::onMeetingEnd %s", reason.toUtf8().constData());
-    if (_loginState == kStateSignedIn) {
+    if (!m_engine->isAnonymousLogin()) {
         goHome();
         return;
     }
+    logMessage("UI", 2, "end meeting anomoislogin");
+    m_engine->logout();
+    if (!m_peers->hasJoinWindow()) {
+        QPointer<LoginWindow> self(this);
+        LoginWindowPeers::JoinWindowHandlers handlers;
+        handlers.ended = [self](QPoint pos, bool autoJoin) {
+            if (self)
+                self->joinMeetingClose(pos, autoJoin);
+        };
+        handlers.meetingStart = [self](const QString &number, const QString &password, bool audioMute,
+                                       bool cameraMute, bool verify) {
+            if (self)
+                self->onMeetingStart(number, password, audioMute, cameraMute, verify);
+        };
+        handlers.logout = [self] {
+            if (self)
+                self->onLogout();
+        };
+        m_peers->openJoinWindow(handlers);
+    }
+    const bool refused = reason == QLatin1String("CHARGE:628") || reason == QLatin1String("CHARGE:627");
+    // A meeting that refuses anonymous or outside callers offers registration, but in a private build.
+    if (!m_peers->showJoinRegisterWindow()) {
+        if (refused && !isPrivateBuild()) {
+            m_peers->openJoinRegistration();
+        } else {
+            m_peers->closeJoinWindow();
+            show();
+        }
+    }
     _anonymousName.clear();
-    show();
 }
 
 // ---- server field, capability and menu

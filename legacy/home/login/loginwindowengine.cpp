@@ -182,3 +182,8 @@ QString LoginWindowAdaptorEngine::displayName() const
 {
     return m_adaptor->displayName.get();
 }
+
+bool LoginWindowAdaptorEngine::isAnonymousLogin() const
+{
+    return m_adaptor->isAnomousLogin();
+}

@@ -42,6 +42,7 @@ public:
     virtual void setInEnterprise(bool strong) = 0;
     virtual bool initialPassword() const = 0;
     virtual QString displayName() const = 0;
+    virtual bool isAnonymousLogin() const = 0;
 
 signals:
     void loginResult(int state, int error, const RookSDK::OvAccountInfo &info);
@@ -89,6 +90,7 @@ public:
     void setInEnterprise(bool strong) override;
     bool initialPassword() const override;
     QString displayName() const override;
+    bool isAnonymousLogin() const override;
 
 private:
     RookSdkAdaptor *m_adaptor;

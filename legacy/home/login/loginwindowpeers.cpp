@@ -1,10 +1,13 @@
 #include "loginwindowpeers.h"
 
 #include <dialogcontext.h>
+#include <joinmeetingwithurl.h>
 #include <logging.h>
 #include <ovmeetingwindow.h>
 #include <proxydialog.h>
+#include <registerwithphone.h>
 #include <repassworddialog.h>
+#include <serverconfigdialog.h>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -39,9 +42,11 @@ void LoginWindowDefaultPeers::runPasswordReset(const PasswordReset &request, con
     delete dialog;
 }
 
-void LoginWindowDefaultPeers::runServerConfig(const std::function<void()> &)
+void LoginWindowDefaultPeers::runServerConfig(const std::function<void()> &accepted)
 {
-    logMissing("the server address dialog");
+    ServerConfigDialog dialog(nullptr);
+    QObject::connect(&dialog, &ServerConfigDialog::sigOKButtonClicked, &dialog, accepted);
+    dialog.exec();
 }
 
 void LoginWindowDefaultPeers::runProxy()
@@ -91,4 +96,42 @@ void LoginWindowDefaultPeers::closeMeeting()
 bool LoginWindowDefaultPeers::hasMeeting() const
 {
     return m_meeting != nullptr;
+}
+
+void LoginWindowDefaultPeers::openJoinWindow(const JoinWindowHandlers &handlers)
+{
+    closeJoinWindow();
+    m_join = new joinmeetingwithurl(nullptr, false, false);
+    QObject::connect(m_join, &joinmeetingwithurl::joinWithUrlEnd, m_join, handlers.ended);
+    QObject::connect(m_join, &joinmeetingwithurl::meetingStart, m_join, handlers.meetingStart);
+    QObject::connect(m_join, &joinmeetingwithurl::logout, m_join, handlers.logout);
+    m_join->show();
+}
+
+bool LoginWindowDefaultPeers::hasJoinWindow() const
+{
+    return m_join != nullptr;
+}
+
+void LoginWindowDefaultPeers::closeJoinWindow()
+{
+    if (!m_join)
+        return;
+    m_join->hide();
+    m_join->deleteLater();
+    m_join = nullptr;
+}
+
+bool LoginWindowDefaultPeers::showJoinRegisterWindow()
+{
+    if (!m_join || !m_join->hasRegisterWindow())
+        return false;
+    m_join->setRegisterWindowHidden(false);
+    return true;
+}
+
+void LoginWindowDefaultPeers::openJoinRegistration()
+{
+    if (m_join)
+        m_join->openRegisterWindow();
 }

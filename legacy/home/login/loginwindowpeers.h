@@ -8,6 +8,8 @@
 #include <functional>
 
 class OvMeetingWindow;
+class RegisterWithPhone;
+class joinmeetingwithurl;
 class QWidget;
 
 // The windows the older login window opens and hands over to. The older home window, the join-by-number
@@ -60,10 +62,28 @@ public:
                               const std::function<void(const QString &)> &finished) = 0;
     virtual void closeMeeting() = 0;
     virtual bool hasMeeting() const = 0;
+
+    // The join-by-number window in link mode, after a meeting without an account; the handlers get its
+    // joinWithUrlEnd, meetingStart and logout.
+    struct JoinWindowHandlers
+    {
+        std::function<void(QPoint pos, bool autoSchemeJoinMeeting)> ended;
+        std::function<void(const QString &number, const QString &password, bool audioMute, bool cameraMute,
+                           bool isVerifyPassword)>
+            meetingStart;
+        std::function<void()> logout;
+    };
+    virtual void openJoinWindow(const JoinWindowHandlers &handlers) = 0;
+    virtual bool hasJoinWindow() const = 0;
+    virtual void closeJoinWindow() = 0;
+    // Shows the join window's own registration window again; false when it has none.
+    virtual bool showJoinRegisterWindow() = 0;
+    virtual void openJoinRegistration() = 0;
 };
 
-// The windows available on this build: the forced reset, proxy and About dialogs and the meeting window;
-// the other windows log that they are missing and leave the login window as it is.
+// The windows of this build: the forced reset, server address, proxy and About dialogs, the phone
+// registration, join-by-number and meeting windows; the older home window logs that it is missing and leaves
+// the login window to close as it is.
 class LoginWindowDefaultPeers : public LoginWindowPeers
 {
 public:
@@ -80,8 +100,15 @@ public:
     void startMeeting(const MeetingCall &call, const std::function<void(const QString &)> &finished) override;
     void closeMeeting() override;
     bool hasMeeting() const override;
+    void openJoinWindow(const JoinWindowHandlers &handlers) override;
+    bool hasJoinWindow() const override;
+    void closeJoinWindow() override;
+    bool showJoinRegisterWindow() override;
+    void openJoinRegistration() override;
 
 private:
     QWidget *m_window;
     OvMeetingWindow *m_meeting = nullptr;
+    RegisterWithPhone *m_register = nullptr;
+    joinmeetingwithurl *m_join = nullptr;
 };

@@ -70,6 +70,8 @@ public:
     void setInEnterprise(bool s) override { strong = s; }
     bool initialPassword() const override { return mustChange; }
     QString displayName() const override { return name; }
+    bool anonymous = false;
+    bool isAnonymousLogin() const override { return anonymous; }
 
     bool called(const QString &call) const { return calls.contains(call); }
 };
@@ -117,6 +119,29 @@ public:
     }
     void closeMeeting() override { calls << QStringLiteral("closeMeeting"); }
     bool hasMeeting() const override { return bool(meetingFinished); }
+    bool joinOpen = false;
+    bool joinHasRegistration = false;
+    JoinWindowHandlers join;
+    void openJoinWindow(const JoinWindowHandlers &handlers) override
+    {
+        joinOpen = true;
+        join = handlers;
+        calls << QStringLiteral("join");
+    }
+    bool hasJoinWindow() const override { return joinOpen; }
+    void closeJoinWindow() override
+    {
+        if (joinOpen)
+            calls << QStringLiteral("closeJoin");
+        joinOpen = false;
+    }
+    bool showJoinRegisterWindow() override
+    {
+        if (joinHasRegistration)
+            calls << QStringLiteral("joinRegisterShown");
+        return joinHasRegistration;
+    }
+    void openJoinRegistration() override { calls << QStringLiteral("joinRegistration"); }
 };
 
 class FakeSecretStore : public SecretStore

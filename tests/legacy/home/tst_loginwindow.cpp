@@ -70,6 +70,8 @@ private slots:
     void serverAddress_data();
     void serverAddress();
     void joinWithoutAccount();
+    void meetingEnd_data();
+    void meetingEnd();
     void authSync_data();
     void authSync();
     void capabilityReport_data();
@@ -417,6 +419,62 @@ void TestLoginWindow::joinWithoutAccount()
     peers->meetingFinished(QStringLiteral("STATE:200"));
     QCOMPARE(peers->calls.last(), QStringLiteral("home  -"));
     QTRY_VERIFY(window.isNull());
+}
+
+void TestLoginWindow::meetingEnd_data()
+{
+    QTest::addColumn<bool>("anonymous");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("hadRegistration");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("loginShown");
+    QTest::newRow("signed in") << false << "STATE:200" << 2 << false
+                               << QStringList{QStringLiteral("closeMeeting"), QStringLiteral("home  -")}
+                               << false;
+    QTest::newRow("anonymous, normal end")
+        << true << "STATE:200" << 2 << false
+        << QStringList{QStringLiteral("closeMeeting"), QStringLiteral("join"), QStringLiteral("closeJoin")}
+        << true;
+    QTest::newRow("anonymous refused") << true << "CHARGE:628" << 2 << false
+                                       << QStringList{QStringLiteral("closeMeeting"), QStringLiteral("join"),
+                                                      QStringLiteral("joinRegistration")}
+                                       << false;
+    QTest::newRow("anonymous refused, private")
+        << true << "CHARGE:628" << 1 << false
+        << QStringList{QStringLiteral("closeMeeting"), QStringLiteral("join"), QStringLiteral("closeJoin")}
+        << true;
+    QTest::newRow("anonymous, registration open")
+        << true << "CHARGE:627" << 2 << true
+        << QStringList{QStringLiteral("closeMeeting"), QStringLiteral("join"),
+                       QStringLiteral("joinRegisterShown")}
+        << false;
+}
+
+void TestLoginWindow::meetingEnd()
+{
+    QFETCH(bool, anonymous);
+    QFETCH(QString, reason);
+    QFETCH(int, edition);
+    QFETCH(bool, hadRegistration);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, loginShown);
+    setPrivateBuild(edition);
+    make();
+    engine->anonymous = anonymous;
+    peers->joinHasRegistration = hadRegistration;
+    window->onMeetingStart(QStringLiteral("950100"), QString(), false, true, false);
+    QCOMPARE(peers->calls, QStringList{QStringLiteral("meeting 950100  1 0")});
+    QVERIFY(window->isHidden());
+    peers->calls.clear();
+    peers->meetingFinished(reason);
+    QCOMPARE(peers->calls, calls);
+    if (!anonymous) {
+        QTRY_VERIFY(window.isNull());
+        return;
+    }
+    QVERIFY(engine->called(QStringLiteral("logout")));
+    QCOMPARE(window->isVisible(), loginShown);
 }
 
 void TestLoginWindow::authSync_data()
