@@ -12,6 +12,7 @@
 #include <kickoutdialog.h>
 #include <logging.h>
 #include <loginmenu.h>
+#include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovcapability.h>
 #include <ovloginwindowcallback.h>
@@ -607,10 +608,69 @@ void LoginWindow::startTwoStep(const RookSDK::OvAccountInfo &info)
     _form.tsvcError->hide();
 }
 
+void LoginWindow::setAwakeEvent(OvAwakeEvent *event)
+{
+    if (_awakeEvent)
+        _awakeEvent->deleteLater();
+    _awakeEvent = event;
+    if (event) {
+        event->setParent(this);
+        _anonymousName = event->displayName();
+    }
+}
+
+bool LoginWindow::awakeMeetingPending() const
+{
+    return _awakeEvent && !_awakeEvent->number().isEmpty();
+}
+
+// The call of a wake-up link starts once both the server configuration and the connection arrived.
+void LoginWindow::_makeAnnoymouseCall()
+{
+    if (_anonymousCallStarted || !_awakeEvent)
+        return;
+    _anonymousCallStarted = true;
+    logMessage("UI", 2, "line: %d, func: %s", __LINE__, "LoginWindow::_makeAnnoymouseCall");
+    LoginWindowPeers::MeetingCall call;
+    call.number = _awakeEvent->number();
+    const QString cached = m_engine->displayName();
+    call.displayName = cached.isEmpty() ? _anonymousName : cached;
+    call.password = _awakeEvent->pwd();
+    // A mute value the link does not name is the user's stored choice, else the cloud's.
+    const auto joinDefault = [](const QString &key, const char *cloudKey) {
+        OvCache *cache = OvCache::instance();
+        return cache->contains(key) ? cache->getBool(key, false)
+                                    : cloudConfigValue(QLatin1String(cloudKey)) == QLatin1String("true");
+    };
+    call.videoMute = _awakeEvent->isAutoVideoMute()
+                         ? _awakeEvent->autoVideoMute()
+                         : joinDefault(cacheKeyCameraMuteDefault(), "videoMuteDefault");
+    call.audioMute = _awakeEvent->isAutoAudioMute()
+                         ? _awakeEvent->autoAudioMute()
+                         : joinDefault(cacheKeyMicMuteDefault(), "audioMuteDefault");
+    call.fromLink = true;
+    call.contentOnly = _awakeEvent->contentOnlyMode();
+    call.topic = _awakeEvent->topic();
+    call.quitWhenCallFinish = _awakeEvent->quitWhenCallFinish();
+    QPointer<LoginWindow> self(this);
+    m_peers->startMeeting(call, [self](const QString &reason) {
+        if (self)
+            self->onMeetingEnd(reason);
+    });
+    hide();
+}
+
 void LoginWindow::onServerConfig()
 {
     _serverConfigArrived = true;
     m_engine->requestCallHistory();
+    if (awakeMeetingPending()) {
+        logMessage("UI", 2, "Scheme: %s 01", "LoginWindow::onServerConfig");
+        m_engine->requestClientConfig();
+        if (_wsConnected)
+            _makeAnnoymouseCall();
+        return;
+    }
     if (_joinPending) {
         logMessage("UI", 2, "Scheme: %s 01", "LoginWindow::onServerConfig");
         LoginWindowPeers::MeetingCall call;
@@ -1590,13 +1650,25 @@ void LoginWindow::onLogout()
 
 void LoginWindow::onWSConnectionChanged(bool connected)
 {
-    if (connected)
-        _wsConnected = true;
+    if (!connected)
+        return;
+    _wsConnected = true;
+    if (!awakeMeetingPending())
+        return;
+    logMessage("UI", 2, "Scheme: %s 001", "LoginWindow::onWSConnectionChanged");
+    if (_serverConfigArrived)
+        _makeAnnoymouseCall();
 }
 
 void LoginWindow::onMeetingEnd(const QString &reason)
 {
+    _anonymousCallStarted = false;
     m_peers->closeMeeting();
+    if (!m_engine->isAnonymousLogin() || reason == QLatin1String("STATE:200")) {
+        if (_awakeEvent)
+            _awakeEvent->deleteLater();
+        _awakeEvent = nullptr;
+    }
     if (!m_engine->isAnonymousLogin()) {
         goHome();
         return;

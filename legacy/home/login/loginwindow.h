@@ -16,6 +16,7 @@ class QLabel;
 class LoginMenu;
 class LoginWindowEngine;
 class LoginWindowPeers;
+class OvAwakeEvent;
 class OvLoginWindowCallBack;
 class PhoneAreaSelect;
 class QPushButton;
@@ -41,6 +42,8 @@ public:
     void setLoginWindowCallBack(OvLoginWindowCallBack *callBack) { _loginWindowCallBack = callBack; }
     // The window opens on an existing sign-in: no automatic login, the server configuration goes home.
     void setAlreadyLoggedIn(bool loggedIn) { _alreadyLoggedIn = loggedIn; }
+    // A wake-up link that carries a meeting to join; the window takes it over.
+    void setAwakeEvent(OvAwakeEvent *event);
     // A kick-out left a re-login offer for the sign-out that follows.
     void setKickOut(bool authExpired);
 
@@ -151,6 +154,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void _makeAnnoymouseCall();
+    bool awakeMeetingPending() const;
     void connectForm();
     void connectEngine();
     void showAccountError(const QString &text);
@@ -224,6 +229,9 @@ private:
     bool _serverConfigArrived = false;
     bool _wsConnected = false;
     bool _passwordChangePending = false;
+    bool _anonymousCallStarted = false;
+    bool _wakeLogin = false;
+    QPointer<OvAwakeEvent> _awakeEvent;
     OvLoginWindowCallBack *_loginWindowCallBack = nullptr;
 
     LoginWindowEngine *m_engine;

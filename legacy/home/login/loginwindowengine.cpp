@@ -163,6 +163,11 @@ void LoginWindowAdaptorEngine::requestCallHistory()
     m_adaptor->callHistory();
 }
 
+void LoginWindowAdaptorEngine::requestClientConfig()
+{
+    m_adaptor->getClientConfig("all", false);
+}
+
 bool LoginWindowAdaptorEngine::inEnterprise() const
 {
     return m_adaptor->inEnterprise.load();

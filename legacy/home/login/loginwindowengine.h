@@ -38,6 +38,7 @@ public:
     virtual void setCurrentCredentials(const QString &account, const QString &password) = 0;
     virtual void signedIn(bool keepModuleCache, bool requestUnmute) = 0;
     virtual void requestCallHistory() = 0;
+    virtual void requestClientConfig() = 0;
     virtual bool inEnterprise() const = 0;
     virtual void setInEnterprise(bool strong) = 0;
     virtual bool initialPassword() const = 0;
@@ -86,6 +87,7 @@ public:
     void setCurrentCredentials(const QString &account, const QString &password) override;
     void signedIn(bool keepModuleCache, bool requestUnmute) override;
     void requestCallHistory() override;
+    void requestClientConfig() override;
     bool inEnterprise() const override;
     void setInEnterprise(bool strong) override;
     bool initialPassword() const override;

@@ -76,12 +76,17 @@ void LoginWindowDefaultPeers::startMeeting(const MeetingCall &call,
                                            const std::function<void(const QString &)> &finished)
 {
     if (!m_meeting) {
-        m_meeting = OvMeetingWindow::create(false, nullptr);
+        m_meeting = OvMeetingWindow::create(call.fromLink && call.contentOnly, nullptr);
         m_meeting->showWindow();
         m_meeting->activateWindow();
     }
+    const int callMode = call.fromLink && call.contentOnly ? 6 : 0;
     m_meeting->makeCall(call.number, call.displayName, call.password, call.videoMute, call.audioMute,
-                        QString(), QString(), 0, false);
+                        QString(), QString(), callMode, call.fromLink);
+    if (call.fromLink) {
+        m_meeting->setSchemeTopic(call.topic);
+        m_meeting->setQuitWhenCallFinish(call.quitWhenCallFinish);
+    }
     QObject::connect(m_meeting, &OvMeetingWindow::sigMeetingFinished, m_meeting,
                      [finished](const QString &reason) { finished(reason); });
 }

@@ -57,6 +57,12 @@ public:
         QString password;
         bool videoMute = false;
         bool audioMute = false;
+        // A call carried by a wake-up link: its window mode, call mode 6 for content only, no device
+        // check, the link's topic and whether the client quits after the call.
+        bool fromLink = false;
+        bool contentOnly = false;
+        QString topic;
+        bool quitWhenCallFinish = false;
     };
     virtual void startMeeting(const MeetingCall &call,
                               const std::function<void(const QString &)> &finished) = 0;

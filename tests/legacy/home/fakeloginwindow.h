@@ -66,6 +66,7 @@ public:
     }
     void signedIn(bool keep, bool) override { calls << QStringLiteral("signedIn %1").arg(keep); }
     void requestCallHistory() override { calls << QStringLiteral("callHistory"); }
+    void requestClientConfig() override { calls << QStringLiteral("clientConfig"); }
     bool inEnterprise() const override { return strong; }
     void setInEnterprise(bool s) override { strong = s; }
     bool initialPassword() const override { return mustChange; }

@@ -6,8 +6,10 @@
 #include "testenvironment.h"
 
 #include <cachekeys.h>
+#include <cloudconfigaccess.h>
 #include <edition.h>
 #include <login/loginwindow.h>
+#include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovcapability.h>
 #include <uiconfig.h>
@@ -70,6 +72,8 @@ private slots:
     void serverAddress_data();
     void serverAddress();
     void joinWithoutAccount();
+    void wakeUpCallStartsOnce_data();
+    void wakeUpCallStartsOnce();
     void meetingEnd_data();
     void meetingEnd();
     void authSync_data();
@@ -419,6 +423,46 @@ void TestLoginWindow::joinWithoutAccount()
     peers->meetingFinished(QStringLiteral("STATE:200"));
     QCOMPARE(peers->calls.last(), QStringLiteral("home  -"));
     QTRY_VERIFY(window.isNull());
+}
+
+void TestLoginWindow::wakeUpCallStartsOnce_data()
+{
+    QTest::addColumn<bool>("configFirst");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("call");
+    // Signed out there is no stored choice: a value the link does not name is the cloud's.
+    const int cloudVideo = cloudConfigValue(QStringLiteral("videoMuteDefault")) == QLatin1String("true");
+    const int cloudAudio = cloudConfigValue(QStringLiteral("audioMuteDefault")) == QLatin1String("true");
+    QTest::newRow("configuration first") << true << "tamaro://joinmeeting?number=950100&autoVideoMute=false"
+                                         << QStringLiteral("meeting 950100 Li 0 %1").arg(cloudAudio);
+    QTest::newRow("connection first") << false << "tamaro://joinmeeting?number=950100&autoAudioMute=false"
+                                      << QStringLiteral("meeting 950100 Li %1 0").arg(cloudVideo);
+}
+
+void TestLoginWindow::wakeUpCallStartsOnce()
+{
+    QFETCH(bool, configFirst);
+    QFETCH(QString, link);
+    QFETCH(QString, call);
+    make();
+    auto *event = new OvAwakeEvent(link, 1002);
+    event->setNumber(QStringLiteral("950100"));
+    event->setDisplayName(QStringLiteral("Li"));
+    window->setAwakeEvent(event);
+    if (configFirst) {
+        emit engine->serverConfigArrived();
+        QVERIFY(peers->calls.isEmpty());
+        emit engine->connectionChanged(true);
+    } else {
+        emit engine->connectionChanged(true);
+        QVERIFY(peers->calls.isEmpty());
+        emit engine->serverConfigArrived();
+    }
+    QVERIFY(engine->called(QStringLiteral("clientConfig")));
+    emit engine->connectionChanged(true);
+    emit engine->serverConfigArrived();
+    QCOMPARE(peers->calls, QStringList{call});
+    QVERIFY(window->isHidden());
 }
 
 void TestLoginWindow::meetingEnd_data()
