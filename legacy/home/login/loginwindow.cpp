@@ -132,7 +132,7 @@ LoginWindow::LoginWindow(LoginWindowEngine *engine, LoginWindowPeers *peers, Sec
     connectForm();
     connectEngine();
     loadRememberedAccounts();
-    initRegisterTips();
+    resetPersonalInfoPage();
     onPasswordSecurityDidChanged();
     adjustTabWidths();
 }
@@ -489,7 +489,9 @@ void LoginWindow::runPasswordReset()
 void LoginWindow::loginFailed(int error, const RookSDK::OvAccountInfo &info)
 {
     _autoLoginRunning = false;
-    _password.clear();
+    // The typed password is kept only for the forced reset that a strong-password refusal opens.
+    if (error != 2040 && error != 3080)
+        _password.clear();
     if (!_twoStepLogin)
         _form.stackedWidget->setCurrentIndex(PageSignIn);
     const QString typed = _form.accountCombo->currentText();

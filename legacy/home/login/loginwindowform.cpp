@@ -311,6 +311,7 @@ void LoginWindowForm::setupUi(QWidget *window)
     lineEdit_newCode->setEchoMode(QLineEdit::Password);
     bt_eye = make<QPushButton>(reset, "bt_eye");
     bt_eye->setFixedSize(24, 24);
+    bt_eye->setIconSize(QSize(20, 20));
     resetPassword->addWidget(lineEdit_newCode, 1);
     resetPassword->addWidget(bt_eye);
     resetError = errorLabel(reset, "resetError");

@@ -63,6 +63,9 @@ private slots:
     void errorTextsByCount_data();
     void errorTextsByCount();
     void twoStepFromAccountTab();
+    void codeTabFailures_data();
+    void codeTabFailures();
+    void strongRuleOpensTheForcedReset();
     void codeCountdown();
     void registration();
     void forgottenPassword();
@@ -216,6 +219,51 @@ void TestLoginWindow::twoStepFromAccountTab()
     window->form().tsvcCode->setText(QStringLiteral("123456"));
     window->form().tsvcLogin->click();
     QVERIFY(engine->called(QStringLiteral("loginByVerifyCode +852-61234567 123456")));
+}
+
+void TestLoginWindow::codeTabFailures_data()
+{
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("resting");
+    QTest::newRow("no account: personal information") << 2004 << 10 << false;
+    QTest::newRow("wrong code: its text") << 2016 << 0 << false;
+    QTest::newRow("other: resting text") << 9999 << 0 << true;
+    QTest::newRow("second factor") << 2043 << 8 << false;
+}
+
+void TestLoginWindow::codeTabFailures()
+{
+    QFETCH(int, error);
+    QFETCH(int, page);
+    QFETCH(bool, resting);
+    make();
+    window->form().codeTab->click();
+    window->form().phoneEdit->setText(QStringLiteral("13800138000"));
+    window->sendCodeButton()->click();
+    emit engine->verifyCodeResult(0, QString());
+    window->form().codeEdit->setText(QStringLiteral("123456"));
+    window->form().loginButton->click();
+    QVERIFY(engine->called(QStringLiteral("loginByVerifyCode +86-13800138000 123456")));
+    window->onLoginResult(3, error, record());
+    QCOMPARE(window->form().stackedWidget->currentIndex(), page);
+    if (resting)
+        QCOMPARE(window->form().verifyMessage->text(), QString::fromUtf8("验证码错误"));
+    if (page == 8)
+        QCOMPARE(window->form().tsvpPhone->text(), QStringLiteral("13800138000"));
+}
+
+void TestLoginWindow::strongRuleOpensTheForcedReset()
+{
+    make();
+    typeAndSignIn(QStringLiteral("demo"), QStringLiteral("Demo1234"));
+    window->onLoginResult(3, 2040, record());
+    QVERIFY(engine->called(QStringLiteral("getEnterpriseConfig demo")));
+    QVERIFY(peers->calls.isEmpty());
+    emit engine->enterpriseConfig(true);
+    QVERIFY(engine->strong);
+    QCOMPARE(peers->calls, QStringList{QStringLiteral("reset demo Demo1234 0")});
+    QVERIFY(!window->form().accountError->isVisibleTo(window));
 }
 
 void TestLoginWindow::codeCountdown()
