@@ -255,6 +255,7 @@ void LoginWindow::connectEngine()
     connect(m_engine, &LoginWindowEngine::registerNewUserError, this, &LoginWindow::onRegisterNewUserError);
     connect(m_engine, &LoginWindowEngine::authCompositeCode, this, &LoginWindow::onAuthCompositeResult);
     connect(m_engine, &LoginWindowEngine::authSyncResult, this, &LoginWindow::onAuthSyncResult);
+    connect(m_engine, &LoginWindowEngine::needLogin, this, &LoginWindow::onNeedLogin);
     connect(m_engine, &LoginWindowEngine::defaultServerConfig, this,
             &LoginWindow::onDefaultServerConfigRecvdata);
     connect(m_engine, &LoginWindowEngine::scheduleMeetingNotification, this,

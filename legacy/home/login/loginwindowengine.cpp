@@ -3,6 +3,7 @@
 #include <cachekeys.h>
 #include <engineconnect.h>
 #include <ovcache.h>
+#include <ovoutlookservice.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 
@@ -20,6 +21,9 @@ LoginWindowAdaptorEngine::LoginWindowAdaptorEngine(RookSdkAdaptor *adaptor, QObj
     : LoginWindowEngine(parent)
     , m_adaptor(adaptor ? adaptor : RookSdkAdaptor::getInstance())
 {
+    if (!adaptor)
+        connect(OvOutLookService::instance(), &OvOutLookService::needLogin, this,
+                &LoginWindowEngine::needLogin);
     connectEngineTo(m_adaptor, &RookSdkAdaptor::sigLoginResult, this, "LoginWindowAdaptorEngine::loginResult",
                     [this](RookSDK::OvLoginState state, int error, const RookSDK::OvAccountInfo &info) {
                         emit loginResult(int(state), error, info);

@@ -58,6 +58,8 @@ signals:
     void enterpriseConfig(bool strong);
     void defaultServerConfig(const QString &characters);
     void scheduleMeetingNotification(const RookSDK::OvScheduleMeetingInfo &info);
+    // The calendar add-in asks for a sign-in.
+    void needLogin();
     // The answer to a password change: "0" on success, else the engine's error code in decimal.
     void passwordChangeAnswered(bool success, const QString &code);
 };
@@ -67,6 +69,7 @@ class LoginWindowAdaptorEngine : public LoginWindowEngine
 {
     Q_OBJECT
 public:
+    // Only the process-wide adaptor's engine listens to the calendar add-in, whose service it would start.
     explicit LoginWindowAdaptorEngine(RookSdkAdaptor *adaptor = nullptr, QObject *parent = nullptr);
 
     void prepareSignIn() override;

@@ -66,6 +66,8 @@ private slots:
     void codeTabFailures_data();
     void codeTabFailures();
     void strongRuleOpensTheForcedReset();
+    void addInAsksForSignIn_data();
+    void addInAsksForSignIn();
     void codeCountdown();
     void registration();
     void forgottenPassword();
@@ -264,6 +266,35 @@ void TestLoginWindow::strongRuleOpensTheForcedReset()
     QVERIFY(engine->strong);
     QCOMPARE(peers->calls, QStringList{QStringLiteral("reset demo Demo1234 0")});
     QVERIFY(!window->form().accountError->isVisibleTo(window));
+}
+
+void TestLoginWindow::addInAsksForSignIn_data()
+{
+    QTest::addColumn<bool>("autoLogin");
+    QTest::addColumn<bool>("signedIn");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("signed out") << false << false << true;
+    QTest::newRow("automatic login on") << true << false << false;
+    QTest::newRow("signed in") << false << true << false;
+}
+
+void TestLoginWindow::addInAsksForSignIn()
+{
+    QFETCH(bool, autoLogin);
+    QFETCH(bool, signedIn);
+    QFETCH(bool, asked);
+    make();
+    window->form().codeTab->click();
+    window->form().accountCombo->setEditText(QStringLiteral("demo"));
+    window->form().passwordEdit->setText(QStringLiteral("Demo1234"));
+    window->form().autoLogin->setChecked(autoLogin);
+    if (signedIn)
+        window->onLoginResult(0, 0, record(true));
+    engine->calls.clear();
+    emit engine->needLogin();
+    QCOMPARE(engine->called(QStringLiteral("login demo Demo1234")), asked);
+    if (asked)
+        QCOMPARE(window->form().accountVerifyStack->currentIndex(), 0);
 }
 
 void TestLoginWindow::codeCountdown()
