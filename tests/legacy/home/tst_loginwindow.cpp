@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -74,6 +75,7 @@ private slots:
     void forgottenPasswordCodeLength_data();
     void forgottenPasswordCodeLength();
     void rememberedRows();
+    void withoutSecretStoreNoPasswordIsKept();
     void serverAddress_data();
     void serverAddress();
     void joinWithoutAccount();
@@ -448,6 +450,25 @@ void TestLoginWindow::rememberedRows()
     QTRY_VERIFY(engine->called(QStringLiteral("autoLogin demo two")));
     window->form().accountCombo->setEditText(QStringLiteral("li"));
     QVERIFY(window->form().passwordEdit->text().isEmpty());
+}
+
+void TestLoginWindow::withoutSecretStoreNoPasswordIsKept()
+{
+    OvCache::instance()->set("TRUE", cacheKeyLoginAutoLoginStatus());
+    engine = new FakeLoginWindowEngine;
+    window = new LoginWindow(engine, new RecordingLoginWindowPeers, new NullSecretStore);
+    window->updateLoginAccountToDB(QStringLiteral("demo"), QStringLiteral("Demo1234"));
+    QCOMPARE(rows(), (QList<QPair<QString, QString>>{{QStringLiteral("demo"), QString()}}));
+    delete window.data();
+
+    engine = new FakeLoginWindowEngine;
+    window = new LoginWindow(engine, new RecordingLoginWindowPeers, new NullSecretStore);
+    QCOMPARE(window->form().accountCombo->currentText(), QStringLiteral("demo"));
+    QVERIFY(window->form().passwordEdit->text().isEmpty());
+    QVERIFY(!window->form().autoLogin->isChecked());
+    // Without a password the automatic login's timer is never started.
+    const QList<QTimer *> timers = window->findChildren<QTimer *>();
+    QVERIFY(std::none_of(timers.cbegin(), timers.cend(), [](QTimer *t) { return t->isActive(); }));
 }
 
 void TestLoginWindow::serverAddress_data()
