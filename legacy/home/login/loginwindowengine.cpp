@@ -3,7 +3,9 @@
 #include <cachekeys.h>
 #include <engineconnect.h>
 #include <ovcache.h>
+#include <ovloginhandover.h>
 #include <ovoutlookservice.h>
+#include <ovstatisticsmanager.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 
@@ -158,7 +160,11 @@ void LoginWindowAdaptorEngine::signedIn(bool keepModuleCache, bool requestUnmute
     OvCache::instance()->set(QString(), cacheKeyLogoUrl());
     if (!keepModuleCache)
         m_adaptor->clearDynUpsCache();
+    if (OvLoginHandOver *handOver = OvLoginHandOver::installed())
+        handOver->clearDownloadActed();
     m_adaptor->updateEnableUnmuteQuerySettings(requestUnmute);
+    OvStatisticsManager::instance()->reportEvent(1, QStringLiteral("mmsCapabilities"),
+                                                 {{QStringLiteral("languageSelection"), true}});
     m_adaptor->getMeetingRoomConfig();
 }
 
