@@ -166,16 +166,17 @@ bool isBlankText(const QString &text)
     return text.trimmed().isEmpty();
 }
 
-bool matchesSupportedCharacters(const QString &text, const QString &allowed)
+namespace {
+// Reads a ';'-separated list of character-class bodies into code-point ranges. No pattern is built from
+// the server's text.
+QVector<QPair<uint, uint>> supportedRanges(const QString &allowed)
 {
-    if (allowed.isEmpty())
-        return true;
     QString list = decodeUnicodeEscapes(allowed);
     if (list.endsWith(QLatin1Char(';')))
         list.chop(1);
 
     // Each item is read as the body of a character class: "x-y" between two characters is a range, every
-    // other character stands for itself. No pattern is built from the server's text.
+    // other character stands for itself.
     QVector<QPair<uint, uint>> ranges;
     const QVector<uint> codePoints = list.toUcs4();
     QVector<uint> item;
@@ -197,15 +198,38 @@ bool matchesSupportedCharacters(const QString &text, const QString &allowed)
             item.append(codePoint);
     }
     takeItem();
+    return ranges;
+}
+
+bool inRanges(const QVector<QPair<uint, uint>> &ranges, uint codePoint)
+{
+    return std::any_of(ranges.cbegin(), ranges.cend(), [codePoint](const QPair<uint, uint> &r) {
+        return codePoint >= r.first && codePoint <= r.second;
+    });
+}
+} // namespace
+
+bool matchesSupportedCharacters(const QString &text, const QString &allowed)
+{
+    if (allowed.isEmpty())
+        return true;
+    const QVector<QPair<uint, uint>> ranges = supportedRanges(allowed);
+    const QVector<uint> codePoints = text.toUcs4();
+    return std::all_of(codePoints.cbegin(), codePoints.cend(),
+                       [&ranges](uint codePoint) { return inRanges(ranges, codePoint); });
+}
+
+QString keepSupportedCharacters(const QString &text, const QString &allowed)
+{
+    if (allowed.isEmpty())
+        return text;
+    const QVector<QPair<uint, uint>> ranges = supportedRanges(allowed);
+    QVector<uint> kept;
     for (const uint codePoint : text.toUcs4()) {
-        const bool inSome =
-            std::any_of(ranges.cbegin(), ranges.cend(), [codePoint](const QPair<uint, uint> &r) {
-                return codePoint >= r.first && codePoint <= r.second;
-            });
-        if (!inSome)
-            return false;
+        if (inRanges(ranges, codePoint))
+            kept.append(codePoint);
     }
-    return true;
+    return QString::fromUcs4(kept.constData(), kept.size());
 }
 
 QString accountInputPattern()

@@ -22,6 +22,8 @@ bool isBlankText(const QString &text);
 // allowed: ';'-separated character-class bodies ("a-z", "\u4e00-\u9fa5", "_"), each character possibly
 // written as "\uXXXX"; a range is "x-y" between two characters. Empty allows everything.
 bool matchesSupportedCharacters(const QString &text, const QString &allowed);
+// The characters of text that the same list allows, in order.
+QString keepSupportedCharacters(const QString &text, const QString &allowed);
 
 // Validator pattern of account and meeting-number inputs.
 QString accountInputPattern();

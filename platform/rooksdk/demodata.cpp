@@ -161,6 +161,19 @@ RookSDK::OvAccountInfo demoAccount()
     return account;
 }
 
+RookSDK::OvAccountInfo newcomerAccount(bool mustChange)
+{
+    RookSDK::OvAccountInfo account;
+    account.callUri = "600200@SOFT";
+    account.displayName = "新同事";
+    account.account = newcomer;
+    account.userId = 600200;
+    account.profileId = 600200;
+    account.textC = newcomer;
+    account.mustChangePassword = mustChange;
+    return account;
+}
+
 RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName)
 {
     RookSDK::OvAccountInfo account;

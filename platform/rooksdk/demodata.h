@@ -22,6 +22,9 @@ constexpr const char *ssoDomain = "velmora.invalid";
 // The demo account's own sign-ins: its password, its phone (with and without the area code) and the code its
 // single sign-on hands back.
 constexpr const char *accountPassword = "Demo1234";
+// An account that still has its initial password: it signs in with the must-change flag until changed.
+constexpr const char *newcomer = "newcomer";
+constexpr const char *newcomerInitialPassword = "Init1234";
 constexpr const char *phone = "+86-13800138000";
 constexpr const char *phoneNumber = "13800138000";
 constexpr const char *ssoCode = "demo-sso";
@@ -51,6 +54,8 @@ std::string generatedParticipantName(int n);
 std::string generatedParticipantCallUri(int n);
 
 RookSDK::OvAccountInfo demoAccount();
+// The newcomer; mustChange while the initial password stands.
+RookSDK::OvAccountInfo newcomerAccount(bool mustChange);
 RookSDK::OvAccountInfo anonymousAccount(const std::string &displayName);
 
 // The stand-in's own scheduling page, shipped beside the library; answers the calendar bridge offline.

@@ -257,6 +257,8 @@ void StandInEngine::login(const char *account, const char *password, const char 
 {
     if (answerDualVerification("login(password)", textOf(account), textOf(password), std::string()))
         return;
+    if (signInNewcomer(textOf(account), textOf(password)))
+        return;
     if (textOf(account) != Demo::demoAccount().account.c_str() || textOf(password) != Demo::accountPassword) {
         refuseCredentials("login(password)");
         return;
@@ -321,9 +323,28 @@ void StandInEngine::thirdPartyLogin(const char *, int, const char *)
     refuseCredentials("thirdPartyLogin");
 }
 
-void StandInEngine::autoLogin(const char *, const char *, bool)
+// The newcomer's automatic login with the password of this session; other automatic logins stay refused.
+void StandInEngine::autoLogin(const char *account, const char *password, bool)
 {
+    if (textOf(account) == Demo::newcomer && signInNewcomer(textOf(account), textOf(password)))
+        return;
     refuseCredentials("autoLogin");
+}
+
+bool StandInEngine::signInNewcomer(const std::string &account, const std::string &password)
+{
+    if (account != Demo::newcomer)
+        return false;
+    if (newcomerPassword.empty() && password == Demo::newcomerInitialPassword) {
+        calls.note("login(newcomer)");
+        signIn(Demo::newcomerAccount(true), false);
+    } else if (!newcomerPassword.empty() && password == newcomerPassword) {
+        calls.note("login(newcomer)");
+        signIn(Demo::newcomerAccount(false), false);
+    } else {
+        refuseCredentials("login(newcomer)");
+    }
+    return true;
 }
 
 void StandInEngine::logout()
@@ -459,12 +480,19 @@ void StandInEngine::forgetCodeChangeCode(const char *, const char *, const char 
     });
 }
 
-void StandInEngine::changePassword(const char *, const char *, const char *, const char *)
+// Only the newcomer's initial password may be replaced, once per session.
+void StandInEngine::changePassword(const char *account, const char *oldPassword, const char *newPassword,
+                                   const char *)
 {
     calls.note("changePassword");
-    answer(answerDelay, [](RookSDK::IRookSDKCallbacks &client) {
+    const bool accepted = textOf(account) == Demo::newcomer && newcomerPassword.empty() &&
+                          textOf(oldPassword) == Demo::newcomerInitialPassword &&
+                          !textOf(newPassword).empty();
+    if (accepted)
+        newcomerPassword = textOf(newPassword);
+    answer(answerDelay, [accepted](RookSDK::IRookSDKCallbacks &client) {
         RookSDK::OvBaseResult result;
-        result.code = ErrorCredentialsRejected;
+        result.code = accepted ? 0 : ErrorCredentialsRejected;
         client.onChangePasswordResult(result);
     });
 }

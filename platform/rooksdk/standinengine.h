@@ -400,6 +400,9 @@ private:
     Session session;
     // The route code the client saved, kept for the session.
     std::string routeCode;
+    // The newcomer's password once changed this session; empty while the initial one stands.
+    std::string newcomerPassword;
+    bool signInNewcomer(const std::string &account, const std::string &password);
     // The SOCKS5 test talks to the proxy on a worker of its own, so that the engine thread keeps going.
     std::thread socksProbe;
     // The demo user's own room as the updates left it, until the engine shuts down.

@@ -2206,6 +2206,265 @@
     </message>
 </context>
 <context>
+    <name>LoginWindow</name>
+    <message>
+        <source>发送验证码</source>
+        <translation>Send code</translation>
+    </message>
+    <message>
+        <source>验证码错误</source>
+        <translation>Wrong verification code</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation>The mobile number is incorrect, please enter it again</translation>
+    </message>
+    <message>
+        <source>秒后可重新发送</source>
+        <translation>s until you can resend</translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation>Verification code sent</translation>
+    </message>
+    <message>
+        <source>邮箱号找回密码</source>
+        <translation>Reset password by e-mail</translation>
+    </message>
+    <message>
+        <source>手机号找回密码</source>
+        <translation>Reset password by mobile number</translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation>Enter the verification code</translation>
+    </message>
+    <message>
+        <source>已向</source>
+        <translation>Sent to </translation>
+    </message>
+    <message>
+        <source>发送验证码信息</source>
+        <translation> a verification code</translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation>Enter the password</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation>Enter mobile number</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，输入密码后，才能登录</source>
+        <translation>The administrator raised the password security level; enter your password to sign in</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，输入手机验证，才能登录</source>
+        <translation>The administrator raised the password security level; verify your mobile number to sign in</translation>
+    </message>
+    <message>
+        <source>中国</source>
+        <translation>China</translation>
+    </message>
+    <message>
+        <source>请输入您的手机号</source>
+        <translation>Enter your mobile number</translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation>s Resend</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation>Resend</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>请输入您的名称</source>
+        <translation>Enter your name</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation>8-16 characters with digits, upper- and lower-case letters</translation>
+    </message>
+    <message>
+        <source>请输入您的企业邮箱</source>
+        <translation>Please enter your corporate email address</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation>Emoji and special symbols are not supported</translation>
+    </message>
+    <message>
+        <source>邮件格式错误</source>
+        <translation>Invalid e-mail format</translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation>Enter username</translation>
+    </message>
+    <message>
+        <source>密码由8～16位数字、大小写字母组成</source>
+        <translation>8-16 characters with digits, upper- and lower-case letters</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意</source>
+        <translation>I have read and agree to</translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation>Terms of Service</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation>and</translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱号</source>
+        <translation>Enter your e-mail address</translation>
+    </message>
+    <message>
+        <source>请输入邮箱</source>
+        <translation>Please enter your email</translation>
+    </message>
+    <message>
+        <source>邮箱格式错误</source>
+        <translation>Email format error</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请检查后重新输入</source>
+        <translation>The mobile number is incorrect, please check it and enter it again</translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16 characters with digits, upper- and lower-case letters and symbols</translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation>8-16 characters with digits, upper- and lower-case letters</translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation>8-16 characters with digits, upper- and lower-case letters and symbols</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation>Wrong verification code, please enter again.</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation>Invalid server address, host address or IP is needed</translation>
+    </message>
+    <message>
+        <source>账号/邮箱</source>
+        <translation>Account/E-mail</translation>
+    </message>
+    <message>
+        <source>手机号/邮箱</source>
+        <translation>Mobile number/E-mail</translation>
+    </message>
+    <message>
+        <source>账号密码登录</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>手机验证码登录</source>
+        <translation>Verification Code</translation>
+    </message>
+    <message>
+        <source>域名</source>
+        <translation>Domain name</translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation>Remember me</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation>Auto login</translation>
+    </message>
+    <message>
+        <source>忘记了？</source>
+        <translation>Forgot?</translation>
+    </message>
+    <message>
+        <source>邮箱找回</source>
+        <translation>By e-mail</translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation>Join Meeting</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>其他账号登录</source>
+        <translation>Other accounts</translation>
+    </message>
+    <message>
+        <source>输入终端号/云会议号</source>
+        <translation>Enter the device or cloud meeting number</translation>
+    </message>
+    <message>
+        <source>会议中显示的名字</source>
+        <translation>Name shown in the meeting</translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation>Turn off camera when joining</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation>Mute when joining</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>登录中.....</source>
+        <translation>Signing in.....</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>双重验证</source>
+        <translation>Dual Verification</translation>
+    </message>
+    <message>
+        <source>输入密码</source>
+        <translation>Enter password</translation>
+    </message>
+    <message>
+        <source>输入验证码</source>
+        <translation>Enter verification code</translation>
+    </message>
+    <message>
+        <source>设置个人信息</source>
+        <translation>Set personal information</translation>
+    </message>
+</context>
+<context>
     <name>ManagerSettingPage</name>
     <message>
         <source>请在网页上登录会议管理平台:</source>

@@ -2206,6 +2206,265 @@
     </message>
 </context>
 <context>
+    <name>LoginWindow</name>
+    <message>
+        <source>发送验证码</source>
+        <translation type="unfinished">发送验证码</translation>
+    </message>
+    <message>
+        <source>验证码错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请重新输入</source>
+        <translation type="unfinished">手机号输入有误，请重新输入</translation>
+    </message>
+    <message>
+        <source>秒后可重新发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>验证码已发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱号找回密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号找回密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入验证码</source>
+        <translation type="unfinished">请输入验证码</translation>
+    </message>
+    <message>
+        <source>已向</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送验证码信息</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入密码</source>
+        <translation type="unfinished">请输入密码</translation>
+    </message>
+    <message>
+        <source>请输入手机号</source>
+        <translation type="unfinished">请输入手机号</translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，输入密码后，才能登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>管理员提高了密码的安全强度，输入手机验证，才能登录</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中国</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入您的手机号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>s后重新发送</source>
+        <translation type="unfinished">s后重新发送</translation>
+    </message>
+    <message>
+        <source>重新发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入您的名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母组成</source>
+        <translation type="unfinished">密码由8-16位数字、大小写字母组成</translation>
+    </message>
+    <message>
+        <source>请输入您的企业邮箱</source>
+        <translation type="unfinished">请输入您的企业邮箱</translation>
+    </message>
+    <message>
+        <source>不支持输入表情和特殊符号</source>
+        <translation type="unfinished">不支持输入表情和特殊符号</translation>
+    </message>
+    <message>
+        <source>邮件格式错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入用户名</source>
+        <translation type="unfinished">请输入用户名</translation>
+    </message>
+    <message>
+        <source>密码由8～16位数字、大小写字母组成</source>
+        <translation type="unfinished">密码由8~16位数字、大小写字母组成 {8～?} {16位?}</translation>
+    </message>
+    <message>
+        <source>我已阅读并同意</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>《服务协议》</source>
+        <translation type="unfinished">《服务协议》</translation>
+    </message>
+    <message>
+        <source>和</source>
+        <translation type="unfinished">和</translation>
+    </message>
+    <message>
+        <source>《隐私政策》</source>
+        <translation type="unfinished">《隐私政策》</translation>
+    </message>
+    <message>
+        <source>请输入您的邮箱号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请输入邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱格式错误</source>
+        <translation type="unfinished">邮箱格式错误</translation>
+    </message>
+    <message>
+        <source>手机号输入有误，请检查后重新输入</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码由8-16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>密码由8~16位数字、大小写字母组成</source>
+        <translation type="unfinished">密码由8~16位数字、大小写字母组成</translation>
+    </message>
+    <message>
+        <source>8-16位数字、大小写字母和字符组成</source>
+        <translation type="unfinished">8-16位数字、大小写字母和字符组成</translation>
+    </message>
+    <message>
+        <source>验证码不正确，请检查后重新输入</source>
+        <translation type="unfinished">验证码不正确，请检查后重新输入</translation>
+    </message>
+    <message>
+        <source>服务器地址输入非法，请输入有效的地址或IP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号/邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>手机号/邮箱</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>账号密码登录</source>
+        <translation type="unfinished">账号密码登录</translation>
+    </message>
+    <message>
+        <source>手机验证码登录</source>
+        <translation type="unfinished">手机验证码登录</translation>
+    </message>
+    <message>
+        <source>域名</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>记住密码</source>
+        <translation type="unfinished">记住密码</translation>
+    </message>
+    <message>
+        <source>自动登录</source>
+        <translation type="unfinished">自动登录</translation>
+    </message>
+    <message>
+        <source>忘记了？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>邮箱找回</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>登录</source>
+        <translation type="unfinished">登录</translation>
+    </message>
+    <message>
+        <source>加入会议</source>
+        <translation type="unfinished">加入会议</translation>
+    </message>
+    <message>
+        <source>注册账号</source>
+        <translation type="unfinished">注册账号</translation>
+    </message>
+    <message>
+        <source>其他账号登录</source>
+        <translation type="unfinished">其他账号登录</translation>
+    </message>
+    <message>
+        <source>输入终端号/云会议号</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会议中显示的名字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>入会时关闭摄像头</source>
+        <translation type="unfinished">入会时关闭摄像头</translation>
+    </message>
+    <message>
+        <source>入会时静音</source>
+        <translation type="unfinished">入会时静音</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation type="unfinished">返回</translation>
+    </message>
+    <message>
+        <source>登录中.....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation type="unfinished">下一步</translation>
+    </message>
+    <message>
+        <source>完成</source>
+        <translation type="unfinished">完成</translation>
+    </message>
+    <message>
+        <source>双重验证</source>
+        <translation type="unfinished">双重验证</translation>
+    </message>
+    <message>
+        <source>输入密码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>输入验证码</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>设置个人信息</source>
+        <translation type="unfinished">设置个人信息</translation>
+    </message>
+</context>
+<context>
     <name>ManagerSettingPage</name>
     <message>
         <source>请在网页上登录会议管理平台:</source>
