@@ -130,7 +130,7 @@ LoginWindow::LoginWindow(LoginWindowEngine *engine, LoginWindowPeers *peers, Sec
     m_menu = new LoginMenu(this, _form.menuButton);
 
     connectForm();
-    connectEngine();
+    connectLoginEngine();
     loadRememberedAccounts();
     resetPersonalInfoPage();
     onPasswordSecurityDidChanged();
@@ -245,7 +245,7 @@ void LoginWindow::connectForm()
     connect(f.codetransform, &QCheckBox::toggled, this, &LoginWindow::on_codetransform_toggled);
 }
 
-void LoginWindow::connectEngine()
+void LoginWindow::connectLoginEngine()
 {
     connect(m_engine, &LoginWindowEngine::loginResult, this, &LoginWindow::onLoginResult);
     connect(m_engine, &LoginWindowEngine::serverConfigArrived, this, &LoginWindow::onServerConfig);

@@ -157,7 +157,7 @@ private:
     void _makeAnnoymouseCall();
     bool awakeMeetingPending() const;
     void connectForm();
-    void connectEngine();
+    void connectLoginEngine();
     void showAccountError(const QString &text);
     void setVerifyMessage(const QString &text);
     void showLabelError(QLabel *label, const QString &text);

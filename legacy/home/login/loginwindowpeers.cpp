@@ -1,6 +1,7 @@
 #include "loginwindowpeers.h"
 
 #include <dialogcontext.h>
+#include <homewidget.h>
 #include <joinmeetingwithurl.h>
 #include <logging.h>
 #include <ovmeetingwindow.h>
@@ -23,9 +24,15 @@ LoginWindowDefaultPeers::LoginWindowDefaultPeers(QWidget *window)
     : m_window(window)
 {}
 
-void LoginWindowDefaultPeers::showHomeWindow(const QString &, const RookSDK::OvScheduleMeetingInfo *)
+void LoginWindowDefaultPeers::showHomeWindow(const QString &, const RookSDK::OvScheduleMeetingInfo *notice)
 {
-    logMissing("the older home window");
+    if (!m_home)
+        m_home = new HomeWidget;
+    m_home->show();
+    m_home->raise();
+    m_home->refreshLiveRedPoint();
+    if (notice)
+        m_home->presenter()->scheduleMeetingNotification(*notice);
 }
 
 void LoginWindowDefaultPeers::runPasswordReset(const PasswordReset &request, const PasswordChanged &done)

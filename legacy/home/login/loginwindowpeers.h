@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include <rooksdkrecords.h>
 
 #include <QPoint>
@@ -7,6 +9,7 @@
 
 #include <functional>
 
+class HomeWidget;
 class OvMeetingWindow;
 class RegisterWithPhone;
 class joinmeetingwithurl;
@@ -87,9 +90,8 @@ public:
     virtual void openJoinRegistration() = 0;
 };
 
-// The windows of this build: the forced reset, server address, proxy and About dialogs, the phone
-// registration, join-by-number and meeting windows; the older home window logs that it is missing and leaves
-// the login window to close as it is.
+// The windows of this build: the older home window (made once), the forced reset, server address, proxy and
+// About dialogs, the phone registration, join-by-number and meeting windows.
 class LoginWindowDefaultPeers : public LoginWindowPeers
 {
 public:
@@ -114,6 +116,8 @@ public:
 
 private:
     QWidget *m_window;
+    // The older home window lives on after the login window that made it.
+    QPointer<HomeWidget> m_home;
     OvMeetingWindow *m_meeting = nullptr;
     RegisterWithPhone *m_register = nullptr;
     joinmeetingwithurl *m_join = nullptr;
