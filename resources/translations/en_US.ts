@@ -5077,11 +5077,11 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>已向</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Sent to </translation>
     </message>
     <message>
         <source>发送验证码信息</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> a verification code</translation>
     </message>
     <message>
         <source>请先同意</source>
@@ -5089,7 +5089,7 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>我已阅读并同意</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">I have read and agree to</translation>
     </message>
     <message>
         <source>《服务协议》</source>

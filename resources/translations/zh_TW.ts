@@ -5077,11 +5077,11 @@
     </message>
     <message>
         <source>已向</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已向</translation>
     </message>
     <message>
         <source>发送验证码信息</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">發送驗證碼信息</translation>
     </message>
     <message>
         <source>请先同意</source>
@@ -5089,7 +5089,7 @@
     </message>
     <message>
         <source>我已阅读并同意</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">我已閱讀並同意</translation>
     </message>
     <message>
         <source>《服务协议》</source>
