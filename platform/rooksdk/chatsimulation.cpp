@@ -15,8 +15,9 @@ namespace {
 
 constexpr const char *chatFiles = "https://standin.velmora.invalid/chat/files/";
 constexpr const char *chatExport = "saveChatMsg";
-constexpr int hostSwitchesChatOffAfter = 40000;
-constexpr int hostSwitchesChatOnAfter = 20000;
+// Off once the chat page's files have come (35 s after it loads), so they can be handled before.
+constexpr int hostSwitchesChatOffAfter = 55000;
+constexpr int hostSwitchesChatOnAfter = 10000;
 
 RookSDK::OvIMPermission permission(const std::string &meetingId, bool chat, bool waiterChat)
 {

@@ -1,7 +1,9 @@
 // Alice's meeting with interactive tools, timed from joining: at 5 s she starts a sign-in with a 60 s
 // countdown; at 15 s a start event of another meeting comes through; at 20 s a vote without deadline,
-// stopped at 40 s, its result published at 45 s; at 55 s a quiz with a 30 s countdown, stopped at 85 s; at
-// 95 s an evaluation, stopped 30 s later. The tool pages are the stand-in's own (rooksdk-web/tools/).
+// stopped at 40 s, its result published at 45 s; at 55 s a quiz with a 30 s countdown, stopped before its
+// deadline at 70 s; at 80 s an evaluation, stopped 15 s later. Each tool stays open long enough for a user
+// to answer it; the waits between tools are short. The tool pages are the stand-in's own
+// (rooksdk-web/tools/).
 #include "callbackgate.h"
 #include "demodata.h"
 #include "enginelog.h"
@@ -23,9 +25,9 @@ constexpr int voteAfter = 20000;
 constexpr int voteStoppedAfter = 40000;
 constexpr int voteResultAfter = 45000;
 constexpr int quizAfter = 55000;
-constexpr int quizStoppedAfter = 85000;
-constexpr int evaluationAfter = 95000;
-constexpr int evaluationStoppedAfter = 125000;
+constexpr int quizStoppedAfter = 70000;
+constexpr int evaluationAfter = 80000;
+constexpr int evaluationStoppedAfter = 95000;
 constexpr int signInSeconds = 60;
 constexpr int quizSeconds = 30;
 

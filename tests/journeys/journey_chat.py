@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The in-meeting chat of 100200301: the preview bubble and badge while the chat is away, the chat window at
-the right edge where a sent message is answered, the host's switch that closes the chat and brings it back,
-and the chat's files: a file opened and saved, the chat record exported."""
+the right edge where a sent message is answered, the chat's files: a file opened and saved, the chat record
+exported; and the host's switch that closes the chat and brings it back with a page that answers again."""
 
 import os
 
@@ -10,12 +10,14 @@ from journey import Journey, Rect, demo_link
 LINK_BLUE = (0, 0, 238)
 
 
-def link_clusters(j, chat, top, bottom):
-    """The link words of the lowest line of links between top and bottom in the chat page, left to right."""
+def link_lines(j, chat, top, bottom):
+    """The lines of links between top and bottom in the chat page, top to bottom, each its link words left to
+    right."""
     image = j.capture(Rect(chat.x, chat.y + top, chat.w, bottom - top))
     width, height = image.size
     pixels = image.load()
-    for y in range(height - 1, -1, -1):
+    lines, last_row = [], None
+    for y in range(height):
         xs = [x for x in range(width) if pixels[x, y][:3] == LINK_BLUE]
         if len(xs) < 4:
             continue
@@ -26,8 +28,14 @@ def link_clusters(j, chat, top, bottom):
                 start = x
             last = x
         clusters.append((start, last))
-        return [(chat.x + (a + b) // 2, chat.y + top + y - 5) for a, b in clusters]
-    return []
+        words = [(chat.x + (a + b) // 2, chat.y + top + y - 5) for a, b in clusters]
+        # Rows of blue close together are one line of text; its lowest row (the underline) places its words.
+        if last_row is not None and y - last_row <= 12:
+            lines[-1] = words
+        else:
+            lines.append(words)
+        last_row = y
+    return lines
 
 
 def page_painted(j, chat):
@@ -83,24 +91,14 @@ with Journey(__file__) as j:
     j.wait_until(lambda: j.pixel(*inside) == (255, 255, 255), 3, "the bubble again where the first one stood")
     j.shot("bubble-again")
 
-    # Opened again from the bubble; at 40 s the host switches the chat off and it closes with a notice.
+    # Opened again from the bubble; 5 s after the picture agenda.txt comes into the open chat.
     j.click_at(*inside)
     chat = j.wait_window("IMWindow")
-    j.wait_log(r"the host switches the chat off", timeout=30)
-    j.wait_window_gone("IMWindow")
-    j.wait_text("主持人已经关闭聊天权限", timeout=5)
-    j.shot("switched-off")
-
-    # 20 s later it works again: the page loads anew and its file comes 35 s after that.
-    j.wait_log(r"the host switches the chat on", timeout=30)
-    mark = j.log_mark()
-    j.wait_log(r"standin-chat: loaded", after=mark, timeout=15)
-    j.wait_log(r"standin-chat: call messageFromH5 .*\"msgType\":2", after=mark, timeout=45)
-    j.click(j.find("聊天", within=meeting))
-    chat = j.wait_window("IMWindow")
     j.wait_until(lambda: page_painted(j, chat), 15, "the chat page painted again")
-    links = j.wait_until(lambda: (lambda c: c if len(c) >= 3 else None)(link_clusters(j, chat, 40, 515)), 10,
-                         "the file's links")
+    j.wait_log(r"standin-chat: call messageFromH5 .*\"msgType\":2", after=mark, timeout=20)
+    lines = j.wait_until(lambda: (lambda ls: ls if len(ls) >= 2 and len(ls[-1]) >= 3 else None)(
+        link_lines(j, chat, 40, 515)), 10, "the file's links below the picture's")
+    links = lines[-1]
     j.shot("file")
 
     # "打开" downloads 议程.txt and opens it.
@@ -129,3 +127,24 @@ with Journey(__file__) as j:
     with open(record, encoding="utf-8") as text:
         j.check("Alice Zhang" in text.read(), "the record names the messages' senders")
     j.shot("exported")
+
+    # At 55 s the host switches the chat off and it closes with a notice.
+    j.wait_log(r"the host switches the chat off", timeout=40)
+    j.wait_window_gone("IMWindow")
+    j.wait_text("主持人已经关闭聊天权限", timeout=5)
+    j.shot("switched-off")
+
+    # 10 s later it works again: the page loads anew and answers a message. The page may load before this
+    # look reads the switch, so both are looked for after the switch-off.
+    mark = j.log_mark()
+    j.wait_log(r"the host switches the chat on", after=mark, timeout=30)
+    j.wait_log(r"standin-chat: loaded", after=mark, timeout=15)
+    j.click(j.find("聊天", within=meeting))
+    chat = j.wait_window("IMWindow")
+    j.wait_until(lambda: page_painted(j, chat), 15, "the chat page painted anew")
+    j.click_at(chat.x + 210, chat.y + 539)
+    j.type_text("again")
+    j.click_at(chat.x + 327, chat.y + 539)
+    j.wait_log(r"standin-chat: sent to all: again", after=mark)
+    j.wait_log(r"standin-chat: call messageFromH5 .*收到：again", after=mark)
+    j.shot("answered-again")

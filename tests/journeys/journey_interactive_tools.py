@@ -139,7 +139,8 @@ with Journey(__file__) as j:
     j.wait_text("投票结果公布中", within=meeting, timeout=5)
     j.shot("vote-result-notice")
 
-    # 55 s: the quiz with its 30 s countdown; its page is left without an answer; 85 s: its end.
+    # 55 s: the quiz with its 30 s countdown; its page is left without an answer; 70 s: its end, before the
+    # deadline.
     dialog = tool_dialog(j, "主持人发起答题：", 15)
     first = countdown(j, dialog, "距答题结束还有")
     j.check(20 <= first <= 30, f"the quiz's deadline starts near 30 s: {first}")
@@ -157,7 +158,7 @@ with Journey(__file__) as j:
     j.click(dialog_button(j, dialog, "知道了"))
     j.wait_window_gone("OvDialog", timeout=5)
 
-    # 95 s: the evaluation, submitted; 125 s: its end.
+    # 80 s: the evaluation, submitted; 95 s: its end.
     dialog = tool_dialog(j, "主持人发起评价：", 15)
     j.click(dialog_button(j, dialog, "开始评价"))
     window = j.wait_window("InteractiveToolH5Window", timeout=10)

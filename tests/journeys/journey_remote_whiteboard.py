@@ -38,7 +38,8 @@ def drag(j, points):
     j.x.sync()
 
 
-with Journey(__file__, compositor=COMPOSITOR) as j:
+# The script plays at 0.6: the board opens 15 s in and Bob closes it 18 s later, well after the steps here.
+with Journey(__file__, compositor=COMPOSITOR, time_scale=0.6) as j:
     j.launch(demo_link(number="100200302"))
     meeting = j.wait_window("MeetingWindow", timeout=20)
     j.wait_text("挂断", within=meeting, timeout=10)
@@ -62,8 +63,8 @@ with Journey(__file__, compositor=COMPOSITOR) as j:
         j.find(name, within=tools)
     j.shot("whiteboard-opened")
 
-    # The board asks for what it holds; Bob's drawing then comes stroke by stroke, 2 s after he opened it. His
-    # first, blue stroke lands where the wire's 1000 x 1000 space over the whole window puts it: its left
+    # The board asks for what it holds; Bob's drawing then comes stroke by stroke, soon after he opened it.
+    # His first, blue stroke lands where the wire's 1000 x 1000 space over the whole window puts it: its left
     # side at 300, from 450 to 800 down.
     j.wait_log(r"the whiteboard's strokes are sent again", timeout=5)
     left = Rect(board.x + 1 + 300 * board.w // 1000 - 4, board.y + 32 + 500 * board.h // 1000, 8,
