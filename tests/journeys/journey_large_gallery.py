@@ -55,19 +55,30 @@ def page_strips(j, meeting, names, columns=1, rows=1):
         raise JourneyFailure(f"{failure}; last seen (left, bottom): {seen}") from None
 
 
-def check_tiles(j, meeting, strips, width, height):
-    for name, strip in strips.items():
-        if camera_on(name) is None or covered_by(j, tile_of(strip, width, height)):
+def check_tiles(j, meeting, names):
+    """Every tile of the page shows its participant's picture, or none while the camera is off. The grid
+    is read again when a tile disagrees: strips read a moment before the page buttons narrowed it give
+    tiles that reach into their neighbours."""
+    def grid():
+        strips = page_strips(j, meeting, names, 5, 5)
+        return strips, pitch(list(strips.values()))
+
+    strips, (width, height) = grid()
+    for name in list(strips):
+        if camera_on(name) is None:
             continue
-        if camera_on(name):
-            # The strip is read again on each look: its accessible place may trail a relayout.
-            def shown():
-                now = name_strips(j, [name], meeting).get(name)
-                return now is not None and shows_bars(j, tile_of(now, width, height))
-            j.wait_until(shown, 10, f"{name}'s video in the tile above the name")
-        else:
-            tile = tile_of(strip, width, height)
-            j.check(not shows_bars(j, tile), f"{name}'s camera is off: no picture in {tile}")
+
+        def agrees():
+            nonlocal strips, width, height
+            strip = strips.get(name)
+            if strip is not None:
+                tile = tile_of(strip, width, height)
+                if covered_by(j, tile) or shows_bars(j, tile) == camera_on(name):
+                    return True
+            strips, (width, height) = grid()
+            return False
+        wanted = "video in the tile above the name" if camera_on(name) else "camera off: no picture in the tile"
+        j.wait_until(agrees, 10, f"{name}'s {wanted}")
 
 
 with Journey(__file__, participants=25) as j:
@@ -83,9 +94,7 @@ with Journey(__file__, participants=25) as j:
     # The grid narrows when the page buttons come: it is read after that.
     j.find("下一页", within=meeting)
     first = EVERYONE[:PAGE_SIZE]
-    strips = page_strips(j, meeting, first, 5, 5)
-    width, height = pitch(list(strips.values()))
-    check_tiles(j, meeting, strips, width, height)
+    check_tiles(j, meeting, first)
     j.shot("gallery-page-1")
 
     # The second page holds the last participant alone; nothing of the first page is left on it.
@@ -111,6 +120,5 @@ with Journey(__file__, participants=25) as j:
 
     # Paging on again shows the first gallery page as before.
     j.click(j.find("下一页", within=meeting))
-    strips = page_strips(j, meeting, first, 5, 5)
-    check_tiles(j, meeting, strips, width, height)
+    check_tiles(j, meeting, first)
     j.shot("gallery-page-1-again")
