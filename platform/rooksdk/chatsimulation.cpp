@@ -94,7 +94,7 @@ bool chatDownload(const std::string &address, ChatFile &file)
 void MeetingSimulation::startChat()
 {
     const std::string meetingId = meeting ? meeting->meetingId : std::string();
-    const bool waiterChat = meeting && std::string(meeting->number) == "100200303";
+    const bool waiterChat = scenario && scenario->chatsWithWaitingRoom();
     callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onGetIMPermissionsResult(true); });
     callbacks.send([record = permission(meetingId, true, waiterChat)](RookSDK::IRookSDKCallbacks &client) {
         client.onIMPermissionChanged(record);

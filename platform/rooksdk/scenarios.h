@@ -37,6 +37,8 @@ public:
     virtual bool holdsUser() const { return false; }
     // Guests waiting to be admitted.
     virtual int waitingGuests() const { return 0; }
+    // The chat reaches the waiting room too.
+    virtual bool chatsWithWaitingRoom() const { return false; }
     // The meeting that keeps this one from starting; false when there is none.
     virtual bool conflict(RookSDK::OvMeetingConlictInfo &) const { return false; }
     // The user ends that meeting through the prompt; false when the id names none.

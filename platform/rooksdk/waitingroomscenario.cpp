@@ -46,6 +46,7 @@ public:
 
     bool holdsUser() const override { return held; }
     int waitingGuests() const override { return guests; }
+    bool chatsWithWaitingRoom() const override { return true; }
 
 private:
     void step(int delayMs, void (WaitingRoom::*next)())

@@ -407,6 +407,11 @@ public:
         add("onResUsageReport", appCpu, totalCpu);
     }
     void onGetIMPermissionsResult(bool enabled) override { add("onGetIMPermissionsResult", enabled); }
+    // text: the waiting room's switch of chatting with the host
+    void onIMPermissionChanged(const RookSDK::OvIMPermission &record) override
+    {
+        add("onIMPermissionChanged", 0, 0, record.waiterChatToHost.c_str());
+    }
     void onGetCloudConfig(const RookSDK::OvCloudConfigResult &result) override
     {
         add("onGetCloudConfig", result.code, 0, result.json.c_str());

@@ -34,6 +34,8 @@ private slots:
     void renamingNeedsTheRunningMeetingAndAName();
     void invitePermissionAndEncryptionFollowTheMeeting_data();
     void invitePermissionAndEncryptionFollowTheMeeting();
+    void onlyTheWaitingRoomMeetingLetsWaitersChat_data();
+    void onlyTheWaitingRoomMeetingLetsWaitersChat();
 
 private:
     void signIn();
@@ -315,6 +317,27 @@ void TestRookSdkHostControl::invitePermissionAndEncryptionFollowTheMeeting()
     QTRY_VERIFY(recorder.has("onMeetingInvitedPermisssion"));
     QCOMPARE(recorder.last("onMeetingInvitedPermisssion").a != 0, host);
     QCOMPARE(QByteArray(engine->getStatistics().encryption.c_str()), encryption);
+}
+
+void TestRookSdkHostControl::onlyTheWaitingRoomMeetingLetsWaitersChat_data()
+{
+    QTest::addColumn<QByteArray>("number");
+    QTest::addColumn<QByteArray>("password");
+    QTest::addColumn<QByteArray>("waiterChat");
+    QTest::newRow("own room") << QByteArray("100200300") << QByteArray() << QByteArray("off");
+    QTest::newRow("password meeting") << QByteArray("100200301") << QByteArray("1234") << QByteArray("off");
+    QTest::newRow("waiting room") << QByteArray("100200303") << QByteArray() << QByteArray("on");
+}
+
+void TestRookSdkHostControl::onlyTheWaitingRoomMeetingLetsWaitersChat()
+{
+    QFETCH(QByteArray, number);
+    QFETCH(QByteArray, password);
+    QFETCH(QByteArray, waiterChat);
+    engine->makeCall(number.constData(), password.constData(), RookSDK::OvCallMode_Normal, "", "", "", false,
+                     false);
+    QTRY_VERIFY(recorder.has("onIMPermissionChanged"));
+    QCOMPARE(QByteArray(recorder.last("onIMPermissionChanged").text.c_str()), waiterChat);
 }
 
 TAMARO_TEST_APPLESS_MAIN(TestRookSdkHostControl)
