@@ -9,6 +9,7 @@
 #include <registerwithphone.h>
 #include <repassworddialog.h>
 #include <serverconfigdialog.h>
+#include <utils.h>
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -146,4 +147,9 @@ void LoginWindowDefaultPeers::openJoinRegistration()
 {
     if (m_join)
         m_join->openRegisterWindow();
+}
+
+void LoginWindowDefaultPeers::showMessageAndQuit(const QString &text)
+{
+    ::showMessageAndQuit(text);
 }

@@ -88,6 +88,9 @@ public:
     // Shows the join window's own registration window again; false when it has none.
     virtual bool showJoinRegisterWindow() = 0;
     virtual void openJoinRegistration() = 0;
+
+    // A modal message; after OK the application quits.
+    virtual void showMessageAndQuit(const QString &text) = 0;
 };
 
 // The windows of this build: the older home window (made once), the forced reset, server address, proxy and
@@ -113,6 +116,7 @@ public:
     void closeJoinWindow() override;
     bool showJoinRegisterWindow() override;
     void openJoinRegistration() override;
+    void showMessageAndQuit(const QString &text) override;
 
 private:
     QWidget *m_window;

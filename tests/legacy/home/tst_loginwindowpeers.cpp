@@ -1,0 +1,103 @@
+// The older login window's own windows under a real display: the hand-over makes one older home window
+// however often it is asked, shows it at its size, and the login window's sign-in reaches it.
+
+#include "fakeloginwindow.h"
+#include "legacyhomefixture.h"
+#include "testenvironment.h"
+
+#include <homewidget.h>
+#include <login/loginwindow.h>
+#include <ovcache.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+const bool peersShareGl = (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts), true);
+
+QList<HomeWidget *> homeWindows()
+{
+    QList<HomeWidget *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *home = qobject_cast<HomeWidget *>(widget))
+            found << home;
+    return found;
+}
+
+void shot(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+} // namespace
+
+class TestLoginWindowPeers : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void oneHomeWindowHoweverOftenAsked();
+    void signInReachesTheHomeWindow();
+};
+
+void TestLoginWindowPeers::initTestCase()
+{
+    useTemporaryHome();
+    LegacyHomeFixture::engine();
+    LegacyHomeFixture::signIn();
+    OvCache::instance()->setUser(4242);
+}
+
+void TestLoginWindowPeers::cleanup()
+{
+    qDeleteAll(homeWindows());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestLoginWindowPeers::oneHomeWindowHoweverOftenAsked()
+{
+    LoginWindowDefaultPeers peers(nullptr);
+    for (int asked = 0; asked < 3; ++asked)
+        peers.showHomeWindow(QStringLiteral("demo"), nullptr);
+    const QList<HomeWidget *> homes = homeWindows();
+    QCOMPARE(homes.size(), 1);
+    HomeWidget *home = homes.first();
+    QVERIFY(QTest::qWaitForWindowExposed(home));
+    const QMargins frame = home->contentsMargins();
+    QCOMPARE(home->width() - frame.left() - frame.right(), 1006);
+    QCOMPARE(home->height(), 572);
+
+    // Closed by the user, it is shown again rather than made anew.
+    home->hide();
+    peers.showHomeWindow(QStringLiteral("demo"), nullptr);
+    QCOMPARE(homeWindows(), homes);
+    QVERIFY(home->isVisible());
+    shot(home, QStringLiteral("loginwindow_home"));
+}
+
+void TestLoginWindowPeers::signInReachesTheHomeWindow()
+{
+    auto *engine = new FakeLoginWindowEngine;
+    QPointer<LoginWindow> window = new LoginWindow(engine, nullptr, new FakeSecretStore);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->form().accountCombo->setEditText(QStringLiteral("demo"));
+    window->form().passwordEdit->setText(QStringLiteral("Demo1234"));
+    window->form().loginButton->click();
+    window->onLoginResult(0, 0, RookSDK::OvAccountInfo());
+    emit engine->serverConfigArrived();
+    emit engine->serverConfigArrived();
+    QTRY_VERIFY(window.isNull());
+    const QList<HomeWidget *> homes = homeWindows();
+    QCOMPARE(homes.size(), 1);
+    QVERIFY(homes.first()->isVisible());
+}
+
+TAMARO_TEST_MAIN(TestLoginWindowPeers)
+#include "tst_loginwindowpeers.moc"
