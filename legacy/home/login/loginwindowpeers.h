@@ -123,6 +123,7 @@ private:
     // The older home window lives on after the login window that made it.
     QPointer<HomeWidget> m_home;
     OvMeetingWindow *m_meeting = nullptr;
-    RegisterWithPhone *m_register = nullptr;
+    // Signed in, it deletes itself.
+    QPointer<RegisterWithPhone> m_register;
     joinmeetingwithurl *m_join = nullptr;
 };

@@ -1,5 +1,6 @@
 // The older login window's own windows under a real display: the hand-over makes one older home window
-// however often it is asked, shows it at its size, and the login window's sign-in reaches it.
+// however often it is asked, shows it at its size, and the login window's sign-in reaches it; a join
+// without an account opens the phone registration window, whose way back shows the login window again.
 
 #include "fakeloginwindow.h"
 #include "legacyhomefixture.h"
@@ -8,6 +9,7 @@
 #include <homewidget.h>
 #include <login/loginwindow.h>
 #include <ovcache.h>
+#include <registerwithphone.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -28,6 +30,15 @@ QList<HomeWidget *> homeWindows()
     return found;
 }
 
+QList<RegisterWithPhone *> registrationWindows()
+{
+    QList<RegisterWithPhone *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *registration = qobject_cast<RegisterWithPhone *>(widget))
+            found << registration;
+    return found;
+}
+
 void shot(QWidget *widget, const QString &name)
 {
     const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
@@ -44,6 +55,7 @@ private slots:
     void cleanup();
     void oneHomeWindowHoweverOftenAsked();
     void signInReachesTheHomeWindow();
+    void joinOpensTheRegistrationWindow();
 };
 
 void TestLoginWindowPeers::initTestCase()
@@ -97,6 +109,29 @@ void TestLoginWindowPeers::signInReachesTheHomeWindow()
     const QList<HomeWidget *> homes = homeWindows();
     QCOMPARE(homes.size(), 1);
     QVERIFY(homes.first()->isVisible());
+}
+
+void TestLoginWindowPeers::joinOpensTheRegistrationWindow()
+{
+    std::unique_ptr<LoginWindow> window(
+        new LoginWindow(new FakeLoginWindowEngine, nullptr, new FakeSecretStore));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->form().joinLink->click();
+    window->form().meetingNumber->setText(QStringLiteral("950100"));
+    QTest::keyClicks(window->form().displayName, QStringLiteral("Li"));
+    window->form().joinButton->click();
+    QVERIFY(window->isHidden());
+    const QList<RegisterWithPhone *> opened = registrationWindows();
+    QCOMPARE(opened.size(), 1);
+    QPointer<RegisterWithPhone> registration = opened.first();
+    QVERIFY(QTest::qWaitForWindowExposed(registration));
+    shot(registration, QStringLiteral("loginwindow_registration"));
+
+    emit registration->gotoLogin(false, QPoint(30, 40), false);
+    QTRY_VERIFY(registration.isNull());
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->frameGeometry().topLeft(), QPoint(30, 40));
 }
 
 TAMARO_TEST_MAIN(TestLoginWindowPeers)
