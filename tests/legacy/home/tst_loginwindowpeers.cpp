@@ -1,6 +1,7 @@
 // The older login window's own windows under a real display: the hand-over makes one older home window
 // however often it is asked, shows it at its size, and the login window's sign-in reaches it; a join
-// without an account opens the phone registration window, whose way back shows the login window again.
+// without an account opens the phone registration window, whose way back shows the login window again; the
+// message that ends the client is the application's modal box.
 
 #include "fakeloginwindow.h"
 #include "legacyhomefixture.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
@@ -56,6 +58,7 @@ private slots:
     void oneHomeWindowHoweverOftenAsked();
     void signInReachesTheHomeWindow();
     void joinOpensTheRegistrationWindow();
+    void messageBeforeQuitting();
 };
 
 void TestLoginWindowPeers::initTestCase()
@@ -132,6 +135,23 @@ void TestLoginWindowPeers::joinOpensTheRegistrationWindow()
     QTRY_VERIFY(registration.isNull());
     QVERIFY(window->isVisible());
     QCOMPARE(window->frameGeometry().topLeft(), QPoint(30, 40));
+}
+
+// Answered with Cancel, so that the test application goes on.
+void TestLoginWindowPeers::messageBeforeQuitting()
+{
+    LoginWindowDefaultPeers peers(nullptr);
+    QString shown;
+    QTimer::singleShot(0, this, [&shown] {
+        TamaroTest::waitFor([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); });
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shown = box->text();
+        box->done(QMessageBox::Cancel);
+    });
+    peers.showMessageAndQuit(QString::fromUtf8("externalId参数错误，请检查参数是否正确！"));
+    QCOMPARE(shown, QString::fromUtf8("externalId参数错误，请检查参数是否正确！"));
 }
 
 TAMARO_TEST_MAIN(TestLoginWindowPeers)
