@@ -2463,6 +2463,10 @@
         <source>设置个人信息</source>
         <translation>Set personal information</translation>
     </message>
+    <message>
+        <source>externalId参数错误，请检查参数是否正确！</source>
+        <translation>externalId parameter error, please check!</translation>
+    </message>
 </context>
 <context>
     <name>ManagerSettingPage</name>

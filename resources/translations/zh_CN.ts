@@ -2463,6 +2463,10 @@
         <source>设置个人信息</source>
         <translation type="unfinished">设置个人信息</translation>
     </message>
+    <message>
+        <source>externalId参数错误，请检查参数是否正确！</source>
+        <translation type="unfinished">externalId参数错误，请检查参数是否正确！</translation>
+    </message>
 </context>
 <context>
     <name>ManagerSettingPage</name>

@@ -2463,6 +2463,10 @@
         <source>设置个人信息</source>
         <translation>設置個人信息</translation>
     </message>
+    <message>
+        <source>externalId参数错误，请检查参数是否正确！</source>
+        <translation>externalId參數錯誤，請檢查參數是否正確！</translation>
+    </message>
 </context>
 <context>
     <name>ManagerSettingPage</name>

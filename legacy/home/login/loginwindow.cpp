@@ -15,6 +15,8 @@
 #include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovcapability.h>
+#include <oveventbus.h>
+#include <ovhookmanager.h>
 #include <ovloginwindowcallback.h>
 #include <ovtoast.h>
 #include <phoneareaselect.h>
@@ -26,6 +28,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -428,6 +431,10 @@ void LoginWindow::onLoginResult(int state, int error, const RookSDK::OvAccountIn
     if (m_peers->hasJoinWindow()) {
         if (state == kStateSignedIn && error == 0)
             m_engine->cacheAccount(info);
+        // A link that signs in with an external id it got wrong cannot go on.
+        if (OvHookManager::instance()->isWakeLogin() && _awakeEvent && !_awakeEvent->externalId().isEmpty() &&
+            state == kStateSignedOut && error != 0)
+            m_peers->showMessageAndQuit(tr("externalId参数错误，请检查参数是否正确！"));
         return;
     }
     _loginState = state;
@@ -440,6 +447,7 @@ void LoginWindow::onLoginResult(int state, int error, const RookSDK::OvAccountIn
 
 void LoginWindow::loginSucceeded(const RookSDK::OvAccountInfo &info)
 {
+    m_engine->clearHostFlags();
     m_peers->closeRegisterWindow();
     m_engine->cacheAccount(info);
     emit sigPasswordSecurityDidChanged();
@@ -622,6 +630,15 @@ void LoginWindow::setAwakeEvent(OvAwakeEvent *event)
     }
 }
 
+// The link's sticky event goes too, so that no later window joins its meeting again.
+void LoginWindow::dropAwakeEvent()
+{
+    OvEventBus::instance()->removeStickyEvent(OvAwakeEvent::kType);
+    if (_awakeEvent)
+        _awakeEvent->deleteLater();
+    _awakeEvent = nullptr;
+}
+
 bool LoginWindow::awakeMeetingPending() const
 {
     return _awakeEvent && !_awakeEvent->number().isEmpty();
@@ -667,6 +684,11 @@ void LoginWindow::onServerConfig()
 {
     _serverConfigArrived = true;
     m_engine->requestCallHistory();
+    OvHookManager *hooks = OvHookManager::instance();
+    if (hooks->isWakeLogin())
+        _wakeLogin = true;
+    hooks->restoreMoveWindow();
+    hooks->setWakeLogin(false);
     if (awakeMeetingPending()) {
         logMessage("UI", 2, "Scheme: %s 01", "LoginWindow::onServerConfig");
         m_engine->requestClientConfig();
@@ -1608,19 +1630,23 @@ void LoginWindow::onJoinMeetingClicked()
                                 });
 }
 
-void LoginWindow::registerWindowClose(bool gotoLogin, QPoint pos, bool)
+void LoginWindow::registerWindowClose(bool gotoLogin, QPoint pos, bool autoSchemeJoinMeeting)
 {
     m_peers->closeRegisterWindow();
     move(pos);
     show();
+    if (!autoSchemeJoinMeeting)
+        dropAwakeEvent();
     if (gotoLogin)
         _form.stackedWidget->setCurrentIndex(PageSignIn);
     else
         _joinPending = false;
 }
 
-void LoginWindow::joinMeetingClose(QPoint pos, bool)
+void LoginWindow::joinMeetingClose(QPoint pos, bool autoSchemeJoinMeeting)
 {
+    if (!autoSchemeJoinMeeting)
+        dropAwakeEvent();
     m_peers->closeJoinWindow();
     show();
     move(pos);
@@ -1667,17 +1693,21 @@ void LoginWindow::onMeetingEnd(const QString &reason)
 {
     _anonymousCallStarted = false;
     m_peers->closeMeeting();
-    if (!m_engine->isAnonymousLogin() || reason == QLatin1String("STATE:200")) {
-        if (_awakeEvent)
-            _awakeEvent->deleteLater();
-        _awakeEvent = nullptr;
-    }
-    if (!m_engine->isAnonymousLogin()) {
+    if (!m_engine->isAnonymousLogin() || reason == QLatin1String("STATE:200"))
+        dropAwakeEvent();
+    // The window may be gone by then: the folder goes all the same.
+    QTimer::singleShot(1000, QCoreApplication::instance(), [] {
+        QDir dump(dumpDir());
+        if (dump.exists())
+            dump.removeRecursively();
+    });
+    if (!m_engine->isAnonymousLogin() && !_wakeLogin) {
         goHome();
         return;
     }
     logMessage("UI", 2, "end meeting anomoislogin");
     m_engine->logout();
+    _wakeLogin = false;
     if (!m_peers->hasJoinWindow()) {
         QPointer<LoginWindow> self(this);
         LoginWindowPeers::JoinWindowHandlers handlers;

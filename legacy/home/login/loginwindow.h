@@ -156,6 +156,7 @@ protected:
 private:
     void _makeAnnoymouseCall();
     bool awakeMeetingPending() const;
+    void dropAwakeEvent();
     void connectForm();
     void connectLoginEngine();
     void showAccountError(const QString &text);

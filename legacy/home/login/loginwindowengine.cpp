@@ -134,6 +134,12 @@ void LoginWindowAdaptorEngine::logout()
     m_adaptor->logout();
 }
 
+void LoginWindowAdaptorEngine::clearHostFlags()
+{
+    m_adaptor->hostByPassword.store(false);
+    m_adaptor->coChair.store(false);
+}
+
 void LoginWindowAdaptorEngine::cacheAccount(const RookSDK::OvAccountInfo &info)
 {
     m_adaptor->displayName.set(RookSdkConvert::fromUtf8(info.displayName));

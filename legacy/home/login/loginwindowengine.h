@@ -32,7 +32,9 @@ public:
     virtual void getAuthSync(const QString &serverName) = 0;
     virtual void logout() = 0;
 
-    // After a sign-in: the record goes into the adaptor's account values.
+    // After a sign-in: the host rights of an earlier meeting are forgotten, and the record goes into the
+    // adaptor's account values.
+    virtual void clearHostFlags() = 0;
     virtual void cacheAccount(const RookSDK::OvAccountInfo &info) = 0;
     // The typed credentials of the session; the password is kept only as a salted hash.
     virtual void setCurrentCredentials(const QString &account, const QString &password) = 0;
@@ -86,6 +88,7 @@ public:
     void getEnterpriseConfig(const QString &account) override;
     void getAuthSync(const QString &serverName) override;
     void logout() override;
+    void clearHostFlags() override;
     void cacheAccount(const RookSDK::OvAccountInfo &info) override;
     void setCurrentCredentials(const QString &account, const QString &password) override;
     void signedIn(bool keepModuleCache, bool requestUnmute) override;

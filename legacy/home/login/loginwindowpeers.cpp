@@ -3,22 +3,15 @@
 #include <dialogcontext.h>
 #include <homewidget.h>
 #include <joinmeetingwithurl.h>
-#include <logging.h>
 #include <ovmeetingwindow.h>
 #include <proxydialog.h>
 #include <registerwithphone.h>
 #include <repassworddialog.h>
 #include <serverconfigdialog.h>
+#include <utils.h>
 
 #include <QGuiApplication>
 #include <QScreen>
-
-namespace {
-void logMissing(const char *what)
-{
-    logMessage("UI", 1, "LoginWindow: %s is not part of this build", what);
-}
-} // namespace
 
 LoginWindowDefaultPeers::LoginWindowDefaultPeers(QWidget *window)
     : m_window(window)
@@ -67,16 +60,28 @@ void LoginWindowDefaultPeers::runAbout()
     DialogContext::instance()->onAboutExec();
 }
 
-void LoginWindowDefaultPeers::openRegisterWindow(QPoint, const QString &, const RegisterClosed &)
+void LoginWindowDefaultPeers::openRegisterWindow(QPoint pos, const QString &displayName,
+                                                 const RegisterClosed &closed)
 {
-    logMissing("the phone registration window");
+    closeRegisterWindow();
+    m_register = new RegisterWithPhone(nullptr, pos, displayName);
+    QObject::connect(m_register, &RegisterWithPhone::gotoLogin, m_register, closed);
+    m_register->show();
 }
 
-void LoginWindowDefaultPeers::closeRegisterWindow() {}
+// Also called from the window's own gotoLogin, so it goes later.
+void LoginWindowDefaultPeers::closeRegisterWindow()
+{
+    if (!m_register)
+        return;
+    m_register->hide();
+    m_register->deleteLater();
+    m_register = nullptr;
+}
 
 bool LoginWindowDefaultPeers::hasRegisterWindow() const
 {
-    return false;
+    return !m_register.isNull();
 }
 
 void LoginWindowDefaultPeers::startMeeting(const MeetingCall &call,
@@ -146,4 +151,9 @@ void LoginWindowDefaultPeers::openJoinRegistration()
 {
     if (m_join)
         m_join->openRegisterWindow();
+}
+
+void LoginWindowDefaultPeers::showMessageAndQuit(const QString &text)
+{
+    ::showMessageAndQuit(text);
 }

@@ -88,6 +88,9 @@ public:
     // Shows the join window's own registration window again; false when it has none.
     virtual bool showJoinRegisterWindow() = 0;
     virtual void openJoinRegistration() = 0;
+
+    // A modal message; after OK the application quits.
+    virtual void showMessageAndQuit(const QString &text) = 0;
 };
 
 // The windows of this build: the older home window (made once), the forced reset, server address, proxy and
@@ -113,12 +116,14 @@ public:
     void closeJoinWindow() override;
     bool showJoinRegisterWindow() override;
     void openJoinRegistration() override;
+    void showMessageAndQuit(const QString &text) override;
 
 private:
     QWidget *m_window;
     // The older home window lives on after the login window that made it.
     QPointer<HomeWidget> m_home;
     OvMeetingWindow *m_meeting = nullptr;
-    RegisterWithPhone *m_register = nullptr;
+    // Signed in, it deletes itself.
+    QPointer<RegisterWithPhone> m_register;
     joinmeetingwithurl *m_join = nullptr;
 };

@@ -55,6 +55,7 @@ public:
     }
     void getAuthSync(const QString &s) override { calls << QStringLiteral("getAuthSync %1").arg(s); }
     void logout() override { calls << QStringLiteral("logout"); }
+    void clearHostFlags() override { calls << QStringLiteral("clearHostFlags"); }
     void cacheAccount(const RookSDK::OvAccountInfo &info) override
     {
         mustChange = info.mustChangePassword;
@@ -143,6 +144,7 @@ public:
         return joinHasRegistration;
     }
     void openJoinRegistration() override { calls << QStringLiteral("joinRegistration"); }
+    void showMessageAndQuit(const QString &text) override { calls << QStringLiteral("quit %1").arg(text); }
 };
 
 class FakeSecretStore : public SecretStore

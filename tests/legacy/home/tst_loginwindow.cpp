@@ -1,21 +1,29 @@
 // The older login window on the recording engine: the account road to the home window, the forced reset,
 // the error texts by count, two-step verification, the countdowns, registration, the forgotten password,
-// the remembered rows and the server address field.
+// the remembered rows and the server address field; the kick-out re-login, the wake-up link's sign-in and
+// what a meeting's end leaves behind.
 
 #include "fakeloginwindow.h"
+#include "legacyhomefixture.h"
 #include "testenvironment.h"
 
 #include <cachekeys.h>
 #include <cloudconfigaccess.h>
 #include <edition.h>
+#include <kickoutdialog.h>
 #include <login/loginwindow.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovcapability.h>
+#include <oveventbus.h>
+#include <ovhookmanager.h>
 #include <uiconfig.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -50,6 +58,58 @@ QList<QPair<QString, QString>> rows()
     db.close();
     return found;
 }
+
+// Whether a window that subscribes now still gets a wake-up event: the bus posts the sticky one at once.
+bool stickyWakeUpKept()
+{
+    struct Probe : QObject
+    {
+        int received = 0;
+        bool event(QEvent *event) override
+        {
+            if (int(event->type()) == OvAwakeEvent::kType)
+                ++received;
+            return QObject::event(event);
+        }
+    } probe;
+    OvEventBus::instance()->subscribe(&probe, {OvAwakeEvent::kType});
+    QCoreApplication::sendPostedEvents(&probe);
+    OvEventBus::instance()->unsubscribe(&probe);
+    return probe.received > 0;
+}
+
+// Answers the modal run of a dialog as soon as it is shown, and notes whether it was the modal one.
+class ModalAnswer : public QObject
+{
+public:
+    ModalAnswer(QDialog *dialog, int answer)
+        : m_answer(answer)
+    {
+        dialog->installEventFilter(this);
+    }
+    bool answered = false;
+    bool wasModal = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !answered) {
+            auto *dialog = static_cast<QDialog *>(watched);
+            answered = true;
+            QMetaObject::invokeMethod(
+                dialog,
+                [dialog, this] {
+                    wasModal = QApplication::activeModalWidget() == dialog;
+                    dialog->done(m_answer);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    int m_answer;
+};
 } // namespace
 
 class TestLoginWindow : public QObject
@@ -87,6 +147,19 @@ private slots:
     void authSync();
     void capabilityReport_data();
     void capabilityReport();
+    void hostFlagsClearedOnSuccess_data();
+    void hostFlagsClearedOnSuccess();
+    void adaptorForgetsTheHostRights();
+    void kickOutOffersReLogin_data();
+    void kickOutOffersReLogin();
+    void wrongExternalIdQuits_data();
+    void wrongExternalIdQuits();
+    void wakeLoginRoutesTheEnd_data();
+    void wakeLoginRoutesTheEnd();
+    void wakeUpEventDropped_data();
+    void wakeUpEventDropped();
+    void meetingEndRemovesTheDumpFolder_data();
+    void meetingEndRemovesTheDumpFolder();
 
 private:
     LoginWindow *make();
@@ -111,6 +184,8 @@ void TestLoginWindow::init()
         db.close();
     }
     setPrivateBuild(2);
+    OvHookManager::instance()->setWakeLogin(false);
+    OvEventBus::instance()->removeStickyEvent(OvAwakeEvent::kType);
 }
 
 void TestLoginWindow::cleanup()
@@ -686,6 +761,242 @@ void TestLoginWindow::capabilityReport()
     QCOMPARE(window->form().serverRow->isVisibleTo(window), privateAfter);
     if (privateAfter)
         QCOMPARE(window->form().serverEdit->text(), QStringLiteral("meet.example.com"));
+}
+
+void TestLoginWindow::hostFlagsClearedOnSuccess_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("mustChange");
+    QTest::addColumn<bool>("joinWindow");
+    QTest::addColumn<bool>("cleared");
+    QTest::newRow("signed in") << 0 << 0 << false << false << true;
+    QTest::newRow("initial password") << 0 << 0 << true << false << true;
+    QTest::newRow("refused") << 3 << 2001 << false << false << false;
+    QTest::newRow("the join window's sign-in") << 0 << 0 << false << true << false;
+}
+
+void TestLoginWindow::hostFlagsClearedOnSuccess()
+{
+    QFETCH(int, state);
+    QFETCH(int, error);
+    QFETCH(bool, mustChange);
+    QFETCH(bool, joinWindow);
+    QFETCH(bool, cleared);
+    make();
+    peers->joinOpen = joinWindow;
+    typeAndSignIn(QStringLiteral("demo"), QStringLiteral("Demo1234"));
+    window->onLoginResult(state, error, record(mustChange));
+    const int at = engine->calls.indexOf(QStringLiteral("clearHostFlags"));
+    QCOMPARE(at >= 0, cleared);
+    // Before the new record is cached.
+    if (cleared)
+        QVERIFY(at < engine->calls.indexOf(QStringLiteral("cacheAccount")));
+}
+
+void TestLoginWindow::adaptorForgetsTheHostRights()
+{
+    RookSdkAdaptor &adaptor = LegacyHomeFixture::adaptor();
+    adaptor.hostByPassword.store(true);
+    adaptor.coChair.store(true);
+    QVERIFY(adaptor.isMeetingHost());
+    window = new LoginWindow(new LoginWindowAdaptorEngine(&adaptor), new RecordingLoginWindowPeers,
+                             new FakeSecretStore);
+    RookSDK::OvAccountInfo info = record();
+    LegacyHomeFixture::engine().play({[&info](RookSDK::IRookSDKCallbacks &c) {
+        c.onLoginStateChanged(RookSDK::OvLoginState(0), RookSDK::OvError(0), info);
+    }});
+    QTRY_VERIFY(!adaptor.isChairHost());
+    QVERIFY(!adaptor.hostByPassword.load());
+    QCOMPARE(adaptor.displayName.get(), QString::fromUtf8("演示用户"));
+}
+
+void TestLoginWindow::kickOutOffersReLogin_data()
+{
+    QTest::addColumn<bool>("authExpired");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("expired, accepted") << true << 1 << QString::fromUtf8("您的登录认证已经失效，请重新登录");
+    QTest::newRow("elsewhere, rejected")
+        << false << 0
+        << QString::fromUtf8("您的账号在另一地点登录，您被迫下线，如果这不是您本人的操作，那么您的密码很可能"
+                             "已经泄露，建议您修改密码。");
+}
+
+void TestLoginWindow::kickOutOffersReLogin()
+{
+    QFETCH(bool, authExpired);
+    QFETCH(int, answer);
+    QFETCH(QString, reason);
+    make();
+    window->form().accountCombo->setEditText(QStringLiteral("demo"));
+    window->form().passwordEdit->setText(QStringLiteral("Demo1234"));
+    auto *notice = window->findChild<KickoutDialog *>();
+    QVERIFY(notice);
+    ModalAnswer answerer(notice, answer);
+    window->setKickOut(authExpired);
+    window->onLoginResult(3, 0, record());
+    QCOMPARE(notice->text(), reason);
+    // The notice waits a second before it runs.
+    QVERIFY(!notice->isVisible());
+    QVERIFY(engine->calls.isEmpty());
+    QTRY_VERIFY(answerer.answered);
+    QTRY_VERIFY(!notice->isVisible());
+    QVERIFY(answerer.wasModal);
+    QCOMPARE(engine->called(QStringLiteral("login demo Demo1234")), answer >= 1);
+    QCOMPARE(engine->called(QStringLiteral("prepareSignIn")), answer >= 1);
+
+    // The offer is over: with automatic login on, the calendar add-in's request starts nothing.
+    window->form().autoLogin->setChecked(true);
+    engine->calls.clear();
+    emit engine->needLogin();
+    QVERIFY(!engine->called(QStringLiteral("login demo Demo1234")));
+}
+
+void TestLoginWindow::wrongExternalIdQuits_data()
+{
+    QTest::addColumn<bool>("wakeLogin");
+    QTest::addColumn<QString>("externalId");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("refused") << true << "ENT-1" << 3 << 2001 << true;
+    QTest::newRow("not a wake-up sign-in") << false << "ENT-1" << 3 << 2001 << false;
+    QTest::newRow("no external id") << true << "" << 3 << 2001 << false;
+    QTest::newRow("signed out") << true << "ENT-1" << 3 << 0 << false;
+    QTest::newRow("signed in") << true << "ENT-1" << 0 << 0 << false;
+}
+
+void TestLoginWindow::wrongExternalIdQuits()
+{
+    QFETCH(bool, wakeLogin);
+    QFETCH(QString, externalId);
+    QFETCH(int, state);
+    QFETCH(int, error);
+    QFETCH(bool, quits);
+    make();
+    peers->joinOpen = true;
+    auto *event = new OvAwakeEvent(QStringLiteral("tamaro://joinmeeting?number=950100"), 1002);
+    event->setExternalId(externalId);
+    window->setAwakeEvent(event);
+    OvHookManager::instance()->setWakeLogin(wakeLogin);
+    window->onLoginResult(state, error, record());
+    const QStringList expected =
+        quits ? QStringList{QString::fromUtf8("quit externalId参数错误，请检查参数是否正确！")}
+              : QStringList{};
+    QCOMPARE(peers->calls, expected);
+    // The join window owns the sign-in: this window's page stays.
+    QCOMPARE(window->form().stackedWidget->currentIndex(), 0);
+}
+
+void TestLoginWindow::wakeLoginRoutesTheEnd_data()
+{
+    QTest::addColumn<bool>("wakeLogin");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("plain link") << false
+                                << QStringList{QStringLiteral("closeMeeting"), QStringLiteral("home  -")};
+    QTest::newRow("link that signed in")
+        << true
+        << QStringList{QStringLiteral("closeMeeting"), QStringLiteral("join"), QStringLiteral("closeJoin")};
+}
+
+void TestLoginWindow::wakeLoginRoutesTheEnd()
+{
+    QFETCH(bool, wakeLogin);
+    QFETCH(QStringList, calls);
+    make();
+    auto *event = new OvAwakeEvent(QStringLiteral("tamaro://joinmeeting?number=950100"), 1002);
+    event->setNumber(QStringLiteral("950100"));
+    window->setAwakeEvent(event);
+    OvHookManager *hooks = OvHookManager::instance();
+    hooks->setWakeLogin(wakeLogin);
+    emit engine->connectionChanged(true);
+    emit engine->serverConfigArrived();
+    QVERIFY(!hooks->isWakeLogin());
+    QCOMPARE(peers->calls.size(), 1);
+    peers->calls.clear();
+    peers->meetingFinished(QStringLiteral("STATE:200"));
+    QCOMPARE(peers->calls, calls);
+    if (!wakeLogin) {
+        QTRY_VERIFY(window.isNull());
+        return;
+    }
+    QVERIFY(engine->called(QStringLiteral("logout")));
+    QVERIFY(window->isVisible());
+    // Taken once: the next signed-in meeting ends at home.
+    window->onMeetingStart(QStringLiteral("950100"), QString(), false, false, false);
+    peers->calls.clear();
+    peers->meetingFinished(QStringLiteral("STATE:200"));
+    QCOMPARE(peers->calls, (QStringList{QStringLiteral("closeMeeting"), QStringLiteral("home  -")}));
+    QTRY_VERIFY(window.isNull());
+}
+
+void TestLoginWindow::wakeUpEventDropped_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("autoJoin");
+    QTest::addColumn<bool>("anonymous");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("registration closed") << "register" << false << false << "" << false;
+    QTest::newRow("registration joins the link") << "register" << true << false << "" << true;
+    QTest::newRow("join window closed") << "join" << false << false << "" << false;
+    QTest::newRow("join window joins the link") << "join" << true << false << "" << true;
+    QTest::newRow("signed-in meeting ended") << "meeting" << false << false << "CHARGE:628" << false;
+    QTest::newRow("anonymous meeting ended") << "meeting" << false << true << "STATE:200" << false;
+    QTest::newRow("anonymous meeting refused") << "meeting" << false << true << "CHARGE:628" << true;
+}
+
+void TestLoginWindow::wakeUpEventDropped()
+{
+    QFETCH(QString, road);
+    QFETCH(bool, autoJoin);
+    QFETCH(bool, anonymous);
+    QFETCH(QString, reason);
+    QFETCH(bool, kept);
+    make();
+    engine->anonymous = anonymous;
+    std::unique_ptr<OvAwakeEvent> sticky(
+        OvAwakeEvent::fromUrl(QStringLiteral("tamaro://joinmeeting?number=42")));
+    OvEventBus::instance()->postSticky(sticky.get());
+    QPointer<OvAwakeEvent> held = new OvAwakeEvent(QStringLiteral("tamaro://joinmeeting?number=42"), 1002);
+    window->setAwakeEvent(held);
+    if (road == QLatin1String("register")) {
+        window->registerWindowClose(true, QPoint(10, 20), autoJoin);
+    } else if (road == QLatin1String("join")) {
+        window->joinMeetingClose(QPoint(10, 20), autoJoin);
+    } else {
+        window->onMeetingStart(QStringLiteral("950100"), QString(), false, false, false);
+        peers->meetingFinished(reason);
+    }
+    QCOMPARE(stickyWakeUpKept(), kept);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(!held.isNull(), kept);
+}
+
+void TestLoginWindow::meetingEndRemovesTheDumpFolder_data()
+{
+    QTest::addColumn<bool>("anonymous");
+    QTest::newRow("signed in: the window goes") << false;
+    QTest::newRow("anonymous: the window stays") << true;
+}
+
+void TestLoginWindow::meetingEndRemovesTheDumpFolder()
+{
+    QFETCH(bool, anonymous);
+    const QString dump = dumpDir();
+    QVERIFY(dump.startsWith(QDir::homePath()));
+    QFile file(dump + QStringLiteral("/mic.pcm"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    make();
+    engine->anonymous = anonymous;
+    window->onMeetingStart(QStringLiteral("950100"), QString(), false, false, false);
+    peers->meetingFinished(QStringLiteral("STATE:200"));
+    // A second later, not at once.
+    QVERIFY(QFile::exists(file.fileName()));
+    QTRY_VERIFY(!QFileInfo::exists(dump));
+    QCOMPARE(window.isNull(), !anonymous);
 }
 
 TAMARO_TEST_MAIN(TestLoginWindow)
