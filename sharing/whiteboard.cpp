@@ -569,8 +569,10 @@ void whiteboard::resizeEvent(QResizeEvent *event)
     update();
 }
 
+// Only the close button ends the board, for everyone in the meeting: a window manager's close is refused.
 void whiteboard::closeEvent(QCloseEvent *event)
 {
+    logMessage("UI", 2, "%s: the close request is refused", "whiteboard::closeEvent");
     event->ignore();
 }
 

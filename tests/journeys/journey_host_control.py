@@ -73,10 +73,11 @@ with Journey(__file__, env=WEB_ACCESSIBILITY) as j:
 
     j.click(j.find("全屏", role="link", within=compere))
     j.wait_until(lambda: j.window("CompereWindow").w == j.screen[0], 5, "the control window in full screen")
-    time.sleep(1)  # the page is laid out again for the new size
-    j.shot("full-screen")
     full = j.window("CompereWindow")
-    j.click(j.find("退出全屏", role="link", within=full))
+    # The page names the way back once it is laid out again for the new size.
+    back = j.find("退出全屏", role="link", within=full)
+    j.shot("full-screen")
+    j.click(back)
     j.wait_until(lambda: j.window("CompereWindow").w == compere.w, 5, "the control window back to its size")
     compere = j.window("CompereWindow")
     # The meeting window's own close button lies beneath; the control window's is at its top right.

@@ -2,8 +2,6 @@
 """Joining with the microphone off from the join window: the microphone stays off through the meeting's
 records at the join, and through a remote share starting and ending (100200302)."""
 
-import time
-
 from journey import Journey, demo_link
 
 
@@ -36,11 +34,12 @@ with Journey(__file__, time_scale=0.5) as j:
     j.click(j.find("我知道了", role="push button", timeout=10))
     j.wait_window_gone("OvDialog")
 
+    mark = j.log_mark()
     meeting = join_from_home(j, "100200300")
     j.wait_text("演示用户的会议室", within=meeting)
     j.find("取消静音", role="label", within=meeting, timeout=10)
-    # The meeting's management records follow the join; none of them unmutes.
-    time.sleep(2)
+    # The meeting's management record follows the join; the client has taken it, and it did not unmute.
+    j.wait_log(r"\(layoutLog\)onConfMgmtChanged", after=mark)
     check_still_muted(j, meeting, "after the join")
     j.shot("joined-muted")
     j.check(not j.log_lines(r"setMicMute : 0"), "the client never unmuted the engine")
@@ -55,12 +54,14 @@ with Journey(__file__, time_scale=0.5) as j:
 
     meeting = join_from_home(j, "100200302")
     j.find("取消静音", role="label", within=meeting, timeout=10)
+    mark = j.log_mark()
     j.wait_log(r"starts sharing|share.*start", timeout=15)
-    time.sleep(1)
+    j.wait_log(r"onConfMemberChanged .*hasContent:1", after=mark)
     check_still_muted(j, meeting, "while Alice shares")
     j.shot("share-muted")
+    mark = j.log_mark()
     j.wait_log(r"stops sharing|share.*stop", timeout=25)
-    time.sleep(2)
+    j.wait_log(r"onConfMemberChanged .*hasContent:0", after=mark)
     meeting = j.window("MeetingWindow")
     check_still_muted(j, meeting, "after the share ended")
     j.check(not j.log_lines(r"setMicMute : 0"), "the client never unmuted the engine")

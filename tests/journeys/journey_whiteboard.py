@@ -169,8 +169,9 @@ with Journey(__file__) as j:
     # Alt+F4 leaves the whiteboard open: only its close button ends it.
     j.click_at(board.x + 200, board.y + TITLE_HEIGHT // 2)
     j.wait_until(lambda: j.active_window() == j.window("whiteboard").id, 5, "the board active")
+    mark = j.log_mark()
     j.key("alt+F4")
-    time.sleep(1)
+    j.wait_log(r"whiteboard::closeEvent: the close request is refused", after=mark)
     j.check(j.window("whiteboard") is not None, "Alt+F4 leaves the whiteboard open")
 
     j.click(j.find("关闭白板", role="push button", within=board))
