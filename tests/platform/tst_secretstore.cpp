@@ -2,35 +2,17 @@
 // bus (unlocked with a test password, in a temporary home), and the null store in its place whenever no
 // unlocked keyring answers.
 
+#include "privatekeyring.h"
 #include "secretservicestore.h"
 #include "testenvironment.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLocalServer>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-// A session bus that starts no services: the keyring is there only when the test starts it.
-const char *const secretStoreBusConfig =
-    "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-    " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-    "<busconfig>\n"
-    "  <type>session</type>\n"
-    "  <listen>unix:tmpdir=%1</listen>\n"
-    "  <auth>EXTERNAL</auth>\n"
-    "  <policy context=\"default\">\n"
-    "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-    "    <allow eavesdrop=\"true\"/>\n"
-    "    <allow own=\"*\"/>\n"
-    "  </policy>\n"
-    "</busconfig>\n";
-} // namespace
 
 class TestSecretStore : public QObject
 {
@@ -51,71 +33,29 @@ private slots:
     void lockedKeyringKeepsAndAnswersNothing();
 
 private:
-    bool startBus(QProcess &bus, QString *address);
-
     QString home;
-    QTemporaryDir runtime;
-    QProcess keyringBus;
-    QProcess bareBus;
-    QProcess keyring;
+    std::unique_ptr<PrivateKeyring> keyring;
     QLocalServer silent;
-    QString keyringAddress;
     QString bareAddress;
     std::unique_ptr<SecretServiceStore> store;
 };
 
-bool TestSecretStore::startBus(QProcess &bus, QString *address)
-{
-    bus.start(QStringLiteral("dbus-daemon"),
-              {QStringLiteral("--config-file=") + runtime.filePath("bus.conf"), QStringLiteral("--nofork"),
-               QStringLiteral("--print-address=1")});
-    while (!bus.canReadLine()) {
-        if (!bus.waitForReadyRead(10000))
-            return false;
-    }
-    *address = QString::fromUtf8(bus.readLine()).trimmed();
-    return !address->isEmpty();
-}
-
 void TestSecretStore::initTestCase()
 {
     home = useTemporaryHome();
-    QVERIFY(runtime.isValid());
-    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon")).isEmpty(),
-             "gnome-keyring-daemon is missing: scripts/setup.sh installs it");
-    QFile config(runtime.filePath("bus.conf"));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QString::fromLatin1(secretStoreBusConfig).arg(runtime.path()).toUtf8());
-    config.close();
-    QVERIFY2(startBus(keyringBus, &keyringAddress), qPrintable(keyringBus.readAllStandardError()));
-    QVERIFY2(startBus(bareBus, &bareAddress), qPrintable(bareBus.readAllStandardError()));
-    QVERIFY(silent.listen(runtime.filePath("silent")));
-
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
-    qputenv("DBUS_SESSION_BUS_ADDRESS", keyringAddress.toUtf8());
-    keyring.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    keyring.start(
-        QStringLiteral("gnome-keyring-daemon"),
-        {QStringLiteral("--foreground"), QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
-    QVERIFY(keyring.waitForStarted());
-    keyring.write("test-keyring-password");
-    keyring.closeWriteChannel();
-    QVERIFY2(TamaroTest::waitFor(
-                 [this] {
-                     store = SecretServiceStore::open(2000);
-                     return store != nullptr;
-                 },
-                 20000),
-             qPrintable(keyring.readAllStandardError()));
+    keyring = std::make_unique<PrivateKeyring>();
+    QString error;
+    QVERIFY2(keyring->start(&error), qPrintable(error));
+    QVERIFY2(keyring->startBareBus(&bareAddress, &error), qPrintable(error));
+    QVERIFY(silent.listen(QDir(keyring->runtimeDir()).filePath(QStringLiteral("silent"))));
+    store = SecretServiceStore::open(2000);
+    QVERIFY(store);
 }
 
 void TestSecretStore::cleanupTestCase()
 {
     store.reset();
-    for (QProcess *process : {&keyring, &keyringBus, &bareBus}) {
-        process->terminate();
-        process->waitForFinished(10000);
-    }
+    keyring.reset();
 }
 
 void TestSecretStore::storeLookupOverwriteRemove_data()
@@ -186,7 +126,7 @@ void TestSecretStore::systemStoreByBus_data()
     QTest::newRow("a bus without a Secret Service") << bareAddress << QStringLiteral("null");
     QTest::newRow("a bus that never answers")
         << QStringLiteral("unix:path=") + silent.fullServerName() << QStringLiteral("null");
-    QTest::newRow("an unlocked keyring") << keyringAddress << QStringLiteral("service");
+    QTest::newRow("an unlocked keyring") << keyring->address() << QStringLiteral("service");
 }
 
 void TestSecretStore::systemStoreByBus()
@@ -217,14 +157,8 @@ void TestSecretStore::systemStoreByBus()
 void TestSecretStore::lockedKeyringKeepsAndAnswersNothing()
 {
     QVERIFY(store->store(QStringLiteral("demo"), QStringLiteral("Demo1234")));
-    QProcess lock;
-    lock.start(QStringLiteral("dbus-send"),
-               {QStringLiteral("--session"), QStringLiteral("--print-reply"),
-                QStringLiteral("--dest=org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
-                QStringLiteral("org.freedesktop.Secret.Service.Lock"),
-                QStringLiteral("array:objpath:/org/freedesktop/secrets/collection/login")});
-    QVERIFY(lock.waitForFinished(10000));
-    QVERIFY2(lock.exitCode() == 0, lock.readAllStandardError().constData());
+    QString error;
+    QVERIFY2(keyring->lock(&error), qPrintable(error));
 
     QString reason;
     QVERIFY(!SecretServiceStore::open(2000, &reason));
