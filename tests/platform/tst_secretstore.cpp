@@ -14,6 +14,17 @@
 
 #include <memory>
 
+namespace {
+QStringList secretStoreLog;
+QtMessageHandler secretStoreEarlierHandler = nullptr;
+
+void keepSecretStoreLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    secretStoreLog << message;
+    secretStoreEarlierHandler(type, context, message);
+}
+} // namespace
+
 class TestSecretStore : public QObject
 {
     Q_OBJECT
@@ -43,6 +54,7 @@ private:
 void TestSecretStore::initTestCase()
 {
     home = useTemporaryHome();
+    secretStoreEarlierHandler = qInstallMessageHandler(keepSecretStoreLog);
     keyring = std::make_unique<PrivateKeyring>();
     QString error;
     QVERIFY2(keyring->start(&error), qPrintable(error));
@@ -167,6 +179,12 @@ void TestSecretStore::lockedKeyringKeepsAndAnswersNothing()
     QVERIFY(!store->store(QStringLiteral("ann"), QStringLiteral("Ann12345")));
     QCOMPARE(store->lookup(QStringLiteral("demo")), QString());
     store->remove(QStringLiteral("demo"));
+
+    // The refusals were told, and no line of this run names a secret.
+    QVERIFY(!secretStoreLog.filter(QStringLiteral("locked")).isEmpty());
+    for (const QString &secret : {QStringLiteral("Demo1234"), QStringLiteral("Ann12345"),
+                                  QStringLiteral("Pässwörd"), QStringLiteral("Kept1234")})
+        QVERIFY2(secretStoreLog.filter(secret).isEmpty(), qPrintable(secret));
 }
 
 TAMARO_TEST_GUILESS_MAIN(TestSecretStore)
