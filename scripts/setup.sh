@@ -14,6 +14,7 @@ packages=(
     openbox xcompmgr dbus at-spi2-core python3 python3-gi gir1.2-atspi-2.0 python3-xlib python3-pil
     librsvg2-bin dpkg-dev file desktop-file-utils xdg-utils
     libqrencode-dev
+    libsecret-1-dev gnome-keyring
 )
 
 missing=()

@@ -39,6 +39,29 @@ bool isDemoPhone(const std::string &phone)
     return phone == StandIn::Demo::phone || phone == StandIn::Demo::phoneNumber;
 }
 
+// The server's rule for a new password: 8 to 64 ASCII letters, digits and the usual punctuation, with a
+// digit, a lower-case and an upper-case letter among them.
+bool acceptableNewPassword(const std::string &password)
+{
+    static const std::string punctuation = "-().&@?'\"#,/+!$%*~`^=_{}|[];:";
+    if (password.size() < 8 || password.size() > 64)
+        return false;
+    bool digit = false;
+    bool lower = false;
+    bool upper = false;
+    for (const char c : password) {
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c >= 'a' && c <= 'z')
+            lower = true;
+        else if (c >= 'A' && c <= 'Z')
+            upper = true;
+        else if (punctuation.find(c) == std::string::npos)
+            return false;
+    }
+    return digit && lower && upper;
+}
+
 const char *textOrEmpty(const char *text)
 {
     return text ? text : "";
@@ -79,6 +102,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     audioLevels.reset();
     session = {};
     routeCode.clear();
+    newcomerPassword.clear();
     keptRoom = Demo::meetingRoom();
     localRenderIds.clear();
     previewRenderIds.clear();
@@ -480,14 +504,15 @@ void StandInEngine::forgetCodeChangeCode(const char *, const char *, const char 
     });
 }
 
-// Only the newcomer's initial password may be replaced, once per session.
+// Only the newcomer's initial password may be replaced, once per session, and only by one the server's rule
+// accepts.
 void StandInEngine::changePassword(const char *account, const char *oldPassword, const char *newPassword,
                                    const char *)
 {
     calls.note("changePassword");
     const bool accepted = textOf(account) == Demo::newcomer && newcomerPassword.empty() &&
                           textOf(oldPassword) == Demo::newcomerInitialPassword &&
-                          !textOf(newPassword).empty();
+                          acceptableNewPassword(textOf(newPassword));
     if (accepted)
         newcomerPassword = textOf(newPassword);
     answer(answerDelay, [accepted](RookSDK::IRookSDKCallbacks &client) {

@@ -93,7 +93,12 @@ public:
         event.text2 = account.account.c_str();
         event.count = account.userId;
         event.items = {account.callUri.c_str(), account.enterpriseId.c_str(), account.errorDetail.c_str()};
+        event.values = {account.mustChangePassword ? 1 : 0};
         push(event);
+    }
+    void onChangePasswordResult(const RookSDK::OvBaseResult &result) override
+    {
+        add("onChangePasswordResult", result.code);
     }
     void onGetUserFullInfo(const RookSDK::OvAccountInfo &account, int code) override
     {

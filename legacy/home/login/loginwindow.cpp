@@ -769,7 +769,9 @@ void LoginWindow::loadRememberedAccounts()
     }
     {
         QSqlQuery query(db);
-        if (query.exec(QStringLiteral("select username from login_info"))) {
+        // The latest sign-in first: each write deletes its row and inserts it anew. Without the order the
+        // primary key's index would list the names alphabetically.
+        if (query.exec(QStringLiteral("select username from login_info order by rowid desc"))) {
             while (query.next()) {
                 const QString name = query.value(0).toString().trimmed();
                 if (name.isEmpty())

@@ -136,6 +136,9 @@ private slots:
     void forgottenPasswordCodeLength();
     void rememberedRows();
     void withoutSecretStoreNoPasswordIsKept();
+    void rememberedPasswordRoad_data();
+    void rememberedPasswordRoad();
+    void lastSignedInAccountComesFirst();
     void serverAddress_data();
     void serverAddress();
     void joinWithoutAccount();
@@ -505,8 +508,8 @@ void TestLoginWindow::rememberedRows()
 {
     make();
     window->updateLoginAccountToDB(QStringLiteral("demo"), QStringLiteral("one"));
-    window->updateLoginAccountToDB(QStringLiteral("demo"), QStringLiteral("two"));
     window->updateLoginAccountToDB(QStringLiteral("li"), QString());
+    window->updateLoginAccountToDB(QStringLiteral("demo"), QStringLiteral("two"));
     window->updateLoginAccountToDB(QString(), QStringLiteral("x"));
     QCOMPARE(rows(), (QList<QPair<QString, QString>>{{QStringLiteral("demo"), QString()},
                                                      {QStringLiteral("li"), QString()}}));
@@ -544,6 +547,73 @@ void TestLoginWindow::withoutSecretStoreNoPasswordIsKept()
     // Without a password the automatic login's timer is never started.
     const QList<QTimer *> timers = window->findChildren<QTimer *>();
     QVERIFY(std::none_of(timers.cbegin(), timers.cend(), [](QTimer *t) { return t->isActive(); }));
+}
+
+void TestLoginWindow::rememberedPasswordRoad_data()
+{
+    QTest::addColumn<bool>("remember");
+    QTest::addColumn<bool>("automatic");
+    QTest::newRow("remembered, automatic login") << true << true;
+    QTest::newRow("remembered, no automatic login") << true << false;
+    QTest::newRow("not remembered") << false << false;
+}
+
+// A sign-in's check boxes decide what the next window offers: the password from the store and, with the
+// status "TRUE", an automatic login.
+void TestLoginWindow::rememberedPasswordRoad()
+{
+    QFETCH(bool, remember);
+    QFETCH(bool, automatic);
+    make();
+    secrets->secrets.insert(QStringLiteral("demo"), QStringLiteral("Old12345"));
+    window->form().accountCombo->setEditText(QStringLiteral("demo"));
+    window->form().passwordEdit->setText(QStringLiteral("Demo1234"));
+    window->form().autoLogin->setChecked(automatic);
+    window->form().rememberPassword->setChecked(remember);
+    window->form().loginButton->click();
+    window->onLoginResult(0, 0, record());
+    QCOMPARE(rows(), (QList<QPair<QString, QString>>{{QStringLiteral("demo"), QString()}}));
+    QCOMPARE(secrets->lookup(QStringLiteral("demo")), remember ? QStringLiteral("Demo1234") : QString());
+    QCOMPARE(OvCache::instance()->getString(cacheKeyLoginAutoLoginStatus()),
+             automatic ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
+
+    FakeSecretStore *kept = new FakeSecretStore;
+    kept->secrets = secrets->secrets;
+    delete window.data();
+    engine = new FakeLoginWindowEngine;
+    peers = new RecordingLoginWindowPeers;
+    window = new LoginWindow(engine, peers, kept);
+    QCOMPARE(window->form().accountCombo->currentText(), QStringLiteral("demo"));
+    QCOMPARE(window->form().passwordEdit->text(), remember ? QStringLiteral("Demo1234") : QString());
+    QCOMPARE(window->form().rememberPassword->isChecked(), remember);
+    QCOMPARE(window->form().autoLogin->isChecked(), automatic);
+    if (automatic) {
+        QTRY_VERIFY(engine->called(QStringLiteral("autoLogin demo Demo1234")));
+        QCOMPARE(window->form().stackedWidget->currentIndex(), 2);
+    } else {
+        const QList<QTimer *> timers = window->findChildren<QTimer *>();
+        QVERIFY(std::none_of(timers.cbegin(), timers.cend(), [](QTimer *t) { return t->isActive(); }));
+    }
+}
+
+// The name offered first, and signed in automatically, is the one of the latest sign-in, not the first in
+// alphabetical order.
+void TestLoginWindow::lastSignedInAccountComesFirst()
+{
+    make();
+    window->updateLoginAccountToDB(QStringLiteral("zoe"), QStringLiteral("Zoe12345"));
+    window->updateLoginAccountToDB(QStringLiteral("adam"), QStringLiteral("Adam1234"));
+    window->updateLoginAccountToDB(QStringLiteral("zoe"), QStringLiteral("Zoe56789"));
+    OvCache::instance()->set("TRUE", cacheKeyLoginAutoLoginStatus());
+    FakeSecretStore *kept = new FakeSecretStore;
+    kept->secrets = secrets->secrets;
+    delete window.data();
+    engine = new FakeLoginWindowEngine;
+    window = new LoginWindow(engine, new RecordingLoginWindowPeers, kept);
+    QCOMPARE(window->form().accountCombo->currentText(), QStringLiteral("zoe"));
+    QCOMPARE(window->form().accountCombo->itemText(0), QStringLiteral("zoe"));
+    QCOMPARE(window->form().accountCombo->itemText(1), QStringLiteral("adam"));
+    QTRY_VERIFY(engine->called(QStringLiteral("autoLogin zoe Zoe56789")));
 }
 
 void TestLoginWindow::serverAddress_data()
