@@ -1149,7 +1149,7 @@ void TestRookSdk::cloudRecordingAnswersStartAndStop()
 // At the same scale one scripted meeting, run twice, logs the same engine lines in the same order.
 void TestRookSdk::aScenarioRunsAlikeEveryTime()
 {
-    // Both runs play the meeting's 33 s fifty times faster: the same scale gives the same order at any scale.
+    // Both runs play the meeting's 33 s at the same scale, fifty times faster than it is scripted.
     useStandInTimeScale(0.02);
     const auto restore = qScopeGuard([] { useStandInTimeScale(); });
     QStringList runs[2];
