@@ -3,6 +3,7 @@
 #include <logging.h>
 #include <ovthemeconfig.h>
 #include <svglabel.h>
+#include <uidelay.h>
 #include <windowsystem.h>
 
 #include <QGuiApplication>
@@ -138,7 +139,7 @@ OvShareSelectionCell::OvShareSelectionCell(QWidget *parent)
         check();
         emit selectedSource(m_source, false);
     });
-    m_pictureTimer.setInterval(kPictureRefreshMs);
+    m_pictureTimer.setInterval(uiDelayMs(kPictureRefreshMs));
     connect(&m_pictureTimer, &QTimer::timeout, this, &OvShareSelectionCell::paintWindowPicture);
 }
 

@@ -14,6 +14,7 @@
 #include <ovthemeconfig.h>
 #include <ovtoast.h>
 #include <ovuicompat.h>
+#include <uidelay.h>
 #include <windowutils.h>
 
 #include <QCloseEvent>
@@ -375,8 +376,8 @@ void whiteboard::onWhiteboardRecvLine(OvUI::UILine line)
                    "whiteboard::onWhiteboardRecvLine", int(line.points.size()), line.width);
         return;
     }
-    if (m_acceptOwnLines && m_ownLinesTimer.remainingTime() < kOwnLinesGapMs)
-        m_ownLinesTimer.start(kOwnLinesGapMs);
+    if (m_acceptOwnLines && m_ownLinesTimer.remainingTime() < uiDelayMs(kOwnLinesGapMs))
+        m_ownLinesTimer.start(uiDelayMs(kOwnLinesGapMs));
     if (line.owner == m_presenter->localCallUri() && !m_acceptOwnLines) {
         logMessage("UI", 2, "%s [PAINT] limit paint !!! don't draw local lines",
                    "whiteboard::onWhiteboardRecvLine");
@@ -396,7 +397,7 @@ void whiteboard::onWhiteboardRecvLine(OvUI::UILine line)
         update();
         return;
     }
-    QTimer::singleShot(kDelayedRepaintMs, this, [this] {
+    QTimer::singleShot(uiDelayMs(kDelayedRepaintMs), this, [this] {
         update();
         m_immediateRepaint = true;
     });
@@ -413,7 +414,7 @@ void whiteboard::requestHistory()
     logMessage("UI", 2, "%s [PAINT] getAllLines", "whiteboard::requestHistory");
     m_acceptOwnLines = true;
     m_presenter->requestHistory();
-    m_ownLinesTimer.start(kOwnLinesWindowMs);
+    m_ownLinesTimer.start(uiDelayMs(kOwnLinesWindowMs));
     m_awaitingHistory = false;
 }
 
@@ -503,7 +504,7 @@ void whiteboard::showEvent(QShowEvent *event)
         return;
     m_previousSurfaceWidth = width();
     m_previousSurfaceHeight = height();
-    QTimer::singleShot(kHistoryAfterMs, this, [this] {
+    QTimer::singleShot(uiDelayMs(kHistoryAfterMs), this, [this] {
         if (m_awaitingHistory)
             requestHistory();
     });

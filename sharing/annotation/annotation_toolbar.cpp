@@ -6,6 +6,7 @@
 #include <ovframelessdefs.h>
 #include <ovsysteminfo.h>
 #include <ovthemeconfig.h>
+#include <uidelay.h>
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -176,7 +177,7 @@ void Annotation_ToolBar::onToolClicked(AnnotationAction tool)
     if (!m_clickEnabled)
         return;
     m_clickEnabled = false;
-    QTimer::singleShot(kClickBlockMs, this, [this] { m_clickEnabled = true; });
+    QTimer::singleShot(uiDelayMs(kClickBlockMs), this, [this] { m_clickEnabled = true; });
     if (tool == m_currentAction)
         return;
     selectTool(tool);

@@ -12,6 +12,7 @@
 #include <ovthemeconfig.h>
 #include <ovvideocell.h>
 #include <sharemediapack.h>
+#include <uidelay.h>
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -143,7 +144,7 @@ ShareMediaPlayer::ShareMediaPlayer(bool openedDuringShare, ShareMediaPlayerPrese
     connect(m_ui->foldButton, &QPushButton::pressed, this, &ShareMediaPlayer::toggleFold);
     m_sharingTimer->setObjectName(QStringLiteral("sharingTimer"));
     m_sharingTimer->setSingleShot(true);
-    m_sharingTimer->setInterval(kSharingDelayMs);
+    m_sharingTimer->setInterval(uiDelayMs(kSharingDelayMs));
     connect(m_sharingTimer, &QTimer::timeout, this, [this] {
         if (m_currentType != 0)
             m_presenter->startSharing(m_currentType);
@@ -600,7 +601,7 @@ void ShareMediaPlayer::onMediaFileEvent(int type, int position, int duration, bo
     case 5:
         timeChanged(position);
         if (m_duration != 0 && position == m_duration)
-            QTimer::singleShot(kAdvanceDelayMs, m_pack, &ShareMediaPack::next);
+            QTimer::singleShot(uiDelayMs(kAdvanceDelayMs), m_pack, &ShareMediaPack::next);
         break;
     default:
         break;

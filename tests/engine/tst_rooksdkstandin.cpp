@@ -53,6 +53,8 @@ void TestRookSdkStandIn::initTestCase()
     QVERIFY(m_logDir.isValid());
     const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
     QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
+    // The stand-in's scripts run ten times faster; the waits below are bounds, not timings.
+    qputenv("ROOKSDK_STANDIN_TIME_SCALE", "0.1");
     m_adaptor = RookSdkAdaptorTestAccess::create();
     m_adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
     m_signals = std::make_unique<SignalRecorder>(m_adaptor.get());
@@ -182,7 +184,7 @@ void TestRookSdkStandIn::profileChangesAreAnsweredAsTheDemoServerWould()
     QVERIFY(answer);
     QCOMPARE(result(*answer).code, 0);
     QCOMPARE(result(*answer).kind, int(OvUserProfileType_Email));
-    // The address is verified 5 s after the request, as if its mail were opened.
+    // The address is verified 5 s (scaled) after the request, as if its mail were opened.
     const auto verified = [this, from] {
         for (int i = from; i < m_signals->deliveries.size(); ++i)
             if (m_signals->deliveries[i].name == "sigValidateMailSuccess")

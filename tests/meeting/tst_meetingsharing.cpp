@@ -25,6 +25,7 @@
 #include <shareothersourceselect.h>
 #include <sharetoolbar.h>
 #include <toplevelwatcher.h>
+#include <uidelay.h>
 #include <whiteboard.h>
 
 #include <QDir>
@@ -169,6 +170,8 @@ private:
 void TestMeetingSharing::initTestCase()
 {
     MeetingWindowKit::prepareProcess();
+    // The window's waits, the annotation toolbar's tool lock and the detector's second run ten times faster.
+    setUiDelayScale(0.1);
     // The detector publishes the engine's connection one second after the report.
     QSignalSpy online(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged);
     emit RookSdkAdaptor::getInstance()->sigConnectionChanged(true, QStringLiteral("10.0.0.2"));

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -1148,14 +1149,15 @@ void TestRookSdk::cloudRecordingAnswersStartAndStop()
 // At the same scale one scripted meeting, run twice, logs the same engine lines in the same order.
 void TestRookSdk::aScenarioRunsAlikeEveryTime()
 {
+    // Both runs play the meeting's 33 s at the same scale, fifty times faster than it is scripted.
+    useStandInTimeScale(0.02);
+    const auto restore = qScopeGuard([] { useStandInTimeScale(); });
     QStringList runs[2];
     for (QStringList &run : runs) {
-        if (&run != &runs[0]) {
-            cleanup();
-            init();
-            if (QTest::currentTestFailed())
-                return;
-        }
+        cleanup();
+        init();
+        if (QTest::currentTestFailed())
+            return;
         engine->makeCall("100200303", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
         // Admitted from the waiting room at 3 s, removed 30 s later.
         QVERIFY(waitFor(

@@ -36,7 +36,9 @@ void TestRookSdkInterpretation::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QString error;
-    useStandInTimeScale();
+    // Both meetings here only wait for the script's next step (up to 55 s of it): they run fifty times
+    // faster.
+    useStandInTimeScale(0.02);
     engine = loadStandInEngine(library, &error);
     QVERIFY2(engine, qPrintable(error));
     QVERIFY(home.isValid());

@@ -3,6 +3,7 @@
 #include <annotation_toolbar.h>
 #include <imagebutton.h>
 #include <painttoolbar.h>
+#include <uidelay.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,6 +43,8 @@ private slots:
 void TestAnnotationToolBar::initTestCase()
 {
     useTemporaryHome();
+    // The second in which a tool is taken once runs ten times faster.
+    setUiDelayScale(0.1);
 }
 
 void TestAnnotationToolBar::theFormHasItsColumns()

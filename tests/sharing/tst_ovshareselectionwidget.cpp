@@ -14,6 +14,7 @@
 #include <sharingdefaults.h>
 #include <svgcheckbox.h>
 #include <svglabel.h>
+#include <uidelay.h>
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -123,6 +124,8 @@ private:
 void TestOvShareSelectionWidget::initTestCase()
 {
     useTemporaryHome();
+    // A window tile's picture, refreshed every second, is refreshed ten times as often.
+    setUiDelayScale(0.1);
     RookSdkAdaptor::getInstance()->initWithEngine(&m_engine, OvMeetingKitConfigs());
 }
 

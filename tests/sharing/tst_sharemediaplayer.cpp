@@ -7,6 +7,7 @@
 #include <ovplayermediaitem.h>
 #include <ovplayermenu.h>
 #include <ovvideocell.h>
+#include <uidelay.h>
 
 #include <QLabel>
 #include <QPushButton>
@@ -69,6 +70,8 @@ private:
 void TestShareMediaPlayer::initTestCase()
 {
     useTemporaryHome();
+    // The share request's half second and the next file's start run ten times faster.
+    setUiDelayScale(0.1);
     preparePlayerProcess();
 }
 

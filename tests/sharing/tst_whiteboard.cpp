@@ -5,6 +5,7 @@
 #include <filechooser.h>
 #include <ovtoast.h>
 #include <painttoolbar.h>
+#include <uidelay.h>
 #include <whiteboard.h>
 #include <whiteboardpresenter.h>
 #include <whiteboardtool.h>
@@ -133,6 +134,9 @@ private:
 void TestWhiteboard::initTestCase()
 {
     useTemporaryHome();
+    // The history request's second, its windows and the delayed repaint run four times faster; at a quarter
+    // the strokes sent below still come well within the history's gap on a loaded machine.
+    setUiDelayScale(0.25);
     QVERIFY(QResource::registerResource(qEnvironmentVariable("TAMARO_BIN_DIR") +
                                         QStringLiteral("/OvMeetingkit.rcc")));
 }
@@ -496,11 +500,11 @@ void TestWhiteboard::ownStrokesAreDrawnWhileTheHistoryKeepsComing()
     sinceRequest.start();
     // Others' history strokes, each well within a second of the last, beyond the first three seconds.
     int y = 100;
-    while (sinceRequest.elapsed() < 3600) {
+    while (sinceRequest.elapsed() < uiDelayMs(3600)) {
         m_board->onWhiteboardRecvLine(remoteLine(QStringLiteral("bob@pc"), QStringLiteral("#181818ff"),
                                                  {QPoint(100, y), QPoint(200, y)}));
         y += 10;
-        QTest::qWait(300);
+        QTest::qWait(uiDelayMs(300));
     }
     const int before = m_board->remoteLineCount();
     const OvUI::UILine own = remoteLine(QStringLiteral("me@pc"), QStringLiteral("#2081bfff"),
