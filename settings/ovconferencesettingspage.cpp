@@ -499,6 +499,9 @@ OvConferenceSettingsPage::~OvConferenceSettingsPage()
 {
     logMessage("UI", 1, "%s Enter", "OvConferenceSettingsPage::~OvConferenceSettingsPage");
     OvCloudConfigPresenter::instance()->unregisterInterface(this);
+    // The fields lose the focus while the page's base destroys them, after this page's own parts are gone.
+    for (OvLineEdit *edit : {ui->le_name, ui->le_meetingPW, ui->le_controlPW})
+        disconnect(edit, &OvLineEdit::sigFocusStateChanged, this, nullptr);
     delete ui;
     logMessage("UI", 1, "%s Exit", "OvConferenceSettingsPage::~OvConferenceSettingsPage");
 }
