@@ -447,7 +447,7 @@ void LoginWindow::onLoginResult(int state, int error, const RookSDK::OvAccountIn
 
 void LoginWindow::loginSucceeded(const RookSDK::OvAccountInfo &info)
 {
-    m_engine->clearHostFlags();
+    m_engine->beginSession(_autoLoginRunning);
     m_peers->closeRegisterWindow();
     m_engine->cacheAccount(info);
     emit sigPasswordSecurityDidChanged();
@@ -476,7 +476,7 @@ void LoginWindow::loginSucceeded(const RookSDK::OvAccountInfo &info)
     // The typed password is needed no longer: a remembered one stays in the secret store.
     _password.clear();
     _form.passwordEdit->clear();
-    m_engine->signedIn(_autoLoginRunning, OvCache::instance()->getBool(cacheKeyRequestUnmute(), false));
+    m_engine->signedIn(OvCache::instance()->getBool(cacheKeyRequestUnmute(), false));
     _autoLoginRunning = false;
 }
 

@@ -134,10 +134,15 @@ void LoginWindowAdaptorEngine::logout()
     m_adaptor->logout();
 }
 
-void LoginWindowAdaptorEngine::clearHostFlags()
+void LoginWindowAdaptorEngine::beginSession(bool keepModuleCache)
 {
+    if (OvLoginHandOver *handOver = OvLoginHandOver::installed())
+        handOver->clearDownloadActed();
     m_adaptor->hostByPassword.store(false);
     m_adaptor->coChair.store(false);
+    OvCache::instance()->set(QString(), cacheKeyLogoUrl());
+    if (!keepModuleCache)
+        m_adaptor->clearDynUpsCache();
 }
 
 void LoginWindowAdaptorEngine::cacheAccount(const RookSDK::OvAccountInfo &info)
@@ -161,13 +166,8 @@ void LoginWindowAdaptorEngine::setCurrentCredentials(const QString &account, con
     m_adaptor->rememberSignInPassword(password);
 }
 
-void LoginWindowAdaptorEngine::signedIn(bool keepModuleCache, bool requestUnmute)
+void LoginWindowAdaptorEngine::signedIn(bool requestUnmute)
 {
-    OvCache::instance()->set(QString(), cacheKeyLogoUrl());
-    if (!keepModuleCache)
-        m_adaptor->clearDynUpsCache();
-    if (OvLoginHandOver *handOver = OvLoginHandOver::installed())
-        handOver->clearDownloadActed();
     m_adaptor->updateEnableUnmuteQuerySettings(requestUnmute);
     OvStatisticsManager::instance()->reportEvent(1, QStringLiteral("mmsCapabilities"),
                                                  {{QStringLiteral("languageSelection"), true}});

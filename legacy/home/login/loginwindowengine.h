@@ -32,13 +32,14 @@ public:
     virtual void getAuthSync(const QString &serverName) = 0;
     virtual void logout() = 0;
 
-    // After a sign-in: the host rights of an earlier meeting are forgotten, and the record goes into the
-    // adaptor's account values.
-    virtual void clearHostFlags() = 0;
+    // After a sign-in, before the record goes into the adaptor's account values: what belonged to the earlier
+    // session is forgotten (host rights, the customer logo, a download the user started, and unless kept
+    // the downloaded modules).
+    virtual void beginSession(bool keepModuleCache) = 0;
     virtual void cacheAccount(const RookSDK::OvAccountInfo &info) = 0;
     // The typed credentials of the session; the password is kept only as a salted hash.
     virtual void setCurrentCredentials(const QString &account, const QString &password) = 0;
-    virtual void signedIn(bool keepModuleCache, bool requestUnmute) = 0;
+    virtual void signedIn(bool requestUnmute) = 0;
     virtual void requestCallHistory() = 0;
     virtual void requestClientConfig() = 0;
     virtual bool inEnterprise() const = 0;
@@ -88,10 +89,10 @@ public:
     void getEnterpriseConfig(const QString &account) override;
     void getAuthSync(const QString &serverName) override;
     void logout() override;
-    void clearHostFlags() override;
+    void beginSession(bool keepModuleCache) override;
     void cacheAccount(const RookSDK::OvAccountInfo &info) override;
     void setCurrentCredentials(const QString &account, const QString &password) override;
-    void signedIn(bool keepModuleCache, bool requestUnmute) override;
+    void signedIn(bool requestUnmute) override;
     void requestCallHistory() override;
     void requestClientConfig() override;
     bool inEnterprise() const override;

@@ -55,7 +55,7 @@ public:
     }
     void getAuthSync(const QString &s) override { calls << QStringLiteral("getAuthSync %1").arg(s); }
     void logout() override { calls << QStringLiteral("logout"); }
-    void clearHostFlags() override { calls << QStringLiteral("clearHostFlags"); }
+    void beginSession(bool keep) override { calls << QStringLiteral("beginSession %1").arg(keep); }
     void cacheAccount(const RookSDK::OvAccountInfo &info) override
     {
         mustChange = info.mustChangePassword;
@@ -65,7 +65,7 @@ public:
     {
         calls << QStringLiteral("setCurrentCredentials %1").arg(a);
     }
-    void signedIn(bool keep, bool) override { calls << QStringLiteral("signedIn %1").arg(keep); }
+    void signedIn(bool) override { calls << QStringLiteral("signedIn"); }
     void requestCallHistory() override { calls << QStringLiteral("callHistory"); }
     void requestClientConfig() override { calls << QStringLiteral("clientConfig"); }
     bool inEnterprise() const override { return strong; }

@@ -150,8 +150,8 @@ private slots:
     void authSync();
     void capabilityReport_data();
     void capabilityReport();
-    void hostFlagsClearedOnSuccess_data();
-    void hostFlagsClearedOnSuccess();
+    void earlierSessionForgottenOnSuccess_data();
+    void earlierSessionForgottenOnSuccess();
     void adaptorForgetsTheHostRights();
     void kickOutOffersReLogin_data();
     void kickOutOffersReLogin();
@@ -224,7 +224,8 @@ void TestLoginWindow::signInHandsOverToHome()
 
     window->onLoginResult(0, 0, record());
     QVERIFY(engine->called(QStringLiteral("setCurrentCredentials demo")));
-    QVERIFY(engine->called(QStringLiteral("signedIn 0")));
+    QVERIFY(engine->called(QStringLiteral("beginSession 0")));
+    QVERIFY(engine->called(QStringLiteral("signedIn")));
     QVERIFY(window->form().passwordEdit->text().isEmpty());
     QCOMPARE(OvCache::instance()->getString(cacheKeyLoginAutoLoginStatus()), QStringLiteral("TRUE"));
     QCOMPARE(rows(), (QList<QPair<QString, QString>>{{QStringLiteral("demo"), QString()}}));
@@ -833,20 +834,21 @@ void TestLoginWindow::capabilityReport()
         QCOMPARE(window->form().serverEdit->text(), QStringLiteral("meet.example.com"));
 }
 
-void TestLoginWindow::hostFlagsClearedOnSuccess_data()
+void TestLoginWindow::earlierSessionForgottenOnSuccess_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("error");
     QTest::addColumn<bool>("mustChange");
     QTest::addColumn<bool>("joinWindow");
     QTest::addColumn<bool>("cleared");
+    // The forced reset comes after: the old session is gone before the user is asked for a new password.
     QTest::newRow("signed in") << 0 << 0 << false << false << true;
     QTest::newRow("initial password") << 0 << 0 << true << false << true;
     QTest::newRow("refused") << 3 << 2001 << false << false << false;
     QTest::newRow("the join window's sign-in") << 0 << 0 << false << true << false;
 }
 
-void TestLoginWindow::hostFlagsClearedOnSuccess()
+void TestLoginWindow::earlierSessionForgottenOnSuccess()
 {
     QFETCH(int, state);
     QFETCH(int, error);
@@ -857,7 +859,7 @@ void TestLoginWindow::hostFlagsClearedOnSuccess()
     peers->joinOpen = joinWindow;
     typeAndSignIn(QStringLiteral("demo"), QStringLiteral("Demo1234"));
     window->onLoginResult(state, error, record(mustChange));
-    const int at = engine->calls.indexOf(QStringLiteral("clearHostFlags"));
+    const int at = engine->calls.indexOf(QStringLiteral("beginSession 0"));
     QCOMPARE(at >= 0, cleared);
     // Before the new record is cached.
     if (cleared)
