@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 constexpr char rePasswordStyleSheet[] = ":/stylesheet/style_RePassword.qss";
 
@@ -255,6 +257,7 @@ void RePasswordDialog::onChangeButtonClicked()
         return;
     }
     answerPending = true;
+    requested = fresh;
     form->bt_ok->setEnabled(false);
 }
 
@@ -264,10 +267,10 @@ void RePasswordDialog::onPasswordChangeCallback(bool isSuccess, const QString &)
     if (!answerPending)
         return;
     answerPending = false;
+    const QString accepted = std::exchange(requested, QString());
     if (isSuccess) {
-        const QString fresh = form->le_checkPassword->text();
         accept();
-        emit sgPasswordChange(true, fresh, account);
+        emit sgPasswordChange(true, accepted, account);
         return;
     }
     onVerPasswordEdit(form->le_checkPassword->text());

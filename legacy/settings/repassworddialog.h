@@ -53,4 +53,6 @@ private:
     bool sendCode;
     PasswordResetEngine *engine;
     bool answerPending = false;
+    // The password of the pending change: the one the answer accepts, whatever the field holds by then.
+    QString requested;
 };

@@ -256,6 +256,9 @@ void TestRePasswordDialog::outcomeCarriesThePasswordOnlyOnSuccess()
     QVERIFY(ok(*dialog)->isEnabled());
     QCOMPARE(fresh(*dialog)->text(), resetGood);
     ok(*dialog)->click();
+    // What the user types while the answer is on its way is not what the server accepted.
+    fresh(*dialog)->setText(resetGood + QLatin1Char('x'));
+    repeat(*dialog)->setText(resetGood + QLatin1Char('x'));
     answer(0);
     QCOMPARE(outcome.size(), 2);
     QCOMPARE(outcome.at(1), (QVariantList{true, resetGood, resetAccount}));
