@@ -166,6 +166,8 @@ private slots:
 
 private:
     LoginWindow *make();
+    // The next start's window: the same database and what the store kept.
+    LoginWindow *reopen();
     void typeAndSignIn(const QString &account, const QString &password);
 
     QPointer<LoginWindow> window;
@@ -201,6 +203,18 @@ LoginWindow *TestLoginWindow::make()
     engine = new FakeLoginWindowEngine;
     peers = new RecordingLoginWindowPeers;
     secrets = new FakeSecretStore;
+    window = new LoginWindow(engine, peers, secrets);
+    return window;
+}
+
+LoginWindow *TestLoginWindow::reopen()
+{
+    auto *kept = new FakeSecretStore;
+    kept->secrets = secrets->secrets;
+    delete window.data();
+    engine = new FakeLoginWindowEngine;
+    peers = new RecordingLoginWindowPeers;
+    secrets = kept;
     window = new LoginWindow(engine, peers, secrets);
     return window;
 }
@@ -519,12 +533,7 @@ void TestLoginWindow::rememberedRows()
 
     // A new window offers the names, the stored password and, with the status "TRUE", signs in by itself.
     OvCache::instance()->set("TRUE", cacheKeyLoginAutoLoginStatus());
-    FakeSecretStore *kept = new FakeSecretStore;
-    kept->secrets = secrets->secrets;
-    delete window.data();
-    engine = new FakeLoginWindowEngine;
-    peers = new RecordingLoginWindowPeers;
-    window = new LoginWindow(engine, peers, kept);
+    reopen();
     QCOMPARE(window->form().accountCombo->count(), 2);
     QTRY_VERIFY(engine->called(QStringLiteral("autoLogin demo two")));
     window->form().accountCombo->setEditText(QStringLiteral("li"));
@@ -578,12 +587,7 @@ void TestLoginWindow::rememberedPasswordRoad()
     QCOMPARE(OvCache::instance()->getString(cacheKeyLoginAutoLoginStatus()),
              automatic ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
 
-    FakeSecretStore *kept = new FakeSecretStore;
-    kept->secrets = secrets->secrets;
-    delete window.data();
-    engine = new FakeLoginWindowEngine;
-    peers = new RecordingLoginWindowPeers;
-    window = new LoginWindow(engine, peers, kept);
+    reopen();
     QCOMPARE(window->form().accountCombo->currentText(), QStringLiteral("demo"));
     QCOMPARE(window->form().passwordEdit->text(), remember ? QStringLiteral("Demo1234") : QString());
     QCOMPARE(window->form().rememberPassword->isChecked(), remember);
@@ -606,11 +610,7 @@ void TestLoginWindow::lastSignedInAccountComesFirst()
     window->updateLoginAccountToDB(QStringLiteral("adam"), QStringLiteral("Adam1234"));
     window->updateLoginAccountToDB(QStringLiteral("zoe"), QStringLiteral("Zoe56789"));
     OvCache::instance()->set("TRUE", cacheKeyLoginAutoLoginStatus());
-    FakeSecretStore *kept = new FakeSecretStore;
-    kept->secrets = secrets->secrets;
-    delete window.data();
-    engine = new FakeLoginWindowEngine;
-    window = new LoginWindow(engine, new RecordingLoginWindowPeers, kept);
+    reopen();
     QCOMPARE(window->form().accountCombo->currentText(), QStringLiteral("zoe"));
     QCOMPARE(window->form().accountCombo->itemText(0), QStringLiteral("zoe"));
     QCOMPARE(window->form().accountCombo->itemText(1), QStringLiteral("adam"));
