@@ -27,13 +27,28 @@ std::mutex avatarMutex;
 std::map<std::string, std::string> avatarCopies; // address -> copy on disk
 int avatarUploads = 0;
 
+// The demo server keeps uploaded pictures for the life of the process, across engine sessions; the folder
+// goes when the process ends.
+struct AvatarFolder
+{
+    ~AvatarFolder()
+    {
+        std::error_code error;
+        if (!path.empty())
+            std::filesystem::remove_all(path, error);
+    }
+    std::filesystem::path path;
+};
+
 std::string avatarFolder()
 {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("rooksdk-standin-avatars-" + std::to_string(getpid()));
+    static AvatarFolder folder;
+    if (folder.path.empty())
+        folder.path =
+            std::filesystem::temp_directory_path() / ("rooksdk-standin-avatars-" + std::to_string(getpid()));
     std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    return folder.string();
+    std::filesystem::create_directories(folder.path, error);
+    return folder.path.string();
 }
 
 bool readWholeFile(const std::string &path, std::string &content, std::size_t limit)
