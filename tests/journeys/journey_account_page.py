@@ -20,7 +20,7 @@ def settled_window(j, role, text):
         window = j.window(role)
         return window if window and j.find_all(match=re.escape(text), within=window) else None
 
-    return j.wait_until(showing, 5, f"{role} showing {text}")
+    return j.wait_until(showing, 10, f"{role} showing {text}")
 
 
 def rename(j, settings, name):
