@@ -17,8 +17,21 @@ AnnotationHandler *AnnotationHandler::instance()
 AnnotationHandler::~AnnotationHandler()
 {
     // At process exit the application may be gone already, and its widgets with it.
-    if (!QCoreApplication::instance())
+    if (QCoreApplication::instance())
+        releaseWindows();
+}
+
+void AnnotationHandler::releaseWithTheApplication()
+{
+    static bool added = false;
+    if (added)
         return;
+    added = true;
+    qAddPostRoutine([] { instance()->releaseWindows(); });
+}
+
+void AnnotationHandler::releaseWindows()
+{
     if (m_toolBar) {
         m_toolBar->close();
         delete m_toolBar;
@@ -29,6 +42,7 @@ AnnotationHandler::~AnnotationHandler()
 Annotation_ToolBar *AnnotationHandler::toolBar()
 {
     if (!m_toolBar) {
+        releaseWithTheApplication();
         m_toolBar = new Annotation_ToolBar(nullptr);
         m_toolBar->move(100, 50);
         m_toolBar->hide();
@@ -39,6 +53,7 @@ Annotation_ToolBar *AnnotationHandler::toolBar()
 annotation_toolbar_save *AnnotationHandler::saveDialog()
 {
     if (!m_saveDialog) {
+        releaseWithTheApplication();
         m_saveDialog = new annotation_toolbar_save(nullptr);
         m_saveDialog->hide();
     }
