@@ -4,6 +4,16 @@
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 
+namespace {
+// An answer lost with an engine session must not keep a picture from being asked for again.
+constexpr qint64 kAnswerAwaitedMs = 30000;
+
+QString downloadKey(const QString &url, const QString &folder)
+{
+    return folder + QLatin1Char('\n') + url;
+}
+} // namespace
+
 OvImageDownloadPresenter::OvImageDownloadPresenter(RookSdkAdaptor *adaptor, QObject *parent)
     : OvImageDownloads(parent)
     , adaptor(adaptor)
@@ -11,8 +21,11 @@ OvImageDownloadPresenter::OvImageDownloadPresenter(RookSdkAdaptor *adaptor, QObj
     connectEngineTo(adaptor, &RookSdkAdaptor::sigDownloadResult, this,
                     "OvImageDownloadPresenter::downloadResult",
                     [this](const RookSDK::OvDownloadStatusInfo &info) {
-                        emit downloadResult(info.status, RookSdkConvert::fromUtf8(info.filePath),
-                                            RookSdkConvert::fromUtf8(info.url));
+                        const QString url = RookSdkConvert::fromUtf8(info.url);
+                        const QString suffix = QLatin1Char('\n') + url;
+                        for (auto it = pending.begin(); it != pending.end();)
+                            it = it.key().endsWith(suffix) ? pending.erase(it) : std::next(it);
+                        emit downloadResult(info.status, RookSdkConvert::fromUtf8(info.filePath), url);
                     });
 }
 
@@ -28,6 +41,13 @@ OvImageDownloadPresenter *OvImageDownloadPresenter::instance()
 
 void OvImageDownloadPresenter::downloadFile(const QString &url, const QString &folder)
 {
+    const QString key = downloadKey(url, folder);
+    const auto asked = pending.constFind(key);
+    if (asked != pending.constEnd() && !asked->hasExpired(kAnswerAwaitedMs))
+        return;
+    QElapsedTimer now;
+    now.start();
+    pending.insert(key, now);
     adaptor->downloadFile(url, folder);
 }
 

@@ -2,11 +2,15 @@
 
 #include <ovimagedownloads.h>
 
+#include <QElapsedTimer>
+#include <QHash>
+
 class RookSdkAdaptor;
 
 // The picture views' downloads through the engine: requests go to the adaptor, its download results
-// come back with the local path in UTF-8. Text avatars follow the enterprise configuration the adaptor
-// caches. GUI thread.
+// come back with the local path in UTF-8. Views showing one picture share its file, so a picture is asked
+// for once until its answer comes: a second download would rewrite the file while the first view reads it.
+// Text avatars follow the enterprise configuration the adaptor caches. GUI thread.
 class OvImageDownloadPresenter : public OvImageDownloads
 {
     Q_OBJECT
@@ -21,4 +25,6 @@ public:
 
 private:
     RookSdkAdaptor *adaptor;
+    // Address and folder of each download asked for and not yet answered, with when it was asked.
+    QHash<QString, QElapsedTimer> pending;
 };

@@ -51,6 +51,7 @@ private slots:
     void brokenCacheFilesAreDownloadedAgain_data();
     void brokenCacheFilesAreDownloadedAgain();
     void resultsForOtherAddressesAreIgnored();
+    void viewsOfOnePictureShareOneDownload();
     void failedDownloadShowsTheFallback();
     void emptyAddressSettlesAtOnce();
     void localPicturesSettleEverywhere_data();
@@ -168,6 +169,31 @@ void TestOvImageView::resultsForOtherAddressesAreIgnored()
     finishDownload(2, current, avatarUrl);
     QCOMPARE(settled.count(), 1);
     QCOMPARE(view.state(), 1);
+}
+
+// Two views of one address wait for one download: a second would rewrite the file while the first
+// view reads it. Once answered, the address may be asked for again.
+void TestOvImageView::viewsOfOnePictureShareOneDownload()
+{
+    OvImageView first(nullptr, presenter.get());
+    OvImageView second(nullptr, presenter.get());
+    QSignalSpy firstSettled(&first, &OvImageView::sigImageLoadFinished);
+    QSignalSpy secondSettled(&second, &OvImageView::sigImageLoadFinished);
+    first.setUrl(avatarUrl);
+    second.setUrl(avatarUrl);
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("downloadFile")).size(), 1);
+    const QString cached = first.cachePath(avatarUrl);
+    QVERIFY(QFile::copy(picturePath, cached));
+    finishDownload(2, cached, avatarUrl, true);
+    QTRY_COMPARE(firstSettled.count(), 1);
+    QTRY_COMPARE(secondSettled.count(), 1);
+    QCOMPARE(first.state(), 1);
+    QCOMPARE(second.state(), 1);
+
+    QVERIFY(QFile::remove(cached));
+    OvImageView later(nullptr, presenter.get());
+    later.setUrl(avatarUrl);
+    QCOMPARE(m_engine->callsNamed(QStringLiteral("downloadFile")).size(), 2);
 }
 
 void TestOvImageView::failedDownloadShowsTheFallback()
