@@ -461,6 +461,20 @@ class Journey:
     def type_text(self, text):
         subprocess.run(["xdotool", "type", "--delay", "20", text], env=self.env, check=True)
 
+    def type_into(self, field, text, timeout=10):
+        """Clicks a text field and types the text until the field holds it: keys that arrive before the
+        field has the focus are lost, so what is there is selected and typed over again."""
+        self.click(field)
+        self.type_text(text)
+
+        def holds():
+            if self.value(field) == text:
+                return True
+            self.key("ctrl+a")
+            self.type_text(text)
+            return False
+        self.wait_until(holds, timeout, f"{text!r} in the field")
+
     # ----- pictures -----
 
     def capture(self, rect=None):

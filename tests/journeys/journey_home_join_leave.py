@@ -29,8 +29,7 @@ with Journey(__file__) as j:
     join = j.wait_window("OvHomeWidget_JoinMeeting")
     j.check(home.contains(join), f"the join window opens over the home window: {join}")
     number = j.find(role="text", within=join)
-    j.click(number)
-    j.type_text("100200300")
+    j.type_into(number, "100200300")
     j.shot("join-window")
     name = j.find_all(role="text", within=join)[1]
     j.check(j.value(name) == "演示用户", f"the name field holds the account's name: {j.value(name)!r}")

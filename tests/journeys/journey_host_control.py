@@ -22,8 +22,7 @@ def join_from_home(j, number, reminder=False):
         j.wait_window_gone("ScheduleMeetingDialog", timeout=5)
     j.click(max(j.find_all("加入会议", role="push button", within=home), key=lambda b: -b.y))
     join = j.wait_window("OvHomeWidget_JoinMeeting")
-    j.click(j.find(role="text", within=join))
-    j.type_text(number)
+    j.type_into(j.find(role="text", within=join), number)
     j.click(max(j.find_all("加入会议", role="push button", within=join), key=lambda b: b.y))
     return j.wait_window("MeetingWindow", timeout=20)
 

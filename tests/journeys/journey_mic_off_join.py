@@ -8,8 +8,7 @@ from journey import Journey, demo_link
 def join_from_home(j, number):
     j.click(j.find("加入会议", role="push button"))
     join = j.wait_window("OvHomeWidget_JoinMeeting")
-    j.click(j.find(role="text", within=join))
-    j.type_text(number)
+    j.type_into(j.find(role="text", within=join), number)
     # The join window starts with the microphone off: its button offers to unmute.
     j.find("取消静音", role="push button", within=join)
     j.shot(f"join-{number}-microphone-off")
