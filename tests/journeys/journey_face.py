@@ -62,10 +62,11 @@ with Journey(__file__) as j:
     # The speaker view marks the faces of its large video only.
     alice_name, alice_unit = plate(j, "产品部")
     j.check(alice_name is not None, "Alice's plate names her")
+    # The plate shows over the native video: its blue top, not the colour bars, is what the screen shows (a
+    # plate just placed is painted a moment later).
+    j.wait_until(lambda: (lambda name: near(j.pixel(name.x - 4, name.y + name.h // 2), PLATE_COLOUR, 40))(
+        plate(j, "产品部")[0]), 5, "Alice's plate shows over her video")
     j.shot("speaker-view-plate")
-    # The plate shows over the native video: its blue top, not the colour bars, is what the screen shows.
-    j.check(near(j.pixel(alice_name.x - 4, alice_name.y + alice_name.h // 2), PLATE_COLOUR, 40),
-            f"Alice's plate shows over her video: {j.pixel(alice_name.x - 4, alice_name.y + alice_name.h // 2)}")
 
     j.click(j.find("窗口布局", within=j.window("MeetingWindow")))
     j.click(j.find("宫格视图"))
