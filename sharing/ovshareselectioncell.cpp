@@ -238,6 +238,15 @@ void OvShareSelectionCell::mousePressEvent(QMouseEvent *event)
     m_clickTimer.start();
 }
 
+void OvShareSelectionCell::reportPendingClick()
+{
+    if (!m_clickTimer.isActive())
+        return;
+    m_clickTimer.stop();
+    check();
+    emit selectedSource(m_source, false);
+}
+
 void OvShareSelectionCell::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QWidget::mouseDoubleClickEvent(event);

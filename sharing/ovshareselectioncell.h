@@ -31,6 +31,8 @@ public:
     // Checks the tile when it shows the source, else returns it to normal.
     bool markIfSelected(const ShareSource &other);
     void selectSelf();
+    // A click still held back for a double click reports now: the user went on to share.
+    void reportPendingClick();
     void setImageVisible(bool visible);
     // Takes a new picture of a monitor tile's screen.
     void refreshMonitorPicture();

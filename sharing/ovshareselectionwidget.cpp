@@ -364,6 +364,9 @@ void OvShareSelectionWidget::onSourceSelected(const ShareSource &source, bool do
 
 void OvShareSelectionWidget::on_shareButton_clicked()
 {
+    // A tile clicked just before counts, though its click has not reported yet.
+    for (OvShareSelectionCell *tile : findChildren<OvShareSelectionCell *>())
+        tile->reportPendingClick();
     checkPCMFormat();
 }
 

@@ -91,6 +91,7 @@ private slots:
     void pagesHoldTwelveTiles();
     void aClosedWindowOnTheLastPageReturnsToThePageBefore();
     void firstSourceIsSelectedAndClicksMoveTheMark();
+    void aTileClickedJustBeforeSharingIsShared();
     void windowsOfOneProgramWithOneTitleAreToldApart();
     void windowTitlesShowTheDocument();
     void optionsRefreshWithoutTheSmoothnessBit();
@@ -238,6 +239,22 @@ void TestOvShareSelectionWidget::firstSourceIsSelectedAndClicksMoveTheMark()
     QTest::mouseDClick(cell(picker, 1), Qt::LeftButton);
     QCOMPARE(shared.size(), 1);
     QCOMPARE(qvariant_cast<ShareSource>(shared.at(0).at(0)).type, int(ShareSourceType::Whiteboard));
+}
+
+// The tile's click reports 200 ms later (a double click may follow); sharing at once shares that tile.
+void TestOvShareSelectionWidget::aTileClickedJustBeforeSharingIsShared()
+{
+    PickerSource source;
+    OvShareSelectionWidget picker(nullptr, &source, false);
+    picker.show();
+    QTRY_VERIFY(picker.sources().size() >= 2);
+    QCOMPARE(picker.selection().type, int(ShareSourceType::Monitor));
+    QSignalSpy shared(&picker, &OvShareSelectionWidget::onShareClick);
+    QTest::mouseClick(cell(picker, 1), Qt::LeftButton);
+    picker.on_shareButton_clicked();
+    QCOMPARE(shared.size(), 1);
+    QCOMPARE(qvariant_cast<ShareSource>(shared.at(0).at(0)).type, int(ShareSourceType::Whiteboard));
+    QCOMPARE(checkedTitles(picker).size(), 1);
 }
 
 void TestOvShareSelectionWidget::windowsOfOneProgramWithOneTitleAreToldApart()
