@@ -30,6 +30,13 @@ def plate(j, enterprise):
     return found
 
 
+def plate_painted(j, enterprise):
+    """Whether the plate's blue top, not the video below, shows beside its name (read again on each look: a
+    plate's accessible place may trail a layout, and a plate just placed is painted a moment later)."""
+    name = plate(j, enterprise)[0]
+    return near(j.pixel(name.x - 4, name.y + name.h // 2), PLATE_COLOUR, 40)
+
+
 def reports(j, mark):
     return len(j.log_lines(r"Face => update find face", after=mark))
 
@@ -62,10 +69,8 @@ with Journey(__file__) as j:
     # The speaker view marks the faces of its large video only.
     alice_name, alice_unit = plate(j, "产品部")
     j.check(alice_name is not None, "Alice's plate names her")
-    # The plate shows over the native video: its blue top, not the colour bars, is what the screen shows (a
-    # plate just placed is painted a moment later).
-    j.wait_until(lambda: (lambda name: near(j.pixel(name.x - 4, name.y + name.h // 2), PLATE_COLOUR, 40))(
-        plate(j, "产品部")[0]), 5, "Alice's plate shows over her video")
+    # The plate shows over the native video: its blue top, not the colour bars, is what the screen shows.
+    j.wait_until(lambda: plate_painted(j, "产品部"), 5, "Alice's plate shows over her video")
     j.shot("speaker-view-plate")
 
     j.click(j.find("窗口布局", within=j.window("MeetingWindow")))
@@ -76,10 +81,8 @@ with Journey(__file__) as j:
     j.shot("gallery-plates")
     meeting = j.window("MeetingWindow")
     j.check(meeting.contains(alice_unit) and meeting.contains(bob_unit), "the plates lie over the meeting")
-    # Read again on each look: a plate's accessible place may trail the gallery's layout.
     for enterprise in ("产品部", "销售部"):
-        j.wait_until(lambda: (lambda name: near(j.pixel(name.x - 4, name.y + name.h // 2), PLATE_COLOUR, 40))(
-            plate(j, enterprise)[0]), 5, f"the {enterprise} plate shows over the video")
+        j.wait_until(lambda: plate_painted(j, enterprise), 5, f"the {enterprise} plate shows over the video")
 
     # Ten more reports later (one a second) the plates are still there.
     mark = j.log_mark()
