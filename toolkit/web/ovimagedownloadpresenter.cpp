@@ -7,11 +7,6 @@
 namespace {
 // An answer lost with an engine session must not keep a picture from being asked for again.
 constexpr qint64 kAnswerAwaitedMs = 30000;
-
-QString downloadKey(const QString &url, const QString &folder)
-{
-    return folder + QLatin1Char('\n') + url;
-}
 } // namespace
 
 OvImageDownloadPresenter::OvImageDownloadPresenter(RookSdkAdaptor *adaptor, QObject *parent)
@@ -22,9 +17,7 @@ OvImageDownloadPresenter::OvImageDownloadPresenter(RookSdkAdaptor *adaptor, QObj
                     "OvImageDownloadPresenter::downloadResult",
                     [this](const RookSDK::OvDownloadStatusInfo &info) {
                         const QString url = RookSdkConvert::fromUtf8(info.url);
-                        const QString suffix = QLatin1Char('\n') + url;
-                        for (auto it = pending.begin(); it != pending.end();)
-                            it = it.key().endsWith(suffix) ? pending.erase(it) : std::next(it);
+                        pending.remove(url);
                         emit downloadResult(info.status, RookSdkConvert::fromUtf8(info.filePath), url);
                     });
 }
@@ -41,13 +34,13 @@ OvImageDownloadPresenter *OvImageDownloadPresenter::instance()
 
 void OvImageDownloadPresenter::downloadFile(const QString &url, const QString &folder)
 {
-    const QString key = downloadKey(url, folder);
-    const auto asked = pending.constFind(key);
-    if (asked != pending.constEnd() && !asked->hasExpired(kAnswerAwaitedMs))
+    QHash<QString, QElapsedTimer> &folders = pending[url];
+    const auto asked = folders.constFind(folder);
+    if (asked != folders.constEnd() && !asked->hasExpired(kAnswerAwaitedMs))
         return;
     QElapsedTimer now;
     now.start();
-    pending.insert(key, now);
+    folders.insert(folder, now);
     adaptor->downloadFile(url, folder);
 }
 

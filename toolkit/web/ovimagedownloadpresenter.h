@@ -25,6 +25,6 @@ public:
 
 private:
     RookSdkAdaptor *adaptor;
-    // Address and folder of each download asked for and not yet answered, with when it was asked.
-    QHash<QString, QElapsedTimer> pending;
+    // The downloads asked for and not yet answered: address -> folder -> when it was asked.
+    QHash<QString, QHash<QString, QElapsedTimer>> pending;
 };
