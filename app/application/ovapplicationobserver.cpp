@@ -10,6 +10,7 @@
 #include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovdialog.h>
+#include <windowsystem.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -19,10 +20,12 @@
 #include <QSystemTrayIcon>
 #include <QTranslator>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 const QString kLanguageKey = QStringLiteral("Language");
 const QString kNoOutline = QStringLiteral("outline:none;");
+const char *const kPlacementPending = "ovPlacementPending";
 
 QString trayIconPath()
 {
@@ -226,6 +229,19 @@ bool OvApplicationObserver::eventFilter(QObject *watched, QEvent *event)
         auto *widget = static_cast<QWidget *>(watched);
         if (widget->isWindow() && widget->windowRole() != widget->objectName())
             widget->setWindowRole(widget->objectName());
+        if (widget->isWindow() && widget->windowHandle())
+            widget->windowHandle()->setProperty(kPlacementPending, true);
+    } else if (event->type() == QEvent::Expose && watched->isWindowType()) {
+        // Once the window manager has shown a new window, it is asked where it put it: Qt may have
+        // read the position while the window was still being framed (menus and drags would start from
+        // the screen's corner).
+        auto *window = static_cast<QWindow *>(watched);
+        if (window->isExposed() && window->property(kPlacementPending).toBool()) {
+            window->setProperty(kPlacementPending, false);
+            if (!(window->flags() & Qt::BypassWindowManagerHint) && window->type() != Qt::Popup &&
+                window->type() != Qt::ToolTip)
+                WindowSystem::instance()->confirmPlacement(window->winId());
+        }
     } else if (int(event->type()) == OvLangEvent::kType) {
         setUpNewTranslator(static_cast<OvLangEvent *>(event)->language(), true);
     }

@@ -175,6 +175,11 @@ void FakeWindowSystem::clearRecords()
     m_calls.clear();
 }
 
+void FakeWindowSystem::confirmPlacement(WId window)
+{
+    m_calls.append({QStringLiteral("confirmPlacement"), window, 0});
+}
+
 void FakeWindowSystem::setInputRegion(WId window, const QRegion &region)
 {
     m_inputRegions.insert(window, region);

@@ -61,6 +61,7 @@ public:
     QList<TopLevelWindow> enumerateTopLevelWindows() const override;
     QPixmap grabNativeWindow(WId window) const override;
     void setInputRegion(WId window, const QRegion &region) override;
+    void confirmPlacement(WId window) override;
 
     void setCompositing(bool on);
     // Without scripted screens the fake reports Qt's.

@@ -108,6 +108,10 @@ public:
     // what lies below. An empty region lets it pass everywhere. The window system has no per-pixel hit
     // test: without a region a window takes the pointer over its whole rectangle, transparent or not.
     virtual void setInputRegion(WId window, const QRegion &region) = 0;
+    // Asks the window manager to tell the window where it is. Qt reads a new window's position while the
+    // manager may still be framing it, and the manager says nothing more when the window then stands
+    // where it asked to be: Qt would keep the frame's first corner.
+    virtual void confirmPlacement(WId window) = 0;
 
     // The current implementation.
     static WindowSystem *instance();

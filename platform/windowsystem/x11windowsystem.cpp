@@ -465,3 +465,15 @@ void X11WindowSystem::setInputRegion(WId window, const QRegion &region)
                             Unsorted);
     XFlush(dpy);
 }
+
+void X11WindowSystem::confirmPlacement(WId window)
+{
+    Display *dpy = display();
+    if (!window || !dpy)
+        return;
+    // A request that changes nothing: the window manager answers every request with the window's place.
+    XWindowChanges changes{};
+    changes.border_width = 0;
+    X11ErrorTrap trap(dpy);
+    XConfigureWindow(dpy, Window(window), CWBorderWidth, &changes);
+}

@@ -33,6 +33,7 @@ public:
     QList<TopLevelWindow> enumerateTopLevelWindows() const override;
     QPixmap grabNativeWindow(WId window) const override;
     void setInputRegion(WId window, const QRegion &region) override;
+    void confirmPlacement(WId window) override;
 
 private:
     _XDisplay *display() const;

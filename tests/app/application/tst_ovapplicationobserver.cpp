@@ -3,6 +3,7 @@
 #include <applanguage.h>
 #include <cachekeys.h>
 #include <edition.h>
+#include <fakewindowsystem.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
 #include <testenvironment.h>
@@ -12,6 +13,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
+#include <QWindow>
 #include <QtTest>
 
 namespace {
@@ -165,6 +167,35 @@ private slots:
         window.setObjectName(QStringLiteral("OvHomeWidget"));
         window.show();
         QCOMPARE(window.windowRole(), QStringLiteral("OvHomeWidget"));
+    }
+
+    void shownWindowsAskTheWindowManagerWhereTheyStandOncePerShow()
+    {
+        FakeWindowSystem fake;
+        WindowSystem::setInstance(&fake);
+        const auto confirmations = [&fake](WId window) {
+            return int(std::count(fake.calls().cbegin(), fake.calls().cend(),
+                                  FakeWindowSystem::Call{QStringLiteral("confirmPlacement"), window, 0}));
+        };
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(confirmations(window.winId()), 1);
+        // Repaints expose the window again; only a new show asks again.
+        QExposeEvent again(QRegion(0, 0, 10, 10));
+        QCoreApplication::sendEvent(window.windowHandle(), &again);
+        QCOMPARE(confirmations(window.winId()), 1);
+        window.hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(confirmations(window.winId()), 2);
+
+        // Menus and tips are placed past the window manager.
+        QWidget popup(nullptr, Qt::Popup);
+        popup.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&popup));
+        QCOMPARE(confirmations(popup.winId()), 0);
+        WindowSystem::setInstance(nullptr);
     }
 };
 
