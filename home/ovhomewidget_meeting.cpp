@@ -334,6 +334,8 @@ void OvHomeWidget_Meeting::onScheduleMeeting(const QList<OvHomeScheduleEntry> &r
 void OvHomeWidget_Meeting::revealContent()
 {
     m_rightContent->show();
+    // Its inner layouts settle on posted requests: settled now, before a paint can show them half done.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void OvHomeWidget_Meeting::setScheduleRowVisible(int row, bool visible)

@@ -169,17 +169,22 @@ void TestOvHomeWidgetMeeting::untitledMeetingShowsNoSchedule()
 void TestOvHomeWidgetMeeting::firstLayoutWaitsForTheSchedule_data()
 {
     QTest::addColumn<int>("meetings");
-    QTest::newRow("two meetings") << 2;
-    QTest::newRow("no meeting") << 0;
+    QTest::addColumn<bool>("answeredAtShow");
+    QTest::newRow("two meetings") << 2 << false;
+    QTest::newRow("no meeting") << 0 << false;
+    // Both answers before the shown page had a turn of the event loop, as on a busy start.
+    QTest::newRow("two meetings at the show") << 2 << true;
 }
 
 void TestOvHomeWidgetMeeting::firstLayoutWaitsForTheSchedule()
 {
     QFETCH(int, meetings);
+    QFETCH(bool, answeredAtShow);
     OvHomeWidget_Meeting page(nullptr, nullptr);
     page.resize(905, 535);
     page.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    if (!answeredAtShow)
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
     auto *column = pagePart<QWidget>(page, "widget_right");
     auto *content = pagePart<QWidget>(page, "widget_right_trueWidget");
     auto *list = pagePart<QWidget>(page, "tvw_cdr");
@@ -189,6 +194,9 @@ void TestOvHomeWidgetMeeting::firstLayoutWaitsForTheSchedule()
     QVERIFY(!content->isVisible());
     page.onScheduleMeeting(scheduleEntries(meetings));
     QVERIFY(content->isVisible());
+    // Laid out as it shows: a paint before the next turn of the event loop shows the settled column.
+    if (meetings)
+        QVERIFY(pagePart<QWidget>(page, "widget_schedule_1")->height() > 0);
     QCOMPARE(column->geometry(), columnBefore);
     QCOMPARE(pagePart<QLabel>(page, "label_participated")->text(),
              meetings ? QStringLiteral("待参加") : QStringLiteral("最近通话"));
