@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """What lies over the video tiles leaves them readable: the speak request beside, not over, the top-left
 participant's name; the speaker bar's names inside it; the own tile with its camera off shows the name
-avatar in the theme's blue with the name strip, as the others do."""
+avatar in the theme's blue with the name strip, as a participant's tile without his camera does."""
 
 from journey import Journey, Rect, demo_link, near
 from tiles import name_strips, pitch, settled, shows_bars, tile_of
@@ -46,6 +46,10 @@ with Journey(__file__) as j:
     own = tiles["演示用户"]
     j.check(own.x < tiles["Alice Zhang"].x and own.y < tiles["Bob Li"].y, f"the own tile is top left: {tiles}")
     j.wait_until(lambda: shows_bars(j, own), 10, "the own camera's picture")
+    # 陈晨 starts his camera 15 s in: until then his tile shows his name avatar in the theme's blue. The grid
+    # is read again while his tile disagrees: a reading can catch the strips between two layouts.
+    j.wait_until(lambda: blue_pixels(j, gallery(j, meeting)[0]["陈晨"]) > 400, 10,
+                 "陈晨's avatar in the theme's blue in his tile")
     j.shot("gallery")
 
     # Bob Li's request to speak (10 s in) stacks at the top left, clear of the name in the picture.
@@ -73,7 +77,4 @@ with Journey(__file__) as j:
     j.wait_until(lambda: not shows_bars(j, own), 5, "the own picture gone")
     j.wait_until(lambda: blue_pixels(j, own) > 400, 5, f"the name avatar in the theme's blue in {own}")
     j.check(name_strips(j, ["演示用户"], meeting), "the own name strip stays")
-    others = tiles["陈晨"]
-    if not shows_bars(j, others):
-        j.check(blue_pixels(j, others) > 400, f"陈晨's avatar in the same blue in {others}")
     j.shot("own-camera-off")
