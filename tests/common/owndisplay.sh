@@ -16,7 +16,9 @@ trap 'exit 143' TERM INT
 # can reach: such a server is replaced.
 for attempt in 1 2 3; do
     rm -f "$work/display"
-    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    # -noreset: the probe below is the server's first client, and a server resetting after its last client
+    # left takes no new one for a moment, the unit's first.
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
     server=$!
     for _ in $(seq 200); do
         [ -s "$work/display" ] && break

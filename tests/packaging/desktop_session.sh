@@ -56,7 +56,8 @@ start_display() {
     local attempt
     for attempt in 1 2 3; do
         rm -f "$work/display"
-        Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+        # -noreset: after the probe below left, a resetting server would refuse the session's first client.
+        Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
         xvfb_pid=$!
         for _ in $(seq 100); do
             [ -s "$work/display" ] && break
