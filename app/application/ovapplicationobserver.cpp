@@ -227,10 +227,12 @@ bool OvApplicationObserver::eventFilter(QObject *watched, QEvent *event)
         // The window role names a top-level window among the client's own, for session managers and for
         // tools that look at the desktop from outside.
         auto *widget = static_cast<QWidget *>(watched);
-        if (widget->isWindow() && widget->windowRole() != widget->objectName())
-            widget->setWindowRole(widget->objectName());
-        if (widget->isWindow() && widget->windowHandle())
-            widget->windowHandle()->setProperty(kPlacementPending, true);
+        if (widget->isWindow()) {
+            if (widget->windowRole() != widget->objectName())
+                widget->setWindowRole(widget->objectName());
+            if (widget->windowHandle())
+                widget->windowHandle()->setProperty(kPlacementPending, true);
+        }
     } else if (event->type() == QEvent::Expose && watched->isWindowType()) {
         // Once the window manager has shown a new window, it is asked where it put it: Qt may have
         // read the position while the window was still being framed (menus and drags would start from

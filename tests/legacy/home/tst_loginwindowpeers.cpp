@@ -4,6 +4,7 @@
 // message that ends the client is the application's modal box.
 
 #include "fakeloginwindow.h"
+#include "homefixture.h"
 #include "legacyhomefixture.h"
 #include "testenvironment.h"
 
@@ -142,11 +143,7 @@ void TestLoginWindowPeers::messageBeforeQuitting()
 {
     LoginWindowDefaultPeers peers(nullptr);
     QString shown;
-    QTimer::singleShot(0, this, [&shown] {
-        TamaroTest::waitFor([] { return qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); });
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return;
+    answerNextModal<QMessageBox>([&shown](QMessageBox *box) {
         shown = box->text();
         box->done(QMessageBox::Cancel);
     });
