@@ -56,8 +56,6 @@ void announce(int capability, int participantId, const QString &callUri)
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<int>)
-
 class TestOvFECC : public QObject
 {
     Q_OBJECT

@@ -29,8 +29,6 @@
 
 using namespace OvLoginDef;
 
-Q_DECLARE_METATYPE(QList<int>)
-
 namespace {
 void dropDeferredDeletes()
 {

@@ -5,8 +5,6 @@
 using StandIn::FarEndCamera;
 using namespace std::chrono_literals;
 
-Q_DECLARE_METATYPE(QVector<int>)
-
 class TestFarEndCamera : public QObject
 {
     Q_OBJECT
