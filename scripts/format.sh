@@ -28,16 +28,17 @@ else
     } | grep -E '\.(cpp|h)$' | sort -u)
 fi
 
-drift=0
+existing=()
 for file in "${files[@]}"; do
-    [[ -f "$file" ]] || continue
-    if [[ $check -eq 1 ]]; then
-        if ! clang-format --style=file "$file" | cmp -s - "$file"; then
-            echo "$file"
-            drift=1
-        fi
-    else
-        clang-format --style=file -i "$file"
-    fi
+    [[ -f "$file" ]] && existing+=("$file")
 done
-exit $drift
+[[ ${#existing[@]} -gt 0 ]] || exit 0
+if [[ $check -eq 1 ]]; then
+    # One clang-format for every batch of files, on every core; each drifting file is named in its errors.
+    drifting=$(printf '%s\0' "${existing[@]}" |
+        { xargs -0 -n 64 -P "$(nproc)" clang-format --style=file --dry-run -Werror 2>&1 || true; } |
+        sed -n 's/^\(.*\):[0-9]*:[0-9]*: error: code should be clang-formatted.*/\1/p' | sort -u)
+    [[ -z "$drifting" ]] || { echo "$drifting"; exit 1; }
+else
+    printf '%s\0' "${existing[@]}" | xargs -0 -n 64 -P "$(nproc)" clang-format --style=file -i
+fi
