@@ -5,6 +5,7 @@
 // sample and at most 150 MB resident. A bare Qt window of the home window's size linked against the same Qt
 // modules, sampled at 5 s, is the baseline. Both run on a virtual X server of their own, in a private home.
 
+#include "benchverdict.h"
 #include "startupbench.h"
 
 #include <QCoreApplication>
@@ -146,11 +147,9 @@ int main(int argc, char *argv[])
     printSample("60 s", home[1]);
     printSample("bare Qt window, 5 s", bare[0]);
     const double resident = qMax(home[0].resident, home[1].resident);
-    const bool met =
-        home[0].webEngineProcesses == 0 && home[1].webEngineProcesses == 0 && resident <= kTargetMegabytes;
-    std::printf(
-        "home idle: %.1f MB resident at most, %.2f× the bare window (target: no web-engine process at "
-        "5 s and 60 s, at most %.0f MB resident): %s\n",
-        resident, resident / bare[0].resident, kTargetMegabytes, met ? "met" : "missed");
+    benchverdict::atMost("home idle, web-engine processes at 5 s and 60 s",
+                         home[0].webEngineProcesses + home[1].webEngineProcesses, 0, "");
+    benchverdict::atMost("home idle, resident at most", resident, kTargetMegabytes, " MB");
+    benchverdict::informational("home idle resident / bare window", resident / bare[0].resident);
     return 0;
 }

@@ -5,11 +5,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-BUILD_DIR=build-release BUILD_TYPE=Release scripts/build.sh
+dir="$PWD/build-release"
+BUILD_DIR="$dir" BUILD_TYPE=Release scripts/build.sh
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 failed=()
-for b in build-release/bench/bench_*; do
+for b in "$dir"/bench/bench_*; do
     [ -f "$b" ] && [ -x "$b" ] || continue
     name=$(basename "$b")
     echo "== $name" | tee -a "$log"
@@ -28,8 +29,9 @@ done
 # real clicks to the grid view.
 echo "== bench_meeting_cpu" | tee -a "$log"
 status=0
-TAMARO_CLIENT=build-release/bin/Velmora TAMARO_BARE_TILES=build-release/bench/bare_tiles \
-    TAMARO_JOURNEY_OUT=build-release/bench-journeys /usr/bin/python3 bench/bench_meeting_cpu.py 2>&1 |
+# The harness starts the client from a folder of its own: the paths are absolute.
+TAMARO_CLIENT="$dir/bin/Velmora" TAMARO_BARE_TILES="$dir/bench/bare_tiles" \
+    TAMARO_JOURNEY_OUT="$dir/bench-journeys" /usr/bin/python3 bench/bench_meeting_cpu.py 2>&1 |
     tee -a "$log" || status=$?
 [ "$status" -eq 0 ] || failed+=("bench_meeting_cpu (exit $status)")
 
