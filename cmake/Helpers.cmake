@@ -13,10 +13,12 @@ add_library(tamaro_pch OBJECT "${CMAKE_CURRENT_LIST_DIR}/precompiled.cpp")
 target_link_libraries(tamaro_pch PRIVATE Qt5::Widgets)
 target_precompile_headers(tamaro_pch PRIVATE ${TAMARO_PCH_HEADERS})
 
-add_library(tamaro_test_pch OBJECT "${CMAKE_CURRENT_LIST_DIR}/precompiled.cpp")
-# Qt Test's header depends on which of widgets and network are linked: every test executable links both.
-target_link_libraries(tamaro_test_pch PRIVATE Qt5::Widgets Qt5::Network Qt5::Test)
-target_precompile_headers(tamaro_test_pch PRIVATE ${TAMARO_TEST_PCH_HEADERS})
+if(TAMARO_UNIT_TESTS)
+    add_library(tamaro_test_pch OBJECT "${CMAKE_CURRENT_LIST_DIR}/precompiled.cpp")
+    # Qt Test's header depends on which of widgets and network are linked: every test executable links both.
+    target_link_libraries(tamaro_test_pch PRIVATE Qt5::Widgets Qt5::Network Qt5::Test)
+    target_precompile_headers(tamaro_test_pch PRIVATE ${TAMARO_TEST_PCH_HEADERS})
+endif()
 
 # tamaro_add_library(<name> [SHARED|INTERFACE] LAYER <n> [SOURCES ...] [PUBLIC_LIBS ...] [PRIVATE_LIBS ...] [NO_PCH])
 # LAYER places the library in the layer table (see tamaro_check_layers); the first line of the folder's

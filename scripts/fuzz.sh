@@ -2,20 +2,23 @@
 # Builds the fuzz targets (clang, libFuzzer, address and undefined-behaviour sanitizers) into ./build-fuzz
 # and runs them on their seed corpora (fuzz/corpus/<target>):
 #   scripts/fuzz.sh TARGET [SECONDS]   one target, 300 s unless told
-#   scripts/fuzz.sh --all [SECONDS]    every target, 20 s each unless told, two at a time
+#   scripts/fuzz.sh --all [SECONDS]    every target, 20 s each unless told, one for every core at a time
+#   scripts/fuzz.sh --build            builds every target, runs none
 # A crash, leak or sanitizer finding fails the run; the reproducing input is printed (hex and Base64) and
 # kept under build-fuzz/findings/. Re-run one input: build-fuzz/fuzz/fuzz_TARGET <file>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# A miss is compiled once, its dependencies read from the compiler's own list, never preprocessed first.
+export CCACHE_DEPEND=1
 if command -v ccache >/dev/null && [ -z "${CCACHE_BASEDIR:-}" ] && [ -z "$(ccache -k base_dir 2>/dev/null)" ]; then
     export CCACHE_BASEDIR="$(dirname "$PWD")"
 fi
 dir="${FUZZ_BUILD_DIR:-build-fuzz}"
-jobs="${FUZZ_JOBS:-2}"
+jobs="${FUZZ_JOBS:-$(nproc)}"
 
 usage() {
-    echo "usage: scripts/fuzz.sh TARGET|--all [SECONDS]" >&2
+    echo "usage: scripts/fuzz.sh TARGET|--all [SECONDS] | --build" >&2
     exit 2
 }
 [ $# -ge 1 ] || usage
@@ -25,13 +28,14 @@ if [ "$what" = "--all" ]; then seconds="${2:-20}"; else seconds="${2:-300}"; fi
 cmake -S . -B "$dir" -G Ninja -DTAMARO_FUZZ=ON -DCMAKE_BUILD_TYPE=Fuzz \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 mapfile -t known <"$dir/fuzz/targets.txt"
-if [ "$what" = "--all" ]; then
+if [ "$what" = "--all" ] || [ "$what" = "--build" ]; then
     targets=("${known[@]}")
 else
     printf '%s\n' "${known[@]}" | grep -qx "$what" || { echo "no fuzz target \"$what\"; targets: ${known[*]}" >&2; exit 2; }
     targets=("$what")
 fi
 cmake --build "$dir" -j"$jobs" --target "${targets[@]/#/fuzz_}"
+[ "$what" = "--build" ] && exit 0
 
 findings="$PWD/$dir/findings"
 mkdir -p "$findings"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds the Debian package from the build folder and reads it back: control fields, dependencies found
-# by dpkg-shlibdeps, the desktop entry's link schemes, no file outside the install prefix, and xdg-open of
-# a launch link starting the unpacked client.
-# Arguments: build folder, package name, application folder below the prefix, the link schemes.
+# by dpkg-shlibdeps, the desktop entry's link schemes, no file outside the install prefix, an optimised
+# executable without the test build's assertions, and xdg-open of a launch link starting the unpacked client.
+# Arguments: build folder, package name, application folder below the prefix, the link schemes, a source
+# file whose path an assertion compiled in would leave in the executable.
 set -uo pipefail
-build=$1 name=$2 appdir_rel=$3
+build=$1 name=$2 appdir_rel=$3 asserting_source=$5
 read -r -a schemes <<<"$4"
 source "$(dirname "$0")/desktop_session.sh"
 
@@ -52,7 +53,10 @@ entry="$work/root/usr/share/applications/$name.desktop"
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses the packaged entry"
 [ "$(sed -n 's/^MimeType=//p' "$entry")" = "$(printf 'x-scheme-handler/%s;' "${schemes[@]}")" ] ||
     fail "the packaged entry's MimeType is $(sed -n 's/^MimeType=//p' "$entry")"
-file "$work/root/usr/$appdir_rel/Velmora" | grep -q 'not stripped' && fail "the packaged executable is not stripped"
+executable="$work/root/usr/$appdir_rel/Velmora"
+file "$executable" | grep -q 'not stripped' && fail "the packaged executable is not stripped"
+strings -n 8 "$executable" | grep -qxF "$asserting_source" &&
+    fail "the packaged executable carries the assertions of the test build ($asserting_source)"
 
 # The packaged client opens the links as the installed one does.
 open_links_with_xdg_open "$work/root/usr" "$name" "${schemes[@]}"
