@@ -20,6 +20,10 @@ bool StandInAdaptor::start(const std::function<void(RookSdkAdaptor &)> &beforeIn
 {
     stop();
     useTemporaryHome();
+    if (!m_logDir.isValid()) {
+        qWarning("StandInAdaptor: no log folder: %s", qPrintable(m_logDir.errorString()));
+        return false;
+    }
     const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
     if (binDir.isEmpty()) {
         qWarning("StandInAdaptor: TAMARO_BIN_DIR does not name the build's bin folder");
