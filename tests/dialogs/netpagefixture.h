@@ -39,10 +39,11 @@ protected:
         qunsetenv("http_proxy");
     }
 
-    void buildPage(int mode = 1)
+    // On the fake engine, or on the adaptor named.
+    void buildPage(int mode = 1, RookSdkAdaptor *adaptor = nullptr)
     {
-        page = std::make_unique<OvNetManagerSettingsPage>(mode, nullptr,
-                                                          new OvNetManagerAdaptor(m_adaptor.get()));
+        page = std::make_unique<OvNetManagerSettingsPage>(
+            mode, nullptr, new OvNetManagerAdaptor(adaptor ? adaptor : m_adaptor.get()));
     }
 
     template <typename T> T *child(const char *name) const

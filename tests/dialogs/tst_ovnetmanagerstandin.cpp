@@ -15,7 +15,7 @@
 #include <ovtoast.h>
 #include <proxyalert.h>
 #include <proxydialog.h>
-#include <rooksdkadaptortestaccess.h>
+#include <standinadaptor.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -49,23 +49,15 @@ private slots:
 private:
     QString testAlertText(const QString &password, int port, const char *shot);
 
-    QTemporaryDir logDir;
+    StandInAdaptor m_standIn;
 };
 
 void TestOvNetManagerStandIn::initTestCase()
 {
-    useTemporaryHome();
-    QVERIFY(logDir.isValid());
-    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
-    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
     setAppRestarter([this] { ++restarts; });
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = logDir.path();
-    QCOMPARE(m_adaptor->init(configs), 0);
+    QVERIFY(m_standIn.start());
     OvCapability::instance()->onReportCapabilityResult(0, {7});
-    buildPage(1);
+    buildPage(1, m_standIn.get());
     page->resize(520, 420);
     page->show();
     QVERIFY(QTest::qWaitForWindowExposed(page.get()));
@@ -74,9 +66,7 @@ void TestOvNetManagerStandIn::initTestCase()
 void TestOvNetManagerStandIn::cleanupTestCase()
 {
     page.reset();
-    if (m_adaptor)
-        m_adaptor->shutdown();
-    m_adaptor.reset();
+    m_standIn.stop();
     setAppRestarter({});
 }
 
@@ -202,7 +192,7 @@ void TestOvNetManagerStandIn::olderProxyDialogTestsAgainstALocalServer()
 {
     Socks5Server server("ann", "right");
     QVERIFY(server.listen(QHostAddress::LocalHost));
-    ProxyDialog dialog(nullptr, new OvNetManagerAdaptor(m_adaptor.get()));
+    ProxyDialog dialog(nullptr, new OvNetManagerAdaptor(m_standIn.get()));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QTest::mouseClick(dialog.findChild<BaseLineEdit *>(QStringLiteral("le_type_socks5")), Qt::LeftButton);

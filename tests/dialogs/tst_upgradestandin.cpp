@@ -1,7 +1,7 @@
 // The upgrade controller on the stand-in engine library: its offers, and a forced offer's package that is
 // downloaded, checked and handed to the opener.
 
-#include "rooksdkadaptortestaccess.h"
+#include "standinadaptor.h"
 #include "testenvironment.h"
 #include "upgradefixture.h"
 
@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QResource>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -37,8 +36,7 @@ private slots:
     void stoppedDownloadLeavesNoFile();
 
 private:
-    QTemporaryDir m_logDir;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
+    StandInAdaptor m_adaptor;
     std::unique_ptr<DialogContext> m_context;
     FakePackageOpener m_opener;
     int m_quits = 0;
@@ -55,11 +53,7 @@ void TestUpgradeStandIn::init()
 {
     login_upgrade_manager::instance()->setForcePending(false);
     QDir(appFilesDir()).removeRecursively();
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->setEngineLibraryPath(qEnvironmentVariable("TAMARO_BIN_DIR") + QStringLiteral("/RookSDK"));
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = m_logDir.path();
-    QCOMPARE(m_adaptor->init(configs), 0);
+    QVERIFY(m_adaptor.start());
     m_opener = FakePackageOpener();
     m_quits = 0;
     m_context = std::make_unique<DialogContext>(m_adaptor.get(), nullptr, &m_opener);
@@ -70,8 +64,7 @@ void TestUpgradeStandIn::init()
 void TestUpgradeStandIn::cleanup()
 {
     m_context.reset();
-    m_adaptor->shutdown();
-    m_adaptor.reset();
+    m_adaptor.stop();
     qunsetenv("ROOKSDK_STANDIN_UPGRADE");
     qunsetenv("ROOKSDK_STANDIN_UPGRADE_MIN");
 }

@@ -1,10 +1,10 @@
 // The client's adaptor on the stand-in engine library of the build: loaded by name, signed in with the
 // demo token, its answers reach the GUI thread as signals.
 
-#include "rooksdkadaptortestaccess.h"
+#include "rooksdkadaptor.h"
 #include "rooksdkmetatypes.h"
 #include "signalrecorder.h"
-#include "testenvironment.h"
+#include "standinadaptor.h"
 
 #include <QtTest>
 
@@ -42,33 +42,22 @@ private:
     std::optional<Delivery> waitFor(const QByteArray &name, int from,
                                     const std::function<bool(const Delivery &)> &test = {});
 
-    QTemporaryDir m_logDir;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
+    StandInAdaptor m_adaptor;
     std::unique_ptr<SignalRecorder> m_signals;
 };
 
 void TestRookSdkStandIn::initTestCase()
 {
-    useTemporaryHome();
-    QVERIFY(m_logDir.isValid());
-    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
-    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
     // The stand-in's scripts run ten times faster; the waits below are bounds, not timings.
     qputenv("ROOKSDK_STANDIN_TIME_SCALE", "0.1");
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
-    m_signals = std::make_unique<SignalRecorder>(m_adaptor.get());
-
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = m_logDir.path();
-    QCOMPARE(m_adaptor->init(configs), 0);
+    QVERIFY(m_adaptor.start(
+        [this](RookSdkAdaptor &adaptor) { m_signals = std::make_unique<SignalRecorder>(&adaptor); }));
     QCOMPARE(m_adaptor->isSdkClosed(), false);
 }
 
 void TestRookSdkStandIn::cleanupTestCase()
 {
-    if (m_adaptor)
-        m_adaptor->shutdown();
+    m_adaptor.stop();
     m_signals.reset();
 }
 

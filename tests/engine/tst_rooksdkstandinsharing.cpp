@@ -1,10 +1,10 @@
 // Local sharing, the whiteboard, the keypad and the media check on the stand-in engine library of the
 // build, through the client's adaptor.
 
-#include "rooksdkadaptortestaccess.h"
+#include "rooksdkadaptor.h"
 #include "rooksdkmetatypes.h"
 #include "signalrecorder.h"
-#include "testenvironment.h"
+#include "standinadaptor.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -62,29 +62,17 @@ private:
                                     const std::function<bool(const Delivery &)> &test = {},
                                     int timeoutMs = kShareAnswerTimeoutMs);
 
-    QTemporaryDir m_logDir;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
+    StandInAdaptor m_adaptor;
     std::unique_ptr<SignalRecorder> m_signals;
 };
 
 void TestRookSdkStandInSharing::initTestCase()
 {
-    useTemporaryHome();
-    QVERIFY(m_logDir.isValid());
     // The stand-in's scripts run ten times faster; the waits below are bounds, not timings.
     qputenv("ROOKSDK_STANDIN_TIME_SCALE", "0.1");
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->setEngineLibraryPath(qEnvironmentVariable("TAMARO_BIN_DIR") + QStringLiteral("/RookSDK"));
-    m_signals = std::make_unique<SignalRecorder>(m_adaptor.get());
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = m_logDir.path();
-    QCOMPARE(m_adaptor->init(configs), 0);
-    OvTokenLoginParam param;
-    param.token = "demo-token";
-    m_adaptor->login("", param);
-    QVERIFY(waitFor("sigLoginResult", 0, [](const Delivery &d) {
-        return qvariant_cast<OvLoginState>(d.args.value(0)) == OvLoginState_LoggedIn;
-    }));
+    QVERIFY(m_adaptor.start(
+        [this](RookSdkAdaptor &adaptor) { m_signals = std::make_unique<SignalRecorder>(&adaptor); }));
+    QVERIFY(m_adaptor.signInWithDemoToken());
     m_adaptor->makeCall("100200300", "1234", OvCallMode_Normal, "", "", "", true, true);
     QVERIFY(waitFor("sigConfStateChanged", 0, [](const Delivery &d) {
         return qvariant_cast<OvCallStateInfo>(d.args.value(0)).callState == 0;
@@ -93,8 +81,7 @@ void TestRookSdkStandInSharing::initTestCase()
 
 void TestRookSdkStandInSharing::cleanupTestCase()
 {
-    if (m_adaptor)
-        m_adaptor->shutdown();
+    m_adaptor.stop();
     m_signals.reset();
 }
 
@@ -215,7 +202,7 @@ void TestRookSdkStandInSharing::ownStrokesAreAcknowledgedAndCleansAnswered()
              std::string("0123456789abcdef0123456789abcdef"));
     m_adaptor->cleanAnnotation();
     QVERIFY(waitFor("sigAnnotationClean", from));
-    QDirIterator found(m_logDir.path(), {QStringLiteral("rooksdk-standin.log")}, QDir::Files,
+    QDirIterator found(m_adaptor.logDir(), {QStringLiteral("rooksdk-standin.log")}, QDir::Files,
                        QDirIterator::Subdirectories);
     QVERIFY(found.hasNext());
     QFile log(found.next());
@@ -266,7 +253,7 @@ void TestRookSdkStandInSharing::whiteboardIsOwnedByTheUser()
     const std::optional<Delivery> again = waitFor("sigWhiteboardReceiveLine", asked, drawnBy(me));
     QVERIFY(again);
     QCOMPARE(qvariant_cast<OvUI::UILine>(again->args.value(0)).points.size(), 3);
-    QFile log(m_logDir.filePath(QStringLiteral("rooksdk-standin.log")));
+    QFile log(m_adaptor.logDir() + QStringLiteral("/rooksdk-standin.log"));
     QVERIFY(log.open(QIODevice::ReadOnly));
     QVERIFY(log.readAll().contains("sendWhiteboardLine width:2 color:#2081bfff points:3 finished:1"));
 
@@ -330,7 +317,7 @@ void TestRookSdkStandInSharing::othersDrawOnTheUsersWhiteboard()
 
 bool TestRookSdkStandInSharing::logShows(const QByteArray &text)
 {
-    QFile log(m_logDir.filePath(QStringLiteral("rooksdk-standin.log")));
+    QFile log(m_adaptor.logDir() + QStringLiteral("/rooksdk-standin.log"));
     return QTest::qWaitFor(
         [&log, &text] {
             if (!log.open(QIODevice::ReadOnly))
@@ -395,7 +382,7 @@ void TestRookSdkStandInSharing::theAudioFormatFollowsTheSpeaker()
 void TestRookSdkStandInSharing::keypadKeysAreLogged()
 {
     m_adaptor->dialDtmf(0, "100200300@pc", "5");
-    QFile log(m_logDir.filePath(QStringLiteral("rooksdk-standin.log")));
+    QFile log(m_adaptor.logDir() + QStringLiteral("/rooksdk-standin.log"));
     QVERIFY(QTest::qWaitFor(
         [&log] {
             if (!log.open(QIODevice::ReadOnly))

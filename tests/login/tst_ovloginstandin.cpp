@@ -2,9 +2,9 @@
 // single sign-on are answered end to end, through the engine thread and the adaptor.
 
 #include "ovloginmodel.h"
-#include "rooksdkadaptortestaccess.h"
+#include "rooksdkadaptor.h"
 #include "rooksdkmetatypes.h"
-#include "testenvironment.h"
+#include "standinadaptor.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -32,34 +32,24 @@ private slots:
 private:
     OvVerificationResult nextVerificationResult();
 
-    QTemporaryDir m_logDir;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
+    StandInAdaptor m_adaptor;
     std::unique_ptr<OvLoginModel> m_model;
 };
 
 void TestOvLoginStandIn::initTestCase()
 {
-    useTemporaryHome();
     qRegisterMetaType<OvVerificationResult>();
     qRegisterMetaType<OvBaseError>();
     qRegisterMetaType<RookSDK::OvSSOInfo>();
     qRegisterMetaType<OvChangePasswordResult>();
-    QVERIFY(m_logDir.isValid());
-    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
-    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = m_logDir.path();
-    QCOMPARE(m_adaptor->init(configs), 0);
+    QVERIFY(m_adaptor.start());
     m_model = std::make_unique<OvLoginModel>(m_adaptor.get(), nullptr);
 }
 
 void TestOvLoginStandIn::cleanupTestCase()
 {
     m_model.reset();
-    if (m_adaptor)
-        m_adaptor->shutdown();
+    m_adaptor.stop();
 }
 
 OvVerificationResult TestOvLoginStandIn::nextVerificationResult()

@@ -8,9 +8,9 @@
 #include "ovloginprofilewidget.h"
 #include "ovloginregisterwidget.h"
 #include "ovlogintitleinput.h"
-#include "rooksdkadaptortestaccess.h"
+#include "rooksdkadaptor.h"
 #include "rooksdkmetatypes.h"
-#include "testenvironment.h"
+#include "standinadaptor.h"
 
 #include <errorcodehelper.h>
 #include <imagebutton.h>
@@ -50,39 +50,28 @@ private slots:
 private:
     OvLoginResult login(const OvLoginInfo &info);
 
-    QTemporaryDir m_logDir;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
+    StandInAdaptor m_adaptor;
     std::unique_ptr<OvLoginModel> m_model;
 };
 
 void TestOvLoginStandInPages::initTestCase()
 {
-    useTemporaryHome();
     qRegisterMetaType<OvLoginResult>();
     qRegisterMetaType<OvVerificationResult>();
     qRegisterMetaType<OvBaseError>();
     qRegisterMetaType<OvNavigator>();
-    QVERIFY(m_logDir.isValid());
 }
 
 void TestOvLoginStandInPages::init()
 {
-    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
-    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = m_logDir.path();
-    QCOMPARE(m_adaptor->init(configs), 0);
+    QVERIFY(m_adaptor.start());
     m_model = std::make_unique<OvLoginModel>(m_adaptor.get(), nullptr);
 }
 
 void TestOvLoginStandInPages::cleanup()
 {
     m_model.reset();
-    if (m_adaptor)
-        m_adaptor->shutdown();
-    m_adaptor.reset();
+    m_adaptor.stop();
 }
 
 OvLoginResult TestOvLoginStandInPages::login(const OvLoginInfo &info)

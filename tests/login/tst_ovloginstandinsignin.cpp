@@ -5,9 +5,9 @@
 #include "iloginview.h"
 #include "ovloginmodel.h"
 #include "ovloginpresenter.h"
-#include "rooksdkadaptortestaccess.h"
+#include "rooksdkadaptor.h"
 #include "rooksdkmetatypes.h"
-#include "testenvironment.h"
+#include "standinadaptor.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -59,24 +59,15 @@ private:
     bool waitForResult();
     OvVerificationResult nextVerificationResult();
 
-    QTemporaryDir m_logDir;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
+    StandInAdaptor m_adaptor;
     std::unique_ptr<OvLoginPresenter> m_presenter;
     ResultView m_view;
 };
 
 void TestOvLoginStandInSignIn::initTestCase()
 {
-    useTemporaryHome();
     qRegisterMetaType<OvVerificationResult>();
-    QVERIFY(m_logDir.isValid());
-    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
-    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = m_logDir.path();
-    QCOMPARE(m_adaptor->init(configs), 0);
+    QVERIFY(m_adaptor.start());
 }
 
 void TestOvLoginStandInSignIn::init()
@@ -105,8 +96,7 @@ void TestOvLoginStandInSignIn::cleanup()
 
 void TestOvLoginStandInSignIn::cleanupTestCase()
 {
-    if (m_adaptor)
-        m_adaptor->shutdown();
+    m_adaptor.stop();
 }
 
 bool TestOvLoginStandInSignIn::waitForResult()

@@ -5,7 +5,7 @@
 #include "ovavcodeloginwidget.h"
 #include "ovloginwindow.h"
 #include "pages/loginpagetesthelpers.h"
-#include "testenvironment.h"
+#include "standinadaptor.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,28 +28,20 @@ private slots:
     void demoAccountTypedOnTheAccountPageReachesHome();
 
 private:
-    QTemporaryDir m_logDir;
+    StandInAdaptor m_standIn{StandInAdaptor::ProcessAdaptor};
     RecordingHandOver m_handOver;
 };
 
 void TestOvLoginWindowStandIn::initTestCase()
 {
-    useTemporaryHome();
-    QVERIFY(m_logDir.isValid());
-    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
-    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
-    RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
-    adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = m_logDir.path();
-    QCOMPARE(adaptor->init(configs), 0);
+    QVERIFY(m_standIn.start());
     OvLoginHandOver::install(&m_handOver);
 }
 
 void TestOvLoginWindowStandIn::cleanupTestCase()
 {
     OvLoginHandOver::install(nullptr);
-    RookSdkAdaptor::getInstance()->shutdown();
+    m_standIn.stop();
 }
 
 void TestOvLoginWindowStandIn::demoAccountTypedOnTheAccountPageReachesHome()

@@ -1,3 +1,5 @@
+#include "servershape.h"
+
 #include <fakewindowsystem.h>
 #include <windowsystem.h>
 #include <x11windowsystem.h>
@@ -12,7 +14,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/shape.h>
 
 namespace {
 
@@ -330,24 +331,6 @@ void TestWindowSystem::grabbingTakesTheWindowsPixels()
                 QColor(10, 200, 30));
     QCOMPARE(picture.size(), window.size() * window.devicePixelRatioF());
 }
-
-namespace {
-// The input shape the X server holds for the window.
-QList<QRect> inputShape(WId window)
-{
-    Display *dpy = XOpenDisplay(nullptr);
-    int count = 0;
-    int ordering = 0;
-    XRectangle *rects = XShapeGetRectangles(dpy, Window(window), ShapeInput, &count, &ordering);
-    QList<QRect> result;
-    for (int i = 0; i < count; ++i)
-        result.append(QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height));
-    if (rects)
-        XFree(rects);
-    XCloseDisplay(dpy);
-    return result;
-}
-} // namespace
 
 void TestWindowSystem::inputRegionsShapeWhereTheWindowTakesThePointer_data()
 {

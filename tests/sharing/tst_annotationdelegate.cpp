@@ -1,3 +1,4 @@
+#include "servershape.h"
 #include "testenvironment.h"
 
 #include <annotationdelegate.h>
@@ -9,9 +10,6 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <X11/Xlib.h>
-#include <X11/extensions/shape.h>
 
 // The own share's picture is grabbed from the display: a real X screen.
 class TestAnnotationDelegate : public QObject
@@ -82,24 +80,6 @@ void TestAnnotationDelegate::savesNothingWithoutPathOrScreen()
     if (!file.isEmpty())
         QVERIFY(!QFile::exists(file));
 }
-
-namespace {
-// The input shape the X server holds for the window.
-QList<QRect> inputShape(WId window)
-{
-    Display *dpy = XOpenDisplay(nullptr);
-    int count = 0;
-    int ordering = 0;
-    XRectangle *rects = XShapeGetRectangles(dpy, Window(window), ShapeInput, &count, &ordering);
-    QList<QRect> result;
-    for (int i = 0; i < count; ++i)
-        result.append(QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height));
-    if (rects)
-        XFree(rects);
-    XCloseDisplay(dpy);
-    return result;
-}
-} // namespace
 
 void TestAnnotationDelegate::theOverlayTakesThePointerOnlyWhileItDraws()
 {

@@ -3,8 +3,7 @@
 // from the stand-in as the button's picture. TAMARO_SCREENSHOT_DIR keeps the pictures.
 
 #include "avatarfixture.h"
-#include "rooksdkadaptortestaccess.h"
-#include "testenvironment.h"
+#include "standinadaptor.h"
 
 #include <edituserheadwidget.h>
 #include <edituserprofilewidget.h>
@@ -46,25 +45,16 @@ private:
         return picture;
     }
 
-    QTemporaryDir logDir;
     QTemporaryDir files;
-    std::unique_ptr<RookSdkAdaptor> adaptor;
+    StandInAdaptor adaptor;
     std::unique_ptr<OvImageDownloadPresenter> downloads;
 };
 
 void TestLegacyAvatarWindows::initTestCase()
 {
-    useTemporaryHome();
-    QVERIFY(logDir.isValid());
     QVERIFY(files.isValid());
     OvThemeConfig::instance();
-    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
-    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
-    adaptor = RookSdkAdaptorTestAccess::create();
-    adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = logDir.path();
-    QCOMPARE(adaptor->init(configs), 0);
+    QVERIFY(adaptor.start());
     downloads = std::make_unique<OvImageDownloadPresenter>(adaptor.get());
     OvImageDownloads::setCurrent(downloads.get());
     adaptor->displayName.set(QStringLiteral("演示用户"));
@@ -76,8 +66,7 @@ void TestLegacyAvatarWindows::cleanupTestCase()
 {
     OvImageDownloads::setCurrent(nullptr);
     downloads.reset();
-    if (adaptor)
-        adaptor->shutdown();
+    adaptor.stop();
 }
 
 void TestLegacyAvatarWindows::savedPictureComesBackAsTheButtonsPicture()

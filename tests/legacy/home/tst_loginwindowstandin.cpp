@@ -3,8 +3,7 @@
 // signs in with the new password. Every page is pictured. TAMARO_SCREENSHOT_DIR keeps the pictures.
 
 #include "fakeloginwindow.h"
-#include "rooksdkadaptortestaccess.h"
-#include "testenvironment.h"
+#include "standinadaptor.h"
 
 #include <login/loginwindow.h>
 #include <login/loginwindowengine.h>
@@ -22,7 +21,6 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -94,30 +92,20 @@ private:
         QTest::mouseClick(window.form().loginButton, Qt::LeftButton);
     }
 
-    QTemporaryDir logDir;
-    std::unique_ptr<RookSdkAdaptor> adaptor;
+    StandInAdaptor adaptor;
     QStringList home;
     QPointer<RePasswordDialog> dialog;
 };
 
 void TestLoginWindowStandIn::initTestCase()
 {
-    useTemporaryHome();
-    QVERIFY(logDir.isValid());
     OvThemeConfig::instance();
-    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
-    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
-    adaptor = RookSdkAdaptorTestAccess::create();
-    adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = logDir.path();
-    QCOMPARE(adaptor->init(configs), 0);
+    QVERIFY(adaptor.start());
 }
 
 void TestLoginWindowStandIn::cleanupTestCase()
 {
-    if (adaptor)
-        adaptor->shutdown();
+    adaptor.stop();
 }
 
 void TestLoginWindowStandIn::everyPage()

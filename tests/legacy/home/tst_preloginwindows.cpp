@@ -5,7 +5,7 @@
 
 #include "fakepreloginengine.h"
 #include "legacyhomefixture.h"
-#include "rooksdkadaptortestaccess.h"
+#include "standinadaptor.h"
 
 #include <basescrollbar.h>
 #include <joinmeetingwithurl.h>
@@ -29,7 +29,6 @@
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QTranslator>
 #include <QtTest>
@@ -85,31 +84,23 @@ private slots:
 private:
     QString standInLog() const;
 
-    QTemporaryDir logDir;
-    std::unique_ptr<RookSdkAdaptor> standIn;
+    StandInAdaptor standIn;
 };
 
 void TestPreLoginWindows::initTestCase()
 {
     engine();
-    QVERIFY(logDir.isValid());
-    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
-    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
-    standIn = RookSdkAdaptorTestAccess::create();
-    standIn->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = logDir.path();
-    QCOMPARE(standIn->init(configs), 0);
+    QVERIFY(standIn.start());
 }
 
 void TestPreLoginWindows::cleanupTestCase()
 {
-    standIn->shutdown();
+    standIn.stop();
 }
 
 QString TestPreLoginWindows::standInLog() const
 {
-    QFile file(logDir.filePath(QStringLiteral("rooksdk-standin.log")));
+    QFile file(standIn.logDir() + QStringLiteral("/rooksdk-standin.log"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 

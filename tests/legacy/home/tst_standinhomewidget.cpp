@@ -2,7 +2,7 @@
 // demo-token sign-in it opens with every module and settings entry, and a join of 100200300 from its join
 // page connects in the real meeting window and brings the window back when the call ends.
 
-#include "testenvironment.h"
+#include "standinadaptor.h"
 
 #include <cachekeys.h>
 #include <homeleftmenuitembutton.h>
@@ -25,7 +25,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -58,28 +57,17 @@ private slots:
     void joinFromTheJoinPageAndBack();
 
 private:
-    QTemporaryDir m_logDir;
+    StandInAdaptor m_standIn{StandInAdaptor::ProcessAdaptor};
     HomeWidget *m_home = nullptr;
     QList<int> m_logins;
 };
 
 void TestStandInHomeWidget::initTestCase()
 {
-    useTemporaryHome();
-    QVERIFY(m_logDir.isValid());
     registerRookSdkMetaTypes();
-    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
-    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
-    RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
-    adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = m_logDir.path();
-    QCOMPARE(adaptor->init(configs), 0);
-    RookSDK::OvTokenLoginParam param;
-    param.token = "demo-token";
-    adaptor->login("", param);
-    QTRY_VERIFY_WITH_TIMEOUT(!adaptor->serverConfig().liveListUrl.empty(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(adaptor->userId.load() != 0, 10000);
+    QVERIFY(m_standIn.start());
+    QVERIFY(m_standIn.signInWithDemoToken());
+    RookSdkAdaptor *adaptor = m_standIn.get();
     OvCache::instance()->setUser(adaptor->userId.load());
     // The join's camera and microphone question was answered before.
     OvCache::instance()->set(true, cacheKeyCameraMicSettingDisplayed());
@@ -98,7 +86,7 @@ void TestStandInHomeWidget::cleanupTestCase()
 {
     delete m_home;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    RookSdkAdaptor::getInstance()->shutdown();
+    m_standIn.stop();
 }
 
 void TestStandInHomeWidget::opensWithEveryEntry()

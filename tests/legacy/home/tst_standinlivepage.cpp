@@ -1,7 +1,7 @@
 // The older live page on the build's stand-in engine library under a real display: the server
 // configuration's live list loads, and its invitation-code link ends in the file the user chose.
 
-#include "testenvironment.h"
+#include "standinadaptor.h"
 
 #include <filechooser.h>
 #include <mylivepage.h>
@@ -30,30 +30,19 @@ private slots:
     void invitationCodesEndInTheChosenFile();
 
 private:
-    QTemporaryDir m_logDir;
+    StandInAdaptor m_standIn{StandInAdaptor::ProcessAdaptor};
 };
 
 void TestStandInLivePage::initTestCase()
 {
-    useTemporaryHome();
-    QVERIFY(m_logDir.isValid());
     registerRookSdkMetaTypes();
-    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
-    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
-    RookSdkAdaptor *adaptor = RookSdkAdaptor::getInstance();
-    adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = m_logDir.path();
-    QCOMPARE(adaptor->init(configs), 0);
-    RookSDK::OvTokenLoginParam param;
-    param.token = "demo-token";
-    adaptor->login("", param);
-    QTRY_VERIFY_WITH_TIMEOUT(!adaptor->serverConfig().liveListUrl.empty(), 10000);
+    QVERIFY(m_standIn.start());
+    QVERIFY(m_standIn.signInWithDemoToken());
 }
 
 void TestStandInLivePage::cleanupTestCase()
 {
-    RookSdkAdaptor::getInstance()->shutdown();
+    m_standIn.stop();
 }
 
 void TestStandInLivePage::invitationCodesEndInTheChosenFile()

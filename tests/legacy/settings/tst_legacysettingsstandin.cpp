@@ -2,8 +2,7 @@
 // build, signed in as the demo user, under X: the preview shows the stand-in's colour bars and a chosen
 // camera is stored and taken, the demo room offers its recording resolutions, and a network test runs
 // through its progress to the result and the details.
-#include "rooksdkadaptortestaccess.h"
-#include "testenvironment.h"
+#include "standinadaptor.h"
 
 #include <cachekeys.h>
 #include <nettestdialog.h>
@@ -16,6 +15,7 @@
 #include <ovvideocell.h>
 #include <ovvideosettingsadaptor.h>
 #include <recordsettingspage.h>
+#include <rooksdkadaptor.h>
 #include <rooksdkmetatypes.h>
 #include <videocapturemanager.h>
 #include <videosettingspage.h>
@@ -77,8 +77,7 @@ private slots:
     void networkTestRunsToItsResultAndDetails();
 
 private:
-    QTemporaryDir m_logDir;
-    std::unique_ptr<RookSdkAdaptor> m_adaptor;
+    StandInAdaptor m_adaptor;
     // Kept for the whole run as the program keeps its own: the pool holds the bundle while it lives.
     std::unique_ptr<OvRenderManager> m_pool;
     std::unique_ptr<VideoCaptureManager> m_cameras;
@@ -86,21 +85,10 @@ private:
 
 void TestLegacySettingsStandIn::initTestCase()
 {
-    useTemporaryHome();
     OvThemeConfig::instance();
-    QVERIFY(m_logDir.isValid());
-    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
-    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
     registerRookSdkMetaTypes();
-    m_adaptor = RookSdkAdaptorTestAccess::create();
-    m_adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = m_logDir.path();
-    QCOMPARE(m_adaptor->init(configs), 0);
-    RookSDK::OvTokenLoginParam param;
-    param.token = "demo-token";
-    m_adaptor->login("", param);
-    QTRY_COMPARE_WITH_TIMEOUT(m_adaptor->loginState(), RookSDK::OvLoginState_LoggedIn, standInAnswerMs);
+    QVERIFY(m_adaptor.start());
+    QVERIFY(m_adaptor.signInWithDemoToken(standInAnswerMs));
     OvCache::instance()->setUser(m_adaptor->userId.load());
     m_pool = std::make_unique<OvRenderManager>(m_adaptor.get());
     m_cameras = std::make_unique<VideoCaptureManager>(m_adaptor.get());
@@ -110,9 +98,7 @@ void TestLegacySettingsStandIn::cleanupTestCase()
 {
     m_cameras.reset();
     m_pool.reset();
-    if (m_adaptor)
-        m_adaptor->shutdown();
-    m_adaptor.reset();
+    m_adaptor.stop();
 }
 
 void TestLegacySettingsStandIn::videoPageShowsTheStandInsPicture()

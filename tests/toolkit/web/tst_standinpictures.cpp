@@ -5,8 +5,7 @@
 #include "ovdebugstatisticspresenter.h"
 #include "ovdebugwidget.h"
 #include "ovimagedownloadpresenter.h"
-#include "rooksdkadaptortestaccess.h"
-#include "testenvironment.h"
+#include "standinadaptor.h"
 
 #include <ovimageview.h>
 #include <rooksdkadaptor.h>
@@ -28,30 +27,20 @@ private slots:
     void statisticsWindowShowsTheDemoTexts();
 
 private:
-    QTemporaryDir logDir;
-    std::unique_ptr<RookSdkAdaptor> adaptor;
+    StandInAdaptor adaptor;
     std::unique_ptr<OvImageDownloadPresenter> downloads;
 };
 
 void TestStandInPictures::initTestCase()
 {
-    useTemporaryHome();
-    QVERIFY(logDir.isValid());
-    const QString binDir = qEnvironmentVariable("TAMARO_BIN_DIR");
-    QVERIFY2(!binDir.isEmpty(), "TAMARO_BIN_DIR names the build's bin folder");
-    adaptor = RookSdkAdaptorTestAccess::create();
-    adaptor->setEngineLibraryPath(binDir + QStringLiteral("/RookSDK"));
-    OvMeetingKitConfigs configs = OvMeetingKitConfigs::withBuildCredentials();
-    configs.logDir = logDir.path();
-    QCOMPARE(adaptor->init(configs), 0);
+    QVERIFY(adaptor.start());
     downloads = std::make_unique<OvImageDownloadPresenter>(adaptor.get());
 }
 
 void TestStandInPictures::cleanupTestCase()
 {
     downloads.reset();
-    if (adaptor)
-        adaptor->shutdown();
+    adaptor.stop();
 }
 
 void TestStandInPictures::demoAvatarIsDownloadedAndShown()

@@ -3,6 +3,25 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
 
+namespace {
+QList<QRect> shapeRectangles(WId window, int kind)
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return {};
+    int count = 0;
+    int ordering = 0;
+    XRectangle *rects = XShapeGetRectangles(display, static_cast<::Window>(window), kind, &count, &ordering);
+    QList<QRect> result;
+    for (int i = 0; i < count; ++i)
+        result.append(QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height));
+    if (rects)
+        XFree(rects);
+    XCloseDisplay(display);
+    return result;
+}
+} // namespace
+
 bool serverHoldsShape(WId window)
 {
     Display *display = XOpenDisplay(nullptr);
@@ -21,18 +40,13 @@ bool serverHoldsShape(WId window)
 
 QRegion serverShape(WId window)
 {
-    Display *display = XOpenDisplay(nullptr);
-    if (!display)
-        return QRegion();
-    int count = 0;
-    int ordering = 0;
-    XRectangle *rects =
-        XShapeGetRectangles(display, static_cast<::Window>(window), ShapeBounding, &count, &ordering);
     QRegion shape;
-    for (int i = 0; i < count; ++i)
-        shape += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
-    if (rects)
-        XFree(rects);
-    XCloseDisplay(display);
+    for (const QRect &rect : shapeRectangles(window, ShapeBounding))
+        shape += rect;
     return shape;
+}
+
+QList<QRect> inputShape(WId window)
+{
+    return shapeRectangles(window, ShapeInput);
 }
