@@ -56,54 +56,54 @@ int AudioLevels::micPeak(bool usbMicrophone, Clock::time_point now) const
 // A file that does not exist is refused, as a real engine would.
 void StandInEngine::startPlayWavFile(const char *path, int loops)
 {
-    calls.note("startPlayWavFile");
+    context.calls.note("startPlayWavFile");
     const std::string file = path ? path : "";
     std::ifstream probe(file, std::ios::binary);
     if (!probe) {
-        logFile.engine("startPlayWavFile refused, no such file: " + file);
+        context.log.engine("startPlayWavFile refused, no such file: " + file);
         return;
     }
-    logFile.engine("startPlayWavFile " + file + " count " + std::to_string(loops));
+    context.log.engine("startPlayWavFile " + file + " count " + std::to_string(loops));
     audioLevels.setPlaying(true);
 }
 
 void StandInEngine::stopPlayWavfile()
 {
-    calls.note("stopPlayWavfile");
-    logFile.engine("stopPlayWavfile");
+    context.calls.note("stopPlayWavfile");
+    context.log.engine("stopPlayWavfile");
     audioLevels.setPlaying(false);
 }
 
 void StandInEngine::enableListnerTest(bool enable)
 {
-    calls.note("enableListnerTest");
-    logFile.engine(std::string("enableListnerTest ") + (enable ? "1" : "0"));
+    context.calls.note("enableListnerTest");
+    context.log.engine(std::string("enableListnerTest ") + (enable ? "1" : "0"));
     audioLevels.setListening(enable);
 }
 
 void StandInEngine::startAudioCapture()
 {
-    calls.note("startAudioCapture");
-    logFile.engine("startAudioCapture");
+    context.calls.note("startAudioCapture");
+    context.log.engine("startAudioCapture");
     audioLevels.setCapturing(true);
 }
 
 void StandInEngine::stopAudioCapture()
 {
-    calls.note("stopAudioCapture");
-    logFile.engine("stopAudioCapture");
+    context.calls.note("stopAudioCapture");
+    context.log.engine("stopAudioCapture");
     audioLevels.setCapturing(false);
 }
 
 int StandInEngine::getSpeakerPeakMeter()
 {
-    calls.note("getSpeakerPeakMeter");
+    context.calls.note("getSpeakerPeakMeter");
     return audioLevels.speakerPeak(AudioLevels::Clock::now());
 }
 
 int StandInEngine::getMicPeakMeter()
 {
-    calls.note("getMicPeakMeter");
+    context.calls.note("getMicPeakMeter");
     bool usb = false;
     for (const RookSDK::OvMediaDevInfo &device : audioDevices.list(RookSDK::OvMediaDevType_Microphone)) {
         if (device.isSelected)
@@ -115,16 +115,16 @@ int StandInEngine::getMicPeakMeter()
 // The system speaker reads 60 until the client sets another volume.
 int StandInEngine::getSpeakerVolume()
 {
-    calls.note("getSpeakerVolume");
+    context.calls.note("getSpeakerVolume");
     return audioLevels.speakerVolume();
 }
 
 void StandInEngine::setSpeakerVolume(int volume)
 {
-    calls.note("setSpeakerVolume");
-    logFile.engine("setSpeakerVolume " + std::to_string(volume));
+    context.calls.note("setSpeakerVolume");
+    context.log.engine("setSpeakerVolume " + std::to_string(volume));
     audioLevels.setSpeakerVolume(volume);
-    answer(volumeAnswerDelay, [](RookSDK::IRookSDKCallbacks &client) {
+    context.answer(volumeAnswerDelay, [](RookSDK::IRookSDKCallbacks &client) {
         client.onAudioVolumeChanged(RookSDK::OvAudioDataType_Speaker, true);
     });
 }
@@ -132,29 +132,29 @@ void StandInEngine::setSpeakerVolume(int volume)
 // The microphone reads 80 until the client sets another volume.
 int StandInEngine::getMicVolume()
 {
-    calls.note("getMicVolume");
+    context.calls.note("getMicVolume");
     return audioLevels.micVolume();
 }
 
 void StandInEngine::setMicVolume(int volume)
 {
-    calls.note("setMicVolume");
-    logFile.engine("setMicVolume " + std::to_string(volume));
+    context.calls.note("setMicVolume");
+    context.log.engine("setMicVolume " + std::to_string(volume));
     audioLevels.setMicVolume(volume);
-    answer(volumeAnswerDelay, [](RookSDK::IRookSDKCallbacks &client) {
+    context.answer(volumeAnswerDelay, [](RookSDK::IRookSDKCallbacks &client) {
         client.onAudioVolumeChanged(RookSDK::OvAudioDataType_Microphone, true);
     });
 }
 
 void StandInEngine::setManualMedia(const RookSDK::OvArray<RookSDK::OvMediaManualItem> *items)
 {
-    calls.note("setManualMedia");
+    context.calls.note("setManualMedia");
     std::string line = "setManualMedia";
     if (items) {
         for (const RookSDK::OvMediaManualItem &item : *items)
             line += " " + std::to_string(item.itemId) + ":" + std::to_string(item.value);
     }
-    logFile.engine(line);
+    context.log.engine(line);
 }
 
 } // namespace StandIn

@@ -82,10 +82,10 @@ std::string lowerNameOf(const std::string &path)
 
 void StandInEngine::startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third)
 {
-    calls.note("startContentSharing");
-    logFile.engine("startContentSharing mode:" + std::to_string(int(mode)) +
-                   " second:" + std::to_string(second) + " annotate:" + std::to_string(third));
-    later(0, [this, third] {
+    context.calls.note("startContentSharing");
+    context.log.engine("startContentSharing mode:" + std::to_string(int(mode)) +
+                       " second:" + std::to_string(second) + " annotate:" + std::to_string(third));
+    context.later(0, [this, third] {
         contentSharingAsked = true;
         contentAnnotatable = third;
         answerContentStarted();
@@ -104,7 +104,7 @@ std::string windowText(RookSDK::OvWindowHandle window)
 void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
                                         const RookSDK::OvContentInfo &info, bool separateWindow)
 {
-    calls.note("startContentCapture");
+    context.calls.note("startContentCapture");
     const std::string source = info.sourceName ? info.sourceName : "";
     std::string line = "startContentCapture type:" + std::to_string(int(type)) + " source:" + source;
     if (info.window)
@@ -113,7 +113,7 @@ void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
     if (info.width > 0 && info.height > 0)
         line += " region:" + std::to_string(info.x) + "," + std::to_string(info.y) + "," +
                 std::to_string(info.width) + "," + std::to_string(info.height);
-    logFile.engine(line);
+    context.log.engine(line);
     // Another video source: a second camera by its id (named as the camera list names it) or an address.
     std::string title;
     std::string kind;
@@ -127,8 +127,8 @@ void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
         kind = "network video device";
     }
     if (type == RookSDK::OvContentCaptureType_MediaFile)
-        later(0, [this, source] { startMediaPlayback(source); });
-    later(0, [this, title, kind] {
+        context.later(0, [this, source] { startMediaPlayback(source); });
+    context.later(0, [this, title, kind] {
         contentCaptureAsked = true;
         otherSourceTitle = title;
         otherSourceKind = kind;
@@ -140,22 +140,22 @@ void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
 
 void StandInEngine::updateContentCaptureRegion(const char *monitor, int top, int bottom, int left, int right)
 {
-    calls.note("updateContentCaptureRegion");
-    logFile.engine("updateContentCaptureRegion monitor:" + std::string(monitor ? monitor : "") +
-                   " top:" + std::to_string(top) + " bottom:" + std::to_string(bottom) +
-                   " left:" + std::to_string(left) + " right:" + std::to_string(right));
+    context.calls.note("updateContentCaptureRegion");
+    context.log.engine("updateContentCaptureRegion monitor:" + std::string(monitor ? monitor : "") +
+                       " top:" + std::to_string(top) + " bottom:" + std::to_string(bottom) +
+                       " left:" + std::to_string(left) + " right:" + std::to_string(right));
 }
 
 void StandInEngine::setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle window)
 {
-    calls.note("setNotIgnoreCaptureWnd");
-    logFile.engine("setNotIgnoreCaptureWnd " + windowText(window));
+    context.calls.note("setNotIgnoreCaptureWnd");
+    context.log.engine("setNotIgnoreCaptureWnd " + windowText(window));
 }
 
 void StandInEngine::setNotExcludeWnd(RookSDK::OvWindowHandle window)
 {
-    calls.note("setNotExcludeWnd");
-    logFile.engine("setNotExcludeWnd " + windowText(window));
+    context.calls.note("setNotExcludeWnd");
+    context.log.engine("setNotExcludeWnd " + windowText(window));
 }
 
 // The other video source's or the played video's picture in the content render window, over whatever was
@@ -180,10 +180,10 @@ void StandInEngine::answerContentStarted()
     if (!contentSharingAsked || !contentCaptureAsked || contentStarted)
         return;
     contentStarted = true;
-    later(contentStartedDelay, [this] {
+    context.later(contentStartedDelay, [this] {
         if (!contentStarted)
             return;
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+        context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
             client.onContentStateChanged(RookSDK::OvContentState_Started);
         });
         meeting.setLocalContentShared(true, contentAnnotatable);
@@ -192,9 +192,9 @@ void StandInEngine::answerContentStarted()
 
 void StandInEngine::stopContentSharing()
 {
-    calls.note("stopContentSharing");
-    logFile.engine("stopContentSharing");
-    later(0, [this] {
+    context.calls.note("stopContentSharing");
+    context.log.engine("stopContentSharing");
+    context.later(0, [this] {
         endMediaPlayback();
         const bool wasRunning = contentStarted || contentSharingAsked;
         contentSharingAsked = contentCaptureAsked = contentStarted = false;
@@ -203,7 +203,7 @@ void StandInEngine::stopContentSharing()
             refreshPictures();
         }
         if (wasRunning)
-            callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+            context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
                 client.onContentStateChanged(RookSDK::OvContentState_Stopped);
             });
         meeting.setLocalContentShared(false);
@@ -212,9 +212,9 @@ void StandInEngine::stopContentSharing()
 
 void StandInEngine::stopContentCapture()
 {
-    calls.note("stopContentCapture");
-    logFile.engine("stopContentCapture");
-    later(0, [this] {
+    context.calls.note("stopContentCapture");
+    context.log.engine("stopContentCapture");
+    context.later(0, [this] {
         endMediaPlayback();
         contentCaptureAsked = false;
         if (!otherSourceTitle.empty()) {
@@ -226,38 +226,39 @@ void StandInEngine::stopContentCapture()
 
 void StandInEngine::startWhiteboard()
 {
-    calls.note("startWhiteboard");
-    logFile.engine("startWhiteboard");
-    // The session belongs to the engine thread: the owner is read there.
-    later(whiteboardDelay, [this] {
+    context.calls.note("startWhiteboard");
+    context.log.engine("startWhiteboard");
+    // The context.session belongs to the engine thread: the owner is read there.
+    context.later(whiteboardDelay, [this] {
         RookSDK::OvWhiteBoardInfo info;
-        info.title = session.account.displayName;
-        info.ownerUri = session.account.callUri;
+        info.title = context.session.account.displayName;
+        info.ownerUri = context.session.account.callUri;
         meeting.startOwnWhiteboard();
-        callbacks.send([&info](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStart(info); });
+        context.callbacks.send(
+            [&info](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStart(info); });
     });
 }
 
 void StandInEngine::stopWhiteboard()
 {
-    calls.note("stopWhiteboard");
-    logFile.engine("stopWhiteboard");
-    later(whiteboardDelay, [this] {
+    context.calls.note("stopWhiteboard");
+    context.log.engine("stopWhiteboard");
+    context.later(whiteboardDelay, [this] {
         meeting.closeWhiteboard();
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStop(); });
+        context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStop(); });
     });
 }
 
 void StandInEngine::cleanWhiteboard()
 {
-    calls.note("cleanWhiteboard");
-    logFile.engine("cleanWhiteboard");
-    later(whiteboardDelay, [this] { meeting.cleanWhiteboard(); });
+    context.calls.note("cleanWhiteboard");
+    context.log.engine("cleanWhiteboard");
+    context.later(whiteboardDelay, [this] { meeting.cleanWhiteboard(); });
 }
 
 void StandInEngine::sendWhiteboardLine(const RookSDK::OvLine &line)
 {
-    calls.note("sendWhiteboardLine");
+    context.calls.note("sendWhiteboardLine");
     // The client's texts and points live only for this call: the board keeps copies.
     StandIn::BoardStroke stroke;
     stroke.width = line.width;
@@ -267,35 +268,35 @@ void StandInEngine::sendWhiteboardLine(const RookSDK::OvLine &line)
     stroke.finished = line.finished;
     const bool history = line.whiteboardFlag;
     if (history)
-        logFile.engine("sendWhiteboardLine getAllLines");
+        context.log.engine("sendWhiteboardLine getAllLines");
     else
-        logFile.engine("sendWhiteboardLine width:" + std::to_string(line.width) + " color:" + stroke.colour +
-                       " points:" + std::to_string(line.pointCount) +
-                       " finished:" + std::to_string(int(line.finished)));
-    later(history ? whiteboardHistoryDelay : whiteboardEchoDelay,
-          [this, stroke, history] { meeting.whiteboardLine(stroke, history); });
+        context.log.engine("sendWhiteboardLine width:" + std::to_string(line.width) +
+                           " color:" + stroke.colour + " points:" + std::to_string(line.pointCount) +
+                           " finished:" + std::to_string(int(line.finished)));
+    context.later(history ? whiteboardHistoryDelay : whiteboardEchoDelay,
+                  [this, stroke, history] { meeting.whiteboardLine(stroke, history); });
 }
 
 void StandInEngine::startAnnotation()
 {
-    calls.note("startAnnotation");
-    logFile.engine("startAnnotation");
-    answer(whiteboardDelay, [](RookSDK::IRookSDKCallbacks &client) { client.onAnnotationStart(); });
+    context.calls.note("startAnnotation");
+    context.log.engine("startAnnotation");
+    context.answer(whiteboardDelay, [](RookSDK::IRookSDKCallbacks &client) { client.onAnnotationStart(); });
 }
 
 void StandInEngine::sendAnnotationLine(const RookSDK::OvLine &line)
 {
-    calls.note("sendAnnotationLine");
+    context.calls.note("sendAnnotationLine");
     const std::string colour = line.color ? line.color : "";
     const std::string target = line.target ? line.target : "";
     const std::string lineId = line.lineId ? line.lineId : "";
-    logFile.engine("sendAnnotationLine width:" + std::to_string(line.width) + " color:" + colour +
-                   " points:" + std::to_string(line.pointCount) + " target:" + target);
+    context.log.engine("sendAnnotationLine width:" + std::to_string(line.width) + " color:" + colour +
+                       " points:" + std::to_string(line.pointCount) + " target:" + target);
     // The client's texts and points live only for this call.
     PictureStroke stroke{colour, line.width, {}};
     for (int i = 0; line.points && i < line.pointCount; ++i)
         stroke.points.emplace_back(line.points[i].x, line.points[i].y);
-    later(0, [this, lineId, stroke = std::move(stroke), target]() mutable {
+    context.later(0, [this, lineId, stroke = std::move(stroke), target]() mutable {
         meeting.acknowledgeAnnotationLine(lineId);
         meeting.annotateRemoteShare(std::move(stroke), target);
     });
@@ -303,35 +304,35 @@ void StandInEngine::sendAnnotationLine(const RookSDK::OvLine &line)
 
 void StandInEngine::cleanAnnotation()
 {
-    calls.note("cleanAnnotation");
-    logFile.engine("cleanAnnotation");
-    later(whiteboardDelay, [this] { meeting.cleanAnnotation(); });
+    context.calls.note("cleanAnnotation");
+    context.log.engine("cleanAnnotation");
+    context.later(whiteboardDelay, [this] { meeting.cleanAnnotation(); });
 }
 
 void StandInEngine::dialDtmf(int, const char *, const char *key)
 {
-    calls.note("dialDtmf");
-    logFile.engine(std::string("dialDtmf key:") + (key ? key : ""));
+    context.calls.note("dialDtmf");
+    context.log.engine(std::string("dialDtmf key:") + (key ? key : ""));
 }
 
 void StandInEngine::farEndHardwareControlForUri(const char *callUri, RookSDK::OvFECCCommand command,
                                                 int speed)
 {
-    calls.note("farEndHardwareControlForUri");
+    context.calls.note("farEndHardwareControlForUri");
     const std::string target = callUri ? callUri : "";
-    later(0,
-          [this, target, command, speed] { meeting.steerCamera(target, static_cast<int>(command), speed); });
+    context.later(
+        0, [this, target, command, speed] { meeting.steerCamera(target, static_cast<int>(command), speed); });
 }
 
 void StandInEngine::endGroup(const char *meetingId, const char *number)
 {
-    calls.note("endGroup");
+    context.calls.note("endGroup");
     const std::string id = meetingId ? meetingId : "";
     const std::string conference = number ? number : "";
-    later(0, [this, id, conference] {
+    context.later(0, [this, id, conference] {
         RookSDK::OvBaseResult result;
         result.code = meeting.endGroup(id, conference);
-        callbacks.send(
+        context.callbacks.send(
             [&result](RookSDK::IRookSDKCallbacks &client) { client.onEndDynamicGroupResult(result); });
     });
 }
@@ -339,7 +340,7 @@ void StandInEngine::endGroup(const char *meetingId, const char *number)
 // One monitor per screen of the X display, named as the display names it.
 const RookSDK::OvArray<RookSDK::OvMonitorInfo> &StandInEngine::getMonitorList()
 {
-    calls.note("getMonitorList");
+    context.calls.note("getMonitorList");
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         monitors = RookSDK::OvArray<RookSDK::OvMonitorInfo>();
@@ -364,7 +365,7 @@ const RookSDK::OvArray<RookSDK::OvMonitorInfo> &StandInEngine::getMonitorList()
 // when the name says so; anything else is not media.
 RookSDK::OvMediaFileInfo StandInEngine::getMediaFileType(const wchar_t *path)
 {
-    calls.note("getMediaFileType");
+    context.calls.note("getMediaFileType");
     const std::string file = utf8Of(path);
     if (!isFile(file))
         return RookSDK::OvMediaFileInfo();

@@ -181,19 +181,14 @@ constexpr DemoTextFile demoTextFiles[] = {
      "演示直播 L1 邀请码\nL1-4821\nL1-7306\nL1-9154\n"},
 };
 
-RookSDK::OvString ovText(const std::string &value)
-{
-    return RookSDK::OvString(value.c_str(), value.size());
-}
-
 } // namespace
 
 void StandInEngine::downloadFile(const char *url, const char *folder)
 {
-    calls.note("downloadFile");
+    context.calls.note("downloadFile");
     const std::string address = url ? url : "";
     const std::string folderGbk = folder ? folder : "";
-    later(downloadDelay, [this, address, folderGbk] {
+    context.later(downloadDelay, [this, address, folderGbk] {
         const DemoFile *file = nullptr;
         for (const DemoFile &candidate : demoFiles) {
             if (address == std::string(demoFileHost) + candidate.path)
@@ -217,7 +212,7 @@ void StandInEngine::downloadFile(const char *url, const char *folder)
                 RookSDK::OvDownloadProgress progress;
                 progress.url = ovText(address);
                 progress.progress = 0.5;
-                callbacks.send([progress](RookSDK::IRookSDKCallbacks &client) {
+                context.callbacks.send([progress](RookSDK::IRookSDKCallbacks &client) {
                     client.onDownloadProgressChanged(progress);
                 });
             }
@@ -227,13 +222,13 @@ void StandInEngine::downloadFile(const char *url, const char *folder)
                 info.status = downloadFinished;
                 info.filePath = ovText(folderGbk + "/" + name);
                 info.fileName = ovText(chatFile.fileName);
-                logFile.engine("chat download of " + address.substr(0, address.find('?')) + " written as " +
-                               name);
+                context.log.engine("chat download of " + address.substr(0, address.find('?')) +
+                                   " written as " + name);
             } else {
                 info.status = downloadFailed;
-                logFile.engine("chat download of " + address.substr(0, address.find('?')) + " failed");
+                context.log.engine("chat download of " + address.substr(0, address.find('?')) + " failed");
             }
-            callbacks.send(
+            context.callbacks.send(
                 [info](RookSDK::IRookSDKCallbacks &client) { client.onDownloadStatusChanged(info); });
             return;
         }
@@ -253,25 +248,26 @@ void StandInEngine::downloadFile(const char *url, const char *folder)
                                          : file   ? file->fileName
                                                   : name + ".png";
             info.fileName = ovText("\"" + fileName + "\"");
-            logFile.engine("download of " + address + " written as " + name);
+            context.log.engine("download of " + address + " written as " + name);
         } else {
             info.status = downloadFailed;
-            logFile.engine("download of " + address +
-                           " failed: not a demo address or the folder is not writable");
+            context.log.engine("download of " + address +
+                               " failed: not a demo address or the folder is not writable");
         }
-        callbacks.send([info](RookSDK::IRookSDKCallbacks &client) { client.onDownloadStatusChanged(info); });
+        context.callbacks.send(
+            [info](RookSDK::IRookSDKCallbacks &client) { client.onDownloadStatusChanged(info); });
     });
 }
 
 void StandInEngine::cancelDownload(const char *id)
 {
-    calls.note("cancelDownload");
-    logFile.engine(std::string("cancelDownload of ") + (id ? id : "") + ": nothing is running any more");
+    context.calls.note("cancelDownload");
+    context.log.engine(std::string("cancelDownload of ") + (id ? id : "") + ": nothing is running any more");
 }
 
 const RookSDK::OvDetailStatistics &StandInEngine::getDetailStatistics()
 {
-    calls.note("getDetailStatistics");
+    context.calls.note("getDetailStatistics");
     std::ostringstream roster;
     if (meeting.isConnected()) {
         roster << "roster: " << Demo::participants().size() + 1 << " participants\n";
@@ -301,23 +297,23 @@ const RookSDK::OvDetailStatistics &StandInEngine::getDetailStatistics()
 
 unsigned int StandInEngine::getDumpFlagValue(RookSDK::OvDumpType type)
 {
-    calls.note("getDumpFlagValue");
+    context.calls.note("getDumpFlagValue");
     const int bit = int(type);
     return bit >= 0 && bit < 32 ? 1u << bit : 0u;
 }
 
 void StandInEngine::setMediaDumpMask(unsigned int mask)
 {
-    calls.note("setMediaDumpMask");
+    context.calls.note("setMediaDumpMask");
     std::ostringstream line;
     line << "media dump mask set to 0x" << std::hex << mask;
-    logFile.engine(line.str());
+    context.log.engine(line.str());
 }
 
 void StandInEngine::saveAudioDump()
 {
-    calls.note("saveAudioDump");
-    logFile.engine("audio dump saved (stand-in: nothing is written)");
+    context.calls.note("saveAudioDump");
+    context.log.engine("audio dump saved (stand-in: nothing is written)");
 }
 
 } // namespace StandIn

@@ -16,56 +16,56 @@ std::string hostRequestText(const char *text)
 
 void StandInEngine::queryMeetingConlictInfo()
 {
-    calls.note("queryMeetingConlictInfo");
-    later(HostAnswerDelay, [this] { meeting.queryConflict(); });
+    context.calls.note("queryMeetingConlictInfo");
+    context.later(HostAnswerDelay, [this] { meeting.queryConflict(); });
 }
 
 void StandInEngine::endConlictMeeting(const char *meetingId)
 {
-    calls.note("endConlictMeeting");
-    later(HostAnswerDelay, [this, id = hostRequestText(meetingId)] { meeting.endConflict(id); });
+    context.calls.note("endConlictMeeting");
+    context.later(HostAnswerDelay, [this, id = hostRequestText(meetingId)] { meeting.endConflict(id); });
 }
 
 void StandInEngine::sendSpeakingRequest(bool request)
 {
-    calls.note("sendSpeakingRequest");
-    later(HostAnswerDelay, [this, request] { meeting.raiseHand(request); });
+    context.calls.note("sendSpeakingRequest");
+    context.later(HostAnswerDelay, [this, request] { meeting.raiseHand(request); });
 }
 
 void StandInEngine::sendSpeakingEnd()
 {
-    calls.note("sendSpeakingEnd");
-    later(HostAnswerDelay, [this] { meeting.endSpeaking(); });
+    context.calls.note("sendSpeakingEnd");
+    context.later(HostAnswerDelay, [this] { meeting.endSpeaking(); });
 }
 
 void StandInEngine::meetingControlMuteRequest(const char *, const char *, const char *, const char *)
 {
-    calls.note("meetingControlMuteRequest");
-    later(HostAnswerDelay, [this] { meeting.acceptUnmuteRequest(); });
+    context.calls.note("meetingControlMuteRequest");
+    context.later(HostAnswerDelay, [this] { meeting.acceptUnmuteRequest(); });
 }
 
 void StandInEngine::setUserNameInMeeting(const char *meetingId, const char *, const char *, const char *name,
                                          const char *)
 {
-    calls.note("setUserNameInMeeting");
-    later(HostAnswerDelay, [this, id = hostRequestText(meetingId), text = hostRequestText(name)] {
+    context.calls.note("setUserNameInMeeting");
+    context.later(HostAnswerDelay, [this, id = hostRequestText(meetingId), text = hostRequestText(name)] {
         meeting.rename(id, text);
     });
 }
 
 void StandInEngine::getMeetingInvitedPermission()
 {
-    calls.note("getMeetingInvitedPermission");
-    later(HostAnswerDelay, [this] {
+    context.calls.note("getMeetingInvitedPermission");
+    context.later(HostAnswerDelay, [this] {
         const bool host = meeting.isLocalHost();
-        callbacks.send(
+        context.callbacks.send(
             [host](RookSDK::IRookSDKCallbacks &target) { target.onMeetingInvitedPermisssion(host); });
     });
 }
 
 const RookSDK::OvStatistics &StandInEngine::getStatistics()
 {
-    calls.note("getStatistics");
+    context.calls.note("getStatistics");
     statistics = meeting.statistics();
     return statistics;
 }

@@ -19,54 +19,54 @@ void MeetingSimulation::listenTo(int languageId)
 
 void StandInEngine::openLanguageChannel(int languageId, const char *, bool, bool)
 {
-    calls.note("openLanguageChannel");
+    context.calls.note("openLanguageChannel");
     meeting.listenTo(languageId);
 }
 
 void StandInEngine::sendTranslationLanguageConfig(const char *, const char *, const char *,
                                                   const char *config)
 {
-    calls.note("sendTranslationLanguageConfig");
-    logFile.engine(std::string("interpretation configuration ") + (config ? config : ""));
+    context.calls.note("sendTranslationLanguageConfig");
+    context.log.engine(std::string("interpretation configuration ") + (config ? config : ""));
 }
 
 void StandInEngine::openLanguageTranslatorChanel(int languageId, const char *, bool)
 {
-    calls.note("openLanguageTranslatorChanel");
-    logFile.engine("interpreter channel " + std::to_string(languageId));
+    context.calls.note("openLanguageTranslatorChanel");
+    context.log.engine("interpreter channel " + std::to_string(languageId));
 }
 
 void StandInEngine::setAudioCompressLimit(int kind, float volume)
 {
-    calls.note("setAudioCompressLimit");
+    context.calls.note("setAudioCompressLimit");
     char text[16];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(volume));
-    logFile.engine("original audio volume " + std::string(text) + " (kind " + std::to_string(kind) + ")");
+    context.log.engine("original audio volume " + std::string(text) + " (kind " + std::to_string(kind) + ")");
 }
 
 void StandInEngine::refeshTranslateConfig(bool micMuted, bool closeOriginal)
 {
-    calls.note("refeshTranslateConfig");
-    logFile.engine(std::string("listener configuration refreshed: microphone ") +
-                   (micMuted ? "muted" : "open") + ", original audio " + (closeOriginal ? "off" : "on"));
+    context.calls.note("refeshTranslateConfig");
+    context.log.engine(std::string("listener configuration refreshed: microphone ") +
+                       (micMuted ? "muted" : "open") + ", original audio " + (closeOriginal ? "off" : "on"));
 }
 
 void StandInEngine::refreshTranslatorConfig(bool micMuted)
 {
-    calls.note("refreshTranslatorConfig");
-    logFile.engine(std::string("interpreter configuration refreshed: microphone ") +
-                   (micMuted ? "muted" : "open"));
+    context.calls.note("refreshTranslatorConfig");
+    context.log.engine(std::string("interpreter configuration refreshed: microphone ") +
+                       (micMuted ? "muted" : "open"));
 }
 
 void StandInEngine::resetLanguageChannel(bool)
 {
-    calls.note("resetLanguageChannel");
+    context.calls.note("resetLanguageChannel");
     meeting.listenTo(-1);
 }
 
 int StandInEngine::getLastLanguageId()
 {
-    calls.note("getLastLanguageId");
+    context.calls.note("getLastLanguageId");
     return meeting.listeningChannel();
 }
 

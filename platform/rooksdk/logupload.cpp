@@ -33,19 +33,19 @@ std::string logUploadId(const std::string &comment, unsigned upload)
 
 void StandInEngine::logUpload(int kind, const char *comment)
 {
-    calls.note("logUpload");
+    context.calls.note("logUpload");
     const std::string text = comment ? comment : "";
-    later(0, [this, kind, text] {
+    context.later(0, [this, kind, text] {
         const unsigned upload = ++logUploads.started;
         logUploads.running[upload] = kind;
-        logFile.engine("logUpload kind " + std::to_string(kind) + " comment \"" + text + "\"");
+        context.log.engine("logUpload kind " + std::to_string(kind) + " comment \"" + text + "\"");
         logUploadStep(upload, kind, text, 0);
     });
 }
 
 void StandInEngine::logUploadStep(unsigned upload, int kind, const std::string &comment, std::size_t step)
 {
-    later(logUploadReportSpacing, [this, upload, kind, comment, step] {
+    context.later(logUploadReportSpacing, [this, upload, kind, comment, step] {
         if (!logUploads.running.count(upload))
             return;
         RookSDK::OvLogUploadResult result;
@@ -53,14 +53,14 @@ void StandInEngine::logUploadStep(unsigned upload, int kind, const std::string &
         if (step == 1 && comment.find("fail") != std::string::npos) {
             logUploads.running.erase(upload);
             result.code = logUploadFailedCode;
-            logFile.engine("logUpload " + std::to_string(upload) + " failed (" +
-                           std::to_string(logUploadFailedCode) + ")");
-            callbacks.send(
+            context.log.engine("logUpload " + std::to_string(upload) + " failed (" +
+                               std::to_string(logUploadFailedCode) + ")");
+            context.callbacks.send(
                 [result](RookSDK::IRookSDKCallbacks &client) { client.onLogUploadResult(result); });
             return;
         }
         const double percent = logUploadPercents[step];
-        callbacks.send(
+        context.callbacks.send(
             [percent](RookSDK::IRookSDKCallbacks &client) { client.onLogUploadProgressChanged(percent); });
         if (step + 1 < std::size(logUploadPercents)) {
             logUploadStep(upload, kind, comment, step + 1);
@@ -69,25 +69,26 @@ void StandInEngine::logUploadStep(unsigned upload, int kind, const std::string &
         logUploads.running.erase(upload);
         const std::string id = logUploadId(comment, upload);
         result.id = RookSDK::OvString(id.c_str(), id.size());
-        logFile.engine("logUpload " + std::to_string(upload) + " succeeded with the log id " + id);
-        callbacks.send([result](RookSDK::IRookSDKCallbacks &client) { client.onLogUploadResult(result); });
+        context.log.engine("logUpload " + std::to_string(upload) + " succeeded with the log id " + id);
+        context.callbacks.send(
+            [result](RookSDK::IRookSDKCallbacks &client) { client.onLogUploadResult(result); });
     });
 }
 
 void StandInEngine::cancelLogUpload()
 {
-    calls.note("cancelLogUpload");
-    later(0, [this] {
+    context.calls.note("cancelLogUpload");
+    context.later(0, [this] {
         if (logUploads.running.empty()) {
-            logFile.engine("cancelLogUpload: no upload is running");
+            context.log.engine("cancelLogUpload: no upload is running");
             return;
         }
         for (const auto &[upload, kind] : logUploads.running) {
-            logFile.engine("logUpload " + std::to_string(upload) + " cancelled");
+            context.log.engine("logUpload " + std::to_string(upload) + " cancelled");
             RookSDK::OvLogUploadResult result;
             result.code = logUploadCancelledCode;
             result.kind = kind;
-            callbacks.send(
+            context.callbacks.send(
                 [result](RookSDK::IRookSDKCallbacks &client) { client.onLogUploadResult(result); });
         }
         logUploads.running.clear();

@@ -60,14 +60,15 @@ void StandInEngine::startMediaPlayback(const std::string &path)
     media.name = slash == std::string::npos ? path : path.substr(slash + 1);
     media.position = 0;
     refreshPictures();
-    later(openedDelay, [this, generation] {
+    context.later(openedDelay, [this, generation] {
         if (generation != media.generation)
             return;
         sendMediaEvent(RookSDK::OvMediaFileEventType_OPEN);
         const bool video = media.video;
-        callbacks.send([video](RookSDK::IRookSDKCallbacks &client) { client.onMediaFileStart(true, video); });
+        context.callbacks.send(
+            [video](RookSDK::IRookSDKCallbacks &client) { client.onMediaFileStart(true, video); });
     });
-    later(playingDelay, [this, generation] {
+    context.later(playingDelay, [this, generation] {
         if (generation != media.generation)
             return;
         sendMediaEvent(RookSDK::OvMediaFileEventType_PLAY, true);
@@ -79,7 +80,7 @@ void StandInEngine::startMediaPlayback(const std::string &path)
 void StandInEngine::scheduleMediaProgress(int delayMs)
 {
     const unsigned generation = media.generation;
-    later(delayMs, [this, generation] {
+    context.later(delayMs, [this, generation] {
         if (generation != media.generation || !media.active || media.paused)
             return;
         media.position = std::min(media.position + progressInterval, MediaPlayback::duration);
@@ -98,7 +99,7 @@ void StandInEngine::sendMediaEvent(RookSDK::OvMediaFileEventType type, bool play
     arg.position = media.position;
     arg.duration = MediaPlayback::duration;
     arg.playing = playing;
-    callbacks.send(
+    context.callbacks.send(
         [type, arg](RookSDK::IRookSDKCallbacks &client) { client.onShareMediaFileStatusChanged(type, arg); });
 }
 
@@ -110,15 +111,16 @@ void StandInEngine::endMediaPlayback()
     media.active = false;
     sendMediaEvent(RookSDK::OvMediaFileEventType_STOP);
     const bool video = media.video;
-    callbacks.send([video](RookSDK::IRookSDKCallbacks &client) { client.onMediaFileStop(true, video); });
+    context.callbacks.send(
+        [video](RookSDK::IRookSDKCallbacks &client) { client.onMediaFileStop(true, video); });
     refreshPictures();
 }
 
 void StandInEngine::pauseContentCapture()
 {
-    calls.note("pauseContentCapture");
-    logFile.engine("pauseContentCapture");
-    later(0, [this] {
+    context.calls.note("pauseContentCapture");
+    context.log.engine("pauseContentCapture");
+    context.later(0, [this] {
         if (!media.active || media.paused)
             return;
         ++media.generation;
@@ -129,9 +131,9 @@ void StandInEngine::pauseContentCapture()
 
 void StandInEngine::resumeContentCapture()
 {
-    calls.note("resumeContentCapture");
-    logFile.engine("resumeContentCapture");
-    later(0, [this] {
+    context.calls.note("resumeContentCapture");
+    context.log.engine("resumeContentCapture");
+    context.later(0, [this] {
         if (!media.active || !media.paused)
             return;
         ++media.generation;
@@ -143,9 +145,9 @@ void StandInEngine::resumeContentCapture()
 
 void StandInEngine::seekContentCapture(std::int64_t position)
 {
-    calls.note("seekContentCapture");
-    logFile.engine("seekContentCapture " + std::to_string(position));
-    later(0, [this, position] {
+    context.calls.note("seekContentCapture");
+    context.log.engine("seekContentCapture " + std::to_string(position));
+    context.later(0, [this, position] {
         if (!media.active)
             return;
         ++media.generation;
@@ -161,10 +163,10 @@ void StandInEngine::seekContentCapture(std::int64_t position)
 
 void StandInEngine::adjustContentVolume(float volume)
 {
-    calls.note("adjustContentVolume");
+    context.calls.note("adjustContentVolume");
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", double(volume));
-    logFile.engine(std::string("adjustContentVolume ") + text);
+    context.log.engine(std::string("adjustContentVolume ") + text);
 }
 
 } // namespace StandIn

@@ -91,10 +91,10 @@ std::string newRecordingPath(const std::string &folder, const std::string &title
 
 void StandInEngine::startCloudRecord(bool)
 {
-    calls.note("startCloudRecord");
-    later(RecordAnswerDelay, [this] {
-        logFile.engine("cloud recording started");
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+    context.calls.note("startCloudRecord");
+    context.later(RecordAnswerDelay, [this] {
+        context.log.engine("cloud recording started");
+        context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
             client.onRecordResult(RookSDK::OvCloudRecordState(CloudRecording), 0, "", "");
         });
     });
@@ -102,10 +102,10 @@ void StandInEngine::startCloudRecord(bool)
 
 void StandInEngine::stopCloudRecord()
 {
-    calls.note("stopCloudRecord");
-    later(RecordAnswerDelay, [this] {
-        logFile.engine("cloud recording stopped");
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+    context.calls.note("stopCloudRecord");
+    context.later(RecordAnswerDelay, [this] {
+        context.log.engine("cloud recording stopped");
+        context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
             client.onRecordResult(RookSDK::OvCloudRecordState(CloudIdle), 0, "", "");
         });
     });
@@ -113,26 +113,26 @@ void StandInEngine::stopCloudRecord()
 
 void StandInEngine::setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &path)
 {
-    calls.note("setRecordingsFilePath");
+    context.calls.note("setRecordingsFilePath");
     const std::string folder = fromGbk(path.saveDir);
-    later(0, [this, folder] { meeting.setRecordingsFolder(folder); });
+    context.later(0, [this, folder] { meeting.setRecordingsFolder(folder); });
 }
 
 void StandInEngine::startLocalRecord(const char *bizId, RookSDK::OvLocalRecordType,
                                      RookSDK::OvLocalRecordMode, RookSDK::OvVideoResolution, bool,
                                      const RookSDK::OvLocalRecordBusinessInfo &info)
 {
-    calls.note("startLocalRecord");
+    context.calls.note("startLocalRecord");
     const std::string id = bizId ? bizId : "";
     const std::string title = info.title ? info.title : "";
-    later(RecordAnswerDelay, [this, id, title] { meeting.startLocalRecording(id, title); });
+    context.later(RecordAnswerDelay, [this, id, title] { meeting.startLocalRecording(id, title); });
 }
 
 void StandInEngine::stopLocalRecord(const char *bizId)
 {
-    calls.note("stopLocalRecord");
+    context.calls.note("stopLocalRecord");
     const std::string id = bizId ? bizId : "";
-    later(RecordAnswerDelay, [this, id] { meeting.stopLocalRecording(id); });
+    context.later(RecordAnswerDelay, [this, id] { meeting.stopLocalRecording(id); });
 }
 
 void MeetingSimulation::setRecordingsFolder(const std::string &folder)

@@ -31,10 +31,10 @@ std::string fromBase64(const char *text)
 
 void StandInEngine::applySpeaking(const RookSDK::OvApplySpeaking &apply)
 {
-    calls.note("applySpeaking");
-    logFile.engine("applySpeaking apply:" + std::to_string(apply.apply ? 1 : 0) +
-                   " name:" + fromBase64(apply.displayName) + " time:" + std::to_string(apply.time) +
-                   " uri:" + (apply.callUri ? apply.callUri : ""));
+    context.calls.note("applySpeaking");
+    context.log.engine("applySpeaking apply:" + std::to_string(apply.apply ? 1 : 0) +
+                       " name:" + fromBase64(apply.displayName) + " time:" + std::to_string(apply.time) +
+                       " uri:" + (apply.callUri ? apply.callUri : ""));
 }
 
 } // namespace StandIn

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "accountsimulation.h"
 #include "audiodevices.h"
 #include "audiolevels.h"
-#include "callbackgate.h"
+#include "configurationsimulation.h"
 #include "demodata.h"
-#include "enginelog.h"
-#include "enginethread.h"
+#include "homesimulation.h"
 #include "meetingsimulation.h"
+#include "standincontext.h"
 #include "testpicturerenderer.h"
 
 #include <irooksdk.h>
@@ -40,31 +41,64 @@ public:
     // Simulated operations.
     int init(RookSDK::IRookSDKCallbacks *callbacks, const RookSDK::OvStartupConfig &config) override;
     void shutdown() override;
-    void loginOvAccount(const char *a, const char *b, const char *c, const char *d) override;
-    void loginExtToken(const char *token) override;
-    void loginExtToken(const char *token, const char *second) override;
-    void loginExtUserId(const char *a, const char *b, const char *c, const char *d) override;
-    void login(const char *account, const char *password, const char *isComplex) override;
-    void loginTamaroByVerifyCode(const char *phone, const char *code, const char *extra, bool flag) override;
+    void loginOvAccount(const char *a, const char *b, const char *c, const char *d) override
+    {
+        accounts.loginOvAccount(a, b, c, d);
+    }
+    void loginExtToken(const char *token) override { accounts.loginExtToken(token); }
+    void loginExtToken(const char *token, const char *second) override
+    {
+        accounts.loginExtToken(token, second);
+    }
+    void loginExtUserId(const char *a, const char *b, const char *c, const char *d) override
+    {
+        accounts.loginExtUserId(a, b, c, d);
+    }
+    void login(const char *account, const char *password, const char *isComplex) override
+    {
+        accounts.login(account, password, isComplex);
+    }
+    void loginTamaroByVerifyCode(const char *phone, const char *code, const char *extra, bool flag) override
+    {
+        accounts.loginTamaroByVerifyCode(phone, code, extra, flag);
+    }
     void loginWithExtId(const char *externalId, const char *externalUserId, const char *displayName,
-                        bool flag) override;
-    void anomousLogin(const char *displayName, bool flag) override;
-    void login(const char *displayName, const RookSDK::OvTokenLoginParam &param) override;
-    void oauthCodeLogin(const char *a, const char *b, const char *c, const char *d) override;
-    void SSOLogin(const char *code, int type) override;
-    void thirdPartyLogin(const char *code, int type, const char *personId) override;
-    void autoLogin(const char *first, const char *second, bool isComplex) override;
-    void logout() override;
-    void getEnterpriseConfig(const char *account) override;
-    void getClientConfig(const char *name) override;
-    void getServerConfig() override;
+                        bool flag) override
+    {
+        accounts.loginWithExtId(externalId, externalUserId, displayName, flag);
+    }
+    void anomousLogin(const char *displayName, bool flag) override
+    {
+        accounts.anomousLogin(displayName, flag);
+    }
+    void login(const char *displayName, const RookSDK::OvTokenLoginParam &param) override
+    {
+        accounts.login(displayName, param);
+    }
+    void oauthCodeLogin(const char *a, const char *b, const char *c, const char *d) override
+    {
+        accounts.oauthCodeLogin(a, b, c, d);
+    }
+    void SSOLogin(const char *code, int type) override { accounts.SSOLogin(code, type); }
+    void thirdPartyLogin(const char *code, int type, const char *personId) override
+    {
+        accounts.thirdPartyLogin(code, type, personId);
+    }
+    void autoLogin(const char *first, const char *second, bool isComplex) override
+    {
+        accounts.autoLogin(first, second, isComplex);
+    }
+    void logout() override { accounts.logout(); }
+    void getEnterpriseConfig(const char *account) override { configuration.getEnterpriseConfig(account); }
+    void getClientConfig(const char *name) override { configuration.getClientConfig(name); }
+    void getServerConfig() override { configuration.getServerConfig(); }
     // The own meeting room (meetingroomsimulation.cpp).
     void getMeetingRoomConfig() override;
     void updateConfConfig(const char *configJson, const char *roomId) override;
     void getConfigForChargeMeeting(const char *number) override;
     void updateConfigForChargeMeeting(const char *configJson, const char *number) override;
     void getMeetingCapacity(const char *number) override;
-    void callHistory() override;
+    void callHistory() override { home.callHistory(); }
     void makeCall(const char *number, const char *password, RookSDK::OvCallMode callMode, const char *name,
                   const char *liveId, const char *scheduleId, bool videoMute, bool audioMute) override;
     void dropCall() override;
@@ -81,13 +115,19 @@ public:
     void setMicMute(bool mute) override;
     void changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> *requests) override;
     void log(const char *line) override;
-    void getCloudConfig(const char *enterpriseId, bool force) override;
+    void getCloudConfig(const char *enterpriseId, bool force) override
+    {
+        configuration.getCloudConfig(enterpriseId, force);
+    }
     const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &getDevList(RookSDK::OvMediaDevType type) override;
     void chooseDev(RookSDK::OvMediaDevType type, const char *devId, const char *devName, bool flag) override;
     void startAIFace(bool start, int kind) override;
     // Notices of the demo user (homesimulation.cpp).
-    void getUnreadNotificationMsgsCount() override;
-    void nearExpireVodNoticeRequest(bool acknowledged, bool notThisWeek, bool viewDetails) override;
+    void getUnreadNotificationMsgsCount() override { home.getUnreadNotificationMsgsCount(); }
+    void nearExpireVodNoticeRequest(bool acknowledged, bool notThisWeek, bool viewDetails) override
+    {
+        home.nearExpireVodNoticeRequest(acknowledged, notThisWeek, viewDetails);
+    }
 
     // Proxies, the SOCKS5 test, the network test and the routes (networksimulation.cpp).
     void setProxy(RookSDK::OvProxyType type, const RookSDK::OvNetProxy &proxy) override;
@@ -98,41 +138,63 @@ public:
     void deleteRouteCode() override;
 
     // Operations answered neutrally.
-    void reboot() override { neutral("reboot"); }
-    void updateRestServer(const char *address) override;
-    void setUserAgent(const char *) override { neutral("setUserAgent"); }
-    void reservedSlot18() override { neutral("reservedSlot18"); }
-    void newUserRegistration(const char *, const char *, const char *, const char *, const char *,
-                             const char *) override;
-    void sendVerifyCode(const char *target, const char *, RookSDK::OvVerificationCodeType,
-                        RookSDK::OvVerificationCodeDevice) override;
-    void checkVerifyCode(const char *, const char *code) override;
-    void forgetCodeChangeCode(const char *, const char *, const char *,
-                              RookSDK::OvVerificationCodeDevice device) override;
-    void changePassword(const char *, const char *, const char *, const char *) override;
-    void updateProfile(RookSDK::OvUserProfileType type, const char *value) override;
-    void getSSOInfoWithEmail(const char *email) override;
-    void getThirdLoginCompanyInfo() override;
-    void getUserServerConfig() override;
-    void getDefaultServerConfig() override;
-    void getLiveDomainUrl() override;
-    void setEnableCallRecovery(bool enable) override;
-    void setNoDisturbInCall(bool enable) override;
-    void setNoDisturbInHosting(bool enable) override;
-    void acceptCall(bool, bool) override { neutral("acceptCall"); }
-    void rejectCall() override { neutral("rejectCall"); }
-    void queryParticipantInfo(const char *) override { neutral("queryParticipantInfo"); }
-    void requestingTheLatestMeetingInterFace() override { neutral("requestingTheLatestMeetingInterFace"); }
-    void requestingAllMeetingInterFace() override;
+    void reboot() override { context.neutral("reboot"); }
+    void updateRestServer(const char *address) override { configuration.updateRestServer(address); }
+    void setUserAgent(const char *) override { context.neutral("setUserAgent"); }
+    void reservedSlot18() override { context.neutral("reservedSlot18"); }
+    void newUserRegistration(const char *email, const char *phone, const char *name, const char *password,
+                             const char *code, const char *isComplex) override
+    {
+        accounts.newUserRegistration(email, phone, name, password, code, isComplex);
+    }
+    void sendVerifyCode(const char *target, const char *extra, RookSDK::OvVerificationCodeType type,
+                        RookSDK::OvVerificationCodeDevice device) override
+    {
+        accounts.sendVerifyCode(target, extra, type, device);
+    }
+    void checkVerifyCode(const char *account, const char *code) override
+    {
+        accounts.checkVerifyCode(account, code);
+    }
+    void forgetCodeChangeCode(const char *account, const char *newPassword, const char *code,
+                              RookSDK::OvVerificationCodeDevice device) override
+    {
+        accounts.forgetCodeChangeCode(account, newPassword, code, device);
+    }
+    void changePassword(const char *account, const char *oldPassword, const char *newPassword,
+                        const char *code) override
+    {
+        accounts.changePassword(account, oldPassword, newPassword, code);
+    }
+    void updateProfile(RookSDK::OvUserProfileType type, const char *value) override
+    {
+        accounts.updateProfile(type, value);
+    }
+    void getSSOInfoWithEmail(const char *email) override { configuration.getSSOInfoWithEmail(email); }
+    void getThirdLoginCompanyInfo() override { configuration.getThirdLoginCompanyInfo(); }
+    void getUserServerConfig() override { configuration.getUserServerConfig(); }
+    void getDefaultServerConfig() override { configuration.getDefaultServerConfig(); }
+    void getLiveDomainUrl() override { home.getLiveDomainUrl(); }
+    void setEnableCallRecovery(bool enable) override { configuration.setEnableCallRecovery(enable); }
+    void setNoDisturbInCall(bool enable) override { configuration.setNoDisturbInCall(enable); }
+    void setNoDisturbInHosting(bool enable) override { configuration.setNoDisturbInHosting(enable); }
+    void acceptCall(bool, bool) override { context.neutral("acceptCall"); }
+    void rejectCall() override { context.neutral("rejectCall"); }
+    void queryParticipantInfo(const char *) override { context.neutral("queryParticipantInfo"); }
+    void requestingTheLatestMeetingInterFace() override
+    {
+        context.neutral("requestingTheLatestMeetingInterFace");
+    }
+    void requestingAllMeetingInterFace() override { home.requestingAllMeetingInterFace(); }
     void queryMeetingConlictInfo() override;
     void endConlictMeeting(const char *meetingId) override;
-    void setVideoProfile(RookSDK::OvVideoProfile) override { neutral("setVideoProfile"); }
+    void setVideoProfile(RookSDK::OvVideoProfile) override { context.neutral("setVideoProfile"); }
     // Video options (videooptions.cpp).
     void setLocalPreviewFlip(bool mirror) override;
-    void clearLocalPreview() override { neutral("clearLocalPreview"); }
+    void clearLocalPreview() override { context.neutral("clearLocalPreview"); }
     bool getVideoFrame(const char *, RookSDK::OvVideoFrame &) override
     {
-        neutral("getVideoFrame");
+        context.neutral("getVideoFrame");
         return false;
     }
     // Sound levels and volumes (audiosimulation.cpp).
@@ -144,19 +206,19 @@ public:
     void setMicVolume(int volume) override;
     void startAudioCapture() override;
     void stopAudioCapture() override;
-    void setAudioPeakMeterEnabled(bool) override { neutral("setAudioPeakMeterEnabled"); }
+    void setAudioPeakMeterEnabled(bool) override { context.neutral("setAudioPeakMeterEnabled"); }
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> &getAudioPeakMeters() override
     {
-        neutral("getAudioPeakMeters");
+        context.neutral("getAudioPeakMeters");
         return noAudioMeters;
     }
-    void reservedSlot81() override { neutral("reservedSlot81"); }
-    void reservedSlot82() override { neutral("reservedSlot82"); }
-    void reservedSlot83() override { neutral("reservedSlot83"); }
-    void pausePSE(bool) override { neutral("pausePSE"); }
+    void reservedSlot81() override { context.neutral("reservedSlot81"); }
+    void reservedSlot82() override { context.neutral("reservedSlot82"); }
+    void reservedSlot83() override { context.neutral("reservedSlot83"); }
+    void pausePSE(bool) override { context.neutral("pausePSE"); }
     bool isCurSelectHeadSet() override
     {
-        neutral("isCurSelectHeadSet");
+        context.neutral("isCurSelectHeadSet");
         return false;
     }
     const RookSDK::OvArray<RookSDK::OvMonitorInfo> &getMonitorList() override;
@@ -179,35 +241,35 @@ public:
     void setNotExcludeWnd(RookSDK::OvWindowHandle window) override;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> &getTopLevelAppList() override
     {
-        neutral("getTopLevelAppList");
+        context.neutral("getTopLevelAppList");
         return noAppWindows;
     }
     void getAppWindowVisibleArea(RookSDK::OvWindowHandle, int &x, int &y, int &width, int &height) override
     {
-        neutral("getAppWindowVisibleArea");
+        context.neutral("getAppWindowVisibleArea");
         x = y = width = height = 0;
     }
     bool getMonitorThumbnail(const char *, RookSDK::OvVideoFrame &) override
     {
-        neutral("getMonitorThumbnail");
+        context.neutral("getMonitorThumbnail");
         return false;
     }
     void updateContentCaptureRegion(const char *monitor, int top, int bottom, int left, int right) override;
     RookSDK::OvMediaFileInfo getMediaFileType(const wchar_t *path) override;
     void seekContentCapture(std::int64_t position) override;
     void adjustContentVolume(float volume) override;
-    void setEnableMutilContent(bool) override { neutral("setEnableMutilContent"); }
-    void needSpeakerChanged(bool) override { neutral("needSpeakerChanged"); }
-    void setEnableDualScreenMode(bool) override { neutral("setEnableDualScreenMode"); }
+    void setEnableMutilContent(bool) override { context.neutral("setEnableMutilContent"); }
+    void needSpeakerChanged(bool) override { context.neutral("needSpeakerChanged"); }
+    void setEnableDualScreenMode(bool) override { context.neutral("setEnableDualScreenMode"); }
     void startWhiteboard() override;
     void stopWhiteboard() override;
     void cleanWhiteboard() override;
     void sendWhiteboardLine(const RookSDK::OvLine &line) override;
     void startAnnotation() override;
-    void stopAnnotation() override { neutral("stopAnnotation"); }
+    void stopAnnotation() override { context.neutral("stopAnnotation"); }
     void cleanAnnotation() override;
     void sendAnnotationLine(const RookSDK::OvLine &line) override;
-    void notifyAnnotationState(bool) override { neutral("notifyAnnotationState"); }
+    void notifyAnnotationState(bool) override { context.neutral("notifyAnnotationState"); }
     void sendSpeakingRequest(bool request) override;
     void sendSpeakingEnd() override;
     void applySpeaking(const RookSDK::OvApplySpeaking &apply) override; // speakingsimulation.cpp
@@ -215,31 +277,31 @@ public:
     void submitSignatureInfos(const char *url, const char *questionnaireId) override;
     void getMeetingRoomInfoForInstant(const char *number, const char *meetingId, const char *scheduleId,
                                       bool flag) override;
-    void getSensitiveWords() override { neutral("getSensitiveWords"); }
-    void getWatermarkInformation(const char *) override { neutral("getWatermarkInformation"); }
+    void getSensitiveWords() override { context.neutral("getSensitiveWords"); }
+    void getWatermarkInformation(const char *) override { context.neutral("getWatermarkInformation"); }
     void setUserNameInMeeting(const char *meetingId, const char *number, const char *callUri,
                               const char *name, const char *extra) override;
     void dialDtmf(int callIndex, const char *callUri, const char *key) override;
     void farEndHardwareControlForUri(const char *callUri, RookSDK::OvFECCCommand command, int speed) override;
-    void changeCallMode(int, RookSDK::OvCallMode, bool, bool) override { neutral("changeCallMode"); }
-    void reservedSlot136() override { neutral("reservedSlot136"); }
-    void reservedSlot137() override { neutral("reservedSlot137"); }
+    void changeCallMode(int, RookSDK::OvCallMode, bool, bool) override { context.neutral("changeCallMode"); }
+    void reservedSlot136() override { context.neutral("reservedSlot136"); }
+    void reservedSlot137() override { context.neutral("reservedSlot137"); }
     void endGroup(const char *meetingId, const char *number) override;
     const RookSDK::OvStatistics &getStatistics() override;
     const RookSDK::OvDetailStatistics &getDetailStatistics() override;
-    void eventReport(const char *, const char *, const char *) override { neutral("eventReport"); }
+    void eventReport(const char *, const char *, const char *) override { context.neutral("eventReport"); }
     // Log uploads of every kind (logupload.cpp).
     void logUpload(int kind, const char *comment) override;
     void cancelLogUpload() override;
     unsigned int getDumpFlagValue(RookSDK::OvDumpType type) override;
     void setMediaDumpMask(unsigned int mask) override;
-    void saveDump(RookSDK::OvDumpType) override { neutral("saveDump"); }
+    void saveDump(RookSDK::OvDumpType) override { context.neutral("saveDump"); }
     void saveAudioDump() override;
-    void enableAudioDump() override { neutral("enableAudioDump"); }
-    void disableAEDumper() override { neutral("disableAEDumper"); }
-    void markAEDumper(const char *) override { neutral("markAEDumper"); }
-    void enableAEDumper(const char *, unsigned int) override { neutral("enableAEDumper"); }
-    void enableEB(bool) override { neutral("enableEB"); }
+    void enableAudioDump() override { context.neutral("enableAudioDump"); }
+    void disableAEDumper() override { context.neutral("disableAEDumper"); }
+    void markAEDumper(const char *) override { context.neutral("markAEDumper"); }
+    void enableAEDumper(const char *, unsigned int) override { context.neutral("enableAEDumper"); }
+    void enableEB(bool) override { context.neutral("enableEB"); }
     // The AI video effects are written down (videooptions.cpp).
     void setVirtualBgMode(RookSDK::OvVirtualBgMode mode) override;
     void setVirtualBgImg(const char *path) override;
@@ -260,43 +322,58 @@ public:
     void stopLocalRecord(const char *bizId) override;
     void updateLocalRecordLayout(const RookSDK::OvLocalRecordLayout &) override
     {
-        neutral("updateLocalRecordLayout");
+        context.neutral("updateLocalRecordLayout");
     }
     void setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &path) override;
     void sendTranslationLanguageConfig(const char *confNo, const char *account, const char *meetingId,
                                        const char *config) override;
-    void audioCaptureLimitSourceKey(const char *) override { neutral("audioCaptureLimitSourceKey"); }
-    void clearAudioCaptureLimitSourceKey() override { neutral("clearAudioCaptureLimitSourceKey"); }
-    void closeExtraMediaSession(const char *) override { neutral("closeExtraMediaSession"); }
-    void openExtraMediaSession(const char *, unsigned int) override { neutral("openExtraMediaSession"); }
-    void updataExtraMediaSession(const char *, unsigned int) override { neutral("updataExtraMediaSession"); }
+    void audioCaptureLimitSourceKey(const char *) override { context.neutral("audioCaptureLimitSourceKey"); }
+    void clearAudioCaptureLimitSourceKey() override { context.neutral("clearAudioCaptureLimitSourceKey"); }
+    void closeExtraMediaSession(const char *) override { context.neutral("closeExtraMediaSession"); }
+    void openExtraMediaSession(const char *, unsigned int) override
+    {
+        context.neutral("openExtraMediaSession");
+    }
+    void updataExtraMediaSession(const char *, unsigned int) override
+    {
+        context.neutral("updataExtraMediaSession");
+    }
     void setAudioCompressLimit(int kind, float volume) override;
-    void getHostMeetingUrl(const char *number) override;
+    void getHostMeetingUrl(const char *number) override { home.getHostMeetingUrl(number); }
     void meetingControlMuteRequest(const char *meetingId, const char *confUri, const char *uri,
                                    const char *encryption) override;
-    void getMeetingControlConfig(const char *, const char *) override { neutral("getMeetingControlConfig"); }
-    void updateEnableUnmuteQuerySettings(bool) override { neutral("updateEnableUnmuteQuerySettings"); }
+    void getMeetingControlConfig(const char *, const char *) override
+    {
+        context.neutral("getMeetingControlConfig");
+    }
+    void updateEnableUnmuteQuerySettings(bool) override
+    {
+        context.neutral("updateEnableUnmuteQuerySettings");
+    }
     void setAICaptionLanguage(RookSDK::OvAICaptionLanguage language) override;
     void setEnableHistorySubtitle(bool enable) override;
-    void setDynUpsModuleFilePath(const char *) override { neutral("setDynUpsModuleFilePath"); }
+    void setDynUpsModuleFilePath(const char *) override { context.neutral("setDynUpsModuleFilePath"); }
     void requestDynUpsModuleWithType(RookSDK::OvDynUpsModuleType, const char *) override
     {
-        neutral("requestDynUpsModuleWithType");
+        context.neutral("requestDynUpsModuleWithType");
     }
     RookSDK::OvDynUpsInfo getDynUpsModuleInfoWithType(RookSDK::OvDynUpsModuleType, const char *) override
     {
-        neutral("getDynUpsModuleInfoWithType");
+        context.neutral("getDynUpsModuleInfoWithType");
         return {};
     }
-    void reportAppInfo(std::uint64_t) override { neutral("reportAppInfo"); }
-    void updateNetworkAddress(const char *, const char *) override { neutral("updateNetworkAddress"); }
-    void updateLocale(const char *) override { neutral("updateLocale"); }
+    void reportAppInfo(std::uint64_t) override { context.neutral("reportAppInfo"); }
+    void updateNetworkAddress(const char *, const char *) override
+    {
+        context.neutral("updateNetworkAddress");
+    }
+    void updateLocale(const char *) override { context.neutral("updateLocale"); }
     void downloadFile(const char *url, const char *folder) override;
     void cancelDownload(const char *id) override;
     bool AESCTR_decrypt(unsigned char *, int, const unsigned char *, int, unsigned char *,
                         int &outputLength) override
     {
-        neutral("AESCTR_decrypt");
+        context.neutral("AESCTR_decrypt");
         outputLength = 0;
         return false;
     }
@@ -305,16 +382,16 @@ public:
                         unsigned char *output, int &outputLength) override;
     // Answered with two Base64 texts joined by "segmentation"; only the input's length is logged.
     void RSA_encrypt(const char *text) override;
-    void reportCapability(const RookSDK::OvArray<int> *) override { neutral("reportCapability"); }
+    void reportCapability(const RookSDK::OvArray<int> *) override { context.neutral("reportCapability"); }
     void replyMeetingControlMuteAction(bool, const char *) override
     {
-        neutral("replyMeetingControlMuteAction");
+        context.neutral("replyMeetingControlMuteAction");
     }
-    void getAuthSync(const char *) override { neutral("getAuthSync"); }
-    void orientationChanged(int) override { neutral("orientationChanged"); }
-    void reservedSlot199() override { neutral("reservedSlot199"); }
-    void reservedSlot200() override { neutral("reservedSlot200"); }
-    void reservedSlot201() override { neutral("reservedSlot201"); }
+    void getAuthSync(const char *) override { context.neutral("getAuthSync"); }
+    void orientationChanged(int) override { context.neutral("orientationChanged"); }
+    void reservedSlot199() override { context.neutral("reservedSlot199"); }
+    void reservedSlot200() override { context.neutral("reservedSlot200"); }
+    void reservedSlot201() override { context.neutral("reservedSlot201"); }
     // Interpretation channels (interpretationsimulation.cpp).
     void openLanguageChannel(int languageId, const char *text, bool micMuted, bool closeOriginal) override;
     void openLanguageTranslatorChanel(int languageId, const char *text, bool micMuted) override;
@@ -322,95 +399,64 @@ public:
     int getLastLanguageId() override;
     void refeshTranslateConfig(bool micMuted, bool closeOriginal) override;
     void refreshTranslatorConfig(bool micMuted) override;
-    void cryptoInit(const char *, const char *) override { neutral("cryptoInit"); }
-    void setEncryptor(std::uint64_t) override { neutral("setEncryptor"); }
+    void cryptoInit(const char *, const char *) override { context.neutral("cryptoInit"); }
+    void setEncryptor(std::uint64_t) override { context.neutral("setEncryptor"); }
     void setManualMedia(const RookSDK::OvArray<RookSDK::OvMediaManualItem> *items) override;
-    void putContentData(const unsigned char *, int, int, int, int) override { neutral("putContentData"); }
-    void inputExternalVideoData(const RookSDK::OvVideoFrame &) override { neutral("inputExternalVideoData"); }
-    void reservedSlot213() override { neutral("reservedSlot213"); }
+    void putContentData(const unsigned char *, int, int, int, int) override
+    {
+        context.neutral("putContentData");
+    }
+    void inputExternalVideoData(const RookSDK::OvVideoFrame &) override
+    {
+        context.neutral("inputExternalVideoData");
+    }
+    void reservedSlot213() override { context.neutral("reservedSlot213"); }
     bool convertYUV2ARGB(const unsigned char *, int, int, unsigned char *) override
     {
-        neutral("convertYUV2ARGB");
+        context.neutral("convertYUV2ARGB");
         return false;
     }
-    void synchronousLoginCacheInfo() override { neutral("synchronousLoginCacheInfo"); }
-    void clearCacheLoginInfo() override { neutral("clearCacheLoginInfo"); }
-    void setResourceRootPath(const char *) override { neutral("setResourceRootPath"); }
+    void synchronousLoginCacheInfo() override { context.neutral("synchronousLoginCacheInfo"); }
+    void clearCacheLoginInfo() override { context.neutral("clearCacheLoginInfo"); }
+    void setResourceRootPath(const char *) override { context.neutral("setResourceRootPath"); }
     bool createGLRender(unsigned int) override
     {
-        neutral("createGLRender");
+        context.neutral("createGLRender");
         return false;
     }
-    void destoryGLRender(unsigned int) override { neutral("destoryGLRender"); }
-    void drawGLFrame(unsigned int, const RookSDK::OvVideoFrame &) override { neutral("drawGLFrame"); }
+    void destoryGLRender(unsigned int) override { context.neutral("destoryGLRender"); }
+    void drawGLFrame(unsigned int, const RookSDK::OvVideoFrame &) override { context.neutral("drawGLFrame"); }
     void getMeetingInvitedPermission() override;
-    void setLowPerfMode(bool enable) override;
-    void reConnectWsRightNow() override { neutral("reConnectWsRightNow"); }
+    void setLowPerfMode(bool enable) override { configuration.setLowPerfMode(enable); }
+    void reConnectWsRightNow() override { context.neutral("reConnectWsRightNow"); }
 
 private:
-    struct Session
-    {
-        bool signedIn = false;
-        bool demoAccount = false;
-        RookSDK::OvAccountInfo account;
-        std::int64_t signedInAtMs = 0; // milliseconds since the epoch
-        bool vodReminderSent = false;
-    };
-
-    void neutral(const char *operation);
-    void updateProfileText(RookSDK::OvUserProfileType type, const std::string &value);
-    // Runs on the engine thread after the delay.
-    void later(int delayMs, EngineThread::Task task);
+    // Ends the call that is current when asked (in order with a dial asked after it), a moment later.
     void hangUpCurrentCall();
-    // Sends to the client from the engine thread after the delay.
-    void answer(int delayMs, std::function<void(RookSDK::IRookSDKCallbacks &)> send);
-
-    void signIn(RookSDK::OvAccountInfo account, bool demoAccount);
-    void announceScheduleChange();
-    void announceUpcomingMeeting();
-    void refuseSignIn(int error, const char *detail);
-    void signInWithToken(const char *operation, const char *token);
-    void refuseCredentials(const char *operation);
-    // Whether the sign-in was the demo second-factor account's (password or code); it is then answered.
-    bool answerDualVerification(const char *operation, const std::string &account,
-                                const std::string &password, const std::string &code);
     void refreshPictures();
     // The other video source's or the played video's picture in the content render window.
     void addSharedSourcePicture(std::map<unsigned, TestPicture> &pictures) const;
-    // The demo account signed in elsewhere: a kick-out some time after the sign-in.
-    void kickOutLater();
-    // One announcement for the demo account some time after the sign-in.
-    void announceNoticeLater();
     void drawTick();
-    // Logs a switch of the client with its value ("setLowPerfMode 1").
-    void noteSwitch(const char *operation, bool on);
 
     // Ends a running SOCKS5 test's worker (it answers within its own limit).
     void joinSocksProbe();
 
-    EngineThread thread;
-    CallbackGate callbacks;
-    EngineLog logFile;
-    CallRecorder calls;
-    TestPictureRenderer renderer{logFile};
+    StandInContext context;
+    TestPictureRenderer renderer{context.log};
     MeetingSimulation meeting;
+    ConfigurationSimulation configuration;
+    HomeSimulation home;
+    AccountSimulation accounts;
     AudioDevices audioDevices;
 
-    // Owned by the engine thread while it runs.
-    Session session;
     // The route code the client saved, kept for the session.
     std::string routeCode;
-    // The newcomer's password once changed this session; empty while the initial one stands.
-    std::string newcomerPassword;
-    bool signInNewcomer(const std::string &account, const std::string &password);
     // The SOCKS5 test talks to the proxy on a worker of its own, so that the engine thread keeps going.
     std::thread socksProbe;
     // The demo user's own room as the updates left it, until the engine shuts down.
     RookSDK::OvCloudMeetingRoomResult keptRoom = Demo::meetingRoom();
     // The number is the signed-in demo user's own room.
     bool isOwnRoomNumber(const std::string &number) const;
-    // The call switches the client set, reported at every sign-in until the client ends.
-    RookSDK::OvDeviceConfigResult keptDeviceConfig = Demo::deviceConfig();
     std::vector<unsigned> localRenderIds;
     std::set<unsigned> previewRenderIds;
     bool cameraRunning = false;

@@ -17,11 +17,6 @@ std::string optionsLine(const char *operation, bool enabled, int mode, int level
            " level:" + std::to_string(level);
 }
 
-std::string textOrEmpty(const char *text)
-{
-    return text ? text : "";
-}
-
 // A picture the engine would decode: a regular file it can open.
 bool readableFile(const std::string &path)
 {
@@ -62,9 +57,9 @@ void StandInEngine::applyEffects(TestPicture &picture) const
 
 void StandInEngine::setLocalPreviewFlip(bool mirror)
 {
-    calls.note("setLocalPreviewFlip");
-    logFile.engine(std::string("setLocalPreviewFlip ") + (mirror ? "true" : "false"));
-    later(0, [this, mirror] {
+    context.calls.note("setLocalPreviewFlip");
+    context.log.engine(std::string("setLocalPreviewFlip ") + (mirror ? "true" : "false"));
+    context.later(0, [this, mirror] {
         previewFlip = mirror;
         refreshPictures();
     });
@@ -72,22 +67,22 @@ void StandInEngine::setLocalPreviewFlip(bool mirror)
 
 void StandInEngine::setVideoDenoiserOptions(bool enabled, RookSDK::OvVideoDenoiserOptions options)
 {
-    calls.note("setVideoDenoiserOptions");
-    logFile.engine(optionsLine("setVideoDenoiserOptions", enabled, options.mode, options.level));
+    context.calls.note("setVideoDenoiserOptions");
+    context.log.engine(optionsLine("setVideoDenoiserOptions", enabled, options.mode, options.level));
 }
 
 void StandInEngine::setVideoLowLightEnhanceOptions(bool enabled,
                                                    RookSDK::OvVideoLowLightEnhanceOptions options)
 {
-    calls.note("setVideoLowLightEnhanceOptions");
-    logFile.engine(optionsLine("setVideoLowLightEnhanceOptions", enabled, options.mode, options.level));
+    context.calls.note("setVideoLowLightEnhanceOptions");
+    context.log.engine(optionsLine("setVideoLowLightEnhanceOptions", enabled, options.mode, options.level));
 }
 
 void StandInEngine::setVirtualBgMode(RookSDK::OvVirtualBgMode mode)
 {
-    calls.note("setVirtualBgMode");
-    logFile.engine("virtual background mode " + std::to_string(int(mode)));
-    later(0, [this, mode] {
+    context.calls.note("setVirtualBgMode");
+    context.log.engine("virtual background mode " + std::to_string(int(mode)));
+    context.later(0, [this, mode] {
         effects.backgroundMode = int(mode);
         refreshPictures();
     });
@@ -95,14 +90,14 @@ void StandInEngine::setVirtualBgMode(RookSDK::OvVirtualBgMode mode)
 
 void StandInEngine::setVirtualBgImg(const char *path)
 {
-    calls.note("setVirtualBgImg");
-    const std::string picture = textOrEmpty(path);
+    context.calls.note("setVirtualBgImg");
+    const std::string picture = textOf(path);
     if (!readableFile(picture)) {
-        logFile.engine("virtual background picture " + picture + " refused: no readable file");
+        context.log.engine("virtual background picture " + picture + " refused: no readable file");
         return;
     }
-    logFile.engine("virtual background picture " + picture);
-    later(0, [this, picture] {
+    context.log.engine("virtual background picture " + picture);
+    context.later(0, [this, picture] {
         effects.backgroundPicture = picture;
         refreshPictures();
     });
@@ -110,9 +105,9 @@ void StandInEngine::setVirtualBgImg(const char *path)
 
 void StandInEngine::setVideoBeautyEffect(RookSDK::OvBeautyStyle style, int level)
 {
-    calls.note("setVideoBeautyEffect");
-    logFile.engine("beauty style " + std::to_string(int(style)) + " level " + std::to_string(level));
-    later(0, [this, style, level] {
+    context.calls.note("setVideoBeautyEffect");
+    context.log.engine("beauty style " + std::to_string(int(style)) + " level " + std::to_string(level));
+    context.later(0, [this, style, level] {
         effects.beautyStyle = int(style);
         effects.beautyLevel = level;
         refreshPictures();
@@ -121,9 +116,9 @@ void StandInEngine::setVideoBeautyEffect(RookSDK::OvBeautyStyle style, int level
 
 void StandInEngine::setVideoFilterEffect(RookSDK::OvFilterStyle style, int level)
 {
-    calls.note("setVideoFilterEffect");
-    logFile.engine("filter style " + std::to_string(int(style)) + " level " + std::to_string(level));
-    later(0, [this, style, level] {
+    context.calls.note("setVideoFilterEffect");
+    context.log.engine("filter style " + std::to_string(int(style)) + " level " + std::to_string(level));
+    context.later(0, [this, style, level] {
         effects.filterStyle = int(style);
         effects.filterLevel = level;
         refreshPictures();
@@ -133,24 +128,29 @@ void StandInEngine::setVideoFilterEffect(RookSDK::OvFilterStyle style, int level
 void StandInEngine::setDigitalHumanOptions(int enable, const char *modelPath, const char *,
                                            const char *backgroundPath)
 {
-    calls.note("setDigitalHumanOptions");
+    context.calls.note("setDigitalHumanOptions");
     if (!enable) {
-        logFile.engine("digital human off");
-        later(0, [this] {
+        context.log.engine("digital human off");
+        context.later(0, [this] {
             effects.digitalHuman = false;
             refreshPictures();
         });
         return;
     }
-    const std::string background = textOrEmpty(backgroundPath);
-    const std::string model = textOrEmpty(modelPath);
-    logFile.engine("digital human on, model " + model +
-                   (background.empty() ? std::string() : ", background " + background));
-    later(0, [this, model] {
+    const std::string background = textOf(backgroundPath);
+    const std::string model = textOf(modelPath);
+    context.log.engine("digital human on, model " + model +
+                       (background.empty() ? std::string() : ", background " + background));
+    context.later(0, [this, model] {
         effects.digitalHuman = true;
         effects.model = model;
         refreshPictures();
     });
+}
+
+void StandInEngine::setRemoteContentSharpenEnabled(bool enabled)
+{
+    context.noteSwitch("setRemoteContentSharpenEnabled", enabled);
 }
 
 } // namespace StandIn
