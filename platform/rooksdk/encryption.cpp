@@ -1,4 +1,6 @@
-#include "standinengine.h"
+#include "encryptionsimulation.h"
+
+#include "standincontext.h"
 
 #include <openssl/evp.h>
 
@@ -28,8 +30,12 @@ std::string digest(const std::string &text)
 }
 } // namespace
 
-bool StandInEngine::AESCTR_encrypt(unsigned char *key, int keyLength, const unsigned char *input,
-                                   int inputLength, unsigned char *output, int &outputLength)
+EncryptionSimulation::EncryptionSimulation(StandInContext &context)
+    : context(context)
+{}
+
+bool EncryptionSimulation::AESCTR_encrypt(unsigned char *key, int keyLength, const unsigned char *input,
+                                          int inputLength, unsigned char *output, int &outputLength)
 {
     context.calls.note("AESCTR_encrypt");
     const int capacity = outputLength;
@@ -57,7 +63,7 @@ bool StandInEngine::AESCTR_encrypt(unsigned char *key, int keyLength, const unsi
     return true;
 }
 
-void StandInEngine::RSA_encrypt(const char *text)
+void EncryptionSimulation::RSA_encrypt(const char *text)
 {
     context.calls.note("RSA_encrypt");
     const std::string input = text ? text : "";

@@ -1,12 +1,15 @@
 // The stand-in's log uploads: the client's logs with the user's comment, the crash dumps and the audio
 // dumps all go the same road: three progress reports, then a log id, or a failure for a comment that asks
-// for one or a cancel.
+// for one or a cancel. The dump switches are only written down.
 
-#include "standinengine.h"
+#include "loguploadsimulation.h"
+
+#include "standincontext.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace StandIn {
@@ -31,7 +34,11 @@ std::string logUploadId(const std::string &comment, unsigned upload)
 
 } // namespace
 
-void StandInEngine::logUpload(int kind, const char *comment)
+LogUploadSimulation::LogUploadSimulation(StandInContext &context)
+    : context(context)
+{}
+
+void LogUploadSimulation::logUpload(int kind, const char *comment)
 {
     context.calls.note("logUpload");
     const std::string text = comment ? comment : "";
@@ -43,7 +50,8 @@ void StandInEngine::logUpload(int kind, const char *comment)
     });
 }
 
-void StandInEngine::logUploadStep(unsigned upload, int kind, const std::string &comment, std::size_t step)
+void LogUploadSimulation::logUploadStep(unsigned upload, int kind, const std::string &comment,
+                                        std::size_t step)
 {
     context.later(logUploadReportSpacing, [this, upload, kind, comment, step] {
         if (!logUploads.running.count(upload))
@@ -75,7 +83,7 @@ void StandInEngine::logUploadStep(unsigned upload, int kind, const std::string &
     });
 }
 
-void StandInEngine::cancelLogUpload()
+void LogUploadSimulation::cancelLogUpload()
 {
     context.calls.note("cancelLogUpload");
     context.later(0, [this] {
@@ -93,6 +101,27 @@ void StandInEngine::cancelLogUpload()
         }
         logUploads.running.clear();
     });
+}
+
+unsigned int LogUploadSimulation::getDumpFlagValue(RookSDK::OvDumpType type)
+{
+    context.calls.note("getDumpFlagValue");
+    const int bit = int(type);
+    return bit >= 0 && bit < 32 ? 1u << bit : 0u;
+}
+
+void LogUploadSimulation::setMediaDumpMask(unsigned int mask)
+{
+    context.calls.note("setMediaDumpMask");
+    std::ostringstream line;
+    line << "media dump mask set to 0x" << std::hex << mask;
+    context.log.engine(line.str());
+}
+
+void LogUploadSimulation::saveAudioDump()
+{
+    context.calls.note("saveAudioDump");
+    context.log.engine("audio dump saved (stand-in: nothing is written)");
 }
 
 } // namespace StandIn

@@ -1,9 +1,11 @@
 // The demo user's own cloud meeting room as the server keeps it: its record, the scheduled-call switch,
 // the capacity offer and the updates of all three.
 
+#include "meetingroomsimulation.h"
+
 #include "demodata.h"
 #include "jsonreader.h"
-#include "standinengine.h"
+#include "standincontext.h"
 
 namespace StandIn {
 
@@ -172,12 +174,22 @@ RookSDK::OvBaseResult baseResult(int code)
 
 } // namespace
 
-bool StandInEngine::isOwnRoomNumber(const std::string &number) const
+MeetingRoomSimulation::MeetingRoomSimulation(StandInContext &context)
+    : context(context)
+    , keptRoom(Demo::meetingRoom())
+{}
+
+void MeetingRoomSimulation::reset()
+{
+    keptRoom = Demo::meetingRoom();
+}
+
+bool MeetingRoomSimulation::isOwnRoomNumber(const std::string &number) const
 {
     return context.session.demoAccount && number == keptRoom.meetingNumber.c_str();
 }
 
-void StandInEngine::getMeetingRoomConfig()
+void MeetingRoomSimulation::getMeetingRoomConfig()
 {
     context.calls.note("getMeetingRoomConfig");
     context.later(roomAnswerDelay, [this] {
@@ -195,7 +207,7 @@ void StandInEngine::getMeetingRoomConfig()
     });
 }
 
-void StandInEngine::updateConfConfig(const char *configJson, const char *roomId)
+void MeetingRoomSimulation::updateConfConfig(const char *configJson, const char *roomId)
 {
     context.calls.note("updateConfConfig");
     const std::string room = argumentText(roomId);
@@ -224,7 +236,7 @@ void StandInEngine::updateConfConfig(const char *configJson, const char *roomId)
     });
 }
 
-void StandInEngine::getConfigForChargeMeeting(const char *number)
+void MeetingRoomSimulation::getConfigForChargeMeeting(const char *number)
 {
     context.calls.note("getConfigForChargeMeeting");
     const std::string requested = argumentText(number);
@@ -244,7 +256,7 @@ void StandInEngine::getConfigForChargeMeeting(const char *number)
     });
 }
 
-void StandInEngine::updateConfigForChargeMeeting(const char *configJson, const char *number)
+void MeetingRoomSimulation::updateConfigForChargeMeeting(const char *configJson, const char *number)
 {
     context.calls.note("updateConfigForChargeMeeting");
     const std::string requested = argumentText(number);
@@ -269,7 +281,7 @@ void StandInEngine::updateConfigForChargeMeeting(const char *configJson, const c
     });
 }
 
-void StandInEngine::getMeetingCapacity(const char *number)
+void MeetingRoomSimulation::getMeetingCapacity(const char *number)
 {
     context.calls.note("getMeetingCapacity");
     const std::string requested = argumentText(number);

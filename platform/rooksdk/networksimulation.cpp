@@ -1,4 +1,6 @@
-#include "standinengine.h"
+#include "networksimulation.h"
+
+#include "standincontext.h"
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -174,7 +176,21 @@ const char *proxyKindName(RookSDK::OvProxyType type)
 }
 } // namespace
 
-void StandInEngine::setProxy(RookSDK::OvProxyType type, const RookSDK::OvNetProxy &proxy)
+NetworkSimulation::NetworkSimulation(StandInContext &context)
+    : context(context)
+{}
+
+NetworkSimulation::~NetworkSimulation()
+{
+    joinSocksProbe();
+}
+
+void NetworkSimulation::reset()
+{
+    routeCode.clear();
+}
+
+void NetworkSimulation::setProxy(RookSDK::OvProxyType type, const RookSDK::OvNetProxy &proxy)
 {
     context.calls.note("setProxy");
     const std::string user = proxy.user ? proxy.user : "";
@@ -182,7 +198,7 @@ void StandInEngine::setProxy(RookSDK::OvProxyType type, const RookSDK::OvNetProx
                        std::to_string(proxy.port) + (user.empty() ? std::string() : " user " + user));
 }
 
-void StandInEngine::validateSocksProxy(const RookSDK::OvNetProxy &proxy)
+void NetworkSimulation::validateSocksProxy(const RookSDK::OvNetProxy &proxy)
 {
     context.calls.note("validateSocksProxy");
     const std::string host = proxy.host.c_str();
@@ -201,13 +217,13 @@ void StandInEngine::validateSocksProxy(const RookSDK::OvNetProxy &proxy)
     });
 }
 
-void StandInEngine::joinSocksProbe()
+void NetworkSimulation::joinSocksProbe()
 {
     if (socksProbe.joinable())
         socksProbe.join();
 }
 
-void StandInEngine::netTest()
+void NetworkSimulation::netTest()
 {
     context.calls.note("netTest");
     context.answer(netTestDelay, [](RookSDK::IRookSDKCallbacks &client) {
@@ -226,7 +242,7 @@ void StandInEngine::netTest()
     });
 }
 
-void StandInEngine::getRouteList()
+void NetworkSimulation::getRouteList()
 {
     context.calls.note("getRouteList");
     context.later(routeAnswerDelay, [this] {
@@ -252,7 +268,7 @@ void StandInEngine::getRouteList()
     });
 }
 
-void StandInEngine::saveRouteCode(const char *code)
+void NetworkSimulation::saveRouteCode(const char *code)
 {
     context.calls.note("saveRouteCode");
     const std::string saved = code ? code : "";
@@ -263,7 +279,7 @@ void StandInEngine::saveRouteCode(const char *code)
     });
 }
 
-void StandInEngine::deleteRouteCode()
+void NetworkSimulation::deleteRouteCode()
 {
     context.calls.note("deleteRouteCode");
     context.later(routeAnswerDelay, [this] {

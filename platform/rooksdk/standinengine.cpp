@@ -2,6 +2,8 @@
 
 #include "demodata.h"
 
+#include <sstream>
+
 namespace StandIn {
 
 namespace {
@@ -17,6 +19,12 @@ StandInEngine::StandInEngine()
     , configuration(context)
     , home(context)
     , accounts(context, configuration, home, meeting)
+    , meetingRoom(context)
+    , network(context)
+    , downloads(context)
+    , logUploads(context)
+    , upgrades(context)
+    , crypto(context)
 {
     context.picturesChanged = [this] { refreshPictures(); };
 }
@@ -24,7 +32,6 @@ StandInEngine::StandInEngine()
 StandInEngine::~StandInEngine()
 {
     shutdown();
-    joinSocksProbe();
 }
 
 int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvStartupConfig &config)
@@ -49,9 +56,9 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     audioDevices.reset();
     audioLevels.reset();
     context.session = {};
-    routeCode.clear();
+    network.reset();
     accounts.reset();
-    keptRoom = Demo::meetingRoom();
+    meetingRoom.reset();
     localRenderIds.clear();
     previewRenderIds.clear();
     previewFlip = false;
@@ -59,9 +66,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     cameraRunning = false;
     cameraName = audioDevices.cameraInUse();
     frameScheduled = false;
-    upgrade = {};
-    upgrade.reportedVersion = textOf(config.appVersion);
-    upgrade.dataDir = textOf(config.dataDir);
+    upgrades.reset(textOf(config.appVersion), textOf(config.dataDir));
 
     context.callbacks.open(client);
     // As a real engine, it reports the connection it does not have yet before its first sign-in.
@@ -80,7 +85,7 @@ void StandInEngine::shutdown()
         return;
     context.calls.note("shutdown");
     context.callbacks.close();
-    joinSocksProbe();
+    network.joinSocksProbe();
     context.thread.stop();
     context.log.engine("called operations: " + context.calls.summary());
     context.log.engine("stand-in engine stopped");
@@ -91,6 +96,36 @@ void StandInEngine::log(const char *line)
 {
     context.calls.note("log");
     context.log.client(textOf(line));
+}
+
+const RookSDK::OvDetailStatistics &StandInEngine::getDetailStatistics()
+{
+    context.calls.note("getDetailStatistics");
+    std::ostringstream roster;
+    if (meeting.isConnected()) {
+        roster << "roster: " << Demo::participants().size() + 1 << " participants\n";
+        roster << "600100@SOFT 演示用户 (you)\n";
+        for (const Demo::Person &person : Demo::participants())
+            roster << person.callUri << ' ' << person.displayName << " audio "
+                   << (person.audioMuted ? "muted" : "on") << " video " << (person.videoMuted ? "off" : "on")
+                   << '\n';
+    } else {
+        roster << "roster: not in a meeting\n";
+    }
+    RookSDK::OvDetailStatistics record;
+    record.DBA = "DBA estimate: 2048 kbps up, 4096 kbps down (stand-in)";
+    record.ETC = "ETC: echo cancellation on, delay 40 ms (stand-in)";
+    record.ARX = "ARX: OPUS 48000 Hz, jitter 3 ms, loss 0.0% (stand-in)";
+    record.ATX = "ATX: OPUS 48000 Hz, 32 kbps (stand-in)";
+    record.VTX = "VTX: H.264 1280x720 30 fps, 1200 kbps (stand-in)";
+    record.VRX = "VRX: H.264 1280x720 30 fps, loss 0.0% (stand-in)";
+    record.ROSTER = ovText(roster.str());
+    record.CARX = "CARX: no content (stand-in)";
+    record.CATX = "CATX: no content (stand-in)";
+    record.CVTX = "CVTX: no content (stand-in)";
+    record.CVRX = "CVRX: no content (stand-in)";
+    detailStatistics = record;
+    return detailStatistics;
 }
 
 // --- Calls ---

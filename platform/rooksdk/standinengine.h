@@ -5,10 +5,16 @@
 #include "audiolevels.h"
 #include "configurationsimulation.h"
 #include "demodata.h"
+#include "downloadsimulation.h"
+#include "encryptionsimulation.h"
 #include "homesimulation.h"
+#include "loguploadsimulation.h"
+#include "meetingroomsimulation.h"
 #include "meetingsimulation.h"
+#include "networksimulation.h"
 #include "standincontext.h"
 #include "testpicturerenderer.h"
+#include "upgradesimulation.h"
 
 #include <irooksdk.h>
 
@@ -21,9 +27,6 @@
 #include <vector>
 
 namespace StandIn {
-
-// MD5 (RFC 1321) of the bytes, as 32 lowercase hexadecimal digits (downloadsandstatistics.cpp).
-std::string md5Hex(const std::string &input);
 
 // The stand-in for the closed meeting engine: a deterministic simulation of its main road (start-up,
 // sign-in with the demo token, configuration answers, the demo meetings, test pictures in the render
@@ -93,11 +96,20 @@ public:
     void getClientConfig(const char *name) override { configuration.getClientConfig(name); }
     void getServerConfig() override { configuration.getServerConfig(); }
     // The own meeting room (meetingroomsimulation.cpp).
-    void getMeetingRoomConfig() override;
-    void updateConfConfig(const char *configJson, const char *roomId) override;
-    void getConfigForChargeMeeting(const char *number) override;
-    void updateConfigForChargeMeeting(const char *configJson, const char *number) override;
-    void getMeetingCapacity(const char *number) override;
+    void getMeetingRoomConfig() override { meetingRoom.getMeetingRoomConfig(); }
+    void updateConfConfig(const char *configJson, const char *roomId) override
+    {
+        meetingRoom.updateConfConfig(configJson, roomId);
+    }
+    void getConfigForChargeMeeting(const char *number) override
+    {
+        meetingRoom.getConfigForChargeMeeting(number);
+    }
+    void updateConfigForChargeMeeting(const char *configJson, const char *number) override
+    {
+        meetingRoom.updateConfigForChargeMeeting(configJson, number);
+    }
+    void getMeetingCapacity(const char *number) override { meetingRoom.getMeetingCapacity(number); }
     void callHistory() override { home.callHistory(); }
     void makeCall(const char *number, const char *password, RookSDK::OvCallMode callMode, const char *name,
                   const char *liveId, const char *scheduleId, bool videoMute, bool audioMute) override;
@@ -130,12 +142,15 @@ public:
     }
 
     // Proxies, the SOCKS5 test, the network test and the routes (networksimulation.cpp).
-    void setProxy(RookSDK::OvProxyType type, const RookSDK::OvNetProxy &proxy) override;
-    void validateSocksProxy(const RookSDK::OvNetProxy &proxy) override;
-    void netTest() override;
-    void getRouteList() override;
-    void saveRouteCode(const char *code) override;
-    void deleteRouteCode() override;
+    void setProxy(RookSDK::OvProxyType type, const RookSDK::OvNetProxy &proxy) override
+    {
+        network.setProxy(type, proxy);
+    }
+    void validateSocksProxy(const RookSDK::OvNetProxy &proxy) override { network.validateSocksProxy(proxy); }
+    void netTest() override { network.netTest(); }
+    void getRouteList() override { network.getRouteList(); }
+    void saveRouteCode(const char *code) override { network.saveRouteCode(code); }
+    void deleteRouteCode() override { network.deleteRouteCode(); }
 
     // Operations answered neutrally.
     void reboot() override { context.neutral("reboot"); }
@@ -227,9 +242,12 @@ public:
     void stopPlayWavfile() override;
     void enableListnerTest(bool enable) override;
     // The update offer and its package (upgradesimulation.cpp).
-    void upgradeCheck(const char *platform, const char *channel, const char *clientType) override;
-    void upgradeDownload() override;
-    void upgradeStopDownload() override;
+    void upgradeCheck(const char *platform, const char *channel, const char *clientType) override
+    {
+        upgrades.upgradeCheck(platform, channel, clientType);
+    }
+    void upgradeDownload() override { upgrades.upgradeDownload(); }
+    void upgradeStopDownload() override { upgrades.upgradeStopDownload(); }
     void startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third) override;
     void stopContentSharing() override;
     void startContentCapture(RookSDK::OvContentCaptureType type, const RookSDK::OvContentInfo &info,
@@ -291,12 +309,15 @@ public:
     const RookSDK::OvDetailStatistics &getDetailStatistics() override;
     void eventReport(const char *, const char *, const char *) override { context.neutral("eventReport"); }
     // Log uploads of every kind (logupload.cpp).
-    void logUpload(int kind, const char *comment) override;
-    void cancelLogUpload() override;
-    unsigned int getDumpFlagValue(RookSDK::OvDumpType type) override;
-    void setMediaDumpMask(unsigned int mask) override;
+    void logUpload(int kind, const char *comment) override { logUploads.logUpload(kind, comment); }
+    void cancelLogUpload() override { logUploads.cancelLogUpload(); }
+    unsigned int getDumpFlagValue(RookSDK::OvDumpType type) override
+    {
+        return logUploads.getDumpFlagValue(type);
+    }
+    void setMediaDumpMask(unsigned int mask) override { logUploads.setMediaDumpMask(mask); }
     void saveDump(RookSDK::OvDumpType) override { context.neutral("saveDump"); }
-    void saveAudioDump() override;
+    void saveAudioDump() override { logUploads.saveAudioDump(); }
     void enableAudioDump() override { context.neutral("enableAudioDump"); }
     void disableAEDumper() override { context.neutral("disableAEDumper"); }
     void markAEDumper(const char *) override { context.neutral("markAEDumper"); }
@@ -368,8 +389,8 @@ public:
         context.neutral("updateNetworkAddress");
     }
     void updateLocale(const char *) override { context.neutral("updateLocale"); }
-    void downloadFile(const char *url, const char *folder) override;
-    void cancelDownload(const char *id) override;
+    void downloadFile(const char *url, const char *folder) override { downloads.downloadFile(url, folder); }
+    void cancelDownload(const char *id) override { downloads.cancelDownload(id); }
     bool AESCTR_decrypt(unsigned char *, int, const unsigned char *, int, unsigned char *,
                         int &outputLength) override
     {
@@ -379,9 +400,12 @@ public:
     }
     // Real AES-128-CTR; the output is as long as the input.
     bool AESCTR_encrypt(unsigned char *key, int keyLength, const unsigned char *input, int inputLength,
-                        unsigned char *output, int &outputLength) override;
+                        unsigned char *output, int &outputLength) override
+    {
+        return crypto.AESCTR_encrypt(key, keyLength, input, inputLength, output, outputLength);
+    }
     // Answered with two Base64 texts joined by "segmentation"; only the input's length is logged.
-    void RSA_encrypt(const char *text) override;
+    void RSA_encrypt(const char *text) override { crypto.RSA_encrypt(text); }
     void reportCapability(const RookSDK::OvArray<int> *) override { context.neutral("reportCapability"); }
     void replyMeetingControlMuteAction(bool, const char *) override
     {
@@ -438,25 +462,20 @@ private:
     void addSharedSourcePicture(std::map<unsigned, TestPicture> &pictures) const;
     void drawTick();
 
-    // Ends a running SOCKS5 test's worker (it answers within its own limit).
-    void joinSocksProbe();
-
     StandInContext context;
     TestPictureRenderer renderer{context.log};
     MeetingSimulation meeting;
     ConfigurationSimulation configuration;
     HomeSimulation home;
     AccountSimulation accounts;
+    MeetingRoomSimulation meetingRoom;
+    NetworkSimulation network;
+    DownloadSimulation downloads;
+    LogUploadSimulation logUploads;
+    UpgradeSimulation upgrades;
+    EncryptionSimulation crypto;
     AudioDevices audioDevices;
 
-    // The route code the client saved, kept for the session.
-    std::string routeCode;
-    // The SOCKS5 test talks to the proxy on a worker of its own, so that the engine thread keeps going.
-    std::thread socksProbe;
-    // The demo user's own room as the updates left it, until the engine shuts down.
-    RookSDK::OvCloudMeetingRoomResult keptRoom = Demo::meetingRoom();
-    // The number is the signed-in demo user's own room.
-    bool isOwnRoomNumber(const std::string &number) const;
     std::vector<unsigned> localRenderIds;
     std::set<unsigned> previewRenderIds;
     bool cameraRunning = false;
@@ -519,35 +538,10 @@ private:
     void sendMediaEvent(RookSDK::OvMediaFileEventType type, bool playing = false);
     void endMediaPlayback();
     MediaPlayback media;
-    // The log uploads under way (engine thread): each by its number in the session, with its kind. A
-    // report of an upload no longer listed is dropped.
-    struct LogUploads
-    {
-        unsigned started = 0;
-        std::map<unsigned, int> running;
-    };
-    // The upload's next report after its spacing, and its end after the last one.
-    void logUploadStep(unsigned upload, int kind, const std::string &comment, std::size_t step);
-    LogUploads logUploads;
     // Others may annotate the share (the share's annotate argument).
     bool contentAnnotatable = false;
     // The X screens as the last getMonitorList found them; only the client's calling thread touches it.
     RookSDK::OvArray<RookSDK::OvMonitorInfo> monitors;
-
-    // The update offer (engine thread): the version the client reported at start-up, its data folder, and
-    // the package download under way. Every start or stop begins a new generation, which the pending steps
-    // of the old one find and drop.
-    struct UpgradeOffer
-    {
-        std::string reportedVersion;
-        std::string dataDir;
-        std::string offeredFile; // the package's name once offered
-        bool downloading = false;
-        unsigned generation = 0;
-    };
-    std::string upgradePackagePath() const;
-    void sendUpgradeProgress(unsigned generation, int step);
-    UpgradeOffer upgrade;
 };
 
 } // namespace StandIn

@@ -3,7 +3,10 @@
 // lowest supported version code comes from ROOKSDK_STANDIN_UPGRADE_MIN. A download writes the package into
 // the client's data folder over about two seconds; stopping it removes the partial file.
 
-#include "standinengine.h"
+#include "upgradesimulation.h"
+
+#include "downloadsimulation.h"
+#include "standincontext.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -55,12 +58,23 @@ bool readFile(const std::string &path, std::string &bytes)
 
 } // namespace
 
-std::string StandInEngine::upgradePackagePath() const
+UpgradeSimulation::UpgradeSimulation(StandInContext &context)
+    : context(context)
+{}
+
+void UpgradeSimulation::reset(const std::string &reportedVersion, const std::string &dataDir)
+{
+    upgrade = {};
+    upgrade.reportedVersion = reportedVersion;
+    upgrade.dataDir = dataDir;
+}
+
+std::string UpgradeSimulation::upgradePackagePath() const
 {
     return upgrade.dataDir + "/app/" + upgrade.offeredFile;
 }
 
-void StandInEngine::upgradeCheck(const char *platform, const char *channel, const char *clientType)
+void UpgradeSimulation::upgradeCheck(const char *platform, const char *channel, const char *clientType)
 {
     context.calls.note("upgradeCheck");
     const std::string asked = std::string(platform ? platform : "") + " " + (channel ? channel : "") + " " +
@@ -94,7 +108,7 @@ void StandInEngine::upgradeCheck(const char *platform, const char *channel, cons
     });
 }
 
-void StandInEngine::upgradeDownload()
+void UpgradeSimulation::upgradeDownload()
 {
     context.calls.note("upgradeDownload");
     context.later(0, [this] {
@@ -121,7 +135,7 @@ void StandInEngine::upgradeDownload()
     });
 }
 
-void StandInEngine::sendUpgradeProgress(unsigned generation, int step)
+void UpgradeSimulation::sendUpgradeProgress(unsigned generation, int step)
 {
     if (generation != upgrade.generation || !upgrade.downloading)
         return;
@@ -143,7 +157,7 @@ void StandInEngine::sendUpgradeProgress(unsigned generation, int step)
         [](RookSDK::IRookSDKCallbacks &client) { client.onUpgradeDownloadResult(RookSDK::OvBaseResult()); });
 }
 
-void StandInEngine::upgradeStopDownload()
+void UpgradeSimulation::upgradeStopDownload()
 {
     context.calls.note("upgradeStopDownload");
     context.later(0, [this] {

@@ -1,9 +1,11 @@
-// The stand-in's downloads of its demo addresses (participants' avatars and one export file), its
-// demo statistics and its dump switches.
+// The stand-in's downloads of its demo addresses: participants' avatars, an export file, virtual backgrounds,
+// invitation codes, uploaded profile pictures and the chat's files and export.
+
+#include "downloadsimulation.h"
 
 #include "chatsimulation.h"
 #include "demodata.h"
-#include "standinengine.h"
+#include "standincontext.h"
 
 #include <iconv.h>
 
@@ -183,7 +185,11 @@ constexpr DemoTextFile demoTextFiles[] = {
 
 } // namespace
 
-void StandInEngine::downloadFile(const char *url, const char *folder)
+DownloadSimulation::DownloadSimulation(StandInContext &context)
+    : context(context)
+{}
+
+void DownloadSimulation::downloadFile(const char *url, const char *folder)
 {
     context.calls.note("downloadFile");
     const std::string address = url ? url : "";
@@ -259,61 +265,10 @@ void StandInEngine::downloadFile(const char *url, const char *folder)
     });
 }
 
-void StandInEngine::cancelDownload(const char *id)
+void DownloadSimulation::cancelDownload(const char *id)
 {
     context.calls.note("cancelDownload");
     context.log.engine(std::string("cancelDownload of ") + (id ? id : "") + ": nothing is running any more");
-}
-
-const RookSDK::OvDetailStatistics &StandInEngine::getDetailStatistics()
-{
-    context.calls.note("getDetailStatistics");
-    std::ostringstream roster;
-    if (meeting.isConnected()) {
-        roster << "roster: " << Demo::participants().size() + 1 << " participants\n";
-        roster << "600100@SOFT 演示用户 (you)\n";
-        for (const Demo::Person &person : Demo::participants())
-            roster << person.callUri << ' ' << person.displayName << " audio "
-                   << (person.audioMuted ? "muted" : "on") << " video " << (person.videoMuted ? "off" : "on")
-                   << '\n';
-    } else {
-        roster << "roster: not in a meeting\n";
-    }
-    RookSDK::OvDetailStatistics record;
-    record.DBA = "DBA estimate: 2048 kbps up, 4096 kbps down (stand-in)";
-    record.ETC = "ETC: echo cancellation on, delay 40 ms (stand-in)";
-    record.ARX = "ARX: OPUS 48000 Hz, jitter 3 ms, loss 0.0% (stand-in)";
-    record.ATX = "ATX: OPUS 48000 Hz, 32 kbps (stand-in)";
-    record.VTX = "VTX: H.264 1280x720 30 fps, 1200 kbps (stand-in)";
-    record.VRX = "VRX: H.264 1280x720 30 fps, loss 0.0% (stand-in)";
-    record.ROSTER = ovText(roster.str());
-    record.CARX = "CARX: no content (stand-in)";
-    record.CATX = "CATX: no content (stand-in)";
-    record.CVTX = "CVTX: no content (stand-in)";
-    record.CVRX = "CVRX: no content (stand-in)";
-    detailStatistics = record;
-    return detailStatistics;
-}
-
-unsigned int StandInEngine::getDumpFlagValue(RookSDK::OvDumpType type)
-{
-    context.calls.note("getDumpFlagValue");
-    const int bit = int(type);
-    return bit >= 0 && bit < 32 ? 1u << bit : 0u;
-}
-
-void StandInEngine::setMediaDumpMask(unsigned int mask)
-{
-    context.calls.note("setMediaDumpMask");
-    std::ostringstream line;
-    line << "media dump mask set to 0x" << std::hex << mask;
-    context.log.engine(line.str());
-}
-
-void StandInEngine::saveAudioDump()
-{
-    context.calls.note("saveAudioDump");
-    context.log.engine("audio dump saved (stand-in: nothing is written)");
 }
 
 } // namespace StandIn
