@@ -1,6 +1,8 @@
 // The stand-in's playing of a shared media file: every file plays for 20 s, reporting its opening, its
 // playing, its progress every 500 ms and its end; pause, resume, seek and stop answer as a real player does.
-#include "standinengine.h"
+#include "sharingsimulation.h"
+
+#include "standincontext.h"
 
 #include <irooksdkcallbacks.h>
 
@@ -45,12 +47,12 @@ std::string minutesAndSeconds(int ms)
 
 } // namespace
 
-std::string StandInEngine::MediaPlayback::timeText() const
+std::string SharingSimulation::MediaPlayback::timeText() const
 {
     return minutesAndSeconds(position) + " / " + minutesAndSeconds(duration);
 }
 
-void StandInEngine::startMediaPlayback(const std::string &path)
+void SharingSimulation::startMediaPlayback(const std::string &path)
 {
     const unsigned generation = ++media.generation;
     const std::size_t slash = path.find_last_of("/\\");
@@ -59,7 +61,7 @@ void StandInEngine::startMediaPlayback(const std::string &path)
     media.video = !isAudioFile(path);
     media.name = slash == std::string::npos ? path : path.substr(slash + 1);
     media.position = 0;
-    refreshPictures();
+    context.refreshPictures();
     context.later(openedDelay, [this, generation] {
         if (generation != media.generation)
             return;
@@ -77,7 +79,7 @@ void StandInEngine::startMediaPlayback(const std::string &path)
 }
 
 // The next progress report of the current generation; the one at the duration ends the file.
-void StandInEngine::scheduleMediaProgress(int delayMs)
+void SharingSimulation::scheduleMediaProgress(int delayMs)
 {
     const unsigned generation = media.generation;
     context.later(delayMs, [this, generation] {
@@ -85,7 +87,7 @@ void StandInEngine::scheduleMediaProgress(int delayMs)
             return;
         media.position = std::min(media.position + progressInterval, MediaPlayback::duration);
         sendMediaEvent(RookSDK::OvMediaFileEventType_PROGRESS);
-        refreshPictures();
+        context.refreshPictures();
         if (media.position >= MediaPlayback::duration)
             endMediaPlayback();
         else
@@ -93,7 +95,7 @@ void StandInEngine::scheduleMediaProgress(int delayMs)
     });
 }
 
-void StandInEngine::sendMediaEvent(RookSDK::OvMediaFileEventType type, bool playing)
+void SharingSimulation::sendMediaEvent(RookSDK::OvMediaFileEventType type, bool playing)
 {
     RookSDK::OvMediaFileEventArg arg;
     arg.position = media.position;
@@ -103,7 +105,7 @@ void StandInEngine::sendMediaEvent(RookSDK::OvMediaFileEventType type, bool play
         [type, arg](RookSDK::IRookSDKCallbacks &client) { client.onShareMediaFileStatusChanged(type, arg); });
 }
 
-void StandInEngine::endMediaPlayback()
+void SharingSimulation::endMediaPlayback()
 {
     if (!media.active)
         return;
@@ -113,10 +115,10 @@ void StandInEngine::endMediaPlayback()
     const bool video = media.video;
     context.callbacks.send(
         [video](RookSDK::IRookSDKCallbacks &client) { client.onMediaFileStop(true, video); });
-    refreshPictures();
+    context.refreshPictures();
 }
 
-void StandInEngine::pauseContentCapture()
+void SharingSimulation::pauseContentCapture()
 {
     context.calls.note("pauseContentCapture");
     context.log.engine("pauseContentCapture");
@@ -129,7 +131,7 @@ void StandInEngine::pauseContentCapture()
     });
 }
 
-void StandInEngine::resumeContentCapture()
+void SharingSimulation::resumeContentCapture()
 {
     context.calls.note("resumeContentCapture");
     context.log.engine("resumeContentCapture");
@@ -143,7 +145,7 @@ void StandInEngine::resumeContentCapture()
     });
 }
 
-void StandInEngine::seekContentCapture(std::int64_t position)
+void SharingSimulation::seekContentCapture(std::int64_t position)
 {
     context.calls.note("seekContentCapture");
     context.log.engine("seekContentCapture " + std::to_string(position));
@@ -153,7 +155,7 @@ void StandInEngine::seekContentCapture(std::int64_t position)
         ++media.generation;
         media.position = int(std::clamp<std::int64_t>(position, 0, MediaPlayback::duration));
         sendMediaEvent(RookSDK::OvMediaFileEventType_PROGRESS);
-        refreshPictures();
+        context.refreshPictures();
         if (media.position >= MediaPlayback::duration)
             endMediaPlayback();
         else if (!media.paused)
@@ -161,7 +163,7 @@ void StandInEngine::seekContentCapture(std::int64_t position)
     });
 }
 
-void StandInEngine::adjustContentVolume(float volume)
+void SharingSimulation::adjustContentVolume(float volume)
 {
     context.calls.note("adjustContentVolume");
     char text[32];

@@ -243,7 +243,7 @@ void AccountSimulation::thirdPartyLogin(const char *, int, const char *)
     refuseCredentials("thirdPartyLogin");
 }
 
-// The newcomer's automatic login with the password of this context.session; other automatic logins stay
+// The newcomer's automatic login with the password of this session; other automatic logins stay
 // refused.
 void AccountSimulation::autoLogin(const char *account, const char *password, bool)
 {
@@ -339,7 +339,7 @@ void AccountSimulation::forgetCodeChangeCode(const char *, const char *, const c
     });
 }
 
-// Only the newcomer's initial password may be replaced, once per context.session, and only by one the
+// Only the newcomer's initial password may be replaced, once per session, and only by one the
 // server's rule accepts.
 void AccountSimulation::changePassword(const char *account, const char *oldPassword, const char *newPassword,
                                        const char *)

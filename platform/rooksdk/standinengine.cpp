@@ -25,6 +25,7 @@ StandInEngine::StandInEngine()
     , logUploads(context)
     , upgrades(context)
     , crypto(context)
+    , sharing(context, meeting, audioDevices)
 {
     context.picturesChanged = [this] { refreshPictures(); };
 }
@@ -126,6 +127,34 @@ const RookSDK::OvDetailStatistics &StandInEngine::getDetailStatistics()
     record.CVRX = "CVRX: no content (stand-in)";
     detailStatistics = record;
     return detailStatistics;
+}
+
+void StandInEngine::dialDtmf(int, const char *, const char *key)
+{
+    context.calls.note("dialDtmf");
+    context.log.engine(std::string("dialDtmf key:") + (key ? key : ""));
+}
+
+void StandInEngine::farEndHardwareControlForUri(const char *callUri, RookSDK::OvFECCCommand command,
+                                                int speed)
+{
+    context.calls.note("farEndHardwareControlForUri");
+    const std::string target = callUri ? callUri : "";
+    context.later(
+        0, [this, target, command, speed] { meeting.steerCamera(target, static_cast<int>(command), speed); });
+}
+
+void StandInEngine::endGroup(const char *meetingId, const char *number)
+{
+    context.calls.note("endGroup");
+    const std::string id = meetingId ? meetingId : "";
+    const std::string conference = number ? number : "";
+    context.later(0, [this, id, conference] {
+        RookSDK::OvBaseResult result;
+        result.code = meeting.endGroup(id, conference);
+        context.callbacks.send(
+            [&result](RookSDK::IRookSDKCallbacks &client) { client.onEndDynamicGroupResult(result); });
+    });
 }
 
 // --- Calls ---
@@ -372,7 +401,7 @@ void StandInEngine::stopCamera()
 void StandInEngine::refreshPictures()
 {
     std::map<unsigned, TestPicture> pictures = meeting.remotePictures();
-    addSharedSourcePicture(pictures);
+    sharing.addSharedSourcePicture(pictures);
     const std::string name =
         context.session.signedIn ? context.session.account.displayName.c_str() : "本地预览";
     TestPicture own{name, cameraName, 0};

@@ -12,6 +12,7 @@
 #include "meetingroomsimulation.h"
 #include "meetingsimulation.h"
 #include "networksimulation.h"
+#include "sharingsimulation.h"
 #include "standincontext.h"
 #include "testpicturerenderer.h"
 #include "upgradesimulation.h"
@@ -236,7 +237,10 @@ public:
         context.neutral("isCurSelectHeadSet");
         return false;
     }
-    const RookSDK::OvArray<RookSDK::OvMonitorInfo> &getMonitorList() override;
+    const RookSDK::OvArray<RookSDK::OvMonitorInfo> &getMonitorList() override
+    {
+        return sharing.getMonitorList();
+    }
     const RookSDK::OvAudioPCMFormat &getAudioPCMFormat() override;
     void startPlayWavFile(const char *path, int loops) override;
     void stopPlayWavfile() override;
@@ -248,15 +252,25 @@ public:
     }
     void upgradeDownload() override { upgrades.upgradeDownload(); }
     void upgradeStopDownload() override { upgrades.upgradeStopDownload(); }
-    void startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third) override;
-    void stopContentSharing() override;
+    // The own share, whiteboard and annotation (sharingsimulation.cpp, mediaplayback.cpp).
+    void startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third) override
+    {
+        sharing.startContentSharing(mode, second, third);
+    }
+    void stopContentSharing() override { sharing.stopContentSharing(); }
     void startContentCapture(RookSDK::OvContentCaptureType type, const RookSDK::OvContentInfo &info,
-                             bool separateWindow) override;
-    void pauseContentCapture() override;
-    void resumeContentCapture() override;
-    void stopContentCapture() override;
-    void setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle window) override;
-    void setNotExcludeWnd(RookSDK::OvWindowHandle window) override;
+                             bool flag) override
+    {
+        sharing.startContentCapture(type, info, flag);
+    }
+    void pauseContentCapture() override { sharing.pauseContentCapture(); }
+    void resumeContentCapture() override { sharing.resumeContentCapture(); }
+    void stopContentCapture() override { sharing.stopContentCapture(); }
+    void setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle window) override
+    {
+        sharing.setNotIgnoreCaptureWnd(window);
+    }
+    void setNotExcludeWnd(RookSDK::OvWindowHandle window) override { sharing.setNotExcludeWnd(window); }
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> &getTopLevelAppList() override
     {
         context.neutral("getTopLevelAppList");
@@ -272,21 +286,27 @@ public:
         context.neutral("getMonitorThumbnail");
         return false;
     }
-    void updateContentCaptureRegion(const char *monitor, int top, int bottom, int left, int right) override;
-    RookSDK::OvMediaFileInfo getMediaFileType(const wchar_t *path) override;
-    void seekContentCapture(std::int64_t position) override;
-    void adjustContentVolume(float volume) override;
+    void updateContentCaptureRegion(const char *monitor, int top, int bottom, int left, int right) override
+    {
+        sharing.updateContentCaptureRegion(monitor, top, bottom, left, right);
+    }
+    RookSDK::OvMediaFileInfo getMediaFileType(const wchar_t *path) override
+    {
+        return sharing.getMediaFileType(path);
+    }
+    void seekContentCapture(std::int64_t position) override { sharing.seekContentCapture(position); }
+    void adjustContentVolume(float volume) override { sharing.adjustContentVolume(volume); }
     void setEnableMutilContent(bool) override { context.neutral("setEnableMutilContent"); }
     void needSpeakerChanged(bool) override { context.neutral("needSpeakerChanged"); }
     void setEnableDualScreenMode(bool) override { context.neutral("setEnableDualScreenMode"); }
-    void startWhiteboard() override;
-    void stopWhiteboard() override;
-    void cleanWhiteboard() override;
-    void sendWhiteboardLine(const RookSDK::OvLine &line) override;
-    void startAnnotation() override;
+    void startWhiteboard() override { sharing.startWhiteboard(); }
+    void stopWhiteboard() override { sharing.stopWhiteboard(); }
+    void cleanWhiteboard() override { sharing.cleanWhiteboard(); }
+    void sendWhiteboardLine(const RookSDK::OvLine &line) override { sharing.sendWhiteboardLine(line); }
+    void startAnnotation() override { sharing.startAnnotation(); }
     void stopAnnotation() override { context.neutral("stopAnnotation"); }
-    void cleanAnnotation() override;
-    void sendAnnotationLine(const RookSDK::OvLine &line) override;
+    void cleanAnnotation() override { sharing.cleanAnnotation(); }
+    void sendAnnotationLine(const RookSDK::OvLine &line) override { sharing.sendAnnotationLine(line); }
     void notifyAnnotationState(bool) override { context.neutral("notifyAnnotationState"); }
     void sendSpeakingRequest(bool request) override;
     void sendSpeakingEnd() override;
@@ -458,11 +478,10 @@ private:
     // Ends the call that is current when asked (in order with a dial asked after it), a moment later.
     void hangUpCurrentCall();
     void refreshPictures();
-    // The other video source's or the played video's picture in the content render window.
-    void addSharedSourcePicture(std::map<unsigned, TestPicture> &pictures) const;
     void drawTick();
 
     StandInContext context;
+    AudioDevices audioDevices;
     TestPictureRenderer renderer{context.log};
     MeetingSimulation meeting;
     ConfigurationSimulation configuration;
@@ -474,7 +493,7 @@ private:
     LogUploadSimulation logUploads;
     UpgradeSimulation upgrades;
     EncryptionSimulation crypto;
-    AudioDevices audioDevices;
+    SharingSimulation sharing;
 
     std::vector<unsigned> localRenderIds;
     std::set<unsigned> previewRenderIds;
@@ -508,40 +527,6 @@ private:
 
     // The sign-ins already submitted (engine thread).
     std::set<std::string> signedInQuestionnaires;
-
-    // Local content sharing (engine thread): whether the share and its capture were asked for.
-    void answerContentStarted();
-    bool contentSharingAsked = false;
-    bool contentCaptureAsked = false;
-    bool contentStarted = false;
-    // Another video source being shared (engine thread): the second camera's name or the address, drawn
-    // into the content render window; empty while none is.
-    std::string otherSourceTitle;
-    std::string otherSourceKind;
-    // A media file played into the share (engine thread). Every pause, seek, stop or new file starts a new
-    // generation, which the pending progress reports of the old one find and drop.
-    struct MediaPlayback
-    {
-        bool active = false;
-        bool paused = false;
-        bool video = false;
-        std::string name; // the file name, UTF-8
-        int position = 0; // milliseconds
-        unsigned generation = 0;
-        // Every file plays this long.
-        static constexpr int duration = 20000;
-        // The picture's "mm:ss / mm:ss".
-        std::string timeText() const;
-    };
-    void startMediaPlayback(const std::string &path);
-    void scheduleMediaProgress(int delayMs);
-    void sendMediaEvent(RookSDK::OvMediaFileEventType type, bool playing = false);
-    void endMediaPlayback();
-    MediaPlayback media;
-    // Others may annotate the share (the share's annotate argument).
-    bool contentAnnotatable = false;
-    // The X screens as the last getMonitorList found them; only the client's calling thread touches it.
-    RookSDK::OvArray<RookSDK::OvMonitorInfo> monitors;
 };
 
 } // namespace StandIn

@@ -1,7 +1,10 @@
 // The stand-in's local content sharing (state and the own content stream), whiteboard and annotation answers,
-// the end of a breakout group, the X screens as monitors and the media-file check by the file's existence and
-// its name.
-#include "standinengine.h"
+// the X screens as monitors and the media-file check by the file's existence and its name.
+#include "sharingsimulation.h"
+
+#include "audiodevices.h"
+#include "meetingsimulation.h"
+#include "standincontext.h"
 
 #include <irooksdkcallbacks.h>
 
@@ -80,7 +83,14 @@ std::string lowerNameOf(const std::string &path)
 
 } // namespace
 
-void StandInEngine::startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third)
+SharingSimulation::SharingSimulation(StandInContext &context, MeetingSimulation &meeting,
+                                     const AudioDevices &devices)
+    : context(context)
+    , meeting(meeting)
+    , devices(devices)
+{}
+
+void SharingSimulation::startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third)
 {
     context.calls.note("startContentSharing");
     context.log.engine("startContentSharing mode:" + std::to_string(int(mode)) +
@@ -101,8 +111,8 @@ std::string windowText(RookSDK::OvWindowHandle window)
 }
 } // namespace
 
-void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
-                                        const RookSDK::OvContentInfo &info, bool separateWindow)
+void SharingSimulation::startContentCapture(RookSDK::OvContentCaptureType type,
+                                            const RookSDK::OvContentInfo &info, bool separateWindow)
 {
     context.calls.note("startContentCapture");
     const std::string source = info.sourceName ? info.sourceName : "";
@@ -118,7 +128,7 @@ void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
     std::string title;
     std::string kind;
     if (type == RookSDK::OvContentCaptureType_CaptureDevice) {
-        title = audioDevices.nameOf(RookSDK::OvMediaDevType_Camera, source);
+        title = devices.nameOf(RookSDK::OvMediaDevType_Camera, source);
         if (title.empty())
             title = source;
         kind = "video input";
@@ -133,12 +143,13 @@ void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
         otherSourceTitle = title;
         otherSourceKind = kind;
         if (!title.empty())
-            refreshPictures();
+            context.refreshPictures();
         answerContentStarted();
     });
 }
 
-void StandInEngine::updateContentCaptureRegion(const char *monitor, int top, int bottom, int left, int right)
+void SharingSimulation::updateContentCaptureRegion(const char *monitor, int top, int bottom, int left,
+                                                   int right)
 {
     context.calls.note("updateContentCaptureRegion");
     context.log.engine("updateContentCaptureRegion monitor:" + std::string(monitor ? monitor : "") +
@@ -146,13 +157,13 @@ void StandInEngine::updateContentCaptureRegion(const char *monitor, int top, int
                        " left:" + std::to_string(left) + " right:" + std::to_string(right));
 }
 
-void StandInEngine::setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle window)
+void SharingSimulation::setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle window)
 {
     context.calls.note("setNotIgnoreCaptureWnd");
     context.log.engine("setNotIgnoreCaptureWnd " + windowText(window));
 }
 
-void StandInEngine::setNotExcludeWnd(RookSDK::OvWindowHandle window)
+void SharingSimulation::setNotExcludeWnd(RookSDK::OvWindowHandle window)
 {
     context.calls.note("setNotExcludeWnd");
     context.log.engine("setNotExcludeWnd " + windowText(window));
@@ -160,7 +171,7 @@ void StandInEngine::setNotExcludeWnd(RookSDK::OvWindowHandle window)
 
 // The other video source's or the played video's picture in the content render window, over whatever was
 // drawn there.
-void StandInEngine::addSharedSourcePicture(std::map<unsigned, TestPicture> &pictures) const
+void SharingSimulation::addSharedSourcePicture(std::map<unsigned, TestPicture> &pictures) const
 {
     const unsigned window = meeting.contentRenderWindow();
     if (window == 0)
@@ -175,7 +186,7 @@ void StandInEngine::addSharedSourcePicture(std::map<unsigned, TestPicture> &pict
 }
 
 // A share is running once both the share and its capture were asked for.
-void StandInEngine::answerContentStarted()
+void SharingSimulation::answerContentStarted()
 {
     if (!contentSharingAsked || !contentCaptureAsked || contentStarted)
         return;
@@ -190,7 +201,7 @@ void StandInEngine::answerContentStarted()
     });
 }
 
-void StandInEngine::stopContentSharing()
+void SharingSimulation::stopContentSharing()
 {
     context.calls.note("stopContentSharing");
     context.log.engine("stopContentSharing");
@@ -200,7 +211,7 @@ void StandInEngine::stopContentSharing()
         contentSharingAsked = contentCaptureAsked = contentStarted = false;
         if (!otherSourceTitle.empty()) {
             otherSourceTitle.clear();
-            refreshPictures();
+            context.refreshPictures();
         }
         if (wasRunning)
             context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
@@ -210,7 +221,7 @@ void StandInEngine::stopContentSharing()
     });
 }
 
-void StandInEngine::stopContentCapture()
+void SharingSimulation::stopContentCapture()
 {
     context.calls.note("stopContentCapture");
     context.log.engine("stopContentCapture");
@@ -219,16 +230,16 @@ void StandInEngine::stopContentCapture()
         contentCaptureAsked = false;
         if (!otherSourceTitle.empty()) {
             otherSourceTitle.clear();
-            refreshPictures();
+            context.refreshPictures();
         }
     });
 }
 
-void StandInEngine::startWhiteboard()
+void SharingSimulation::startWhiteboard()
 {
     context.calls.note("startWhiteboard");
     context.log.engine("startWhiteboard");
-    // The context.session belongs to the engine thread: the owner is read there.
+    // The session belongs to the engine thread: the owner is read there.
     context.later(whiteboardDelay, [this] {
         RookSDK::OvWhiteBoardInfo info;
         info.title = context.session.account.displayName;
@@ -239,7 +250,7 @@ void StandInEngine::startWhiteboard()
     });
 }
 
-void StandInEngine::stopWhiteboard()
+void SharingSimulation::stopWhiteboard()
 {
     context.calls.note("stopWhiteboard");
     context.log.engine("stopWhiteboard");
@@ -249,14 +260,14 @@ void StandInEngine::stopWhiteboard()
     });
 }
 
-void StandInEngine::cleanWhiteboard()
+void SharingSimulation::cleanWhiteboard()
 {
     context.calls.note("cleanWhiteboard");
     context.log.engine("cleanWhiteboard");
     context.later(whiteboardDelay, [this] { meeting.cleanWhiteboard(); });
 }
 
-void StandInEngine::sendWhiteboardLine(const RookSDK::OvLine &line)
+void SharingSimulation::sendWhiteboardLine(const RookSDK::OvLine &line)
 {
     context.calls.note("sendWhiteboardLine");
     // The client's texts and points live only for this call: the board keeps copies.
@@ -277,14 +288,14 @@ void StandInEngine::sendWhiteboardLine(const RookSDK::OvLine &line)
                   [this, stroke, history] { meeting.whiteboardLine(stroke, history); });
 }
 
-void StandInEngine::startAnnotation()
+void SharingSimulation::startAnnotation()
 {
     context.calls.note("startAnnotation");
     context.log.engine("startAnnotation");
     context.answer(whiteboardDelay, [](RookSDK::IRookSDKCallbacks &client) { client.onAnnotationStart(); });
 }
 
-void StandInEngine::sendAnnotationLine(const RookSDK::OvLine &line)
+void SharingSimulation::sendAnnotationLine(const RookSDK::OvLine &line)
 {
     context.calls.note("sendAnnotationLine");
     const std::string colour = line.color ? line.color : "";
@@ -302,43 +313,15 @@ void StandInEngine::sendAnnotationLine(const RookSDK::OvLine &line)
     });
 }
 
-void StandInEngine::cleanAnnotation()
+void SharingSimulation::cleanAnnotation()
 {
     context.calls.note("cleanAnnotation");
     context.log.engine("cleanAnnotation");
     context.later(whiteboardDelay, [this] { meeting.cleanAnnotation(); });
 }
 
-void StandInEngine::dialDtmf(int, const char *, const char *key)
-{
-    context.calls.note("dialDtmf");
-    context.log.engine(std::string("dialDtmf key:") + (key ? key : ""));
-}
-
-void StandInEngine::farEndHardwareControlForUri(const char *callUri, RookSDK::OvFECCCommand command,
-                                                int speed)
-{
-    context.calls.note("farEndHardwareControlForUri");
-    const std::string target = callUri ? callUri : "";
-    context.later(
-        0, [this, target, command, speed] { meeting.steerCamera(target, static_cast<int>(command), speed); });
-}
-
-void StandInEngine::endGroup(const char *meetingId, const char *number)
-{
-    context.calls.note("endGroup");
-    const std::string id = meetingId ? meetingId : "";
-    const std::string conference = number ? number : "";
-    context.later(0, [this, id, conference] {
-        RookSDK::OvBaseResult result;
-        result.code = meeting.endGroup(id, conference);
-        context.callbacks.send(
-            [&result](RookSDK::IRookSDKCallbacks &client) { client.onEndDynamicGroupResult(result); });
-    });
-}
-
 // One monitor per screen of the X display, named as the display names it.
-const RookSDK::OvArray<RookSDK::OvMonitorInfo> &StandInEngine::getMonitorList()
+const RookSDK::OvArray<RookSDK::OvMonitorInfo> &SharingSimulation::getMonitorList()
 {
     context.calls.note("getMonitorList");
     Display *display = XOpenDisplay(nullptr);
@@ -363,7 +346,7 @@ const RookSDK::OvArray<RookSDK::OvMonitorInfo> &StandInEngine::getMonitorList()
 
 // A missing file is not media; audio files have no picture; the video types report a 720p picture, or 4K
 // when the name says so; anything else is not media.
-RookSDK::OvMediaFileInfo StandInEngine::getMediaFileType(const wchar_t *path)
+RookSDK::OvMediaFileInfo SharingSimulation::getMediaFileType(const wchar_t *path)
 {
     context.calls.note("getMediaFileType");
     const std::string file = utf8Of(path);
