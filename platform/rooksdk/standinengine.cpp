@@ -8,14 +8,13 @@ namespace StandIn {
 
 namespace {
 
-// Delays of the simulated server, in milliseconds.
+// The simulated server echoes a mute this late, in milliseconds.
 constexpr int muteEchoDelay = 200;
-constexpr int frameInterval = 100;
 
 } // namespace
 
 StandInEngine::StandInEngine()
-    : meeting(context.thread, context.callbacks, context.log, [this] { refreshPictures(); })
+    : meeting(context.thread, context.callbacks, context.log, [this] { video.refreshPictures(); })
     , configuration(context)
     , home(context)
     , accounts(context, configuration, home, meeting)
@@ -26,8 +25,9 @@ StandInEngine::StandInEngine()
     , upgrades(context)
     , crypto(context)
     , sharing(context, meeting, audioDevices)
+    , video(context, meeting, sharing)
 {
-    context.picturesChanged = [this] { refreshPictures(); };
+    context.picturesChanged = [this] { video.refreshPictures(); };
 }
 
 StandInEngine::~StandInEngine()
@@ -45,7 +45,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     shutdown();
     // Starting the worker first also waits for one that a callback of the client stopped and that may still
     // be finishing its task: nothing of that task may reach the new session's state, log or callbacks.
-    context.thread.start([this] { renderer.close(); });
+    context.thread.start([this] { video.closeRenderer(); });
     context.calls.clear();
     context.calls.note("init");
     // The record's texts are copied; nothing of it is kept.
@@ -60,13 +60,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
     network.reset();
     accounts.reset();
     meetingRoom.reset();
-    localRenderIds.clear();
-    previewRenderIds.clear();
-    previewFlip = false;
-    effects = {};
-    cameraRunning = false;
-    cameraName = audioDevices.cameraInUse();
-    frameScheduled = false;
+    video.reset(audioDevices.cameraInUse());
     upgrades.reset(textOf(config.appVersion), textOf(config.dataDir));
 
     context.callbacks.open(client);
@@ -280,10 +274,7 @@ void StandInEngine::chooseDev(RookSDK::OvMediaDevType type, const char *devId, c
     if (audioDevices.choose(type, id)) {
         context.log.engine("device of kind " + std::to_string(type) + " changed to " + device);
         if (type == RookSDK::OvMediaDevType_Camera)
-            context.later(0, [this, name = audioDevices.cameraInUse()] {
-                cameraName = name;
-                refreshPictures();
-            });
+            video.useCamera(audioDevices.cameraInUse());
     } else
         context.log.engine("chooseDev refused: kind " + std::to_string(type) + " has no device " + device);
 }
@@ -308,126 +299,6 @@ void StandInEngine::startAIFace(bool start, int kind)
         }
         meeting.setFaceRecognition(kind, start);
     });
-}
-
-// --- Render windows ---
-
-namespace {
-std::string idList(const std::vector<unsigned> &ids)
-{
-    std::string text = std::to_string(ids.size()) + " [";
-    for (size_t i = 0; i < ids.size(); ++i)
-        text += (i ? " " : "") + std::to_string(ids[i]);
-    return text + "]";
-}
-} // namespace
-
-void StandInEngine::setRenderResources(const RookSDK::OvArray<unsigned int> *windows)
-{
-    context.calls.note("setRenderResources");
-    std::vector<unsigned> ids;
-    if (windows)
-        ids.assign(windows->begin(), windows->end());
-    context.log.engine("remote render ids: " + idList(ids));
-    context.later(0, [this, ids = std::move(ids)]() mutable {
-        meeting.setRemoteRenderIds(std::move(ids));
-        refreshPictures();
-    });
-}
-
-void StandInEngine::setVideoRenderConfig(bool, const RookSDK::OvArray<unsigned int> *windows,
-                                         unsigned int contentWindow)
-{
-    context.calls.note("setVideoRenderConfig");
-    std::vector<unsigned> ids;
-    if (windows)
-        ids.assign(windows->begin(), windows->end());
-    context.log.engine("local render ids: " + idList(ids) +
-                       "; content render id: " + std::to_string(contentWindow));
-    context.later(0, [this, ids = std::move(ids), contentWindow]() mutable {
-        localRenderIds = std::move(ids);
-        meeting.setContentRenderId(contentWindow);
-        refreshPictures();
-    });
-}
-
-void StandInEngine::openOtherLocalPreview(unsigned int renderId)
-{
-    context.calls.note("openOtherLocalPreview");
-    context.later(0, [this, renderId] {
-        previewRenderIds.insert(renderId);
-        refreshPictures();
-    });
-}
-
-void StandInEngine::closeOtherLocalPreview(unsigned int renderId)
-{
-    context.calls.note("closeOtherLocalPreview");
-    context.later(0, [this, renderId] {
-        previewRenderIds.erase(renderId);
-        refreshPictures();
-    });
-}
-
-void StandInEngine::clearOtherLocalPreview(unsigned int renderId)
-{
-    context.calls.note("clearOtherLocalPreview");
-    context.later(0, [this, renderId] {
-        previewRenderIds.erase(renderId);
-        refreshPictures();
-    });
-}
-
-void StandInEngine::startCamera()
-{
-    context.calls.note("startCamera");
-    context.later(0, [this] {
-        cameraRunning = true;
-        refreshPictures();
-    });
-}
-
-void StandInEngine::stopCamera()
-{
-    context.calls.note("stopCamera");
-    context.later(0, [this] {
-        cameraRunning = false;
-        refreshPictures();
-    });
-}
-
-// The camera picture goes into the local render windows while the camera runs and into every extra
-// preview window; the remote participants' pictures into the windows their streams are assigned to.
-void StandInEngine::refreshPictures()
-{
-    std::map<unsigned, TestPicture> pictures = meeting.remotePictures();
-    sharing.addSharedSourcePicture(pictures);
-    const std::string name =
-        context.session.signedIn ? context.session.account.displayName.c_str() : "本地预览";
-    TestPicture own{name, cameraName, 0};
-    own.mirrored = previewFlip;
-    applyEffects(own);
-    if (cameraRunning) {
-        for (unsigned id : localRenderIds)
-            pictures[id] = own;
-    }
-    for (unsigned id : previewRenderIds)
-        pictures[id] = own;
-    pictures.erase(0u);
-    renderer.setPictures(std::move(pictures));
-    if (renderer.wantsFrames() && !frameScheduled) {
-        frameScheduled = true;
-        context.later(0, [this] { drawTick(); });
-    }
-}
-
-void StandInEngine::drawTick()
-{
-    renderer.drawFrame();
-    if (renderer.wantsFrames())
-        context.thread.postUnscaled(frameInterval, [this] { drawTick(); });
-    else
-        frameScheduled = false;
 }
 
 } // namespace StandIn

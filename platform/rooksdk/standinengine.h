@@ -14,8 +14,8 @@
 #include "networksimulation.h"
 #include "sharingsimulation.h"
 #include "standincontext.h"
-#include "testpicturerenderer.h"
 #include "upgradesimulation.h"
+#include "videosimulation.h"
 
 #include <irooksdk.h>
 
@@ -116,14 +116,21 @@ public:
                   const char *liveId, const char *scheduleId, bool videoMute, bool audioMute) override;
     void dropCall() override;
     void endMeeting(const char *confNumber, const char *meetingId) override;
-    void setRenderResources(const RookSDK::OvArray<unsigned int> *windows) override;
-    void setVideoRenderConfig(bool enabled, const RookSDK::OvArray<unsigned int> *windows,
-                              unsigned int mainWindow) override;
-    void openOtherLocalPreview(unsigned int renderId) override;
-    void closeOtherLocalPreview(unsigned int renderId) override;
-    void startCamera() override;
-    void stopCamera() override;
-    void clearOtherLocalPreview(unsigned int renderId) override;
+    // The own camera, the render windows and the AI video effects (videosimulation.cpp).
+    void setRenderResources(const RookSDK::OvArray<unsigned int> *windows) override
+    {
+        video.setRenderResources(windows);
+    }
+    void setVideoRenderConfig(bool, const RookSDK::OvArray<unsigned int> *windows,
+                              unsigned int contentWindow) override
+    {
+        video.setVideoRenderConfig(windows, contentWindow);
+    }
+    void openOtherLocalPreview(unsigned int renderId) override { video.openOtherLocalPreview(renderId); }
+    void closeOtherLocalPreview(unsigned int renderId) override { video.closeOtherLocalPreview(renderId); }
+    void startCamera() override { video.startCamera(); }
+    void stopCamera() override { video.stopCamera(); }
+    void clearOtherLocalPreview(unsigned int renderId) override { video.clearOtherLocalPreview(renderId); }
     void setVideoMute(bool mute) override;
     void setMicMute(bool mute) override;
     void changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> *requests) override;
@@ -205,8 +212,7 @@ public:
     void queryMeetingConlictInfo() override;
     void endConlictMeeting(const char *meetingId) override;
     void setVideoProfile(RookSDK::OvVideoProfile) override { context.neutral("setVideoProfile"); }
-    // Video options (videooptions.cpp).
-    void setLocalPreviewFlip(bool mirror) override;
+    void setLocalPreviewFlip(bool mirror) override { video.setLocalPreviewFlip(mirror); }
     void clearLocalPreview() override { context.neutral("clearLocalPreview"); }
     bool getVideoFrame(const char *, RookSDK::OvVideoFrame &) override
     {
@@ -343,17 +349,33 @@ public:
     void markAEDumper(const char *) override { context.neutral("markAEDumper"); }
     void enableAEDumper(const char *, unsigned int) override { context.neutral("enableAEDumper"); }
     void enableEB(bool) override { context.neutral("enableEB"); }
-    // The AI video effects are written down (videooptions.cpp).
-    void setVirtualBgMode(RookSDK::OvVirtualBgMode mode) override;
-    void setVirtualBgImg(const char *path) override;
-    void setVideoFilterEffect(RookSDK::OvFilterStyle style, int level) override;
-    void setVideoBeautyEffect(RookSDK::OvBeautyStyle style, int level) override;
+    void setVirtualBgMode(RookSDK::OvVirtualBgMode mode) override { video.setVirtualBgMode(mode); }
+    void setVirtualBgImg(const char *path) override { video.setVirtualBgImg(path); }
+    void setVideoFilterEffect(RookSDK::OvFilterStyle style, int level) override
+    {
+        video.setVideoFilterEffect(style, level);
+    }
+    void setVideoBeautyEffect(RookSDK::OvBeautyStyle style, int level) override
+    {
+        video.setVideoBeautyEffect(style, level);
+    }
     void setDigitalHumanOptions(int enable, const char *modelPath, const char *,
-                                const char *backgroundPath) override;
-    void setVideoDenoiserOptions(bool enabled, RookSDK::OvVideoDenoiserOptions options) override;
-    void setVideoLowLightEnhanceOptions(bool enabled,
-                                        RookSDK::OvVideoLowLightEnhanceOptions options) override;
-    void setRemoteContentSharpenEnabled(bool enabled) override;
+                                const char *backgroundPath) override
+    {
+        video.setDigitalHumanOptions(enable, modelPath, backgroundPath);
+    }
+    void setVideoDenoiserOptions(bool enabled, RookSDK::OvVideoDenoiserOptions options) override
+    {
+        video.setVideoDenoiserOptions(enabled, options);
+    }
+    void setVideoLowLightEnhanceOptions(bool enabled, RookSDK::OvVideoLowLightEnhanceOptions options) override
+    {
+        video.setVideoLowLightEnhanceOptions(enabled, options);
+    }
+    void setRemoteContentSharpenEnabled(bool enabled) override
+    {
+        video.setRemoteContentSharpenEnabled(enabled);
+    }
     // Cloud and local recording (recordingsimulation.cpp).
     void startCloudRecord(bool flag) override;
     void stopCloudRecord() override;
@@ -477,12 +499,9 @@ public:
 private:
     // Ends the call that is current when asked (in order with a dial asked after it), a moment later.
     void hangUpCurrentCall();
-    void refreshPictures();
-    void drawTick();
 
     StandInContext context;
     AudioDevices audioDevices;
-    TestPictureRenderer renderer{context.log};
     MeetingSimulation meeting;
     ConfigurationSimulation configuration;
     HomeSimulation home;
@@ -494,26 +513,8 @@ private:
     UpgradeSimulation upgrades;
     EncryptionSimulation crypto;
     SharingSimulation sharing;
+    VideoSimulation video;
 
-    std::vector<unsigned> localRenderIds;
-    std::set<unsigned> previewRenderIds;
-    bool cameraRunning = false;
-    bool previewFlip = false; // the local pictures are mirrored
-    std::string cameraName;   // the camera in use, named in the local picture
-    // The AI video effects the own pictures show.
-    struct VideoEffects
-    {
-        int backgroundMode = 0; // 0 off, 1 blur, 2 a picture
-        std::string backgroundPicture;
-        int beautyStyle = 0;
-        int beautyLevel = 0;
-        int filterStyle = 0;
-        int filterLevel = 0;
-        bool digitalHuman = false;
-        std::string model;
-    } effects;
-    void applyEffects(TestPicture &picture) const;
-    bool frameScheduled = false;
     AudioLevels audioLevels;
 
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
