@@ -14,7 +14,8 @@ constexpr int muteEchoDelay = 200;
 } // namespace
 
 StandInEngine::StandInEngine()
-    : meeting(context.thread, context.callbacks, context.log, [this] { video.refreshPictures(); })
+    : devices(context)
+    , meeting(context.thread, context.callbacks, context.log, [this] { video.refreshPictures(); })
     , configuration(context)
     , home(context)
     , accounts(context, configuration, home, meeting)
@@ -24,7 +25,7 @@ StandInEngine::StandInEngine()
     , logUploads(context)
     , upgrades(context)
     , crypto(context)
-    , sharing(context, meeting, audioDevices)
+    , sharing(context, meeting, devices.known())
     , video(context, meeting, sharing)
 {
     context.picturesChanged = [this] { video.refreshPictures(); };
@@ -54,13 +55,12 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
 
     meeting.reset();
     meeting.setWorkFolder(logging ? logDir : std::string());
-    audioDevices.reset();
-    audioLevels.reset();
+    devices.reset();
     context.session = {};
     network.reset();
     accounts.reset();
     meetingRoom.reset();
-    video.reset(audioDevices.cameraInUse());
+    video.reset(devices.known().cameraInUse());
     upgrades.reset(textOf(config.appVersion), textOf(config.dataDir));
 
     context.callbacks.open(client);
@@ -252,42 +252,7 @@ void StandInEngine::changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRe
                   [this, copies = std::move(copies)]() mutable { meeting.setLayout(std::move(copies)); });
 }
 
-// --- Devices and face recognition ---
-
-const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &StandInEngine::getDevList(RookSDK::OvMediaDevType type)
-{
-    context.calls.note("getDevList");
-    return audioDevices.list(type);
-}
-
-void StandInEngine::chooseDev(RookSDK::OvMediaDevType type, const char *devId, const char *devName, bool)
-{
-    context.calls.note("chooseDev");
-    const std::string id = textOf(devId);
-    // The camera shared as another video source runs beside the meeting's camera, which keeps its mark.
-    if (type == RookSDK::OvMediaDevType_Camera && textOf(devName) == "second device") {
-        context.log.engine("chooseDev 0 second camera " + id +
-                           (audioDevices.nameOf(type, id).empty() ? " refused: no such camera" : ""));
-        return;
-    }
-    const std::string device = id.empty() ? "the system default" : id;
-    if (audioDevices.choose(type, id)) {
-        context.log.engine("device of kind " + std::to_string(type) + " changed to " + device);
-        if (type == RookSDK::OvMediaDevType_Camera)
-            video.useCamera(audioDevices.cameraInUse());
-    } else
-        context.log.engine("chooseDev refused: kind " + std::to_string(type) + " has no device " + device);
-}
-
-// The built-in speaker plays in stereo, the USB headphones in mono.
-const RookSDK::OvAudioPCMFormat &StandInEngine::getAudioPCMFormat()
-{
-    context.calls.note("getAudioPCMFormat");
-    pcmFormat.sampleRate = 48000;
-    pcmFormat.bitsPerSample = 16;
-    pcmFormat.numChannels = audioDevices.defaultInUse(RookSDK::OvMediaDevType_Speaker) ? 2 : 1;
-    return pcmFormat;
-}
+// --- Face recognition ---
 
 void StandInEngine::startAIFace(bool start, int kind)
 {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "accountsimulation.h"
-#include "audiodevices.h"
-#include "audiolevels.h"
 #include "configurationsimulation.h"
 #include "demodata.h"
+#include "devicesimulation.h"
 #include "downloadsimulation.h"
 #include "encryptionsimulation.h"
 #include "homesimulation.h"
@@ -139,8 +138,16 @@ public:
     {
         configuration.getCloudConfig(enterpriseId, force);
     }
-    const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &getDevList(RookSDK::OvMediaDevType type) override;
-    void chooseDev(RookSDK::OvMediaDevType type, const char *devId, const char *devName, bool flag) override;
+    // The devices and the sound (devicesimulation.cpp).
+    const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &getDevList(RookSDK::OvMediaDevType type) override
+    {
+        return devices.getDevList(type);
+    }
+    void chooseDev(RookSDK::OvMediaDevType type, const char *devId, const char *devName, bool) override
+    {
+        if (devices.chooseDev(type, devId, devName))
+            video.useCamera(devices.known().cameraInUse());
+    }
     void startAIFace(bool start, int kind) override;
     // Notices of the demo user (homesimulation.cpp).
     void getUnreadNotificationMsgsCount() override { home.getUnreadNotificationMsgsCount(); }
@@ -219,15 +226,14 @@ public:
         context.neutral("getVideoFrame");
         return false;
     }
-    // Sound levels and volumes (audiosimulation.cpp).
-    int getSpeakerPeakMeter() override;
-    int getSpeakerVolume() override;
-    void setSpeakerVolume(int volume) override;
-    int getMicPeakMeter() override;
-    int getMicVolume() override;
-    void setMicVolume(int volume) override;
-    void startAudioCapture() override;
-    void stopAudioCapture() override;
+    int getSpeakerPeakMeter() override { return devices.getSpeakerPeakMeter(); }
+    int getSpeakerVolume() override { return devices.getSpeakerVolume(); }
+    void setSpeakerVolume(int volume) override { devices.setSpeakerVolume(volume); }
+    int getMicPeakMeter() override { return devices.getMicPeakMeter(); }
+    int getMicVolume() override { return devices.getMicVolume(); }
+    void setMicVolume(int volume) override { devices.setMicVolume(volume); }
+    void startAudioCapture() override { devices.startAudioCapture(); }
+    void stopAudioCapture() override { devices.stopAudioCapture(); }
     void setAudioPeakMeterEnabled(bool) override { context.neutral("setAudioPeakMeterEnabled"); }
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> &getAudioPeakMeters() override
     {
@@ -247,10 +253,10 @@ public:
     {
         return sharing.getMonitorList();
     }
-    const RookSDK::OvAudioPCMFormat &getAudioPCMFormat() override;
-    void startPlayWavFile(const char *path, int loops) override;
-    void stopPlayWavfile() override;
-    void enableListnerTest(bool enable) override;
+    const RookSDK::OvAudioPCMFormat &getAudioPCMFormat() override { return devices.getAudioPCMFormat(); }
+    void startPlayWavFile(const char *path, int loops) override { devices.startPlayWavFile(path, loops); }
+    void stopPlayWavfile() override { devices.stopPlayWavfile(); }
+    void enableListnerTest(bool enable) override { devices.enableListnerTest(enable); }
     // The update offer and its package (upgradesimulation.cpp).
     void upgradeCheck(const char *platform, const char *channel, const char *clientType) override
     {
@@ -467,7 +473,10 @@ public:
     void refreshTranslatorConfig(bool micMuted) override;
     void cryptoInit(const char *, const char *) override { context.neutral("cryptoInit"); }
     void setEncryptor(std::uint64_t) override { context.neutral("setEncryptor"); }
-    void setManualMedia(const RookSDK::OvArray<RookSDK::OvMediaManualItem> *items) override;
+    void setManualMedia(const RookSDK::OvArray<RookSDK::OvMediaManualItem> *items) override
+    {
+        devices.setManualMedia(items);
+    }
     void putContentData(const unsigned char *, int, int, int, int) override
     {
         context.neutral("putContentData");
@@ -501,7 +510,7 @@ private:
     void hangUpCurrentCall();
 
     StandInContext context;
-    AudioDevices audioDevices;
+    DeviceSimulation devices;
     MeetingSimulation meeting;
     ConfigurationSimulation configuration;
     HomeSimulation home;
@@ -515,12 +524,8 @@ private:
     SharingSimulation sharing;
     VideoSimulation video;
 
-    AudioLevels audioLevels;
-
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;
-    // The output format of the speaker in use; only the client's calling thread touches it.
-    RookSDK::OvAudioPCMFormat pcmFormat;
     // The last call statistics handed out; only the client's calling thread touches it.
     RookSDK::OvStatistics statistics;
     // The last statistics handed out; only the client's calling thread touches it.

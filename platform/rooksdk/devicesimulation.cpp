@@ -1,7 +1,11 @@
-// The stand-in's sound: the ring it is asked to play, audio capture, the listening test, the volumes and
-// the peak meters that follow them, and the manual media choices.
+// The stand-in's devices and sound: the device lists and choices, the ring it is asked to play, audio
+// capture, the listening test, the volumes and the peak meters that follow them, and the manual media
+// choices.
+#include "devicesimulation.h"
 
-#include "standinengine.h"
+#include "standincontext.h"
+
+#include <irooksdkcallbacks.h>
 
 #include <algorithm>
 #include <fstream>
@@ -53,8 +57,53 @@ int AudioLevels::micPeak(bool usbMicrophone, Clock::time_point now) const
     return usbMicrophone ? wave(20, 90, micVolume(), now - start) : wave(10, 60, micVolume(), now - start);
 }
 
+DeviceSimulation::DeviceSimulation(StandInContext &context)
+    : context(context)
+{}
+
+void DeviceSimulation::reset()
+{
+    devices.reset();
+    levels.reset();
+}
+
+const RookSDK::OvArray<RookSDK::OvMediaDevInfo> &DeviceSimulation::getDevList(RookSDK::OvMediaDevType type)
+{
+    context.calls.note("getDevList");
+    return devices.list(type);
+}
+
+bool DeviceSimulation::chooseDev(RookSDK::OvMediaDevType type, const char *devId, const char *devName)
+{
+    context.calls.note("chooseDev");
+    const std::string id = textOf(devId);
+    // The camera shared as another video source runs beside the meeting's camera, which keeps its mark.
+    if (type == RookSDK::OvMediaDevType_Camera && textOf(devName) == "second device") {
+        context.log.engine("chooseDev 0 second camera " + id +
+                           (devices.nameOf(type, id).empty() ? " refused: no such camera" : ""));
+        return false;
+    }
+    const std::string device = id.empty() ? "the system default" : id;
+    if (!devices.choose(type, id)) {
+        context.log.engine("chooseDev refused: kind " + std::to_string(type) + " has no device " + device);
+        return false;
+    }
+    context.log.engine("device of kind " + std::to_string(type) + " changed to " + device);
+    return type == RookSDK::OvMediaDevType_Camera;
+}
+
+// The built-in speaker plays in stereo, the USB headphones in mono.
+const RookSDK::OvAudioPCMFormat &DeviceSimulation::getAudioPCMFormat()
+{
+    context.calls.note("getAudioPCMFormat");
+    pcmFormat.sampleRate = 48000;
+    pcmFormat.bitsPerSample = 16;
+    pcmFormat.numChannels = devices.defaultInUse(RookSDK::OvMediaDevType_Speaker) ? 2 : 1;
+    return pcmFormat;
+}
+
 // A file that does not exist is refused, as a real engine would.
-void StandInEngine::startPlayWavFile(const char *path, int loops)
+void DeviceSimulation::startPlayWavFile(const char *path, int loops)
 {
     context.calls.note("startPlayWavFile");
     const std::string file = path ? path : "";
@@ -64,89 +113,89 @@ void StandInEngine::startPlayWavFile(const char *path, int loops)
         return;
     }
     context.log.engine("startPlayWavFile " + file + " count " + std::to_string(loops));
-    audioLevels.setPlaying(true);
+    levels.setPlaying(true);
 }
 
-void StandInEngine::stopPlayWavfile()
+void DeviceSimulation::stopPlayWavfile()
 {
     context.calls.note("stopPlayWavfile");
     context.log.engine("stopPlayWavfile");
-    audioLevels.setPlaying(false);
+    levels.setPlaying(false);
 }
 
-void StandInEngine::enableListnerTest(bool enable)
+void DeviceSimulation::enableListnerTest(bool enable)
 {
     context.calls.note("enableListnerTest");
     context.log.engine(std::string("enableListnerTest ") + (enable ? "1" : "0"));
-    audioLevels.setListening(enable);
+    levels.setListening(enable);
 }
 
-void StandInEngine::startAudioCapture()
+void DeviceSimulation::startAudioCapture()
 {
     context.calls.note("startAudioCapture");
     context.log.engine("startAudioCapture");
-    audioLevels.setCapturing(true);
+    levels.setCapturing(true);
 }
 
-void StandInEngine::stopAudioCapture()
+void DeviceSimulation::stopAudioCapture()
 {
     context.calls.note("stopAudioCapture");
     context.log.engine("stopAudioCapture");
-    audioLevels.setCapturing(false);
+    levels.setCapturing(false);
 }
 
-int StandInEngine::getSpeakerPeakMeter()
+int DeviceSimulation::getSpeakerPeakMeter()
 {
     context.calls.note("getSpeakerPeakMeter");
-    return audioLevels.speakerPeak(AudioLevels::Clock::now());
+    return levels.speakerPeak(AudioLevels::Clock::now());
 }
 
-int StandInEngine::getMicPeakMeter()
+int DeviceSimulation::getMicPeakMeter()
 {
     context.calls.note("getMicPeakMeter");
     bool usb = false;
-    for (const RookSDK::OvMediaDevInfo &device : audioDevices.list(RookSDK::OvMediaDevType_Microphone)) {
+    for (const RookSDK::OvMediaDevInfo &device : devices.list(RookSDK::OvMediaDevType_Microphone)) {
         if (device.isSelected)
             usb = isUsbDevice(device);
     }
-    return audioLevels.micPeak(usb, AudioLevels::Clock::now());
+    return levels.micPeak(usb, AudioLevels::Clock::now());
 }
 
 // The system speaker reads 60 until the client sets another volume.
-int StandInEngine::getSpeakerVolume()
+int DeviceSimulation::getSpeakerVolume()
 {
     context.calls.note("getSpeakerVolume");
-    return audioLevels.speakerVolume();
+    return levels.speakerVolume();
 }
 
-void StandInEngine::setSpeakerVolume(int volume)
+void DeviceSimulation::setSpeakerVolume(int volume)
 {
     context.calls.note("setSpeakerVolume");
     context.log.engine("setSpeakerVolume " + std::to_string(volume));
-    audioLevels.setSpeakerVolume(volume);
+    levels.setSpeakerVolume(volume);
     context.answer(volumeAnswerDelay, [](RookSDK::IRookSDKCallbacks &client) {
         client.onAudioVolumeChanged(RookSDK::OvAudioDataType_Speaker, true);
     });
 }
 
 // The microphone reads 80 until the client sets another volume.
-int StandInEngine::getMicVolume()
+int DeviceSimulation::getMicVolume()
 {
     context.calls.note("getMicVolume");
-    return audioLevels.micVolume();
+    return levels.micVolume();
 }
 
-void StandInEngine::setMicVolume(int volume)
+void DeviceSimulation::setMicVolume(int volume)
 {
     context.calls.note("setMicVolume");
     context.log.engine("setMicVolume " + std::to_string(volume));
-    audioLevels.setMicVolume(volume);
+    levels.setMicVolume(volume);
     context.answer(volumeAnswerDelay, [](RookSDK::IRookSDKCallbacks &client) {
         client.onAudioVolumeChanged(RookSDK::OvAudioDataType_Microphone, true);
     });
 }
 
-void StandInEngine::setManualMedia(const RookSDK::OvArray<RookSDK::OvMediaManualItem> *items)
+void DeviceSimulation::setManualMedia(const RookSDK::OvArray<RookSDK::OvMediaManualItem> *items)
 {
     context.calls.note("setManualMedia");
     std::string line = "setManualMedia";
