@@ -63,11 +63,4 @@ void StandInEngine::getMeetingInvitedPermission()
     });
 }
 
-const RookSDK::OvStatistics &StandInEngine::getStatistics()
-{
-    context.calls.note("getStatistics");
-    statistics = meeting.statistics();
-    return statistics;
-}
-
 } // namespace StandIn

@@ -1,17 +1,6 @@
 #include "standinengine.h"
 
-#include "demodata.h"
-
-#include <sstream>
-
 namespace StandIn {
-
-namespace {
-
-// The simulated server echoes a mute this late, in milliseconds.
-constexpr int muteEchoDelay = 200;
-
-} // namespace
 
 StandInEngine::StandInEngine()
     : devices(context)
@@ -27,6 +16,7 @@ StandInEngine::StandInEngine()
     , crypto(context)
     , sharing(context, meeting, devices.known())
     , video(context, meeting, sharing)
+    , call(context, meeting)
 {
     context.picturesChanged = [this] { video.refreshPictures(); };
 }
@@ -91,179 +81,6 @@ void StandInEngine::log(const char *line)
 {
     context.calls.note("log");
     context.log.client(textOf(line));
-}
-
-const RookSDK::OvDetailStatistics &StandInEngine::getDetailStatistics()
-{
-    context.calls.note("getDetailStatistics");
-    std::ostringstream roster;
-    if (meeting.isConnected()) {
-        roster << "roster: " << Demo::participants().size() + 1 << " participants\n";
-        roster << "600100@SOFT 演示用户 (you)\n";
-        for (const Demo::Person &person : Demo::participants())
-            roster << person.callUri << ' ' << person.displayName << " audio "
-                   << (person.audioMuted ? "muted" : "on") << " video " << (person.videoMuted ? "off" : "on")
-                   << '\n';
-    } else {
-        roster << "roster: not in a meeting\n";
-    }
-    RookSDK::OvDetailStatistics record;
-    record.DBA = "DBA estimate: 2048 kbps up, 4096 kbps down (stand-in)";
-    record.ETC = "ETC: echo cancellation on, delay 40 ms (stand-in)";
-    record.ARX = "ARX: OPUS 48000 Hz, jitter 3 ms, loss 0.0% (stand-in)";
-    record.ATX = "ATX: OPUS 48000 Hz, 32 kbps (stand-in)";
-    record.VTX = "VTX: H.264 1280x720 30 fps, 1200 kbps (stand-in)";
-    record.VRX = "VRX: H.264 1280x720 30 fps, loss 0.0% (stand-in)";
-    record.ROSTER = ovText(roster.str());
-    record.CARX = "CARX: no content (stand-in)";
-    record.CATX = "CATX: no content (stand-in)";
-    record.CVTX = "CVTX: no content (stand-in)";
-    record.CVRX = "CVRX: no content (stand-in)";
-    detailStatistics = record;
-    return detailStatistics;
-}
-
-void StandInEngine::dialDtmf(int, const char *, const char *key)
-{
-    context.calls.note("dialDtmf");
-    context.log.engine(std::string("dialDtmf key:") + (key ? key : ""));
-}
-
-void StandInEngine::farEndHardwareControlForUri(const char *callUri, RookSDK::OvFECCCommand command,
-                                                int speed)
-{
-    context.calls.note("farEndHardwareControlForUri");
-    const std::string target = callUri ? callUri : "";
-    context.later(
-        0, [this, target, command, speed] { meeting.steerCamera(target, static_cast<int>(command), speed); });
-}
-
-void StandInEngine::endGroup(const char *meetingId, const char *number)
-{
-    context.calls.note("endGroup");
-    const std::string id = meetingId ? meetingId : "";
-    const std::string conference = number ? number : "";
-    context.later(0, [this, id, conference] {
-        RookSDK::OvBaseResult result;
-        result.code = meeting.endGroup(id, conference);
-        context.callbacks.send(
-            [&result](RookSDK::IRookSDKCallbacks &client) { client.onEndDynamicGroupResult(result); });
-    });
-}
-
-// --- Calls ---
-
-void StandInEngine::makeCall(const char *number, const char *password, RookSDK::OvCallMode mode,
-                             const char *name, const char *, const char *, bool videoMute, bool audioMute)
-{
-    context.calls.note("makeCall");
-    DialRequest request;
-    request.callMode = int(mode);
-    request.number = textOf(number);
-    request.password = textOf(password);
-    request.localName = textOf(name);
-    request.videoMuted = videoMute;
-    request.audioMuted = audioMute;
-    context.later(0, [this, request]() mutable {
-        if (context.session.signedIn) {
-            request.localCallUri = context.session.account.callUri.c_str();
-            if (request.localName.empty())
-                request.localName = context.session.account.displayName.c_str();
-        }
-        if (request.localName.empty())
-            request.localName = "访客";
-        meeting.dial(request);
-    });
-}
-
-void StandInEngine::getMeetingRoomInfoForInstant(const char *number, const char *, const char *, bool)
-{
-    context.calls.note("getMeetingRoomInfoForInstant");
-    const std::string requested = textOf(number);
-    context.later(answerDelay, [this, requested] {
-        const RookSDK::OvMeetingRoomInfoForInstant info = meeting.instantRoomInfo(requested);
-        context.callbacks.send(
-            [&info](RookSDK::IRookSDKCallbacks &client) { client.onMeetingRoomInfoForInstant(info); });
-    });
-}
-
-// Ends the call that is current when asked (in order with a dial asked after it), a moment later.
-void StandInEngine::hangUpCurrentCall()
-{
-    context.later(0, [this] {
-        const std::uint64_t current = meeting.currentCall();
-        context.later(answerDelay, [this, current] { meeting.hangUp(current); });
-    });
-}
-
-void StandInEngine::setAICaptionLanguage(RookSDK::OvAICaptionLanguage language)
-{
-    context.calls.note("setAICaptionLanguage");
-    context.later(0, [this, language] { meeting.setCaptionLanguage(int(language)); });
-}
-
-void StandInEngine::setEnableHistorySubtitle(bool enable)
-{
-    context.calls.note("setEnableHistorySubtitle");
-    context.log.engine(std::string("history subtitles ") + (enable ? "enabled" : "disabled"));
-}
-
-void StandInEngine::dropCall()
-{
-    context.calls.note("dropCall");
-    hangUpCurrentCall();
-}
-
-void StandInEngine::endMeeting(const char *, const char *)
-{
-    context.calls.note("endMeeting");
-    hangUpCurrentCall();
-}
-
-void StandInEngine::setMicMute(bool mute)
-{
-    context.calls.note("setMicMute");
-    context.log.engine(std::string("microphone ") + (mute ? "muted" : "on"));
-    context.later(muteEchoDelay, [this, mute] { meeting.setLocalAudioMuted(mute); });
-}
-
-void StandInEngine::setVideoMute(bool mute)
-{
-    context.calls.note("setVideoMute");
-    context.later(muteEchoDelay, [this, mute] { meeting.setLocalVideoMuted(mute); });
-}
-
-void StandInEngine::changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> *requests)
-{
-    context.calls.note("changeLayout");
-    std::vector<LayoutRequest> copies;
-    if (requests) {
-        for (const RookSDK::OvUnityLayoutRequest &request : *requests) {
-            LayoutRequest copy;
-            copy.windowId = textOf(request.windowId);
-            copy.mode = request.layoutMode;
-            copy.pageIndex = request.pageIndex;
-            copy.cellsPerPage = request.cellsPerPage;
-            copy.lockedPosition = request.lockedPosition;
-            copies.push_back(std::move(copy));
-        }
-    }
-    context.later(answerDelay,
-                  [this, copies = std::move(copies)]() mutable { meeting.setLayout(std::move(copies)); });
-}
-
-// --- Face recognition ---
-
-void StandInEngine::startAIFace(bool start, int kind)
-{
-    context.calls.note("startAIFace");
-    context.later(0, [this, start, kind] {
-        if (!context.session.demoAccount) {
-            context.log.engine("startAIFace refused: face recognition is not authorised for this account");
-            return;
-        }
-        meeting.setFaceRecognition(kind, start);
-    });
 }
 
 } // namespace StandIn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accountsimulation.h"
+#include "callsimulation.h"
 #include "configurationsimulation.h"
 #include "demodata.h"
 #include "devicesimulation.h"
@@ -111,10 +112,14 @@ public:
     }
     void getMeetingCapacity(const char *number) override { meetingRoom.getMeetingCapacity(number); }
     void callHistory() override { home.callHistory(); }
+    // The call's requests (callsimulation.cpp).
     void makeCall(const char *number, const char *password, RookSDK::OvCallMode callMode, const char *name,
-                  const char *liveId, const char *scheduleId, bool videoMute, bool audioMute) override;
-    void dropCall() override;
-    void endMeeting(const char *confNumber, const char *meetingId) override;
+                  const char *, const char *, bool videoMute, bool audioMute) override
+    {
+        call.makeCall(number, password, callMode, name, videoMute, audioMute);
+    }
+    void dropCall() override { call.dropCall(); }
+    void endMeeting(const char *, const char *) override { call.endMeeting(); }
     // The own camera, the render windows and the AI video effects (videosimulation.cpp).
     void setRenderResources(const RookSDK::OvArray<unsigned int> *windows) override
     {
@@ -130,9 +135,12 @@ public:
     void startCamera() override { video.startCamera(); }
     void stopCamera() override { video.stopCamera(); }
     void clearOtherLocalPreview(unsigned int renderId) override { video.clearOtherLocalPreview(renderId); }
-    void setVideoMute(bool mute) override;
-    void setMicMute(bool mute) override;
-    void changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> *requests) override;
+    void setVideoMute(bool mute) override { call.setVideoMute(mute); }
+    void setMicMute(bool mute) override { call.setMicMute(mute); }
+    void changeLayout(const RookSDK::OvArray<RookSDK::OvUnityLayoutRequest> *requests) override
+    {
+        call.changeLayout(requests);
+    }
     void log(const char *line) override;
     void getCloudConfig(const char *enterpriseId, bool force) override
     {
@@ -148,7 +156,7 @@ public:
         if (devices.chooseDev(type, devId, devName))
             video.useCamera(devices.known().cameraInUse());
     }
-    void startAIFace(bool start, int kind) override;
+    void startAIFace(bool start, int kind) override { call.startAIFace(start, kind); }
     // Notices of the demo user (homesimulation.cpp).
     void getUnreadNotificationMsgsCount() override { home.getUnreadNotificationMsgsCount(); }
     void nearExpireVodNoticeRequest(bool acknowledged, bool notThisWeek, bool viewDetails) override
@@ -325,20 +333,25 @@ public:
     void applySpeaking(const RookSDK::OvApplySpeaking &apply) override; // speakingsimulation.cpp
     // A sign-in of the interactive-tools meeting (interactivetoolssimulation.cpp).
     void submitSignatureInfos(const char *url, const char *questionnaireId) override;
-    void getMeetingRoomInfoForInstant(const char *number, const char *meetingId, const char *scheduleId,
-                                      bool flag) override;
+    void getMeetingRoomInfoForInstant(const char *number, const char *, const char *, bool) override
+    {
+        call.getMeetingRoomInfoForInstant(number);
+    }
     void getSensitiveWords() override { context.neutral("getSensitiveWords"); }
     void getWatermarkInformation(const char *) override { context.neutral("getWatermarkInformation"); }
     void setUserNameInMeeting(const char *meetingId, const char *number, const char *callUri,
                               const char *name, const char *extra) override;
-    void dialDtmf(int callIndex, const char *callUri, const char *key) override;
-    void farEndHardwareControlForUri(const char *callUri, RookSDK::OvFECCCommand command, int speed) override;
+    void dialDtmf(int, const char *, const char *key) override { call.dialDtmf(key); }
+    void farEndHardwareControlForUri(const char *callUri, RookSDK::OvFECCCommand command, int speed) override
+    {
+        call.farEndHardwareControlForUri(callUri, command, speed);
+    }
     void changeCallMode(int, RookSDK::OvCallMode, bool, bool) override { context.neutral("changeCallMode"); }
     void reservedSlot136() override { context.neutral("reservedSlot136"); }
     void reservedSlot137() override { context.neutral("reservedSlot137"); }
-    void endGroup(const char *meetingId, const char *number) override;
-    const RookSDK::OvStatistics &getStatistics() override;
-    const RookSDK::OvDetailStatistics &getDetailStatistics() override;
+    void endGroup(const char *meetingId, const char *number) override { call.endGroup(meetingId, number); }
+    const RookSDK::OvStatistics &getStatistics() override { return call.getStatistics(); }
+    const RookSDK::OvDetailStatistics &getDetailStatistics() override { return call.getDetailStatistics(); }
     void eventReport(const char *, const char *, const char *) override { context.neutral("eventReport"); }
     // Log uploads of every kind (logupload.cpp).
     void logUpload(int kind, const char *comment) override { logUploads.logUpload(kind, comment); }
@@ -419,8 +432,11 @@ public:
     {
         context.neutral("updateEnableUnmuteQuerySettings");
     }
-    void setAICaptionLanguage(RookSDK::OvAICaptionLanguage language) override;
-    void setEnableHistorySubtitle(bool enable) override;
+    void setAICaptionLanguage(RookSDK::OvAICaptionLanguage language) override
+    {
+        call.setAICaptionLanguage(language);
+    }
+    void setEnableHistorySubtitle(bool enable) override { call.setEnableHistorySubtitle(enable); }
     void setDynUpsModuleFilePath(const char *) override { context.neutral("setDynUpsModuleFilePath"); }
     void requestDynUpsModuleWithType(RookSDK::OvDynUpsModuleType, const char *) override
     {
@@ -506,9 +522,6 @@ public:
     void reConnectWsRightNow() override { context.neutral("reConnectWsRightNow"); }
 
 private:
-    // Ends the call that is current when asked (in order with a dial asked after it), a moment later.
-    void hangUpCurrentCall();
-
     StandInContext context;
     DeviceSimulation devices;
     MeetingSimulation meeting;
@@ -523,13 +536,10 @@ private:
     EncryptionSimulation crypto;
     SharingSimulation sharing;
     VideoSimulation video;
+    CallSimulation call;
 
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;
-    // The last call statistics handed out; only the client's calling thread touches it.
-    RookSDK::OvStatistics statistics;
-    // The last statistics handed out; only the client's calling thread touches it.
-    RookSDK::OvDetailStatistics detailStatistics;
 
     // The sign-ins already submitted (engine thread).
     std::set<std::string> signedInQuestionnaires;
