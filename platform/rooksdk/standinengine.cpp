@@ -17,6 +17,7 @@ StandInEngine::StandInEngine()
     , sharing(context, meeting, devices.known())
     , video(context, meeting, sharing)
     , call(context, meeting)
+    , hostControl(context, meeting)
 {
     context.picturesChanged = [this] { video.refreshPictures(); };
 }

@@ -8,6 +8,7 @@
 #include "downloadsimulation.h"
 #include "encryptionsimulation.h"
 #include "homesimulation.h"
+#include "hostcontrolsimulation.h"
 #include "loguploadsimulation.h"
 #include "meetingroomsimulation.h"
 #include "meetingsimulation.h"
@@ -224,8 +225,9 @@ public:
         context.neutral("requestingTheLatestMeetingInterFace");
     }
     void requestingAllMeetingInterFace() override { home.requestingAllMeetingInterFace(); }
-    void queryMeetingConlictInfo() override;
-    void endConlictMeeting(const char *meetingId) override;
+    // Host control and speaking (hostcontrolsimulation.cpp).
+    void queryMeetingConlictInfo() override { hostControl.queryMeetingConlictInfo(); }
+    void endConlictMeeting(const char *meetingId) override { hostControl.endConlictMeeting(meetingId); }
     void setVideoProfile(RookSDK::OvVideoProfile) override { context.neutral("setVideoProfile"); }
     void setLocalPreviewFlip(bool mirror) override { video.setLocalPreviewFlip(mirror); }
     void clearLocalPreview() override { context.neutral("clearLocalPreview"); }
@@ -328,9 +330,9 @@ public:
     void cleanAnnotation() override { sharing.cleanAnnotation(); }
     void sendAnnotationLine(const RookSDK::OvLine &line) override { sharing.sendAnnotationLine(line); }
     void notifyAnnotationState(bool) override { context.neutral("notifyAnnotationState"); }
-    void sendSpeakingRequest(bool request) override;
-    void sendSpeakingEnd() override;
-    void applySpeaking(const RookSDK::OvApplySpeaking &apply) override; // speakingsimulation.cpp
+    void sendSpeakingRequest(bool request) override { hostControl.sendSpeakingRequest(request); }
+    void sendSpeakingEnd() override { hostControl.sendSpeakingEnd(); }
+    void applySpeaking(const RookSDK::OvApplySpeaking &apply) override { hostControl.applySpeaking(apply); }
     // A sign-in of the interactive-tools meeting (interactivetoolssimulation.cpp).
     void submitSignatureInfos(const char *url, const char *questionnaireId) override;
     void getMeetingRoomInfoForInstant(const char *number, const char *, const char *, bool) override
@@ -339,8 +341,11 @@ public:
     }
     void getSensitiveWords() override { context.neutral("getSensitiveWords"); }
     void getWatermarkInformation(const char *) override { context.neutral("getWatermarkInformation"); }
-    void setUserNameInMeeting(const char *meetingId, const char *number, const char *callUri,
-                              const char *name, const char *extra) override;
+    void setUserNameInMeeting(const char *meetingId, const char *, const char *, const char *name,
+                              const char *) override
+    {
+        hostControl.setUserNameInMeeting(meetingId, name);
+    }
     void dialDtmf(int, const char *, const char *key) override { call.dialDtmf(key); }
     void farEndHardwareControlForUri(const char *callUri, RookSDK::OvFECCCommand command, int speed) override
     {
@@ -422,8 +427,10 @@ public:
     }
     void setAudioCompressLimit(int kind, float volume) override;
     void getHostMeetingUrl(const char *number) override { home.getHostMeetingUrl(number); }
-    void meetingControlMuteRequest(const char *meetingId, const char *confUri, const char *uri,
-                                   const char *encryption) override;
+    void meetingControlMuteRequest(const char *, const char *, const char *, const char *) override
+    {
+        hostControl.meetingControlMuteRequest();
+    }
     void getMeetingControlConfig(const char *, const char *) override
     {
         context.neutral("getMeetingControlConfig");
@@ -517,7 +524,7 @@ public:
     }
     void destoryGLRender(unsigned int) override { context.neutral("destoryGLRender"); }
     void drawGLFrame(unsigned int, const RookSDK::OvVideoFrame &) override { context.neutral("drawGLFrame"); }
-    void getMeetingInvitedPermission() override;
+    void getMeetingInvitedPermission() override { hostControl.getMeetingInvitedPermission(); }
     void setLowPerfMode(bool enable) override { configuration.setLowPerfMode(enable); }
     void reConnectWsRightNow() override { context.neutral("reConnectWsRightNow"); }
 
@@ -537,6 +544,7 @@ private:
     SharingSimulation sharing;
     VideoSimulation video;
     CallSimulation call;
+    HostControlSimulation hostControl;
 
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;
