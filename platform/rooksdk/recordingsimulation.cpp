@@ -2,11 +2,13 @@
 // the request, as the recording service answers. Local: while a call runs, a start writes a small file
 // named after the recording's title into the folder the client set, reports the recording running, and a
 // stop (or the call's end) completes the file and reports it with its path.
+#include "recordingsimulation.h"
+
 #include "callbackgate.h"
 #include "demodata.h"
 #include "enginelog.h"
 #include "meetingsimulation.h"
-#include "standinengine.h"
+#include "standincontext.h"
 
 #include <irooksdkcallbacks.h>
 
@@ -89,7 +91,12 @@ std::string newRecordingPath(const std::string &folder, const std::string &title
 
 } // namespace
 
-void StandInEngine::startCloudRecord(bool)
+RecordingSimulation::RecordingSimulation(StandInContext &context, MeetingSimulation &meeting)
+    : context(context)
+    , meeting(meeting)
+{}
+
+void RecordingSimulation::startCloudRecord()
 {
     context.calls.note("startCloudRecord");
     context.later(RecordAnswerDelay, [this] {
@@ -100,7 +107,7 @@ void StandInEngine::startCloudRecord(bool)
     });
 }
 
-void StandInEngine::stopCloudRecord()
+void RecordingSimulation::stopCloudRecord()
 {
     context.calls.note("stopCloudRecord");
     context.later(RecordAnswerDelay, [this] {
@@ -111,16 +118,14 @@ void StandInEngine::stopCloudRecord()
     });
 }
 
-void StandInEngine::setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &path)
+void RecordingSimulation::setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &path)
 {
     context.calls.note("setRecordingsFilePath");
     const std::string folder = fromGbk(path.saveDir);
     context.later(0, [this, folder] { meeting.setRecordingsFolder(folder); });
 }
 
-void StandInEngine::startLocalRecord(const char *bizId, RookSDK::OvLocalRecordType,
-                                     RookSDK::OvLocalRecordMode, RookSDK::OvVideoResolution, bool,
-                                     const RookSDK::OvLocalRecordBusinessInfo &info)
+void RecordingSimulation::startLocalRecord(const char *bizId, const RookSDK::OvLocalRecordBusinessInfo &info)
 {
     context.calls.note("startLocalRecord");
     const std::string id = bizId ? bizId : "";
@@ -128,7 +133,7 @@ void StandInEngine::startLocalRecord(const char *bizId, RookSDK::OvLocalRecordTy
     context.later(RecordAnswerDelay, [this, id, title] { meeting.startLocalRecording(id, title); });
 }
 
-void StandInEngine::stopLocalRecord(const char *bizId)
+void RecordingSimulation::stopLocalRecord(const char *bizId)
 {
     context.calls.note("stopLocalRecord");
     const std::string id = bizId ? bizId : "";

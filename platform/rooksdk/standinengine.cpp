@@ -18,6 +18,7 @@ StandInEngine::StandInEngine()
     , video(context, meeting, sharing)
     , call(context, meeting)
     , hostControl(context, meeting)
+    , recording(context, meeting)
 {
     context.picturesChanged = [this] { video.refreshPictures(); };
 }

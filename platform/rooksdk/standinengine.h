@@ -13,6 +13,7 @@
 #include "meetingroomsimulation.h"
 #include "meetingsimulation.h"
 #include "networksimulation.h"
+#include "recordingsimulation.h"
 #include "sharingsimulation.h"
 #include "standincontext.h"
 #include "upgradesimulation.h"
@@ -401,17 +402,23 @@ public:
         video.setRemoteContentSharpenEnabled(enabled);
     }
     // Cloud and local recording (recordingsimulation.cpp).
-    void startCloudRecord(bool flag) override;
-    void stopCloudRecord() override;
+    void startCloudRecord(bool) override { recording.startCloudRecord(); }
+    void stopCloudRecord() override { recording.stopCloudRecord(); }
     void startLocalRecord(const char *bizId, RookSDK::OvLocalRecordType, RookSDK::OvLocalRecordMode,
                           RookSDK::OvVideoResolution, bool,
-                          const RookSDK::OvLocalRecordBusinessInfo &info) override;
-    void stopLocalRecord(const char *bizId) override;
+                          const RookSDK::OvLocalRecordBusinessInfo &info) override
+    {
+        recording.startLocalRecord(bizId, info);
+    }
+    void stopLocalRecord(const char *bizId) override { recording.stopLocalRecord(bizId); }
     void updateLocalRecordLayout(const RookSDK::OvLocalRecordLayout &) override
     {
         context.neutral("updateLocalRecordLayout");
     }
-    void setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &path) override;
+    void setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &path) override
+    {
+        recording.setRecordingsFilePath(path);
+    }
     void sendTranslationLanguageConfig(const char *confNo, const char *account, const char *meetingId,
                                        const char *config) override;
     void audioCaptureLimitSourceKey(const char *) override { context.neutral("audioCaptureLimitSourceKey"); }
@@ -545,6 +552,7 @@ private:
     VideoSimulation video;
     CallSimulation call;
     HostControlSimulation hostControl;
+    RecordingSimulation recording;
 
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;
