@@ -19,6 +19,7 @@ StandInEngine::StandInEngine()
     , call(context, meeting)
     , hostControl(context, meeting)
     , recording(context, meeting)
+    , interpretation(context, meeting)
 {
     context.picturesChanged = [this] { video.refreshPictures(); };
 }

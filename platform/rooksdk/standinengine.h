@@ -9,6 +9,7 @@
 #include "encryptionsimulation.h"
 #include "homesimulation.h"
 #include "hostcontrolsimulation.h"
+#include "interpretationsimulation.h"
 #include "loguploadsimulation.h"
 #include "meetingroomsimulation.h"
 #include "meetingsimulation.h"
@@ -419,8 +420,10 @@ public:
     {
         recording.setRecordingsFilePath(path);
     }
-    void sendTranslationLanguageConfig(const char *confNo, const char *account, const char *meetingId,
-                                       const char *config) override;
+    void sendTranslationLanguageConfig(const char *, const char *, const char *, const char *config) override
+    {
+        interpretation.sendTranslationLanguageConfig(config);
+    }
     void audioCaptureLimitSourceKey(const char *) override { context.neutral("audioCaptureLimitSourceKey"); }
     void clearAudioCaptureLimitSourceKey() override { context.neutral("clearAudioCaptureLimitSourceKey"); }
     void closeExtraMediaSession(const char *) override { context.neutral("closeExtraMediaSession"); }
@@ -432,7 +435,10 @@ public:
     {
         context.neutral("updataExtraMediaSession");
     }
-    void setAudioCompressLimit(int kind, float volume) override;
+    void setAudioCompressLimit(int kind, float volume) override
+    {
+        interpretation.setAudioCompressLimit(kind, volume);
+    }
     void getHostMeetingUrl(const char *number) override { home.getHostMeetingUrl(number); }
     void meetingControlMuteRequest(const char *, const char *, const char *, const char *) override
     {
@@ -495,12 +501,21 @@ public:
     void reservedSlot200() override { context.neutral("reservedSlot200"); }
     void reservedSlot201() override { context.neutral("reservedSlot201"); }
     // Interpretation channels (interpretationsimulation.cpp).
-    void openLanguageChannel(int languageId, const char *text, bool micMuted, bool closeOriginal) override;
-    void openLanguageTranslatorChanel(int languageId, const char *text, bool micMuted) override;
-    void resetLanguageChannel(bool meetingEnd) override;
-    int getLastLanguageId() override;
-    void refeshTranslateConfig(bool micMuted, bool closeOriginal) override;
-    void refreshTranslatorConfig(bool micMuted) override;
+    void openLanguageChannel(int languageId, const char *, bool, bool) override
+    {
+        interpretation.openLanguageChannel(languageId);
+    }
+    void openLanguageTranslatorChanel(int languageId, const char *, bool) override
+    {
+        interpretation.openLanguageTranslatorChanel(languageId);
+    }
+    void resetLanguageChannel(bool) override { interpretation.resetLanguageChannel(); }
+    int getLastLanguageId() override { return interpretation.getLastLanguageId(); }
+    void refeshTranslateConfig(bool micMuted, bool closeOriginal) override
+    {
+        interpretation.refeshTranslateConfig(micMuted, closeOriginal);
+    }
+    void refreshTranslatorConfig(bool micMuted) override { interpretation.refreshTranslatorConfig(micMuted); }
     void cryptoInit(const char *, const char *) override { context.neutral("cryptoInit"); }
     void setEncryptor(std::uint64_t) override { context.neutral("setEncryptor"); }
     void setManualMedia(const RookSDK::OvArray<RookSDK::OvMediaManualItem> *items) override
@@ -553,6 +568,7 @@ private:
     CallSimulation call;
     HostControlSimulation hostControl;
     RecordingSimulation recording;
+    InterpretationSimulation interpretation;
 
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;
