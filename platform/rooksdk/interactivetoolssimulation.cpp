@@ -1,5 +1,12 @@
+// The interactive tools' sign-in, answered as the questionnaire service answers.
+#include "interactivetoolssimulation.h"
+
 #include "scenarios.h"
-#include "standinengine.h"
+#include "standincontext.h"
+
+#include <irooksdkcallbacks.h>
+
+#include <string>
 
 namespace StandIn {
 
@@ -7,7 +14,11 @@ namespace {
 constexpr int signInAnswerDelay = 100;
 } // namespace
 
-void StandInEngine::submitSignatureInfos(const char *url, const char *questionnaireId)
+InteractiveToolsSimulation::InteractiveToolsSimulation(StandInContext &context)
+    : context(context)
+{}
+
+void InteractiveToolsSimulation::submitSignatureInfos(const char *url, const char *questionnaireId)
 {
     context.calls.note("submitSignatureInfos");
     const std::string address = url ? url : "";

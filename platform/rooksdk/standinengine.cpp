@@ -20,6 +20,7 @@ StandInEngine::StandInEngine()
     , hostControl(context, meeting)
     , recording(context, meeting)
     , interpretation(context, meeting)
+    , tools(context)
 {
     context.picturesChanged = [this] { video.refreshPictures(); };
 }

@@ -9,6 +9,7 @@
 #include "encryptionsimulation.h"
 #include "homesimulation.h"
 #include "hostcontrolsimulation.h"
+#include "interactivetoolssimulation.h"
 #include "interpretationsimulation.h"
 #include "loguploadsimulation.h"
 #include "meetingroomsimulation.h"
@@ -336,7 +337,10 @@ public:
     void sendSpeakingEnd() override { hostControl.sendSpeakingEnd(); }
     void applySpeaking(const RookSDK::OvApplySpeaking &apply) override { hostControl.applySpeaking(apply); }
     // A sign-in of the interactive-tools meeting (interactivetoolssimulation.cpp).
-    void submitSignatureInfos(const char *url, const char *questionnaireId) override;
+    void submitSignatureInfos(const char *url, const char *questionnaireId) override
+    {
+        tools.submitSignatureInfos(url, questionnaireId);
+    }
     void getMeetingRoomInfoForInstant(const char *number, const char *, const char *, bool) override
     {
         call.getMeetingRoomInfoForInstant(number);
@@ -569,12 +573,10 @@ private:
     HostControlSimulation hostControl;
     RecordingSimulation recording;
     InterpretationSimulation interpretation;
+    InteractiveToolsSimulation tools;
 
     const RookSDK::OvArray<RookSDK::OvAudioMeterInfo> noAudioMeters;
     const RookSDK::OvArray<RookSDK::OvAppWindowInfo> noAppWindows;
-
-    // The sign-ins already submitted (engine thread).
-    std::set<std::string> signedInQuestionnaires;
 };
 
 } // namespace StandIn
