@@ -1,5 +1,6 @@
 #pragma once
 
+#include <rooksdkmediarecords.h>
 #include <rooksdkrecords.h>
 
 namespace StandIn {

@@ -1,5 +1,8 @@
 #include "standinengine.h"
 
+#include <cstdio>
+#include <string>
+
 namespace StandIn {
 
 StandInEngine::StandInEngine()

@@ -3,7 +3,6 @@
 #include "accountsimulation.h"
 #include "callsimulation.h"
 #include "configurationsimulation.h"
-#include "demodata.h"
 #include "devicesimulation.h"
 #include "downloadsimulation.h"
 #include "encryptionsimulation.h"
@@ -23,21 +22,15 @@
 
 #include <irooksdk.h>
 
-#include <atomic>
-#include <functional>
-#include <map>
-#include <set>
-#include <string>
-#include <thread>
-#include <vector>
-
 namespace StandIn {
 
 // The stand-in for the closed meeting engine: a deterministic simulation of its main road (start-up,
 // sign-in with the demo token, configuration answers, the demo meetings, test pictures in the render
-// windows). Requests return at once; their answers come later from the engine thread. Operations without a
-// simulation return their neutral result and are only recorded; the list of called operations goes into
-// the log file at shutdown.
+// windows). Requests return at once; their answers come later from the engine thread. The engine is a
+// facade: it starts and stops the session and hands every request to the simulation of its area, which
+// shares the context (engine thread, callbacks, log, session) with the others. Operations without a
+// simulation return their neutral result here and are only recorded; the list of called operations goes
+// into the log file at shutdown.
 class StandInEngine final : public RookSDK::IRookSDK
 {
 public:
@@ -46,7 +39,7 @@ public:
     StandInEngine &operator=(const StandInEngine &) = delete;
     ~StandInEngine();
 
-    // Simulated operations.
+    // The session's start and stop (standinengine.cpp); then the interface's operations in its order.
     int init(RookSDK::IRookSDKCallbacks *callbacks, const RookSDK::OvStartupConfig &config) override;
     void shutdown() override;
     void loginOvAccount(const char *a, const char *b, const char *c, const char *d) override
@@ -179,7 +172,6 @@ public:
     void saveRouteCode(const char *code) override { network.saveRouteCode(code); }
     void deleteRouteCode() override { network.deleteRouteCode(); }
 
-    // Operations answered neutrally.
     void reboot() override { context.neutral("reboot"); }
     void updateRestServer(const char *address) override { configuration.updateRestServer(address); }
     void setUserAgent(const char *) override { context.neutral("setUserAgent"); }
