@@ -1,5 +1,10 @@
+// The account's profile (its name, e-mail address and picture) and the kick-out of the demo account signed in
+// elsewhere.
+
+#include "accountsimulation.h"
+
 #include "demodata.h"
-#include "standinengine.h"
+#include "standincontext.h"
 
 #include <unistd.h>
 
@@ -22,6 +27,8 @@ constexpr const char *refusedDisplayName = "admin";
 constexpr int displayNameRefused = 3069;
 constexpr const char *takenEmail = "taken@velmora.invalid";
 constexpr int emailTaken = 600001;
+constexpr int kickOutDelayMs = 30000;
+constexpr int kickOutElsewhere = 4001;
 
 std::mutex avatarMutex;
 std::map<std::string, std::string> avatarCopies; // address -> copy on disk
@@ -78,9 +85,9 @@ bool uploadedAvatar(const std::string &url, std::string &content)
 }
 } // namespace Demo
 
-void StandInEngine::updateProfile(RookSDK::OvUserProfileType type, const char *value)
+void AccountSimulation::updateProfile(RookSDK::OvUserProfileType type, const char *value)
 {
-    calls.note("updateProfile");
+    context.calls.note("updateProfile");
     RookSDK::OvUpdateProfileResult result;
     result.kind = type;
     if (type == RookSDK::OvUserProfileType_DisplayName || type == RookSDK::OvUserProfileType_Email) {
@@ -88,10 +95,11 @@ void StandInEngine::updateProfile(RookSDK::OvUserProfileType type, const char *v
         return;
     }
     if (type != RookSDK::OvUserProfileType_Picture) {
-        logFile.engine("updateProfile of kind " + std::to_string(int(type)) +
-                       " is not simulated; it answers neutrally");
-        answer(avatarAnswerDelay,
-               [result](RookSDK::IRookSDKCallbacks &client) { client.onUpdateProfileResult(result); });
+        context.log.engine("updateProfile of kind " + std::to_string(int(type)) +
+                           " is not simulated; it answers neutrally");
+        context.answer(avatarAnswerDelay, [result](RookSDK::IRookSDKCallbacks &client) {
+            client.onUpdateProfileResult(result);
+        });
         return;
     }
     // The client deletes the handed file once the result is in, so it is copied right away.
@@ -99,7 +107,7 @@ void StandInEngine::updateProfile(RookSDK::OvUserProfileType type, const char *v
     const std::string source = value ? value : "";
     if (!readWholeFile(source, content, maxAvatarBytes)) {
         result.code = avatarRefused;
-        logFile.engine("profile picture " + source + " refused: unreadable, empty or over 5 MB");
+        context.log.engine("profile picture " + source + " refused: unreadable, empty or over 5 MB");
     } else {
         std::string address;
         {
@@ -111,15 +119,15 @@ void StandInEngine::updateProfile(RookSDK::OvUserProfileType type, const char *v
             avatarCopies[address] = copy;
         }
         result.value = RookSDK::OvString(address.c_str(), address.size());
-        logFile.engine("profile picture stored as " + address);
+        context.log.engine("profile picture stored as " + address);
     }
-    answer(avatarAnswerDelay,
-           [result](RookSDK::IRookSDKCallbacks &client) { client.onUpdateProfileResult(result); });
+    context.answer(avatarAnswerDelay,
+                   [result](RookSDK::IRookSDKCallbacks &client) { client.onUpdateProfileResult(result); });
 }
 
 // A name or an address is taken unless it is the one the demo server knows as taken; the name reaches the
 // client as a name change, the address is verified a while later as if the user opened the mail.
-void StandInEngine::updateProfileText(RookSDK::OvUserProfileType type, const std::string &value)
+void AccountSimulation::updateProfileText(RookSDK::OvUserProfileType type, const std::string &value)
 {
     const bool name = type == RookSDK::OvUserProfileType_DisplayName;
     RookSDK::OvUpdateProfileResult result;
@@ -128,110 +136,40 @@ void StandInEngine::updateProfileText(RookSDK::OvUserProfileType type, const std
         result.code = displayNameRefused;
     else if (!name && value == takenEmail)
         result.code = emailTaken;
-    logFile.engine(std::string("updateProfile ") + (name ? "displayName " : "email ") + value + " answers " +
-                   std::to_string(result.code));
-    answer(avatarAnswerDelay,
-           [result](RookSDK::IRookSDKCallbacks &client) { client.onUpdateProfileResult(result); });
+    context.log.engine(std::string("updateProfile ") + (name ? "displayName " : "email ") + value +
+                       " answers " + std::to_string(result.code));
+    context.answer(avatarAnswerDelay,
+                   [result](RookSDK::IRookSDKCallbacks &client) { client.onUpdateProfileResult(result); });
     if (result.code != 0)
         return;
     if (name) {
-        later(avatarAnswerDelay + nameChangeDelay, [this, value] {
-            session.account.displayName = RookSDK::OvString(value.c_str(), value.size());
-            const int userId = session.account.userId;
-            logFile.engine("display name changed to " + value);
-            callbacks.send([userId, value](RookSDK::IRookSDKCallbacks &client) {
+        context.later(avatarAnswerDelay + nameChangeDelay, [this, value] {
+            context.session.account.displayName = RookSDK::OvString(value.c_str(), value.size());
+            const int userId = context.session.account.userId;
+            context.log.engine("display name changed to " + value);
+            context.callbacks.send([userId, value](RookSDK::IRookSDKCallbacks &client) {
                 client.onUserNameChanged(userId, value.c_str());
             });
         });
         return;
     }
-    later(avatarAnswerDelay + emailVerifiedDelay, [this, value] {
-        logFile.engine("e-mail address " + value + " verified");
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onUserHasValidateEmail(); });
+    context.later(avatarAnswerDelay + emailVerifiedDelay, [this, value] {
+        context.log.engine("e-mail address " + value + " verified");
+        context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onUserHasValidateEmail(); });
     });
 }
 
-} // namespace StandIn
-
-namespace StandIn {
-
-namespace {
-constexpr int kickOutDelayMs = 30000;
-constexpr int kickOutElsewhere = 4001;
-} // namespace
-
-void StandInEngine::kickOutLater()
+void AccountSimulation::kickOutLater()
 {
-    later(kickOutDelayMs, [this] {
-        if (!session.signedIn)
+    context.later(kickOutDelayMs, [this] {
+        if (!context.session.signedIn)
             return;
-        logFile.engine("the demo account signed in elsewhere: kick-out " + std::to_string(kickOutElsewhere));
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+        context.log.engine("the demo account signed in elsewhere: kick-out " +
+                           std::to_string(kickOutElsewhere));
+        context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
             client.onKickOut(RookSDK::OvKickOutReason(kickOutElsewhere));
         });
     });
-}
-
-} // namespace StandIn
-
-namespace StandIn {
-
-namespace {
-constexpr int noticeDelayMs = 30000;
-} // namespace
-
-void StandInEngine::announceNoticeLater()
-{
-    later(noticeDelayMs, [this] {
-        if (!session.signedIn)
-            return;
-        const std::string folder = Demo::webPageUrl("notice/");
-        const std::string base = folder.substr(0, folder.find('?'));
-        const std::string extra = "{\\\"showType\\\":1,\\\"imgUrls\\\":[\\\"" + base +
-                                  "notice-a.png\\\",\\\"" + base + "notice-b.png\\\"]}";
-        const std::string json = "{\"id\":\"N-0001\",\"msgType\":13,\"title\":\"演示公告\",\"msgDesc\":"
-                                 "\"演示引擎的公告：新版本已上线。\",\"extra\":\"" +
-                                 extra + "\"}";
-        logFile.engine("notice N-0001 announced");
-        callbacks.send(
-            [json](RookSDK::IRookSDKCallbacks &client) { client.onReceiveNotificationMsg(json.c_str()); });
-    });
-}
-
-// --- Device configuration ---
-
-void StandInEngine::noteSwitch(const char *operation, bool on)
-{
-    calls.note(operation);
-    logFile.engine(std::string(operation) + (on ? " 1" : " 0"));
-}
-
-void StandInEngine::setNoDisturbInCall(bool enable)
-{
-    noteSwitch("setNoDisturbInCall", enable);
-    later(0, [this, enable] { keptDeviceConfig.noDisturbInCall = enable; });
-}
-
-void StandInEngine::setNoDisturbInHosting(bool enable)
-{
-    noteSwitch("setNoDisturbInHosting", enable);
-    later(0, [this, enable] { keptDeviceConfig.noDisturbInHosting = enable; });
-}
-
-void StandInEngine::setEnableCallRecovery(bool enable)
-{
-    noteSwitch("setEnableCallRecovery", enable);
-    later(0, [this, enable] { keptDeviceConfig.callRecovery = enable; });
-}
-
-void StandInEngine::setRemoteContentSharpenEnabled(bool enabled)
-{
-    noteSwitch("setRemoteContentSharpenEnabled", enabled);
-}
-
-void StandInEngine::setLowPerfMode(bool enable)
-{
-    noteSwitch("setLowPerfMode", enable);
 }
 
 } // namespace StandIn

@@ -1,5 +1,6 @@
+#include "accountsimulation.h"
 #include "demodata.h"
-#include "standinengine.h"
+#include "standincontext.h"
 
 namespace StandIn {
 
@@ -13,19 +14,19 @@ constexpr int ErrorSecondFactorRequired = 2043;
 
 // The first step of demo-dual is refused with the number to verify; the second step, the phone's
 // password or its code, signs in as the demo user. Credentials are compared, never logged.
-bool StandInEngine::answerDualVerification(const char *operation, const std::string &account,
-                                           const std::string &password, const std::string &code)
+bool AccountSimulation::answerDualVerification(const char *operation, const std::string &account,
+                                               const std::string &password, const std::string &code)
 {
     if (account == dualVerificationPhone &&
         (password == Demo::accountPassword || code == Demo::verificationCode)) {
-        calls.note(operation);
+        context.calls.note(operation);
         signIn(Demo::demoAccount(), true);
         return true;
     }
     if (account != dualVerificationAccount || password != Demo::accountPassword)
         return false;
-    calls.note(operation);
-    logFile.engine("demo-dual needs its second factor");
+    context.calls.note(operation);
+    context.log.engine("demo-dual needs its second factor");
     refuseSignIn(ErrorSecondFactorRequired, dualVerificationDetail);
     return true;
 }

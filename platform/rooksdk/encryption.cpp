@@ -1,4 +1,6 @@
-#include "standinengine.h"
+#include "encryptionsimulation.h"
+
+#include "standincontext.h"
 
 #include <openssl/evp.h>
 
@@ -28,40 +30,45 @@ std::string digest(const std::string &text)
 }
 } // namespace
 
-bool StandInEngine::AESCTR_encrypt(unsigned char *key, int keyLength, const unsigned char *input,
-                                   int inputLength, unsigned char *output, int &outputLength)
+EncryptionSimulation::EncryptionSimulation(StandInContext &context)
+    : context(context)
+{}
+
+bool EncryptionSimulation::AESCTR_encrypt(unsigned char *key, int keyLength, const unsigned char *input,
+                                          int inputLength, unsigned char *output, int &outputLength)
 {
-    calls.note("AESCTR_encrypt");
+    context.calls.note("AESCTR_encrypt");
     const int capacity = outputLength;
     outputLength = 0;
     if (!key || keyLength != 16 || !input || inputLength < 0 || !output || capacity < inputLength) {
-        logFile.engine("AESCTR_encrypt refused: key of " + std::to_string(keyLength) + " bytes, input of " +
-                       std::to_string(inputLength) + " bytes, room for " + std::to_string(capacity));
+        context.log.engine("AESCTR_encrypt refused: key of " + std::to_string(keyLength) +
+                           " bytes, input of " + std::to_string(inputLength) + " bytes, room for " +
+                           std::to_string(capacity));
         return false;
     }
     // Counter mode with a zero initial counter block: the output is exactly as long as the input.
     const unsigned char counter[16] = {};
-    std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX *)> context(EVP_CIPHER_CTX_new(),
-                                                                        EVP_CIPHER_CTX_free);
+    std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX *)> cipher(EVP_CIPHER_CTX_new(),
+                                                                       EVP_CIPHER_CTX_free);
     int written = 0;
     int finalWritten = 0;
-    const bool ok = context &&
-                    EVP_EncryptInit_ex(context.get(), EVP_aes_128_ctr(), nullptr, key, counter) == 1 &&
-                    EVP_EncryptUpdate(context.get(), output, &written, input, inputLength) == 1 &&
-                    EVP_EncryptFinal_ex(context.get(), output + written, &finalWritten) == 1;
+    const bool ok = cipher &&
+                    EVP_EncryptInit_ex(cipher.get(), EVP_aes_128_ctr(), nullptr, key, counter) == 1 &&
+                    EVP_EncryptUpdate(cipher.get(), output, &written, input, inputLength) == 1 &&
+                    EVP_EncryptFinal_ex(cipher.get(), output + written, &finalWritten) == 1;
     if (!ok)
         return false;
     outputLength = written + finalWritten;
-    logFile.engine("AESCTR_encrypt of " + std::to_string(inputLength) + " bytes");
+    context.log.engine("AESCTR_encrypt of " + std::to_string(inputLength) + " bytes");
     return true;
 }
 
-void StandInEngine::RSA_encrypt(const char *text)
+void EncryptionSimulation::RSA_encrypt(const char *text)
 {
-    calls.note("RSA_encrypt");
+    context.calls.note("RSA_encrypt");
     const std::string input = text ? text : "";
-    logFile.engine("RSA_encrypt of " + std::to_string(input.size()) + " characters");
-    answer(rsaAnswerDelay, [input](RookSDK::IRookSDKCallbacks &client) {
+    context.log.engine("RSA_encrypt of " + std::to_string(input.size()) + " characters");
+    context.answer(rsaAnswerDelay, [input](RookSDK::IRookSDKCallbacks &client) {
         const std::string answer = digest(input) + "segmentation" + digest("standin-public-key");
         client.onRSAEncrypt(RookSDK::OvString(answer.c_str()));
     });

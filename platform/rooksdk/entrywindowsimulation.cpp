@@ -1,14 +1,11 @@
-// What the stand-in answers the home window's share-screen and host-meeting windows.
+// The home window's share-screen window: a share call to a mobile or a service number is refused.
 
 #include "demodata.h"
 #include "meetingsimulation.h"
-#include "scenarios.h"
-#include "standinengine.h"
 
 namespace StandIn {
 
 namespace {
-constexpr int hostUrlDelay = 50;
 constexpr int shareCallMode = 6;
 constexpr int errorShareToMobile = 1008;
 constexpr int errorShareToService = 1009;
@@ -34,20 +31,6 @@ int MeetingSimulation::shareRefusal(const DialRequest &request)
     if (request.number == Demo::serviceNumber)
         return errorShareToService;
     return 0;
-}
-
-void StandInEngine::getHostMeetingUrl(const char *number)
-{
-    calls.note("getHostMeetingUrl");
-    const std::string requested = number ? number : "";
-    later(hostUrlDelay, [this, requested] {
-        const std::string url = Demo::hostPageUrl(requested);
-        const ScriptedMeeting *meeting = findScriptedMeeting(requested);
-        const std::string name = url.empty() || !meeting ? std::string() : meeting->title;
-        callbacks.send([url, name](RookSDK::IRookSDKCallbacks &client) {
-            client.onHostMeetingUrlResult(url.c_str(), name.c_str());
-        });
-    });
 }
 
 } // namespace StandIn

@@ -1,42 +1,92 @@
-// What the home window hears from the server besides meetings: unread notices, the recording-expiry
-// reminder and an upcoming scheduled meeting.
+// What the home window hears from the server besides sign-in: the call history and the scheduled meetings,
+// unread notices, the recording-expiry reminder, an upcoming scheduled meeting and a notice, the live domain
+// and the host-meeting page.
+
+#include "homesimulation.h"
 
 #include "demodata.h"
 #include "scenarios.h"
-#include "standinengine.h"
+#include "standincontext.h"
 
 namespace StandIn {
 
 namespace {
+constexpr int scheduleChangeDelay = 20000;
 constexpr int noticeAnswerDelay = 50;
 constexpr int upcomingMeetingDelay = 25000;
+constexpr int noticeDelayMs = 30000;
 constexpr std::int64_t minuteMs = 60 * 1000;
 constexpr int demoUnreadNotices = 2;
+constexpr int liveDomainAnswerDelay = 50;
+constexpr int hostUrlDelay = 50;
 } // namespace
 
-void StandInEngine::getUnreadNotificationMsgsCount()
+HomeSimulation::HomeSimulation(StandInContext &context)
+    : context(context)
+{}
+
+void HomeSimulation::callHistory()
 {
-    calls.note("getUnreadNotificationMsgsCount");
-    later(noticeAnswerDelay, [this] {
-        const int unread = session.demoAccount ? demoUnreadNotices : 0;
-        callbacks.send([unread](RookSDK::IRookSDKCallbacks &client) {
+    context.calls.note("callHistory");
+    context.later(answerDelay, [this] {
+        RookSDK::OvCallHistoryResult history;
+        if (context.session.demoAccount) {
+            history = Demo::callHistory(Demo::nowMs());
+        } else {
+            history.code = ErrorNotSignedIn;
+            history.message = "not signed in";
+        }
+        context.callbacks.send(
+            [&history](RookSDK::IRookSDKCallbacks &client) { client.onGetCallHistoryResult(history); });
+    });
+}
+
+void HomeSimulation::requestingAllMeetingInterFace()
+{
+    context.calls.note("requestingAllMeetingInterFace");
+    context.later(answerDelay, [this] {
+        std::vector<RookSDK::OvTheLatestMeetingResult> meetings;
+        if (context.session.demoAccount)
+            meetings = Demo::scheduledMeetings(context.session.signedInAtMs, Demo::nowMs());
+        const RookSDK::OvArray<RookSDK::OvTheLatestMeetingResult> results(meetings.data(),
+                                                                          int(meetings.size()));
+        context.callbacks.send([&results](RookSDK::IRookSDKCallbacks &client) {
+            client.onGetAllScheduledMeetingInfoResult(results);
+        });
+    });
+}
+
+// A colleague changes the demo user's schedule a while after sign-in.
+void HomeSimulation::announceScheduleChange()
+{
+    context.answer(scheduleChangeDelay, [](RookSDK::IRookSDKCallbacks &client) {
+        client.onScheduleMeetingChanged(RookSDK::OvScheduleEvent(1), false);
+    });
+}
+
+void HomeSimulation::getUnreadNotificationMsgsCount()
+{
+    context.calls.note("getUnreadNotificationMsgsCount");
+    context.later(noticeAnswerDelay, [this] {
+        const int unread = context.session.demoAccount ? demoUnreadNotices : 0;
+        context.callbacks.send([unread](RookSDK::IRookSDKCallbacks &client) {
             client.onGetUnreadNotificationMsgsCountResult(unread, "");
         });
     });
 }
 
-void StandInEngine::nearExpireVodNoticeRequest(bool acknowledged, bool notThisWeek, bool viewDetails)
+void HomeSimulation::nearExpireVodNoticeRequest(bool acknowledged, bool notThisWeek, bool viewDetails)
 {
-    calls.note("nearExpireVodNoticeRequest");
-    later(noticeAnswerDelay, [this, acknowledged, notThisWeek, viewDetails] {
-        if (!session.demoAccount || session.vodReminderSent) {
-            logFile.engine(std::string("nearExpireVodNoticeRequest acknowledged=") +
-                           (acknowledged ? "1" : "0") + " notThisWeek=" + (notThisWeek ? "1" : "0") +
-                           " viewDetails=" + (viewDetails ? "1" : "0"));
+    context.calls.note("nearExpireVodNoticeRequest");
+    context.later(noticeAnswerDelay, [this, acknowledged, notThisWeek, viewDetails] {
+        if (!context.session.demoAccount || context.session.vodReminderSent) {
+            context.log.engine(std::string("nearExpireVodNoticeRequest acknowledged=") +
+                               (acknowledged ? "1" : "0") + " notThisWeek=" + (notThisWeek ? "1" : "0") +
+                               " viewDetails=" + (viewDetails ? "1" : "0"));
             return;
         }
-        session.vodReminderSent = true;
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+        context.session.vodReminderSent = true;
+        context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
             RookSDK::OvNearExpiredVodNoticeInfo info;
             info.name = "演示会议录制.mp4";
             info.count = 3;
@@ -48,14 +98,14 @@ void StandInEngine::nearExpireVodNoticeRequest(bool acknowledged, bool notThisWe
 }
 
 // One of the demo user's meetings is about to start a while after sign-in.
-void StandInEngine::announceUpcomingMeeting()
+void HomeSimulation::announceUpcomingMeeting()
 {
-    later(upcomingMeetingDelay, [this] {
-        if (!session.demoAccount)
+    context.later(upcomingMeetingDelay, [this] {
+        if (!context.session.demoAccount)
             return;
         const std::int64_t now = Demo::nowMs();
-        logFile.engine("upcoming meeting 演示周会 announced");
-        callbacks.send([now](RookSDK::IRookSDKCallbacks &client) {
+        context.log.engine("upcoming meeting 演示周会 announced");
+        context.callbacks.send([now](RookSDK::IRookSDKCallbacks &client) {
             RookSDK::OvScheduleMeetingInfo info;
             info.startTime = now + 5 * minuteMs;
             info.endTime = now + 65 * minuteMs;
@@ -64,6 +114,56 @@ void StandInEngine::announceUpcomingMeeting()
             info.scheduleId = "SCH-DEMO-1";
             info.organizer = "演示用户";
             client.onScheduleMeetingNotification(info);
+        });
+    });
+}
+
+void HomeSimulation::announceAfterSignIn()
+{
+    announceScheduleChange();
+    announceUpcomingMeeting();
+    announceNoticeLater();
+}
+
+void HomeSimulation::announceNoticeLater()
+{
+    context.later(noticeDelayMs, [this] {
+        if (!context.session.signedIn)
+            return;
+        const std::string folder = Demo::webPageUrl("notice/");
+        const std::string base = folder.substr(0, folder.find('?'));
+        const std::string extra = "{\\\"showType\\\":1,\\\"imgUrls\\\":[\\\"" + base +
+                                  "notice-a.png\\\",\\\"" + base + "notice-b.png\\\"]}";
+        const std::string json = "{\"id\":\"N-0001\",\"msgType\":13,\"title\":\"演示公告\",\"msgDesc\":"
+                                 "\"演示引擎的公告：新版本已上线。\",\"extra\":\"" +
+                                 extra + "\"}";
+        context.log.engine("notice N-0001 announced");
+        context.callbacks.send(
+            [json](RookSDK::IRookSDKCallbacks &client) { client.onReceiveNotificationMsg(json.c_str()); });
+    });
+}
+
+void HomeSimulation::getLiveDomainUrl()
+{
+    context.calls.note("getLiveDomainUrl");
+    context.later(liveDomainAnswerDelay, [this] {
+        RookSDK::OvLiveDomainUrlResult result;
+        result.url = RookSDK::OvString(Demo::liveDomain, std::char_traits<char>::length(Demo::liveDomain));
+        context.callbacks.send(
+            [&result](RookSDK::IRookSDKCallbacks &client) { client.onGetLiveDomainUrlResult(result); });
+    });
+}
+
+void HomeSimulation::getHostMeetingUrl(const char *number)
+{
+    context.calls.note("getHostMeetingUrl");
+    const std::string requested = number ? number : "";
+    context.later(hostUrlDelay, [this, requested] {
+        const std::string url = Demo::hostPageUrl(requested);
+        const ScriptedMeeting *meeting = findScriptedMeeting(requested);
+        const std::string name = url.empty() || !meeting ? std::string() : meeting->title;
+        context.callbacks.send([url, name](RookSDK::IRookSDKCallbacks &client) {
+            client.onHostMeetingUrlResult(url.c_str(), name.c_str());
         });
     });
 }

@@ -1,5 +1,12 @@
+// The interactive tools' sign-in, answered as the questionnaire service answers.
+#include "interactivetoolssimulation.h"
+
 #include "scenarios.h"
-#include "standinengine.h"
+#include "standincontext.h"
+
+#include <irooksdkcallbacks.h>
+
+#include <string>
 
 namespace StandIn {
 
@@ -7,19 +14,24 @@ namespace {
 constexpr int signInAnswerDelay = 100;
 } // namespace
 
-void StandInEngine::submitSignatureInfos(const char *url, const char *questionnaireId)
+InteractiveToolsSimulation::InteractiveToolsSimulation(StandInContext &context)
+    : context(context)
+{}
+
+void InteractiveToolsSimulation::submitSignatureInfos(const char *url, const char *questionnaireId)
 {
-    calls.note("submitSignatureInfos");
+    context.calls.note("submitSignatureInfos");
     const std::string address = url ? url : "";
     const std::string id = questionnaireId ? questionnaireId : "";
-    later(signInAnswerDelay, [this, address, id] {
+    context.later(signInAnswerDelay, [this, address, id] {
         std::string code = "VOTE_NOT_FOUND";
         if (id == toolsSignInId)
             code = signedInQuestionnaires.insert(id).second ? "SUCCESS" : "VOTE_REPEAT";
-        logFile.engine("sign-in " + id + " at " + address + " answered " + code);
+        context.log.engine("sign-in " + id + " at " + address + " answered " + code);
         RookSDK::OvSubmitSignResult result;
         result.code = RookSDK::OvString(code.c_str(), code.size());
-        callbacks.send([&result](RookSDK::IRookSDKCallbacks &client) { client.onSignInResult(result); });
+        context.callbacks.send(
+            [&result](RookSDK::IRookSDKCallbacks &client) { client.onSignInResult(result); });
     });
 }
 

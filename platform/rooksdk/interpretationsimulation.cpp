@@ -1,9 +1,11 @@
 // Simultaneous interpretation (the own room's and the interpretation demo's scenarios switch it on): the
 // channel the client opens is remembered, so the listener's dialog finds it again; the configurations,
 // interpreter channels, original-audio volumes and refreshes the client sends are logged.
+#include "interpretationsimulation.h"
+
 #include "enginelog.h"
 #include "meetingsimulation.h"
-#include "standinengine.h"
+#include "standincontext.h"
 
 #include <cstdio>
 #include <string>
@@ -17,56 +19,60 @@ void MeetingSimulation::listenTo(int languageId)
                (languageId > 0 ? "channel " + std::to_string(languageId) : std::string("the original")));
 }
 
-void StandInEngine::openLanguageChannel(int languageId, const char *, bool, bool)
+InterpretationSimulation::InterpretationSimulation(StandInContext &context, MeetingSimulation &meeting)
+    : context(context)
+    , meeting(meeting)
+{}
+
+void InterpretationSimulation::openLanguageChannel(int languageId)
 {
-    calls.note("openLanguageChannel");
+    context.calls.note("openLanguageChannel");
     meeting.listenTo(languageId);
 }
 
-void StandInEngine::sendTranslationLanguageConfig(const char *, const char *, const char *,
-                                                  const char *config)
+void InterpretationSimulation::sendTranslationLanguageConfig(const char *config)
 {
-    calls.note("sendTranslationLanguageConfig");
-    logFile.engine(std::string("interpretation configuration ") + (config ? config : ""));
+    context.calls.note("sendTranslationLanguageConfig");
+    context.log.engine(std::string("interpretation configuration ") + (config ? config : ""));
 }
 
-void StandInEngine::openLanguageTranslatorChanel(int languageId, const char *, bool)
+void InterpretationSimulation::openLanguageTranslatorChanel(int languageId)
 {
-    calls.note("openLanguageTranslatorChanel");
-    logFile.engine("interpreter channel " + std::to_string(languageId));
+    context.calls.note("openLanguageTranslatorChanel");
+    context.log.engine("interpreter channel " + std::to_string(languageId));
 }
 
-void StandInEngine::setAudioCompressLimit(int kind, float volume)
+void InterpretationSimulation::setAudioCompressLimit(int kind, float volume)
 {
-    calls.note("setAudioCompressLimit");
+    context.calls.note("setAudioCompressLimit");
     char text[16];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(volume));
-    logFile.engine("original audio volume " + std::string(text) + " (kind " + std::to_string(kind) + ")");
+    context.log.engine("original audio volume " + std::string(text) + " (kind " + std::to_string(kind) + ")");
 }
 
-void StandInEngine::refeshTranslateConfig(bool micMuted, bool closeOriginal)
+void InterpretationSimulation::refeshTranslateConfig(bool micMuted, bool closeOriginal)
 {
-    calls.note("refeshTranslateConfig");
-    logFile.engine(std::string("listener configuration refreshed: microphone ") +
-                   (micMuted ? "muted" : "open") + ", original audio " + (closeOriginal ? "off" : "on"));
+    context.calls.note("refeshTranslateConfig");
+    context.log.engine(std::string("listener configuration refreshed: microphone ") +
+                       (micMuted ? "muted" : "open") + ", original audio " + (closeOriginal ? "off" : "on"));
 }
 
-void StandInEngine::refreshTranslatorConfig(bool micMuted)
+void InterpretationSimulation::refreshTranslatorConfig(bool micMuted)
 {
-    calls.note("refreshTranslatorConfig");
-    logFile.engine(std::string("interpreter configuration refreshed: microphone ") +
-                   (micMuted ? "muted" : "open"));
+    context.calls.note("refreshTranslatorConfig");
+    context.log.engine(std::string("interpreter configuration refreshed: microphone ") +
+                       (micMuted ? "muted" : "open"));
 }
 
-void StandInEngine::resetLanguageChannel(bool)
+void InterpretationSimulation::resetLanguageChannel()
 {
-    calls.note("resetLanguageChannel");
+    context.calls.note("resetLanguageChannel");
     meeting.listenTo(-1);
 }
 
-int StandInEngine::getLastLanguageId()
+int InterpretationSimulation::getLastLanguageId()
 {
-    calls.note("getLastLanguageId");
+    context.calls.note("getLastLanguageId");
     return meeting.listeningChannel();
 }
 

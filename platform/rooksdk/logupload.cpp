@@ -1,12 +1,15 @@
 // The stand-in's log uploads: the client's logs with the user's comment, the crash dumps and the audio
 // dumps all go the same road: three progress reports, then a log id, or a failure for a comment that asks
-// for one or a cancel.
+// for one or a cancel. The dump switches are only written down.
 
-#include "standinengine.h"
+#include "loguploadsimulation.h"
+
+#include "standincontext.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 namespace StandIn {
@@ -31,21 +34,26 @@ std::string logUploadId(const std::string &comment, unsigned upload)
 
 } // namespace
 
-void StandInEngine::logUpload(int kind, const char *comment)
+LogUploadSimulation::LogUploadSimulation(StandInContext &context)
+    : context(context)
+{}
+
+void LogUploadSimulation::logUpload(int kind, const char *comment)
 {
-    calls.note("logUpload");
+    context.calls.note("logUpload");
     const std::string text = comment ? comment : "";
-    later(0, [this, kind, text] {
+    context.later(0, [this, kind, text] {
         const unsigned upload = ++logUploads.started;
         logUploads.running[upload] = kind;
-        logFile.engine("logUpload kind " + std::to_string(kind) + " comment \"" + text + "\"");
+        context.log.engine("logUpload kind " + std::to_string(kind) + " comment \"" + text + "\"");
         logUploadStep(upload, kind, text, 0);
     });
 }
 
-void StandInEngine::logUploadStep(unsigned upload, int kind, const std::string &comment, std::size_t step)
+void LogUploadSimulation::logUploadStep(unsigned upload, int kind, const std::string &comment,
+                                        std::size_t step)
 {
-    later(logUploadReportSpacing, [this, upload, kind, comment, step] {
+    context.later(logUploadReportSpacing, [this, upload, kind, comment, step] {
         if (!logUploads.running.count(upload))
             return;
         RookSDK::OvLogUploadResult result;
@@ -53,14 +61,14 @@ void StandInEngine::logUploadStep(unsigned upload, int kind, const std::string &
         if (step == 1 && comment.find("fail") != std::string::npos) {
             logUploads.running.erase(upload);
             result.code = logUploadFailedCode;
-            logFile.engine("logUpload " + std::to_string(upload) + " failed (" +
-                           std::to_string(logUploadFailedCode) + ")");
-            callbacks.send(
+            context.log.engine("logUpload " + std::to_string(upload) + " failed (" +
+                               std::to_string(logUploadFailedCode) + ")");
+            context.callbacks.send(
                 [result](RookSDK::IRookSDKCallbacks &client) { client.onLogUploadResult(result); });
             return;
         }
         const double percent = logUploadPercents[step];
-        callbacks.send(
+        context.callbacks.send(
             [percent](RookSDK::IRookSDKCallbacks &client) { client.onLogUploadProgressChanged(percent); });
         if (step + 1 < std::size(logUploadPercents)) {
             logUploadStep(upload, kind, comment, step + 1);
@@ -69,29 +77,51 @@ void StandInEngine::logUploadStep(unsigned upload, int kind, const std::string &
         logUploads.running.erase(upload);
         const std::string id = logUploadId(comment, upload);
         result.id = RookSDK::OvString(id.c_str(), id.size());
-        logFile.engine("logUpload " + std::to_string(upload) + " succeeded with the log id " + id);
-        callbacks.send([result](RookSDK::IRookSDKCallbacks &client) { client.onLogUploadResult(result); });
+        context.log.engine("logUpload " + std::to_string(upload) + " succeeded with the log id " + id);
+        context.callbacks.send(
+            [result](RookSDK::IRookSDKCallbacks &client) { client.onLogUploadResult(result); });
     });
 }
 
-void StandInEngine::cancelLogUpload()
+void LogUploadSimulation::cancelLogUpload()
 {
-    calls.note("cancelLogUpload");
-    later(0, [this] {
+    context.calls.note("cancelLogUpload");
+    context.later(0, [this] {
         if (logUploads.running.empty()) {
-            logFile.engine("cancelLogUpload: no upload is running");
+            context.log.engine("cancelLogUpload: no upload is running");
             return;
         }
         for (const auto &[upload, kind] : logUploads.running) {
-            logFile.engine("logUpload " + std::to_string(upload) + " cancelled");
+            context.log.engine("logUpload " + std::to_string(upload) + " cancelled");
             RookSDK::OvLogUploadResult result;
             result.code = logUploadCancelledCode;
             result.kind = kind;
-            callbacks.send(
+            context.callbacks.send(
                 [result](RookSDK::IRookSDKCallbacks &client) { client.onLogUploadResult(result); });
         }
         logUploads.running.clear();
     });
+}
+
+unsigned int LogUploadSimulation::getDumpFlagValue(RookSDK::OvDumpType type)
+{
+    context.calls.note("getDumpFlagValue");
+    const int bit = int(type);
+    return bit >= 0 && bit < 32 ? 1u << bit : 0u;
+}
+
+void LogUploadSimulation::setMediaDumpMask(unsigned int mask)
+{
+    context.calls.note("setMediaDumpMask");
+    std::ostringstream line;
+    line << "media dump mask set to 0x" << std::hex << mask;
+    context.log.engine(line.str());
+}
+
+void LogUploadSimulation::saveAudioDump()
+{
+    context.calls.note("saveAudioDump");
+    context.log.engine("audio dump saved (stand-in: nothing is written)");
 }
 
 } // namespace StandIn

@@ -1,6 +1,8 @@
 // The stand-in's playing of a shared media file: every file plays for 20 s, reporting its opening, its
 // playing, its progress every 500 ms and its end; pause, resume, seek and stop answer as a real player does.
-#include "standinengine.h"
+#include "sharingsimulation.h"
+
+#include "standincontext.h"
 
 #include <irooksdkcallbacks.h>
 
@@ -45,12 +47,12 @@ std::string minutesAndSeconds(int ms)
 
 } // namespace
 
-std::string StandInEngine::MediaPlayback::timeText() const
+std::string SharingSimulation::MediaPlayback::timeText() const
 {
     return minutesAndSeconds(position) + " / " + minutesAndSeconds(duration);
 }
 
-void StandInEngine::startMediaPlayback(const std::string &path)
+void SharingSimulation::startMediaPlayback(const std::string &path)
 {
     const unsigned generation = ++media.generation;
     const std::size_t slash = path.find_last_of("/\\");
@@ -59,15 +61,16 @@ void StandInEngine::startMediaPlayback(const std::string &path)
     media.video = !isAudioFile(path);
     media.name = slash == std::string::npos ? path : path.substr(slash + 1);
     media.position = 0;
-    refreshPictures();
-    later(openedDelay, [this, generation] {
+    context.refreshPictures();
+    context.later(openedDelay, [this, generation] {
         if (generation != media.generation)
             return;
         sendMediaEvent(RookSDK::OvMediaFileEventType_OPEN);
         const bool video = media.video;
-        callbacks.send([video](RookSDK::IRookSDKCallbacks &client) { client.onMediaFileStart(true, video); });
+        context.callbacks.send(
+            [video](RookSDK::IRookSDKCallbacks &client) { client.onMediaFileStart(true, video); });
     });
-    later(playingDelay, [this, generation] {
+    context.later(playingDelay, [this, generation] {
         if (generation != media.generation)
             return;
         sendMediaEvent(RookSDK::OvMediaFileEventType_PLAY, true);
@@ -76,15 +79,15 @@ void StandInEngine::startMediaPlayback(const std::string &path)
 }
 
 // The next progress report of the current generation; the one at the duration ends the file.
-void StandInEngine::scheduleMediaProgress(int delayMs)
+void SharingSimulation::scheduleMediaProgress(int delayMs)
 {
     const unsigned generation = media.generation;
-    later(delayMs, [this, generation] {
+    context.later(delayMs, [this, generation] {
         if (generation != media.generation || !media.active || media.paused)
             return;
         media.position = std::min(media.position + progressInterval, MediaPlayback::duration);
         sendMediaEvent(RookSDK::OvMediaFileEventType_PROGRESS);
-        refreshPictures();
+        context.refreshPictures();
         if (media.position >= MediaPlayback::duration)
             endMediaPlayback();
         else
@@ -92,17 +95,17 @@ void StandInEngine::scheduleMediaProgress(int delayMs)
     });
 }
 
-void StandInEngine::sendMediaEvent(RookSDK::OvMediaFileEventType type, bool playing)
+void SharingSimulation::sendMediaEvent(RookSDK::OvMediaFileEventType type, bool playing)
 {
     RookSDK::OvMediaFileEventArg arg;
     arg.position = media.position;
     arg.duration = MediaPlayback::duration;
     arg.playing = playing;
-    callbacks.send(
+    context.callbacks.send(
         [type, arg](RookSDK::IRookSDKCallbacks &client) { client.onShareMediaFileStatusChanged(type, arg); });
 }
 
-void StandInEngine::endMediaPlayback()
+void SharingSimulation::endMediaPlayback()
 {
     if (!media.active)
         return;
@@ -110,15 +113,16 @@ void StandInEngine::endMediaPlayback()
     media.active = false;
     sendMediaEvent(RookSDK::OvMediaFileEventType_STOP);
     const bool video = media.video;
-    callbacks.send([video](RookSDK::IRookSDKCallbacks &client) { client.onMediaFileStop(true, video); });
-    refreshPictures();
+    context.callbacks.send(
+        [video](RookSDK::IRookSDKCallbacks &client) { client.onMediaFileStop(true, video); });
+    context.refreshPictures();
 }
 
-void StandInEngine::pauseContentCapture()
+void SharingSimulation::pauseContentCapture()
 {
-    calls.note("pauseContentCapture");
-    logFile.engine("pauseContentCapture");
-    later(0, [this] {
+    context.calls.note("pauseContentCapture");
+    context.log.engine("pauseContentCapture");
+    context.later(0, [this] {
         if (!media.active || media.paused)
             return;
         ++media.generation;
@@ -127,11 +131,11 @@ void StandInEngine::pauseContentCapture()
     });
 }
 
-void StandInEngine::resumeContentCapture()
+void SharingSimulation::resumeContentCapture()
 {
-    calls.note("resumeContentCapture");
-    logFile.engine("resumeContentCapture");
-    later(0, [this] {
+    context.calls.note("resumeContentCapture");
+    context.log.engine("resumeContentCapture");
+    context.later(0, [this] {
         if (!media.active || !media.paused)
             return;
         ++media.generation;
@@ -141,17 +145,17 @@ void StandInEngine::resumeContentCapture()
     });
 }
 
-void StandInEngine::seekContentCapture(std::int64_t position)
+void SharingSimulation::seekContentCapture(std::int64_t position)
 {
-    calls.note("seekContentCapture");
-    logFile.engine("seekContentCapture " + std::to_string(position));
-    later(0, [this, position] {
+    context.calls.note("seekContentCapture");
+    context.log.engine("seekContentCapture " + std::to_string(position));
+    context.later(0, [this, position] {
         if (!media.active)
             return;
         ++media.generation;
         media.position = int(std::clamp<std::int64_t>(position, 0, MediaPlayback::duration));
         sendMediaEvent(RookSDK::OvMediaFileEventType_PROGRESS);
-        refreshPictures();
+        context.refreshPictures();
         if (media.position >= MediaPlayback::duration)
             endMediaPlayback();
         else if (!media.paused)
@@ -159,12 +163,12 @@ void StandInEngine::seekContentCapture(std::int64_t position)
     });
 }
 
-void StandInEngine::adjustContentVolume(float volume)
+void SharingSimulation::adjustContentVolume(float volume)
 {
-    calls.note("adjustContentVolume");
+    context.calls.note("adjustContentVolume");
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", double(volume));
-    logFile.engine(std::string("adjustContentVolume ") + text);
+    context.log.engine(std::string("adjustContentVolume ") + text);
 }
 
 } // namespace StandIn

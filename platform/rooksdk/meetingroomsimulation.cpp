@@ -1,9 +1,11 @@
 // The demo user's own cloud meeting room as the server keeps it: its record, the scheduled-call switch,
 // the capacity offer and the updates of all three.
 
+#include "meetingroomsimulation.h"
+
 #include "demodata.h"
 #include "jsonreader.h"
-#include "standinengine.h"
+#include "standincontext.h"
 
 namespace StandIn {
 
@@ -11,7 +13,6 @@ namespace {
 
 constexpr int roomAnswerDelay = 50;
 constexpr int roomUpdateDelay = 300;
-constexpr int ErrorNotSignedIn = 401;
 constexpr int ErrorUnknownRoom = 1006;
 constexpr int ErrorBadRoomInput = 7004;
 constexpr std::size_t maxRoomNameCharacters = 30;
@@ -173,42 +174,52 @@ RookSDK::OvBaseResult baseResult(int code)
 
 } // namespace
 
-bool StandInEngine::isOwnRoomNumber(const std::string &number) const
+MeetingRoomSimulation::MeetingRoomSimulation(StandInContext &context)
+    : context(context)
+    , keptRoom(Demo::meetingRoom())
+{}
+
+void MeetingRoomSimulation::reset()
 {
-    return session.demoAccount && number == keptRoom.meetingNumber.c_str();
+    keptRoom = Demo::meetingRoom();
 }
 
-void StandInEngine::getMeetingRoomConfig()
+bool MeetingRoomSimulation::isOwnRoomNumber(const std::string &number) const
 {
-    calls.note("getMeetingRoomConfig");
-    later(roomAnswerDelay, [this] {
+    return context.session.demoAccount && number == keptRoom.meetingNumber.c_str();
+}
+
+void MeetingRoomSimulation::getMeetingRoomConfig()
+{
+    context.calls.note("getMeetingRoomConfig");
+    context.later(roomAnswerDelay, [this] {
         RookSDK::OvCloudMeetingRoomResult room;
-        if (session.demoAccount) {
+        if (context.session.demoAccount) {
             room = keptRoom;
-            logFile.engine(std::string("getMeetingRoomConfig room:") + room.roomId.c_str());
+            context.log.engine(std::string("getMeetingRoomConfig room:") + room.roomId.c_str());
         } else {
             room.code = ErrorNotSignedIn;
             room.message = "no meeting room";
-            logFile.engine("getMeetingRoomConfig refused: not the demo account");
+            context.log.engine("getMeetingRoomConfig refused: not the demo account");
         }
-        callbacks.send(
+        context.callbacks.send(
             [&room](RookSDK::IRookSDKCallbacks &client) { client.onMeetingRoomConfigResult(room); });
     });
 }
 
-void StandInEngine::updateConfConfig(const char *configJson, const char *roomId)
+void MeetingRoomSimulation::updateConfConfig(const char *configJson, const char *roomId)
 {
-    calls.note("updateConfConfig");
+    context.calls.note("updateConfConfig");
     const std::string room = argumentText(roomId);
     JsonValue request;
     const bool readable = readJson(argumentText(configJson), request);
-    logFile.engine("updateConfConfig room:" + room +
-                   (readable ? requestLine(request) : " unreadable request"));
-    later(roomUpdateDelay, [this, room, request] {
+    context.log.engine("updateConfConfig room:" + room +
+                       (readable ? requestLine(request) : " unreadable request"));
+    context.later(roomUpdateDelay, [this, room, request] {
         int code = 0;
         std::string reason, ignored;
         RookSDK::OvCloudMeetingRoomResult changed = keptRoom;
-        if (!session.demoAccount || room != keptRoom.roomId.c_str()) {
+        if (!context.session.demoAccount || room != keptRoom.roomId.c_str()) {
             code = ErrorUnknownRoom;
             reason = "unknown room";
         } else if (!(reason = applyRoomUpdate(request, changed, ignored)).empty()) {
@@ -216,21 +227,21 @@ void StandInEngine::updateConfConfig(const char *configJson, const char *roomId)
         } else {
             keptRoom = changed;
         }
-        logFile.engine("updateConfConfig room:" + room + " answered " + std::to_string(code) +
-                       (reason.empty() ? "" : " (" + reason + ")") +
-                       (ignored.empty() ? "" : "; ignored " + ignored));
-        callbacks.send([code](RookSDK::IRookSDKCallbacks &client) {
+        context.log.engine("updateConfConfig room:" + room + " answered " + std::to_string(code) +
+                           (reason.empty() ? "" : " (" + reason + ")") +
+                           (ignored.empty() ? "" : "; ignored " + ignored));
+        context.callbacks.send([code](RookSDK::IRookSDKCallbacks &client) {
             client.onUpdateConfConfigResult(baseResult(code));
         });
     });
 }
 
-void StandInEngine::getConfigForChargeMeeting(const char *number)
+void MeetingRoomSimulation::getConfigForChargeMeeting(const char *number)
 {
-    calls.note("getConfigForChargeMeeting");
+    context.calls.note("getConfigForChargeMeeting");
     const std::string requested = argumentText(number);
-    logFile.engine("getConfigForChargeMeeting number:" + requested);
-    later(roomAnswerDelay, [this, requested] {
+    context.log.engine("getConfigForChargeMeeting number:" + requested);
+    context.later(roomAnswerDelay, [this, requested] {
         RookSDK::OvOnlySchemeMeetingInfo info;
         if (isOwnRoomNumber(requested)) {
             info.onlyScheduledCall = keptRoom.options.onlyScheduledCall ? "true" : "false";
@@ -239,21 +250,21 @@ void StandInEngine::getConfigForChargeMeeting(const char *number)
             info.code = ErrorUnknownRoom;
             info.message = "meeting not found";
         }
-        callbacks.send([&info](RookSDK::IRookSDKCallbacks &client) {
+        context.callbacks.send([&info](RookSDK::IRookSDKCallbacks &client) {
             client.onGetConfConfigAboutScheduledCallResult(info);
         });
     });
 }
 
-void StandInEngine::updateConfigForChargeMeeting(const char *configJson, const char *number)
+void MeetingRoomSimulation::updateConfigForChargeMeeting(const char *configJson, const char *number)
 {
-    calls.note("updateConfigForChargeMeeting");
+    context.calls.note("updateConfigForChargeMeeting");
     const std::string requested = argumentText(number);
     JsonValue request;
     const bool readable = readJson(argumentText(configJson), request);
-    logFile.engine("updateConfigForChargeMeeting number:" + requested +
-                   (readable ? requestLine(request) : " unreadable request"));
-    later(roomAnswerDelay, [this, requested, request] {
+    context.log.engine("updateConfigForChargeMeeting number:" + requested +
+                       (readable ? requestLine(request) : " unreadable request"));
+    context.later(roomAnswerDelay, [this, requested, request] {
         const auto found = request.members.find("onlyScheduledCall");
         int code = 0;
         if (!isOwnRoomNumber(requested))
@@ -262,20 +273,20 @@ void StandInEngine::updateConfigForChargeMeeting(const char *configJson, const c
             code = ErrorBadRoomInput;
         else
             keptRoom.options.onlyScheduledCall = found->second.flag;
-        logFile.engine("updateConfigForChargeMeeting number:" + requested + " answered " +
-                       std::to_string(code));
-        callbacks.send([code](RookSDK::IRookSDKCallbacks &client) {
+        context.log.engine("updateConfigForChargeMeeting number:" + requested + " answered " +
+                           std::to_string(code));
+        context.callbacks.send([code](RookSDK::IRookSDKCallbacks &client) {
             client.onUpdateConfConfigAboutScheduledCallResult(baseResult(code));
         });
     });
 }
 
-void StandInEngine::getMeetingCapacity(const char *number)
+void MeetingRoomSimulation::getMeetingCapacity(const char *number)
 {
-    calls.note("getMeetingCapacity");
+    context.calls.note("getMeetingCapacity");
     const std::string requested = argumentText(number);
-    logFile.engine("getMeetingCapacity number:" + requested);
-    later(roomAnswerDelay, [this, requested] {
+    context.log.engine("getMeetingCapacity number:" + requested);
+    context.later(roomAnswerDelay, [this, requested] {
         RookSDK::OvMeetingCapacityInfo info;
         if (isOwnRoomNumber(requested)) {
             info.upgradeEnabled = 1;
@@ -287,7 +298,8 @@ void StandInEngine::getMeetingCapacity(const char *number)
             info.code = ErrorUnknownRoom;
             info.message = "meeting not found";
         }
-        callbacks.send([&info](RookSDK::IRookSDKCallbacks &client) { client.onGetConfCapacityResult(info); });
+        context.callbacks.send(
+            [&info](RookSDK::IRookSDKCallbacks &client) { client.onGetConfCapacityResult(info); });
     });
 }
 

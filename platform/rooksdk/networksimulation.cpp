@@ -1,4 +1,6 @@
-#include "standinengine.h"
+#include "networksimulation.h"
+
+#include "standincontext.h"
 
 #include <fcntl.h>
 #include <netdb.h>
@@ -157,11 +159,6 @@ std::string probeSocksProxy(const std::string &host, int port, const std::string
     return result;
 }
 
-RookSDK::OvString ovText(const std::string &text)
-{
-    return RookSDK::OvString(text.c_str(), text.size());
-}
-
 const char *proxyKindName(RookSDK::OvProxyType type)
 {
     switch (type) {
@@ -179,43 +176,57 @@ const char *proxyKindName(RookSDK::OvProxyType type)
 }
 } // namespace
 
-void StandInEngine::setProxy(RookSDK::OvProxyType type, const RookSDK::OvNetProxy &proxy)
+NetworkSimulation::NetworkSimulation(StandInContext &context)
+    : context(context)
+{}
+
+NetworkSimulation::~NetworkSimulation()
 {
-    calls.note("setProxy");
-    const std::string user = proxy.user ? proxy.user : "";
-    logFile.engine(std::string("setProxy ") + proxyKindName(type) + " " + proxy.host.c_str() + ":" +
-                   std::to_string(proxy.port) + (user.empty() ? std::string() : " user " + user));
+    joinSocksProbe();
 }
 
-void StandInEngine::validateSocksProxy(const RookSDK::OvNetProxy &proxy)
+void NetworkSimulation::reset()
 {
-    calls.note("validateSocksProxy");
+    routeCode.clear();
+}
+
+void NetworkSimulation::setProxy(RookSDK::OvProxyType type, const RookSDK::OvNetProxy &proxy)
+{
+    context.calls.note("setProxy");
+    const std::string user = proxy.user ? proxy.user : "";
+    context.log.engine(std::string("setProxy ") + proxyKindName(type) + " " + proxy.host.c_str() + ":" +
+                       std::to_string(proxy.port) + (user.empty() ? std::string() : " user " + user));
+}
+
+void NetworkSimulation::validateSocksProxy(const RookSDK::OvNetProxy &proxy)
+{
+    context.calls.note("validateSocksProxy");
     const std::string host = proxy.host.c_str();
     const std::string user = proxy.user ? proxy.user : "";
     const std::string password = proxy.password ? proxy.password : "";
     const int port = proxy.port;
-    logFile.engine("validateSocksProxy " + host + ":" + std::to_string(port) +
-                   (user.empty() ? std::string() : " user " + user));
+    context.log.engine("validateSocksProxy " + host + ":" + std::to_string(port) +
+                       (user.empty() ? std::string() : " user " + user));
     joinSocksProbe();
     socksProbe = std::thread([this, host, port, user, password] {
         const std::string result = probeSocksProxy(host, port, user, password);
-        answer(0, [this, result](RookSDK::IRookSDKCallbacks &client) {
-            logFile.engine("SOCKS5 test: " + result);
+        context.answer(0, [this, result](RookSDK::IRookSDKCallbacks &client) {
+            context.log.engine("SOCKS5 test: " + result);
             client.onSocksProxyValidateResult(result.c_str());
         });
     });
 }
 
-void StandInEngine::joinSocksProbe()
+void NetworkSimulation::joinSocksProbe()
 {
     if (socksProbe.joinable())
         socksProbe.join();
 }
 
-void StandInEngine::netTest()
+void NetworkSimulation::netTest()
 {
-    calls.note("netTest");
-    answer(netTestDelay, [](RookSDK::IRookSDKCallbacks &client) {
+    context.calls.note("netTest");
+    context.answer(netTestDelay, [](RookSDK::IRookSDKCallbacks &client) {
         RookSDK::OvNetTestResult result;
         result.receiveLevel = 0;
         result.sendLevel = 1;
@@ -231,10 +242,10 @@ void StandInEngine::netTest()
     });
 }
 
-void StandInEngine::getRouteList()
+void NetworkSimulation::getRouteList()
 {
-    calls.note("getRouteList");
-    later(routeAnswerDelay, [this] {
+    context.calls.note("getRouteList");
+    context.later(routeAnswerDelay, [this] {
         RookSDK::OvRouteListResult result;
         result.routes = RookSDK::OvArray<RookSDK::OvRoute>(2);
         RookSDK::OvRoute &publicRoute = result.routes[0];
@@ -252,29 +263,30 @@ void StandInEngine::getRouteList()
         ownRoute.addresses[1].code = ovText("hq-ext-1");
         ownRoute.addresses[1].networkType = 1;
         result.currentRouteCode = ovText(routeCode);
-        callbacks.send(
+        context.callbacks.send(
             [&result](RookSDK::IRookSDKCallbacks &client) { client.onGetRouteListResult(result); });
     });
 }
 
-void StandInEngine::saveRouteCode(const char *code)
+void NetworkSimulation::saveRouteCode(const char *code)
 {
-    calls.note("saveRouteCode");
+    context.calls.note("saveRouteCode");
     const std::string saved = code ? code : "";
-    later(routeAnswerDelay, [this, saved] {
+    context.later(routeAnswerDelay, [this, saved] {
         routeCode = saved;
-        logFile.engine("route code saved: " + saved);
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onSaveRouteCodeResult({}); });
+        context.log.engine("route code saved: " + saved);
+        context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onSaveRouteCodeResult({}); });
     });
 }
 
-void StandInEngine::deleteRouteCode()
+void NetworkSimulation::deleteRouteCode()
 {
-    calls.note("deleteRouteCode");
-    later(routeAnswerDelay, [this] {
+    context.calls.note("deleteRouteCode");
+    context.later(routeAnswerDelay, [this] {
         routeCode.clear();
-        logFile.engine("route code deleted");
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onDeleteRouteCodeResult({}); });
+        context.log.engine("route code deleted");
+        context.callbacks.send(
+            [](RookSDK::IRookSDKCallbacks &client) { client.onDeleteRouteCodeResult({}); });
     });
 }
 

@@ -2,11 +2,13 @@
 // the request, as the recording service answers. Local: while a call runs, a start writes a small file
 // named after the recording's title into the folder the client set, reports the recording running, and a
 // stop (or the call's end) completes the file and reports it with its path.
+#include "recordingsimulation.h"
+
 #include "callbackgate.h"
 #include "demodata.h"
 #include "enginelog.h"
 #include "meetingsimulation.h"
-#include "standinengine.h"
+#include "standincontext.h"
 
 #include <irooksdkcallbacks.h>
 
@@ -89,50 +91,53 @@ std::string newRecordingPath(const std::string &folder, const std::string &title
 
 } // namespace
 
-void StandInEngine::startCloudRecord(bool)
+RecordingSimulation::RecordingSimulation(StandInContext &context, MeetingSimulation &meeting)
+    : context(context)
+    , meeting(meeting)
+{}
+
+void RecordingSimulation::startCloudRecord()
 {
-    calls.note("startCloudRecord");
-    later(RecordAnswerDelay, [this] {
-        logFile.engine("cloud recording started");
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+    context.calls.note("startCloudRecord");
+    context.later(RecordAnswerDelay, [this] {
+        context.log.engine("cloud recording started");
+        context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
             client.onRecordResult(RookSDK::OvCloudRecordState(CloudRecording), 0, "", "");
         });
     });
 }
 
-void StandInEngine::stopCloudRecord()
+void RecordingSimulation::stopCloudRecord()
 {
-    calls.note("stopCloudRecord");
-    later(RecordAnswerDelay, [this] {
-        logFile.engine("cloud recording stopped");
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+    context.calls.note("stopCloudRecord");
+    context.later(RecordAnswerDelay, [this] {
+        context.log.engine("cloud recording stopped");
+        context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
             client.onRecordResult(RookSDK::OvCloudRecordState(CloudIdle), 0, "", "");
         });
     });
 }
 
-void StandInEngine::setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &path)
+void RecordingSimulation::setRecordingsFilePath(const RookSDK::OvLocalRecordStorePath &path)
 {
-    calls.note("setRecordingsFilePath");
+    context.calls.note("setRecordingsFilePath");
     const std::string folder = fromGbk(path.saveDir);
-    later(0, [this, folder] { meeting.setRecordingsFolder(folder); });
+    context.later(0, [this, folder] { meeting.setRecordingsFolder(folder); });
 }
 
-void StandInEngine::startLocalRecord(const char *bizId, RookSDK::OvLocalRecordType,
-                                     RookSDK::OvLocalRecordMode, RookSDK::OvVideoResolution, bool,
-                                     const RookSDK::OvLocalRecordBusinessInfo &info)
+void RecordingSimulation::startLocalRecord(const char *bizId, const RookSDK::OvLocalRecordBusinessInfo &info)
 {
-    calls.note("startLocalRecord");
+    context.calls.note("startLocalRecord");
     const std::string id = bizId ? bizId : "";
     const std::string title = info.title ? info.title : "";
-    later(RecordAnswerDelay, [this, id, title] { meeting.startLocalRecording(id, title); });
+    context.later(RecordAnswerDelay, [this, id, title] { meeting.startLocalRecording(id, title); });
 }
 
-void StandInEngine::stopLocalRecord(const char *bizId)
+void RecordingSimulation::stopLocalRecord(const char *bizId)
 {
-    calls.note("stopLocalRecord");
+    context.calls.note("stopLocalRecord");
     const std::string id = bizId ? bizId : "";
-    later(RecordAnswerDelay, [this, id] { meeting.stopLocalRecording(id); });
+    context.later(RecordAnswerDelay, [this, id] { meeting.stopLocalRecording(id); });
 }
 
 void MeetingSimulation::setRecordingsFolder(const std::string &folder)

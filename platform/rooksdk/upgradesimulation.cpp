@@ -3,7 +3,10 @@
 // lowest supported version code comes from ROOKSDK_STANDIN_UPGRADE_MIN. A download writes the package into
 // the client's data folder over about two seconds; stopping it removes the partial file.
 
-#include "standinengine.h"
+#include "upgradesimulation.h"
+
+#include "downloadsimulation.h"
+#include "standincontext.h"
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -23,8 +26,8 @@ constexpr const char *packageBesideLibrary = "rooksdk-upgrade.deb";
 constexpr const char *packageHost = "https://standin.velmora.invalid/app/";
 constexpr int checkDelay = 200;
 constexpr int progressSteps = 10;
-constexpr int progressInterval = 200;
-constexpr int downloadFailed = 7;
+constexpr int upgradeProgressInterval = 200;
+constexpr int upgradeDownloadFailed = 7;
 constexpr int downloadStopped = 42;
 
 std::string environmentText(const char *name)
@@ -55,32 +58,43 @@ bool readFile(const std::string &path, std::string &bytes)
 
 } // namespace
 
-std::string StandInEngine::upgradePackagePath() const
+UpgradeSimulation::UpgradeSimulation(StandInContext &context)
+    : context(context)
+{}
+
+void UpgradeSimulation::reset(const std::string &reportedVersion, const std::string &dataDir)
+{
+    upgrade = {};
+    upgrade.reportedVersion = reportedVersion;
+    upgrade.dataDir = dataDir;
+}
+
+std::string UpgradeSimulation::upgradePackagePath() const
 {
     return upgrade.dataDir + "/app/" + upgrade.offeredFile;
 }
 
-void StandInEngine::upgradeCheck(const char *platform, const char *channel, const char *clientType)
+void UpgradeSimulation::upgradeCheck(const char *platform, const char *channel, const char *clientType)
 {
-    calls.note("upgradeCheck");
+    context.calls.note("upgradeCheck");
     const std::string asked = std::string(platform ? platform : "") + " " + (channel ? channel : "") + " " +
                               (clientType ? clientType : "");
     // Logged as it is asked, so that a reader of the log sees every request even before its answer.
-    logFile.engine("upgradeCheck " + asked);
+    context.log.engine("upgradeCheck " + asked);
     const std::string offered = environmentText(upgradeVersionVariable);
     const int minimum = std::atoi(environmentText(upgradeMinimumVariable).c_str());
-    later(checkDelay, [this, offered, minimum] {
+    context.later(checkDelay, [this, offered, minimum] {
         const std::string version = offered.empty() ? upgrade.reportedVersion : offered;
         std::string package;
         const bool shipped = readFile(fileBesideLibrary(packageBesideLibrary), package);
         upgrade.offeredFile = "velmora_" + version + "_amd64.deb";
-        logFile.engine("upgradeCheck offers " + version + ", minimum code " + std::to_string(minimum) +
-                       (shipped ? "" : ", no package beside the library"));
+        context.log.engine("upgradeCheck offers " + version + ", minimum code " + std::to_string(minimum) +
+                           (shipped ? "" : ", no package beside the library"));
         const std::string url = packageHost + upgrade.offeredFile;
         const std::string digest = shipped ? md5Hex(package) : std::string();
         const std::string notes =
             offered.empty() ? std::string() : "Meetings start faster.\nThe co-host notice can be dragged.";
-        callbacks.send([&](RookSDK::IRookSDKCallbacks &client) {
+        context.callbacks.send([&](RookSDK::IRookSDKCallbacks &client) {
             RookSDK::OvUpgradeCheckResult result;
             result.version = version.c_str();
             result.fileName = upgrade.offeredFile.c_str();
@@ -94,18 +108,18 @@ void StandInEngine::upgradeCheck(const char *platform, const char *channel, cons
     });
 }
 
-void StandInEngine::upgradeDownload()
+void UpgradeSimulation::upgradeDownload()
 {
-    calls.note("upgradeDownload");
-    later(0, [this] {
+    context.calls.note("upgradeDownload");
+    context.later(0, [this] {
         const unsigned generation = ++upgrade.generation;
         std::string package;
         if (upgrade.offeredFile.empty() || upgrade.dataDir.empty() ||
             !readFile(fileBesideLibrary(packageBesideLibrary), package)) {
-            logFile.engine("upgradeDownload refused: nothing offered, or no data folder or package");
-            callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+            context.log.engine("upgradeDownload refused: nothing offered, or no data folder or package");
+            context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
                 RookSDK::OvBaseResult result;
-                result.code = downloadFailed;
+                result.code = upgradeDownloadFailed;
                 result.message = "no package";
                 client.onUpgradeDownloadResult(result);
             });
@@ -116,20 +130,21 @@ void StandInEngine::upgradeDownload()
         std::ofstream(upgradePackagePath(), std::ios::binary | std::ios::trunc)
             .write(package.data(), std::streamsize(package.size() / 2));
         upgrade.downloading = true;
-        logFile.engine("upgradeDownload writes " + upgradePackagePath());
+        context.log.engine("upgradeDownload writes " + upgradePackagePath());
         sendUpgradeProgress(generation, 0);
     });
 }
 
-void StandInEngine::sendUpgradeProgress(unsigned generation, int step)
+void UpgradeSimulation::sendUpgradeProgress(unsigned generation, int step)
 {
     if (generation != upgrade.generation || !upgrade.downloading)
         return;
     const double percent = 100.0 * step / progressSteps;
-    callbacks.send(
+    context.callbacks.send(
         [percent](RookSDK::IRookSDKCallbacks &client) { client.onUpgradeDownloadProgressChanged(percent); });
     if (step < progressSteps) {
-        later(progressInterval, [this, generation, step] { sendUpgradeProgress(generation, step + 1); });
+        context.later(upgradeProgressInterval,
+                      [this, generation, step] { sendUpgradeProgress(generation, step + 1); });
         return;
     }
     std::string package;
@@ -137,24 +152,24 @@ void StandInEngine::sendUpgradeProgress(unsigned generation, int step)
     std::ofstream(upgradePackagePath(), std::ios::binary | std::ios::trunc)
         .write(package.data(), std::streamsize(package.size()));
     upgrade.downloading = false;
-    logFile.engine("upgradeDownload finished " + upgradePackagePath());
-    callbacks.send(
+    context.log.engine("upgradeDownload finished " + upgradePackagePath());
+    context.callbacks.send(
         [](RookSDK::IRookSDKCallbacks &client) { client.onUpgradeDownloadResult(RookSDK::OvBaseResult()); });
 }
 
-void StandInEngine::upgradeStopDownload()
+void UpgradeSimulation::upgradeStopDownload()
 {
-    calls.note("upgradeStopDownload");
-    later(0, [this] {
+    context.calls.note("upgradeStopDownload");
+    context.later(0, [this] {
         if (!upgrade.downloading) {
-            logFile.engine("upgradeStopDownload: no download runs");
+            context.log.engine("upgradeStopDownload: no download runs");
             return;
         }
         ++upgrade.generation;
         upgrade.downloading = false;
         std::remove(upgradePackagePath().c_str());
-        logFile.engine("upgradeStopDownload removed " + upgradePackagePath());
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+        context.log.engine("upgradeStopDownload removed " + upgradePackagePath());
+        context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
             RookSDK::OvBaseResult result;
             result.code = downloadStopped;
             client.onUpgradeDownloadResult(result);

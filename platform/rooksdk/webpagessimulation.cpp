@@ -1,5 +1,4 @@
 #include "demodata.h"
-#include "standinengine.h"
 
 #include <dlfcn.h>
 
@@ -35,22 +34,3 @@ std::string webPageUrl(const std::string &relativePath, const std::string &extra
 }
 
 } // namespace StandIn::Demo
-
-namespace StandIn {
-
-namespace {
-constexpr int liveDomainAnswerDelay = 50;
-} // namespace
-
-void StandInEngine::getLiveDomainUrl()
-{
-    calls.note("getLiveDomainUrl");
-    later(liveDomainAnswerDelay, [this] {
-        RookSDK::OvLiveDomainUrlResult result;
-        result.url = RookSDK::OvString(Demo::liveDomain, std::char_traits<char>::length(Demo::liveDomain));
-        callbacks.send(
-            [&result](RookSDK::IRookSDKCallbacks &client) { client.onGetLiveDomainUrlResult(result); });
-    });
-}
-
-} // namespace StandIn

@@ -1,7 +1,10 @@
 // The stand-in's local content sharing (state and the own content stream), whiteboard and annotation answers,
-// the end of a breakout group, the X screens as monitors and the media-file check by the file's existence and
-// its name.
-#include "standinengine.h"
+// the X screens as monitors and the media-file check by the file's existence and its name.
+#include "sharingsimulation.h"
+
+#include "audiodevices.h"
+#include "meetingsimulation.h"
+#include "standincontext.h"
 
 #include <irooksdkcallbacks.h>
 
@@ -80,12 +83,19 @@ std::string lowerNameOf(const std::string &path)
 
 } // namespace
 
-void StandInEngine::startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third)
+SharingSimulation::SharingSimulation(StandInContext &context, MeetingSimulation &meeting,
+                                     const AudioDevices &devices)
+    : context(context)
+    , meeting(meeting)
+    , devices(devices)
+{}
+
+void SharingSimulation::startContentSharing(RookSDK::OvDualStreamMode mode, bool second, bool third)
 {
-    calls.note("startContentSharing");
-    logFile.engine("startContentSharing mode:" + std::to_string(int(mode)) +
-                   " second:" + std::to_string(second) + " annotate:" + std::to_string(third));
-    later(0, [this, third] {
+    context.calls.note("startContentSharing");
+    context.log.engine("startContentSharing mode:" + std::to_string(int(mode)) +
+                       " second:" + std::to_string(second) + " annotate:" + std::to_string(third));
+    context.later(0, [this, third] {
         contentSharingAsked = true;
         contentAnnotatable = third;
         answerContentStarted();
@@ -101,10 +111,10 @@ std::string windowText(RookSDK::OvWindowHandle window)
 }
 } // namespace
 
-void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
-                                        const RookSDK::OvContentInfo &info, bool separateWindow)
+void SharingSimulation::startContentCapture(RookSDK::OvContentCaptureType type,
+                                            const RookSDK::OvContentInfo &info, bool separateWindow)
 {
-    calls.note("startContentCapture");
+    context.calls.note("startContentCapture");
     const std::string source = info.sourceName ? info.sourceName : "";
     std::string line = "startContentCapture type:" + std::to_string(int(type)) + " source:" + source;
     if (info.window)
@@ -113,12 +123,12 @@ void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
     if (info.width > 0 && info.height > 0)
         line += " region:" + std::to_string(info.x) + "," + std::to_string(info.y) + "," +
                 std::to_string(info.width) + "," + std::to_string(info.height);
-    logFile.engine(line);
+    context.log.engine(line);
     // Another video source: a second camera by its id (named as the camera list names it) or an address.
     std::string title;
     std::string kind;
     if (type == RookSDK::OvContentCaptureType_CaptureDevice) {
-        title = audioDevices.nameOf(RookSDK::OvMediaDevType_Camera, source);
+        title = devices.nameOf(RookSDK::OvMediaDevType_Camera, source);
         if (title.empty())
             title = source;
         kind = "video input";
@@ -127,40 +137,41 @@ void StandInEngine::startContentCapture(RookSDK::OvContentCaptureType type,
         kind = "network video device";
     }
     if (type == RookSDK::OvContentCaptureType_MediaFile)
-        later(0, [this, source] { startMediaPlayback(source); });
-    later(0, [this, title, kind] {
+        context.later(0, [this, source] { startMediaPlayback(source); });
+    context.later(0, [this, title, kind] {
         contentCaptureAsked = true;
         otherSourceTitle = title;
         otherSourceKind = kind;
         if (!title.empty())
-            refreshPictures();
+            context.refreshPictures();
         answerContentStarted();
     });
 }
 
-void StandInEngine::updateContentCaptureRegion(const char *monitor, int top, int bottom, int left, int right)
+void SharingSimulation::updateContentCaptureRegion(const char *monitor, int top, int bottom, int left,
+                                                   int right)
 {
-    calls.note("updateContentCaptureRegion");
-    logFile.engine("updateContentCaptureRegion monitor:" + std::string(monitor ? monitor : "") +
-                   " top:" + std::to_string(top) + " bottom:" + std::to_string(bottom) +
-                   " left:" + std::to_string(left) + " right:" + std::to_string(right));
+    context.calls.note("updateContentCaptureRegion");
+    context.log.engine("updateContentCaptureRegion monitor:" + std::string(monitor ? monitor : "") +
+                       " top:" + std::to_string(top) + " bottom:" + std::to_string(bottom) +
+                       " left:" + std::to_string(left) + " right:" + std::to_string(right));
 }
 
-void StandInEngine::setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle window)
+void SharingSimulation::setNotIgnoreCaptureWnd(RookSDK::OvWindowHandle window)
 {
-    calls.note("setNotIgnoreCaptureWnd");
-    logFile.engine("setNotIgnoreCaptureWnd " + windowText(window));
+    context.calls.note("setNotIgnoreCaptureWnd");
+    context.log.engine("setNotIgnoreCaptureWnd " + windowText(window));
 }
 
-void StandInEngine::setNotExcludeWnd(RookSDK::OvWindowHandle window)
+void SharingSimulation::setNotExcludeWnd(RookSDK::OvWindowHandle window)
 {
-    calls.note("setNotExcludeWnd");
-    logFile.engine("setNotExcludeWnd " + windowText(window));
+    context.calls.note("setNotExcludeWnd");
+    context.log.engine("setNotExcludeWnd " + windowText(window));
 }
 
 // The other video source's or the played video's picture in the content render window, over whatever was
 // drawn there.
-void StandInEngine::addSharedSourcePicture(std::map<unsigned, TestPicture> &pictures) const
+void SharingSimulation::addSharedSourcePicture(std::map<unsigned, TestPicture> &pictures) const
 {
     const unsigned window = meeting.contentRenderWindow();
     if (window == 0)
@@ -175,89 +186,90 @@ void StandInEngine::addSharedSourcePicture(std::map<unsigned, TestPicture> &pict
 }
 
 // A share is running once both the share and its capture were asked for.
-void StandInEngine::answerContentStarted()
+void SharingSimulation::answerContentStarted()
 {
     if (!contentSharingAsked || !contentCaptureAsked || contentStarted)
         return;
     contentStarted = true;
-    later(contentStartedDelay, [this] {
+    context.later(contentStartedDelay, [this] {
         if (!contentStarted)
             return;
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+        context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
             client.onContentStateChanged(RookSDK::OvContentState_Started);
         });
         meeting.setLocalContentShared(true, contentAnnotatable);
     });
 }
 
-void StandInEngine::stopContentSharing()
+void SharingSimulation::stopContentSharing()
 {
-    calls.note("stopContentSharing");
-    logFile.engine("stopContentSharing");
-    later(0, [this] {
+    context.calls.note("stopContentSharing");
+    context.log.engine("stopContentSharing");
+    context.later(0, [this] {
         endMediaPlayback();
         const bool wasRunning = contentStarted || contentSharingAsked;
         contentSharingAsked = contentCaptureAsked = contentStarted = false;
         if (!otherSourceTitle.empty()) {
             otherSourceTitle.clear();
-            refreshPictures();
+            context.refreshPictures();
         }
         if (wasRunning)
-            callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
+            context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) {
                 client.onContentStateChanged(RookSDK::OvContentState_Stopped);
             });
         meeting.setLocalContentShared(false);
     });
 }
 
-void StandInEngine::stopContentCapture()
+void SharingSimulation::stopContentCapture()
 {
-    calls.note("stopContentCapture");
-    logFile.engine("stopContentCapture");
-    later(0, [this] {
+    context.calls.note("stopContentCapture");
+    context.log.engine("stopContentCapture");
+    context.later(0, [this] {
         endMediaPlayback();
         contentCaptureAsked = false;
         if (!otherSourceTitle.empty()) {
             otherSourceTitle.clear();
-            refreshPictures();
+            context.refreshPictures();
         }
     });
 }
 
-void StandInEngine::startWhiteboard()
+void SharingSimulation::startWhiteboard()
 {
-    calls.note("startWhiteboard");
-    logFile.engine("startWhiteboard");
+    context.calls.note("startWhiteboard");
+    context.log.engine("startWhiteboard");
     // The session belongs to the engine thread: the owner is read there.
-    later(whiteboardDelay, [this] {
+    context.later(whiteboardDelay, [this] {
         RookSDK::OvWhiteBoardInfo info;
-        info.title = session.account.displayName;
-        info.ownerUri = session.account.callUri;
+        info.title = context.session.account.displayName;
+        info.ownerUri = context.session.account.callUri;
         meeting.startOwnWhiteboard();
-        callbacks.send([&info](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStart(info); });
+        context.callbacks.send(
+            [&info](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStart(info); });
     });
 }
 
-void StandInEngine::stopWhiteboard()
+void SharingSimulation::stopWhiteboard()
 {
-    calls.note("stopWhiteboard");
-    logFile.engine("stopWhiteboard");
-    later(whiteboardDelay, [this] {
+    context.calls.note("stopWhiteboard");
+    context.log.engine("stopWhiteboard");
+    context.later(whiteboardDelay, [this] {
         meeting.closeWhiteboard();
-        callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStop(); });
+        context.callbacks.send([](RookSDK::IRookSDKCallbacks &client) { client.onWhiteboardStop(); });
     });
 }
 
-void StandInEngine::cleanWhiteboard()
+void SharingSimulation::cleanWhiteboard()
 {
-    calls.note("cleanWhiteboard");
-    logFile.engine("cleanWhiteboard");
-    later(whiteboardDelay, [this] { meeting.cleanWhiteboard(); });
+    context.calls.note("cleanWhiteboard");
+    context.log.engine("cleanWhiteboard");
+    context.later(whiteboardDelay, [this] { meeting.cleanWhiteboard(); });
 }
 
-void StandInEngine::sendWhiteboardLine(const RookSDK::OvLine &line)
+void SharingSimulation::sendWhiteboardLine(const RookSDK::OvLine &line)
 {
-    calls.note("sendWhiteboardLine");
+    context.calls.note("sendWhiteboardLine");
     // The client's texts and points live only for this call: the board keeps copies.
     StandIn::BoardStroke stroke;
     stroke.width = line.width;
@@ -267,79 +279,51 @@ void StandInEngine::sendWhiteboardLine(const RookSDK::OvLine &line)
     stroke.finished = line.finished;
     const bool history = line.whiteboardFlag;
     if (history)
-        logFile.engine("sendWhiteboardLine getAllLines");
+        context.log.engine("sendWhiteboardLine getAllLines");
     else
-        logFile.engine("sendWhiteboardLine width:" + std::to_string(line.width) + " color:" + stroke.colour +
-                       " points:" + std::to_string(line.pointCount) +
-                       " finished:" + std::to_string(int(line.finished)));
-    later(history ? whiteboardHistoryDelay : whiteboardEchoDelay,
-          [this, stroke, history] { meeting.whiteboardLine(stroke, history); });
+        context.log.engine("sendWhiteboardLine width:" + std::to_string(line.width) +
+                           " color:" + stroke.colour + " points:" + std::to_string(line.pointCount) +
+                           " finished:" + std::to_string(int(line.finished)));
+    context.later(history ? whiteboardHistoryDelay : whiteboardEchoDelay,
+                  [this, stroke, history] { meeting.whiteboardLine(stroke, history); });
 }
 
-void StandInEngine::startAnnotation()
+void SharingSimulation::startAnnotation()
 {
-    calls.note("startAnnotation");
-    logFile.engine("startAnnotation");
-    answer(whiteboardDelay, [](RookSDK::IRookSDKCallbacks &client) { client.onAnnotationStart(); });
+    context.calls.note("startAnnotation");
+    context.log.engine("startAnnotation");
+    context.answer(whiteboardDelay, [](RookSDK::IRookSDKCallbacks &client) { client.onAnnotationStart(); });
 }
 
-void StandInEngine::sendAnnotationLine(const RookSDK::OvLine &line)
+void SharingSimulation::sendAnnotationLine(const RookSDK::OvLine &line)
 {
-    calls.note("sendAnnotationLine");
+    context.calls.note("sendAnnotationLine");
     const std::string colour = line.color ? line.color : "";
     const std::string target = line.target ? line.target : "";
     const std::string lineId = line.lineId ? line.lineId : "";
-    logFile.engine("sendAnnotationLine width:" + std::to_string(line.width) + " color:" + colour +
-                   " points:" + std::to_string(line.pointCount) + " target:" + target);
+    context.log.engine("sendAnnotationLine width:" + std::to_string(line.width) + " color:" + colour +
+                       " points:" + std::to_string(line.pointCount) + " target:" + target);
     // The client's texts and points live only for this call.
     PictureStroke stroke{colour, line.width, {}};
     for (int i = 0; line.points && i < line.pointCount; ++i)
         stroke.points.emplace_back(line.points[i].x, line.points[i].y);
-    later(0, [this, lineId, stroke = std::move(stroke), target]() mutable {
+    context.later(0, [this, lineId, stroke = std::move(stroke), target]() mutable {
         meeting.acknowledgeAnnotationLine(lineId);
         meeting.annotateRemoteShare(std::move(stroke), target);
     });
 }
 
-void StandInEngine::cleanAnnotation()
+void SharingSimulation::cleanAnnotation()
 {
-    calls.note("cleanAnnotation");
-    logFile.engine("cleanAnnotation");
-    later(whiteboardDelay, [this] { meeting.cleanAnnotation(); });
-}
-
-void StandInEngine::dialDtmf(int, const char *, const char *key)
-{
-    calls.note("dialDtmf");
-    logFile.engine(std::string("dialDtmf key:") + (key ? key : ""));
-}
-
-void StandInEngine::farEndHardwareControlForUri(const char *callUri, RookSDK::OvFECCCommand command,
-                                                int speed)
-{
-    calls.note("farEndHardwareControlForUri");
-    const std::string target = callUri ? callUri : "";
-    later(0,
-          [this, target, command, speed] { meeting.steerCamera(target, static_cast<int>(command), speed); });
-}
-
-void StandInEngine::endGroup(const char *meetingId, const char *number)
-{
-    calls.note("endGroup");
-    const std::string id = meetingId ? meetingId : "";
-    const std::string conference = number ? number : "";
-    later(0, [this, id, conference] {
-        RookSDK::OvBaseResult result;
-        result.code = meeting.endGroup(id, conference);
-        callbacks.send(
-            [&result](RookSDK::IRookSDKCallbacks &client) { client.onEndDynamicGroupResult(result); });
-    });
+    context.calls.note("cleanAnnotation");
+    context.log.engine("cleanAnnotation");
+    context.later(whiteboardDelay, [this] { meeting.cleanAnnotation(); });
 }
 
 // One monitor per screen of the X display, named as the display names it.
-const RookSDK::OvArray<RookSDK::OvMonitorInfo> &StandInEngine::getMonitorList()
+const RookSDK::OvArray<RookSDK::OvMonitorInfo> &SharingSimulation::getMonitorList()
 {
-    calls.note("getMonitorList");
+    context.calls.note("getMonitorList");
     Display *display = XOpenDisplay(nullptr);
     if (!display) {
         monitors = RookSDK::OvArray<RookSDK::OvMonitorInfo>();
@@ -362,9 +346,9 @@ const RookSDK::OvArray<RookSDK::OvMonitorInfo> &StandInEngine::getMonitorList()
 
 // A missing file is not media; audio files have no picture; the video types report a 720p picture, or 4K
 // when the name says so; anything else is not media.
-RookSDK::OvMediaFileInfo StandInEngine::getMediaFileType(const wchar_t *path)
+RookSDK::OvMediaFileInfo SharingSimulation::getMediaFileType(const wchar_t *path)
 {
-    calls.note("getMediaFileType");
+    context.calls.note("getMediaFileType");
     const std::string file = utf8Of(path);
     if (!isFile(file))
         return RookSDK::OvMediaFileInfo();

@@ -1,9 +1,11 @@
-// The stand-in's downloads of its demo addresses (participants' avatars and one export file), its
-// demo statistics and its dump switches.
+// The stand-in's downloads of its demo addresses: participants' avatars, an export file, virtual backgrounds,
+// invitation codes, uploaded profile pictures and the chat's files and export.
+
+#include "downloadsimulation.h"
 
 #include "chatsimulation.h"
 #include "demodata.h"
-#include "standinengine.h"
+#include "standincontext.h"
 
 #include <iconv.h>
 
@@ -181,19 +183,18 @@ constexpr DemoTextFile demoTextFiles[] = {
      "演示直播 L1 邀请码\nL1-4821\nL1-7306\nL1-9154\n"},
 };
 
-RookSDK::OvString ovText(const std::string &value)
-{
-    return RookSDK::OvString(value.c_str(), value.size());
-}
-
 } // namespace
 
-void StandInEngine::downloadFile(const char *url, const char *folder)
+DownloadSimulation::DownloadSimulation(StandInContext &context)
+    : context(context)
+{}
+
+void DownloadSimulation::downloadFile(const char *url, const char *folder)
 {
-    calls.note("downloadFile");
+    context.calls.note("downloadFile");
     const std::string address = url ? url : "";
     const std::string folderGbk = folder ? folder : "";
-    later(downloadDelay, [this, address, folderGbk] {
+    context.later(downloadDelay, [this, address, folderGbk] {
         const DemoFile *file = nullptr;
         for (const DemoFile &candidate : demoFiles) {
             if (address == std::string(demoFileHost) + candidate.path)
@@ -217,7 +218,7 @@ void StandInEngine::downloadFile(const char *url, const char *folder)
                 RookSDK::OvDownloadProgress progress;
                 progress.url = ovText(address);
                 progress.progress = 0.5;
-                callbacks.send([progress](RookSDK::IRookSDKCallbacks &client) {
+                context.callbacks.send([progress](RookSDK::IRookSDKCallbacks &client) {
                     client.onDownloadProgressChanged(progress);
                 });
             }
@@ -227,13 +228,13 @@ void StandInEngine::downloadFile(const char *url, const char *folder)
                 info.status = downloadFinished;
                 info.filePath = ovText(folderGbk + "/" + name);
                 info.fileName = ovText(chatFile.fileName);
-                logFile.engine("chat download of " + address.substr(0, address.find('?')) + " written as " +
-                               name);
+                context.log.engine("chat download of " + address.substr(0, address.find('?')) +
+                                   " written as " + name);
             } else {
                 info.status = downloadFailed;
-                logFile.engine("chat download of " + address.substr(0, address.find('?')) + " failed");
+                context.log.engine("chat download of " + address.substr(0, address.find('?')) + " failed");
             }
-            callbacks.send(
+            context.callbacks.send(
                 [info](RookSDK::IRookSDKCallbacks &client) { client.onDownloadStatusChanged(info); });
             return;
         }
@@ -253,71 +254,21 @@ void StandInEngine::downloadFile(const char *url, const char *folder)
                                          : file   ? file->fileName
                                                   : name + ".png";
             info.fileName = ovText("\"" + fileName + "\"");
-            logFile.engine("download of " + address + " written as " + name);
+            context.log.engine("download of " + address + " written as " + name);
         } else {
             info.status = downloadFailed;
-            logFile.engine("download of " + address +
-                           " failed: not a demo address or the folder is not writable");
+            context.log.engine("download of " + address +
+                               " failed: not a demo address or the folder is not writable");
         }
-        callbacks.send([info](RookSDK::IRookSDKCallbacks &client) { client.onDownloadStatusChanged(info); });
+        context.callbacks.send(
+            [info](RookSDK::IRookSDKCallbacks &client) { client.onDownloadStatusChanged(info); });
     });
 }
 
-void StandInEngine::cancelDownload(const char *id)
+void DownloadSimulation::cancelDownload(const char *id)
 {
-    calls.note("cancelDownload");
-    logFile.engine(std::string("cancelDownload of ") + (id ? id : "") + ": nothing is running any more");
-}
-
-const RookSDK::OvDetailStatistics &StandInEngine::getDetailStatistics()
-{
-    calls.note("getDetailStatistics");
-    std::ostringstream roster;
-    if (meeting.isConnected()) {
-        roster << "roster: " << Demo::participants().size() + 1 << " participants\n";
-        roster << "600100@SOFT 演示用户 (you)\n";
-        for (const Demo::Person &person : Demo::participants())
-            roster << person.callUri << ' ' << person.displayName << " audio "
-                   << (person.audioMuted ? "muted" : "on") << " video " << (person.videoMuted ? "off" : "on")
-                   << '\n';
-    } else {
-        roster << "roster: not in a meeting\n";
-    }
-    RookSDK::OvDetailStatistics record;
-    record.DBA = "DBA estimate: 2048 kbps up, 4096 kbps down (stand-in)";
-    record.ETC = "ETC: echo cancellation on, delay 40 ms (stand-in)";
-    record.ARX = "ARX: OPUS 48000 Hz, jitter 3 ms, loss 0.0% (stand-in)";
-    record.ATX = "ATX: OPUS 48000 Hz, 32 kbps (stand-in)";
-    record.VTX = "VTX: H.264 1280x720 30 fps, 1200 kbps (stand-in)";
-    record.VRX = "VRX: H.264 1280x720 30 fps, loss 0.0% (stand-in)";
-    record.ROSTER = ovText(roster.str());
-    record.CARX = "CARX: no content (stand-in)";
-    record.CATX = "CATX: no content (stand-in)";
-    record.CVTX = "CVTX: no content (stand-in)";
-    record.CVRX = "CVRX: no content (stand-in)";
-    detailStatistics = record;
-    return detailStatistics;
-}
-
-unsigned int StandInEngine::getDumpFlagValue(RookSDK::OvDumpType type)
-{
-    calls.note("getDumpFlagValue");
-    const int bit = int(type);
-    return bit >= 0 && bit < 32 ? 1u << bit : 0u;
-}
-
-void StandInEngine::setMediaDumpMask(unsigned int mask)
-{
-    calls.note("setMediaDumpMask");
-    std::ostringstream line;
-    line << "media dump mask set to 0x" << std::hex << mask;
-    logFile.engine(line.str());
-}
-
-void StandInEngine::saveAudioDump()
-{
-    calls.note("saveAudioDump");
-    logFile.engine("audio dump saved (stand-in: nothing is written)");
+    context.calls.note("cancelDownload");
+    context.log.engine(std::string("cancelDownload of ") + (id ? id : "") + ": nothing is running any more");
 }
 
 } // namespace StandIn

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <rooksdkrecords.h>
+
+namespace StandIn {
+
+class StandInContext;
+
+// The server's configuration answers (cloud, client, server and enterprise configuration, the name
+// characters, single sign-on and the third-party sign-ins) and the device configuration the client switches,
+// which every sign-in reports.
+class ConfigurationSimulation
+{
+public:
+    explicit ConfigurationSimulation(StandInContext &context);
+
+    void getEnterpriseConfig(const char *account);
+    void getClientConfig(const char *name);
+    void getServerConfig();
+    void getCloudConfig(const char *enterpriseId, bool force);
+    // The simulated server answers wherever it is pointed; the address is only noted.
+    void updateRestServer(const char *address);
+    void getSSOInfoWithEmail(const char *email);
+    void getThirdLoginCompanyInfo();
+    void getUserServerConfig();
+    void getDefaultServerConfig();
+
+    void setEnableCallRecovery(bool enable);
+    void setNoDisturbInCall(bool enable);
+    void setNoDisturbInHosting(bool enable);
+    void setLowPerfMode(bool enable);
+    // The demo device configuration with the call switches the client set (engine thread).
+    RookSDK::OvDeviceConfigResult deviceConfig() const;
+
+private:
+    StandInContext &context;
+    // The call switches the client set, reported at every sign-in until the client ends.
+    RookSDK::OvDeviceConfigResult keptDeviceConfig;
+};
+
+} // namespace StandIn

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <rooksdkrecords.h>
+
+namespace StandIn {
+
+class MeetingSimulation;
+class StandInContext;
+
+// The client's host-control and speaking requests: raised hands and their end, the answer to the host's
+// unmute request, renaming in the meeting, the conflicting meeting of a refused call and the invite
+// permission, carried to the meeting simulation on the engine thread; a speaking application is only
+// written down.
+class HostControlSimulation
+{
+public:
+    HostControlSimulation(StandInContext &context, MeetingSimulation &meeting);
+
+    void queryMeetingConlictInfo();
+    void endConlictMeeting(const char *meetingId);
+    void sendSpeakingRequest(bool request);
+    void sendSpeakingEnd();
+    void applySpeaking(const RookSDK::OvApplySpeaking &apply);
+    void meetingControlMuteRequest();
+    void setUserNameInMeeting(const char *meetingId, const char *name);
+    void getMeetingInvitedPermission();
+
+private:
+    StandInContext &context;
+    MeetingSimulation &meeting;
+};
+
+} // namespace StandIn
