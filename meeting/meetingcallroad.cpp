@@ -9,7 +9,6 @@
 #include "meetingkitrecords.h"
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
-#include "meetingshare.h"
 #include "meetingstatewidget.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowreports.h"
@@ -43,7 +42,6 @@
 #include <quickapplication.h>
 #include <recordpresenter.h>
 #include <recordview.h>
-#include <sharetoolbar.h>
 #include <translateadapator.h>
 #include <uidelay.h>
 
@@ -362,18 +360,15 @@ void MeetingCallRoad::handleConfMember()
     m_host->callBubbles()->followMemberSummary();
     if (!conf.contentPresent && data->layoutState().shown && !localShare) {
         AnnotationHandler::instance()->resetToolBar();
-        m_host->callShare()->stopLocalAnnotation(false);
+        m_host->callEndLocalAnnotation();
     }
     m_host->callToolBar()->setParticipantCount(conf.info.totalEpCount);
-    if (m_host->callShare()->toolbar())
-        m_host->callShare()->toolbar()->setParticipantCount(conf.info.totalEpCount,
-                                                            m_host->callHostControl()->isHost());
+    m_host->callShareToolbarParticipants(conf.info.totalEpCount);
     if (data->isHostOrOwnRoom(true)) {
         m_host->callToolBar()->setHostButtonBadge(conf.info.holdCount);
         if (WaitingRoomBubbleView *bubble = m_host->callHostControl()->waitingBubble())
             bubble->setWaitingInfo(m_host->callHostControl()->waitingCount(), tr("人正在等候室"));
-        if (m_host->callShare()->toolbar())
-            m_host->callShare()->toolbar()->setParticipantsBadge(conf.info.holdCount);
+        m_host->callShareToolbarWaiting(conf.info.holdCount);
     }
     OvContentZoomManager::instance()->setEnabled(conf.contentPresent);
     if (m_host->callWindowMinimized() && data->windowDisplayState().state != 2) {
@@ -385,7 +380,7 @@ void MeetingCallRoad::handleConfMember()
         if (data->layoutState().contentLive != 0)
             m_host->callGrid()->recreateAnnotations();
         else
-            m_host->callShare()->stopLocalAnnotation(false);
+            m_host->callEndLocalAnnotation();
     }
     m_host->callLayout()->updatePageButtons();
     if (conf.info.totalDisplayPeopleNum == 1) {

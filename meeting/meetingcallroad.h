@@ -16,7 +16,6 @@ class MeetingDevices;
 class MeetingHostControl;
 class MeetingNotifyWidget;
 class MeetingSettings;
-class MeetingShare;
 class MeetingStateWidget;
 class MeetingWindowEngine;
 class OvAICaptionHandler;
@@ -69,7 +68,6 @@ public:
     virtual MeetingControlManager *callTools() const = 0;
     virtual MeetingDevices *callDevices() const = 0;
     virtual MeetingHostControl *callHostControl() const = 0;
-    virtual MeetingShare *callShare() const = 0;
     virtual MeetingBanner *callBubbles() const = 0;
     virtual OvLayoutController *callLayout() const = 0;
     // Where the recording view's leave prompt is centred.
@@ -87,6 +85,10 @@ public:
     virtual bool callWindowMinimized() const = 0;
     virtual void callMarkRestored() = 0;
     virtual void callPlaceForDualShare() = 0;
+    // The own annotation ends; the share toolbar counts the participants and the waiting ones.
+    virtual void callEndLocalAnnotation() = 0;
+    virtual void callShareToolbarParticipants(int count) = 0;
+    virtual void callShareToolbarWaiting(int count) = 0;
 };
 
 // The title bar's widgets the call road writes, owned by the window's form.

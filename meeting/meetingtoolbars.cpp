@@ -11,7 +11,6 @@
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
 #include "meetingrecordnotices.h"
-#include "meetingshare.h"
 #include "meetingwindowengine.h"
 #include "subtitlebar.h"
 
@@ -129,7 +128,7 @@ void MeetingToolbars::onButtonClicked(int type)
             m_host->barsHostControl()->tellWhenNoHostControl(m_host->barsController()->showCompereWindow());
             break;
         case OvToolBarButtonTypeShare:
-            m_host->barsShare()->shareButtonClicked();
+            m_host->barsOpenSharePicker();
             break;
         case OvToolBarButtonTypeSwitchLayout:
             // Over the video, whose native cells would cover a child of the window itself.
@@ -504,7 +503,7 @@ void MeetingToolbars::applyRecordButtonState(const QString &state)
         toolBar->setRecordIdle(true);
         toolBar->setRecordButtonActive(true);
     }
-    m_host->barsShare()->applyShareToolbarRecordState();
+    m_host->barsRecordButtonStateChanged();
 }
 
 void MeetingToolbars::refreshToolBarPolicy(bool keepShown)
@@ -551,7 +550,7 @@ void MeetingToolbars::wireMoreMenu()
         m_aiVideoSetting->activateWindow();
     });
     QObject::connect(moreMenu, &MeetingSettings::pushAnnotation, &m_context,
-                     [this] { m_host->barsShare()->onPushAnnotation(); });
+                     [this] { m_host->barsToggleAnnotation(); });
     QObject::connect(moreMenu, &MeetingSettings::pushTranslate, &m_context,
                      [this] { m_host->barsCaptions()->showTranslationDialog(); });
     QObject::connect(moreMenu, &MeetingSettings::sigShowModifyDialog, &m_context,

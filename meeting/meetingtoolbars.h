@@ -22,7 +22,6 @@ class MeetingLive;
 class MeetingNotifyWidget;
 class MeetingRecordNotices;
 class MeetingSettings;
-class MeetingShare;
 class MeetingWindowEngine;
 class OvAICaptionHandler;
 class OvMeetingDataProvider;
@@ -59,7 +58,6 @@ public:
     virtual OvAICaptionHandler *barsCaptionHandler() const = 0;
     virtual RecordView *barsRecordView() const = 0;
     virtual MeetingHostControl *barsHostControl() const = 0;
-    virtual MeetingShare *barsShare() const = 0;
     virtual MeetingCaptions *barsCaptions() const = 0;
     virtual MeetingChat *barsChat() const = 0;
     virtual MeetingBanner *barsBubbles() const = 0;
@@ -68,6 +66,10 @@ public:
     virtual MeetingRecordNotices *barsRecordNotices() const = 0;
     virtual void barsVideoOperation(const OvLocalVideoInfo &local, int operation) = 0;
     virtual void barsToast(const QString &text) = 0;
+    // The share: its picker, the annotation's switch, the share toolbar's half of the record button.
+    virtual void barsOpenSharePicker() = 0;
+    virtual void barsToggleAnnotation() = 0;
+    virtual void barsRecordButtonStateChanged() = 0;
 };
 
 // The window's form as the bars use it: the title bar and its place in the window's layout, the bottom bar

@@ -2,25 +2,29 @@
 
 #include "invitedcallingdialog.h"
 #include "meetingbanner.h"
+#include "meetingboardandmedia.h"
 #include "meetingcallroad.h"
 #include "meetingcaptions.h"
 #include "meetingchat.h"
+#include "meetingcontenttools.h"
 #include "meetingdevices.h"
 #include "meetinghostcontrol.h"
 #include "meetinginfocard.h"
 #include "meetinglive.h"
+#include "meetinglocalshare.h"
 #include "meetingplacement.h"
 #include "meetingrecordnotices.h"
-#include "meetingshare.h"
 #include "meetingtoolbars.h"
 #include "meetingwindow.h"
 #include "meetingwindowform.h"
 
+#include <closemeetingalert.h>
 #include <imeetingcontroller.h>
 #include <ovcontainerwidget.h>
 #include <ovlayoutcontroller.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
+#include <ovshareselectionwidget.h>
 #include <ovtoolbarbuttontype.h>
 #include <ovvideocontainerwidget.h>
 #include <whiteboard.h>
@@ -187,7 +191,6 @@ struct MeetingWindow::Hosts
         MeetingControlManager *callTools() const override { return m_window->m_ui->meetingControlManager; }
         MeetingDevices *callDevices() const override { return m_window->m_devices.get(); }
         MeetingHostControl *callHostControl() const override { return m_window->m_hostControl.get(); }
-        MeetingShare *callShare() const override { return m_window->m_share.get(); }
         MeetingBanner *callBubbles() const override { return m_window->m_banner.get(); }
         OvLayoutController *callLayout() const override { return m_window->m_ui->layoutController; }
         QWidget *callRecordingDialogParent() override { return m_window->recordingContext().dialogParent; }
@@ -208,26 +211,33 @@ struct MeetingWindow::Hosts
         bool callWindowMinimized() const override { return m_window->m_state->windowMinimized; }
         void callMarkRestored() override { m_window->m_state->windowMinimized = false; }
         void callPlaceForDualShare() override { m_window->m_placement->placeForDualShare(); }
+        void callEndLocalAnnotation() override { m_window->m_contentTools->stopLocalAnnotation(false); }
+        void callShareToolbarParticipants(int count) override
+        {
+            m_window->m_localShare->setShareToolbarParticipants(count, m_window->m_hostControl->isHost());
+        }
+        void callShareToolbarWaiting(int count) override
+        {
+            m_window->m_localShare->setShareToolbarWaiting(count);
+        }
 
     private:
         MeetingWindow *m_window;
     };
 
-    class Share : public MeetingShareHost
+    class LocalShare : public MeetingLocalShareHost
     {
     public:
-        explicit Share(MeetingWindow *window)
+        explicit LocalShare(MeetingWindow *window)
             : m_window(window)
         {}
         QWidget *shareWindow() override { return m_window; }
         OvMeetingDataProvider *shareData() const override { return m_window->dataProvider(); }
         IMeetingController *shareController() const override { return m_window->controller; }
         OvToolBarController *shareToolBar() const override { return m_window->m_ui->toolBarController; }
-        MeetingStateWidget *shareStatePages() const override { return m_window->m_ui->stateWidget; }
         MeetingNotifyWidget *shareBanner() const override { return m_window->m_ui->notifyWidget; }
         DialogFactory *shareDialogs() const override { return m_window->m_ui->dialogFactory; }
         OvVideoContainerWidget *shareGrid() const override { return m_window->m_ui->videoContainer; }
-        OvLayoutController *shareLayout() const override { return m_window->m_ui->layoutController; }
         MeetingDevices *shareDevices() const override { return m_window->m_devices.get(); }
         MeetingHostControl *shareHostControl() const override { return m_window->m_hostControl.get(); }
         MeetingCallRoad *shareCallRoad() const override { return m_window->m_callRoad.get(); }
@@ -235,11 +245,9 @@ struct MeetingWindow::Hosts
         SystemWidgetHook *shareWindowHook() const override { return m_window->m_ui->systemWidgetHook; }
         OvShareSelectionWidgetDataSource *sharePickerSource() override { return m_window; }
         ShareToolbarMeetingInfoProvider *shareMeetingInfo() override { return m_window; }
-        ContentToolMenuDelegate *shareContentMenuEntries() override { return m_window; }
         QString shareRecordButtonState() const override { return m_window->m_toolbars->recordButtonState(); }
         void shareToast(const QString &text) override { m_window->showToastOverBanner(text); }
         void shareNotifyWindows(int event, int mask) override { m_window->notifyWindows(event, mask); }
-        void shareNotifyData(int event, int mask) override { m_window->notifyData(event, mask); }
         void shareLayoutEvent(int event) override
         {
             m_window->m_ui->layoutController->handleLayoutEvent(event);
@@ -250,13 +258,109 @@ struct MeetingWindow::Hosts
         void shareShowAudioDialog() override { m_window->m_toolbars->showAudioDialog(); }
         void shareShowDtmfDialog() override { m_window->m_toolbars->showDtmfDialog(); }
         void shareRefreshChatBadge() override { m_window->m_chat->refreshBadge(); }
-        void shareCloseWhiteboard(whiteboard *board) override
+
+        void shareOpenMediaFiles() override { m_window->m_boardAndMedia->openMediaFileShare(); }
+        void shareOpenOtherSources() override { m_window->m_boardAndMedia->openOtherSourceSelect(); }
+        void shareStartWhiteboard(const QString &title, const QString &ownerUri) override
+        {
+            m_window->m_boardAndMedia->startOwnWhiteboard(title, ownerUri);
+        }
+        void shareCloseWhiteboard() override { m_window->m_boardAndMedia->closeWhiteboardFromWindow(); }
+        bool shareWhiteboardShown() const override { return m_window->m_boardAndMedia->whiteboardShown(); }
+        QRect shareWhiteboardRect() const override { return m_window->m_boardAndMedia->whiteboardRect(); }
+        void shareCloseMediaPlayer() override { m_window->m_boardAndMedia->closeMediaPlayer(); }
+        void sharePauseMedia(bool pause) override { m_window->m_boardAndMedia->pauseMedia(pause); }
+        void shareOtherSourceStarted() override { m_window->m_boardAndMedia->onOtherSourceShareStarted(); }
+        void shareClosing() override { m_window->m_boardAndMedia->onOwnShareClosing(); }
+
+        void shareOpened() override { m_window->m_contentTools->onOwnShareOpened(); }
+        void shareContentStarted() override { m_window->m_contentTools->onOwnContentStarted(); }
+        void shareContentStopped() override { m_window->m_contentTools->onOwnContentStopped(); }
+        void shareSponsorAnnotation(int action) override
+        {
+            m_window->m_contentTools->onSponsorAnnotationAction(action);
+        }
+        void shareToggleAnnotation() override { m_window->m_contentTools->onPushAnnotation(); }
+
+    private:
+        MeetingWindow *m_window;
+    };
+
+    class ContentTools : public MeetingContentToolsHost
+    {
+    public:
+        explicit ContentTools(MeetingWindow *window)
+            : m_window(window)
+        {}
+        QWidget *toolsWindow() override { return m_window; }
+        OvMeetingDataProvider *toolsData() const override { return m_window->dataProvider(); }
+        MeetingStateWidget *toolsStatePages() const override { return m_window->m_ui->stateWidget; }
+        MeetingNotifyWidget *toolsBanner() const override { return m_window->m_ui->notifyWidget; }
+        OvVideoContainerWidget *toolsGrid() const override { return m_window->m_ui->videoContainer; }
+        OvLayoutController *toolsLayout() const override { return m_window->m_ui->layoutController; }
+        ContentToolMenuDelegate *toolsContentMenuEntries() override { return m_window; }
+        void toolsNotifyWindows(int event, int mask) override { m_window->notifyWindows(event, mask); }
+        void toolsNotifyData(int event, int mask) override { m_window->notifyData(event, mask); }
+        bool toolsLeavePromptShown() const override
+        {
+            const CloseMeetingAlert *prompt = m_window->m_callRoad->closeAlert();
+            return prompt && prompt->isVisible();
+        }
+        int toolsShareKind() const override { return m_window->m_localShare->chosenKind(); }
+        void toolsKeepShareToolbarVisible(bool keep) override
+        {
+            m_window->m_localShare->setShareToolbarKeepVisible(keep);
+        }
+        void toolsRaiseShareToolbar() override { m_window->m_localShare->raiseShareToolbar(); }
+        void toolsOwnAnnotationSwitched(bool active) override
+        {
+            m_window->m_localShare->onOwnAnnotationSwitched(active);
+        }
+        void toolsOwnAnnotationEnded() override { m_window->m_localShare->onOwnAnnotationEnded(); }
+        void toolsSaveOwnAnnotation(const QString &file) override
+        {
+            m_window->m_localShare->saveOwnAnnotation(file);
+        }
+        void toolsRaiseSharedWindow() override { m_window->m_localShare->raiseSharedWindow(); }
+
+    private:
+        MeetingWindow *m_window;
+    };
+
+    class BoardAndMedia : public MeetingBoardAndMediaHost
+    {
+    public:
+        explicit BoardAndMedia(MeetingWindow *window)
+            : m_window(window)
+        {}
+        QWidget *boardWindow() override { return m_window; }
+        OvMeetingDataProvider *boardData() const override { return m_window->dataProvider(); }
+        MeetingNotifyWidget *boardBanner() const override { return m_window->m_ui->notifyWidget; }
+        void boardNotifyWindows(int event, int mask) override { m_window->notifyWindows(event, mask); }
+        void boardCloseWhiteboard(whiteboard *board) override
         {
             if (board)
                 QObject::connect(m_window, &MeetingWindow::closeWhiteboard, board,
                                  &whiteboard::onCloseWhiteboard, Qt::UniqueConnection);
             emit m_window->closeWhiteboard();
         }
+        QWidget *boardPicker() const override { return m_window->m_localShare->picker(); }
+        void boardChoosingMedia(bool on) override { m_window->m_localShare->setChoosingMedia(on); }
+        void boardStartShare() override { m_window->m_localShare->startChosenShare(); }
+        void boardShareOtherSource(int type, const QString &name) override
+        {
+            m_window->m_localShare->shareOtherSource(type, name);
+        }
+        void boardClosePicker() override { m_window->m_localShare->closePicker(); }
+        void boardStopShare() override { m_window->m_localShare->onCloseShare(0); }
+        void boardRestartShare() override { m_window->m_localShare->restartShare(); }
+        void boardStopForNextFile() override { m_window->m_localShare->stopForNextFile(); }
+        void boardShowSharePaused(bool paused) override
+        {
+            m_window->m_localShare->showShareToolbarPaused(paused);
+        }
+        void boardShowShareToolbar() override { m_window->m_localShare->showShareToolbarForWhiteboard(); }
+        void boardWhiteboardClosed() override { m_window->m_localShare->onWhiteboardClosed(); }
 
     private:
         MeetingWindow *m_window;
@@ -318,7 +422,18 @@ struct MeetingWindow::Hosts
         OvMeetingDataProvider *placementData() const override { return m_window->dataProvider(); }
         MeetingNotifyWidget *placementBanner() const override { return m_window->m_ui->notifyWidget; }
         OvVideoContainerWidget *placementGrid() const override { return m_window->m_ui->videoContainer; }
-        MeetingShare *placementShare() const override { return m_window->m_share.get(); }
+        QString placementSharedScreenName() const override
+        {
+            return m_window->m_localShare->sharedScreenName();
+        }
+        bool placementWhiteboardShown() const override
+        {
+            return m_window->m_boardAndMedia->whiteboardShown();
+        }
+        bool placementLowerSharedWindowOverlay() override
+        {
+            return m_window->m_localShare->lowerSharedWindowOverlay();
+        }
         void placementPlaceAnnotationToolbar() override { m_window->placeAnnotationToolbar(false); }
 
     private:
@@ -347,7 +462,6 @@ struct MeetingWindow::Hosts
         OvAICaptionHandler *barsCaptionHandler() const override { return m_window->m_ui->captionHandler; }
         RecordView *barsRecordView() const override { return m_window->m_ui->recordView; }
         MeetingHostControl *barsHostControl() const override { return m_window->m_hostControl.get(); }
-        MeetingShare *barsShare() const override { return m_window->m_share.get(); }
         MeetingCaptions *barsCaptions() const override { return m_window->m_captions.get(); }
         MeetingChat *barsChat() const override { return m_window->m_chat.get(); }
         MeetingBanner *barsBubbles() const override { return m_window->m_banner.get(); }
@@ -359,6 +473,12 @@ struct MeetingWindow::Hosts
             m_window->videoOperation(local, operation);
         }
         void barsToast(const QString &text) override { m_window->showToastOverBanner(text); }
+        void barsOpenSharePicker() override { m_window->m_localShare->shareButtonClicked(); }
+        void barsToggleAnnotation() override { m_window->m_contentTools->onPushAnnotation(); }
+        void barsRecordButtonStateChanged() override
+        {
+            m_window->m_localShare->applyShareToolbarRecordState();
+        }
 
     private:
         MeetingWindow *m_window;
@@ -385,7 +505,9 @@ struct MeetingWindow::Hosts
         , recordNotices(window)
         , live(window)
         , hostControl(window)
-        , share(window)
+        , localShare(window)
+        , contentTools(window)
+        , boardAndMedia(window)
         , chat(window)
         , banner(window)
         , placement(window)
@@ -399,7 +521,9 @@ struct MeetingWindow::Hosts
     RecordNotices recordNotices;
     Live live;
     HostControl hostControl;
-    Share share;
+    LocalShare localShare;
+    ContentTools contentTools;
+    BoardAndMedia boardAndMedia;
     Chat chat;
     Banner banner;
     Placement placement;

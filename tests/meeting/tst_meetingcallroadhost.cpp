@@ -32,7 +32,6 @@ public:
     MeetingControlManager *callTools() const override { return nullptr; }
     MeetingDevices *callDevices() const override { return nullptr; }
     MeetingHostControl *callHostControl() const override { return nullptr; }
-    MeetingShare *callShare() const override { return nullptr; }
     MeetingBanner *callBubbles() const override { return nullptr; }
     OvLayoutController *callLayout() const override { return nullptr; }
     QWidget *callRecordingDialogParent() override { return &window; }
@@ -47,6 +46,9 @@ public:
     bool callWindowMinimized() const override { return false; }
     void callMarkRestored() override {}
     void callPlaceForDualShare() override {}
+    void callEndLocalAnnotation() override {}
+    void callShareToolbarParticipants(int) override {}
+    void callShareToolbarWaiting(int) override {}
 
     QWidget window;
     MeetingStateWidget *pages = new MeetingStateWidget(&window);

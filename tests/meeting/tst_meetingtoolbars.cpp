@@ -46,7 +46,6 @@ public:
     OvAICaptionHandler *barsCaptionHandler() const override { return nullptr; }
     RecordView *barsRecordView() const override { return nullptr; }
     MeetingHostControl *barsHostControl() const override { return nullptr; }
-    MeetingShare *barsShare() const override { return nullptr; }
     MeetingCaptions *barsCaptions() const override { return nullptr; }
     MeetingChat *barsChat() const override { return nullptr; }
     MeetingBanner *barsBubbles() const override { return bubbles.get(); }
@@ -55,6 +54,9 @@ public:
     MeetingRecordNotices *barsRecordNotices() const override { return nullptr; }
     void barsVideoOperation(const OvLocalVideoInfo &, int) override {}
     void barsToast(const QString &text) override { toasts << text; }
+    void barsOpenSharePicker() override {}
+    void barsToggleAnnotation() override {}
+    void barsRecordButtonStateChanged() override {}
 
     MeetingNotifyWidget *bannerWidget() const override { return banner; }
     OvMeetingDataProvider *bannerData() const override { return data.get(); }

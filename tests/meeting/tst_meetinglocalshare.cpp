@@ -1,13 +1,11 @@
-// Sharing without a meeting window: a plain widget hosts the title bar and the banner, the kit's data
+// The local share without a meeting window: a plain widget hosts the title bar and the banner, the kit's data
 // stands alone and the recording engine answers.
 #include "adaptorfixture.h"
 #include "recordingmeetingengine.h"
 #include "testenvironment.h"
 
-#include <contenttoolwidget.h>
+#include <meetinglocalshare.h>
 #include <meetingnotifywidget.h>
-#include <meetingshare.h>
-#include <ovbubblewidget.h>
 #include <ovcache.h>
 #include <ovmeetingdataprovider.h>
 #include <windowsystem.h>
@@ -16,18 +14,16 @@
 
 namespace {
 
-class WidgetShareHost : public MeetingShareHost
+class WidgetShareHost : public MeetingLocalShareHost
 {
 public:
     QWidget *shareWindow() override { return &window; }
     OvMeetingDataProvider *shareData() const override { return data.get(); }
     IMeetingController *shareController() const override { return nullptr; }
     OvToolBarController *shareToolBar() const override { return nullptr; }
-    MeetingStateWidget *shareStatePages() const override { return nullptr; }
     MeetingNotifyWidget *shareBanner() const override { return banner; }
     DialogFactory *shareDialogs() const override { return nullptr; }
     OvVideoContainerWidget *shareGrid() const override { return nullptr; }
-    OvLayoutController *shareLayout() const override { return nullptr; }
     MeetingDevices *shareDevices() const override { return nullptr; }
     MeetingHostControl *shareHostControl() const override { return nullptr; }
     MeetingCallRoad *shareCallRoad() const override { return nullptr; }
@@ -35,25 +31,38 @@ public:
     SystemWidgetHook *shareWindowHook() const override { return nullptr; }
     OvShareSelectionWidgetDataSource *sharePickerSource() override { return nullptr; }
     ShareToolbarMeetingInfoProvider *shareMeetingInfo() override { return nullptr; }
-    ContentToolMenuDelegate *shareContentMenuEntries() override { return nullptr; }
     QString shareRecordButtonState() const override { return QString(); }
     void shareToast(const QString &) override {}
     void shareNotifyWindows(int, int) override {}
-    void shareNotifyData(int, int) override {}
     void shareLayoutEvent(int) override {}
     void shareMinimizeWindow() override {}
     void shareMarkMinimized() override {}
     void sharePlaceForDualShare() override {}
-    void shareShowAudioDialog() override {}
-    void shareShowDtmfDialog() override {}
+    void shareShowAudioDialog() override { calls << "audioDialog"; }
+    void shareShowDtmfDialog() override { calls << "keypad"; }
     void shareRefreshChatBadge() override {}
-    void shareCloseWhiteboard(whiteboard *) override {}
+    void shareOpenMediaFiles() override {}
+    void shareOpenOtherSources() override {}
+    void shareStartWhiteboard(const QString &, const QString &) override {}
+    void shareCloseWhiteboard() override { calls << "closeWhiteboard"; }
+    bool shareWhiteboardShown() const override { return false; }
+    QRect shareWhiteboardRect() const override { return QRect(); }
+    void shareCloseMediaPlayer() override {}
+    void sharePauseMedia(bool pause) override { calls << (pause ? "pauseMedia" : "playMedia"); }
+    void shareOtherSourceStarted() override {}
+    void shareClosing() override {}
+    void shareOpened() override {}
+    void shareContentStarted() override {}
+    void shareContentStopped() override {}
+    void shareSponsorAnnotation(int) override {}
+    void shareToggleAnnotation() override { calls << "toggleAnnotation"; }
 
     QWidget window;
     QWidget *titleBar = new QWidget(&window);
     QWidget *maxButton = new QWidget(titleBar);
     MeetingNotifyWidget *banner = new MeetingNotifyWidget(&window, false);
     std::unique_ptr<OvMeetingDataProvider> data;
+    QStringList calls;
 };
 
 QList<int> kindsOf(const QVector<ShareSource> &sources)
@@ -66,8 +75,10 @@ QList<int> kindsOf(const QVector<ShareSource> &sources)
 
 } // namespace
 
+Q_DECLARE_METATYPE(ShareToolbarCode)
+
 // The kit's data reads the engine's state through an adaptor of the test's own.
-class TestMeetingShareHost : public QObject, private AdaptorFixture
+class TestMeetingLocalShare : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 
@@ -83,8 +94,8 @@ private slots:
         m_host = std::make_unique<WidgetShareHost>();
         m_host->data = std::make_unique<OvMeetingDataProvider>(m_adaptor.get());
         m_engine = std::make_unique<RecordingMeetingEngine>();
-        m_share = std::make_unique<MeetingShare>(m_host.get(), m_engine.get(),
-                                                 MeetingShareWidgets{m_host->titleBar, m_host->maxButton});
+        m_share = std::make_unique<MeetingLocalShare>(
+            m_host.get(), m_engine.get(), MeetingLocalShareWidgets{m_host->titleBar, m_host->maxButton});
         m_host->window.resize(900, 600);
         m_host->titleBar->setGeometry(0, 0, 900, 40);
         m_host->window.show();
@@ -100,15 +111,16 @@ private slots:
 
     void pickerKindsFollowTheMeetingsRules_data();
     void pickerKindsFollowTheMeetingsRules();
-    void contentToolBarTipsOncePerMeeting();
+    void toolbarCodesReachTheirOwners_data();
+    void toolbarCodesReachTheirOwners();
 
 private:
     std::unique_ptr<WidgetShareHost> m_host;
     std::unique_ptr<RecordingMeetingEngine> m_engine;
-    std::unique_ptr<MeetingShare> m_share;
+    std::unique_ptr<MeetingLocalShare> m_share;
 };
 
-void TestMeetingShareHost::pickerKindsFollowTheMeetingsRules_data()
+void TestMeetingLocalShare::pickerKindsFollowTheMeetingsRules_data()
 {
     QTest::addColumn<bool>("contentDisabled");
     QTest::addColumn<bool>("whiteboardDisabled");
@@ -120,7 +132,7 @@ void TestMeetingShareHost::pickerKindsFollowTheMeetingsRules_data()
 }
 
 // The picker offers what the meeting's management leaves: no screens and no files without content.
-void TestMeetingShareHost::pickerKindsFollowTheMeetingsRules()
+void TestMeetingLocalShare::pickerKindsFollowTheMeetingsRules()
 {
     QFETCH(bool, contentDisabled);
     QFETCH(bool, whiteboardDisabled);
@@ -133,29 +145,43 @@ void TestMeetingShareHost::pickerKindsFollowTheMeetingsRules()
     QCOMPARE(m_share->screenSources().isEmpty(), contentDisabled);
 }
 
-// Received content brings the zoom bar onto the title bar, centred, with its tip the first time in a
-// meeting only; the content's end takes both away.
-void TestMeetingShareHost::contentToolBarTipsOncePerMeeting()
+void TestMeetingLocalShare::toolbarCodesReachTheirOwners_data()
 {
-    RookSDK::OvCallStateInfo state;
-    state.meetingId = "m-7";
-    m_host->data->setConfState(state);
-    m_share->onContentZoomEnable(true, QStringLiteral("Alice"));
-    ContentToolWidget *bar = m_share->contentToolBar();
-    QVERIFY(bar);
-    QCOMPARE(bar->parentWidget(), m_host->titleBar);
-    QCOMPARE(bar->geometry().center().x(), m_host->titleBar->rect().center().x());
-    QPointer<OvBubbleWidget> tip = m_share->zoomTip();
-    QVERIFY(tip && tip->isVisible());
-
-    m_share->onContentZoomEnable(false, QString());
-    QVERIFY(!m_share->contentToolBar());
-    QTRY_VERIFY(!tip);
-
-    m_share->onContentZoomEnable(true, QStringLiteral("Bob"));
-    QVERIFY(m_share->contentToolBar());
-    QVERIFY(!m_share->zoomTip());
+    QTest::addColumn<ShareToolbarCode>("code");
+    QTest::addColumn<int>("shareKind");  // the engine's: 1 the whiteboard, 2 content
+    QTest::addColumn<int>("sourceKind"); // the chosen source's: 4 a media file
+    QTest::addColumn<QStringList>("hostCalls");
+    QTest::addColumn<QStringList>("engineCalls");
+    QTest::newRow("annotate") << ShareToolbarCode::Annotate << 2 << 1 << QStringList{"toggleAnnotation"}
+                              << QStringList();
+    QTest::newRow("audio settings") << ShareToolbarCode::AudioSettings << 2 << 1 << QStringList{"audioDialog"}
+                                    << QStringList();
+    QTest::newRow("keypad") << ShareToolbarCode::Keypad << 2 << 1 << QStringList{"keypad"} << QStringList();
+    QTest::newRow("pause a media file") << ShareToolbarCode::Pause << 2 << 4 << QStringList{"pauseMedia"}
+                                        << QStringList{"pauseContentCapture"};
+    QTest::newRow("resume a media file") << ShareToolbarCode::Resume << 2 << 4 << QStringList{"playMedia"}
+                                         << QStringList{"resumeContentCapture"};
+    QTest::newRow("stop the whiteboard")
+        << ShareToolbarCode::Stop << 1 << 3 << QStringList{"closeWhiteboard"} << QStringList();
 }
 
-TAMARO_TEST_MAIN(TestMeetingShareHost)
-#include "tst_meetingsharehost.moc"
+// The share toolbar's codes reach the window's other parts through the host, the capture through the engine.
+void TestMeetingLocalShare::toolbarCodesReachTheirOwners()
+{
+    QFETCH(ShareToolbarCode, code);
+    QFETCH(int, shareKind);
+    QFETCH(int, sourceKind);
+    QFETCH(QStringList, hostCalls);
+    QFETCH(QStringList, engineCalls);
+    m_host->data->shareState().shareKind = shareKind;
+    ShareSource source;
+    source.type = sourceKind;
+    m_share->setChosenSource(source);
+    m_share->onShareToolbarAction(int(code));
+    QCOMPARE(m_host->calls, hostCalls);
+    for (const QString &call : engineCalls)
+        QCOMPARE(m_engine->named(call).size(), 1);
+}
+
+TAMARO_TEST_MAIN(TestMeetingLocalShare)
+#include "tst_meetinglocalshare.moc"
