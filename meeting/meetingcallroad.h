@@ -11,9 +11,6 @@ class DialogFactory;
 class IMeetingController;
 class InvitedCallingDialog;
 class MeetingControlManager;
-class MeetingBanner;
-class MeetingDevices;
-class MeetingHostControl;
 class MeetingNotifyWidget;
 class MeetingSettings;
 class MeetingStateWidget;
@@ -66,9 +63,6 @@ public:
     virtual MeetingSettings *callMoreMenu() const = 0;
     virtual RecordView *callRecordView() const = 0;
     virtual MeetingControlManager *callTools() const = 0;
-    virtual MeetingDevices *callDevices() const = 0;
-    virtual MeetingHostControl *callHostControl() const = 0;
-    virtual MeetingBanner *callBubbles() const = 0;
     virtual OvLayoutController *callLayout() const = 0;
     // Where the recording view's leave prompt is centred.
     virtual QWidget *callRecordingDialogParent() = 0;
@@ -85,10 +79,23 @@ public:
     virtual bool callWindowMinimized() const = 0;
     virtual void callMarkRestored() = 0;
     virtual void callPlaceForDualShare() = 0;
-    // The own annotation ends; the share toolbar counts the participants and the waiting ones.
+    // The own annotation ends; the share toolbar counts the participants.
     virtual void callEndLocalAnnotation() = 0;
     virtual void callShareToolbarParticipants(int count) = 0;
-    virtual void callShareToolbarWaiting(int count) = 0;
+    // What the call road tells the window's other parts: a call is being accepted or has failed (the
+    // request list closes), the members changed, the count of waiting people (for hosts, and for the
+    // waiting room's bubble), the rename rule, the hold state, the call joined, no camera found.
+    virtual void callAcceptBegins() = 0;
+    virtual void callFailureHandled() = 0;
+    virtual void callMembersChanged() = 0;
+    virtual void callWaitingCountForHosts(int count) = 0;
+    virtual void callWaitingRoomCount(int count) = 0;
+    virtual void callNameChangeRule(const QString &meetingId, bool changeable) = 0;
+    virtual void callOnHoldState(bool onHold, const QString &tip) = 0;
+    virtual void callJoined() = 0;
+    virtual void callCameraMissing() = 0;
+    // Leaving asks a breakout group first: false when its member stays.
+    virtual bool callGroupAllowsLeaving() = 0;
 };
 
 // The title bar's widgets the call road writes, owned by the window's form.

@@ -2,9 +2,6 @@
 // content states, the frame and its overlay, and the share toolbar.
 #include "meetinglocalshare.h"
 
-#include "meetingcallroad.h"
-#include "meetingdevices.h"
-#include "meetinghostcontrol.h"
 #include "meetingkitrecords.h"
 #include "meetingnotifywidget.h"
 #include "meetingresources.h"
@@ -130,9 +127,9 @@ void MeetingLocalShare::shareButtonClicked()
         m_host->shareToast(tr("当前网络已断开，请稍后重试"));
         return;
     }
-    if (m_reminderState != 2 && !m_host->shareHostControl()->sensitiveWords().isEmpty()) {
+    if (m_reminderState != 2 && !m_host->shareSensitiveWords().isEmpty()) {
         const QString summary = m_host->shareData()->callInfo().participantSummary;
-        for (const QString &word : m_host->shareHostControl()->sensitiveWords()) {
+        for (const QString &word : m_host->shareSensitiveWords()) {
             if (!word.isEmpty() && summary.contains(word)) {
                 logMessage("UI", 2, "sw => contains %s", word.toUtf8().constData());
                 m_reminderState = 1;
@@ -515,16 +512,16 @@ void MeetingLocalShare::onCloseShare(int num)
     closeShareToolbar("sharetool hide 6");
     m_host->shareClosing();
     if (num == 1 || num == 2) {
-        m_host->shareCallRoad()->markFinishing();
+        m_host->shareCallEnding();
         if (num == 2) {
             m_engine->logout();
             m_engine->stopCamera();
-            m_host->shareCallRoad()->endMeeting(QStringLiteral("kickout"));
+            m_host->shareEndCall(QStringLiteral("kickout"));
             return;
         }
         m_engine->stopCamera();
         m_engine->hangUp();
-        m_host->shareCallRoad()->endMeeting(QStringLiteral("STATE:200"));
+        m_host->shareEndCall(QStringLiteral("STATE:200"));
         return;
     }
     if (m_engine->isContentSharing()) {
@@ -538,7 +535,7 @@ void MeetingLocalShare::onCloseShare(int num)
         if (!m_host->shareGrid()->galleryReturnsAfterShare())
             m_host->shareGrid()->setLayoutMode(0, false);
     }
-    if (m_host->shareCallRoad()->finishing() || m_closingFromShare)
+    if (m_host->shareCallIsEnding() || m_closingFromShare)
         return;
     restoreAfterShare();
 }
@@ -869,7 +866,7 @@ void MeetingLocalShare::showShareToolbar(int mode)
     bar->setInfoText(call.number);
     const OvLocalVideoInfo local = m_host->shareData()->localVideoInfo();
     bar->setCameraMuted(!(local.vm || m_engine->isCameraClosed()));
-    bar->setNetworkLevel(m_host->shareDevices()->networkLevel());
+    bar->setNetworkLevel(m_host->shareNetworkLevel());
     bar->setShareKind(mode);
     bar->show();
 }
@@ -896,8 +893,7 @@ void MeetingLocalShare::onShareToolbarAction(int value)
         break;
     case Code::Participants:
     case Code::ParticipantsAsHost:
-        m_host->shareHostControl()->tellWhenNoHostControl(
-            m_host->shareController()->loadCompereWindow(false));
+        m_host->shareHostControlOpened(m_host->shareController()->loadCompereWindow(false));
         break;
     case Code::NewShare:
         shareButtonClicked();
@@ -910,7 +906,7 @@ void MeetingLocalShare::onShareToolbarAction(int value)
         break;
     case Code::Leave:
         m_closingFromShare = true;
-        m_host->shareCallRoad()->leaveByButton();
+        m_host->shareLeaveCall();
         break;
     case Code::Record:
     case Code::StopRecording:

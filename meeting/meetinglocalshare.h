@@ -11,9 +11,6 @@
 
 class DialogFactory;
 class IMeetingController;
-class MeetingCallRoad;
-class MeetingDevices;
-class MeetingHostControl;
 class MeetingNotifyWidget;
 class MeetingWindowEngine;
 class OvMeetingDataProvider;
@@ -72,9 +69,6 @@ public:
     virtual MeetingNotifyWidget *shareBanner() const = 0;
     virtual DialogFactory *shareDialogs() const = 0;
     virtual OvVideoContainerWidget *shareGrid() const = 0;
-    virtual MeetingDevices *shareDevices() const = 0;
-    virtual MeetingHostControl *shareHostControl() const = 0;
-    virtual MeetingCallRoad *shareCallRoad() const = 0;
     virtual RecordView *shareRecordView() const = 0;
     virtual SystemWidgetHook *shareWindowHook() const = 0;
     // The window as the picker's source list and the share toolbar's meeting facts.
@@ -92,6 +86,16 @@ public:
     virtual void shareShowAudioDialog() = 0;
     virtual void shareShowDtmfDialog() = 0;
     virtual void shareRefreshChatBadge() = 0;
+    // The meeting's words the reminder looks for, the network level the toolbar shows.
+    virtual QStringList shareSensitiveWords() const = 0;
+    virtual int shareNetworkLevel() const = 0;
+    // The toolbar's participants button opened the host control window, or could not.
+    virtual void shareHostControlOpened(bool opened) = 0;
+    // The call: the toolbar leaves it; a stop with the call's end marks it as ending, then ends it.
+    virtual void shareLeaveCall() = 0;
+    virtual void shareCallEnding() = 0;
+    virtual void shareEndCall(const QString &reason) = 0;
+    virtual bool shareCallIsEnding() const = 0;
 
     // The whiteboard, media files and other sources: the picker's choices of those kinds, the whiteboard's
     // window, the player the toolbar pauses and the windows that end with the share.

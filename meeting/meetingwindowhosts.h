@@ -141,7 +141,7 @@ struct MeetingWindow::Hosts
         OvMeetingViewController *hostViews() const override { return m_window->m_ui->viewController; }
         OvAICaptionHandler *hostCaptions() const override { return m_window->m_ui->captionHandler; }
         MeetingSettings *hostMoreMenu() const override { return m_window->m_ui->moreMenu; }
-        MeetingDevices *hostDevices() const override { return m_window->m_devices.get(); }
+        void hostRestartHowlingGuard() override { m_window->m_devices->restartHowlingState(); }
         QWidget *hostBubbleParent() override
         {
             if (m_window->m_ui->overlay)
@@ -189,9 +189,6 @@ struct MeetingWindow::Hosts
         MeetingSettings *callMoreMenu() const override { return m_window->m_ui->moreMenu; }
         RecordView *callRecordView() const override { return m_window->m_ui->recordView; }
         MeetingControlManager *callTools() const override { return m_window->m_ui->meetingControlManager; }
-        MeetingDevices *callDevices() const override { return m_window->m_devices.get(); }
-        MeetingHostControl *callHostControl() const override { return m_window->m_hostControl.get(); }
-        MeetingBanner *callBubbles() const override { return m_window->m_banner.get(); }
         OvLayoutController *callLayout() const override { return m_window->m_ui->layoutController; }
         QWidget *callRecordingDialogParent() override { return m_window->recordingContext().dialogParent; }
         bool callLiveMode() const override { return m_window->m_live->liveMode(); }
@@ -216,10 +213,33 @@ struct MeetingWindow::Hosts
         {
             m_window->m_localShare->setShareToolbarParticipants(count, m_window->m_hostControl->isHost());
         }
-        void callShareToolbarWaiting(int count) override
+        void callAcceptBegins() override { m_window->m_hostControl->closeRequestList(); }
+        void callFailureHandled() override { m_window->m_hostControl->closeRequestList(); }
+        void callMembersChanged() override { m_window->m_banner->followMemberSummary(); }
+        void callWaitingCountForHosts(int count) override
         {
+            m_window->m_hostControl->showWaitingCount();
             m_window->m_localShare->setShareToolbarWaiting(count);
         }
+        void callWaitingRoomCount(int count) override
+        {
+            m_window->m_hostControl->refreshWaitingRoomBubble(count);
+        }
+        void callNameChangeRule(const QString &meetingId, bool changeable) override
+        {
+            m_window->m_hostControl->onMeetingControlNameChangable(meetingId, changeable);
+        }
+        void callOnHoldState(bool onHold, const QString &tip) override
+        {
+            m_window->m_hostControl->handleOnholdState(onHold, tip);
+        }
+        void callJoined() override
+        {
+            m_window->m_hostControl->refreshTitleAndInfo();
+            m_window->m_devices->refreshEnhanceVoiceButton();
+        }
+        void callCameraMissing() override { m_window->m_devices->applyCameraState(true); }
+        bool callGroupAllowsLeaving() override { return m_window->m_hostControl->groupAllowsLeaving(); }
 
     private:
         MeetingWindow *m_window;
@@ -238,9 +258,6 @@ struct MeetingWindow::Hosts
         MeetingNotifyWidget *shareBanner() const override { return m_window->m_ui->notifyWidget; }
         DialogFactory *shareDialogs() const override { return m_window->m_ui->dialogFactory; }
         OvVideoContainerWidget *shareGrid() const override { return m_window->m_ui->videoContainer; }
-        MeetingDevices *shareDevices() const override { return m_window->m_devices.get(); }
-        MeetingHostControl *shareHostControl() const override { return m_window->m_hostControl.get(); }
-        MeetingCallRoad *shareCallRoad() const override { return m_window->m_callRoad.get(); }
         RecordView *shareRecordView() const override { return m_window->m_ui->recordView; }
         SystemWidgetHook *shareWindowHook() const override { return m_window->m_ui->systemWidgetHook; }
         OvShareSelectionWidgetDataSource *sharePickerSource() override { return m_window; }
@@ -258,6 +275,16 @@ struct MeetingWindow::Hosts
         void shareShowAudioDialog() override { m_window->m_toolbars->showAudioDialog(); }
         void shareShowDtmfDialog() override { m_window->m_toolbars->showDtmfDialog(); }
         void shareRefreshChatBadge() override { m_window->m_chat->refreshBadge(); }
+        QStringList shareSensitiveWords() const override { return m_window->m_hostControl->sensitiveWords(); }
+        int shareNetworkLevel() const override { return m_window->m_devices->networkLevel(); }
+        void shareHostControlOpened(bool opened) override
+        {
+            m_window->m_hostControl->tellWhenNoHostControl(opened);
+        }
+        void shareLeaveCall() override { m_window->m_callRoad->leaveByButton(); }
+        void shareCallEnding() override { m_window->m_callRoad->markFinishing(); }
+        void shareEndCall(const QString &reason) override { m_window->m_callRoad->endMeeting(reason); }
+        bool shareCallIsEnding() const override { return m_window->m_callRoad->finishing(); }
 
         void shareOpenMediaFiles() override { m_window->m_boardAndMedia->openMediaFileShare(); }
         void shareOpenOtherSources() override { m_window->m_boardAndMedia->openOtherSourceSelect(); }

@@ -24,9 +24,6 @@ public:
     MeetingNotifyWidget *shareBanner() const override { return banner; }
     DialogFactory *shareDialogs() const override { return nullptr; }
     OvVideoContainerWidget *shareGrid() const override { return nullptr; }
-    MeetingDevices *shareDevices() const override { return nullptr; }
-    MeetingHostControl *shareHostControl() const override { return nullptr; }
-    MeetingCallRoad *shareCallRoad() const override { return nullptr; }
     RecordView *shareRecordView() const override { return nullptr; }
     SystemWidgetHook *shareWindowHook() const override { return nullptr; }
     OvShareSelectionWidgetDataSource *sharePickerSource() override { return nullptr; }
@@ -41,6 +38,13 @@ public:
     void shareShowAudioDialog() override { calls << "audioDialog"; }
     void shareShowDtmfDialog() override { calls << "keypad"; }
     void shareRefreshChatBadge() override {}
+    QStringList shareSensitiveWords() const override { return QStringList(); }
+    int shareNetworkLevel() const override { return 4; }
+    void shareHostControlOpened(bool) override {}
+    void shareLeaveCall() override {}
+    void shareCallEnding() override {}
+    void shareEndCall(const QString &) override {}
+    bool shareCallIsEnding() const override { return false; }
     void shareOpenMediaFiles() override {}
     void shareOpenOtherSources() override {}
     void shareStartWhiteboard(const QString &, const QString &) override {}
