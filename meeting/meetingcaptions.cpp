@@ -231,6 +231,14 @@ void MeetingCaptions::ensureSubtitleBar()
     });
 }
 
+void MeetingCaptions::followBottomBar()
+{
+    if (m_subtitleBar && m_subtitleBar->isVisible())
+        QTimer::singleShot(0, &m_context, [this] { applySubtitle(); });
+    else
+        refreshCaptionViewAnchor();
+}
+
 void MeetingCaptions::applySubtitle()
 {
     if (!m_subtitleBar)

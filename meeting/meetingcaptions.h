@@ -67,6 +67,9 @@ public:
     // The host's subtitle.
     void onConfCaptionChanged(const MeetingConfCaption &notify);
     void applySubtitle();
+    // The bottom bar changed: a shown subtitle band is placed again once the bar settled, else the view's
+    // anchor follows.
+    void followBottomBar();
     SubtitleBar *subtitleBar() const { return m_subtitleBar; }
     // The band shows at the bottom: the AI captions sit on it.
     bool subtitleAtBottom() const;

@@ -488,13 +488,6 @@ struct MeetingWindow::Hosts
         OvMeetingViewController *barsViews() const override { return m_window->m_ui->viewController; }
         OvAICaptionHandler *barsCaptionHandler() const override { return m_window->m_ui->captionHandler; }
         RecordView *barsRecordView() const override { return m_window->m_ui->recordView; }
-        MeetingHostControl *barsHostControl() const override { return m_window->m_hostControl.get(); }
-        MeetingCaptions *barsCaptions() const override { return m_window->m_captions.get(); }
-        MeetingChat *barsChat() const override { return m_window->m_chat.get(); }
-        MeetingBanner *barsBubbles() const override { return m_window->m_banner.get(); }
-        MeetingLive *barsLive() const override { return m_window->m_live.get(); }
-        MeetingCallRoad *barsCallRoad() const override { return m_window->m_callRoad.get(); }
-        MeetingRecordNotices *barsRecordNotices() const override { return m_window->m_recordNotices.get(); }
         void barsVideoOperation(const OvLocalVideoInfo &local, int operation) override
         {
             m_window->videoOperation(local, operation);
@@ -506,6 +499,33 @@ struct MeetingWindow::Hosts
         {
             m_window->m_localShare->applyShareToolbarRecordState();
         }
+        void barsHostControlOpened(bool opened) override
+        {
+            m_window->m_hostControl->tellWhenNoHostControl(opened);
+        }
+        void barsOwnCameraSwitched() override { m_window->m_hostControl->handleConfProperty(); }
+        void barsCaptionButton(int type) override { m_window->m_captions->onCaptionToolbarButton(type); }
+        void barsTranscriptButton() override { m_window->m_captions->toggleTranscriptionPage(); }
+        void barsChatButton() override { m_window->m_chat->onButtonClicked(); }
+        void barsTranslationChosen() override { m_window->m_captions->showTranslationDialog(); }
+        void barsRenameChosen() override { m_window->m_hostControl->showModifyNameDialog(); }
+        void barsLeaveChosen() override
+        {
+            m_window->m_recordNotices->closeFinishNotice();
+            m_window->m_callRoad->leaveByButton();
+        }
+        void barsCloseMeetingAsked(bool flag) override { m_window->m_callRoad->realCloseMeeting(flag); }
+        void barsMoved() override { m_window->m_banner->placeBubble(true); }
+        void barsBottomBarShown(bool visible) override { m_window->m_live->setExitVisible(visible); }
+        void barsBottomBarChanged() override { m_window->m_captions->followBottomBar(); }
+        void barsWindowStateChanged() override
+        {
+            m_window->m_captions->refreshCaptionViewMargins();
+            m_window->m_captions->applySubtitle();
+        }
+        void barsWindowStateSettled() override { m_window->m_chat->parkBubble(); }
+        void barsMaximizeToggling() override { m_window->m_chat->unparkBubble(); }
+        bool barsLiveSidePanelShown() const override { return m_window->m_live->sidePanelShown(); }
 
     private:
         MeetingWindow *m_window;
