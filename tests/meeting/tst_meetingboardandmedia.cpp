@@ -1,13 +1,9 @@
 // The board and media without a meeting window: a plain widget stands for the window, the kit's data
 // stands alone, the recording engine answers and the host records what reaches the local share.
-#include "adaptorfixture.h"
-#include "recordingmeetingengine.h"
-#include "testenvironment.h"
+#include "meetingcomponentfixture.h"
 
 #include <meetingboardandmedia.h>
 #include <meetingnotifywidget.h>
-#include <ovcache.h>
-#include <ovmeetingdataprovider.h>
 #include <whiteboard.h>
 
 #include <QtTest>
@@ -42,32 +38,24 @@ public:
 
 } // namespace
 
-// The kit's data reads the engine's state through an adaptor of the test's own.
-class TestMeetingBoardAndMedia : public QObject, private AdaptorFixture
+class TestMeetingBoardAndMedia : public QObject, private MeetingComponentFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        useTemporaryHome();
-        OvCache::instance()->setUser(4242);
-    }
+    void initTestCase() { startComponentTests(); }
     void init()
     {
-        startAdaptor();
         m_host = std::make_unique<RecordingBoardHost>();
-        m_host->data = std::make_unique<OvMeetingDataProvider>(m_adaptor.get());
-        m_engine = std::make_unique<RecordingMeetingEngine>();
-        m_board = std::make_unique<MeetingBoardAndMedia>(m_host.get(), m_engine.get());
+        m_host->data = startComponent();
+        m_board = std::make_unique<MeetingBoardAndMedia>(m_host.get(), m_recording.get());
     }
     void cleanup()
     {
         m_board->release();
         m_board.reset();
         m_host.reset();
-        stopAdaptor();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stopComponent();
     }
 
     void whiteboardOpensAndClosesWithTheShareToolbar_data();
@@ -75,7 +63,6 @@ private slots:
 
 private:
     std::unique_ptr<RecordingBoardHost> m_host;
-    std::unique_ptr<RecordingMeetingEngine> m_engine;
     std::unique_ptr<MeetingBoardAndMedia> m_board;
 };
 
@@ -95,14 +82,14 @@ void TestMeetingBoardAndMedia::whiteboardOpensAndClosesWithTheShareToolbar()
     OvShareState &share = m_host->data->shareState();
     share.shareKind = 2;
     if (startedHere)
-        m_board->startOwnWhiteboard(QStringLiteral("Alice"), m_engine->callUri);
+        m_board->startOwnWhiteboard(QStringLiteral("Alice"), m_recording->callUri);
     else
         m_board->onWhiteboardStart(QStringLiteral("Bob"), QStringLiteral("sip:1002@demo"));
     QVERIFY(m_board->whiteboardShown());
     QCOMPARE(share.shareKind, 1);
     QCOMPARE(share.further, startedHere);
-    QCOMPARE(m_engine->named("stopContentSharing").size(), 1);
-    QCOMPARE(m_engine->named("startWhiteboard").size(), startedHere ? 1 : 0);
+    QCOMPARE(m_recording->named("stopContentSharing").size(), 1);
+    QCOMPARE(m_recording->named("startWhiteboard").size(), startedHere ? 1 : 0);
     QCOMPARE(m_host->calls, QStringList({"showShareToolbar", "notifyWindows"}));
 
     m_host->calls.clear();

@@ -1,15 +1,11 @@
 // The content tools without a meeting window: a plain widget hosts the title bar and the banner, the kit's
 // data stands alone and the recording engine answers.
-#include "adaptorfixture.h"
-#include "recordingmeetingengine.h"
-#include "testenvironment.h"
+#include "meetingcomponentfixture.h"
 
 #include <contenttoolwidget.h>
 #include <meetingcontenttools.h>
 #include <meetingnotifywidget.h>
 #include <ovbubblewidget.h>
-#include <ovcache.h>
-#include <ovmeetingdataprovider.h>
 
 #include <QtTest>
 
@@ -44,24 +40,17 @@ public:
 
 } // namespace
 
-// The kit's data reads the engine's state through an adaptor of the test's own.
-class TestMeetingContentTools : public QObject, private AdaptorFixture
+class TestMeetingContentTools : public QObject, private MeetingComponentFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        useTemporaryHome();
-        OvCache::instance()->setUser(4242);
-    }
+    void initTestCase() { startComponentTests(); }
     void init()
     {
-        startAdaptor();
         m_host = std::make_unique<WidgetToolsHost>();
-        m_host->data = std::make_unique<OvMeetingDataProvider>(m_adaptor.get());
-        m_engine = std::make_unique<RecordingMeetingEngine>();
-        m_tools = std::make_unique<MeetingContentTools>(m_host.get(), m_engine.get(), m_host->titleBar);
+        m_host->data = startComponent();
+        m_tools = std::make_unique<MeetingContentTools>(m_host.get(), m_recording.get(), m_host->titleBar);
         m_host->window.resize(900, 600);
         m_host->titleBar->setGeometry(0, 0, 900, 40);
         m_host->window.show();
@@ -70,15 +59,13 @@ private slots:
     {
         m_tools.reset();
         m_host.reset();
-        stopAdaptor();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stopComponent();
     }
 
     void contentToolBarTipsOncePerMeeting();
 
 private:
     std::unique_ptr<WidgetToolsHost> m_host;
-    std::unique_ptr<RecordingMeetingEngine> m_engine;
     std::unique_ptr<MeetingContentTools> m_tools;
 };
 

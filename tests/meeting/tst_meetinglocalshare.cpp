@@ -1,13 +1,9 @@
 // The local share without a meeting window: a plain widget hosts the title bar and the banner, the kit's data
 // stands alone and the recording engine answers.
-#include "adaptorfixture.h"
-#include "recordingmeetingengine.h"
-#include "testenvironment.h"
+#include "meetingcomponentfixture.h"
 
 #include <meetinglocalshare.h>
 #include <meetingnotifywidget.h>
-#include <ovcache.h>
-#include <ovmeetingdataprovider.h>
 #include <windowsystem.h>
 
 #include <QtTest>
@@ -81,25 +77,18 @@ QList<int> kindsOf(const QVector<ShareSource> &sources)
 
 Q_DECLARE_METATYPE(ShareToolbarCode)
 
-// The kit's data reads the engine's state through an adaptor of the test's own.
-class TestMeetingLocalShare : public QObject, private AdaptorFixture
+class TestMeetingLocalShare : public QObject, private MeetingComponentFixture
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        useTemporaryHome();
-        OvCache::instance()->setUser(4242);
-    }
+    void initTestCase() { startComponentTests(); }
     void init()
     {
-        startAdaptor();
         m_host = std::make_unique<WidgetShareHost>();
-        m_host->data = std::make_unique<OvMeetingDataProvider>(m_adaptor.get());
-        m_engine = std::make_unique<RecordingMeetingEngine>();
+        m_host->data = startComponent();
         m_share = std::make_unique<MeetingLocalShare>(
-            m_host.get(), m_engine.get(), MeetingLocalShareWidgets{m_host->titleBar, m_host->maxButton});
+            m_host.get(), m_recording.get(), MeetingLocalShareWidgets{m_host->titleBar, m_host->maxButton});
         m_host->window.resize(900, 600);
         m_host->titleBar->setGeometry(0, 0, 900, 40);
         m_host->window.show();
@@ -109,8 +98,7 @@ private slots:
         m_share->release();
         m_share.reset();
         m_host.reset();
-        stopAdaptor();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stopComponent();
     }
 
     void pickerKindsFollowTheMeetingsRules_data();
@@ -120,7 +108,6 @@ private slots:
 
 private:
     std::unique_ptr<WidgetShareHost> m_host;
-    std::unique_ptr<RecordingMeetingEngine> m_engine;
     std::unique_ptr<MeetingLocalShare> m_share;
 };
 
@@ -184,7 +171,7 @@ void TestMeetingLocalShare::toolbarCodesReachTheirOwners()
     m_share->onShareToolbarAction(int(code));
     QCOMPARE(m_host->calls, hostCalls);
     for (const QString &call : engineCalls)
-        QCOMPARE(m_engine->named(call).size(), 1);
+        QCOMPARE(m_recording->named(call).size(), 1);
 }
 
 TAMARO_TEST_MAIN(TestMeetingLocalShare)
