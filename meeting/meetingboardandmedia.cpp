@@ -38,7 +38,7 @@ void reportWhiteboardEvent()
 
 // --- Construction and release ---
 
-MeetingBoardAndMedia::MeetingBoardAndMedia(MeetingBoardAndMediaHost *host, MeetingWindowEngine *engine)
+MeetingBoardAndMedia::MeetingBoardAndMedia(MeetingBoardAndMediaHost *host, MeetingBoardEngine *engine)
     : m_host(host)
     , m_engine(engine)
     , m_mediaFolder(

@@ -7,8 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+class MeetingBoardEngine;
 class MeetingNotifyWidget;
-class MeetingWindowEngine;
 class OvMeetingDataProvider;
 class QStringList;
 class QWidget;
@@ -56,7 +56,7 @@ class MeetingBoardAndMedia
 {
     Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
 public:
-    MeetingBoardAndMedia(MeetingBoardAndMediaHost *host, MeetingWindowEngine *engine);
+    MeetingBoardAndMedia(MeetingBoardAndMediaHost *host, MeetingBoardEngine *engine);
     ~MeetingBoardAndMedia();
 
     // The windows close with the meeting window: the player first, the others after the local share's.
@@ -96,7 +96,7 @@ private:
     void onRecvCloseWhiteboardflag();
 
     MeetingBoardAndMediaHost *m_host;
-    MeetingWindowEngine *m_engine;
+    MeetingBoardEngine *m_engine;
     // The context of this component's connections and delayed steps: they end with it.
     QObject m_context;
     QPointer<ShareMediaPlayer> m_mediaPlayer;

@@ -97,7 +97,7 @@ MeetingFailureRoad meetingFailureRoad(int sdkError, const QString &reason)
     return MeetingFailureRoad::Worded;
 }
 
-MeetingCallRoad::MeetingCallRoad(MeetingCallRoadHost *host, MeetingWindowEngine *engine,
+MeetingCallRoad::MeetingCallRoad(MeetingCallRoadHost *host, MeetingCallEngine *engine,
                                  const MeetingCallRoadWidgets &widgets)
     : m_host(host)
     , m_engine(engine)

@@ -10,11 +10,11 @@ class CloseMeetingAlert;
 class DialogFactory;
 class IMeetingController;
 class InvitedCallingDialog;
+class MeetingCallEngine;
 class MeetingControlManager;
 class MeetingNotifyWidget;
 class MeetingSettings;
 class MeetingStateWidget;
-class MeetingWindowEngine;
 class OvAICaptionHandler;
 class OvAwakeEvent;
 class OvLayoutController;
@@ -113,7 +113,7 @@ class MeetingCallRoad
 {
     Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
 public:
-    MeetingCallRoad(MeetingCallRoadHost *host, MeetingWindowEngine *engine,
+    MeetingCallRoad(MeetingCallRoadHost *host, MeetingCallEngine *engine,
                     const MeetingCallRoadWidgets &widgets);
     // The prompts go with the window's other pop-ups.
     ~MeetingCallRoad();
@@ -207,7 +207,7 @@ private:
     void runPasswordRoad(int sdkError);
 
     MeetingCallRoadHost *m_host;
-    MeetingWindowEngine *m_engine;
+    MeetingCallEngine *m_engine;
     MeetingCallRoadWidgets m_widgets;
     // The context of this component's connections and delayed steps: they end with it.
     QObject m_context;

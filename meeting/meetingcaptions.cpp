@@ -46,7 +46,7 @@ bool isInterpreter(const Translate::TranlationSource &translation)
 
 } // namespace
 
-MeetingCaptions::MeetingCaptions(MeetingCaptionsHost *host, MeetingWindowEngine *engine)
+MeetingCaptions::MeetingCaptions(MeetingCaptionsHost *host, MeetingCaptionsEngine *engine)
     : m_host(host)
     , m_engine(engine)
 {}

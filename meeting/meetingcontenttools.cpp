@@ -39,7 +39,7 @@ const QString kZoomTipMeetingKey = QStringLiteral("tamaro://qt.app.service/meeti
 
 // --- Construction ---
 
-MeetingContentTools::MeetingContentTools(MeetingContentToolsHost *host, MeetingWindowEngine *engine,
+MeetingContentTools::MeetingContentTools(MeetingContentToolsHost *host, MeetingShareEngine *engine,
                                          QWidget *titleBar)
     : m_host(host)
     , m_engine(engine)

@@ -9,8 +9,8 @@ class ContentToolMenu;
 class ContentToolMenuDelegate;
 class ContentToolWidget;
 class MeetingNotifyWidget;
+class MeetingShareEngine;
 class MeetingStateWidget;
-class MeetingWindowEngine;
 class OvBubbleWidget;
 class OvLayoutController;
 class OvMeetingDataProvider;
@@ -57,7 +57,7 @@ class MeetingContentTools
 {
     Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
 public:
-    MeetingContentTools(MeetingContentToolsHost *host, MeetingWindowEngine *engine, QWidget *titleBar);
+    MeetingContentTools(MeetingContentToolsHost *host, MeetingShareEngine *engine, QWidget *titleBar);
     ~MeetingContentTools();
 
     // Once, with the window: the annotation tool bar's place and the kit's annotation signals.
@@ -95,7 +95,7 @@ private:
     void openContentToolMenu();
 
     MeetingContentToolsHost *m_host;
-    MeetingWindowEngine *m_engine;
+    MeetingShareEngine *m_engine;
     QWidget *m_titleBar;
     // The context of this component's connections and delayed steps: they end with it.
     QObject m_context;

@@ -83,7 +83,7 @@ QVariantMap unmuteRequestFromJson(const QString &json)
     return document.isObject() ? document.object().toVariantMap() : QVariantMap();
 }
 
-MeetingHostControl::MeetingHostControl(MeetingHostControlHost *host, MeetingWindowEngine *engine,
+MeetingHostControl::MeetingHostControl(MeetingHostControlHost *host, MeetingHostEngine *engine,
                                        const MeetingHostControlWidgets &widgets)
     : m_host(host)
     , m_engine(engine)

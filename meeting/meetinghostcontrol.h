@@ -11,11 +11,11 @@ class ApplyRequesetDetailDialog;
 class DialogFactory;
 class GroupHandler;
 class IMeetingController;
+class MeetingHostEngine;
 class MeetingMuteRequestDialog;
 class MeetingNotifyWidget;
 class MeetingSettings;
 class MeetingStateWidget;
-class MeetingWindowEngine;
 class OvAICaptionHandler;
 class OvLayoutController;
 class OvMeetingDataProvider;
@@ -112,7 +112,7 @@ class MeetingHostControl
 {
     Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
 public:
-    MeetingHostControl(MeetingHostControlHost *host, MeetingWindowEngine *engine,
+    MeetingHostControl(MeetingHostControlHost *host, MeetingHostEngine *engine,
                        const MeetingHostControlWidgets &widgets);
     // The prompts go with the window's other pop-ups.
     ~MeetingHostControl();
@@ -197,7 +197,7 @@ private:
     void showHostToast(const QString &text);
 
     MeetingHostControlHost *m_host;
-    MeetingWindowEngine *m_engine;
+    MeetingHostEngine *m_engine;
     MeetingHostControlWidgets m_widgets;
     // The context of this component's connections: they end with it.
     QObject m_context;

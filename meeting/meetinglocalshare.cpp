@@ -65,7 +65,7 @@ bool holdsMostOfRect(const QRect &screen, const QRect &rect)
 
 // --- Construction and release ---
 
-MeetingLocalShare::MeetingLocalShare(MeetingLocalShareHost *host, MeetingWindowEngine *engine,
+MeetingLocalShare::MeetingLocalShare(MeetingLocalShareHost *host, MeetingShareEngine *engine,
                                      const MeetingLocalShareWidgets &widgets)
     : m_host(host)
     , m_engine(engine)

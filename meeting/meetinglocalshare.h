@@ -12,7 +12,7 @@
 class DialogFactory;
 class IMeetingController;
 class MeetingNotifyWidget;
-class MeetingWindowEngine;
+class MeetingShareEngine;
 class OvMeetingDataProvider;
 class OvShareSelectionWidget;
 class OvShareSelectionWidgetDataSource;
@@ -135,7 +135,7 @@ class MeetingLocalShare
 {
     Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
 public:
-    MeetingLocalShare(MeetingLocalShareHost *host, MeetingWindowEngine *engine,
+    MeetingLocalShare(MeetingLocalShareHost *host, MeetingShareEngine *engine,
                       const MeetingLocalShareWidgets &widgets);
     ~MeetingLocalShare();
 
@@ -227,7 +227,7 @@ private:
     void closeShareToolbar(const char *why);
 
     MeetingLocalShareHost *m_host;
-    MeetingWindowEngine *m_engine;
+    MeetingShareEngine *m_engine;
     MeetingLocalShareWidgets m_widgets;
     // The context of this component's connections and delayed steps: they end with it.
     QObject m_context;

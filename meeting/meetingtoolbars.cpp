@@ -66,7 +66,7 @@ void centreOnScreenOfWindow(QWidget *widget, const QWidget *reference)
 
 } // namespace
 
-MeetingToolbars::MeetingToolbars(MeetingToolbarsHost *host, MeetingWindowEngine *engine,
+MeetingToolbars::MeetingToolbars(MeetingToolbarsHost *host, MeetingBarsEngine *engine,
                                  const MeetingToolbarsWidgets &widgets)
     : m_host(host)
     , m_engine(engine)

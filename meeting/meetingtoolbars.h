@@ -13,9 +13,9 @@ class DtmfDialog;
 class FaceOptionsDialog;
 class IMeetingController;
 class InviteLink;
+class MeetingBarsEngine;
 class MeetingNotifyWidget;
 class MeetingSettings;
-class MeetingWindowEngine;
 class OvAICaptionHandler;
 class OvMeetingDataProvider;
 class OvMeetingViewController;
@@ -102,7 +102,7 @@ class MeetingToolbars
 {
     Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
 public:
-    MeetingToolbars(MeetingToolbarsHost *host, MeetingWindowEngine *engine,
+    MeetingToolbars(MeetingToolbarsHost *host, MeetingBarsEngine *engine,
                     const MeetingToolbarsWidgets &widgets);
     ~MeetingToolbars();
 
@@ -168,7 +168,7 @@ private:
     void publishChatBubblePos();
 
     MeetingToolbarsHost *m_host;
-    MeetingWindowEngine *m_engine;
+    MeetingBarsEngine *m_engine;
     MeetingToolbarsWidgets m_widgets;
     bool m_toolBarVisible = true;
     bool m_bottomBarFloating = false;
