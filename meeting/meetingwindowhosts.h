@@ -30,7 +30,7 @@
 #include <whiteboard.h>
 
 // The window's side of its components' host interfaces, one adapter per component in one holder: each
-// forwards to the window's own members.
+// forwards to the window's own members, and fans what its component tells out to the components concerned.
 struct MeetingWindow::Hosts
 {
     class Devices : public MeetingDevicesHost
