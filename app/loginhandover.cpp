@@ -46,8 +46,8 @@ public:
                   bool microphoneOff, const QString &liveId, const QString &scheduleId, int callMode,
                   bool ignoreAudioVideo) override
     {
-        m_window->makeCall(number, displayName, password, cameraOff, microphoneOff, liveId, scheduleId,
-                           callMode, ignoreAudioVideo);
+        m_window->makeCall({number, displayName, password, cameraOff, microphoneOff, liveId, scheduleId,
+                            callMode, ignoreAudioVideo});
     }
     void setSchemeTopic(const QString &topic) override { m_window->setSchemeTopic(topic); }
     void setQuitWhenCallFinish(bool quit) override { m_window->setQuitWhenCallFinish(quit); }

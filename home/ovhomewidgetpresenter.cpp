@@ -665,8 +665,8 @@ void OvHomeWidgetPresenter::onStartJoinMeeting(const QString &callNumber, const 
     _lastJoinAudioMute = audioMute;
     _notices->closeScheduleNotice();
     prepareStart(true);
-    _meetingWindow->makeCall(callNumber, name, passwordFor(callNumber, QString()), videoMute, audioMute,
-                             QString(), sceduleEventId, 0, false);
+    _meetingWindow->makeCall({callNumber, name, passwordFor(callNumber, QString()), videoMute, audioMute,
+                              QString(), sceduleEventId});
     lendHostControlWindow();
     connectMeetingWindow();
     OvStatisticsManager::instance()->reportJoinMeeting(callNumber, isMicMuteDefault(), isCameraMuteDefault());
@@ -676,9 +676,9 @@ void OvHomeWidgetPresenter::onStartMeeting(const QString &callNumber)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onStartMeeting");
     prepareStart(true);
-    _meetingWindow->makeCall(callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
-                             isCameraMuteDefault(), isMicMuteDefault(), QStringLiteral(""),
-                             QStringLiteral(""), 0, false);
+    _meetingWindow->makeCall({callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
+                              isCameraMuteDefault(), isMicMuteDefault(), QStringLiteral(""),
+                              QStringLiteral("")});
     lendHostControlWindow();
     connectMeetingWindow();
 }
@@ -692,8 +692,8 @@ void OvHomeWidgetPresenter::onStartScheduleMeeting(const QString &callNumber, co
             _homeWidget->hide();
     });
     prepareStart(false);
-    _meetingWindow->makeCall(callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
-                             isCameraMuteDefault(), isMicMuteDefault(), QString(), sceduleEventId, 0, false);
+    _meetingWindow->makeCall({callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
+                              isCameraMuteDefault(), isMicMuteDefault(), QString(), sceduleEventId});
     lendHostControlWindow();
     connectMeetingWindow();
     OvStatisticsManager::instance()->reportJoinMeeting(callNumber, isMicMuteDefault(), isCameraMuteDefault());
@@ -727,8 +727,8 @@ void OvHomeWidgetPresenter::onAddressMeeting(const QString &callNumber, const QS
     QString password = passwordFor(callNumber, pwd);
     if (isOwnRoomLink(callNumber, m_adaptor->userId.load()))
         password = m_adaptor->meetingRoomPassword.get();
-    _meetingWindow->makeCall(callNumber, m_adaptor->displayName.get(), password, isCameraMuteDefault(),
-                             isMicMuteDefault(), QString(), sceduleEventId, 0, false);
+    _meetingWindow->makeCall({callNumber, m_adaptor->displayName.get(), password, isCameraMuteDefault(),
+                              isMicMuteDefault(), QString(), sceduleEventId});
     connectMeetingWindow();
 }
 
@@ -736,9 +736,9 @@ void OvHomeWidgetPresenter::onQuickMeetingChange()
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onQuickMeetingChange");
     prepareStart(true);
-    _meetingWindow->makeCall(m_adaptor->meetingRoomNumber.get(), m_adaptor->displayName.get(),
-                             m_adaptor->meetingRoomPassword.get(), isCameraMuteDefault(), isMicMuteDefault(),
-                             QStringLiteral(""), QStringLiteral(""), 0, false);
+    _meetingWindow->makeCall({m_adaptor->meetingRoomNumber.get(), m_adaptor->displayName.get(),
+                              m_adaptor->meetingRoomPassword.get(), isCameraMuteDefault(), isMicMuteDefault(),
+                              QStringLiteral(""), QStringLiteral("")});
     lendHostControlWindow();
     connectMeetingWindow();
 }
@@ -748,8 +748,8 @@ void OvHomeWidgetPresenter::onInvitedToMeeting(const QString &first, const QStri
     if (_meetingWindow)
         return;
     prepareStart(true, false);
-    _meetingWindow->makeCall(first, second, QStringLiteral(""), false, false, QStringLiteral(""),
-                             QStringLiteral(""), 0, false);
+    _meetingWindow->makeCall(
+        {first, second, QStringLiteral(""), false, false, QStringLiteral(""), QStringLiteral("")});
     connect(_meetingWindow, &OvMeetingWindow::sigMeetingFinished, this, &OvHomeWidgetPresenter::onMeetingEnd,
             Qt::UniqueConnection);
     connect(_meetingWindow, &OvMeetingWindow::sigSchemeMeetingAccept, this,
@@ -1059,8 +1059,8 @@ void OvHomeWidgetPresenter::handleAwakeMeeting()
         _meetingWindow->setQuitWhenCallFinish(event->quitWhenCallFinish());
         const bool video = event->isAutoVideoMute() ? event->autoVideoMute() : isCameraMuteDefault();
         const bool audio = event->isAutoAudioMute() ? event->autoAudioMute() : isMicMuteDefault();
-        _meetingWindow->makeCall(event->number(), name, event->pwd(), video, audio, QString(), QString(),
-                                 event->contentOnlyMode() ? 6 : 0, false);
+        _meetingWindow->makeCall({event->number(), name, event->pwd(), video, audio, QString(), QString(),
+                                  event->contentOnlyMode() ? 6 : 0});
         connectMeetingWindow();
         OvStatisticsManager::instance()->setJoinType(2);
     }

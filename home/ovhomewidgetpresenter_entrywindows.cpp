@@ -126,8 +126,8 @@ void OvHomeWidgetPresenter::onStartShareScreenMeeting(const QString &callNUmber,
         _hostMeetingWindow->closeOwnedPopup();
     if (!ensureMeetingWindow(true))
         _meetingWindow->setWindowMode(true);
-    _meetingWindow->makeCall(callNUmber, m_adaptor->displayName.get(), passwordFor(callNUmber, QString()),
-                             false, true, QString(), QString(), shareCallMode, false);
+    _meetingWindow->makeCall({callNUmber, m_adaptor->displayName.get(), passwordFor(callNUmber, QString()),
+                              false, true, QString(), QString(), shareCallMode});
     _meetingWindow->hideWindow();
     connectMeetingWindow();
     QTimer::singleShot(uiDelayMs(shareShowDelayMs), this, [this] {

@@ -114,8 +114,8 @@ void OvHomeWidgetPresenter::onStartMeetingFromMyLive(const QString &callNumber, 
     mustBeOnGuiThread("OvHomeWidgetPresenter::onStartMeetingFromMyLive");
     prepareStart(true, false);
     _meetingWindow->setLiveUrl(liveManagerUrl);
-    _meetingWindow->makeCall(callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
-                             isCameraMuteDefault(), isMicMuteDefault(), liveId, QStringLiteral(""), 0, false);
+    _meetingWindow->makeCall({callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
+                              isCameraMuteDefault(), isMicMuteDefault(), liveId, QStringLiteral("")});
     connectMeetingWindow();
     connect(_meetingWindow, &OvMeetingWindow::sigQuitLive, this, &OvHomeWidgetPresenter::onLiveEnd,
             Qt::UniqueConnection);

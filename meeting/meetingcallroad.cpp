@@ -3,13 +3,9 @@
 #include "meetingcallroad.h"
 
 #include "invitedcallingdialog.h"
-#include "meetingbanner.h"
-#include "meetingdevices.h"
-#include "meetinghostcontrol.h"
 #include "meetingkitrecords.h"
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
-#include "meetingshare.h"
 #include "meetingstatewidget.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowreports.h"
@@ -43,7 +39,6 @@
 #include <quickapplication.h>
 #include <recordpresenter.h>
 #include <recordview.h>
-#include <sharetoolbar.h>
 #include <translateadapator.h>
 #include <uidelay.h>
 
@@ -102,7 +97,7 @@ MeetingFailureRoad meetingFailureRoad(int sdkError, const QString &reason)
     return MeetingFailureRoad::Worded;
 }
 
-MeetingCallRoad::MeetingCallRoad(MeetingCallRoadHost *host, MeetingWindowEngine *engine,
+MeetingCallRoad::MeetingCallRoad(MeetingCallRoadHost *host, MeetingCallEngine *engine,
                                  const MeetingCallRoadWidgets &widgets)
     : m_host(host)
     , m_engine(engine)
@@ -283,7 +278,7 @@ void MeetingCallRoad::handleInviteCanceled()
 void MeetingCallRoad::handleAcceptCall(bool begin)
 {
     if (begin) {
-        m_host->callHostControl()->closeRequestList();
+        m_host->callAcceptBegins();
         m_host->callDialogs()->hideDialog(HostRequestsCamera);
         m_host->callDialogs()->closeDialog(HowlingDetected);
         m_host->callToolBar()->setButtonSetFlags(false, false);
@@ -359,21 +354,16 @@ void MeetingCallRoad::handleConfMember()
         m_host->callBanner()->setShareFormSuppressed(conf.contentPresent);
     }
     m_host->callGrid()->setFullViewZoomEnabled(conf.contentPresent);
-    m_host->callBubbles()->followMemberSummary();
+    m_host->callMembersChanged();
     if (!conf.contentPresent && data->layoutState().shown && !localShare) {
         AnnotationHandler::instance()->resetToolBar();
-        m_host->callShare()->stopLocalAnnotation(false);
+        m_host->callEndLocalAnnotation();
     }
     m_host->callToolBar()->setParticipantCount(conf.info.totalEpCount);
-    if (m_host->callShare()->toolbar())
-        m_host->callShare()->toolbar()->setParticipantCount(conf.info.totalEpCount,
-                                                            m_host->callHostControl()->isHost());
+    m_host->callShareToolbarParticipants(conf.info.totalEpCount);
     if (data->isHostOrOwnRoom(true)) {
         m_host->callToolBar()->setHostButtonBadge(conf.info.holdCount);
-        if (WaitingRoomBubbleView *bubble = m_host->callHostControl()->waitingBubble())
-            bubble->setWaitingInfo(m_host->callHostControl()->waitingCount(), tr("人正在等候室"));
-        if (m_host->callShare()->toolbar())
-            m_host->callShare()->toolbar()->setParticipantsBadge(conf.info.holdCount);
+        m_host->callWaitingCountForHosts(conf.info.holdCount);
     }
     OvContentZoomManager::instance()->setEnabled(conf.contentPresent);
     if (m_host->callWindowMinimized() && data->windowDisplayState().state != 2) {
@@ -385,7 +375,7 @@ void MeetingCallRoad::handleConfMember()
         if (data->layoutState().contentLive != 0)
             m_host->callGrid()->recreateAnnotations();
         else
-            m_host->callShare()->stopLocalAnnotation(false);
+            m_host->callEndLocalAnnotation();
     }
     m_host->callLayout()->updatePageButtons();
     if (conf.info.totalDisplayPeopleNum == 1) {
@@ -404,7 +394,7 @@ void MeetingCallRoad::handleConfMember()
     } else {
         m_host->callGrid()->setPageCount(conf.pageCount);
     }
-    m_host->callHostControl()->refreshWaitingRoomBubble(conf.info.holdCount);
+    m_host->callWaitingRoomCount(conf.info.holdCount);
     playJoinSoundIfDue(conf.info.joinedMembers.entries.size());
     const int participants = conf.info.totalEpCount;
     if (participants >= 1 && participants <= 10000)
@@ -445,7 +435,7 @@ void MeetingCallRoad::handleCallStateConnected()
     m_host->callStatePages()->setStyleSheet(QString());
     m_host->callPutStatePagesIntoVideoArea();
     const QPair<QString, bool> rename = m_engine->modifyNameInfo();
-    m_host->callHostControl()->onMeetingControlNameChangable(rename.first, rename.second);
+    m_host->callNameChangeRule(rename.first, rename.second);
     const MeetingCallState state = meetingCallState(record);
     QTimer::singleShot(uiDelayMs(kConnectedFollowUpMs), &m_context, [this, onHold = state.onHold] {
         if (onHold)
@@ -461,7 +451,7 @@ void MeetingCallRoad::handleCallStateConnected()
     m_meetingSeconds = 0;
     m_meetingTimer->start(1000);
     if (state.confNumberMark)
-        m_host->callHostControl()->handleOnholdState(state.onHold, state.waitingTip);
+        m_host->callOnHoldState(state.onHold, state.waitingTip);
     else
         QuickApplication::publishEvent(QByteArrayLiteral("sigMediaOnhold"), 0, false);
     m_host->callLayoutEvent(0);
@@ -472,8 +462,7 @@ void MeetingCallRoad::handleCallStateConnected()
     m_inCall = true;
     m_joinSoundArmed = true;
     refreshAudioDumper();
-    m_host->callHostControl()->refreshTitleAndInfo();
-    m_host->callDevices()->refreshEnhanceVoiceButton();
+    m_host->callJoined();
 
     OvLocalVideoInfo local = m_host->callData()->localVideoInfo();
     int microphoneToastDelay = uiDelayMs(200);
@@ -483,7 +472,7 @@ void MeetingCallRoad::handleCallStateConnected()
         local.vm = true;
         local.audioOnly = false;
         m_host->callController()->videoOperation(local, 2);
-        m_host->callDevices()->applyCameraState(true);
+        m_host->callCameraMissing();
         microphoneToastDelay = uiDelayMs(2000);
     }
     if (!local.audioMuted && !local.withAudioMute && AudioManager::instance()->deviceList(1).isEmpty()) {
@@ -599,7 +588,7 @@ void MeetingCallRoad::handleCallStateDisconnected()
         QTimer::singleShot(uiDelayMs(kFailureEndDelayMs), &m_context, [this] { singleShotSlot(); });
         break;
     }
-    m_host->callHostControl()->closeRequestList();
+    m_host->callFailureHandled();
 }
 
 void MeetingCallRoad::showFailureToast(const QString &text)
@@ -672,7 +661,7 @@ void MeetingCallRoad::onOutgoingHangup()
 void MeetingCallRoad::leaveByButton()
 {
     m_userClosing = false;
-    if (!m_host->callHostControl()->groupAllowsLeaving())
+    if (!m_host->callGroupAllowsLeaving())
         return;
     leaveMeeting(m_host->callData()->mayEndForAll());
 }
@@ -695,7 +684,7 @@ void MeetingCallRoad::onCloseAction()
 {
     mustBeOnGuiThread("MeetingWindow::onCloseAction");
     m_userClosing = true;
-    if (!m_host->callHostControl()->groupAllowsLeaving())
+    if (!m_host->callGroupAllowsLeaving())
         return;
     leaveMeeting(true);
 }
@@ -707,7 +696,7 @@ void MeetingCallRoad::handlePassiveClose()
     if (origin != 0 || m_finishing || m_host->callController()->isFinished())
         return;
     m_userClosing = true;
-    if (!m_host->callHostControl()->groupAllowsLeaving())
+    if (!m_host->callGroupAllowsLeaving())
         return;
     leaveMeeting(false);
 }
@@ -770,7 +759,7 @@ void MeetingCallRoad::realCloseMeeting(bool endForAll)
 
 void MeetingCallRoad::onLeaveMeetingFromWaitingRoom()
 {
-    if (!m_host->callHostControl()->groupAllowsLeaving())
+    if (!m_host->callGroupAllowsLeaving())
         return;
     leaveMeeting(false);
 }

@@ -10,15 +10,11 @@ class CloseMeetingAlert;
 class DialogFactory;
 class IMeetingController;
 class InvitedCallingDialog;
+class MeetingCallEngine;
 class MeetingControlManager;
-class MeetingBanner;
-class MeetingDevices;
-class MeetingHostControl;
 class MeetingNotifyWidget;
 class MeetingSettings;
-class MeetingShare;
 class MeetingStateWidget;
-class MeetingWindowEngine;
 class OvAICaptionHandler;
 class OvAwakeEvent;
 class OvLayoutController;
@@ -67,10 +63,6 @@ public:
     virtual MeetingSettings *callMoreMenu() const = 0;
     virtual RecordView *callRecordView() const = 0;
     virtual MeetingControlManager *callTools() const = 0;
-    virtual MeetingDevices *callDevices() const = 0;
-    virtual MeetingHostControl *callHostControl() const = 0;
-    virtual MeetingShare *callShare() const = 0;
-    virtual MeetingBanner *callBubbles() const = 0;
     virtual OvLayoutController *callLayout() const = 0;
     // Where the recording view's leave prompt is centred.
     virtual QWidget *callRecordingDialogParent() = 0;
@@ -87,6 +79,23 @@ public:
     virtual bool callWindowMinimized() const = 0;
     virtual void callMarkRestored() = 0;
     virtual void callPlaceForDualShare() = 0;
+    // The own annotation ends; the share toolbar counts the participants.
+    virtual void callEndLocalAnnotation() = 0;
+    virtual void callShareToolbarParticipants(int count) = 0;
+    // What the call road tells the window's other parts: a call is being accepted or has failed (the
+    // request list closes), the members changed, the count of waiting people (for hosts, and for the
+    // waiting room's bubble), the rename rule, the hold state, the call joined, no camera found.
+    virtual void callAcceptBegins() = 0;
+    virtual void callFailureHandled() = 0;
+    virtual void callMembersChanged() = 0;
+    virtual void callWaitingCountForHosts(int count) = 0;
+    virtual void callWaitingRoomCount(int count) = 0;
+    virtual void callNameChangeRule(const QString &meetingId, bool changeable) = 0;
+    virtual void callOnHoldState(bool onHold, const QString &tip) = 0;
+    virtual void callJoined() = 0;
+    virtual void callCameraMissing() = 0;
+    // Leaving asks a breakout group first: false when its member stays.
+    virtual bool callGroupAllowsLeaving() = 0;
 };
 
 // The title bar's widgets the call road writes, owned by the window's form.
@@ -104,7 +113,7 @@ class MeetingCallRoad
 {
     Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
 public:
-    MeetingCallRoad(MeetingCallRoadHost *host, MeetingWindowEngine *engine,
+    MeetingCallRoad(MeetingCallRoadHost *host, MeetingCallEngine *engine,
                     const MeetingCallRoadWidgets &widgets);
     // The prompts go with the window's other pop-ups.
     ~MeetingCallRoad();
@@ -198,7 +207,7 @@ private:
     void runPasswordRoad(int sdkError);
 
     MeetingCallRoadHost *m_host;
-    MeetingWindowEngine *m_engine;
+    MeetingCallEngine *m_engine;
     MeetingCallRoadWidgets m_widgets;
     // The context of this component's connections and delayed steps: they end with it.
     QObject m_context;

@@ -46,7 +46,7 @@ bool isInterpreter(const Translate::TranlationSource &translation)
 
 } // namespace
 
-MeetingCaptions::MeetingCaptions(MeetingCaptionsHost *host, MeetingWindowEngine *engine)
+MeetingCaptions::MeetingCaptions(MeetingCaptionsHost *host, MeetingCaptionsEngine *engine)
     : m_host(host)
     , m_engine(engine)
 {}
@@ -229,6 +229,14 @@ void MeetingCaptions::ensureSubtitleBar()
         if (m_subtitle.position == 1)
             m_host->captionsBanner()->statusArea()->raise();
     });
+}
+
+void MeetingCaptions::followBottomBar()
+{
+    if (m_subtitleBar && m_subtitleBar->isVisible())
+        QTimer::singleShot(0, &m_context, [this] { applySubtitle(); });
+    else
+        refreshCaptionViewAnchor();
 }
 
 void MeetingCaptions::applySubtitle()

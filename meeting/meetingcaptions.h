@@ -7,19 +7,19 @@
 #include <QString>
 
 class HistorySubtitleWidget;
+class MeetingCaptionsEngine;
 class MeetingNotifyWidget;
 class MeetingSettings;
-class MeetingWindowEngine;
 class OvAICaptionHandler;
 class OvDialog;
 class OvMeetingDataProvider;
 class OvToolBarController;
 class OvVideoContainerWidget;
+class QWidget;
 class SubtitleBar;
 class TranslatePassView;
 class TranslationDialog;
 class TranslatorDialog;
-class QWidget;
 struct MeetingConfCaption;
 namespace Translate {
 struct TranlationSource;
@@ -62,11 +62,14 @@ class MeetingCaptions
 {
     Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
 public:
-    MeetingCaptions(MeetingCaptionsHost *host, MeetingWindowEngine *engine);
+    MeetingCaptions(MeetingCaptionsHost *host, MeetingCaptionsEngine *engine);
 
     // The host's subtitle.
     void onConfCaptionChanged(const MeetingConfCaption &notify);
     void applySubtitle();
+    // The bottom bar changed: a shown subtitle band is placed again once the bar settled, else the view's
+    // anchor follows.
+    void followBottomBar();
     SubtitleBar *subtitleBar() const { return m_subtitleBar; }
     // The band shows at the bottom: the AI captions sit on it.
     bool subtitleAtBottom() const;
@@ -129,7 +132,7 @@ private:
     void refreshTranslationDialogIfShown();
 
     MeetingCaptionsHost *m_host;
-    MeetingWindowEngine *m_engine;
+    MeetingCaptionsEngine *m_engine;
     SubtitleBar *m_subtitleBar = nullptr;
     SubtitleState m_subtitle;
     QString m_lastCaptionMessage;

@@ -12,7 +12,7 @@
 
 #include <QWidget>
 
-MeetingChat::MeetingChat(MeetingChatHost *host, MeetingWindowEngine *engine)
+MeetingChat::MeetingChat(MeetingChatHost *host, MeetingChatEngine *engine)
     : m_host(host)
     , m_engine(engine)
 {}

@@ -4,7 +4,7 @@
 #include <QPoint>
 #include <QVariantMap>
 
-class MeetingWindowEngine;
+class MeetingChatEngine;
 class OvMeetingDataProvider;
 class OvToolBarController;
 class QWidget;
@@ -31,7 +31,7 @@ class MeetingChat
 {
     Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
 public:
-    MeetingChat(MeetingChatHost *host, MeetingWindowEngine *engine);
+    MeetingChat(MeetingChatHost *host, MeetingChatEngine *engine);
 
     // Tells the chat this call's meeting and loads its page when the meeting permits it.
     void setup(bool onHold);
@@ -49,5 +49,5 @@ private:
     QWidget *bubbleArea();
 
     MeetingChatHost *m_host;
-    MeetingWindowEngine *m_engine;
+    MeetingChatEngine *m_engine;
 };

@@ -45,7 +45,7 @@ bool settingsWindowVisible()
 
 } // namespace
 
-MeetingDevices::MeetingDevices(MeetingDevicesHost *host, MeetingWindowEngine *engine,
+MeetingDevices::MeetingDevices(MeetingDevicesHost *host, MeetingDevicesEngine *engine,
                                const MeetingDeviceIndicators &indicators)
     : m_host(host)
     , m_engine(engine)

@@ -7,8 +7,8 @@
 class AudioModeDialog;
 class DialogFactory;
 class IMeetingController;
+class MeetingDevicesEngine;
 class MeetingStateWidget;
-class MeetingWindowEngine;
 class NetWorkDataShow;
 class OvBubbleWidget;
 class OvMeetingDataProvider;
@@ -57,7 +57,7 @@ class MeetingDevices
 {
     Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
 public:
-    MeetingDevices(MeetingDevicesHost *host, MeetingWindowEngine *engine,
+    MeetingDevices(MeetingDevicesHost *host, MeetingDevicesEngine *engine,
                    const MeetingDeviceIndicators &indicators);
     // The indicators' hover watchers go with the component: the buttons outlive it.
     ~MeetingDevices();
@@ -111,7 +111,7 @@ private:
 
     static constexpr qint64 kDoubleClickMs = 1000;
     MeetingDevicesHost *m_host;
-    MeetingWindowEngine *m_engine;
+    MeetingDevicesEngine *m_engine;
     MeetingDeviceIndicators m_indicators;
     int m_savedSpeakerVolume = 0;
     bool m_micMutedByHowling = false;

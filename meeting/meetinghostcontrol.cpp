@@ -2,7 +2,6 @@
 // host's microphone and camera orders, requests to speak, the host role, the title and renaming.
 #include "meetinghostcontrol.h"
 
-#include "meetingdevices.h"
 #include "meetingkitrecords.h"
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
@@ -84,7 +83,7 @@ QVariantMap unmuteRequestFromJson(const QString &json)
     return document.isObject() ? document.object().toVariantMap() : QVariantMap();
 }
 
-MeetingHostControl::MeetingHostControl(MeetingHostControlHost *host, MeetingWindowEngine *engine,
+MeetingHostControl::MeetingHostControl(MeetingHostControlHost *host, MeetingHostEngine *engine,
                                        const MeetingHostControlWidgets &widgets)
     : m_host(host)
     , m_engine(engine)
@@ -129,7 +128,7 @@ void MeetingHostControl::handleOnholdState(bool onHold, const QString &tip)
         const int top = m_widgets.titleBar->height();
         m_host->hostStatePages()->setGeometry(0, top, m_host->hostWindow()->width(),
                                               m_host->hostWindow()->height() - top);
-        m_host->hostDevices()->restartHowlingState();
+        m_host->hostRestartHowlingGuard();
         m_host->hostGrid()->closeFullScreenCellSaveDialog();
         if (MeetingSettings *menu = m_host->hostMoreMenu())
             menu->hide();
@@ -199,6 +198,12 @@ void MeetingHostControl::applyMediaHold(bool hold)
         m_host->hostController()->hideCompereWindow();
         releaseMuteRequest();
     }
+}
+
+void MeetingHostControl::showWaitingCount()
+{
+    if (m_waitingBubble)
+        m_waitingBubble->setWaitingInfo(m_waitingCount, tr("人正在等候室"));
 }
 
 void MeetingHostControl::refreshWaitingRoomBubble(int count)
@@ -367,7 +372,7 @@ void MeetingHostControl::handleConfMgmt()
     const OvLocalVideoInfo local = data->localVideoInfo();
     if (state.mgmt.groups.size() > 0) {
         connectGroupHandler();
-        m_host->hostDevices()->restartHowlingState();
+        m_host->hostRestartHowlingGuard();
         m_host->hostDialogs()->closeDialog(HowlingDetected);
     }
     const QString chairman = chairmanCallUri(call.conf);

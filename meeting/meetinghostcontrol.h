@@ -11,12 +11,11 @@ class ApplyRequesetDetailDialog;
 class DialogFactory;
 class GroupHandler;
 class IMeetingController;
-class MeetingDevices;
+class MeetingHostEngine;
 class MeetingMuteRequestDialog;
 class MeetingNotifyWidget;
 class MeetingSettings;
 class MeetingStateWidget;
-class MeetingWindowEngine;
 class OvAICaptionHandler;
 class OvLayoutController;
 class OvMeetingDataProvider;
@@ -79,7 +78,8 @@ public:
     virtual OvMeetingViewController *hostViews() const = 0;
     virtual OvAICaptionHandler *hostCaptions() const = 0;
     virtual MeetingSettings *hostMoreMenu() const = 0;
-    virtual MeetingDevices *hostDevices() const = 0;
+    // Entering the waiting room or a breakout group: the howling guard starts its watch again.
+    virtual void hostRestartHowlingGuard() = 0;
     // Where the waiting-room bubble lives: above the native video.
     virtual QWidget *hostBubbleParent() = 0;
     virtual bool hostWindowMinimized() const = 0;
@@ -112,7 +112,7 @@ class MeetingHostControl
 {
     Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
 public:
-    MeetingHostControl(MeetingHostControlHost *host, MeetingWindowEngine *engine,
+    MeetingHostControl(MeetingHostControlHost *host, MeetingHostEngine *engine,
                        const MeetingHostControlWidgets &widgets);
     // The prompts go with the window's other pop-ups.
     ~MeetingHostControl();
@@ -120,6 +120,8 @@ public:
     // The waiting room.
     void handleOnholdState(bool onHold, const QString &tip);
     void refreshWaitingRoomBubble(int count);
+    // The open waiting bubble shows the count kept for it.
+    void showWaitingCount();
     void onWaitingRoomCheckBtnClicked();
     void onWaitingRoomNeverPromptBtnClicked();
     // The engine names no host-control page for some meetings: then nothing opened, and the user is told.
@@ -195,7 +197,7 @@ private:
     void showHostToast(const QString &text);
 
     MeetingHostControlHost *m_host;
-    MeetingWindowEngine *m_engine;
+    MeetingHostEngine *m_engine;
     MeetingHostControlWidgets m_widgets;
     // The context of this component's connections: they end with it.
     QObject m_context;

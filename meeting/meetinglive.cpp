@@ -9,7 +9,7 @@
 #include <QLayout>
 #include <QPushButton>
 
-MeetingLive::MeetingLive(MeetingLiveHost *host, MeetingWindowEngine *engine)
+MeetingLive::MeetingLive(MeetingLiveHost *host, MeetingBarsEngine *engine)
     : m_host(host)
     , m_engine(engine)
 {}

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QString>
 
-class MeetingWindowEngine;
+class MeetingBarsEngine;
 class OvToolBarController;
 class QPushButton;
 class QWidget;
@@ -35,7 +35,7 @@ class MeetingLive
 {
     Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
 public:
-    MeetingLive(MeetingLiveHost *host, MeetingWindowEngine *engine);
+    MeetingLive(MeetingLiveHost *host, MeetingBarsEngine *engine);
     ~MeetingLive();
 
     // Enters the live layout once and loads the live page; a later address reloads the page.
@@ -51,7 +51,7 @@ public:
 
 private:
     MeetingLiveHost *m_host;
-    MeetingWindowEngine *m_engine;
+    MeetingBarsEngine *m_engine;
     bool m_liveMode = false;
     bool m_sidePanelShown = false;
     QPointer<QPushButton> m_exitButton;

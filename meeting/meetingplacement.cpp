@@ -1,15 +1,12 @@
 #include "meetingplacement.h"
 
 #include "meetingnotifywidget.h"
-#include "meetingshare.h"
 
-#include <annotationdelegate.h>
 #include <autoresizehandler.h>
 #include <baseframelesswidget.h>
 #include <logging.h>
 #include <ovmeetingdataprovider.h>
 #include <ovvideocontainerwidget.h>
-#include <shareitemfocuswidget.h>
 #include <windowsystem.h>
 
 #include <QGuiApplication>
@@ -61,7 +58,7 @@ ScreenInfo MeetingPlacement::shareTargetScreen() const
     }
     if (m_host->placementData()->windowDisplayState().state != 3)
         return primary;
-    if (primary.name.contains(m_host->placementShare()->sharedScreenName())) {
+    if (primary.name.contains(m_host->placementSharedScreenName())) {
         for (const ScreenInfo &screen : screens) {
             if (!screen.primary)
                 return screen;
@@ -93,13 +90,11 @@ void MeetingPlacement::placeForDualShare()
 {
     logMessage("UI", 2, "line: %d, func: %s", 3380, "MeetingWindow::handleDualShareMainWindowPos");
     BaseFramelessWidget *window = m_host->placementWindow();
-    MeetingShare *share = m_host->placementShare();
-    if (!share->board())
+    if (!m_host->placementWhiteboardShown())
         window->activateWindow();
     window->showNormal();
     window->setWindowState(Qt::WindowNoState);
-    if (share->chosenKind() == 5 && share->frame()) {
-        share->frame()->annotationDelegate()->setOverlayStaysOnTop(false);
+    if (m_host->placementLowerSharedWindowOverlay()) {
         WindowSystem::instance()->raiseTopMost(window->winId(), true);
         WindowSystem::instance()->raiseTopMost(window->winId(), false);
         WindowSystem::instance()->setForeground(window->winId());

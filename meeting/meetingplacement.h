@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 class BaseFramelessWidget;
 class MeetingNotifyWidget;
-class MeetingShare;
 class OvMeetingDataProvider;
 class OvVideoContainerWidget;
 struct ScreenInfo;
@@ -21,8 +21,11 @@ public:
     // The banner hides while the window changes screens; the video goes with the window.
     virtual MeetingNotifyWidget *placementBanner() const = 0;
     virtual OvVideoContainerWidget *placementGrid() const = 0;
-    // The share: the screen it shows, the whiteboard and the shared frame.
-    virtual MeetingShare *placementShare() const = 0;
+    // The share: the screen it shows and the whiteboard; a shared window's overlay stops staying on top,
+    // true when there is one.
+    virtual QString placementSharedScreenName() const = 0;
+    virtual bool placementWhiteboardShown() const = 0;
+    virtual bool placementLowerSharedWindowOverlay() = 0;
     // The own annotation's tool bar follows the shared frame.
     virtual void placementPlaceAnnotationToolbar() = 0;
 };

@@ -1,19 +1,10 @@
 #include "meetingtoolbars.h"
 
 #include "aifacemanager.h"
-#include "meetingbanner.h"
-#include "meetingcallroad.h"
-#include "meetingcaptions.h"
-#include "meetingchat.h"
-#include "meetinghostcontrol.h"
 #include "meetingkitrecords.h"
-#include "meetinglive.h"
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
-#include "meetingrecordnotices.h"
-#include "meetingshare.h"
 #include "meetingwindowengine.h"
-#include "subtitlebar.h"
 
 #include <audiomanager.h>
 #include <baseframelesswidget.h>
@@ -75,7 +66,7 @@ void centreOnScreenOfWindow(QWidget *widget, const QWidget *reference)
 
 } // namespace
 
-MeetingToolbars::MeetingToolbars(MeetingToolbarsHost *host, MeetingWindowEngine *engine,
+MeetingToolbars::MeetingToolbars(MeetingToolbarsHost *host, MeetingBarsEngine *engine,
                                  const MeetingToolbarsWidgets &widgets)
     : m_host(host)
     , m_engine(engine)
@@ -126,10 +117,10 @@ void MeetingToolbars::onButtonClicked(int type)
             toggleFullScreen();
             break;
         case OvToolBarButtonTypeHost:
-            m_host->barsHostControl()->tellWhenNoHostControl(m_host->barsController()->showCompereWindow());
+            m_host->barsHostControlOpened(m_host->barsController()->showCompereWindow());
             break;
         case OvToolBarButtonTypeShare:
-            m_host->barsShare()->shareButtonClicked();
+            m_host->barsOpenSharePicker();
             break;
         case OvToolBarButtonTypeSwitchLayout:
             // Over the video, whose native cells would cover a child of the window itself.
@@ -144,7 +135,7 @@ void MeetingToolbars::onButtonClicked(int type)
                 local.vm = !local.vm;
                 local.audioOnly = false;
                 m_host->barsVideoOperation(local, 2);
-                m_host->barsHostControl()->handleConfProperty();
+                m_host->barsOwnCameraSwitched();
             }
             break;
         case OvToolBarButtonTypeMuteAudio:
@@ -159,22 +150,22 @@ void MeetingToolbars::onButtonClicked(int type)
             break;
         case OvToolBarButtonTypeAICaption:
         case OvToolBarButtonTypeAICaptionIndicator:
-            m_host->barsCaptions()->onCaptionToolbarButton(type);
+            m_host->barsCaptionButton(type);
             break;
         case OvToolBarButtonTypeHistorySubtitle:
-            m_host->barsCaptions()->toggleTranscriptionPage();
+            m_host->barsTranscriptButton();
             break;
         case OvToolBarButtonTypeInvited:
             showInviteLink();
             break;
         case OvToolBarButtonTypeIM:
-            m_host->barsChat()->onButtonClicked();
+            m_host->barsChatButton();
             break;
         default:
             break;
         }
     }
-    m_host->barsBubbles()->placeBubble(true);
+    m_host->barsMoved();
     if (RecordView *recordView = m_host->barsRecordView())
         recordView->on_sigToolBarClickEvent(type);
 }
@@ -198,9 +189,8 @@ void MeetingToolbars::leave()
 {
     OvCache::instance()->set(QStringLiteral("user hangup"), cacheKeyMeetingResumeEndReason());
     releaseMeetingPopup(m_inviteLink);
-    m_host->barsRecordNotices()->closeFinishNotice();
     // A group admin is asked first; the answer comes back through the group handler.
-    m_host->barsCallRoad()->leaveByButton();
+    m_host->barsLeaveChosen();
 }
 
 void MeetingToolbars::publishChatBubblePos()
@@ -238,9 +228,9 @@ void MeetingToolbars::onVisibilityChanged(bool visible)
     }
     if (!(onHold && !visible)) {
         publishChatBubblePos();
-        m_host->barsBubbles()->placeBubble(true);
+        m_host->barsMoved();
     }
-    m_host->barsLive()->setExitVisible(visible);
+    m_host->barsBottomBarShown(visible);
 }
 
 void MeetingToolbars::onAlwaysShow(bool display)
@@ -309,7 +299,7 @@ void MeetingToolbars::placeFloatingBottomBar()
     if (!m_bottomBarFloating || !over)
         return;
     const int m = floatingBarMargin();
-    const int side = m_host->barsLive()->sidePanelShown() ? m_widgets.sideBar->width() : 0;
+    const int side = m_host->barsLiveSidePanelShown() ? m_widgets.sideBar->width() : 0;
     const QRect place(m, over->height() - m - kBottomBarHeight, over->width() - 2 * m - side,
                       kBottomBarHeight);
     if (holder->geometry() != place)
@@ -324,7 +314,7 @@ void MeetingToolbars::updateFloatingBottomBar(bool floating, int width, int heig
     QWidget *holder = m_widgets.bottomBarHolder;
     BaseFramelessWidget *window = m_host->barsWindow();
     const int m = framed ? window->shadowOffset() : 0;
-    const int side = m_host->barsLive()->sidePanelShown() ? m_widgets.sideBar->width() : 0;
+    const int side = m_host->barsLiveSidePanelShown() ? m_widgets.sideBar->width() : 0;
     const QRect place(m, height - m - kBottomBarHeight, width - 2 * m - side, kBottomBarHeight);
     if (holder->geometry() != place)
         holder->setGeometry(place);
@@ -353,11 +343,7 @@ void MeetingToolbars::setBottomBarVisible(bool visible)
 
 void MeetingToolbars::afterBottomBarChange()
 {
-    MeetingCaptions *captions = m_host->barsCaptions();
-    if (captions->subtitleBar() && captions->subtitleBar()->isVisible())
-        QTimer::singleShot(0, &m_context, [this] { m_host->barsCaptions()->applySubtitle(); });
-    else
-        captions->refreshCaptionViewAnchor();
+    m_host->barsBottomBarChanged();
 }
 
 void MeetingToolbars::onWindowSizeStateChanged(const MeetingWindowChangedParam &param)
@@ -435,12 +421,11 @@ void MeetingToolbars::onWindowStateChanged()
     MeetingNotifyWidget *banner = m_host->barsBanner();
     if (!banner->isVisible() && !banner->isClosedByUser() && !window->isMinimized())
         banner->show();
-    QTimer::singleShot(kFullScreenDelayMs, &m_context, [this] { m_host->barsChat()->parkBubble(); });
+    QTimer::singleShot(kFullScreenDelayMs, &m_context, [this] { m_host->barsWindowStateSettled(); });
     refreshAutoHide();
     if (OvToolBar *bar = m_host->barsToolBar()->bar())
         bar->refreshButton(OvToolBarButtonTypeFullScreen);
-    m_host->barsCaptions()->refreshCaptionViewMargins();
-    m_host->barsCaptions()->applySubtitle();
+    m_host->barsWindowStateChanged();
 }
 
 void MeetingToolbars::onMaxOrNormal()
@@ -448,7 +433,7 @@ void MeetingToolbars::onMaxOrNormal()
     BaseFramelessWidget *window = m_host->barsWindow();
     MeetingNotifyWidget *banner = m_host->barsBanner();
     MeetingSettings *moreMenu = m_host->barsMoreMenu();
-    m_host->barsChat()->unparkBubble();
+    m_host->barsMaximizeToggling();
     m_host->barsCaptionHandler()->updateCaptionView(true);
     if (!moreMenu->isHidden())
         moreMenu->hide();
@@ -480,7 +465,7 @@ void MeetingToolbars::onRecordAction(const QString &type, bool flag)
         m_recordButtonState = type;
         applyRecordButtonState(type);
     } else if (type == QLatin1String("realCloseMeeting")) {
-        m_host->barsCallRoad()->realCloseMeeting(flag);
+        m_host->barsCloseMeetingAsked(flag);
     } else if (type == QLatin1String("refreshToolBarPolicy")) {
         refreshToolBarPolicy(flag);
     } else if (type == QLatin1String("LocalRecordStatusChanged")) {
@@ -504,7 +489,7 @@ void MeetingToolbars::applyRecordButtonState(const QString &state)
         toolBar->setRecordIdle(true);
         toolBar->setRecordButtonActive(true);
     }
-    m_host->barsShare()->applyShareToolbarRecordState();
+    m_host->barsRecordButtonStateChanged();
 }
 
 void MeetingToolbars::refreshToolBarPolicy(bool keepShown)
@@ -551,11 +536,11 @@ void MeetingToolbars::wireMoreMenu()
         m_aiVideoSetting->activateWindow();
     });
     QObject::connect(moreMenu, &MeetingSettings::pushAnnotation, &m_context,
-                     [this] { m_host->barsShare()->onPushAnnotation(); });
+                     [this] { m_host->barsToggleAnnotation(); });
     QObject::connect(moreMenu, &MeetingSettings::pushTranslate, &m_context,
-                     [this] { m_host->barsCaptions()->showTranslationDialog(); });
+                     [this] { m_host->barsTranslationChosen(); });
     QObject::connect(moreMenu, &MeetingSettings::sigShowModifyDialog, &m_context,
-                     [this] { m_host->barsHostControl()->showModifyNameDialog(); });
+                     [this] { m_host->barsRenameChosen(); });
     QObject::connect(moreMenu, &MeetingSettings::pushFaceOptions, &m_context, [this] {
         if (!m_faceOptions)
             m_faceOptions = new FaceOptionsDialog(nullptr);

@@ -13,17 +13,9 @@ class DtmfDialog;
 class FaceOptionsDialog;
 class IMeetingController;
 class InviteLink;
-class MeetingBanner;
-class MeetingCallRoad;
-class MeetingCaptions;
-class MeetingChat;
-class MeetingHostControl;
-class MeetingLive;
+class MeetingBarsEngine;
 class MeetingNotifyWidget;
-class MeetingRecordNotices;
 class MeetingSettings;
-class MeetingShare;
-class MeetingWindowEngine;
 class OvAICaptionHandler;
 class OvMeetingDataProvider;
 class OvMeetingViewController;
@@ -58,16 +50,34 @@ public:
     virtual OvMeetingViewController *barsViews() const = 0;
     virtual OvAICaptionHandler *barsCaptionHandler() const = 0;
     virtual RecordView *barsRecordView() const = 0;
-    virtual MeetingHostControl *barsHostControl() const = 0;
-    virtual MeetingShare *barsShare() const = 0;
-    virtual MeetingCaptions *barsCaptions() const = 0;
-    virtual MeetingChat *barsChat() const = 0;
-    virtual MeetingBanner *barsBubbles() const = 0;
-    virtual MeetingLive *barsLive() const = 0;
-    virtual MeetingCallRoad *barsCallRoad() const = 0;
-    virtual MeetingRecordNotices *barsRecordNotices() const = 0;
     virtual void barsVideoOperation(const OvLocalVideoInfo &local, int operation) = 0;
     virtual void barsToast(const QString &text) = 0;
+    // The share: its picker, the annotation's switch, the share toolbar's half of the record button.
+    virtual void barsOpenSharePicker() = 0;
+    virtual void barsToggleAnnotation() = 0;
+    virtual void barsRecordButtonStateChanged() = 0;
+    // What the bars tell the window's other parts: the host button opened the host control window or could
+    // not; the own camera switched; the caption, transcript and chat buttons; the more menu's translation
+    // and rename entries; the leave button; the close the kit asks for.
+    virtual void barsHostControlOpened(bool opened) = 0;
+    virtual void barsOwnCameraSwitched() = 0;
+    virtual void barsCaptionButton(int type) = 0;
+    virtual void barsTranscriptButton() = 0;
+    virtual void barsChatButton() = 0;
+    virtual void barsTranslationChosen() = 0;
+    virtual void barsRenameChosen() = 0;
+    virtual void barsLeaveChosen() = 0;
+    virtual void barsCloseMeetingAsked(bool flag) = 0;
+    // The bars moved or changed: the bubbles follow them, the live page's exit button the bottom bar, the
+    // captions the bottom bar and the window's state, the chat bubble the window's state once it settled.
+    virtual void barsMoved() = 0;
+    virtual void barsBottomBarShown(bool visible) = 0;
+    virtual void barsBottomBarChanged() = 0;
+    virtual void barsWindowStateChanged() = 0;
+    virtual void barsWindowStateSettled() = 0;
+    virtual void barsMaximizeToggling() = 0;
+    // The live page beside the video narrows the floating bottom bar.
+    virtual bool barsLiveSidePanelShown() const = 0;
 };
 
 // The window's form as the bars use it: the title bar and its place in the window's layout, the bottom bar
@@ -92,7 +102,7 @@ class MeetingToolbars
 {
     Q_DECLARE_TR_FUNCTIONS(MeetingWindow)
 public:
-    MeetingToolbars(MeetingToolbarsHost *host, MeetingWindowEngine *engine,
+    MeetingToolbars(MeetingToolbarsHost *host, MeetingBarsEngine *engine,
                     const MeetingToolbarsWidgets &widgets);
     ~MeetingToolbars();
 
@@ -158,7 +168,7 @@ private:
     void publishChatBubblePos();
 
     MeetingToolbarsHost *m_host;
-    MeetingWindowEngine *m_engine;
+    MeetingBarsEngine *m_engine;
     MeetingToolbarsWidgets m_widgets;
     bool m_toolBarVisible = true;
     bool m_bottomBarFloating = false;

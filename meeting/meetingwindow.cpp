@@ -1,11 +1,13 @@
 #include "meetingwindow.h"
 
+#include "meetingboardandmedia.h"
 #include "meetingcallroad.h"
+#include "meetingcontenttools.h"
 #include "meetinghostcontrol.h"
+#include "meetinglocalshare.h"
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
 #include "meetingresources.h"
-#include "meetingshare.h"
 #include "meetingstatewidget.h"
 #include "meetingwindowengine.h"
 #include "meetingwindowform.h"
@@ -113,8 +115,10 @@ MeetingWindow::MeetingWindow(IMeetingController *controller, QWidget *parent, co
         &m_hosts->hostControl, m_engine,
         MeetingHostControlWidgets{m_ui->titlebar, m_ui->tv_meeting_number, m_ui->bt_info_show,
                                   m_ui->bottom_bar_holder});
-    m_share = std::make_unique<MeetingShare>(&m_hosts->share, m_engine,
-                                             MeetingShareWidgets{m_ui->titlebar, m_ui->bt_max});
+    m_localShare = std::make_unique<MeetingLocalShare>(
+        &m_hosts->localShare, m_engine, MeetingLocalShareWidgets{m_ui->titlebar, m_ui->bt_max});
+    m_contentTools = std::make_unique<MeetingContentTools>(&m_hosts->contentTools, m_engine, m_ui->titlebar);
+    m_boardAndMedia = std::make_unique<MeetingBoardAndMedia>(&m_hosts->boardAndMedia, m_engine);
     m_chat = std::make_unique<MeetingChat>(&m_hosts->chat, m_engine);
     m_banner = std::make_unique<MeetingBanner>(&m_hosts->banner);
     m_placement = std::make_unique<MeetingPlacement>(&m_hosts->placement);
@@ -235,7 +239,7 @@ MeetingWindow::~MeetingWindow()
     delete m_ui->meetingControlManager;
     m_ui->meetingControlManager = nullptr;
 
-    if (m_share->annotationStarted())
+    if (m_contentTools->annotationStarted())
         m_engine->stopAnnotation();
     m_engine->releaseMeetingState();
     OvAvatarCache::instance()->clear();
@@ -381,7 +385,7 @@ void MeetingWindow::setupAnnotation()
 
 void MeetingWindow::onAnnotationToolbarAction(AnnotationAction action)
 {
-    m_share->onAnnotationToolbarAction(action);
+    m_contentTools->onAnnotationToolbarAction(action);
 }
 
 int MeetingWindow::windowKind() const

@@ -21,15 +21,17 @@
 
 class ISystemSettingsOpener;
 class MeetingBanner;
+class MeetingBoardAndMedia;
 class MeetingCallRoad;
 class MeetingCaptions;
 class MeetingChat;
+class MeetingContentTools;
 class MeetingHostControl;
 class MeetingInfoCard;
 class MeetingLive;
+class MeetingLocalShare;
 class MeetingPlacement;
 class MeetingRecordNotices;
-class MeetingShare;
 class MeetingToolbars;
 class MeetingWindowEngine;
 class QScreen;
@@ -300,7 +302,9 @@ private:
     std::unique_ptr<MeetingRecordNotices> m_recordNotices;
     std::unique_ptr<MeetingLive> m_live;
     std::unique_ptr<MeetingHostControl> m_hostControl;
-    std::unique_ptr<MeetingShare> m_share;
+    std::unique_ptr<MeetingLocalShare> m_localShare;
+    std::unique_ptr<MeetingContentTools> m_contentTools;
+    std::unique_ptr<MeetingBoardAndMedia> m_boardAndMedia;
     std::unique_ptr<MeetingChat> m_chat;
     std::unique_ptr<MeetingBanner> m_banner;
     std::unique_ptr<MeetingPlacement> m_placement;

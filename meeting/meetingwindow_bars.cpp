@@ -1,9 +1,10 @@
 // The bottom toolbar's construction and the reports of the bars, the "more" menu and the title bar's window
 // buttons, forwarded to the bars component.
+#include "meetingboardandmedia.h"
 #include "meetinghostcontrol.h"
 #include "meetinglive.h"
+#include "meetinglocalshare.h"
 #include "meetingnotifywidget.h"
-#include "meetingshare.h"
 #include "meetingtoolbars.h"
 #include "meetingwindow.h"
 #include "meetingwindowform.h"
@@ -89,8 +90,8 @@ void MeetingWindow::onMaxOrNormal()
 void MeetingWindow::onConfMgmtChanged(bool disableContent, bool disableWhiteboard)
 {
     m_ui->toolBarController->onConfMgmtChanged(disableContent, disableWhiteboard);
-    m_share->onShareRestrictionChanged(disableContent);
-    m_share->onWhiteboardManagementChanged(disableWhiteboard);
+    m_localShare->onShareRestrictionChanged(disableContent);
+    m_boardAndMedia->onWhiteboardManagementChanged(disableWhiteboard);
 }
 
 void MeetingWindow::onLiveStateChanged(int, bool, const QString &, const QString &callUri)

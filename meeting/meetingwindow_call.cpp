@@ -3,10 +3,10 @@
 #include "meetingbanner.h"
 #include "meetingcallroad.h"
 #include "meetinghostcontrol.h"
+#include "meetinglocalshare.h"
 #include "meetingnotifywidget.h"
 #include "meetingplacement.h"
 #include "meetingpopup.h"
-#include "meetingshare.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
@@ -196,7 +196,7 @@ void MeetingWindow::closeEvent(QCloseEvent *event)
 
 void MeetingWindow::onKickOut()
 {
-    m_share->onCloseShare(2);
+    m_localShare->onCloseShare(2);
 }
 
 QString MeetingWindow::getCallUri() const

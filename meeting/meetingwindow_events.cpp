@@ -1,11 +1,12 @@
 // The meeting kit's numbered events, its layout road and the window mode.
 #include "meetingbanner.h"
 #include "meetingcallroad.h"
+#include "meetingcontenttools.h"
 #include "meetinghostcontrol.h"
 #include "meetingkitrecords.h"
 #include "meetinglive.h"
+#include "meetinglocalshare.h"
 #include "meetingnotifywidget.h"
-#include "meetingshare.h"
 #include "meetingstatewidget.h"
 #include "meetingtoolbars.h"
 #include "meetingwindow.h"
@@ -69,10 +70,10 @@ void MeetingWindow::onWindowEvent(int event)
         m_callRoad->handleDualWindowClosed();
         break;
     case WindowEvent_ShareStateChanged:
-        m_share->handleShareStateChanged();
+        m_localShare->handleShareStateChanged();
         break;
     case WindowEvent_DualAnnotationClicked:
-        m_share->onDualAnnotationClicked();
+        m_contentTools->onDualAnnotationClicked();
         break;
     case WindowEvent_RestoreRequested:
         m_callRoad->handleRestoreRequested();

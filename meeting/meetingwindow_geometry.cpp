@@ -1,11 +1,11 @@
 // Minimising, the window-level events and the title bar's own reports.
 #include "meetingcallroad.h"
+#include "meetingcontenttools.h"
 #include "meetinginfocard.h"
 #include "meetinglive.h"
 #include "meetingnotifywidget.h"
 #include "meetingpopup.h"
 #include "meetingresources.h"
-#include "meetingshare.h"
 #include "meetingstatewidget.h"
 #include "meetingwindow.h"
 #include "meetingwindowengine.h"
@@ -254,7 +254,7 @@ void MeetingWindow::mouseDoubleClickEvent(QMouseEvent *event)
     if (dataProvider()->callInfo().conf.contentPresent && annotation.shown &&
         dataProvider()->windowDisplayState().state == 4) {
         annotation.pending = 1;
-        m_share->stopLocalAnnotation(false);
+        m_contentTools->stopLocalAnnotation(false);
     }
     m_toolbars->refreshRecordButton();
 }

@@ -17,37 +17,22 @@ class ShareOtherSourcePresenter;
 class StatisticsSource;
 class WhiteboardPresenter;
 
-// Everything the meeting window asks of the engine, in Qt values. The window and its parts include no
-// engine header: MeetingWindowPresenter implements this and hands the engine's reports to the window's
-// report slots as Qt values or the small records of meetingwindowreports.h. The engine outlives the
-// window that uses it. GUI thread only.
-class MeetingWindowEngine
+// The engine as each part of the meeting window asks it, in Qt values. The window and its parts include no
+// engine header: MeetingWindowPresenter implements every seam through MeetingWindowEngine and hands the
+// engine's reports to the window's report slots as Qt values or the small records of
+// meetingwindowreports.h. Each component takes only its own seam; a question two parts ask stands in both
+// seams and has one answer. The engine outlives the window that uses it. GUI thread only.
+
+// The call road.
+class MeetingCallEngine
 {
 public:
-    virtual ~MeetingWindowEngine() = default;
-
-    // Wiring, in the window's construction order: the adaptor's reports (the caption-language result only
-    // outside content-only mode), those the bars and the banner follow, those sharing reads, and the
-    // call-state pages' waiting-room requests with the engine's answers to them.
-    virtual void connectEngineSignals(bool withCaptionLanguage) = 0;
-    virtual void connectBarSignals() = 0;
-    virtual void connectShareSignals() = 0;
-    virtual void connectStatePages(MeetingStateWidget *pages) = 0;
-    // A new whiteboard window's road to the engine's whiteboard channel; the window takes it over.
-    virtual WhiteboardPresenter *makeWhiteboardPresenter() const = 0;
-    virtual ShareOtherSourcePresenter *makeOtherSourcePresenter() const = 0;
-    virtual ShareMediaPlayerPresenter *makeMediaPlayerPresenter() const = 0;
+    virtual ~MeetingCallEngine() = default;
 
     // The user closed the window: the call is dropped; the engine then reports its end.
     virtual void hangUp() = 0;
     // Leaves the current call for another one: camera off, call dropped.
     virtual void leaveForAnotherMeeting() = 0;
-    // The window is gone: the host flags and the speaker request of the meeting are dropped.
-    virtual void releaseMeetingState() = 0;
-    virtual bool virtualBackgroundUsable() const = 0;
-    virtual bool digitalHumanUsable() const = 0;
-
-    // The call road.
     virtual void startPlayWavFile(const QString &path, bool loop) = 0;
     virtual void stopPlayWavFile() = 0;
     virtual void queryParticipantInfo(const QString &callUri) = 0;
@@ -57,23 +42,25 @@ public:
     virtual void rejectCall() = 0;
     virtual void endMeetingForAll(const QString &confNumber, const QString &meetingId) = 0;
     virtual void queryMeetingConflictInfo() = 0;
-    virtual void logout() = 0;
     // Audio-engine dumps into folder; only for a diagnostic the user asked for.
     virtual void enableAudioDumps(const QString &folder) = 0;
     virtual bool isMyMeetingRoom(const QString &number) const = 0;
-    virtual QString chatPageUrl() const = 0;
-    virtual int accountNumber() const = 0;
-    virtual QString localCallUri() const = 0;
-    virtual bool isLocalUserHost(const QString &callNumber) const = 0;
-    virtual bool isMicMuted() const = 0;
+    virtual QPair<QString, bool> modifyNameInfo() const = 0;
     // The cameras the engine lists now; the window hears of changes at onCameraListChanged.
     virtual int cameraCount() const = 0;
+};
 
-    // Host control, roles and devices.
+// Host control and roles.
+class MeetingHostEngine
+{
+public:
+    virtual ~MeetingHostEngine() = default;
+
     virtual void changeCallMode(int callMode) = 0;
     virtual void endConflictMeeting(const QString &meetingId) = 0;
     virtual void endGroup(const QString &meetingId, const QString &number) = 0;
     virtual bool isMeetingHost() const = 0;
+    virtual bool isMicMuted() const = 0;
     virtual void setMicMute(bool mute) = 0;
     virtual void sendSpeakingEnd() = 0;
     virtual void answerUnmuteRequest(const QString &meetingId, const QString &confUri, const QString &uri,
@@ -85,7 +72,18 @@ public:
     virtual bool hostButtonSwitchedOn() const = 0;
     virtual void renameInMeeting(const QString &meetingId, const QString &number, const QString &name,
                                  const QString &extra) = 0;
-    virtual QPair<QString, bool> modifyNameInfo() const = 0;
+    virtual int cameraCount() const = 0;
+};
+
+// The devices and the title bar's indicators.
+class MeetingDevicesEngine
+{
+public:
+    virtual ~MeetingDevicesEngine() = default;
+
+    virtual bool isMicMuted() const = 0;
+    virtual void setMicMute(bool mute) = 0;
+    virtual int cameraCount() const = 0;
     virtual int speakerVolume() const = 0;
     virtual void setSpeakerVolume(int volume) = 0;
     virtual void startAudioCapture() = 0;
@@ -95,20 +93,52 @@ public:
     virtual QString encryptionName() const = 0;
     // Where the statistics window reads the call's figures.
     virtual std::unique_ptr<StatisticsSource> statisticsSource() const = 0;
+};
 
-    // Bars, captions, chat and live.
+// The bars and the live page.
+class MeetingBarsEngine
+{
+public:
+    virtual ~MeetingBarsEngine() = default;
+
     virtual void dialDtmf(const QString &callUri, const QString &key) = 0;
-    // The window's AI captions, which hear the engine themselves (none without an engine).
-    virtual OvAICaptionHandler *createCaptionHandler(QWidget *window) = 0;
+    virtual bool virtualBackgroundUsable() const = 0;
+    virtual bool digitalHumanUsable() const = 0;
+    virtual QString localCallUri() const = 0;
+    virtual int cameraCount() const = 0;
+};
+
+// The captions and the live transcription.
+class MeetingCaptionsEngine
+{
+public:
+    virtual ~MeetingCaptionsEngine() = default;
+
     // The live transcription page of the meeting; the page reads the security key over its bridge.
     virtual QUrl transcriptionPageUrl(const QString &meetingId) const = 0;
     virtual void setEnableHistorySubtitle(bool enable) = 0;
+    virtual bool isLocalUserHost(const QString &callNumber) const = 0;
+};
 
-    // Sharing: content, annotation and whiteboard.
+// The chat.
+class MeetingChatEngine
+{
+public:
+    virtual ~MeetingChatEngine() = default;
+
+    virtual QString chatPageUrl() const = 0;
+    virtual int accountNumber() const = 0;
+    virtual bool isMyMeetingRoom(const QString &number) const = 0;
+};
+
+// The own share and the tools over shared content: content, its capture and annotation.
+class MeetingShareEngine
+{
+public:
+    virtual ~MeetingShareEngine() = default;
+
     virtual bool isNetworkOnline() const = 0;
     virtual bool isContentSharing() const = 0;
-    // The chosen media files the engine can share, in their order; reason as filterUnsupportedMediaFiles.
-    virtual QStringList filterUnsupportedMediaFiles(const QStringList &files, int *reason) const = 0;
     virtual void startContentSharing(int mode, bool second, bool allowOthersToAnnotate) = 0;
     virtual void startContentCapture(int kind, const QString &sourceName, quintptr window, bool withSound,
                                      const QRect &region, bool smoothFirst, bool separateWindow) = 0;
@@ -118,7 +148,69 @@ public:
     virtual void resumeContentCapture() = 0;
     virtual void updateContentCaptureRegion(const QString &monitor, const QRect &rect) = 0;
     virtual void startAnnotation() = 0;
-    virtual void stopAnnotation() = 0;
-    virtual void startWhiteboard() = 0;
     virtual void queryAppWindowVisibleArea(quintptr window) = 0;
+    // The share toolbar's facts and its way out of the call.
+    virtual QString localCallUri() const = 0;
+    virtual bool isLocalUserHost(const QString &callNumber) const = 0;
+    virtual bool isMicMuted() const = 0;
+    virtual bool isCameraClosed() const = 0;
+    virtual void stopCamera() = 0;
+    virtual void hangUp() = 0;
+    virtual void logout() = 0;
+};
+
+// The whiteboard, media files and other sources.
+class MeetingBoardEngine
+{
+public:
+    virtual ~MeetingBoardEngine() = default;
+
+    // A new whiteboard window's road to the engine's whiteboard channel; the window takes it over.
+    virtual WhiteboardPresenter *makeWhiteboardPresenter() const = 0;
+    virtual ShareOtherSourcePresenter *makeOtherSourcePresenter() const = 0;
+    virtual ShareMediaPlayerPresenter *makeMediaPlayerPresenter() const = 0;
+    // The chosen media files the engine can share, in their order; reason as filterUnsupportedMediaFiles.
+    virtual QStringList filterUnsupportedMediaFiles(const QStringList &files, int *reason) const = 0;
+    virtual void startWhiteboard() = 0;
+    virtual bool isContentSharing() const = 0;
+    virtual void stopContentSharing() = 0;
+    virtual QString localCallUri() const = 0;
+};
+
+// Everything the meeting window asks of the engine: every seam, and the window's own wiring and end.
+class MeetingWindowEngine : public MeetingCallEngine,
+                            public MeetingHostEngine,
+                            public MeetingDevicesEngine,
+                            public MeetingBarsEngine,
+                            public MeetingCaptionsEngine,
+                            public MeetingChatEngine,
+                            public MeetingShareEngine,
+                            public MeetingBoardEngine
+{
+public:
+    // Wiring, in the window's construction order: the adaptor's reports (the caption-language result only
+    // outside content-only mode), those the bars and the banner follow, those sharing reads, and the
+    // call-state pages' waiting-room requests with the engine's answers to them.
+    virtual void connectEngineSignals(bool withCaptionLanguage) = 0;
+    virtual void connectBarSignals() = 0;
+    virtual void connectShareSignals() = 0;
+    virtual void connectStatePages(MeetingStateWidget *pages) = 0;
+    // The window's AI captions, which hear the engine themselves (none without an engine).
+    virtual OvAICaptionHandler *createCaptionHandler(QWidget *window) = 0;
+    // The window is gone: the host flags and the speaker request of the meeting are dropped.
+    virtual void releaseMeetingState() = 0;
+    virtual void stopAnnotation() = 0;
+
+    // The questions and requests of several seams, one for all.
+    int cameraCount() const override = 0;
+    bool isMicMuted() const override = 0;
+    void setMicMute(bool mute) override = 0;
+    bool isCameraClosed() const override = 0;
+    void hangUp() override = 0;
+    void stopCamera() override = 0;
+    bool isMyMeetingRoom(const QString &number) const override = 0;
+    QString localCallUri() const override = 0;
+    bool isLocalUserHost(const QString &callNumber) const override = 0;
+    bool isContentSharing() const override = 0;
+    void stopContentSharing() override = 0;
 };

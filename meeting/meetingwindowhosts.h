@@ -2,31 +2,35 @@
 
 #include "invitedcallingdialog.h"
 #include "meetingbanner.h"
+#include "meetingboardandmedia.h"
 #include "meetingcallroad.h"
 #include "meetingcaptions.h"
 #include "meetingchat.h"
+#include "meetingcontenttools.h"
 #include "meetingdevices.h"
 #include "meetinghostcontrol.h"
 #include "meetinginfocard.h"
 #include "meetinglive.h"
+#include "meetinglocalshare.h"
 #include "meetingplacement.h"
 #include "meetingrecordnotices.h"
-#include "meetingshare.h"
 #include "meetingtoolbars.h"
 #include "meetingwindow.h"
 #include "meetingwindowform.h"
 
+#include <closemeetingalert.h>
 #include <imeetingcontroller.h>
 #include <ovcontainerwidget.h>
 #include <ovlayoutcontroller.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
+#include <ovshareselectionwidget.h>
 #include <ovtoolbarbuttontype.h>
 #include <ovvideocontainerwidget.h>
 #include <whiteboard.h>
 
 // The window's side of its components' host interfaces, one adapter per component in one holder: each
-// forwards to the window's own members.
+// forwards to the window's own members, and fans what its component tells out to the components concerned.
 struct MeetingWindow::Hosts
 {
     class Devices : public MeetingDevicesHost
@@ -137,7 +141,7 @@ struct MeetingWindow::Hosts
         OvMeetingViewController *hostViews() const override { return m_window->m_ui->viewController; }
         OvAICaptionHandler *hostCaptions() const override { return m_window->m_ui->captionHandler; }
         MeetingSettings *hostMoreMenu() const override { return m_window->m_ui->moreMenu; }
-        MeetingDevices *hostDevices() const override { return m_window->m_devices.get(); }
+        void hostRestartHowlingGuard() override { m_window->m_devices->restartHowlingState(); }
         QWidget *hostBubbleParent() override
         {
             if (m_window->m_ui->overlay)
@@ -185,10 +189,6 @@ struct MeetingWindow::Hosts
         MeetingSettings *callMoreMenu() const override { return m_window->m_ui->moreMenu; }
         RecordView *callRecordView() const override { return m_window->m_ui->recordView; }
         MeetingControlManager *callTools() const override { return m_window->m_ui->meetingControlManager; }
-        MeetingDevices *callDevices() const override { return m_window->m_devices.get(); }
-        MeetingHostControl *callHostControl() const override { return m_window->m_hostControl.get(); }
-        MeetingShare *callShare() const override { return m_window->m_share.get(); }
-        MeetingBanner *callBubbles() const override { return m_window->m_banner.get(); }
         OvLayoutController *callLayout() const override { return m_window->m_ui->layoutController; }
         QWidget *callRecordingDialogParent() override { return m_window->recordingContext().dialogParent; }
         bool callLiveMode() const override { return m_window->m_live->liveMode(); }
@@ -208,38 +208,63 @@ struct MeetingWindow::Hosts
         bool callWindowMinimized() const override { return m_window->m_state->windowMinimized; }
         void callMarkRestored() override { m_window->m_state->windowMinimized = false; }
         void callPlaceForDualShare() override { m_window->m_placement->placeForDualShare(); }
+        void callEndLocalAnnotation() override { m_window->m_contentTools->stopLocalAnnotation(false); }
+        void callShareToolbarParticipants(int count) override
+        {
+            m_window->m_localShare->setShareToolbarParticipants(count, m_window->m_hostControl->isHost());
+        }
+        void callAcceptBegins() override { m_window->m_hostControl->closeRequestList(); }
+        void callFailureHandled() override { m_window->m_hostControl->closeRequestList(); }
+        void callMembersChanged() override { m_window->m_banner->followMemberSummary(); }
+        void callWaitingCountForHosts(int count) override
+        {
+            m_window->m_hostControl->showWaitingCount();
+            m_window->m_localShare->setShareToolbarWaiting(count);
+        }
+        void callWaitingRoomCount(int count) override
+        {
+            m_window->m_hostControl->refreshWaitingRoomBubble(count);
+        }
+        void callNameChangeRule(const QString &meetingId, bool changeable) override
+        {
+            m_window->m_hostControl->onMeetingControlNameChangable(meetingId, changeable);
+        }
+        void callOnHoldState(bool onHold, const QString &tip) override
+        {
+            m_window->m_hostControl->handleOnholdState(onHold, tip);
+        }
+        void callJoined() override
+        {
+            m_window->m_hostControl->refreshTitleAndInfo();
+            m_window->m_devices->refreshEnhanceVoiceButton();
+        }
+        void callCameraMissing() override { m_window->m_devices->applyCameraState(true); }
+        bool callGroupAllowsLeaving() override { return m_window->m_hostControl->groupAllowsLeaving(); }
 
     private:
         MeetingWindow *m_window;
     };
 
-    class Share : public MeetingShareHost
+    class LocalShare : public MeetingLocalShareHost
     {
     public:
-        explicit Share(MeetingWindow *window)
+        explicit LocalShare(MeetingWindow *window)
             : m_window(window)
         {}
         QWidget *shareWindow() override { return m_window; }
         OvMeetingDataProvider *shareData() const override { return m_window->dataProvider(); }
         IMeetingController *shareController() const override { return m_window->controller; }
         OvToolBarController *shareToolBar() const override { return m_window->m_ui->toolBarController; }
-        MeetingStateWidget *shareStatePages() const override { return m_window->m_ui->stateWidget; }
         MeetingNotifyWidget *shareBanner() const override { return m_window->m_ui->notifyWidget; }
         DialogFactory *shareDialogs() const override { return m_window->m_ui->dialogFactory; }
         OvVideoContainerWidget *shareGrid() const override { return m_window->m_ui->videoContainer; }
-        OvLayoutController *shareLayout() const override { return m_window->m_ui->layoutController; }
-        MeetingDevices *shareDevices() const override { return m_window->m_devices.get(); }
-        MeetingHostControl *shareHostControl() const override { return m_window->m_hostControl.get(); }
-        MeetingCallRoad *shareCallRoad() const override { return m_window->m_callRoad.get(); }
         RecordView *shareRecordView() const override { return m_window->m_ui->recordView; }
         SystemWidgetHook *shareWindowHook() const override { return m_window->m_ui->systemWidgetHook; }
         OvShareSelectionWidgetDataSource *sharePickerSource() override { return m_window; }
         ShareToolbarMeetingInfoProvider *shareMeetingInfo() override { return m_window; }
-        ContentToolMenuDelegate *shareContentMenuEntries() override { return m_window; }
         QString shareRecordButtonState() const override { return m_window->m_toolbars->recordButtonState(); }
         void shareToast(const QString &text) override { m_window->showToastOverBanner(text); }
         void shareNotifyWindows(int event, int mask) override { m_window->notifyWindows(event, mask); }
-        void shareNotifyData(int event, int mask) override { m_window->notifyData(event, mask); }
         void shareLayoutEvent(int event) override
         {
             m_window->m_ui->layoutController->handleLayoutEvent(event);
@@ -250,13 +275,119 @@ struct MeetingWindow::Hosts
         void shareShowAudioDialog() override { m_window->m_toolbars->showAudioDialog(); }
         void shareShowDtmfDialog() override { m_window->m_toolbars->showDtmfDialog(); }
         void shareRefreshChatBadge() override { m_window->m_chat->refreshBadge(); }
-        void shareCloseWhiteboard(whiteboard *board) override
+        QStringList shareSensitiveWords() const override { return m_window->m_hostControl->sensitiveWords(); }
+        int shareNetworkLevel() const override { return m_window->m_devices->networkLevel(); }
+        void shareHostControlOpened(bool opened) override
+        {
+            m_window->m_hostControl->tellWhenNoHostControl(opened);
+        }
+        void shareLeaveCall() override { m_window->m_callRoad->leaveByButton(); }
+        void shareCallEnding() override { m_window->m_callRoad->markFinishing(); }
+        void shareEndCall(const QString &reason) override { m_window->m_callRoad->endMeeting(reason); }
+        bool shareCallIsEnding() const override { return m_window->m_callRoad->finishing(); }
+
+        void shareOpenMediaFiles() override { m_window->m_boardAndMedia->openMediaFileShare(); }
+        void shareOpenOtherSources() override { m_window->m_boardAndMedia->openOtherSourceSelect(); }
+        void shareStartWhiteboard(const QString &title, const QString &ownerUri) override
+        {
+            m_window->m_boardAndMedia->startOwnWhiteboard(title, ownerUri);
+        }
+        void shareCloseWhiteboard() override { m_window->m_boardAndMedia->closeWhiteboardFromWindow(); }
+        bool shareWhiteboardShown() const override { return m_window->m_boardAndMedia->whiteboardShown(); }
+        QRect shareWhiteboardRect() const override { return m_window->m_boardAndMedia->whiteboardRect(); }
+        void shareCloseMediaPlayer() override { m_window->m_boardAndMedia->closeMediaPlayer(); }
+        void sharePauseMedia(bool pause) override { m_window->m_boardAndMedia->pauseMedia(pause); }
+        void shareOtherSourceStarted() override { m_window->m_boardAndMedia->onOtherSourceShareStarted(); }
+        void shareClosing() override { m_window->m_boardAndMedia->onOwnShareClosing(); }
+
+        void shareOpened() override { m_window->m_contentTools->onOwnShareOpened(); }
+        void shareContentStarted() override { m_window->m_contentTools->onOwnContentStarted(); }
+        void shareContentStopped() override { m_window->m_contentTools->onOwnContentStopped(); }
+        void shareSponsorAnnotation(int action) override
+        {
+            m_window->m_contentTools->onSponsorAnnotationAction(action);
+        }
+        void shareToggleAnnotation() override { m_window->m_contentTools->onPushAnnotation(); }
+
+    private:
+        MeetingWindow *m_window;
+    };
+
+    class ContentTools : public MeetingContentToolsHost
+    {
+    public:
+        explicit ContentTools(MeetingWindow *window)
+            : m_window(window)
+        {}
+        QWidget *toolsWindow() override { return m_window; }
+        OvMeetingDataProvider *toolsData() const override { return m_window->dataProvider(); }
+        MeetingStateWidget *toolsStatePages() const override { return m_window->m_ui->stateWidget; }
+        MeetingNotifyWidget *toolsBanner() const override { return m_window->m_ui->notifyWidget; }
+        OvVideoContainerWidget *toolsGrid() const override { return m_window->m_ui->videoContainer; }
+        OvLayoutController *toolsLayout() const override { return m_window->m_ui->layoutController; }
+        ContentToolMenuDelegate *toolsContentMenuEntries() override { return m_window; }
+        void toolsNotifyWindows(int event, int mask) override { m_window->notifyWindows(event, mask); }
+        void toolsNotifyData(int event, int mask) override { m_window->notifyData(event, mask); }
+        bool toolsLeavePromptShown() const override
+        {
+            const CloseMeetingAlert *prompt = m_window->m_callRoad->closeAlert();
+            return prompt && prompt->isVisible();
+        }
+        int toolsShareKind() const override { return m_window->m_localShare->chosenKind(); }
+        void toolsKeepShareToolbarVisible(bool keep) override
+        {
+            m_window->m_localShare->setShareToolbarKeepVisible(keep);
+        }
+        void toolsRaiseShareToolbar() override { m_window->m_localShare->raiseShareToolbar(); }
+        void toolsOwnAnnotationSwitched(bool active) override
+        {
+            m_window->m_localShare->onOwnAnnotationSwitched(active);
+        }
+        void toolsOwnAnnotationEnded() override { m_window->m_localShare->onOwnAnnotationEnded(); }
+        void toolsSaveOwnAnnotation(const QString &file) override
+        {
+            m_window->m_localShare->saveOwnAnnotation(file);
+        }
+        void toolsRaiseSharedWindow() override { m_window->m_localShare->raiseSharedWindow(); }
+
+    private:
+        MeetingWindow *m_window;
+    };
+
+    class BoardAndMedia : public MeetingBoardAndMediaHost
+    {
+    public:
+        explicit BoardAndMedia(MeetingWindow *window)
+            : m_window(window)
+        {}
+        QWidget *boardWindow() override { return m_window; }
+        OvMeetingDataProvider *boardData() const override { return m_window->dataProvider(); }
+        MeetingNotifyWidget *boardBanner() const override { return m_window->m_ui->notifyWidget; }
+        void boardNotifyWindows(int event, int mask) override { m_window->notifyWindows(event, mask); }
+        void boardCloseWhiteboard(whiteboard *board) override
         {
             if (board)
                 QObject::connect(m_window, &MeetingWindow::closeWhiteboard, board,
                                  &whiteboard::onCloseWhiteboard, Qt::UniqueConnection);
             emit m_window->closeWhiteboard();
         }
+        QWidget *boardPicker() const override { return m_window->m_localShare->picker(); }
+        void boardChoosingMedia(bool on) override { m_window->m_localShare->setChoosingMedia(on); }
+        void boardStartShare() override { m_window->m_localShare->startChosenShare(); }
+        void boardShareOtherSource(int type, const QString &name) override
+        {
+            m_window->m_localShare->shareOtherSource(type, name);
+        }
+        void boardClosePicker() override { m_window->m_localShare->closePicker(); }
+        void boardStopShare() override { m_window->m_localShare->onCloseShare(0); }
+        void boardRestartShare() override { m_window->m_localShare->restartShare(); }
+        void boardStopForNextFile() override { m_window->m_localShare->stopForNextFile(); }
+        void boardShowSharePaused(bool paused) override
+        {
+            m_window->m_localShare->showShareToolbarPaused(paused);
+        }
+        void boardShowShareToolbar() override { m_window->m_localShare->showShareToolbarForWhiteboard(); }
+        void boardWhiteboardClosed() override { m_window->m_localShare->onWhiteboardClosed(); }
 
     private:
         MeetingWindow *m_window;
@@ -318,7 +449,18 @@ struct MeetingWindow::Hosts
         OvMeetingDataProvider *placementData() const override { return m_window->dataProvider(); }
         MeetingNotifyWidget *placementBanner() const override { return m_window->m_ui->notifyWidget; }
         OvVideoContainerWidget *placementGrid() const override { return m_window->m_ui->videoContainer; }
-        MeetingShare *placementShare() const override { return m_window->m_share.get(); }
+        QString placementSharedScreenName() const override
+        {
+            return m_window->m_localShare->sharedScreenName();
+        }
+        bool placementWhiteboardShown() const override
+        {
+            return m_window->m_boardAndMedia->whiteboardShown();
+        }
+        bool placementLowerSharedWindowOverlay() override
+        {
+            return m_window->m_localShare->lowerSharedWindowOverlay();
+        }
         void placementPlaceAnnotationToolbar() override { m_window->placeAnnotationToolbar(false); }
 
     private:
@@ -346,19 +488,44 @@ struct MeetingWindow::Hosts
         OvMeetingViewController *barsViews() const override { return m_window->m_ui->viewController; }
         OvAICaptionHandler *barsCaptionHandler() const override { return m_window->m_ui->captionHandler; }
         RecordView *barsRecordView() const override { return m_window->m_ui->recordView; }
-        MeetingHostControl *barsHostControl() const override { return m_window->m_hostControl.get(); }
-        MeetingShare *barsShare() const override { return m_window->m_share.get(); }
-        MeetingCaptions *barsCaptions() const override { return m_window->m_captions.get(); }
-        MeetingChat *barsChat() const override { return m_window->m_chat.get(); }
-        MeetingBanner *barsBubbles() const override { return m_window->m_banner.get(); }
-        MeetingLive *barsLive() const override { return m_window->m_live.get(); }
-        MeetingCallRoad *barsCallRoad() const override { return m_window->m_callRoad.get(); }
-        MeetingRecordNotices *barsRecordNotices() const override { return m_window->m_recordNotices.get(); }
         void barsVideoOperation(const OvLocalVideoInfo &local, int operation) override
         {
             m_window->videoOperation(local, operation);
         }
         void barsToast(const QString &text) override { m_window->showToastOverBanner(text); }
+        void barsOpenSharePicker() override { m_window->m_localShare->shareButtonClicked(); }
+        void barsToggleAnnotation() override { m_window->m_contentTools->onPushAnnotation(); }
+        void barsRecordButtonStateChanged() override
+        {
+            m_window->m_localShare->applyShareToolbarRecordState();
+        }
+        void barsHostControlOpened(bool opened) override
+        {
+            m_window->m_hostControl->tellWhenNoHostControl(opened);
+        }
+        void barsOwnCameraSwitched() override { m_window->m_hostControl->handleConfProperty(); }
+        void barsCaptionButton(int type) override { m_window->m_captions->onCaptionToolbarButton(type); }
+        void barsTranscriptButton() override { m_window->m_captions->toggleTranscriptionPage(); }
+        void barsChatButton() override { m_window->m_chat->onButtonClicked(); }
+        void barsTranslationChosen() override { m_window->m_captions->showTranslationDialog(); }
+        void barsRenameChosen() override { m_window->m_hostControl->showModifyNameDialog(); }
+        void barsLeaveChosen() override
+        {
+            m_window->m_recordNotices->closeFinishNotice();
+            m_window->m_callRoad->leaveByButton();
+        }
+        void barsCloseMeetingAsked(bool flag) override { m_window->m_callRoad->realCloseMeeting(flag); }
+        void barsMoved() override { m_window->m_banner->placeBubble(true); }
+        void barsBottomBarShown(bool visible) override { m_window->m_live->setExitVisible(visible); }
+        void barsBottomBarChanged() override { m_window->m_captions->followBottomBar(); }
+        void barsWindowStateChanged() override
+        {
+            m_window->m_captions->refreshCaptionViewMargins();
+            m_window->m_captions->applySubtitle();
+        }
+        void barsWindowStateSettled() override { m_window->m_chat->parkBubble(); }
+        void barsMaximizeToggling() override { m_window->m_chat->unparkBubble(); }
+        bool barsLiveSidePanelShown() const override { return m_window->m_live->sidePanelShown(); }
 
     private:
         MeetingWindow *m_window;
@@ -385,7 +552,9 @@ struct MeetingWindow::Hosts
         , recordNotices(window)
         , live(window)
         , hostControl(window)
-        , share(window)
+        , localShare(window)
+        , contentTools(window)
+        , boardAndMedia(window)
         , chat(window)
         , banner(window)
         , placement(window)
@@ -399,7 +568,9 @@ struct MeetingWindow::Hosts
     RecordNotices recordNotices;
     Live live;
     HostControl hostControl;
-    Share share;
+    LocalShare localShare;
+    ContentTools contentTools;
+    BoardAndMedia boardAndMedia;
     Chat chat;
     Banner banner;
     Placement placement;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ovmeetingrecords.h"
 #include "ovmk.h"
 
 #include <rooksdk.h>
@@ -21,8 +22,7 @@ public:
     static OvMeetingWindow *create(bool mode, QWidget *parent);
     ~OvMeetingWindow() override = default;
 
-    virtual void makeCall(const QString &number, const QString &name, const QString &pwd, bool vm, bool am,
-                          const QString &liveId, const QString &scheduleId, int callMode, bool ignoreAV) = 0;
+    virtual void makeCall(const OvMakeCallInfo &call) = 0;
     virtual void acceptCall(bool videoMute, bool audioMute) = 0;
     virtual void rejectCall() = 0;
     virtual void setStartScheduledStartTime(QString text) = 0;

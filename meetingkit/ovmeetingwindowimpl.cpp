@@ -44,11 +44,9 @@ void OvMeetingWindowImpl::changeViewConfig(const std::function<void(OvViewConfig
     m_controller.setViewConfig(config);
 }
 
-void OvMeetingWindowImpl::makeCall(const QString &number, const QString &name, const QString &pwd, bool vm,
-                                   bool am, const QString &liveId, const QString &scheduleId, int callMode,
-                                   bool ignoreAV)
+void OvMeetingWindowImpl::makeCall(const OvMakeCallInfo &call)
 {
-    m_controller.makeCall({number, name, pwd, vm, am, liveId, scheduleId, callMode, ignoreAV});
+    m_controller.makeCall(call);
 }
 
 void OvMeetingWindowImpl::acceptCall(bool videoMute, bool audioMute)

@@ -19,8 +19,7 @@ public:
 
     OvMeetingController *controller() { return &m_controller; }
 
-    void makeCall(const QString &number, const QString &name, const QString &pwd, bool vm, bool am,
-                  const QString &liveId, const QString &scheduleId, int callMode, bool ignoreAV) override;
+    void makeCall(const OvMakeCallInfo &call) override;
     void acceptCall(bool videoMute, bool audioMute) override;
     void rejectCall() override;
     void setStartScheduledStartTime(QString text) override;

@@ -281,8 +281,7 @@ void HomeWidgetPresenter::call(const QString &number, const QString &name, const
                                bool videoMute, bool audioMute, const QString &liveId,
                                const QString &scheduleId, int callMode)
 {
-    m_meetingWindow->makeCall(number, name, password, videoMute, audioMute, liveId, scheduleId, callMode,
-                              false);
+    m_meetingWindow->makeCall({number, name, password, videoMute, audioMute, liveId, scheduleId, callMode});
 }
 
 void HomeWidgetPresenter::onStartMeeting(const QString &callNumber)

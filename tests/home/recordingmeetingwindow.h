@@ -21,10 +21,10 @@ public:
         : windowMode(windowMode)
     {}
 
-    void makeCall(const QString &number, const QString &name, const QString &pwd, bool vm, bool am,
-                  const QString &liveId, const QString &scheduleId, int callMode, bool) override
+    void makeCall(const OvMakeCallInfo &call) override
     {
-        calls.append({number, name, pwd, vm, am, liveId, scheduleId, callMode});
+        calls.append({call.number, call.name, call.pwd, call.vm, call.am, call.liveId, call.scheduleId,
+                      call.callMode});
     }
     void acceptCall(bool, bool) override {}
     void rejectCall() override {}

@@ -2,7 +2,9 @@
 
 #include "meetingwindowfixture.h"
 
-#include <meetingshare.h>
+#include <meetingboardandmedia.h>
+#include <meetingcontenttools.h>
+#include <meetinglocalshare.h>
 
 #include <contenttoolwidget.h>
 #include <meetingwindowform.h>
@@ -21,7 +23,9 @@ struct MeetingWindowShareTestAccess
 {
     static OvMeetingDataProvider *data(MeetingWindow *w) { return w->dataProvider(); }
     static void notify(MeetingWindow *w, int event, int mask) { w->notifyWindows(event, mask); }
-    static MeetingShare *share(MeetingWindow *w) { return w->m_share.get(); }
+    static MeetingLocalShare *share(MeetingWindow *w) { return w->m_localShare.get(); }
+    static MeetingContentTools *tools(MeetingWindow *w) { return w->m_contentTools.get(); }
+    static MeetingBoardAndMedia *boardAndMedia(MeetingWindow *w) { return w->m_boardAndMedia.get(); }
     static void choose(MeetingWindow *w, const ShareSource &source) { share(w)->onSharePickerChoice(source); }
     static void pressShare(MeetingWindow *w) { share(w)->shareButtonClicked(); }
     static OvShareSelectionWidget *picker(MeetingWindow *w) { return share(w)->picker(); }
@@ -30,10 +34,10 @@ struct MeetingWindowShareTestAccess
     static ShareItemFocusWidget *frame(MeetingWindow *w) { return share(w)->frame(); }
     static void hoverNetworkIcon(MeetingWindow *w, bool on) { w->m_devices->onNetworkIconHovered(on); }
     static OvBubbleWidget *networkBubble(MeetingWindow *w) { return w->m_devices->networkBubble(); }
-    static OvBubbleWidget *zoomTip(MeetingWindow *w) { return share(w)->zoomTip(); }
-    static QWidget *contentToolBar(MeetingWindow *w) { return share(w)->contentToolBar(); }
-    static ShareMediaPlayer *player(MeetingWindow *w) { return share(w)->player(); }
-    static whiteboard *board(MeetingWindow *w) { return share(w)->board(); }
+    static OvBubbleWidget *zoomTip(MeetingWindow *w) { return tools(w)->zoomTip(); }
+    static QWidget *contentToolBar(MeetingWindow *w) { return tools(w)->contentToolBar(); }
+    static ShareMediaPlayer *player(MeetingWindow *w) { return boardAndMedia(w)->player(); }
+    static whiteboard *board(MeetingWindow *w) { return boardAndMedia(w)->board(); }
     static void setWords(MeetingWindow *w, const QStringList &words)
     {
         MeetingWindowTestAccess::hostControl(w)->onGetSensitiveWords(words);
@@ -47,7 +51,7 @@ struct MeetingWindowShareTestAccess
     {
         w->on_sigSetMeetingwindowRecordAction(type, true);
     }
-    static void sponsorAction(MeetingWindow *w, int action) { share(w)->onSponsorAnnotationAction(action); }
+    static void sponsorAction(MeetingWindow *w, int action) { tools(w)->onSponsorAnnotationAction(action); }
     static OvMeetingBubbleView *meetingBubble(MeetingWindow *w) { return w->m_banner->bubble(); }
     static void placeForDualShare(MeetingWindow *w) { w->m_placement->placeForDualShare(); }
     static QWidget *banner(MeetingWindow *w) { return w->m_ui->notifyWidget; }

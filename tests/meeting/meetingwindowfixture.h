@@ -29,6 +29,15 @@
 
 #include <memory>
 
+// A call to the given number, everything else as the record's defaults.
+inline OvMakeCallInfo callTo(const QString &number, const QString &name = QString())
+{
+    OvMakeCallInfo call;
+    call.number = number;
+    call.name = name;
+    return call;
+}
+
 // The kit on the fake engine under a real adaptor, with the real meeting window; one per test. Given a
 // window engine, the window asks that one instead of a presenter on the adaptor, and the kit makes no
 // floating share window. A test whose engine answers differently names its own subclass of the fake.

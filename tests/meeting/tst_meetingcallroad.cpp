@@ -102,11 +102,7 @@ private:
     }
     MeetingWindow *window() const { return m_kit->window; }
     MeetingStateWidget *pages() const { return MeetingWindowTestAccess::statePages(window()); }
-    void dial()
-    {
-        m_kit->kit->makeCall(QStringLiteral("100200300"), QString(), QString(), false, false, QString(),
-                             QString(), 0, false);
-    }
+    void dial() { m_kit->kit->makeCall(callTo(QStringLiteral("100200300"))); }
 
     std::unique_ptr<MeetingWindowKit> m_kit;
 };

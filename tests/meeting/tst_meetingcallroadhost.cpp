@@ -30,10 +30,6 @@ public:
     MeetingSettings *callMoreMenu() const override { return nullptr; }
     RecordView *callRecordView() const override { return nullptr; }
     MeetingControlManager *callTools() const override { return nullptr; }
-    MeetingDevices *callDevices() const override { return nullptr; }
-    MeetingHostControl *callHostControl() const override { return nullptr; }
-    MeetingShare *callShare() const override { return nullptr; }
-    MeetingBanner *callBubbles() const override { return nullptr; }
     OvLayoutController *callLayout() const override { return nullptr; }
     QWidget *callRecordingDialogParent() override { return &window; }
     bool callLiveMode() const override { return false; }
@@ -47,6 +43,18 @@ public:
     bool callWindowMinimized() const override { return false; }
     void callMarkRestored() override {}
     void callPlaceForDualShare() override {}
+    void callEndLocalAnnotation() override {}
+    void callShareToolbarParticipants(int) override {}
+    void callAcceptBegins() override {}
+    void callFailureHandled() override {}
+    void callMembersChanged() override {}
+    void callWaitingCountForHosts(int) override {}
+    void callWaitingRoomCount(int) override {}
+    void callNameChangeRule(const QString &, bool) override {}
+    void callOnHoldState(bool, const QString &) override {}
+    void callJoined() override {}
+    void callCameraMissing() override {}
+    bool callGroupAllowsLeaving() override { return true; }
 
     QWidget window;
     MeetingStateWidget *pages = new MeetingStateWidget(&window);

@@ -128,11 +128,7 @@ private:
         mgmt.muteSpk = muteSpk;
         m_kit->play({[mgmt](IRookSDKCallbacks &c) { c.onConfMgmtChanged(mgmt); }});
     }
-    void dial(const char *number = "100200303")
-    {
-        m_kit->kit->makeCall(QString::fromLatin1(number), QString(), QString(), false, false, QString(),
-                             QString(), 0, false);
-    }
+    void dial(const char *number = "100200303") { m_kit->kit->makeCall(callTo(QString::fromLatin1(number))); }
     MeetingWindow *window() const { return m_kit->window; }
     OvToolBarController *bar() const { return MeetingWindowTestAccess::toolBar(window()); }
 
@@ -158,8 +154,9 @@ void TestMeetingHostControl::holdInAndOut()
     QFETCH(QString, scheduleId);
     QFETCH(bool, timeShown);
     m_kit->kit->setStartScheduledStartTime(QStringLiteral("2026-12-17 10:00"));
-    m_kit->kit->makeCall(QStringLiteral("100200303"), QString(), QString(), false, false, QString(),
-                         scheduleId, 0, false);
+    OvMakeCallInfo call = callTo(QStringLiteral("100200303"));
+    call.scheduleId = scheduleId;
+    m_kit->kit->makeCall(call);
     m_kit->engine()->clearCalls();
     play(connectedState(true));
     MeetingStateWidget *pages = MeetingWindowTestAccess::statePages(window());

@@ -34,7 +34,7 @@ public:
     OvMeetingViewController *hostViews() const override { return nullptr; }
     OvAICaptionHandler *hostCaptions() const override { return nullptr; }
     MeetingSettings *hostMoreMenu() const override { return nullptr; }
-    MeetingDevices *hostDevices() const override { return nullptr; }
+    void hostRestartHowlingGuard() override {}
     QWidget *hostBubbleParent() override { return &window; }
     bool hostWindowMinimized() const override { return false; }
     void hostToast(const QString &text) override { toasts << text; }

@@ -23,7 +23,9 @@ public:
     OvMeetingDataProvider *placementData() const override { return data.get(); }
     MeetingNotifyWidget *placementBanner() const override { return nullptr; }
     OvVideoContainerWidget *placementGrid() const override { return nullptr; }
-    MeetingShare *placementShare() const override { return nullptr; }
+    QString placementSharedScreenName() const override { return QString(); }
+    bool placementWhiteboardShown() const override { return false; }
+    bool placementLowerSharedWindowOverlay() override { return false; }
     void placementPlaceAnnotationToolbar() override {}
 
     BaseFramelessWidget window;

@@ -145,8 +145,7 @@ private:
     Annotation *openAnnotation(bool ownShare);
     void joinMeeting(const char *number = "100200302")
     {
-        m_kit->kit->makeCall(QString::fromLatin1(number), QStringLiteral("Weekly sync"), QString(), false,
-                             false, QString(), QString(), 0, false);
+        m_kit->kit->makeCall(callTo(QString::fromLatin1(number), QStringLiteral("Weekly sync")));
         m_kit->play({[number](IRookSDKCallbacks &c) {
             OvCallStateInfo state;
             state.callState = 0;
@@ -775,8 +774,7 @@ void TestMeetingSharing::networkIconExplainsTheLevel()
 void TestMeetingSharing::zoomTipShowsOncePerMeeting()
 {
     OvCache::instance()->remove(QStringLiteral("tamaro://qt.app.service/meetingResume/meetingid"));
-    m_kit->kit->makeCall(QStringLiteral("100200302"), QString(), QString(), false, false, QString(),
-                         QString(), 0, false);
+    m_kit->kit->makeCall(callTo(QStringLiteral("100200302")));
     m_kit->play({[](IRookSDKCallbacks &c) {
         OvCallStateInfo state;
         state.callState = 0;

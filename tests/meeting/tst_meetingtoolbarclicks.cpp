@@ -90,8 +90,7 @@ void TestMeetingToolbarClicks::init()
     QCOMPARE(VideoCaptureManager::of(m_kit->adaptor())->cameraList().size(), 1);
     // The user's own room with two others: leaving asks first.
     m_kit->adaptor()->meetingRoomNumber.set(QStringLiteral("100200300"));
-    m_kit->kit->makeCall(QStringLiteral("100200300"), QString(), QString(), false, false, QString(),
-                         QString(), 0, false);
+    m_kit->kit->makeCall(callTo(QStringLiteral("100200300")));
     OvCallStateInfo state = connectedState();
     // Connecting, then in the meeting, as the engine reports a join.
     state.callState = 2;

@@ -45,16 +45,27 @@ public:
     OvMeetingViewController *barsViews() const override { return nullptr; }
     OvAICaptionHandler *barsCaptionHandler() const override { return nullptr; }
     RecordView *barsRecordView() const override { return nullptr; }
-    MeetingHostControl *barsHostControl() const override { return nullptr; }
-    MeetingShare *barsShare() const override { return nullptr; }
-    MeetingCaptions *barsCaptions() const override { return nullptr; }
-    MeetingChat *barsChat() const override { return nullptr; }
-    MeetingBanner *barsBubbles() const override { return bubbles.get(); }
-    MeetingLive *barsLive() const override { return nullptr; }
-    MeetingCallRoad *barsCallRoad() const override { return nullptr; }
-    MeetingRecordNotices *barsRecordNotices() const override { return nullptr; }
     void barsVideoOperation(const OvLocalVideoInfo &, int) override {}
     void barsToast(const QString &text) override { toasts << text; }
+    void barsOpenSharePicker() override {}
+    void barsToggleAnnotation() override {}
+    void barsRecordButtonStateChanged() override {}
+    void barsHostControlOpened(bool) override {}
+    void barsOwnCameraSwitched() override {}
+    void barsCaptionButton(int) override {}
+    void barsTranscriptButton() override {}
+    void barsChatButton() override {}
+    void barsTranslationChosen() override {}
+    void barsRenameChosen() override {}
+    void barsLeaveChosen() override {}
+    void barsCloseMeetingAsked(bool) override {}
+    void barsMoved() override { bubbles->placeBubble(true); }
+    void barsBottomBarShown(bool) override {}
+    void barsBottomBarChanged() override {}
+    void barsWindowStateChanged() override {}
+    void barsWindowStateSettled() override {}
+    void barsMaximizeToggling() override {}
+    bool barsLiveSidePanelShown() const override { return false; }
 
     MeetingNotifyWidget *bannerWidget() const override { return banner; }
     OvMeetingDataProvider *bannerData() const override { return data.get(); }

@@ -89,8 +89,7 @@ private:
 void TestShareScreenSuspended::init()
 {
     m_kit = std::make_unique<MeetingWindowKit>();
-    m_kit->kit->makeCall(QStringLiteral("100200300"), QString(), QString(), false, false, QString(),
-                         QString(), 0, false);
+    m_kit->kit->makeCall(callTo(QStringLiteral("100200300")));
     const OvCallStateInfo state = floatingConnected();
     m_kit->play({[state](IRookSDKCallbacks &c) { c.onCallStateChanged(state); }});
     m_floating = floatingWindow();

@@ -93,8 +93,8 @@ void LoginWindowDefaultPeers::startMeeting(const MeetingCall &call,
         m_meeting->activateWindow();
     }
     const int callMode = call.fromLink && call.contentOnly ? 6 : 0;
-    m_meeting->makeCall(call.number, call.displayName, call.password, call.videoMute, call.audioMute,
-                        QString(), QString(), callMode, call.fromLink);
+    m_meeting->makeCall({call.number, call.displayName, call.password, call.videoMute, call.audioMute,
+                         QString(), QString(), callMode, call.fromLink});
     if (call.fromLink) {
         m_meeting->setSchemeTopic(call.topic);
         m_meeting->setQuitWhenCallFinish(call.quitWhenCallFinish);
