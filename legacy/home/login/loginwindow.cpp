@@ -17,6 +17,7 @@
 #include <ovcapability.h>
 #include <oveventbus.h>
 #include <ovhookmanager.h>
+#include <ovloginmodel.h>
 #include <ovloginwindowcallback.h>
 #include <ovtoast.h>
 #include <phoneareaselect.h>
@@ -342,11 +343,6 @@ QString LoginWindow::serverMessage(int code, const RookSDK::OvAccountInfo &info)
         ErrorCodeHelper::instance()->isCapability18Available(code) && !message.isEmpty())
         return message;
     return QString();
-}
-
-bool LoginWindow::checkNewPasswordRule(const QString &password, bool requireSpecial)
-{
-    return LoginWindowRules::checkNewPasswordRule(password, requireSpecial);
 }
 
 // ---- account tab (button rules)
@@ -1365,7 +1361,7 @@ void LoginWindow::on_bt_register3_finish_clicked()
     if (code.isEmpty() && _registerOrigin == 0)
         code = _form.codeEdit->text();
     _newPassword = password;
-    if (!checkNewPasswordRule(_newPassword, false)) {
+    if (!OvLoginModel::isValidLoginPassword(_newPassword, false)) {
         showLabelError(_form.register3Error, tr("密码由8-16位数字、大小写字母组成"));
         return;
     }
@@ -1412,7 +1408,7 @@ void LoginWindow::on_checkBox_2_stateChanged(int state)
 void LoginWindow::on_pushButton_setupPersonalInfo_ok_clicked()
 {
     _newPassword = _form.personalPassword->text();
-    if (!checkNewPasswordRule(_newPassword, false)) {
+    if (!OvLoginModel::isValidLoginPassword(_newPassword, false)) {
         showLabelError(_form.personalError, tr("密码由8-16位数字、大小写字母组成"));
         return;
     }
@@ -1569,7 +1565,7 @@ void LoginWindow::on_bt_finish_clicked()
     _newPassword = _form.lineEdit_newCode->text();
     _forgetCode = _form.lineEdit_verificationCode->text();
     const bool strong = m_engine->inEnterprise();
-    if (!checkNewPasswordRule(_newPassword, strong)) {
+    if (!OvLoginModel::isValidLoginPassword(_newPassword, strong)) {
         showLabelError(_form.resetError, strong ? tr("8-16位数字、大小写字母和字符组成")
                                                 : tr("密码由8~16位数字、大小写字母组成"));
         return;
