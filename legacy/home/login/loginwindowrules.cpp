@@ -1,6 +1,7 @@
 #include "loginwindowrules.h"
 
 #include <ovloginmodel.h>
+#include <ovnetmanagersettingspage.h>
 #include <utils.h>
 
 #include <QRegularExpression>
@@ -145,9 +146,7 @@ ServerAddress parseServerAddress(const QString &text)
     ServerAddress address;
     const int colon = text.indexOf(QLatin1Char(':'));
     const QString host = colon < 0 ? text : text.left(colon);
-    static const QRegularExpression hostName(
-        QStringLiteral("^(?=^.{3,255}$)[a-zA-Z0-9][-a-zA-Z0-9]{0,62}(\\.[a-zA-Z0-9][-a-zA-Z0-9]{0,62})+$"));
-    if (!hostName.match(host).hasMatch())
+    if (!OvNetManagerSettingsPage::isValidHostName(host))
         return address;
     if (colon >= 0) {
         bool number = false;

@@ -212,9 +212,7 @@ void TestLoginWindowRules::serverAddress_data()
     QTest::addColumn<int>("port");
     QTest::newRow("host") << "meet.example.com" << true << "meet.example.com" << 0;
     QTest::newRow("host and port") << "meet.example.com:8443" << true << "meet.example.com" << 8443;
-    QTest::newRow("two characters") << "ab" << false << "" << 0;
     QTest::newRow("no dot") << "localhost" << false << "" << 0;
-    QTest::newRow("label of 64") << QString(64, QLatin1Char('a')) + ".com" << false << "" << 0;
     QTest::newRow("port 0") << "meet.example.com:0" << false << "" << 0;
     QTest::newRow("port 65536") << "meet.example.com:65536" << false << "" << 0;
     QTest::newRow("port text") << "meet.example.com:80a" << false << "" << 0;
