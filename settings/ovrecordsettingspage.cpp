@@ -2,6 +2,7 @@
 
 #include "ovmeetingroomchangeset.h"
 #include "ovpagenotice.h"
+#include "ovrecordboxes.h"
 #include "ovrecordfolder.h"
 #include "ovrecordresolution.h"
 #include "ovtipbubble.h"
@@ -27,30 +28,6 @@
 namespace {
 constexpr char recordStyleSheet[] = ":/stylesheet/newSettings/style_new_recordSettingsPage.qss";
 constexpr int folderWidth = 251;
-
-// Each cloud box's key; the integer keys go out as 0 or 1.
-const struct
-{
-    const char *box;
-    const char *key;
-} recordBoxes[] = {
-    {"box_onlyMainImage", "onlyMainImage"},
-    {"box_addDeviceName", "addDeviceName"},
-    {"box_multipleRecord", "multipleRecord"},
-    {"box_separateRecordAudio", "separateRecordAudio"},
-    {"box_allowSeparateRecord", "allowSeparateRecord"},
-    {"box_forceRecord", "forceRecord"},
-    {"box_transcription", "transcription"},
-    {"box_onlyAudioRecord", "recordMode"},
-};
-
-QString recordKeyOfBox(const QString &box)
-{
-    for (const auto &option : recordBoxes)
-        if (box == QLatin1String(option.box))
-            return QLatin1String(option.key);
-    return QString();
-}
 } // namespace
 
 namespace Ui {
@@ -367,12 +344,10 @@ void OvRecordSettingsPage::onOptionStateChanged(int state)
         return;
     const bool on = state != Qt::Unchecked;
     m_changes->put(key, int(on));
-    // Separate sound and separate devices exclude each other.
-    SvgCheckBox *other = box == QLatin1String("box_separateRecordAudio")   ? ui->box_allowSeparateRecord
-                         : box == QLatin1String("box_allowSeparateRecord") ? ui->box_separateRecordAudio
-                                                                           : nullptr;
-    if (on && other) {
-        m_changes->put(recordKeyOfBox(other->objectName()), 0);
+    const QString excluded = recordBoxExcludedBy(box);
+    if (on && !excluded.isEmpty()) {
+        auto *other = findChild<SvgCheckBox *>(excluded);
+        m_changes->put(recordKeyOfBox(excluded), 0);
         if (other->isChecked())
             other->setChecked(false);
     }
