@@ -2,9 +2,9 @@
 
 #include "ovmeetingroomchangeset.h"
 #include "ovpagenotice.h"
-#include "ovrecordboxes.h"
 #include "ovrecordfolder.h"
 #include "ovrecordresolution.h"
+#include "ovroomboxes.h"
 #include "ovtipbubble.h"
 
 #include <edition.h>

@@ -7,9 +7,9 @@
 #include <ovbubblewidget.h>
 #include <ovmeetingroomadaptor.h>
 #include <ovmeetingroomchangeset.h>
-#include <ovrecordboxes.h>
 #include <ovrecordfolder.h>
 #include <ovrecordresolution.h>
+#include <ovroomboxes.h>
 
 #include <QCheckBox>
 #include <QComboBox>
