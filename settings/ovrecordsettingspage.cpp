@@ -326,11 +326,7 @@ void OvRecordSettingsPage::recordresolutionComboBoxChanged(const QString &text, 
         return;
     logMessage("UI", 1, "%s current text:%s", "OvRecordSettingsPage::recordresolutionComboBoxChanged",
                qUtf8Printable(text));
-    if (text == QLatin1String("720P"))
-        m_changes->put(QStringLiteral("hrRecord"), false);
-    else if (text == QLatin1String("1080P"))
-        m_changes->put(QStringLiteral("hrRecord"), true);
-    m_changes->put(QStringLiteral("OVRECORDINGRESOLUTION"), text);
+    putChosenRecordResolution(*m_changes, text);
     m_changes->scheduleCommit();
 }
 

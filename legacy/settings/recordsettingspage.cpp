@@ -324,12 +324,7 @@ void RecordSettingsPage::recordresolutionComboBoxChanged(const QString &text)
         return;
     logMessage("UI", 1, "%s current text:%s", "RecordSettingsPage::recordresolutionComboBoxChanged",
                qUtf8Printable(text));
-    const int index = recordResolutionIndex(text);
-    if (index == 2)
-        m_changes->put(QStringLiteral("hrRecord"), false);
-    else if (index == 3)
-        m_changes->put(QStringLiteral("hrRecord"), true);
-    m_changes->put(QStringLiteral("OVRECORDINGRESOLUTION"), text);
+    putChosenRecordResolution(*m_changes, text);
     m_changes->scheduleCommit();
 }
 
