@@ -335,15 +335,12 @@ void OvRecordSettingsPage::onOptionStateChanged(int state)
     if (!loaded || !sender())
         return;
     const QString box = sender()->objectName();
-    const QString key = recordKeyOfBox(box);
-    if (key.isEmpty())
-        return;
     const bool on = state != Qt::Unchecked;
-    m_changes->put(key, int(on));
+    if (!putRecordBoxChange(*m_changes, box, on))
+        return;
     const QString excluded = recordBoxExcludedBy(box);
     if (on && !excluded.isEmpty()) {
         auto *other = findChild<SvgCheckBox *>(excluded);
-        m_changes->put(recordKeyOfBox(excluded), 0);
         if (other->isChecked())
             other->setChecked(false);
     }

@@ -1,5 +1,7 @@
 #include "ovroomboxes.h"
 
+#include "ovmeetingroomchangeset.h"
+
 namespace {
 constexpr char separateAudioBox[] = "box_separateRecordAudio";
 constexpr char separateDevicesBox[] = "box_allowSeparateRecord";
@@ -68,4 +70,16 @@ QString recordBoxExcludedBy(const QString &box)
     if (box == QLatin1String(separateDevicesBox))
         return QLatin1String(separateAudioBox);
     return QString();
+}
+
+bool putRecordBoxChange(OvMeetingRoomChangeSet &changes, const QString &box, bool on)
+{
+    const QString key = recordKeyOfBox(box);
+    if (key.isEmpty())
+        return false;
+    changes.put(key, int(on));
+    const QString excluded = recordBoxExcludedBy(box);
+    if (on && !excluded.isEmpty())
+        changes.put(recordKeyOfBox(excluded), 0);
+    return true;
 }

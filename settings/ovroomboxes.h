@@ -27,3 +27,8 @@ QString recordKeyOfBox(const QString &box);
 // The box that checking a box clears: separate sound and separate recording of each device exclude each
 // other. Empty for every other box.
 QString recordBoxExcludedBy(const QString &box);
+
+class OvMeetingRoomChangeSet;
+// A recording box's change put into the room's changes: its key as 0 or 1 and, when checking it clears
+// another box, that box's key as 0. False, with nothing put, for a name that is no recording box.
+bool putRecordBoxChange(OvMeetingRoomChangeSet &changes, const QString &box, bool on);

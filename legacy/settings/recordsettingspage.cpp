@@ -333,14 +333,11 @@ void RecordSettingsPage::onRecordOptionChanged(int state)
     if (!dataReady || !sender())
         return;
     const QString box = sender()->objectName();
-    const QString key = recordKeyOfBox(box);
-    if (key.isEmpty())
-        return;
     const bool on = state != Qt::Unchecked;
-    m_changes->put(key, int(on));
+    if (!putRecordBoxChange(*m_changes, box, on))
+        return;
     const QString other = recordBoxExcludedBy(box);
     if (on && !other.isEmpty()) {
-        m_changes->put(recordKeyOfBox(other), 0);
         if (form->box(other)->isChecked())
             form->box(other)->setChecked(false);
     }
