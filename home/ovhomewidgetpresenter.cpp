@@ -12,6 +12,7 @@
 #include "ovhomewidget_joinmeeting.h"
 #include "ovhomewidget_meeting.h"
 #include "ovhomewidget_sharescreenorhostmeeting.h"
+#include "ovmeetingresume.h"
 #include "ovrejoinconfdialog.h"
 
 #include <applanguage.h>
@@ -925,22 +926,20 @@ void OvHomeWidgetPresenter::meetingResume()
     const qint64 now = OvHomeClock::nowSeconds();
     logMessage("UI", 2, "resume: %s lastTime:%lld now:%lld", "OvHomeWidgetPresenter::meetingResume", lastTime,
                now);
-    // A clock set back makes the stored time lie in the future: that call is not recent either.
-    const qint64 elapsed = now - lastTime;
-    if (elapsed < 0 || elapsed >= 120)
+    if (!meetingResumeRecent(lastTime, now))
         return;
     const QString num = cache->getString(cacheKeyMeetingResumeNum());
     const QString reason = cache->getString(cacheKeyMeetingResumeEndReason());
     logMessage("UI", 2, "resume: %s num:%s reason:%s lastRecallTime:%lld",
                "OvHomeWidgetPresenter::meetingResume", num.toUtf8().constData(), reason.toUtf8().constData(),
                lastRecallTime.load());
-    if (num.isEmpty() || now - lastRecallTime.load() <= 30)
+    const OvMeetingResume action = meetingResumeAction(num, reason, now, lastRecallTime.load());
+    if (action == OvMeetingResume::Leave)
         return;
-    if (reason == QLatin1String("SIG:496") || reason == QLatin1String("SIG:499")) {
-        lastRecallTime.store(now);
+    lastRecallTime.store(now);
+    if (action == OvMeetingResume::Rejoin) {
         onStartScheduleMeeting(num, QString());
-    } else if (reason.isEmpty()) {
-        lastRecallTime.store(now);
+    } else {
         _prompts->runModal([this, num] {
             OvRejoinConfDialog dialog;
             // A sign-out while the prompt is open releases this presenter.

@@ -13,6 +13,7 @@
 #include <ovhomeclock.h>
 #include <ovhomewidgetpresenter.h>
 #include <ovlogin.h>
+#include <ovmeetingresume.h>
 #include <ovmeetingwindow.h>
 #include <ovrejoinconfdialog.h>
 #include <ovstatisticsmanager.h>
@@ -652,21 +653,19 @@ void HomeWidgetPresenter::meetingResume()
     const qint64 lastTime = cache->getInt64(cacheKeyMeetingResumeLastTime(), 0);
     const qint64 now = OvHomeClock::nowSeconds();
     logMessage("UI", 2, "resume: %s lastTime:%lld now:%lld", "HomeWidget::_meetingResume", lastTime, now);
-    // A clock set back puts the stored time in the future: that call is not recent either.
-    const qint64 elapsed = now - lastTime;
-    if (elapsed < 0 || elapsed >= 120)
+    if (!meetingResumeRecent(lastTime, now))
         return;
     const QString num = cache->getString(cacheKeyMeetingResumeNum());
     const QString reason = cache->getString(cacheKeyMeetingResumeEndReason());
     logMessage("UI", 2, "resume: %s num:%s reason:%s lastRecallTime:%lld", "HomeWidget::_meetingResume",
                num.toUtf8().constData(), reason.toUtf8().constData(), lastRecallTime.load());
-    if (num.isEmpty() || now - lastRecallTime.load() <= 30)
+    const OvMeetingResume action = meetingResumeAction(num, reason, now, lastRecallTime.load());
+    if (action == OvMeetingResume::Leave)
         return;
-    if (reason == QLatin1String("SIG:496") || reason == QLatin1String("SIG:499")) {
-        lastRecallTime.store(now);
+    lastRecallTime.store(now);
+    if (action == OvMeetingResume::Rejoin) {
         onStartScheduleMeeting(num, QString());
-    } else if (reason.isEmpty()) {
-        lastRecallTime.store(now);
+    } else {
         const QPointer<HomeWidgetPresenter> self(this);
         OvRejoinConfDialog dialog;
         const bool accepted = ModalRun::exec(&dialog) == QDialog::Accepted;
