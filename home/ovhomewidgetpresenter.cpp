@@ -30,7 +30,6 @@
 #include <ovcloudconfigpresenter.h>
 #include <ovdebugwidget.h>
 #include <ovdialog.h>
-#include <oveventbus.h>
 #include <ovlogin.h>
 #include <ovmediamanualadaptor.h>
 #include <ovmediamanualchoices.h>
@@ -64,10 +63,6 @@
 using RookSdkConvert::fromUtf8;
 
 namespace {
-constexpr int awakeJoinMeeting = 2;
-constexpr int awakeWxWorkLocal = 3;
-constexpr int awakeEventTypeId = 1002;
-
 // Seconds since the epoch of the last resume, for the whole process.
 std::atomic<qint64> lastRecallTime{0};
 
@@ -1030,23 +1025,19 @@ void OvHomeWidgetPresenter::onConfJoinChange()
 
 void OvHomeWidgetPresenter::onAwakeEvent(QEvent *event)
 {
-    auto *awake = dynamic_cast<OvAwakeEvent *>(event);
-    _pendingAwakeEvent.reset(awake ? static_cast<OvAwakeEvent *>(awake->clone()) : nullptr);
+    _pendingAwake.hold(event);
     handleAwakeMeeting();
 }
 
 void OvHomeWidgetPresenter::dropPendingAwakeEvent()
 {
-    OvEventBus::instance()->removeStickyEvent(awakeEventTypeId);
-    _pendingAwakeEvent.reset();
+    _pendingAwake.drop();
 }
 
 void OvHomeWidgetPresenter::handleAwakeMeeting()
 {
-    const OvAwakeEvent *event = _pendingAwakeEvent.get();
-    const bool joins =
-        event && (event->awakeType() == awakeJoinMeeting || event->awakeType() == awakeWxWorkLocal);
-    if (!_meetingWindow && joins && !event->number().isEmpty()) {
+    const OvAwakeEvent *event = _pendingAwake.event();
+    if (!_meetingWindow && event && event->joinsMeeting() && !event->number().isEmpty()) {
         _meetingWindow = m_meetingWindowFactory(event->contentOnlyMode());
         DialogContext::instance()->setMeetingWindowShowState(true);
         if (_homeWidget)
@@ -1056,9 +1047,9 @@ void OvHomeWidgetPresenter::handleAwakeMeeting()
         const QString name = cached.isEmpty() ? event->displayName() : cached;
         _meetingWindow->setSchemeTopic(event->topic());
         _meetingWindow->setQuitWhenCallFinish(event->quitWhenCallFinish());
-        const bool video = event->isAutoVideoMute() ? event->autoVideoMute() : isCameraMuteDefault();
-        const bool audio = event->isAutoAudioMute() ? event->autoAudioMute() : isMicMuteDefault();
-        _meetingWindow->makeCall(event->number(), name, event->pwd(), video, audio, QString(), QString(),
+        _meetingWindow->makeCall(event->number(), name, event->pwd(),
+                                 event->joinsVideoMuted(isCameraMuteDefault()),
+                                 event->joinsAudioMuted(isMicMuteDefault()), QString(), QString(),
                                  event->contentOnlyMode() ? 6 : 0, false);
         connectMeetingWindow();
         OvStatisticsManager::instance()->setJoinType(2);

@@ -9,7 +9,6 @@
 #include <modalrun.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
-#include <oveventbus.h>
 #include <ovhomeclock.h>
 #include <ovhomewidgetpresenter.h>
 #include <ovlogin.h>
@@ -36,9 +35,6 @@
 using RookSdkConvert::fromUtf8;
 
 namespace {
-constexpr int awakeEventType = 1002;
-constexpr int awakeJoinMeeting = 2;
-constexpr int awakeWxWorkLocal = 3;
 constexpr int shareScreenCallMode = 6;
 constexpr int keepAliveReason = 2;
 
@@ -391,22 +387,19 @@ void HomeWidgetPresenter::onInvitedToMeeting(const QString &callNumber, const QS
 
 void HomeWidgetPresenter::onAwakeEvent(QEvent *event)
 {
-    auto *awake = dynamic_cast<OvAwakeEvent *>(event);
-    m_pendingAwakeEvent.reset(awake ? static_cast<OvAwakeEvent *>(awake->clone()) : nullptr);
+    m_pendingAwake.hold(event);
     handleAwakeEvent();
 }
 
 void HomeWidgetPresenter::dropPendingAwakeEvent()
 {
-    OvEventBus::instance()->removeStickyEvent(awakeEventType);
-    m_pendingAwakeEvent.reset();
+    m_pendingAwake.drop();
 }
 
 void HomeWidgetPresenter::handleAwakeEvent()
 {
-    const OvAwakeEvent *event = m_pendingAwakeEvent.get();
-    const bool joins =
-        event && (event->awakeType() == awakeJoinMeeting || event->awakeType() == awakeWxWorkLocal);
+    const OvAwakeEvent *event = m_pendingAwake.event();
+    const bool joins = event && event->joinsMeeting();
     if (event && !joins)
         logMessage("UI", 2, "%s ignored awake kind %d", "HomeWidgetPresenter::handleAwakeEvent",
                    event->awakeType());
@@ -418,9 +411,8 @@ void HomeWidgetPresenter::handleAwakeEvent()
         const QString name = cached.isEmpty() ? event->displayName() : cached;
         m_meetingWindow->setSchemeTopic(event->topic());
         m_meetingWindow->setQuitWhenCallFinish(event->quitWhenCallFinish());
-        const bool video = event->isAutoVideoMute() ? event->autoVideoMute() : m_view->isCameraBoxChecked();
-        const bool audio = event->isAutoAudioMute() ? event->autoAudioMute() : m_view->isMuteBoxChecked();
-        call(event->number(), name, event->pwd(), video, audio, QString(), QString(),
+        call(event->number(), name, event->pwd(), event->joinsVideoMuted(m_view->isCameraBoxChecked()),
+             event->joinsAudioMuted(m_view->isMuteBoxChecked()), QString(), QString(),
              event->contentOnlyMode() ? shareScreenCallMode : 0);
         wire();
         OvStatisticsManager::instance()->setJoinType(2);

@@ -658,12 +658,9 @@ void LoginWindow::_makeAnnoymouseCall()
         return cache->contains(key) ? cache->getBool(key, false)
                                     : cloudConfigValue(QLatin1String(cloudKey)) == QLatin1String("true");
     };
-    call.videoMute = _awakeEvent->isAutoVideoMute()
-                         ? _awakeEvent->autoVideoMute()
-                         : joinDefault(cacheKeyCameraMuteDefault(), "videoMuteDefault");
-    call.audioMute = _awakeEvent->isAutoAudioMute()
-                         ? _awakeEvent->autoAudioMute()
-                         : joinDefault(cacheKeyMicMuteDefault(), "audioMuteDefault");
+    call.videoMute =
+        _awakeEvent->joinsVideoMuted(joinDefault(cacheKeyCameraMuteDefault(), "videoMuteDefault"));
+    call.audioMute = _awakeEvent->joinsAudioMuted(joinDefault(cacheKeyMicMuteDefault(), "audioMuteDefault"));
     call.fromLink = true;
     call.contentOnly = _awakeEvent->contentOnlyMode();
     call.topic = _awakeEvent->topic();
