@@ -134,9 +134,14 @@ bool isIpv6(QString text)
 
 bool OvNetManagerSettingsPage::isValidHost(const QString &host)
 {
+    return !host.isEmpty() && (isIpv6(host) || isValidHostName(host));
+}
+
+bool OvNetManagerSettingsPage::isValidHostName(const QString &host)
+{
     static const QRegExp name(
         QStringLiteral("^(?=^.{3,255}$)[a-zA-Z0-9][-a-zA-Z0-9]{0,62}(\\.[a-zA-Z0-9][-a-zA-Z0-9]{0,62})+$"));
-    return !host.isEmpty() && (isIpv6(host) || name.exactMatch(host));
+    return name.exactMatch(host);
 }
 
 QList<OvRouteEntry> OvNetManagerSettingsPage::routeEntries(const OvNetRouteList &list, QStringList *texts,

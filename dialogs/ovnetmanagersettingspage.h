@@ -46,6 +46,8 @@ public:
 
     // A server name or an RFC 4291 IPv6 address, exactly as typed.
     static bool isValidHost(const QString &host);
+    // A server name alone: dotted labels of letters, digits and inner hyphens, 3 to 255 characters.
+    static bool isValidHostName(const QString &host);
     // The route box's entries after its first, with their texts; the index of the current route's entry in
     // the box (0: the default entry, -1: no entry matches).
     static QList<OvRouteEntry> routeEntries(const OvNetRouteList &list, QStringList *texts, int *current);

@@ -188,7 +188,7 @@ void OvSimPlePasswordDialog::checkEnabledBtn()
         form->lb_new2->hide();
     if (state.hideRepeatError)
         form->lb_ver2->hide();
-    form->bt_ok->setEnabled(state.confirmEnabled && !answerPending);
+    form->bt_ok->setEnabled(state.confirmEnabled && !request.pending());
 }
 
 bool OvSimPlePasswordDialog::onLeNewEditingFinsh()
@@ -221,22 +221,19 @@ bool OvSimPlePasswordDialog::onLeVerEditingFinsh()
 
 void OvSimPlePasswordDialog::onChangeButtonClicked()
 {
-    if (answerPending)
+    if (request.pending())
         return;
     form->lb_cur2->hide();
     if (!onLeNewEditingFinsh() || !onLeVerEditingFinsh())
         return;
-    answerPending = true;
     form->bt_ok->setEnabled(false);
-    engine->changePassword(engine->signInAccount(), form->le_cur->text(), form->le_new->text());
+    request.send(*engine, form->le_cur->text(), form->le_new->text());
 }
 
 void OvSimPlePasswordDialog::onPasswordChangeCallback(bool isSuccess, const QString &errorMsg)
 {
-    // The sign-in's own password changes answer on the same signal.
-    if (!answerPending)
+    if (!request.takeAnswer())
         return;
-    answerPending = false;
     if (isSuccess) {
         accept();
         return;

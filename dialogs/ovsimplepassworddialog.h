@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ovpasswordchangerequest.h"
+
 #include <baseframelessdialog.h>
 
 #include <memory>
@@ -19,7 +21,7 @@ public:
     ~OvSimPlePasswordDialog() override;
 
     bool isStrongPassword() const { return strongPassword; }
-    bool isAnswerPending() const { return answerPending; }
+    bool isAnswerPending() const { return request.pending(); }
 
 public slots:
     void onChangeButtonClicked();
@@ -41,5 +43,5 @@ private:
     std::unique_ptr<Form> form;
     OvPasswordEngine *engine;
     bool strongPassword;
-    bool answerPending = false;
+    OvPasswordChangeRequest request;
 };

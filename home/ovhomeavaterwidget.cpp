@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -34,7 +33,8 @@ OvHomeAvaterWidget::OvHomeAvaterWidget(QWidget *parent, OvAvatarService *service
     setFixedSize(44, 44);
     setCursor(Qt::PointingHandCursor);
     auto *layout = new FrameLayout(this, 0, 0, 0);
-    layout->setContentsMargins(2 * ringWidth, 2 * ringWidth, 2 * ringWidth, 2 * ringWidth);
+    const int margin = 2 * OvAvatarRing::penWidth;
+    layout->setContentsMargins(margin, margin, margin, margin);
     layout->setAlignment(Qt::AlignCenter);
     setLayout(layout);
     picture = new OvImageView(this);
@@ -150,32 +150,18 @@ void OvHomeAvaterWidget::hideEvent(QHideEvent *event)
 void OvHomeAvaterWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const qreal r = qMin(width(), height()) * 0.5;
-    const qreal w = ringWidth;
-    ringRect = QRectF(w - r, w - r, 2 * (r - w), 2 * (r - w));
+    ring.resize(size());
 }
 
 void OvHomeAvaterWidget::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(width() * 0.5, height() * 0.5);
-    if (pictureLoaded) {
-        painter.setPen(Qt::white);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(ringRect);
-    } else {
-        painter.setPen(QPen(Qt::white, ringWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawArc(ringRect, 0, 360 * 16);
-    }
+    ring.paint(this, pictureLoaded);
 }
 
 bool OvHomeAvaterWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched != this && watched != card &&
-        !watched->inherits("QWidgetWindow") && card->isVisible() && card->isShouldIntercept(watched)) {
+    if (OvAvatarRing::pressClosesCard(watched, event, this, card)) {
         card->hide();
         return true;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ovavatarring.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -50,7 +52,6 @@ private:
     OvProfileWidget *card;
     QPointer<OvEditUserHeadWidget> editor_;
     QPushButton *button;
-    QRectF ringRect;
-    int ringWidth = 1;
+    OvAvatarRing ring;
     bool pictureLoaded = false;
 };

@@ -12,6 +12,7 @@
 #include "ovhomewidget_joinmeeting.h"
 #include "ovhomewidget_meeting.h"
 #include "ovhomewidget_sharescreenorhostmeeting.h"
+#include "ovmeetingresume.h"
 #include "ovrejoinconfdialog.h"
 
 #include <applanguage.h>
@@ -29,7 +30,6 @@
 #include <ovcloudconfigpresenter.h>
 #include <ovdebugwidget.h>
 #include <ovdialog.h>
-#include <oveventbus.h>
 #include <ovlogin.h>
 #include <ovmediamanualadaptor.h>
 #include <ovmediamanualchoices.h>
@@ -63,10 +63,6 @@
 using RookSdkConvert::fromUtf8;
 
 namespace {
-constexpr int awakeJoinMeeting = 2;
-constexpr int awakeWxWorkLocal = 3;
-constexpr int awakeEventTypeId = 1002;
-
 // Seconds since the epoch of the last resume, for the whole process.
 std::atomic<qint64> lastRecallTime{0};
 
@@ -925,22 +921,20 @@ void OvHomeWidgetPresenter::meetingResume()
     const qint64 now = OvHomeClock::nowSeconds();
     logMessage("UI", 2, "resume: %s lastTime:%lld now:%lld", "OvHomeWidgetPresenter::meetingResume", lastTime,
                now);
-    // A clock set back makes the stored time lie in the future: that call is not recent either.
-    const qint64 elapsed = now - lastTime;
-    if (elapsed < 0 || elapsed >= 120)
+    if (!meetingResumeRecent(lastTime, now))
         return;
     const QString num = cache->getString(cacheKeyMeetingResumeNum());
     const QString reason = cache->getString(cacheKeyMeetingResumeEndReason());
     logMessage("UI", 2, "resume: %s num:%s reason:%s lastRecallTime:%lld",
                "OvHomeWidgetPresenter::meetingResume", num.toUtf8().constData(), reason.toUtf8().constData(),
                lastRecallTime.load());
-    if (num.isEmpty() || now - lastRecallTime.load() <= 30)
+    const OvMeetingResume action = meetingResumeAction(num, reason, now, lastRecallTime.load());
+    if (action == OvMeetingResume::Leave)
         return;
-    if (reason == QLatin1String("SIG:496") || reason == QLatin1String("SIG:499")) {
-        lastRecallTime.store(now);
+    lastRecallTime.store(now);
+    if (action == OvMeetingResume::Rejoin) {
         onStartScheduleMeeting(num, QString());
-    } else if (reason.isEmpty()) {
-        lastRecallTime.store(now);
+    } else {
         _prompts->runModal([this, num] {
             OvRejoinConfDialog dialog;
             // A sign-out while the prompt is open releases this presenter.
@@ -1031,23 +1025,19 @@ void OvHomeWidgetPresenter::onConfJoinChange()
 
 void OvHomeWidgetPresenter::onAwakeEvent(QEvent *event)
 {
-    auto *awake = dynamic_cast<OvAwakeEvent *>(event);
-    _pendingAwakeEvent.reset(awake ? static_cast<OvAwakeEvent *>(awake->clone()) : nullptr);
+    _pendingAwake.hold(event);
     handleAwakeMeeting();
 }
 
 void OvHomeWidgetPresenter::dropPendingAwakeEvent()
 {
-    OvEventBus::instance()->removeStickyEvent(awakeEventTypeId);
-    _pendingAwakeEvent.reset();
+    _pendingAwake.drop();
 }
 
 void OvHomeWidgetPresenter::handleAwakeMeeting()
 {
-    const OvAwakeEvent *event = _pendingAwakeEvent.get();
-    const bool joins =
-        event && (event->awakeType() == awakeJoinMeeting || event->awakeType() == awakeWxWorkLocal);
-    if (!_meetingWindow && joins && !event->number().isEmpty()) {
+    const OvAwakeEvent *event = _pendingAwake.event();
+    if (!_meetingWindow && event && event->joinsMeeting() && !event->number().isEmpty()) {
         _meetingWindow = m_meetingWindowFactory(event->contentOnlyMode());
         DialogContext::instance()->setMeetingWindowShowState(true);
         if (_homeWidget)
@@ -1057,9 +1047,9 @@ void OvHomeWidgetPresenter::handleAwakeMeeting()
         const QString name = cached.isEmpty() ? event->displayName() : cached;
         _meetingWindow->setSchemeTopic(event->topic());
         _meetingWindow->setQuitWhenCallFinish(event->quitWhenCallFinish());
-        const bool video = event->isAutoVideoMute() ? event->autoVideoMute() : isCameraMuteDefault();
-        const bool audio = event->isAutoAudioMute() ? event->autoAudioMute() : isMicMuteDefault();
-        _meetingWindow->makeCall({event->number(), name, event->pwd(), video, audio, QString(), QString(),
+        _meetingWindow->makeCall({event->number(), name, event->pwd(),
+                                  event->joinsVideoMuted(isCameraMuteDefault()),
+                                  event->joinsAudioMuted(isMicMuteDefault()), QString(), QString(),
                                   event->contentOnlyMode() ? 6 : 0});
         connectMeetingWindow();
         OvStatisticsManager::instance()->setJoinType(2);

@@ -5,6 +5,7 @@
 #include "ovhomenotices.h"
 #include "ovhomeupgrademarks.h"
 #include "ovhomewidgetmeetinghandler.h"
+#include "ovpendingawake.h"
 #include "schedulemeetingnotice.h"
 
 #include <QList>
@@ -30,7 +31,6 @@ class ScheduleMeetingDialog;
 class OvDebugWidget;
 class OvSettingsPage;
 class WinMsgFilter;
-class OvAwakeEvent;
 class OvDialog;
 class OvHomeData;
 class OvHomePromptQueue;
@@ -267,7 +267,7 @@ private:
     std::unique_ptr<WinMsgFilter> _msgFilter;
     QString _liveId;
     QString _hostScheduledMeetingId;
-    std::unique_ptr<OvAwakeEvent> _pendingAwakeEvent;
+    OvPendingAwake _pendingAwake;
     QString _roomNumber;
     QPointer<OvDialog> _passwordDialog;
     bool _uploadLogAfterMeeting = false;

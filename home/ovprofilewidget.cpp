@@ -369,11 +369,6 @@ void OvProfileWidget::showEnterpriseBubble()
     bubble->move(at.x() + form->lb_companyname->width(), at.y() - bubble->height() / 3);
 }
 
-bool OvProfileWidget::isShouldIntercept(QObject *)
-{
-    return !underMouse();
-}
-
 void OvProfileWidget::openInBrowser(const QUrl &url)
 {
     if (url.scheme() != QLatin1String("https") && url.scheme() != QLatin1String("http")) {

@@ -82,6 +82,8 @@ public:
                                                                const QString &language);
     // "已向 <target> 发送验证码信息", a long target shortened in the middle.
     static QString codeSentText(const QString &target);
+    // The target as that message shows it: longer than 22 characters, its first and last 11 around "...".
+    static QString codeSentTarget(const QString &target);
 
     // Remembered accounts, newest first. Passwords are never kept: the list holds account names only.
     static void historyAccountInfoByCache(QList<OvLoginDef::OvLoginInfo> &accounts);

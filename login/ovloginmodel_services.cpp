@@ -106,13 +106,16 @@ void OvLoginModel::checkVerifyCode(const OvVerificationInfo &info)
     m_adaptor->checkVerifyCode(phone.toUtf8().constData(), info.code.toUtf8().constData());
 }
 
+QString OvLoginModel::codeSentTarget(const QString &target)
+{
+    return target.size() > kCodeSentTargetLimit
+               ? target.left(kCodeSentTargetHalf) + QStringLiteral("...") + target.right(kCodeSentTargetHalf)
+               : target;
+}
+
 QString OvLoginModel::codeSentText(const QString &target)
 {
-    const QString shown =
-        target.size() > kCodeSentTargetLimit
-            ? target.left(kCodeSentTargetHalf) + QStringLiteral("...") + target.right(kCodeSentTargetHalf)
-            : target;
-    return tr("已向") + QLatin1Char(' ') + shown + QLatin1Char(' ') + tr("发送验证码信息");
+    return tr("已向") + QLatin1Char(' ') + codeSentTarget(target) + QLatin1Char(' ') + tr("发送验证码信息");
 }
 
 void OvLoginModel::_onVerifyCodeResult(int result, const QString &)

@@ -557,8 +557,8 @@ OvMakeCallInfo OvMeetingDataProvider::newMakeCallInfo(const OvAwakeEvent *event)
 {
     OvMakeCallInfo info;
     if (event) {
-        info.vm = event->isAutoVideoMute() ? event->autoVideoMute() : isCameraMuteDefault();
-        info.am = event->isAutoAudioMute() ? event->autoAudioMute() : isMicMuteDefault();
+        info.vm = event->joinsVideoMuted(isCameraMuteDefault());
+        info.am = event->joinsAudioMuted(isMicMuteDefault());
         info.number = event->number();
         info.name = event->displayName();
         info.pwd = event->pwd();

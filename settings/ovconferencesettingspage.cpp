@@ -2,6 +2,7 @@
 
 #include "ovmeetingroomchangeset.h"
 #include "ovpagenotice.h"
+#include "ovroomboxes.h"
 #include "ovtipbubble.h"
 
 #include <applanguage.h>
@@ -35,33 +36,6 @@ constexpr char upgradeHoverIcon[] = ":/res/newSettings/updateConf_hover.svg";
 const QString upgradeKey = QStringLiteral("showMineCmrUpgrade");
 constexpr int nameWidth = 380;
 constexpr int hostOnlyInviteCapability = 29;
-
-// Each option box's key; the watermark boxes combine into one.
-const struct
-{
-    const char *box;
-    const char *key;
-} roomBoxes[] = {
-    {"box_tra", "subtitle"},
-    {"box_enableWaitingRoom", "enableWaitingRoom"},
-    {"box_allowEnterBeforePresenter", "allowEnterBeforePresenter"},
-    {"box_inoutReminder", "inoutReminder"},
-    {"box_displayConfNo", "displayConfNo"},
-    {"cb_forceOnCamera", "forceVideoOn"},
-    {"box_translate", "translate"},
-    {"box_content_live", "enableContentLive"},
-    {"box_content_on_hold", "enableContentLiveOnHold"},
-    {"box_onlyOwnerInvite", "onlyOwnerInvite"},
-    {"box_onlyScheduledCall", "onlyScheduledCall"},
-};
-
-QString roomKeyOfBox(const QString &box)
-{
-    for (const auto &option : roomBoxes)
-        if (box == QLatin1String(option.box))
-            return QLatin1String(option.key);
-    return QString();
-}
 
 QString autoMuteText(int value)
 {
@@ -597,8 +571,8 @@ void OvConferenceSettingsPage::refreshView()
 
 void OvConferenceSettingsPage::applyWatermark(int value)
 {
-    ui->box_watermark->setChecked(value == 1 || value == 3);
-    ui->box_invisibleWatermark->setChecked(value == 2 || value == 3);
+    ui->box_watermark->setChecked(watermarkVisible(value));
+    ui->box_invisibleWatermark->setChecked(watermarkInvisible(value));
 }
 
 void OvConferenceSettingsPage::setupContentLiveRow()
@@ -834,7 +808,7 @@ void OvConferenceSettingsPage::onOptionStateChanged(int state)
         m_changes->scheduleCommit();
         return;
     }
-    const QString key = roomKeyOfBox(box);
+    const QString key = conferenceKeyOfBox(box);
     if (key.isEmpty())
         return;
     m_changes->put(key, on);
@@ -853,9 +827,7 @@ void OvConferenceSettingsPage::onOptionStateChanged(int state)
 
 void OvConferenceSettingsPage::updateWatermark()
 {
-    const bool visible = ui->box_watermark->isChecked();
-    const bool invisible = ui->box_invisibleWatermark->isChecked();
-    const int value = visible && invisible ? 3 : invisible ? 2 : visible ? 1 : 0;
+    const int value = watermarkValue(ui->box_watermark->isChecked(), ui->box_invisibleWatermark->isChecked());
     if (m_changes->value(QStringLiteral("watermark")).toInt() != value)
         m_changes->put(QStringLiteral("watermark"), value);
     applyWatermark(value);

@@ -1,5 +1,7 @@
 #include "ovrecordresolution.h"
 
+#include "ovmeetingroomchangeset.h"
+
 #include <algorithm>
 
 namespace {
@@ -41,4 +43,14 @@ OvRecordResolutionChoice recordResolutionChoice(const QString &maxResolution, co
     }
     choice.shown = recordResolutionText(shown);
     return choice;
+}
+
+void putChosenRecordResolution(OvMeetingRoomChangeSet &changes, const QString &text)
+{
+    const int index = recordResolutionIndex(text);
+    if (index == hd720)
+        changes.put(QStringLiteral("hrRecord"), false);
+    else if (index == hd1080)
+        changes.put(QStringLiteral("hrRecord"), true);
+    changes.put(QStringLiteral("OVRECORDINGRESOLUTION"), text);
 }

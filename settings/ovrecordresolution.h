@@ -18,3 +18,8 @@ struct OvRecordResolutionChoice
 };
 OvRecordResolutionChoice recordResolutionChoice(const QString &maxResolution, const QString &limit,
                                                 const QString &current, bool hrRecord, bool hdEnabled);
+
+class OvMeetingRoomChangeSet;
+// A resolution the user chose, put into the room's changes: "720P" turns the high-resolution flag off,
+// "1080P" on, and every text becomes the room's recording resolution.
+void putChosenRecordResolution(OvMeetingRoomChangeSet &changes, const QString &text);

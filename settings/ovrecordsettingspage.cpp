@@ -4,6 +4,7 @@
 #include "ovpagenotice.h"
 #include "ovrecordfolder.h"
 #include "ovrecordresolution.h"
+#include "ovroomboxes.h"
 #include "ovtipbubble.h"
 
 #include <edition.h>
@@ -27,30 +28,6 @@
 namespace {
 constexpr char recordStyleSheet[] = ":/stylesheet/newSettings/style_new_recordSettingsPage.qss";
 constexpr int folderWidth = 251;
-
-// Each cloud box's key; the integer keys go out as 0 or 1.
-const struct
-{
-    const char *box;
-    const char *key;
-} recordBoxes[] = {
-    {"box_onlyMainImage", "onlyMainImage"},
-    {"box_addDeviceName", "addDeviceName"},
-    {"box_multipleRecord", "multipleRecord"},
-    {"box_separateRecordAudio", "separateRecordAudio"},
-    {"box_allowSeparateRecord", "allowSeparateRecord"},
-    {"box_forceRecord", "forceRecord"},
-    {"box_transcription", "transcription"},
-    {"box_onlyAudioRecord", "recordMode"},
-};
-
-QString recordKeyOfBox(const QString &box)
-{
-    for (const auto &option : recordBoxes)
-        if (box == QLatin1String(option.box))
-            return QLatin1String(option.key);
-    return QString();
-}
 } // namespace
 
 namespace Ui {
@@ -349,11 +326,7 @@ void OvRecordSettingsPage::recordresolutionComboBoxChanged(const QString &text, 
         return;
     logMessage("UI", 1, "%s current text:%s", "OvRecordSettingsPage::recordresolutionComboBoxChanged",
                qUtf8Printable(text));
-    if (text == QLatin1String("720P"))
-        m_changes->put(QStringLiteral("hrRecord"), false);
-    else if (text == QLatin1String("1080P"))
-        m_changes->put(QStringLiteral("hrRecord"), true);
-    m_changes->put(QStringLiteral("OVRECORDINGRESOLUTION"), text);
+    putChosenRecordResolution(*m_changes, text);
     m_changes->scheduleCommit();
 }
 
@@ -362,17 +335,12 @@ void OvRecordSettingsPage::onOptionStateChanged(int state)
     if (!loaded || !sender())
         return;
     const QString box = sender()->objectName();
-    const QString key = recordKeyOfBox(box);
-    if (key.isEmpty())
-        return;
     const bool on = state != Qt::Unchecked;
-    m_changes->put(key, int(on));
-    // Separate sound and separate devices exclude each other.
-    SvgCheckBox *other = box == QLatin1String("box_separateRecordAudio")   ? ui->box_allowSeparateRecord
-                         : box == QLatin1String("box_allowSeparateRecord") ? ui->box_separateRecordAudio
-                                                                           : nullptr;
-    if (on && other) {
-        m_changes->put(recordKeyOfBox(other->objectName()), 0);
+    if (!putRecordBoxChange(*m_changes, box, on))
+        return;
+    const QString excluded = recordBoxExcludedBy(box);
+    if (on && !excluded.isEmpty()) {
+        auto *other = findChild<SvgCheckBox *>(excluded);
         if (other->isChecked())
             other->setChecked(false);
     }

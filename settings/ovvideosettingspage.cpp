@@ -594,8 +594,7 @@ void OvVideoSettingsPage::initImageOptions()
     const bool denoise = storedDenoiseChoice().enabled;
     connect(ui->check_videodenoising, &QCheckBox::clicked, this, &OvVideoSettingsPage::setDenoiseEnabled);
     ui->check_videodenoising->setChecked(denoise);
-    cache->set(denoise, cacheKeyVideoDenoising());
-    m_engine->setVideoDenoiserOptions(denoise, videoDenoiserMode, videoDenoiserLevel);
+    storeDenoise(m_engine, denoise);
 
     ui->comboBox_lightadjust->hide();
     setLevelWidgetsVisible(false);
@@ -637,17 +636,14 @@ void OvVideoSettingsPage::setLevelWidgetsVisible(bool visible)
 
 void OvVideoSettingsPage::setDenoiseEnabled(bool on)
 {
-    OvCache::instance()->set(on, cacheKeyVideoDenoising());
-    m_engine->setVideoDenoiserOptions(on, videoDenoiserMode, videoDenoiserLevel);
+    storeDenoise(m_engine, on);
 }
 
 void OvVideoSettingsPage::onLightAdjustSwitchClicked(bool on)
 {
-    OvCache *cache = OvCache::instance();
-    cache->set(on, cacheKeyVideoLightAdjustSwitch());
+    storeLowLightSwitch(m_engine, on);
     ui->comboBox_lightadjust->setVisible(on);
-    setLevelWidgetsVisible(on && cache->getInt32(cacheKeyVideoLightAdjust(), 0) != 0);
-    applyLowLightEnhance();
+    setLevelWidgetsVisible(on && storedLowLightChoice().mode != 0);
 }
 
 void OvVideoSettingsPage::onComboActivated(const QString &, int index)
@@ -655,20 +651,17 @@ void OvVideoSettingsPage::onComboActivated(const QString &, int index)
     if (!sender() || sender()->objectName() != QLatin1String("comboBox_lightadjust"))
         return;
     setLevelWidgetsVisible(index != 0);
-    OvCache::instance()->set(qint32(index), cacheKeyVideoLightAdjust());
-    applyLowLightEnhance();
+    storeLowLightMode(m_engine, index);
 }
 
 void OvVideoSettingsPage::onLightAdjustSliderChange(int value)
 {
-    OvCache::instance()->set(qint32(value), cacheKeyVideoLightAdjustLevel());
-    applyLowLightEnhance();
+    storeLowLightLevel(m_engine, value);
 }
 
 void OvVideoSettingsPage::applyLowLightEnhance()
 {
-    const OvVideoImageChoice choice = storedLowLightChoice();
-    m_engine->setVideoLowLightEnhanceOptions(choice.enabled, choice.mode, choice.level);
+    sendStoredLowLight(m_engine);
 }
 
 void OvVideoSettingsPage::onDigitalHumaStateChanged(bool enabled)
@@ -684,11 +677,10 @@ void OvVideoSettingsPage::onDigitalHumaStateChanged(bool enabled)
     OvCache *cache = OvCache::instance();
     if (enabled) {
         ui->check_videodenoising->setChecked(false);
-        m_engine->setVideoDenoiserOptions(false, videoDenoiserMode, videoDenoiserLevel);
         ui->check_lightadjust->setChecked(false);
         ui->comboBox_lightadjust->hide();
         setLevelWidgetsVisible(false);
-        m_engine->setVideoLowLightEnhanceOptions(false, storedLowLightChoice().mode, 0);
+        suspendImageChoices(m_engine);
         return;
     }
     const bool denoise = storedDenoiseChoice().enabled;

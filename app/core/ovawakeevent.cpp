@@ -175,6 +175,21 @@ bool OvAwakeEvent::isAutoVideoMute() const
     return m_link.contains(QLatin1String("autoVideoMute")) || m_videoMuteGiven;
 }
 
+bool OvAwakeEvent::joinsAudioMuted(bool byDefault) const
+{
+    return isAutoAudioMute() ? autoAudioMute() : byDefault;
+}
+
+bool OvAwakeEvent::joinsVideoMuted(bool byDefault) const
+{
+    return isAutoVideoMute() ? autoVideoMute() : byDefault;
+}
+
+bool OvAwakeEvent::joinsMeeting() const
+{
+    return m_awakeType == JoinMeeting || m_awakeType == WorkChatLocal;
+}
+
 bool OvAwakeEvent::isLoginRequest() const
 {
     return m_loginType == QLatin1String("login") && !m_loginPath.isEmpty() && !m_loginToken.isEmpty();

@@ -53,6 +53,11 @@ public:
     int awakeType() const { return m_awakeType; }
     bool isAutoAudioMute() const;
     bool isAutoVideoMute() const;
+    // Whether the joined call starts muted: as the link says, else as byDefault.
+    bool joinsAudioMuted(bool byDefault) const;
+    bool joinsVideoMuted(bool byDefault) const;
+    // A join link or a work-chat hand-over; it joins only with a number.
+    bool joinsMeeting() const;
     bool isLoginRequest() const;
 
     QString pwd() const { return m_pwd; }

@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 
 namespace {
@@ -29,7 +28,8 @@ HomeAvaterWidget::HomeAvaterWidget(QWidget *parent, OvAvatarService *service)
     , service(service ? service : OvAvatarPresenter::instance())
 {
     auto *layout = new FrameLayout(this, 0, 0, 0);
-    layout->setContentsMargins(2 * ringWidth, 2 * ringWidth, 2 * ringWidth, 2 * ringWidth);
+    const int margin = 2 * OvAvatarRing::penWidth;
+    layout->setContentsMargins(margin, margin, margin, margin);
     layout->setAlignment(Qt::AlignCenter);
     setLayout(layout);
     picture = new OvImageView(this);
@@ -121,32 +121,18 @@ void HomeAvaterWidget::hideEvent(QHideEvent *event)
 void HomeAvaterWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    const qreal r = qMin(width(), height()) * 0.5;
-    const qreal w = ringWidth;
-    circle = QRectF(w - r, w - r, 2 * (r - w), 2 * (r - w));
+    ring.resize(size());
 }
 
 void HomeAvaterWidget::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(width() * 0.5, height() * 0.5);
-    if (pictureLoaded) {
-        painter.setPen(Qt::white);
-        painter.setBrush(Qt::white);
-        painter.drawEllipse(circle);
-    } else {
-        painter.setPen(QPen(Qt::white, ringWidth));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawArc(circle, 0, 360 * 16);
-    }
+    ring.paint(this, pictureLoaded);
 }
 
 bool HomeAvaterWidget::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress && watched != this && watched != card &&
-        !watched->inherits("QWidgetWindow") && card->isVisible() && card->isShouldIntercept(watched)) {
+    if (OvAvatarRing::pressClosesCard(watched, event, this, card)) {
         card->hide();
         return true;
     }

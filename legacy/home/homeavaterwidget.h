@@ -1,5 +1,7 @@
 #pragma once
 
+#include <ovavatarring.h>
+
 #include <QWidget>
 
 class EditUserHeadWidget;
@@ -47,7 +49,6 @@ private:
     ProfileWidget *card = nullptr;
     EditUserHeadWidget *editor_ = nullptr;
     QPushButton *button = nullptr;
-    QRectF circle;
-    int ringWidth = 1;
+    OvAvatarRing ring;
     bool pictureLoaded = false;
 };

@@ -9,10 +9,10 @@
 #include <modalrun.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
-#include <oveventbus.h>
 #include <ovhomeclock.h>
 #include <ovhomewidgetpresenter.h>
 #include <ovlogin.h>
+#include <ovmeetingresume.h>
 #include <ovmeetingwindow.h>
 #include <ovrejoinconfdialog.h>
 #include <ovstatisticsmanager.h>
@@ -35,9 +35,6 @@
 using RookSdkConvert::fromUtf8;
 
 namespace {
-constexpr int awakeEventType = 1002;
-constexpr int awakeJoinMeeting = 2;
-constexpr int awakeWxWorkLocal = 3;
 constexpr int shareScreenCallMode = 6;
 constexpr int keepAliveReason = 2;
 
@@ -389,22 +386,19 @@ void HomeWidgetPresenter::onInvitedToMeeting(const QString &callNumber, const QS
 
 void HomeWidgetPresenter::onAwakeEvent(QEvent *event)
 {
-    auto *awake = dynamic_cast<OvAwakeEvent *>(event);
-    m_pendingAwakeEvent.reset(awake ? static_cast<OvAwakeEvent *>(awake->clone()) : nullptr);
+    m_pendingAwake.hold(event);
     handleAwakeEvent();
 }
 
 void HomeWidgetPresenter::dropPendingAwakeEvent()
 {
-    OvEventBus::instance()->removeStickyEvent(awakeEventType);
-    m_pendingAwakeEvent.reset();
+    m_pendingAwake.drop();
 }
 
 void HomeWidgetPresenter::handleAwakeEvent()
 {
-    const OvAwakeEvent *event = m_pendingAwakeEvent.get();
-    const bool joins =
-        event && (event->awakeType() == awakeJoinMeeting || event->awakeType() == awakeWxWorkLocal);
+    const OvAwakeEvent *event = m_pendingAwake.event();
+    const bool joins = event && event->joinsMeeting();
     if (event && !joins)
         logMessage("UI", 2, "%s ignored awake kind %d", "HomeWidgetPresenter::handleAwakeEvent",
                    event->awakeType());
@@ -416,9 +410,8 @@ void HomeWidgetPresenter::handleAwakeEvent()
         const QString name = cached.isEmpty() ? event->displayName() : cached;
         m_meetingWindow->setSchemeTopic(event->topic());
         m_meetingWindow->setQuitWhenCallFinish(event->quitWhenCallFinish());
-        const bool video = event->isAutoVideoMute() ? event->autoVideoMute() : m_view->isCameraBoxChecked();
-        const bool audio = event->isAutoAudioMute() ? event->autoAudioMute() : m_view->isMuteBoxChecked();
-        call(event->number(), name, event->pwd(), video, audio, QString(), QString(),
+        call(event->number(), name, event->pwd(), event->joinsVideoMuted(m_view->isCameraBoxChecked()),
+             event->joinsAudioMuted(m_view->isMuteBoxChecked()), QString(), QString(),
              event->contentOnlyMode() ? shareScreenCallMode : 0);
         wire();
         OvStatisticsManager::instance()->setJoinType(2);
@@ -651,21 +644,19 @@ void HomeWidgetPresenter::meetingResume()
     const qint64 lastTime = cache->getInt64(cacheKeyMeetingResumeLastTime(), 0);
     const qint64 now = OvHomeClock::nowSeconds();
     logMessage("UI", 2, "resume: %s lastTime:%lld now:%lld", "HomeWidget::_meetingResume", lastTime, now);
-    // A clock set back puts the stored time in the future: that call is not recent either.
-    const qint64 elapsed = now - lastTime;
-    if (elapsed < 0 || elapsed >= 120)
+    if (!meetingResumeRecent(lastTime, now))
         return;
     const QString num = cache->getString(cacheKeyMeetingResumeNum());
     const QString reason = cache->getString(cacheKeyMeetingResumeEndReason());
     logMessage("UI", 2, "resume: %s num:%s reason:%s lastRecallTime:%lld", "HomeWidget::_meetingResume",
                num.toUtf8().constData(), reason.toUtf8().constData(), lastRecallTime.load());
-    if (num.isEmpty() || now - lastRecallTime.load() <= 30)
+    const OvMeetingResume action = meetingResumeAction(num, reason, now, lastRecallTime.load());
+    if (action == OvMeetingResume::Leave)
         return;
-    if (reason == QLatin1String("SIG:496") || reason == QLatin1String("SIG:499")) {
-        lastRecallTime.store(now);
+    lastRecallTime.store(now);
+    if (action == OvMeetingResume::Rejoin) {
         onStartScheduleMeeting(num, QString());
-    } else if (reason.isEmpty()) {
-        lastRecallTime.store(now);
+    } else {
         const QPointer<HomeWidgetPresenter> self(this);
         OvRejoinConfDialog dialog;
         const bool accepted = ModalRun::exec(&dialog) == QDialog::Accepted;

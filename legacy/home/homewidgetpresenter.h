@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ovpendingawake.h>
 #include <schedulemeetingnotice.h>
 
 #include <QObject>
@@ -10,7 +11,6 @@
 #include <memory>
 
 class CompereWindow;
-class OvAwakeEvent;
 class OvMeetingWindow;
 class QEvent;
 class RookSdkAdaptor;
@@ -188,7 +188,7 @@ private:
     LoginFactory m_logins;
     QPointer<OvMeetingWindow> m_meetingWindow;
     QPointer<CompereWindow> m_compereWindow;
-    std::unique_ptr<OvAwakeEvent> m_pendingAwakeEvent;
+    OvPendingAwake m_pendingAwake;
     QMetaObject::Connection m_hostUrlConnection;
     QMetaObject::Connection m_accountStatusConnection;
     QString m_scheduledMeetingId;

@@ -251,11 +251,6 @@ void ProfileWidget::updateUserInfo()
             enterprise, Qt::ElideRight, form->lb_companyname->width()));
 }
 
-bool ProfileWidget::isShouldIntercept(QObject *)
-{
-    return !underMouse();
-}
-
 void ProfileWidget::on_btn_profile_create_clicked()
 {
     emit on_profile_create_clicked();

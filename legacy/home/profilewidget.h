@@ -26,7 +26,6 @@ signals:
 public slots:
     void updateUserPhoto();
     void updateUserInfo();
-    bool isShouldIntercept(QObject *obj);
     void on_btn_profile_download_clicked();
     void on_btn_profile_guide_clicked();
     void on_btn_profile_create_clicked();

@@ -22,6 +22,7 @@
 #include <ovcloudconfigpresenter.h>
 #include <ovdialog.h>
 #include <ovnetmanageradaptor.h>
+#include <ovnetmanagersettingspage.h>
 #include <ovsettingspresenter.h>
 #include <ovtoast.h>
 #include <ovuseraccountadaptor.h>
@@ -44,7 +45,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QRegExp>
 #include <QScrollArea>
 #include <QStyleFactory>
 #include <QTimer>
@@ -447,13 +447,6 @@ QString CommonSettingsPage::filterNameCharacters(const QString &name, const QStr
     return kept;
 }
 
-bool CommonSettingsPage::isValidServerName(const QString &host)
-{
-    static const QRegExp name(
-        QStringLiteral("^(?=^.{3,255}$)[a-zA-Z0-9][-a-zA-Z0-9]{0,62}(\\.[a-zA-Z0-9][-a-zA-Z0-9]{0,62})+$"));
-    return name.exactMatch(host);
-}
-
 QString CommonSettingsPage::routeLabel(const CommonRouteEntry &entry)
 {
     return (entry.isPrivate ? tr("自有线路") : tr("公共线路")) + QString::number(entry.number) +
@@ -823,7 +816,7 @@ void CommonSettingsPage::fillServerFields()
 
 void CommonSettingsPage::onChangeHostClicked()
 {
-    if (!isValidServerName(form->et_host->text())) {
+    if (!OvNetManagerSettingsPage::isValidHostName(form->et_host->text())) {
         form->error_label->setText(tr("服务器地址输入非法，请输入有效的地址或IP"));
         form->error_label->show();
         return;

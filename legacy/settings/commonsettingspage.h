@@ -50,7 +50,6 @@ public:
     // default ones, else the built-in printable ranges.
     static QString filterNameCharacters(const QString &name, const QString &exclusive,
                                         const QString &defaults);
-    static bool isValidServerName(const QString &host);
     static QString routeLabel(const CommonRouteEntry &entry);
 
     // Null adaptor: the process-wide one.

@@ -10,6 +10,7 @@
 #include <ovcloudconfigpresenter.h>
 #include <ovmeetingroomadaptor.h>
 #include <ovmeetingroomchangeset.h>
+#include <ovroomboxes.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,39 +36,14 @@ constexpr char upgradeKey[] = "showMineCmrUpgrade";
 constexpr int hostOnlyInviteCapability = 29;
 constexpr char passwordPattern[] = "[0-9][0-9]+$";
 
-// Each check box and the room option it edits.
-const struct
-{
-    const char *box;
-    const char *key;
-} optionBoxes[] = {
-    {"box_tra", "subtitle"},
-    {"box_enableWaitingRoom", "enableWaitingRoom"},
-    {"box_allowEnterBeforePresenter", "allowEnterBeforePresenter"},
-    {"box_inoutReminder", "inoutReminder"},
-    {"box_displayConfNo", "displayConfNo"},
-    {"box_hrRecord", "hrRecord"},
-    {"box_onlyMainImage", "onlyMainImage"},
-    {"box_addDeviceName", "addDeviceName"},
-    {"box_multipleRecord", "multipleRecord"},
-    {"box_separateRecordAudio", "separateRecordAudio"},
-    {"box_allowSeparateRecord", "allowSeparateRecord"},
-    {"box_forceRecord", "forceRecord"},
-    {"cb_forceOnCamera", "forceVideoOn"},
-    {"box_translate", "translate"},
-    {"box_transcription", "transcription"},
-    {"box_content_live", "enableContentLive"},
-    {"box_content_on_hold", "enableContentLiveOnHold"},
-    {"box_onlyScheduledCall", "onlyScheduledCall"},
-    {"box_onlyOwnerInvite", "onlyOwnerInvite"},
-};
-
+// The conference page's and the recording page's boxes, which this page shows together, and the high
+// resolution box of its own.
 QString keyOfBox(const QString &box)
 {
-    for (const auto &option : optionBoxes)
-        if (box == QLatin1String(option.box))
-            return QLatin1String(option.key);
-    return QString();
+    if (box == QLatin1String("box_hrRecord"))
+        return QStringLiteral("hrRecord");
+    const QString key = conferenceKeyOfBox(box);
+    return key.isEmpty() ? recordKeyOfBox(box) : key;
 }
 
 const struct
@@ -580,8 +556,8 @@ void ConferenceSettingsPage::updateUi()
 void ConferenceSettingsPage::setWatermarkBoxes(int value)
 {
     const HandlersOff off(m_handlersEnabled);
-    form->boxes.value(QStringLiteral("box_watermark"))->setChecked(value == 1 || value == 3);
-    form->boxes.value(QStringLiteral("box_invisibleWatermark"))->setChecked(value == 2 || value == 3);
+    form->boxes.value(QStringLiteral("box_watermark"))->setChecked(watermarkVisible(value));
+    form->boxes.value(QStringLiteral("box_invisibleWatermark"))->setChecked(watermarkInvisible(value));
 }
 
 void ConferenceSettingsPage::updateContentLiveSection()
@@ -654,8 +630,9 @@ void ConferenceSettingsPage::onCheckBoxStateChanged(int state)
     const QString box = sender()->objectName();
     const bool on = state != Qt::Unchecked;
     if (box == QLatin1String("box_watermark") || box == QLatin1String("box_invisibleWatermark")) {
-        const int value = (form->boxes.value(QStringLiteral("box_watermark"))->isChecked() ? 1 : 0) +
-                          (form->boxes.value(QStringLiteral("box_invisibleWatermark"))->isChecked() ? 2 : 0);
+        const int value =
+            watermarkValue(form->boxes.value(QStringLiteral("box_watermark"))->isChecked(),
+                           form->boxes.value(QStringLiteral("box_invisibleWatermark"))->isChecked());
         if (m_changes->value(QStringLiteral("watermark")).toInt() != value)
             m_changes->put(QStringLiteral("watermark"), value);
         setWatermarkBoxes(value);

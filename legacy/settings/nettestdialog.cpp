@@ -2,6 +2,7 @@
 
 #include <imagebutton.h>
 #include <namedwidget.h>
+#include <ovnettestdialog.h>
 #include <ovnettestrules.h>
 #include <ovthemeconfig.h>
 #include <uidelay.h>
@@ -257,22 +258,6 @@ NetTestDialog::~NetTestDialog()
     delete form;
 }
 
-QString NetTestDialog::gradeText(int grade)
-{
-    switch (OvNetTestRules::gradeIndex(grade)) {
-    case 0:
-        return tr("非常好");
-    case 1:
-        return tr("较好");
-    case 2:
-        return tr("一般");
-    case 3:
-        return tr("较弱");
-    default:
-        return tr("很弱");
-    }
-}
-
 void NetTestDialog::startTest(const QString &route)
 {
     form->lb_line->setText(QStringLiteral(": ") + route);
@@ -289,9 +274,9 @@ void NetTestDialog::showResult(int receiveGrade, int sendGrade)
     stopTimers();
     form->stackedWidget->setCurrentIndex(ResultPage);
     form->labelImageDown->setPixmap(QPixmap(OvNetTestRules::gradePicture(receiveGrade, true)));
-    form->labelDownResult->setText(gradeText(receiveGrade));
+    form->labelDownResult->setText(OvNetTestDialog::levelText(receiveGrade));
     form->labelImageUp->setPixmap(QPixmap(OvNetTestRules::gradePicture(sendGrade, false)));
-    form->labelUpResult->setText(gradeText(sendGrade));
+    form->labelUpResult->setText(OvNetTestDialog::levelText(sendGrade));
 }
 
 void NetTestDialog::showError()

@@ -22,8 +22,6 @@ public:
     void startTest(const QString &route);
     void showResult(int receiveGrade, int sendGrade);
     void showError();
-    // The grade's text in the interface language.
-    static QString gradeText(int grade);
 
 public slots:
     void onTimeout();

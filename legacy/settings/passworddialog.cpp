@@ -74,7 +74,7 @@ void PassWordDialog::retranslate()
 void PassWordDialog::checkEnabledBtn()
 {
     olderCheckEnabledBtn(form->older(), *engine);
-    if (answerPending)
+    if (request.pending())
         form->ok->setEnabled(false);
 }
 
@@ -105,22 +105,19 @@ bool PassWordDialog::onVerifyPasswordEditingFinsh()
 
 void PassWordDialog::onChangeButtonClicked()
 {
-    if (answerPending)
+    if (request.pending())
         return;
     form->curError->hide();
     if (!onNewPasswordEditingFinsh() || !onVerifyPasswordEditingFinsh())
         return;
-    answerPending = true;
     form->ok->setEnabled(false);
-    engine->changePassword(engine->signInAccount(), form->cur->text(), form->fresh->text());
+    request.send(*engine, form->cur->text(), form->fresh->text());
 }
 
 void PassWordDialog::onPasswordChangeCallback(bool isSuccess, const QString &errorMsg)
 {
-    // Answers to other dialogs' requests travel on the same signal.
-    if (!answerPending)
+    if (!request.takeAnswer())
         return;
-    answerPending = false;
     if (isSuccess) {
         accept();
         return;

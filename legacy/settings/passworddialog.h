@@ -1,6 +1,7 @@
 #pragma once
 
 #include <baseframelessdialog.h>
+#include <ovpasswordchangerequest.h>
 
 #include <memory>
 
@@ -19,7 +20,7 @@ public:
     explicit PassWordDialog(QWidget *parent = nullptr, OvPasswordEngine *engine = nullptr);
     ~PassWordDialog() override;
 
-    bool isAnswerPending() const { return answerPending; }
+    bool isAnswerPending() const { return request.pending(); }
 
 public slots:
     void onChangeButtonClicked();
@@ -37,5 +38,5 @@ private:
 
     std::unique_ptr<PasswordDialogForm> form;
     OvPasswordEngine *engine;
-    bool answerPending = false;
+    OvPasswordChangeRequest request;
 };

@@ -9,6 +9,7 @@
 #include <ovmeetingroomchangeset.h>
 #include <ovrecordfolder.h>
 #include <ovrecordresolution.h>
+#include <ovroomboxes.h>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,30 +29,6 @@ namespace {
 constexpr char recordPageStyleSheet[] = ":/stylesheet/style_recordSettingsPage.qss";
 constexpr char recordTipIcon[] = ":/res/SettingsPage/waitcomment.svg";
 constexpr char recordTipHoverIcon[] = ":/res/SettingsPage/iwaitcomment.svg";
-
-// Each option box and the key its change goes out under; the integer keys go out as 0 or 1.
-const struct
-{
-    const char *box;
-    const char *key;
-} recordOptions[] = {
-    {"box_onlyMainImage", "onlyMainImage"},
-    {"box_addDeviceName", "addDeviceName"},
-    {"box_multipleRecord", "multipleRecord"},
-    {"box_separateRecordAudio", "separateRecordAudio"},
-    {"box_allowSeparateRecord", "allowSeparateRecord"},
-    {"box_forceRecord", "forceRecord"},
-    {"box_transcription", "transcription"},
-    {"box_onlyAudioRecord", "recordMode"},
-};
-
-QString optionKey(const QString &box)
-{
-    for (const auto &option : recordOptions)
-        if (box == QLatin1String(option.box))
-            return QLatin1String(option.key);
-    return QString();
-}
 
 template <typename W> W *recordWidget(QWidget *parent, const char *name)
 {
@@ -87,10 +64,10 @@ struct RecordSettingsPage::Form
     QCheckBox *boxes[8];
     QPushButton *onlyAudiotipsBtn;
 
-    QCheckBox *box(const char *name) const
+    QCheckBox *box(const QString &name) const
     {
         for (QCheckBox *option : boxes)
-            if (option->objectName() == QLatin1String(name))
+            if (option->objectName() == name)
                 return option;
         return nullptr;
     }
@@ -171,7 +148,7 @@ struct RecordSettingsPage::Form
         resolution->addStretch();
         cloud->addWidget(resolutionRow);
         for (int i = 0; i < 8; ++i) {
-            boxes[i] = recordWidget<QCheckBox>(widget_cloudRecord, recordOptions[i].box);
+            boxes[i] = recordWidget<QCheckBox>(widget_cloudRecord, recordBoxes[i].box);
             boxes[i]->setMinimumHeight(i == 1 ? 28 : 20);
             boxes[i]->setFont(pointFont(boxes[i], 12));
             if (i < 7)
@@ -302,7 +279,7 @@ void RecordSettingsPage::applyMeetingRoomConfig()
         fillResolutionCombo();
     for (const char *box : {"box_onlyMainImage", "box_addDeviceName", "box_multipleRecord",
                             "box_separateRecordAudio", "box_allowSeparateRecord", "box_forceRecord"})
-        form->box(box)->setChecked(room.value(optionKey(QLatin1String(box))).toBool());
+        form->box(box)->setChecked(room.value(recordKeyOfBox(QLatin1String(box))).toBool());
     form->box("box_transcription")->setVisible(room.canTranscription);
     form->box("box_transcription")->setChecked(room.value(QStringLiteral("transcription")).toBool());
     form->box("box_onlyAudioRecord")->setVisible(room.canOnlyAudioRecord);
@@ -347,12 +324,7 @@ void RecordSettingsPage::recordresolutionComboBoxChanged(const QString &text)
         return;
     logMessage("UI", 1, "%s current text:%s", "RecordSettingsPage::recordresolutionComboBoxChanged",
                qUtf8Printable(text));
-    const int index = recordResolutionIndex(text);
-    if (index == 2)
-        m_changes->put(QStringLiteral("hrRecord"), false);
-    else if (index == 3)
-        m_changes->put(QStringLiteral("hrRecord"), true);
-    m_changes->put(QStringLiteral("OVRECORDINGRESOLUTION"), text);
+    putChosenRecordResolution(*m_changes, text);
     m_changes->scheduleCommit();
 }
 
@@ -361,17 +333,11 @@ void RecordSettingsPage::onRecordOptionChanged(int state)
     if (!dataReady || !sender())
         return;
     const QString box = sender()->objectName();
-    const QString key = optionKey(box);
-    if (key.isEmpty())
-        return;
     const bool on = state != Qt::Unchecked;
-    m_changes->put(key, int(on));
-    // Separate sound and separate recording of each device exclude each other.
-    const char *other = box == QLatin1String("box_separateRecordAudio")   ? "box_allowSeparateRecord"
-                        : box == QLatin1String("box_allowSeparateRecord") ? "box_separateRecordAudio"
-                                                                          : nullptr;
-    if (on && other) {
-        m_changes->put(optionKey(QLatin1String(other)), 0);
+    if (!putRecordBoxChange(*m_changes, box, on))
+        return;
+    const QString other = recordBoxExcludedBy(box);
+    if (on && !other.isEmpty()) {
         if (form->box(other)->isChecked())
             form->box(other)->setChecked(false);
     }

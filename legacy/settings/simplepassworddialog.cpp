@@ -87,7 +87,7 @@ void SimPlePasswordDialog::checkEnabledBtn()
         form->newHint->hide();
     if (state.hideRepeatError)
         form->verError->hide();
-    form->ok->setEnabled(state.confirmEnabled && !answerPending);
+    form->ok->setEnabled(state.confirmEnabled && !request.pending());
 }
 
 bool SimPlePasswordDialog::onLeNewEditingFinsh()
@@ -117,22 +117,19 @@ bool SimPlePasswordDialog::onLeVerEditingFinsh()
 
 void SimPlePasswordDialog::onChangeButtonClicked()
 {
-    if (answerPending)
+    if (request.pending())
         return;
     form->curError->hide();
     if (!onLeNewEditingFinsh() || !onLeVerEditingFinsh())
         return;
-    answerPending = true;
     form->ok->setEnabled(false);
-    engine->changePassword(engine->signInAccount(), form->cur->text(), form->fresh->text());
+    request.send(*engine, form->cur->text(), form->fresh->text());
 }
 
 void SimPlePasswordDialog::onPasswordChangeCallback(bool isSuccess, const QString &errorMsg)
 {
-    // Answers to other dialogs' requests travel on the same signal.
-    if (!answerPending)
+    if (!request.takeAnswer())
         return;
-    answerPending = false;
     if (isSuccess) {
         accept();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <baseframelessdialog.h>
+#include <ovpasswordchangerequest.h>
 
 #include <memory>
 
@@ -17,7 +18,7 @@ public:
     explicit SimPlePasswordDialog(QWidget *parent = nullptr, OvPasswordEngine *engine = nullptr);
     ~SimPlePasswordDialog() override;
 
-    bool isAnswerPending() const { return answerPending; }
+    bool isAnswerPending() const { return request.pending(); }
 
 public slots:
     void onChangeButtonClicked();
@@ -35,5 +36,5 @@ private:
 
     std::unique_ptr<PasswordDialogForm> form;
     OvPasswordEngine *engine;
-    bool answerPending = false;
+    OvPasswordChangeRequest request;
 };

@@ -365,17 +365,14 @@ void VideoSettingsPage::setupVideoOptions()
 
 void VideoSettingsPage::setDenoiseEnabled(bool on)
 {
-    OvCache::instance()->set(on, cacheKeyVideoDenoising());
-    m_engine->setVideoDenoiserOptions(on, videoDenoiserMode, videoDenoiserLevel);
+    storeDenoise(m_engine, on);
 }
 
 void VideoSettingsPage::setLowLightEnabled(bool on)
 {
-    OvCache *cache = OvCache::instance();
-    cache->set(on, cacheKeyVideoLightAdjustSwitch());
+    storeLowLightSwitch(m_engine, on);
     form->comboBox_lightadjust->setVisible(on);
-    setLevelWidgetsVisible(on && cache->getInt32(cacheKeyVideoLightAdjust(), 0) != 0);
-    applyLowLightEnhance();
+    setLevelWidgetsVisible(on && storedLowLightChoice().mode != 0);
 }
 
 void VideoSettingsPage::setLevelWidgetsVisible(bool visible)
@@ -390,20 +387,17 @@ void VideoSettingsPage::onComboActivated(int index)
     if (!sender() || sender()->objectName() != QLatin1String("comboBox_lightadjust"))
         return;
     setLevelWidgetsVisible(index != 0);
-    OvCache::instance()->set(qint32(index), cacheKeyVideoLightAdjust());
-    applyLowLightEnhance();
+    storeLowLightMode(m_engine, index);
 }
 
 void VideoSettingsPage::onLightAdjustSliderChange(int value)
 {
-    OvCache::instance()->set(qint32(value), cacheKeyVideoLightAdjustLevel());
-    applyLowLightEnhance();
+    storeLowLightLevel(m_engine, value);
 }
 
 void VideoSettingsPage::applyLowLightEnhance()
 {
-    const OvVideoImageChoice choice = storedLowLightChoice();
-    m_engine->setVideoLowLightEnhanceOptions(choice.enabled, choice.mode, choice.level);
+    sendStoredLowLight(m_engine);
 }
 
 void VideoSettingsPage::onMirrorClicked(bool checked)
@@ -421,11 +415,10 @@ void VideoSettingsPage::onDigitalHumaStateChanged(bool enabled)
     if (enabled) {
         // The digital human takes over the picture; the stored choices wait for its end.
         form->check_videodenoising->setChecked(false);
-        m_engine->setVideoDenoiserOptions(false, videoDenoiserMode, videoDenoiserLevel);
         form->check_lightadjust->setChecked(false);
         form->comboBox_lightadjust->hide();
         setLevelWidgetsVisible(false);
-        m_engine->setVideoLowLightEnhanceOptions(false, storedLowLightChoice().mode, 0);
+        suspendImageChoices(m_engine);
         return;
     }
     OvCache *cache = OvCache::instance();

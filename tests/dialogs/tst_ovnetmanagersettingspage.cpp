@@ -140,6 +140,7 @@ void TestOvNetManagerSettingsPage::hostsAreCheckedAsTyped_data()
     QTest::newRow("one label") << "localhost" << false;
     QTest::newRow("too short") << "ab" << false;
     QTest::newRow("leading hyphen") << "-a.b" << false;
+    QTest::newRow("label of 64") << QString(64, QLatin1Char('a')) + ".com" << false;
     QTest::newRow("with port") << "a.b:80" << false;
     QTest::newRow("leading blank") << " a.b" << false;
     QTest::newRow("trailing blank") << "a.b " << false;

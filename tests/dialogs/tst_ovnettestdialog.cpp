@@ -69,8 +69,8 @@ void TestOvNetTestDialog::ticksShowTheProgress_data()
 {
     QTest::addColumn<int>("tick");
     QTest::addColumn<int>("percent");
-    const int rows[][2] = {{1, 3},   {2, 7},   {20, 70}, {21, 71}, {31, 80},
-                           {32, 81}, {51, 90}, {55, 91}, {90, 99}, {91, 99}};
+    const int rows[][2] = {{1, 3},   {2, 7},   {20, 70}, {21, 71}, {30, 80}, {31, 80}, {32, 81},
+                           {50, 90}, {51, 90}, {53, 90}, {55, 91}, {90, 99}, {91, 99}, {200, 99}};
     for (const auto &row : rows)
         QTest::addRow("tick %d", row[0]) << row[0] << row[1];
 }
@@ -87,6 +87,7 @@ void TestOvNetTestDialog::ticksShowTheProgress()
     for (int i = 0; i < tick; ++i)
         dialog.onTimeout();
     QCOMPARE(labelText(&dialog, "labelProgress"), QString::number(percent) + QLatin1Char('%'));
+    QCOMPARE(OvNetTestDialog::progressPercent(-3), 0);
 }
 
 void TestOvNetTestDialog::levelsHaveTextAndPicture_data()
@@ -104,6 +105,8 @@ void TestOvNetTestDialog::levelsHaveTextAndPicture_data()
                        << "poor";
     QTest::newRow("4") << 4 << "很弱"
                        << "veak";
+    QTest::newRow("17") << 17 << "很弱"
+                        << "veak";
     QTest::newRow("-1") << -1 << "很弱"
                         << "veak";
 }

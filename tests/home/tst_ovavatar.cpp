@@ -2,6 +2,7 @@
 // profile card, offscreen.
 
 #include "avatarfixture.h"
+#include "urlcatcher.h"
 
 #include <edition.h>
 #include <filechooser.h>
@@ -12,7 +13,6 @@
 #include <ovprofilewidget.h>
 
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QDir>
 #include <QImageReader>
 #include <QLabel>
@@ -26,27 +26,6 @@
 #include <QtTest>
 
 namespace {
-// Records what the card asks the desktop to open.
-class RecordingUrlHandler : public QObject
-{
-    Q_OBJECT
-public:
-    RecordingUrlHandler()
-    {
-        for (const char *scheme : {"http", "https", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    ~RecordingUrlHandler() override
-    {
-        for (const char *scheme : {"http", "https", "file"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
 int redAt(const QImage &image, int x)
 {
     return qRed(image.pixel(x, image.height() / 2));
@@ -654,7 +633,7 @@ void TestOvAvatar::cardEntriesForEnterprises()
 
 void TestOvAvatar::cardOpensOnlyWebAddresses()
 {
-    RecordingUrlHandler handler;
+    UrlCatcher handler({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")});
     FakeAvatarService service;
     OvProfileWidget card(nullptr, &service);
     card.on_btn_profile_guide_clicked();

@@ -395,6 +395,9 @@ void TestOvHomeWidgetPresenter::resumeNotTwiceWithin30Seconds()
     OvHomeClock::setNowSecondsForTest(presenterNow + 30);
     m_presenter->meetingResume();
     QCOMPARE(m_windows.size(), 1);
+    OvHomeClock::setNowSecondsForTest(presenterNow + 31);
+    m_presenter->meetingResume();
+    QCOMPARE(m_windows.size(), 2);
 }
 
 void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()

@@ -129,6 +129,7 @@ void TestOvLoginServices::passwordRule_data()
     QTest::newRow("no digit") << "Abcdefgh" << false << false;
     QTest::newRow("special not in the list") << "Abcdef1<" << true << false;
     QTest::newRow("blank is no special") << "Abcdef1 " << true << false;
+    QTest::newRow("full-width letters") << QString::fromUtf8("Ａbcdefg1") << false << false;
     const QString specials = QStringLiteral("-().&@?'\"#,/+!$%*~`^=_{}|[];:\\");
     QCOMPARE(specials.size(), 30);
     for (const QChar c : specials)

@@ -148,6 +148,18 @@ void TestOvRecordSettingsPage::resolutionsByRoom_data()
     QTest::newRow("480P ceiling offers nothing") << "480P"
                                                  << ""
                                                  << "480P" << false << false << QStringList() << "480P";
+    QTest::newRow("480P ceiling, no value") << "480P"
+                                            << ""
+                                            << "" << false << true << QStringList() << "720P";
+    QTest::newRow("no ceiling, no value, HD enabled") << ""
+                                                      << ""
+                                                      << "" << false << true << both << "720P";
+    QTest::newRow("8K value shown though not offered") << "1080P"
+                                                       << ""
+                                                       << "8K" << true << false << both << "8K";
+    QTest::newRow("unknown value reads 480P") << "1080P"
+                                              << ""
+                                              << "2K" << true << false << both << "480P";
     QTest::newRow("limit lowers the shown value") << "1080P"
                                                   << "720P"
                                                   << "1080P" << true << false << both << "720P";

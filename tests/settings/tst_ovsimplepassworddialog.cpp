@@ -70,6 +70,7 @@ void TestOvSimplePasswordDialog::rules_data()
     QTest::addColumn<bool>("strongOutside");
     QTest::addColumn<bool>("strongInside");
     const QString base = QStringLiteral("abcdefA1");
+    QTest::newRow("empty") << QString() << false << false << false;
     QTest::newRow("seven characters") << QStringLiteral("abcdeA1") << false << false << false;
     QTest::newRow("lower, upper, digit") << base << true << true << false;
     QTest::newRow("no upper") << QStringLiteral("abcdefg1") << false << false << false;

@@ -17,6 +17,7 @@
 #include <ovcapability.h>
 #include <oveventbus.h>
 #include <ovhookmanager.h>
+#include <ovloginmodel.h>
 #include <ovloginwindowcallback.h>
 #include <ovtoast.h>
 #include <phoneareaselect.h>
@@ -344,11 +345,6 @@ QString LoginWindow::serverMessage(int code, const RookSDK::OvAccountInfo &info)
     return QString();
 }
 
-bool LoginWindow::checkNewPasswordRule(const QString &password, bool requireSpecial)
-{
-    return LoginWindowRules::checkNewPasswordRule(password, requireSpecial);
-}
-
 // ---- account tab (button rules)
 
 void LoginWindow::onAccountTextChange(const QString &text)
@@ -662,12 +658,9 @@ void LoginWindow::_makeAnnoymouseCall()
         return cache->contains(key) ? cache->getBool(key, false)
                                     : cloudConfigValue(QLatin1String(cloudKey)) == QLatin1String("true");
     };
-    call.videoMute = _awakeEvent->isAutoVideoMute()
-                         ? _awakeEvent->autoVideoMute()
-                         : joinDefault(cacheKeyCameraMuteDefault(), "videoMuteDefault");
-    call.audioMute = _awakeEvent->isAutoAudioMute()
-                         ? _awakeEvent->autoAudioMute()
-                         : joinDefault(cacheKeyMicMuteDefault(), "audioMuteDefault");
+    call.videoMute =
+        _awakeEvent->joinsVideoMuted(joinDefault(cacheKeyCameraMuteDefault(), "videoMuteDefault"));
+    call.audioMute = _awakeEvent->joinsAudioMuted(joinDefault(cacheKeyMicMuteDefault(), "audioMuteDefault"));
     call.fromLink = true;
     call.contentOnly = _awakeEvent->contentOnlyMode();
     call.topic = _awakeEvent->topic();
@@ -1365,7 +1358,7 @@ void LoginWindow::on_bt_register3_finish_clicked()
     if (code.isEmpty() && _registerOrigin == 0)
         code = _form.codeEdit->text();
     _newPassword = password;
-    if (!checkNewPasswordRule(_newPassword, false)) {
+    if (!OvLoginModel::isValidLoginPassword(_newPassword, false)) {
         showLabelError(_form.register3Error, tr("密码由8-16位数字、大小写字母组成"));
         return;
     }
@@ -1412,7 +1405,7 @@ void LoginWindow::on_checkBox_2_stateChanged(int state)
 void LoginWindow::on_pushButton_setupPersonalInfo_ok_clicked()
 {
     _newPassword = _form.personalPassword->text();
-    if (!checkNewPasswordRule(_newPassword, false)) {
+    if (!OvLoginModel::isValidLoginPassword(_newPassword, false)) {
         showLabelError(_form.personalError, tr("密码由8-16位数字、大小写字母组成"));
         return;
     }
@@ -1569,7 +1562,7 @@ void LoginWindow::on_bt_finish_clicked()
     _newPassword = _form.lineEdit_newCode->text();
     _forgetCode = _form.lineEdit_verificationCode->text();
     const bool strong = m_engine->inEnterprise();
-    if (!checkNewPasswordRule(_newPassword, strong)) {
+    if (!OvLoginModel::isValidLoginPassword(_newPassword, strong)) {
         showLabelError(_form.resetError, strong ? tr("8-16位数字、大小写字母和字符组成")
                                                 : tr("密码由8~16位数字、大小写字母组成"));
         return;

@@ -52,7 +52,6 @@ public:
 
     // The remembered row of a name: the password is kept in the secret store, the table holds the name.
     void updateLoginAccountToDB(const QString &name, const QString &password);
-    static bool checkNewPasswordRule(const QString &password, bool requireSpecial);
 
 signals:
     void sigPasswordSecurityDidChanged();

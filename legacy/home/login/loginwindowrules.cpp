@@ -1,5 +1,7 @@
 #include "loginwindowrules.h"
 
+#include <ovloginmodel.h>
+#include <ovnetmanagersettingspage.h>
 #include <utils.h>
 
 #include <QRegularExpression>
@@ -8,7 +10,6 @@
 namespace LoginWindowRules {
 
 namespace {
-const QString kSpecialMarks = QStringLiteral("-().&@?'\"#,/+!$%*~`^=_{}|[];:\\");
 // The characters a name may hold when the server sends no rule of its own.
 const QString kBuiltInNameCharacters =
     QStringLiteral("\\u0020-\\u007E;\\u00A0-\\u00BE;\\u2E80-\\uA4CF;\\uFE30-\\uFE4F;\\uFF00-\\uFFEF;"
@@ -16,21 +17,6 @@ const QString kBuiltInNameCharacters =
 const QString kOpenLink =
     QStringLiteral("<a href=\"%1\"><span style=\"text-decoration:none\">%2 </span></a>");
 } // namespace
-
-bool checkNewPasswordRule(const QString &password, bool requireSpecial)
-{
-    if (password.size() < 8 || password.size() > 16)
-        return false;
-    bool upper = false, lower = false, digit = false, special = false;
-    for (const QChar c : password) {
-        const ushort u = c.unicode();
-        upper |= u >= 'A' && u <= 'Z';
-        lower |= u >= 'a' && u <= 'z';
-        digit |= u >= '0' && u <= '9';
-        special |= kSpecialMarks.contains(c);
-    }
-    return upper && lower && digit && (!requireSpecial || special);
-}
 
 QString filterName(const QString &typed, const QString &serverRule)
 {
@@ -116,9 +102,7 @@ QString forgetCodeSentMessage(const QString &account, bool email, const QString 
         return form.arg(account);
     if (language == QLatin1String("en_US"))
         return QStringLiteral("The verification code has been sent ");
-    if (account.size() < 23)
-        return form.arg(account);
-    return form.arg(account.left(11) + QStringLiteral("...") + account.right(11));
+    return form.arg(OvLoginModel::codeSentTarget(account));
 }
 
 QString agreementText(const QStringList &parts, const QString &serviceUrl, const QString &privacyUrl,
@@ -162,9 +146,7 @@ ServerAddress parseServerAddress(const QString &text)
     ServerAddress address;
     const int colon = text.indexOf(QLatin1Char(':'));
     const QString host = colon < 0 ? text : text.left(colon);
-    static const QRegularExpression hostName(
-        QStringLiteral("^(?=^.{3,255}$)[a-zA-Z0-9][-a-zA-Z0-9]{0,62}(\\.[a-zA-Z0-9][-a-zA-Z0-9]{0,62})+$"));
-    if (!hostName.match(host).hasMatch())
+    if (!OvNetManagerSettingsPage::isValidHostName(host))
         return address;
     if (colon >= 0) {
         bool number = false;

@@ -8,10 +8,6 @@
 // Text rules the older login window's pages share. Pure functions.
 namespace LoginWindowRules {
 
-// 8 to 16 characters with an upper-case letter, a lower-case letter and a digit; with requireSpecial also
-// one of the 30 marks "-().&@?'\"#,/+!$%*~`^=_{}|[];:\\".
-bool checkNewPasswordRule(const QString &password, bool requireSpecial);
-
 // A typed name, simplified, without the characters the server's rule (or, without one, the built-in set)
 // does not allow.
 QString filterName(const QString &typed, const QString &serverRule);
@@ -45,7 +41,8 @@ QString accountErrorText(const LoginFailure &failure, const std::function<QStrin
 // Only wrong credentials count towards the "forgot your password" hint.
 bool countsAsWrongPassword(int error);
 
-// Page 4's message after a forgotten-password code went out.
+// Page 4's message after a forgotten-password code went out; an e-mail address shortened as the current
+// pages shorten it.
 QString forgetCodeSentMessage(const QString &account, bool email, const QString &language);
 
 // The agreement label's rich text. charsPerLine 0 keeps the parts on one line; otherwise "<br/>" breaks the

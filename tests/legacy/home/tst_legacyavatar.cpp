@@ -5,6 +5,7 @@
 #include "avatarfixture.h"
 #include "cloudvalues.h"
 #include "testenvironment.h"
+#include "urlcatcher.h"
 
 #include <edituserheadwidget.h>
 #include <edituserprofilewidget.h>
@@ -18,7 +19,6 @@
 #include <ovprofilewidget.h>
 #include <ovthemeconfig.h>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -30,26 +30,6 @@
 #include <QtTest>
 
 namespace {
-class RecordingUrlHandler : public QObject
-{
-    Q_OBJECT
-public:
-    RecordingUrlHandler()
-    {
-        for (const char *scheme : {"http", "https", "file"})
-            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
-    }
-    ~RecordingUrlHandler() override
-    {
-        for (const char *scheme : {"http", "https", "file"})
-            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl &url) { opened << url; }
-};
-
 // A vertical gradient from black to blue, so that a pixel's blue value tells its row.
 QImage verticalGradient(int width, int height)
 {
@@ -525,7 +505,7 @@ void TestLegacyAvatar::cardForEnterprises()
 
 void TestLegacyAvatar::cardEntries()
 {
-    RecordingUrlHandler handler;
+    UrlCatcher handler({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file")});
     FakeAvatarService service;
     ProfileWidget card(nullptr, &service);
     QSignalSpy create(&card, &ProfileWidget::on_profile_create_clicked);

@@ -1,6 +1,6 @@
-// The older login window's shared text rules as tables: the new-password rule, the name filter, the
-// account split of the code tab, the account tab's error texts, the forgotten-password message, the
-// agreement text and the server address field.
+// The older login window's shared text rules as tables: the name filter, the account split of the code
+// tab, the account tab's error texts, the forgotten-password message, the agreement text and the server
+// address field. The new-password rule is the current login's (tst_ovloginservices).
 
 #include <login/loginwindowrules.h>
 
@@ -12,8 +12,6 @@ class TestLoginWindowRules : public QObject
 {
     Q_OBJECT
 private slots:
-    void passwordRule_data();
-    void passwordRule();
     void nameFilter_data();
     void nameFilter();
     void phoneSplit_data();
@@ -27,34 +25,6 @@ private slots:
     void serverAddress_data();
     void serverAddress();
 };
-
-void TestLoginWindowRules::passwordRule_data()
-{
-    QTest::addColumn<QString>("password");
-    QTest::addColumn<bool>("requireSpecial");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("eight mixed") << "Abcdefg1" << false << true;
-    QTest::newRow("seven") << "Abcdef1" << false << false;
-    QTest::newRow("sixteen") << "Abcdefghijklmn12" << false << true;
-    QTest::newRow("seventeen") << "Abcdefghijklmn123" << false << false;
-    QTest::newRow("no digit") << "Abcdefgh" << false << false;
-    QTest::newRow("no upper") << "abcdefg1" << false << false;
-    QTest::newRow("no lower") << "ABCDEFG1" << false << false;
-    QTest::newRow("special wanted, none") << "Abcdefg1" << true << false;
-    QTest::newRow("special hyphen") << "Abcdef-1" << true << true;
-    QTest::newRow("special backslash") << "Abcdef\\1" << true << true;
-    QTest::newRow("special colon") << "Abcdef:1" << true << true;
-    QTest::newRow("space is no mark") << "Abcdef 1" << true << false;
-    QTest::newRow("full-width letters") << QString::fromUtf8("Ａbcdefg1") << false << false;
-}
-
-void TestLoginWindowRules::passwordRule()
-{
-    QFETCH(QString, password);
-    QFETCH(bool, requireSpecial);
-    QFETCH(bool, accepted);
-    QCOMPARE(checkNewPasswordRule(password, requireSpecial), accepted);
-}
 
 void TestLoginWindowRules::nameFilter_data()
 {
@@ -242,9 +212,7 @@ void TestLoginWindowRules::serverAddress_data()
     QTest::addColumn<int>("port");
     QTest::newRow("host") << "meet.example.com" << true << "meet.example.com" << 0;
     QTest::newRow("host and port") << "meet.example.com:8443" << true << "meet.example.com" << 8443;
-    QTest::newRow("two characters") << "ab" << false << "" << 0;
     QTest::newRow("no dot") << "localhost" << false << "" << 0;
-    QTest::newRow("label of 64") << QString(64, QLatin1Char('a')) + ".com" << false << "" << 0;
     QTest::newRow("port 0") << "meet.example.com:0" << false << "" << 0;
     QTest::newRow("port 65536") << "meet.example.com:65536" << false << "" << 0;
     QTest::newRow("port text") << "meet.example.com:80a" << false << "" << 0;

@@ -9,6 +9,7 @@
 #include <nettestdtdialog.h>
 #include <ovcache.h>
 #include <ovmeetingroomadaptor.h>
+#include <ovnettestdialog.h>
 #include <ovrecordfolder.h>
 #include <ovrendermanager.h>
 #include <ovthemeconfig.h>
@@ -205,7 +206,7 @@ void TestLegacySettingsStandIn::networkTestRunsToItsResultAndDetails()
     QTRY_VERIFY_WITH_TIMEOUT(answered, standInAnswerMs);
     QCOMPARE(pages->currentIndex(), 1);
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("labelDownResult"))->text(),
-             NetTestDialog::gradeText(last.receiveLevel));
+             OvNetTestDialog::levelText(last.receiveLevel));
     saveStandInShot(onScreen(&window), "legacy-nettestdialog-result");
     dialog.hide();
 

@@ -1,4 +1,5 @@
-// The older network-test dialog: its progress by the tick, its grades, its pages and timers, and its results.
+// The older network-test dialog: how it shows the shared progress and grades, its pages and timers, and its
+// results.
 #include "testenvironment.h"
 
 #include <nettestdialog.h>
@@ -54,10 +55,8 @@ private slots:
         OvThemeConfig::instance();
     }
 
-    void progressAfterTicks_data();
-    void progressAfterTicks();
-    void gradesShowTextAndPicture_data();
-    void gradesShowTextAndPicture();
+    void ticksShowTheSharedProgress();
+    void resultShowsBothGrades();
     void startShowsTheRouteAndRestarts();
     void pagesAtTheirSizes();
     void errorStopsTheTimers();
@@ -69,74 +68,30 @@ private slots:
     void everyDialogTurnsWithOneAngle();
 };
 
-void TestNetTestDialog::progressAfterTicks_data()
+void TestNetTestDialog::ticksShowTheSharedProgress()
 {
-    QTest::addColumn<int>("ticks");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("none") << 0 << "0";
-    QTest::newRow("1 s") << 1 << "3%";
-    QTest::newRow("2 s") << 2 << "7%";
-    QTest::newRow("20 s") << 20 << "70%";
-    QTest::newRow("21 s") << 21 << "71%";
-    QTest::newRow("30 s") << 30 << "80%";
-    QTest::newRow("31 s truncated") << 31 << "80%";
-    QTest::newRow("50 s") << 50 << "90%";
-    QTest::newRow("53 s truncated") << 53 << "90%";
-    QTest::newRow("90 s") << 90 << "99%";
-    QTest::newRow("200 s") << 200 << "99%";
-}
-
-void TestNetTestDialog::progressAfterTicks()
-{
-    QFETCH(int, ticks);
+    // The percentages and the grades are the current dialog's rules (tst_ovnettestdialog).
     NetTestDialog dialog(nullptr);
     dialog.startTest(QStringLiteral("Route"));
-    for (int i = 0; i < ticks; ++i)
+    QCOMPARE(labelText(&dialog, "labelProgress"), QStringLiteral("0"));
+    for (int i = 0; i < 21; ++i)
         dialog.onTimeout();
-    QTEST(labelText(&dialog, "labelProgress"), "shown");
-    QCOMPARE(OvNetTestRules::progressPercent(-3), 0);
+    QCOMPARE(labelText(&dialog, "labelProgress"), QStringLiteral("71%"));
 }
 
-void TestNetTestDialog::gradesShowTextAndPicture_data()
+void TestNetTestDialog::resultShowsBothGrades()
 {
-    QTest::addColumn<int>("grade");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("picture");
-    QTest::newRow("0") << 0 << "非常好"
-                       << "nice";
-    QTest::newRow("1") << 1 << "较好"
-                       << "good";
-    QTest::newRow("2") << 2 << "一般"
-                       << "commonly";
-    QTest::newRow("3") << 3 << "较弱"
-                       << "poor";
-    QTest::newRow("4") << 4 << "很弱"
-                       << "veak";
-    QTest::newRow("17") << 17 << "很弱"
-                        << "veak";
-    QTest::newRow("-1") << -1 << "很弱"
-                        << "veak";
-}
-
-void TestNetTestDialog::gradesShowTextAndPicture()
-{
-    QFETCH(int, grade);
-    QFETCH(QString, picture);
     NetTestDialog dialog(nullptr);
     dialog.startTest(QStringLiteral("Route"));
-    dialog.showResult(grade, 0);
+    dialog.showResult(2, 0);
     QCOMPARE(page(&dialog), 1);
-    QTEST(labelText(&dialog, "labelDownResult"), "text");
+    QCOMPARE(labelText(&dialog, "labelDownResult"), QStringLiteral("一般"));
     QCOMPARE(labelText(&dialog, "labelUpResult"), QStringLiteral("非常好"));
-    const QString receive = OvNetTestRules::gradePicture(grade, true);
-    QCOMPARE(receive, QStringLiteral(":/res/net_test/net_test_recv_%1.png").arg(picture));
-    QCOMPARE(OvNetTestRules::gradePicture(grade, false),
-             QStringLiteral(":/res/net_test/net_test_send_%1.png").arg(picture));
-    // The bundle holds every grade's picture, and the label shows it.
-    QVERIFY2(!QPixmap(receive).isNull(), qPrintable(receive));
-    QCOMPARE(
-        dialog.findChild<QLabel *>(QStringLiteral("labelImageDown"))->pixmap(Qt::ReturnByValue).toImage(),
-        QPixmap(receive).toImage());
+    const auto shown = [&dialog](const char *label) {
+        return dialog.findChild<QLabel *>(QLatin1String(label))->pixmap(Qt::ReturnByValue).toImage();
+    };
+    QCOMPARE(shown("labelImageDown"), QPixmap(OvNetTestRules::gradePicture(2, true)).toImage());
+    QCOMPARE(shown("labelImageUp"), QPixmap(OvNetTestRules::gradePicture(0, false)).toImage());
 }
 
 void TestNetTestDialog::startShowsTheRouteAndRestarts()

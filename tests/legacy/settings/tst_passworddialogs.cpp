@@ -1,6 +1,6 @@
-// The older change-password dialogs on the adaptor over a fake engine: the two rules, the buttons and
-// lines while typing, the checks before sending, the refusal texts by code, one request at a time and
-// answers to other dialogs' requests ignored, fields kept between showings.
+// The older change-password dialogs on the adaptor over a fake engine: the rule's enterprise flag, the
+// buttons and lines while typing, the checks before sending, the refusal texts by code, one request at a time
+// and answers to other dialogs' requests ignored, fields kept between showings.
 
 #include "adaptorfixture.h"
 #include "testenvironment.h"
@@ -45,8 +45,7 @@ private slots:
     }
     void init();
     void cleanup() { stopAdaptor(); }
-    void rules_data();
-    void rules();
+    void ruleReadsTheEnterpriseFlag();
     void formSizesAndTexts_data() { dialogs(); }
     void formSizesAndTexts();
     void confirmFollowsTheFields_data();
@@ -111,40 +110,17 @@ void TestPasswordDialogs::init()
     m_adaptor->rememberSignInPassword(QStringLiteral("Signin12!"));
 }
 
-void TestPasswordDialogs::rules_data()
+// The rule itself is the current dialogs' (tst_ovsimplepassworddialog); the older dialogs read the
+// signed-in account's enterprise flag for it.
+void TestPasswordDialogs::ruleReadsTheEnterpriseFlag()
 {
-    QTest::addColumn<QString>("password");
-    QTest::addColumn<bool>("outside");
-    QTest::addColumn<bool>("inside");
-    QTest::addColumn<bool>("valid");
-    const QString base = QStringLiteral("Abcdefg1");
-    QTest::newRow("upper, six lower, digit") << base << true << false << true;
-    QTest::newRow("no upper") << QStringLiteral("abcdefg1") << false << false << false;
-    QTest::newRow("with a blank") << base + QLatin1Char(' ') << true << false << false;
-    QTest::newRow("with a punctuation mark") << base + QLatin1Char('.') << true << true << true;
-    QTest::newRow("chinese") << base + QStringLiteral("中") << true << true << false;
-    QTest::newRow("seven characters") << QStringLiteral("Abcde1!") << false << false << false;
-    QTest::newRow("twenty characters") << QStringLiteral("Abcdefghij1234567890") << true << false << true;
-    QTest::newRow("64 characters") << base + QString(56, QLatin1Char('x')) << true << false << true;
-    QTest::newRow("65 characters") << base + QString(57, QLatin1Char('x')) << false << false << false;
-    QTest::newRow("empty") << QString() << false << false << false;
-}
-
-// checkPasswordRule with the flag off and on, the form reading the signed-in flag, and isValidPassword.
-void TestPasswordDialogs::rules()
-{
-    QFETCH(QString, password);
-    QFETCH(bool, outside);
-    QFETCH(bool, inside);
-    QFETCH(bool, valid);
-    QCOMPARE(checkPasswordRule(password, false), outside);
-    QCOMPARE(checkPasswordRule(password, true), inside);
-    QCOMPARE(isValidPassword(password), valid);
+    const QString password = QStringLiteral("Abcdefg1");
     std::atomic<bool> &flag = RookSdkAdaptor::getInstance()->inEnterprise;
     flag.store(false);
-    QCOMPARE(checkPasswordRule(password), outside);
+    QVERIFY(checkPasswordRule(password));
     flag.store(true);
-    QCOMPARE(checkPasswordRule(password), inside);
+    QVERIFY(!checkPasswordRule(password));
+    QVERIFY(checkPasswordRule(password + QLatin1Char('.')));
     flag.store(false);
 }
 

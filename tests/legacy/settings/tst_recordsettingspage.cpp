@@ -1,5 +1,5 @@
-// The older recording page on the fake meeting-room engine, offscreen: which resolutions it offers and shows,
-// what each change sends and when, the exclusive pair, the answers, the wheel guard, the tip and the local
+// The older recording page on the fake meeting-room engine, offscreen: the resolutions it shows, what each
+// change sends and when, the exclusive pair, the answers, the wheel guard, the tip and the local
 // folder.
 #include "fakemeetingroomengine.h"
 #include "testenvironment.h"
@@ -90,8 +90,7 @@ private slots:
     void init();
     void cleanup();
 
-    void resolutionsOfTheRoom_data();
-    void resolutionsOfTheRoom();
+    void roomsResolutionFillsTheReadOnlyCombo();
     void boxesFollowTheRoomAndItsPermissions();
     void optionSendsItsChange_data();
     void optionSendsItsChange();
@@ -146,58 +145,16 @@ void TestRecordSettingsPage::showLoaded()
     emit m_engine->meetingRoomConfig(m_engine->confirmed);
 }
 
-void TestRecordSettingsPage::resolutionsOfTheRoom_data()
+void TestRecordSettingsPage::roomsResolutionFillsTheReadOnlyCombo()
 {
-    QTest::addColumn<QString>("offered");
-    QTest::addColumn<QString>("permitted");
-    QTest::addColumn<QString>("current");
-    QTest::addColumn<bool>("hrRecord");
-    QTest::addColumn<bool>("uiSwitch");
-    QTest::addColumn<QStringList>("items");
-    QTest::addColumn<QString>("shown");
-    const QStringList both{"1080P", "720P"};
-    QTest::newRow("nothing named, switch on") << ""
-                                              << ""
-                                              << "" << false << true << both << "720P";
-    QTest::newRow("nothing named, switch off") << ""
-                                               << ""
-                                               << "" << false << false << QStringList{"720P"} << "720P";
-    QTest::newRow("4K offered") << "4K"
-                                << ""
-                                << "" << true << false << both << "1080P";
-    QTest::newRow("480P offered") << "480P"
-                                  << ""
-                                  << "" << false << true << QStringList() << "720P";
-    QTest::newRow("current above the permitted") << "1080P"
-                                                 << "720P"
-                                                 << "1080P" << true << false << both << "720P";
-    QTest::newRow("high resolution under 720P permitted") << "1080P"
-                                                          << "720P"
-                                                          << "" << true << false << both << "720P";
-    QTest::newRow("current 8K shown though not listed") << "1080P"
-                                                        << ""
-                                                        << "8K" << true << false << both << "8K";
-    QTest::newRow("unknown current reads 480P") << "1080P"
-                                                << ""
-                                                << "2K" << true << false << both << "480P";
-}
-
-void TestRecordSettingsPage::resolutionsOfTheRoom()
-{
-    QFETCH(QString, offered);
-    QFETCH(QString, permitted);
-    QFETCH(QString, current);
-    QFETCH(bool, hrRecord);
-    QFETCH(bool, uiSwitch);
-    m_engine->hd = uiSwitch;
-    m_engine->confirmed.maxRecordingResolution = offered;
-    m_engine->confirmed.recordingResolutionLimit = permitted;
-    m_engine->confirmed.values.insert("hrRecord", hrRecord);
-    if (!current.isEmpty())
-        m_engine->confirmed.values.insert("OVRECORDINGRESOLUTION", current);
+    // The choice itself is the settings window's rule (tst_ovrecordsettingspage); the combo shows a value
+    // the list does not offer.
+    m_engine->confirmed.maxRecordingResolution = QStringLiteral("1080P");
+    m_engine->confirmed.values.insert("hrRecord", true);
+    m_engine->confirmed.values.insert("OVRECORDINGRESOLUTION", QStringLiteral("8K"));
     showLoaded();
-    QTEST(items(resolutions()), "items");
-    QTEST(resolutions()->currentText(), "shown");
+    QCOMPARE(items(resolutions()), (QStringList{"1080P", "720P"}));
+    QCOMPARE(resolutions()->currentText(), QStringLiteral("8K"));
     QVERIFY(resolutions()->lineEdit()->isReadOnly());
     QVERIFY(m_engine->sent.isEmpty());
 }
