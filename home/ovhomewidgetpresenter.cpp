@@ -3,10 +3,12 @@
 #include "acestatisticsdialog.h"
 #include "avdefaultguidedialog.h"
 #include "homeresources.h"
+#include "kickoutdialog.h"
 #include "ovedituserheadwidget.h"
 #include "ovhomeclock.h"
 #include "ovhomedata.h"
 #include "ovhomepages.h"
+#include "ovhomepresenterhosts.h"
 #include "ovhomepromptqueue.h"
 #include "ovhomewidget.h"
 #include "ovhomewidget_joinmeeting.h"
@@ -93,10 +95,16 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     , _prompts(new OvHomePromptQueue(this))
     , _upgradeMarks(new OvHomeUpgradeMarks(DialogContext::instance(), this))
     , _forcedLogout(new OvHomeForcedLogout(this, this))
+    , m_hosts(std::make_unique<Hosts>(this))
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::OvHomeWidgetPresenter");
     logMessage("UI", 2, "%s Enter", "OvHomeWidgetPresenter::OvHomeWidgetPresenter");
     OvEditUserHeadWidget::installAsAccountPageEditor();
+    // The forced-offline notice logs out through this presenter's adaptor while it lives.
+    KickoutDialog::setLogout([adaptor = QPointer<RookSdkAdaptor>(m_adaptor)] {
+        if (adaptor)
+            adaptor->logout();
+    });
     connectEngine(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, this,
                   &OvHomeWidgetPresenter::scheduleMeetingNotification);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigMeetingRoomConfig, this,
@@ -193,10 +201,10 @@ OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(_msgFilter.get());
     const QList<QPointer<QWidget>> windows = {
-        _passwordDialog.data(),   _homeWidget.data(),  _meetingPage.data(),         _compereWindow.data(),
-        _addressBookPage.data(),  _folderPage.data(),  _joinMeetingWindow.data(),   _myMeetingsPage.data(),
-        _photoErrorNotice.data(), _debugWidget.data(), _aceStatisticsDialog.data(), _avGuideDialog.data(),
-        _settingsPage.data(),     _popH5Window.data(), _removedByHostDialog.data()};
+        _passwordDialog.data(), _homeWidget.data(),          _meetingPage.data(),
+        _compereWindow.data(),  _joinMeetingWindow.data(),   _photoErrorNotice.data(),
+        _debugWidget.data(),    _aceStatisticsDialog.data(), _avGuideDialog.data(),
+        _settingsPage.data(),   _removedByHostDialog.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
@@ -208,7 +216,7 @@ OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
 void OvHomeWidgetPresenter::buildPages()
 {
     _homeWidget = new OvHomeWidget;
-    connect(_homeWidget, &OvHomeWidget::onProfileCreateClicked, this, &OvHomeWidgetPresenter::onAdressChange);
+    connect(_homeWidget, &OvHomeWidget::onProfileCreateClicked, this, [this] { m_webViews->showContacts(); });
     connect(_homeWidget, &OvHomeWidget::onAccountClicked, this, [this] { onSetChange(3); });
     connect(_homeWidget, &OvHomeWidget::onShowEvent, this, &OvHomeWidgetPresenter::onShowEvent);
     connect(_homeWidget, &OvHomeWidget::onHideEvent, this, &OvHomeWidgetPresenter::onhideEvent);
@@ -245,18 +253,7 @@ void OvHomeWidgetPresenter::buildPages()
         });
     _homeData = new OvHomeData(this);
 
-    const RookSDK::OvServerConfig server = m_adaptor->serverConfig();
-    _addressBookPage = new AddressBookPage(fromUtf8(server.contactsUrl), nullptr, _webPageService);
-    _homeWidget->insertPage(_addressBookPage, 1);
-    connect(_addressBookPage, &AddressBookPage::sigMeetingStart, this,
-            [this](const QString &number, const QString &id, const QString &pwd, const QString &startTime) {
-                onAddressMeeting(number, id, pwd, startTime);
-            });
-    connect(_addressBookPage, &AddressBookPage::sigCompereStart, this,
-            &OvHomeWidgetPresenter::onCompereStart);
-    _folderPage = new FolderPage(fromUtf8(server.folderUrl), nullptr, true, _webPageService);
-    connect(_folderPage, &FolderPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
-    _homeWidget->insertPage(_folderPage, 2);
+    m_webViews = std::make_unique<OvHomeWebViews>(&m_hosts->webViews, m_adaptor);
 
     _joinMeetingWindow = new OvHomeWidget_JoinMeeting(nullptr, isCameraMuteDefault(), isMicMuteDefault());
     connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigMeetingStart, this,
@@ -264,7 +261,6 @@ void OvHomeWidgetPresenter::buildPages()
     connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigOpenAIVideoSetting, this,
             [this] { onSetChange(2); });
     buildEntryWindows();
-    rebuildMyMeetingsPage();
     _notices.reset(new OvHomeNotices(this, this));
     _photoErrorNotice = new JoinMeetingNotice(nullptr);
     connectNavigation();
@@ -283,9 +279,9 @@ void OvHomeWidgetPresenter::connectNavigation()
         if (type == OvHomeWidget_ClickMeeting)
             onConfPageChange();
         else if (type == OvHomeWidget_ClickAddressBook)
-            onAdressChange();
+            m_webViews->showContacts();
         else if (type == OvHomeWidget_ClickFolder)
-            onFolderChange();
+            m_webViews->showFolder(false);
         else if (type == OvHomeWidget_ClickNotice)
             onNoticeChange();
         else if (type == OvHomeWidget_ClickSetting)
@@ -301,16 +297,16 @@ void OvHomeWidgetPresenter::connectNavigation()
             [this](OvHomeWidgetMeeting_ClickType type) {
                 switch (type) {
                 case OvHomeWidgetMeeting_AllMeetings:
-                    onMyConfChange();
+                    m_webViews->showMyMeetings(QString());
                     break;
                 case OvHomeWidgetMeeting_Live:
-                    onMyLiveChange();
+                    m_webViews->showMyLive();
                     break;
                 case OvHomeWidgetMeeting_ScheduleMeeting:
-                    onScheduleMeeting(0);
+                    m_webViews->showSchedulePopUp(0);
                     break;
                 case OvHomeWidgetMeeting_MeetingTemplates:
-                    onScheduleMeeting(1);
+                    m_webViews->showSchedulePopUp(1);
                     break;
                 case OvHomeWidgetMeeting_JoinMeeting:
                     onConfJoinChange();
@@ -331,193 +327,7 @@ void OvHomeWidgetPresenter::connectNavigation()
                 }
             });
     connect(_meetingPage, &OvHomeWidget_Meeting::onClickScheduleDetail, this,
-            [this](const QString &meetingID) { onMyConfChange(meetingID); });
-}
-
-void OvHomeWidgetPresenter::rebuildMyMeetingsPage()
-{
-    if (_myMeetingsPage) {
-        _myMeetingsPage->close();
-        _myMeetingsPage->deleteLater();
-    }
-    _myMeetingsPage = new OvMyMeetingsPage(nullptr, _webPageService);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigMeetingStart, this,
-            &OvHomeWidgetPresenter::onStartMyMeeting);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigCompereStart, this,
-            &OvHomeWidgetPresenter::onCompereStart);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigRedirect, this, &OvHomeWidgetPresenter::onRedirect);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigCloseRedirect, this,
-            &OvHomeWidgetPresenter::onCloseRedirect);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigMyLiveOpenMeetingControl, this,
-            &OvHomeWidgetPresenter::onMyLiveOpenMeetingControl);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigLiveStart, this,
-            &OvHomeWidgetPresenter::onStartMeetingFromMyLive);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigSetLiveManagerUrl, _homeWidget, &QWidget::hide);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
-    _homeWidget->insertPage(_myMeetingsPage, 3);
-}
-
-void OvHomeWidgetPresenter::onAdressChange()
-{
-    showHomePage(1);
-    _addressBookPage->reload();
-}
-
-void OvHomeWidgetPresenter::onFolderChange()
-{
-    showHomePage(2);
-    _folderPage->reload(false);
-}
-
-void OvHomeWidgetPresenter::onMyConfChange(const QString &scheduledID)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onMyConfChange");
-    rebuildMyMeetingsPage();
-    showHomePage(3);
-    _myMeetingsPage->reload(scheduledID);
-    if (_homeWidget->isMinimized()) {
-        _homeWidget->showNormal();
-        _homeWidget->activateWindow();
-    }
-    OvStatisticsManager::instance()->reportClick(QStringLiteral("schedule"));
-}
-
-void OvHomeWidgetPresenter::onMyLiveChange()
-{
-    showPopH5Window(QStringLiteral("640"), QStringLiteral("808"),
-                    _myMeetingsPage->pageUrl(QStringLiteral("live")), 2);
-    OvStatisticsManager::instance()->reportClick(QStringLiteral("newLive"));
-}
-
-void OvHomeWidgetPresenter::onScheduleMeeting(int type)
-{
-    struct PopUp
-    {
-        const char *width;
-        const char *height;
-        const char *module;
-        int kind;
-    };
-    static const PopUp popUps[] = {
-        {"640", "808", "scheduleMeeting", 0},
-        {"952", "808", "template", 0},
-        {"640", "808", "live", 2},
-    };
-    if (type < 0 || type > 2) {
-        logMessage("UI", 2, "%s unknown type %d", "OvHomeWidgetPresenter::onScheduleMeeting", type);
-        return;
-    }
-    const PopUp &popUp = popUps[type];
-    showPopH5Window(QLatin1String(popUp.width), QLatin1String(popUp.height),
-                    _myMeetingsPage->pageUrl(QLatin1String(popUp.module)), popUp.kind);
-}
-
-void OvHomeWidgetPresenter::closePopH5Window()
-{
-    if (!_popH5Window)
-        return;
-    _popH5Window->close();
-    _popH5Window->deleteLater();
-    _popH5Window = nullptr;
-}
-
-OvHomeWidget_PopH5Window *OvHomeWidgetPresenter::makePopH5Window(const QSize &size, const QString &url,
-                                                                 int kind, const QStringList &forwardedTypes)
-{
-    closePopH5Window();
-    _popH5Window = new OvHomeWidget_PopH5Window(nullptr, _webPageService);
-    _popH5Window->setPopType(kind);
-    _popH5Window->setFixedSize(size);
-    _popH5Window->loadUrl(url);
-    connect(_popH5Window, &OvHomeWidget_PopH5Window::sigPostMessage, this,
-            [this, forwardedTypes](const QString &jsonstr, const QString &type, const QString &callback) {
-                if (forwardedTypes.contains(type) && _myMeetingsPage &&
-                    !_myMeetingsPage->postMessage(jsonstr, callback))
-                    logMessage("UI", 2, "%s message refused", "OvHomeWidgetPresenter::showPopH5Window");
-            });
-    connect(_popH5Window, &OvHomeWidget_PopH5Window::sigCloseRedirect, this,
-            [this](const QString &type, const QString &, const QString &width, const QString &height,
-                   const QString &url, const QString &) {
-                closePopH5Window();
-                if (type != QLatin1String("redirect"))
-                    return;
-                // The redirected page keeps exactly the size it asks for.
-                makePopH5Window(QSize(width.toInt(), height.toInt()), url, 0, {QStringLiteral("meeting")});
-                _popH5Window->showOver(_homeWidget);
-            });
-    connect(_popH5Window, &OvHomeWidget_PopH5Window::closePopH5Window, this,
-            &OvHomeWidgetPresenter::closePopH5Window);
-    return _popH5Window;
-}
-
-void OvHomeWidgetPresenter::showPopH5Window(const QString &width, const QString &height, const QString &url,
-                                            int kind)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::showPopH5Window");
-    QScreen *screen = _homeWidget->screen() ? _homeWidget->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    const QSize size(qMin(width.toInt(), available.width()), qMin(height.toInt(), available.height()));
-    makePopH5Window(size, url, kind, {QStringLiteral("meeting"), QStringLiteral("live")})
-        ->showOver(_homeWidget);
-}
-
-void OvHomeWidgetPresenter::onRedirect(const QString &, const QString &width, const QString &height,
-                                       const QString &url)
-{
-    showPopH5Window(width, height, url, 0);
-}
-
-void OvHomeWidgetPresenter::onCloseRedirect(const QString &, const QString &, const QString &,
-                                            const QString &, const QString &, const QString &)
-{
-    m_adaptor->requestingAllMeetingInterFace();
-    showHomePage(0);
-}
-
-void OvHomeWidgetPresenter::onOpenSummary(const QString &jsonStr)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onOpenSummary");
-    if (jsonStr.isEmpty()) {
-        logMessage("UI", 2, "%s json str is empty", "OvHomeWidgetPresenter::onOpenSummary");
-        return;
-    }
-    const RookSDK::OvServerConfig server = m_adaptor->serverConfig();
-    const QString base = fromUtf8(server.summaryUrl);
-    if (base.isEmpty()) {
-        logMessage("UI", 2, "%s base summary url is empty", "OvHomeWidgetPresenter::onOpenSummary");
-        return;
-    }
-    logMessage("UI", 2, "%s base summary url:%s", "OvHomeWidgetPresenter::onOpenSummary",
-               base.toUtf8().constData());
-    const QJsonObject values = QJsonDocument::fromJson(jsonStr.toUtf8()).object();
-    QString host = fromUtf8(server.serverHost);
-    if (host.isEmpty())
-        host = OvCache::instance()->getString(cacheKeyServerConfigServerName());
-    // The page's values are encoded into the query, so none of them can add parameters of its own.
-    QUrl url(base);
-    QUrlQuery query(url);
-    query.addQueryItem(QStringLiteral("locale"), currentAppLanguage());
-    query.addQueryItem(QStringLiteral("h"), host);
-    query.addQueryItem(QStringLiteral("version"), buildNumber());
-    QString width = QString::number(16777215);
-    QString height = width;
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        const QString value = it.value().toVariant().toString();
-        query.addQueryItem(it.key(), value);
-        if (it.key() == QLatin1String("customWidth"))
-            width = value;
-        else if (it.key() == QLatin1String("customHeight"))
-            height = value;
-    }
-    url.setQuery(query);
-    logMessage("UI", 2, "%s params:%s", "OvHomeWidgetPresenter::onOpenSummary",
-               query.toString().toUtf8().constData());
-    showPopH5Window(width, height, url.toString(QUrl::FullyEncoded), 1);
-}
-
-OvHomeWidget_PopH5Window *OvHomeWidgetPresenter::popH5Window() const
-{
-    return _popH5Window;
+            [this](const QString &meetingID) { m_webViews->showMyMeetings(meetingID); });
 }
 
 OvHomeWidget *OvHomeWidgetPresenter::homeWindow() const
@@ -699,12 +509,6 @@ void OvHomeWidgetPresenter::onStartScheduleMeeting(const QString &callNumber, co
     OvStatisticsManager::instance()->reportJoinMeeting(callNumber, isMicMuteDefault(), isCameraMuteDefault());
 }
 
-void OvHomeWidgetPresenter::onStartMyMeeting(const QString &callNumber, const QString &sceduleEventId,
-                                             const QString &startTime)
-{
-    onAddressMeeting(callNumber, sceduleEventId, QStringLiteral(""), startTime);
-}
-
 void OvHomeWidgetPresenter::onAddressMeeting(const QString &callNumber, const QString &sceduleEventId,
                                              const QString &pwd, const QString &startTime)
 {
@@ -798,8 +602,7 @@ void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
 void OvHomeWidgetPresenter::onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo)
 {
     if (callStateInfo.callState == 2) {
-        if (_myMeetingsPage)
-            _myMeetingsPage->closeLiveWindow();
+        m_webViews->closeLiveWindow();
         if (_settingsPage)
             _settingsPage->hide();
         if (_removedByHostDialog) {

@@ -17,11 +17,6 @@
 #include <memory>
 
 class ACEStatisticsDialog;
-class AddressBookPage;
-class FolderPage;
-class OvHomeWidget_PopH5Window;
-class OvHomeWebService;
-class OvMyMeetingsPage;
 class AVDefaultGuideDialog;
 class CompereWindow;
 class JoinMeetingNotice;
@@ -38,6 +33,7 @@ class OvHomeWidget;
 class OvHomeWidget_JoinMeeting;
 class OvHomeWidget_Meeting;
 class OvHomeWidget_ShareScreenOrHostMeeting;
+class OvHomeWebViews;
 class OvMeetingWindow;
 class QEvent;
 class RookSdkAdaptor;
@@ -77,7 +73,6 @@ public:
     OvHomeWidget_Meeting *meetingPage() const;
     OvHomeWidget_JoinMeeting *joinWindow() const;
     OvMeetingWindow *meetingWindow() const;
-    OvHomeWidget_PopH5Window *popH5Window() const;
     // Number-entry windows: share screen and host meeting
     OvHomeWidget_ShareScreenOrHostMeeting *shareScreenWindow() const;
     OvHomeWidget_ShareScreenOrHostMeeting *hostMeetingWindow() const;
@@ -119,7 +114,6 @@ public slots:
     void onStartScheduleMeeting(const QString &callNumber, const QString &sceduleEventId);
     void onStartJoinMeeting(const QString &callNumber, const QString &name, const QString &sceduleEventId,
                             bool videoMute, bool audioMute);
-    void onStartMyMeeting(const QString &callNumber, const QString &sceduleEventId, const QString &startTime);
     void onAddressMeeting(const QString &callNumber, const QString &sceduleEventId, const QString &pwd,
                           const QString &startTime = QString());
     void onInvitedToMeeting(const QString &first, const QString &second);
@@ -136,15 +130,6 @@ public slots:
     void onTitleDoubleClicked(bool leftClick);
     void onhideEvent();
     void onShowEvent();
-    void onAdressChange();
-    void onFolderChange();
-    void onMyConfChange(const QString &scheduledID = QString());
-    void onMyLiveChange();
-    void onScheduleMeeting(int type);
-    void onRedirect(const QString &title, const QString &width, const QString &height, const QString &url);
-    void onCloseRedirect(const QString &type, const QString &title, const QString &width,
-                         const QString &height, const QString &url, const QString &closeMsg);
-    void onOpenSummary(const QString &jsonStr);
     void onStartMeetingFromMyLive(const QString &callNumber, const QString &liveId,
                                   const QString &liveManagerUrl);
     void onCompereStart(const QString &scheduledMeetingId, const QString &meetingNum, const QString &name);
@@ -201,11 +186,6 @@ private:
     void handleAwakeMeeting();
     void showAVDefaultGuide();
     void centerOnHome(QWidget *window);
-    void rebuildMyMeetingsPage();
-    void showPopH5Window(const QString &width, const QString &height, const QString &url, int kind);
-    void closePopH5Window();
-    OvHomeWidget_PopH5Window *makePopH5Window(const QSize &size, const QString &url, int kind,
-                                              const QStringList &forwardedTypes);
     QString passwordFor(const QString &callNumber, const QString &otherwise) const;
     // The shared steps before a call: hide home, drop the host-control window and hide the host window's,
     // make the meeting window.
@@ -253,10 +233,6 @@ private:
     OvHomeData *_homeData = nullptr;
     QPointer<OvMeetingWindow> _meetingWindow;
     QPointer<OvHomeWidget_JoinMeeting> _joinMeetingWindow;
-    QPointer<AddressBookPage> _addressBookPage;
-    QPointer<FolderPage> _folderPage;
-    QPointer<OvMyMeetingsPage> _myMeetingsPage;
-    QPointer<OvHomeWidget_PopH5Window> _popH5Window;
     QPointer<AVDefaultGuideDialog> _avGuideDialog;
     QPointer<ACEStatisticsDialog> _aceStatisticsDialog;
     QPointer<OvDialog> _removedByHostDialog;
@@ -281,7 +257,8 @@ private:
     std::unique_ptr<OvHomeUpgradeMarks> _upgradeMarks;
     std::unique_ptr<OvHomeForcedLogout> _forcedLogout;
 
-    // Web pages and windows: their engine service over this presenter's adaptor
-    OvHomeWebService *makeWebPageService();
-    OvHomeWebService *_webPageService = makeWebPageService();
+    // The components' hosts, one adapter each, and the components.
+    struct Hosts;
+    std::unique_ptr<Hosts> m_hosts;
+    std::unique_ptr<OvHomeWebViews> m_webViews;
 };

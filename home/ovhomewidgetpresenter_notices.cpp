@@ -3,6 +3,7 @@
 // the presenter.
 
 #include "ovhomepages.h"
+#include "ovhomewebviews.h"
 #include "ovhomewidget.h"
 #include "ovhomewidget_meeting.h"
 #include "ovhomewidgetpresenter.h"
@@ -100,15 +101,13 @@ void OvHomeWidgetPresenter::startScheduledMeeting(const QString &number, const Q
 
 void OvHomeWidgetPresenter::openAllMeetings(const QString &scheduleId)
 {
-    onMyConfChange(scheduleId);
+    m_webViews->showMyMeetings(scheduleId);
 }
 
 void OvHomeWidgetPresenter::openExpiringRecordings()
 {
-    if (!_homeWidget || !_folderPage)
-        return;
-    showHomePage(2);
-    _folderPage->reload(true);
+    if (_homeWidget)
+        m_webViews->showFolder(true);
 }
 
 void OvHomeWidgetPresenter::requestUnreadNoticeCount()

@@ -26,7 +26,6 @@
 #include <ovsettingspage.h>
 #include <ovthemeconfig.h>
 #include <ovuseraccountsettingspage.h>
-#include <ovwebview.h>
 #include <schedulemeetingdialog.h>
 
 #include <QLineEdit>
@@ -88,14 +87,8 @@ private slots:
     void incomingCallAfterFinishedMeetingEndsItFirst();
     void joinEntryOpensTheJoinWindow();
     void noWindowLeftAfterDestruction();
-    void summaryAddress_data();
-    void summaryAddress();
-    void summaryWithoutTextOrAddressOpensNothing();
-    void schedulePopUpSizes_data();
-    void schedulePopUpSizes();
     void navigationSelectsPages_data();
     void navigationSelectsPages();
-    void pagesMakeNoWebViewUntilShown();
     void navigationFollowsPagesAndWindows();
     void hostControlAddress_data();
     void hostControlAddress();
@@ -551,90 +544,6 @@ void TestOvHomeWidgetPresenter::noWindowLeftAfterDestruction()
                  widget->metaObject()->className());
 }
 
-void TestOvHomeWidgetPresenter::summaryAddress_data()
-{
-    QTest::addColumn<QString>("base");
-    QTest::addColumn<QString>("json");
-    QTest::addColumn<QStringList>("expectedItems");
-    QTest::addColumn<QSize>("size");
-    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    QTest::newRow("sized") << "https://s.example/summary"
-                           << R"({"id":"7","customWidth":"500","customHeight":"400"})"
-                           << QStringList{"id=7", "customWidth=500", "locale=zh_CN"} << QSize(500, 400);
-    QTest::newRow("full screen") << "https://s.example/summary"
-                                 << R"({"id":"7"})" << QStringList{"id=7"} << screen;
-    QTest::newRow("existing query") << "https://s.example/summary?x=1"
-                                    << R"({"id":"7"})" << QStringList{"x=1", "id=7"} << screen;
-    QTest::newRow("value cannot add parameters")
-        << "https://s.example/summary"
-        << R"({"id":"7&admin=1"})" << QStringList{"id=7%26admin%3D1"} << screen;
-}
-
-void TestOvHomeWidgetPresenter::summaryAddress()
-{
-    QFETCH(QString, base);
-    QFETCH(QString, json);
-    QFETCH(QStringList, expectedItems);
-    QFETCH(QSize, size);
-    RookSDK::OvServerConfig server;
-    const QByteArray baseBytes = base.toUtf8();
-    server.summaryUrl = RookSDK::OvString(baseBytes.constData(), baseBytes.size());
-    server.serverHost = "meet.example";
-    m_engine->callbacks()->onServerConfigChanged(server);
-    deliver();
-    makePresenter();
-    m_presenter->onOpenSummary(json);
-    OvHomeWidget_PopH5Window *popUp = m_presenter->popH5Window();
-    QVERIFY(popUp);
-    const QUrl address(popUp->currentAddress());
-    QCOMPARE(address.toString(QUrl::RemoveQuery), QUrl(base).toString(QUrl::RemoveQuery));
-    QCOMPARE(popUp->currentAddress().count(QLatin1Char('?')), 1);
-    const QStringList items = address.query(QUrl::FullyEncoded).split(QLatin1Char('&'));
-    for (const QString &item : expectedItems)
-        QVERIFY2(items.contains(item), qPrintable(address.query(QUrl::FullyEncoded)));
-    QVERIFY(items.contains(QStringLiteral("h=meet.example")));
-    QCOMPARE(popUp->size(), size);
-    QCOMPARE(popUp->popType(), 1);
-}
-
-void TestOvHomeWidgetPresenter::summaryWithoutTextOrAddressOpensNothing()
-{
-    makePresenter();
-    m_presenter->onOpenSummary(QString());
-    m_presenter->onOpenSummary(QStringLiteral("not json"));
-    QVERIFY(!m_presenter->popH5Window());
-}
-
-void TestOvHomeWidgetPresenter::schedulePopUpSizes_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("module");
-    QTest::addColumn<int>("kind");
-    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    QTest::newRow("schedule") << 0 << QSize(640, 808).boundedTo(screen) << "scheduleMeeting" << 0;
-    QTest::newRow("template") << 1 << QSize(952, 808).boundedTo(screen) << "template" << 0;
-    QTest::newRow("live") << 2 << QSize(640, 808).boundedTo(screen) << "live" << 2;
-}
-
-void TestOvHomeWidgetPresenter::schedulePopUpSizes()
-{
-    QFETCH(int, type);
-    QFETCH(QSize, size);
-    QFETCH(QString, module);
-    QFETCH(int, kind);
-    makePresenter();
-    m_presenter->onScheduleMeeting(type);
-    OvHomeWidget_PopH5Window *popUp = m_presenter->popH5Window();
-    QVERIFY(popUp);
-    QCOMPARE(popUp->size(), size);
-    QCOMPARE(popUp->popType(), kind);
-    QCOMPARE(popUp->currentAddress(),
-             m_presenter->homeWindow()->findChild<OvMyMeetingsPage *>()->pageUrl(module));
-    m_presenter->onScheduleMeeting(7);
-    QCOMPARE(m_presenter->popH5Window(), popUp);
-}
-
 void TestOvHomeWidgetPresenter::navigationSelectsPages_data()
 {
     QTest::addColumn<int>("button");
@@ -655,15 +564,6 @@ void TestOvHomeWidgetPresenter::navigationSelectsPages()
     emit m_presenter->meetingPage()->onClicktype(OvHomeWidgetMeeting_AllMeetings);
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("OvMyMeetingsPage"));
     QCOMPARE(stack->indexOf(stack->currentWidget()), 3);
-}
-
-void TestOvHomeWidgetPresenter::pagesMakeNoWebViewUntilShown()
-{
-    makePresenter();
-    m_presenter->homeWindow()->show();
-    for (const char *name : {"AddressBookPage", "FolderPage", "OvMyMeetingsPage"})
-        QVERIFY(
-            !m_presenter->homeWindow()->findChild<QWidget *>(QLatin1String(name))->findChild<OvWebView *>());
 }
 
 void TestOvHomeWidgetPresenter::navigationFollowsPagesAndWindows()
