@@ -1,7 +1,11 @@
 #pragma once
 
+#include "ovhomejoinroad.h"
 #include "ovhomewebviews.h"
+#include "ovhomewidget.h"
+
 #include "ovhomewidgetpresenter.h"
+#include <comperewindow.h>
 
 // The presenter's side of its components' host interfaces, one adapter per component in one holder: each
 // forwards to the presenter's own members.
@@ -18,7 +22,7 @@ struct OvHomeWidgetPresenter::Hosts
         void webStartMeeting(const QString &number, const QString &scheduleId, const QString &password,
                              const QString &startTime) override
         {
-            m_presenter->onAddressMeeting(number, scheduleId, password, startTime);
+            m_presenter->m_joinRoad->startFromPage(number, scheduleId, password, startTime);
         }
         void webStartHostControl(const QString &scheduledMeetingId, const QString &number) override
         {
@@ -31,8 +35,39 @@ struct OvHomeWidgetPresenter::Hosts
         void webStartLive(const QString &number, const QString &liveId,
                           const QString &liveManagerUrl) override
         {
-            m_presenter->onStartMeetingFromMyLive(number, liveId, liveManagerUrl);
+            m_presenter->m_joinRoad->startLive(number, liveId, liveManagerUrl);
         }
+
+    private:
+        OvHomeWidgetPresenter *m_presenter;
+    };
+
+    class JoinRoad : public OvHomeJoinRoadHost
+    {
+    public:
+        explicit JoinRoad(OvHomeWidgetPresenter *presenter)
+            : m_presenter(presenter)
+        {}
+        OvHomeWidget *roadHome() const override { return m_presenter->_homeWidget; }
+        OvHomePromptQueue *roadPrompts() const override { return m_presenter->_prompts; }
+        OvHomeWidget_JoinMeeting *roadJoinWindow() const override { return m_presenter->_joinMeetingWindow; }
+        OvHomeWidget_ShareScreenOrHostMeeting *roadShareWindow() const override
+        {
+            return m_presenter->_shareScreenWindow;
+        }
+        OvHomeWidget_ShareScreenOrHostMeeting *roadHostWindow() const override
+        {
+            return m_presenter->_hostMeetingWindow;
+        }
+        bool roadHostControlShown() const override
+        {
+            return m_presenter->_compereWindow && m_presenter->_compereWindow->isVisible();
+        }
+        void roadReleaseHostControl() override { m_presenter->releaseCompereWindow(); }
+        void roadCloseScheduleNotice() override { m_presenter->_notices->closeScheduleNotice(); }
+        void roadCallIncoming() override { m_presenter->coverForIncomingCall(); }
+        void roadUploadLogAfterMeeting() override { m_presenter->autoUplodAudioLog(); }
+        void roadMeetingEnded(const QString &reason) override { m_presenter->followMeetingEnd(reason); }
 
     private:
         OvHomeWidgetPresenter *m_presenter;
@@ -40,7 +75,9 @@ struct OvHomeWidgetPresenter::Hosts
 
     explicit Hosts(OvHomeWidgetPresenter *presenter)
         : webViews(presenter)
+        , joinRoad(presenter)
     {}
 
     WebViews webViews;
+    JoinRoad joinRoad;
 };

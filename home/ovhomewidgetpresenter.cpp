@@ -5,8 +5,7 @@
 #include "homeresources.h"
 #include "kickoutdialog.h"
 #include "ovedituserheadwidget.h"
-#include "ovhomeclock.h"
-#include "ovhomedata.h"
+#include "ovhomejoinroad.h"
 #include "ovhomepages.h"
 #include "ovhomepresenterhosts.h"
 #include "ovhomepromptqueue.h"
@@ -14,11 +13,8 @@
 #include "ovhomewidget_joinmeeting.h"
 #include "ovhomewidget_meeting.h"
 #include "ovhomewidget_sharescreenorhostmeeting.h"
-#include "ovrejoinconfdialog.h"
 
-#include <applanguage.h>
 #include <cachekeys.h>
-#include <comperewindow.h>
 #include <dialogcontext.h>
 #include <edition.h>
 #include <engineconnect.h>
@@ -26,12 +22,10 @@
 #include <h5manager.h>
 #include <joinmeetingnotice.h>
 #include <logging.h>
-#include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovdebugwidget.h>
 #include <ovdialog.h>
-#include <oveventbus.h>
 #include <ovlogin.h>
 #include <ovmediamanualadaptor.h>
 #include <ovmediamanualchoices.h>
@@ -50,28 +44,19 @@
 #include <winmsgfilter.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScreen>
 #include <QTimer>
-#include <QUrlQuery>
+#include <QUrl>
 
-#include <atomic>
 #include <iterator>
 
 using RookSdkConvert::fromUtf8;
 
 namespace {
-constexpr int awakeJoinMeeting = 2;
-constexpr int awakeWxWorkLocal = 3;
-constexpr int awakeEventTypeId = 1002;
-
-// Seconds since the epoch of the last resume, for the whole process.
-std::atomic<qint64> lastRecallTime{0};
-
 bool isInvalidNumberReason(const QString &reason)
 {
     const QJsonObject object = QJsonDocument::fromJson(reason.toUtf8()).object();
@@ -91,11 +76,11 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
                                              QObject *parent)
     : QObject(parent)
     , m_adaptor(adaptor)
-    , m_meetingWindowFactory(std::move(factory))
     , _prompts(new OvHomePromptQueue(this))
     , _upgradeMarks(new OvHomeUpgradeMarks(DialogContext::instance(), this))
     , _forcedLogout(new OvHomeForcedLogout(this, this))
     , m_hosts(std::make_unique<Hosts>(this))
+    , m_joinRoad(std::make_unique<OvHomeJoinRoad>(&m_hosts->joinRoad, adaptor, std::move(factory)))
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::OvHomeWidgetPresenter");
     logMessage("UI", 2, "%s Enter", "OvHomeWidgetPresenter::OvHomeWidgetPresenter");
@@ -117,11 +102,12 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
                   &OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigNearExpiredVodNotice, this,
                   &OvHomeWidgetPresenter::onNearExpiredVodNotice);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigCallInvited, this, &OvHomeWidgetPresenter::onCallInvited);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigCallInvited, m_joinRoad.get(),
+                  &OvHomeJoinRoad::onCallInvited);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this,
                   &OvHomeWidgetPresenter::onConfStateChanged);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigInvitedToMeeting, this,
-                  &OvHomeWidgetPresenter::onInvitedToMeeting);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigInvitedToMeeting, m_joinRoad.get(),
+                  &OvHomeJoinRoad::onInvitedToMeeting);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigUserProfileChanged, this,
                   &OvHomeWidgetPresenter::onUserInfoChanged);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
@@ -153,7 +139,7 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     connect(upgrades, &DialogContext::sigDownloadState, this, &OvHomeWidgetPresenter::onDownloadState);
     connect(upgrades, &DialogContext::sigLoadUpgradeState, this, &OvHomeWidgetPresenter::onLoadUpgradeState);
     H5Manager *links = H5Manager::instance();
-    connect(links, &H5Manager::sigMeetingStart, this, &OvHomeWidgetPresenter::onStartScheduleMeeting);
+    connect(links, &H5Manager::sigMeetingStart, m_joinRoad.get(), &OvHomeJoinRoad::startScheduledMeeting);
     connect(links, &H5Manager::sigCompereStart, this, &OvHomeWidgetPresenter::onCompereStart);
     connect(links, &H5Manager::sigAnnouncementWebHeight, this,
             &OvHomeWidgetPresenter::onAnnouncementWebHeight);
@@ -173,7 +159,7 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     QCoreApplication::instance()->installNativeEventFilter(_msgFilter.get());
     QTimer::singleShot(3000, this,
                        [] { DialogContext::instance()->requestUpgradeCheck(UpgradeCheckFromStartup); });
-    QTimer::singleShot(1000, this, &OvHomeWidgetPresenter::meetingResume);
+    QTimer::singleShot(1000, m_joinRoad.get(), &OvHomeJoinRoad::meetingResume);
 
     m_adaptor->requestingAllMeetingInterFace();
     m_adaptor->getMeetingRoomConfig();
@@ -222,11 +208,11 @@ void OvHomeWidgetPresenter::buildPages()
     connect(_homeWidget, &OvHomeWidget::onHideEvent, this, &OvHomeWidgetPresenter::onhideEvent);
     connect(_homeWidget, &OvHomeWidget::titleDoubleClicked, this,
             &OvHomeWidgetPresenter::onTitleDoubleClicked);
-    connect(_homeWidget, &OvHomeWidget::onAwakeEvent, this, &OvHomeWidgetPresenter::onAwakeEvent);
+    connect(_homeWidget, &OvHomeWidget::onAwakeEvent, m_joinRoad.get(), &OvHomeJoinRoad::onAwakeEvent);
     connect(_homeWidget, &OvHomeWidget::sigResumedFromDormancy, this,
             &OvHomeWidgetPresenter::onResumedFromDormancy);
 
-    _meetingPage = new OvHomeWidget_Meeting(nullptr, this);
+    _meetingPage = new OvHomeWidget_Meeting(nullptr, m_joinRoad.get());
     _homeWidget->insertPage(_meetingPage, 0);
     _homeWidget->setCurrentPage(0);
     _meetingPage->setLeftMenuItems(defaultLeftMenuItems());
@@ -238,7 +224,7 @@ void OvHomeWidgetPresenter::buildPages()
     connect(_homeWidget, &OvHomeWidget::sigToMax, _meetingPage, &OvHomeWidget_Meeting::setToMax);
     connect(_meetingPage, &OvHomeWidget_Meeting::sigMeetingStart, this,
             [this](const QString &callNumber, const QString &scheduleEventId, const QString &) {
-                onStartScheduleMeeting(callNumber, scheduleEventId);
+                m_joinRoad->startScheduledMeeting(callNumber, scheduleEventId);
             });
     connect(_meetingPage, &OvHomeWidget_Meeting::sigRequestAllMeetings, m_adaptor,
             &RookSdkAdaptor::requestingAllMeetingInterFace);
@@ -251,13 +237,12 @@ void OvHomeWidgetPresenter::buildPages()
                                 RookSdkConvert::fromUtf8(r.entryValue), r.startTime, r.endTime});
             _meetingPage->onScheduleMeeting(entries);
         });
-    _homeData = new OvHomeData(this);
 
     m_webViews = std::make_unique<OvHomeWebViews>(&m_hosts->webViews, m_adaptor);
 
     _joinMeetingWindow = new OvHomeWidget_JoinMeeting(nullptr, isCameraMuteDefault(), isMicMuteDefault());
-    connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigMeetingStart, this,
-            &OvHomeWidgetPresenter::onStartJoinMeeting);
+    connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigMeetingStart, m_joinRoad.get(),
+            &OvHomeJoinRoad::startJoin);
     connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigOpenAIVideoSetting, this,
             [this] { onSetChange(2); });
     buildEntryWindows();
@@ -312,7 +297,7 @@ void OvHomeWidgetPresenter::connectNavigation()
                     onConfJoinChange();
                     break;
                 case OvHomeWidgetMeeting_QuickMeeting:
-                    onQuickMeetingChange();
+                    m_joinRoad->startQuickMeeting();
                     break;
                 case OvHomeWidgetMeeting_RoomSettings:
                     onSetChange(1);
@@ -343,11 +328,6 @@ OvHomeWidget_Meeting *OvHomeWidgetPresenter::meetingPage() const
 OvHomeWidget_JoinMeeting *OvHomeWidgetPresenter::joinWindow() const
 {
     return _joinMeetingWindow;
-}
-
-OvMeetingWindow *OvHomeWidgetPresenter::meetingWindow() const
-{
-    return _meetingWindow;
 }
 
 QList<OvHomeMeetingLeftMenuItemInfo> OvHomeWidgetPresenter::defaultLeftMenuItems()
@@ -381,250 +361,6 @@ void OvHomeWidgetPresenter::showHomeWindow()
     _homeWidget->activateWindow();
 }
 
-bool OvHomeWidgetPresenter::isMuteDefault(const int &type, bool fromLastJoin)
-{
-    if (type == 0)
-        return fromLastJoin ? _lastJoinAudioMute : isMicMuteDefault();
-    if (type == 1)
-        return fromLastJoin ? _lastJoinVideoMute : isCameraMuteDefault();
-    return false;
-}
-
-void OvHomeWidgetPresenter::setMuteDefault(const int &type, bool muted)
-{
-    if (type == 0)
-        _homeData->setMicMuteDefault(muted);
-    else if (type == 1)
-        _homeData->setCameraMuteDefault(muted);
-}
-
-bool OvHomeWidgetPresenter::isOwnRoomLink(const QString &callNumber, int userId)
-{
-    const int marker = callNumber.indexOf(QLatin1String("uid="));
-    if (marker < 0)
-        return false;
-    const int start = marker + 4;
-    const int end = callNumber.indexOf(QLatin1Char('&'), start);
-    bool number = false;
-    const qlonglong id = callNumber.mid(start, end < 0 ? -1 : end - start).toLongLong(&number, 10);
-    return number && id == userId;
-}
-
-void OvHomeWidgetPresenter::resetLastRecallTime()
-{
-    lastRecallTime.store(0);
-}
-
-QString OvHomeWidgetPresenter::passwordFor(const QString &callNumber, const QString &otherwise) const
-{
-    const QString room = m_adaptor->meetingRoomNumber.get();
-    if (!room.isEmpty() && callNumber == room)
-        return m_adaptor->meetingRoomPassword.get();
-    return otherwise;
-}
-
-bool OvHomeWidgetPresenter::ensureMeetingWindow(bool windowMode)
-{
-    if (_meetingWindow)
-        return false;
-    _meetingWindow = m_meetingWindowFactory(windowMode);
-    return true;
-}
-
-void OvHomeWidgetPresenter::prepareStart(bool hideHome, bool hideHostPopup)
-{
-    if (hideHome && _homeWidget)
-        _homeWidget->hide();
-    releaseCompereWindow();
-    if (hideHostPopup && _hostMeetingWindow)
-        _hostMeetingWindow->hideOwnedPopup();
-    if (ensureMeetingWindow(false))
-        DialogContext::instance()->setMeetingWindowShowState(true);
-}
-
-CompereWindow *OvHomeWidgetPresenter::hostWindowCompere() const
-{
-    return _hostMeetingWindow ? _hostMeetingWindow->compereWindow() : nullptr;
-}
-
-void OvHomeWidgetPresenter::lendHostControlWindow()
-{
-    if (_meetingWindow)
-        _meetingWindow->setOutsideCompereWindow(hostWindowCompere());
-}
-
-void OvHomeWidgetPresenter::connectMeetingWindow()
-{
-    if (!_meetingWindow)
-        return;
-    connect(_meetingWindow, &OvMeetingWindow::sigMeetingFinished, this, &OvHomeWidgetPresenter::onMeetingEnd,
-            Qt::UniqueConnection);
-    connect(_meetingWindow, &OvMeetingWindow::sigSchemeMeetingAccept, this,
-            &OvHomeWidgetPresenter::onUserAcceptSchemeMeeting, Qt::UniqueConnection);
-    connect(_meetingWindow, &OvMeetingWindow::sigEndMeetingUploadLog, this,
-            &OvHomeWidgetPresenter::autoUplodAudioLog, Qt::UniqueConnection);
-}
-
-void OvHomeWidgetPresenter::onStartJoinMeeting(const QString &callNumber, const QString &name,
-                                               const QString &sceduleEventId, bool videoMute, bool audioMute)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onStartJoinMeeting");
-    if (_joinMeetingWindow)
-        _joinMeetingWindow->closeJoinWindow();
-    _lastJoinVideoMute = videoMute;
-    _lastJoinAudioMute = audioMute;
-    _notices->closeScheduleNotice();
-    prepareStart(true);
-    _meetingWindow->makeCall(callNumber, name, passwordFor(callNumber, QString()), videoMute, audioMute,
-                             QString(), sceduleEventId, 0, false);
-    lendHostControlWindow();
-    connectMeetingWindow();
-    OvStatisticsManager::instance()->reportJoinMeeting(callNumber, isMicMuteDefault(), isCameraMuteDefault());
-}
-
-void OvHomeWidgetPresenter::onStartMeeting(const QString &callNumber)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onStartMeeting");
-    prepareStart(true);
-    _meetingWindow->makeCall(callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
-                             isCameraMuteDefault(), isMicMuteDefault(), QStringLiteral(""),
-                             QStringLiteral(""), 0, false);
-    lendHostControlWindow();
-    connectMeetingWindow();
-}
-
-void OvHomeWidgetPresenter::onStartScheduleMeeting(const QString &callNumber, const QString &sceduleEventId)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onStartScheduleMeeting");
-    _notices->closeScheduleNotice();
-    QTimer::singleShot(200, this, [this] {
-        if (_homeWidget)
-            _homeWidget->hide();
-    });
-    prepareStart(false);
-    _meetingWindow->makeCall(callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
-                             isCameraMuteDefault(), isMicMuteDefault(), QString(), sceduleEventId, 0, false);
-    lendHostControlWindow();
-    connectMeetingWindow();
-    OvStatisticsManager::instance()->reportJoinMeeting(callNumber, isMicMuteDefault(), isCameraMuteDefault());
-}
-
-void OvHomeWidgetPresenter::onAddressMeeting(const QString &callNumber, const QString &sceduleEventId,
-                                             const QString &pwd, const QString &startTime)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onAddressMeeting");
-    if (_homeWidget)
-        _homeWidget->hide();
-    releaseCompereWindow();
-    if (_hostMeetingWindow)
-        _hostMeetingWindow->hideOwnedPopup();
-    const bool created = ensureMeetingWindow(false);
-    if (created) {
-        DialogContext::instance()->setMeetingWindowShowState(true);
-        if (!startTime.isEmpty()) {
-            const qint64 seconds = startTime.toLongLong() / 1000;
-            _meetingWindow->setStartScheduledStartTime(
-                QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
-        }
-    }
-    lendHostControlWindow();
-    QString password = passwordFor(callNumber, pwd);
-    if (isOwnRoomLink(callNumber, m_adaptor->userId.load()))
-        password = m_adaptor->meetingRoomPassword.get();
-    _meetingWindow->makeCall(callNumber, m_adaptor->displayName.get(), password, isCameraMuteDefault(),
-                             isMicMuteDefault(), QString(), sceduleEventId, 0, false);
-    connectMeetingWindow();
-}
-
-void OvHomeWidgetPresenter::onQuickMeetingChange()
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onQuickMeetingChange");
-    prepareStart(true);
-    _meetingWindow->makeCall(m_adaptor->meetingRoomNumber.get(), m_adaptor->displayName.get(),
-                             m_adaptor->meetingRoomPassword.get(), isCameraMuteDefault(), isMicMuteDefault(),
-                             QStringLiteral(""), QStringLiteral(""), 0, false);
-    lendHostControlWindow();
-    connectMeetingWindow();
-}
-
-void OvHomeWidgetPresenter::onInvitedToMeeting(const QString &first, const QString &second)
-{
-    if (_meetingWindow)
-        return;
-    prepareStart(true, false);
-    _meetingWindow->makeCall(first, second, QStringLiteral(""), false, false, QStringLiteral(""),
-                             QStringLiteral(""), 0, false);
-    connect(_meetingWindow, &OvMeetingWindow::sigMeetingFinished, this, &OvHomeWidgetPresenter::onMeetingEnd,
-            Qt::UniqueConnection);
-    connect(_meetingWindow, &OvMeetingWindow::sigSchemeMeetingAccept, this,
-            &OvHomeWidgetPresenter::onUserAcceptSchemeMeeting, Qt::UniqueConnection);
-}
-
-void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
-{
-    _notices->hideNoticeWindows();
-    if (_settingsPage && _settingsPage->isVisible())
-        _settingsPage->hide();
-    if (_removedByHostDialog) {
-        _removedByHostDialog->close();
-        _removedByHostDialog->deleteLater();
-    }
-    const RookSDK::OvDeviceConfigResult config = m_adaptor->getDeviceConfig();
-    CompereWindow *hostControl = hostWindowCompere();
-    const bool hosting = (_compereWindow && _compereWindow->isVisible()) ||
-                         (hostControl && hostControl->isVisible()) ||
-                         (_meetingWindow && _meetingWindow->isCompereWindowVisible());
-    if (hosting && config.noDisturbInHosting) {
-        m_adaptor->rejectCall();
-        return;
-    }
-    if (_meetingWindow && config.noDisturbInCall) {
-        m_adaptor->rejectCall();
-        return;
-    }
-    if (!_meetingWindow || _meetingWindow->isMeetingFinished()) {
-        if (_meetingWindow)
-            onMeetingEnd(QString());
-        prepareStart(false, false);
-        _meetingWindow->showWindow();
-        connectMeetingWindow();
-    }
-    if (_homeWidget)
-        _homeWidget->hide();
-    releaseCompereWindow();
-    _meetingWindow->onMeetingInvited(m_adaptor->displayName.get(), info, isCameraMuteDefault(),
-                                     isMicMuteDefault());
-    if (_hostMeetingWindow)
-        connect(_meetingWindow, &OvMeetingWindow::sigAcceptedCall, _hostMeetingWindow,
-                &OvHomeWidget_ShareScreenOrHostMeeting::closeOwnedPopup, Qt::UniqueConnection);
-}
-
-void OvHomeWidgetPresenter::onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo)
-{
-    if (callStateInfo.callState == 2) {
-        m_webViews->closeLiveWindow();
-        if (_settingsPage)
-            _settingsPage->hide();
-        if (_removedByHostDialog) {
-            _removedByHostDialog->close();
-            _removedByHostDialog->deleteLater();
-        }
-        return;
-    }
-    if (callStateInfo.callState != 0)
-        return;
-    if (_meetingWindow) {
-        const QString number = fromUtf8(callStateInfo.number);
-        if (!m_adaptor->getDeviceConfig().callRecovery || number.isEmpty() ||
-            number == defaultServiceCallNumber() || number == defaultServiceVideoNumber())
-            return;
-        OvCache::instance()->set(number, cacheKeyCompatibilityConferenceNumber());
-        OvCache::instance()->set(OvHomeClock::nowSeconds(), cacheKeyCompatibilityConferenceTimestamp());
-    }
-    OvStatisticsManager::instance()->reportJoinDetails(isCameraMuteDefault(), isMicMuteDefault(),
-                                                       m_adaptor->isCameraClosed(), m_adaptor->isMicMuted());
-}
-
 void OvHomeWidgetPresenter::onConfConfigCallback(const RookSDK::OvCloudMeetingRoomResult &result)
 {
     if (result.code != 0)
@@ -641,117 +377,6 @@ void OvHomeWidgetPresenter::onConfConfigCallback(const RookSDK::OvCloudMeetingRo
         _meetingPage->setPersonalRoomNumber(_roomNumber);
     if (!_roomNumber.isEmpty())
         m_adaptor->getMeetingRoomInfoForInstant(_roomNumber, QString(), QString(), false);
-}
-
-void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onMeetingEnd");
-    m_adaptor->stopPlayWavfile();
-    // A host-control window embedded in the meeting goes with it.
-    CompereWindow *hostControl = hostWindowCompere();
-    if (_meetingWindow && hostControl && hostControl->isEmbedded())
-        _hostMeetingWindow->closeOwnedPopup();
-    QTimer::singleShot(1000, this, [this] { m_adaptor->callHistory(); });
-    logMessage("UI", 2, "Meeting: %s reason:%s==%p", "OvHomeWidgetPresenter::onMeetingEnd",
-               reason.toUtf8().constData(), static_cast<void *>(_meetingWindow.data()));
-    m_adaptor->stopCamera(1);
-    m_adaptor->stopAudioCapture();
-    OvCache::instance()->removeKeys(
-        {cacheKeyCompatibilityConferenceNumber(), cacheKeyCompatibilityConferenceTimestamp()});
-    DialogContext::instance()->rejectCoChairDialog();
-    if (_meetingWindow) {
-        OvMeetingWindow *window = _meetingWindow;
-        _meetingWindow = nullptr;
-        // A second end report of the same window finds it gone.
-        window->disconnect(this);
-        window->closeWindow(OvMeetingWindowCloseForm(2));
-        DialogContext::instance()->setMeetingWindowShowState(false);
-    }
-    if (_homeWidget) {
-        const bool dormant = _homeWidget->isSystemDormancy();
-        logMessage("UI", 2, "[#_meetingWindow==null] %s, dormancy:%d", "OvHomeWidgetPresenter::onMeetingEnd",
-                   int(dormant));
-        if (dormant)
-            _homeWidget->showMinimized();
-        else
-            _homeWidget->show();
-    }
-    _notices->showHeldScheduleNotice();
-    if (reason != QLatin1String("kickout"))
-        showAVDefaultGuide();
-    if (isInvalidNumberReason(reason))
-        OvToast::instance()->showToast(_homeWidget, tr("连接号码无效，请核对后重新输入"));
-    if (reason == QLatin1String("SIG:422")) {
-        if (_removedByHostDialog) {
-            _removedByHostDialog->close();
-            _removedByHostDialog->deleteLater();
-        }
-        QTimer::singleShot(1000, this, [this] {
-            auto *dialog = new OvDialog(4, 0, _homeWidget, false, false);
-            _removedByHostDialog = dialog;
-            dialog->setMessage(tr("您已被主持人移出会议"));
-            dialog->addButton(tr("确定"), 1);
-            dialog->setFixedHeight(148);
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-            // A call set up meanwhile closes the notice before its turn.
-            _prompts->runModal([this, notice = QPointer<OvDialog>(dialog)] {
-                if (notice)
-                    notice->showCenter(_homeWidget, true);
-            });
-        });
-    }
-    if (_uploadLogAfterMeeting) {
-        m_adaptor->AElogUpload();
-        OvToast::instance()->showToast(_homeWidget, tr("正在打包上传日志..."));
-    } else {
-        QDir dump(dumpDir());
-        if (dump.exists())
-            dump.removeRecursively();
-    }
-    if (_forcedLogout->checkPendingLogout())
-        return;
-    _notices->replayHeldNotices();
-    _upgradeMarks->offerHeldUpgrade();
-}
-
-void OvHomeWidgetPresenter::meetingResume()
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::meetingResume");
-    logMessage("UI", 2, "%s", "OvHomeWidgetPresenter::meetingResume");
-    if (!m_adaptor->getDeviceConfig().callRecovery)
-        return;
-    OvCache *cache = OvCache::instance();
-    const QString account = fromUtf8(m_adaptor->getLoginState().info.account);
-    if (cache->getString(cacheKeyMeetingResumeAccount()) != account || _meetingWindow)
-        return;
-    const qint64 lastTime = cache->getInt64(cacheKeyMeetingResumeLastTime(), 0);
-    const qint64 now = OvHomeClock::nowSeconds();
-    logMessage("UI", 2, "resume: %s lastTime:%lld now:%lld", "OvHomeWidgetPresenter::meetingResume", lastTime,
-               now);
-    // A clock set back makes the stored time lie in the future: that call is not recent either.
-    const qint64 elapsed = now - lastTime;
-    if (elapsed < 0 || elapsed >= 120)
-        return;
-    const QString num = cache->getString(cacheKeyMeetingResumeNum());
-    const QString reason = cache->getString(cacheKeyMeetingResumeEndReason());
-    logMessage("UI", 2, "resume: %s num:%s reason:%s lastRecallTime:%lld",
-               "OvHomeWidgetPresenter::meetingResume", num.toUtf8().constData(), reason.toUtf8().constData(),
-               lastRecallTime.load());
-    if (num.isEmpty() || now - lastRecallTime.load() <= 30)
-        return;
-    if (reason == QLatin1String("SIG:496") || reason == QLatin1String("SIG:499")) {
-        lastRecallTime.store(now);
-        onStartScheduleMeeting(num, QString());
-    } else if (reason.isEmpty()) {
-        lastRecallTime.store(now);
-        _prompts->runModal([this, num] {
-            OvRejoinConfDialog dialog;
-            // A sign-out while the prompt is open releases this presenter.
-            const QPointer<OvHomeWidgetPresenter> self(this);
-            if (dialog.execAccepted() && self)
-                onStartScheduleMeeting(num, QString());
-        });
-    }
 }
 
 void OvHomeWidgetPresenter::showAVDefaultGuide()
@@ -830,49 +455,6 @@ void OvHomeWidgetPresenter::onConfJoinChange()
     _joinMeetingWindow->activateWindow();
     _joinMeetingWindow->raise();
     OvStatisticsManager::instance()->reportClick(QStringLiteral("joinMeeting"));
-}
-
-void OvHomeWidgetPresenter::onAwakeEvent(QEvent *event)
-{
-    auto *awake = dynamic_cast<OvAwakeEvent *>(event);
-    _pendingAwakeEvent.reset(awake ? static_cast<OvAwakeEvent *>(awake->clone()) : nullptr);
-    handleAwakeMeeting();
-}
-
-void OvHomeWidgetPresenter::dropPendingAwakeEvent()
-{
-    OvEventBus::instance()->removeStickyEvent(awakeEventTypeId);
-    _pendingAwakeEvent.reset();
-}
-
-void OvHomeWidgetPresenter::handleAwakeMeeting()
-{
-    const OvAwakeEvent *event = _pendingAwakeEvent.get();
-    const bool joins =
-        event && (event->awakeType() == awakeJoinMeeting || event->awakeType() == awakeWxWorkLocal);
-    if (!_meetingWindow && joins && !event->number().isEmpty()) {
-        _meetingWindow = m_meetingWindowFactory(event->contentOnlyMode());
-        DialogContext::instance()->setMeetingWindowShowState(true);
-        if (_homeWidget)
-            _homeWidget->hide();
-        releaseCompereWindow();
-        const QString cached = m_adaptor->displayName.get();
-        const QString name = cached.isEmpty() ? event->displayName() : cached;
-        _meetingWindow->setSchemeTopic(event->topic());
-        _meetingWindow->setQuitWhenCallFinish(event->quitWhenCallFinish());
-        const bool video = event->isAutoVideoMute() ? event->autoVideoMute() : isCameraMuteDefault();
-        const bool audio = event->isAutoAudioMute() ? event->autoAudioMute() : isMicMuteDefault();
-        _meetingWindow->makeCall(event->number(), name, event->pwd(), video, audio, QString(), QString(),
-                                 event->contentOnlyMode() ? 6 : 0, false);
-        connectMeetingWindow();
-        OvStatisticsManager::instance()->setJoinType(2);
-    }
-    dropPendingAwakeEvent();
-}
-
-void OvHomeWidgetPresenter::onUserAcceptSchemeMeeting()
-{
-    dropPendingAwakeEvent();
 }
 
 void OvHomeWidgetPresenter::autoUplodAudioLog()
@@ -1107,7 +689,7 @@ void OvHomeWidgetPresenter::onNetworkStateChanged(bool connected)
     mustBeOnGuiThread("OvHomeWidgetPresenter::onNetworkStateChanged");
     if (connected) {
         _homeWidget->setWarning(false, QString());
-        QTimer::singleShot(3000, this, &OvHomeWidgetPresenter::meetingResume);
+        QTimer::singleShot(3000, m_joinRoad.get(), &OvHomeJoinRoad::meetingResume);
     } else {
         _homeWidget->setWarning(true, tr("无法连接服务器，请检查网络设置"));
     }
@@ -1142,4 +724,86 @@ void OvHomeWidgetPresenter::onUplogCallback(bool isSuccess)
         OvToast::instance()->showToast(_homeWidget, tr("上传日志失败"));
     }
     _uploadLogAfterMeeting = false;
+}
+
+void OvHomeWidgetPresenter::onStartMeeting(const QString &callNumber)
+{
+    m_joinRoad->startMeeting(callNumber);
+}
+
+void OvHomeWidgetPresenter::meetingResume()
+{
+    m_joinRoad->meetingResume();
+}
+
+OvMeetingWindow *OvHomeWidgetPresenter::meetingWindow() const
+{
+    return m_joinRoad->meetingWindow();
+}
+
+void OvHomeWidgetPresenter::onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo)
+{
+    if (callStateInfo.callState == 2) {
+        m_webViews->closeLiveWindow();
+        if (_settingsPage)
+            _settingsPage->hide();
+        if (_removedByHostDialog) {
+            _removedByHostDialog->close();
+            _removedByHostDialog->deleteLater();
+        }
+        return;
+    }
+    if (callStateInfo.callState == 0)
+        m_joinRoad->onCallEnded(callStateInfo);
+}
+
+void OvHomeWidgetPresenter::coverForIncomingCall()
+{
+    _notices->hideNoticeWindows();
+    if (_settingsPage && _settingsPage->isVisible())
+        _settingsPage->hide();
+    if (_removedByHostDialog) {
+        _removedByHostDialog->close();
+        _removedByHostDialog->deleteLater();
+    }
+}
+
+void OvHomeWidgetPresenter::followMeetingEnd(const QString &reason)
+{
+    _notices->showHeldScheduleNotice();
+    if (reason != QLatin1String("kickout"))
+        showAVDefaultGuide();
+    if (isInvalidNumberReason(reason))
+        OvToast::instance()->showToast(_homeWidget, tr("连接号码无效，请核对后重新输入"));
+    if (reason == QLatin1String("SIG:422")) {
+        if (_removedByHostDialog) {
+            _removedByHostDialog->close();
+            _removedByHostDialog->deleteLater();
+        }
+        QTimer::singleShot(1000, this, [this] {
+            auto *dialog = new OvDialog(4, 0, _homeWidget, false, false);
+            _removedByHostDialog = dialog;
+            dialog->setMessage(tr("您已被主持人移出会议"));
+            dialog->addButton(tr("确定"), 1);
+            dialog->setFixedHeight(148);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            // A call set up meanwhile closes the notice before its turn.
+            _prompts->runModal([this, notice = QPointer<OvDialog>(dialog)] {
+                if (notice)
+                    notice->showCenter(_homeWidget, true);
+            });
+        });
+    }
+    if (_uploadLogAfterMeeting) {
+        m_adaptor->AElogUpload();
+        OvToast::instance()->showToast(_homeWidget, tr("正在打包上传日志..."));
+    } else {
+        QDir dump(dumpDir());
+        if (dump.exists())
+            dump.removeRecursively();
+    }
+    if (_forcedLogout->checkPendingLogout())
+        return;
+    _notices->replayHeldNotices();
+    _upgradeMarks->offerHeldUpgrade();
 }

@@ -4,7 +4,6 @@
 #include "ovhomemeetingleftmenudef.h"
 #include "ovhomenotices.h"
 #include "ovhomeupgrademarks.h"
-#include "ovhomewidgetmeetinghandler.h"
 #include "schedulemeetingnotice.h"
 
 #include <QList>
@@ -25,14 +24,13 @@ class ScheduleMeetingDialog;
 class OvDebugWidget;
 class OvSettingsPage;
 class WinMsgFilter;
-class OvAwakeEvent;
 class OvDialog;
-class OvHomeData;
 class OvHomePromptQueue;
 class OvHomeWidget;
 class OvHomeWidget_JoinMeeting;
 class OvHomeWidget_Meeting;
 class OvHomeWidget_ShareScreenOrHostMeeting;
+class OvHomeJoinRoad;
 class OvHomeWebViews;
 class OvMeetingWindow;
 class QEvent;
@@ -46,13 +44,11 @@ struct OvScheduleMeetingInfo;
 enum OvScheduleEvent : std::int32_t;
 } // namespace RookSDK
 
-// Owns the home screen of one signed-in session: the home window with its pages and satellite windows,
-// and the one meeting window, which it creates for every start from home, hands the call and takes back at
-// the meeting's end. It also offers, or makes, the resume of a meeting that ended abnormally. GUI thread
-// only; the adaptor's signals arrive queued. Its notices, upgrade marks and forced logouts are parts of their
-// own, which it owns and serves as their host and engine.
+// Owns the home screen of one signed-in session: the home window with its pages and satellite windows. Its
+// areas are components it owns and hosts (the web pages, the join road with the one meeting window; the
+// notices, upgrade marks and forced logouts, which take it as host and engine); it passes one area's events
+// on to the others. GUI thread only; the adaptor's signals arrive queued.
 class OvHomeWidgetPresenter : public QObject,
-                              public OvHomeWidgetMeetingHandler,
                               private OvHomeNoticesHost,
                               private OvHomeNoticesEngine,
                               private OvHomeUpgradeMarksHost,
@@ -77,9 +73,6 @@ public:
     OvHomeWidget_ShareScreenOrHostMeeting *shareScreenWindow() const;
     OvHomeWidget_ShareScreenOrHostMeeting *hostMeetingWindow() const;
 
-    bool isMuteDefault(const int &type, bool fromLastJoin) override;
-    void setMuteDefault(const int &type, bool muted) override;
-
     // The entries join, quick meeting, schedule and share screen, all in the grid.
     static QList<OvHomeMeetingLeftMenuItemInfo> defaultLeftMenuItems();
     // One left-menu entry of the given type, as fillLeftMenuItem makes it.
@@ -90,11 +83,6 @@ public:
                                                                  const QString &securityKey);
     // The training address with the session ticket: added only to https addresses, after "?" or "&".
     static QString trainingLink(const QString &url, const QString &securityKey);
-    // The room password goes to a number only when it is the user's own room, or a "uid=" link naming the
-    // signed-in user as a whole value.
-    static bool isOwnRoomLink(const QString &callNumber, int userId);
-    // The process-wide time of the last resume, for tests.
-    static void resetLastRecallTime();
     // The host-control address for the engine's answer: the scheduled meeting (or, from a live event, the
     // live id) joins the query as one more encoded item.
     static QString hostControlUrl(const QString &url, bool fromLive, const QString &scheduledMeetingId,
@@ -111,32 +99,17 @@ public:
 
 public slots:
     void onStartMeeting(const QString &callNumber);
-    void onStartScheduleMeeting(const QString &callNumber, const QString &sceduleEventId);
-    void onStartJoinMeeting(const QString &callNumber, const QString &name, const QString &sceduleEventId,
-                            bool videoMute, bool audioMute);
-    void onAddressMeeting(const QString &callNumber, const QString &sceduleEventId, const QString &pwd,
-                          const QString &startTime = QString());
-    void onInvitedToMeeting(const QString &first, const QString &second);
-    void onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo);
-    void onMeetingEnd(const QString &reason);
     void onConfConfigCallback(const RookSDK::OvCloudMeetingRoomResult &result);
     void onConfPageChange();
     void onConfJoinChange();
-    void onQuickMeetingChange();
-    void onCallInvited(const RookSDK::OvCallInfo &info);
     void onGoSetting(bool goSetting);
-    void onUserAcceptSchemeMeeting();
     void autoUplodAudioLog();
     void onTitleDoubleClicked(bool leftClick);
     void onhideEvent();
     void onShowEvent();
-    void onStartMeetingFromMyLive(const QString &callNumber, const QString &liveId,
-                                  const QString &liveManagerUrl);
     void onCompereStart(const QString &scheduledMeetingId, const QString &meetingNum, const QString &name);
     void onMyLiveOpenMeetingControl(const QString &requestUrl);
     void onHostMeetingUrl(const QString &url);
-    void onLiveEnd();
-    void onCloseLive();
     // Opens the settings window: 0 on its last page, 1 meeting room, 2 AI video, 3 account, 4 video.
     void onSetChange(int type = 0);
     void onRefreshUIFeatures();
@@ -171,7 +144,6 @@ private slots:
     void onOutlookStartMeeting();
     void onUserInfoChanged();
     void onResumedFromDormancy();
-    void onAwakeEvent(QEvent *event);
     void showPhotoErrorNotice();
 
 protected:
@@ -183,23 +155,16 @@ private:
     // Makes the page current and lights its navigation button.
     void showHomePage(int index);
     void connectNavigation();
-    void handleAwakeMeeting();
     void showAVDefaultGuide();
     void centerOnHome(QWidget *window);
-    QString passwordFor(const QString &callNumber, const QString &otherwise) const;
-    // The shared steps before a call: hide home, drop the host-control window and hide the host window's,
-    // make the meeting window.
-    void prepareStart(bool hideHome, bool hideHostPopup = true);
-    // The host window's own host-control window, when it has one.
-    CompereWindow *hostWindowCompere() const;
-    // The meeting window learns of the host window's host-control window.
-    void lendHostControlWindow();
     // One host-control address per request: connected for the request, disconnected at its answer.
     void watchHostMeetingUrl();
-    bool ensureMeetingWindow(bool windowMode);
-    void connectMeetingWindow();
-    void dropPendingAwakeEvent();
     void releaseCompereWindow();
+    void onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo);
+    // The join road's reports: an incoming call covers the notices and windows; after a meeting's end the
+    // guide, its notices and prompts, the log upload, a held logout and the held notices follow.
+    void coverForIncomingCall();
+    void followMeetingEnd(const QString &reason);
     void showPasswordDialog(int accountStatus);
 
     // Host and engine of the notices, the upgrade marks and the forced logouts
@@ -220,18 +185,13 @@ private:
     // Number-entry windows: the join window's engine side, the share-screen and host windows
     void buildEntryWindows();
     void showEntryWindow(QWidget *window);
-    void onStartShareScreenMeeting(const QString &callNUmber, int type);
     QPointer<OvHomeWidget_ShareScreenOrHostMeeting> _shareScreenWindow;
     QPointer<OvHomeWidget_ShareScreenOrHostMeeting> _hostMeetingWindow;
-    bool _shareStartFailed = false;
 
     RookSdkAdaptor *m_adaptor;
-    MeetingWindowFactory m_meetingWindowFactory;
     OvHomePromptQueue *_prompts;
     QPointer<OvHomeWidget> _homeWidget;
     QPointer<OvHomeWidget_Meeting> _meetingPage;
-    OvHomeData *_homeData = nullptr;
-    QPointer<OvMeetingWindow> _meetingWindow;
     QPointer<OvHomeWidget_JoinMeeting> _joinMeetingWindow;
     QPointer<AVDefaultGuideDialog> _avGuideDialog;
     QPointer<ACEStatisticsDialog> _aceStatisticsDialog;
@@ -243,7 +203,6 @@ private:
     std::unique_ptr<WinMsgFilter> _msgFilter;
     QString _liveId;
     QString _hostScheduledMeetingId;
-    std::unique_ptr<OvAwakeEvent> _pendingAwakeEvent;
     QString _roomNumber;
     QPointer<OvDialog> _passwordDialog;
     bool _uploadLogAfterMeeting = false;
@@ -251,8 +210,6 @@ private:
     bool _accountStatusHandled = false;
     QMetaObject::Connection _accountStatusConnection;
     QMetaObject::Connection _hostMeetingUrlConnection;
-    bool _lastJoinAudioMute = false;
-    bool _lastJoinVideoMute = false;
     std::unique_ptr<OvHomeNotices> _notices;
     std::unique_ptr<OvHomeUpgradeMarks> _upgradeMarks;
     std::unique_ptr<OvHomeForcedLogout> _forcedLogout;
@@ -261,4 +218,5 @@ private:
     struct Hosts;
     std::unique_ptr<Hosts> m_hosts;
     std::unique_ptr<OvHomeWebViews> m_webViews;
+    std::unique_ptr<OvHomeJoinRoad> m_joinRoad;
 };

@@ -1,3 +1,4 @@
+#include "ovhomejoinroad.h"
 #include "ovhomewidget.h"
 #include "ovhomewidget_callrecorditem.h"
 #include "ovhomewidget_joinmeeting.h"
@@ -7,19 +8,8 @@
 #include "ovhomewidgetpresenter.h"
 
 #include <engineconnect.h>
-#include <guithread.h>
-#include <logging.h>
-#include <ovmeetingwindow.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
-#include <uidelay.h>
-
-#include <QTimer>
-
-namespace {
-constexpr int shareCallMode = 6;
-constexpr int shareShowDelayMs = 1000;
-} // namespace
 
 void OvHomeWidgetPresenter::buildEntryWindows()
 {
@@ -67,7 +57,7 @@ void OvHomeWidgetPresenter::buildEntryWindows()
                   &OvHomeWidget_ShareScreenOrHostMeeting::onCallError);
     connect(_shareScreenWindow, &OvHomeWidget_ShareScreenOrHostMeeting::sigMeetingStart, this,
             [this](const QString &number, ShareScreenParam::OvMeetingStartType type) {
-                onStartShareScreenMeeting(number, type);
+                m_joinRoad->startShare(number, type);
             });
     connectEngine(m_adaptor, &RookSdkAdaptor::sigHostMeetingUrl, _hostMeetingWindow.data(),
                   &OvHomeWidget_ShareScreenOrHostMeeting::onHostMeetingUrl);
@@ -109,37 +99,4 @@ void OvHomeWidgetPresenter::showEntryWindow(QWidget *window)
     window->show();
     window->activateWindow();
     window->raise();
-}
-
-void OvHomeWidgetPresenter::onStartShareScreenMeeting(const QString &callNUmber, int type)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onStartShareScreenMeeting");
-    if (type == ShareScreenParam::ShareRefused) {
-        _shareStartFailed = true;
-        return;
-    }
-    if (type != ShareScreenParam::StartShare)
-        return;
-    _shareStartFailed = false;
-    releaseCompereWindow();
-    if (_hostMeetingWindow)
-        _hostMeetingWindow->closeOwnedPopup();
-    if (!ensureMeetingWindow(true))
-        _meetingWindow->setWindowMode(true);
-    _meetingWindow->makeCall(callNUmber, m_adaptor->displayName.get(), passwordFor(callNUmber, QString()),
-                             false, true, QString(), QString(), shareCallMode, false);
-    _meetingWindow->hideWindow();
-    connectMeetingWindow();
-    QTimer::singleShot(uiDelayMs(shareShowDelayMs), this, [this] {
-        if (_shareStartFailed) {
-            onMeetingEnd(QString());
-            return;
-        }
-        if (_homeWidget)
-            _homeWidget->hide();
-        if (_shareScreenWindow)
-            _shareScreenWindow->hide();
-        if (_meetingWindow)
-            _meetingWindow->showWindow();
-    });
 }

@@ -2,6 +2,7 @@
 // controller's and the pages' reports, forwarded to the parts that own them, and what those parts ask of
 // the presenter.
 
+#include "ovhomejoinroad.h"
 #include "ovhomepages.h"
 #include "ovhomewebviews.h"
 #include "ovhomewidget.h"
@@ -91,12 +92,12 @@ void OvHomeWidgetPresenter::onNearExpiredVodNotice(const QString &name, int coun
 
 bool OvHomeWidgetPresenter::isMeetingRunning() const
 {
-    return _meetingWindow;
+    return m_joinRoad->meetingWindow();
 }
 
 void OvHomeWidgetPresenter::startScheduledMeeting(const QString &number, const QString &scheduleId)
 {
-    onStartScheduleMeeting(number, scheduleId);
+    m_joinRoad->startScheduledMeeting(number, scheduleId);
 }
 
 void OvHomeWidgetPresenter::openAllMeetings(const QString &scheduleId)
@@ -181,13 +182,7 @@ void OvHomeWidgetPresenter::onkicKout(int code)
 
 void OvHomeWidgetPresenter::endMeetingForLogout()
 {
-    if (!_meetingWindow)
-        return;
-    OvMeetingWindow *window = _meetingWindow;
-    _meetingWindow = nullptr;
-    window->disconnect(this);
-    window->closeWindow(OvMeetingWindowCloseForm(2));
-    DialogContext::instance()->setMeetingWindowShowState(false);
+    m_joinRoad->endForLogout();
 }
 
 void OvHomeWidgetPresenter::releaseHome()

@@ -108,31 +108,6 @@ void OvHomeWidgetPresenter::onHostMeetingUrl(const QString &url)
     _compereWindow->loadCompere(QString(), address, false);
 }
 
-void OvHomeWidgetPresenter::onStartMeetingFromMyLive(const QString &callNumber, const QString &liveId,
-                                                     const QString &liveManagerUrl)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onStartMeetingFromMyLive");
-    prepareStart(true, false);
-    _meetingWindow->setLiveUrl(liveManagerUrl);
-    _meetingWindow->makeCall(callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
-                             isCameraMuteDefault(), isMicMuteDefault(), liveId, QStringLiteral(""), 0, false);
-    connectMeetingWindow();
-    connect(_meetingWindow, &OvMeetingWindow::sigQuitLive, this, &OvHomeWidgetPresenter::onLiveEnd,
-            Qt::UniqueConnection);
-    connect(_meetingWindow, &OvMeetingWindow::sigCloseLive, this, &OvHomeWidgetPresenter::onCloseLive,
-            Qt::UniqueConnection);
-}
-
-void OvHomeWidgetPresenter::onLiveEnd()
-{
-    OvStatisticsManager::instance()->reportClick(QStringLiteral("newLive"));
-}
-
-void OvHomeWidgetPresenter::onCloseLive()
-{
-    onLiveEnd();
-}
-
 void OvHomeWidgetPresenter::onSetChange(int type)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onSetChange");

@@ -9,6 +9,7 @@
 #include <cachekeys.h>
 #include <ovcache.h>
 #include <ovhomeclock.h>
+#include <ovhomejoinroad.h>
 #include <ovhomewidget_meeting.h>
 #include <ovhomewidget_sharescreenorhostmeeting.h>
 #include <ovhomewidgetpresenter.h>
@@ -47,7 +48,7 @@ void TestOvHomeEntryWindows::init()
 {
     setUiDelayScale(0.1); // the share window's show delay runs ten times faster
     OvHomeClock::setNowSecondsForTest(1700000000);
-    OvHomeWidgetPresenter::resetLastRecallTime();
+    OvHomeJoinRoad::resetLastRecallTime();
     startAdaptor();
     m_adaptor->displayName.set(QStringLiteral("演示用户"));
     m_adaptor->meetingRoomNumber.set(QStringLiteral("100200300"));

@@ -1,5 +1,5 @@
-// The home presenter on the engine fake: the start table with the own-room password rule, the contacts start
-// time, the meeting's end, the resume offer by the clock, wake-up links and incoming calls.
+// The home presenter on the engine fake: prompts taking turns over the resume offer, wake-up links, the join
+// window, the pages' navigation, the host-control windows and the settings window.
 
 #include "homefixture.h"
 #include "recordingmeetingwindow.h"
@@ -15,6 +15,7 @@
 #include <ovdialog.h>
 #include <oveventbus.h>
 #include <ovhomeclock.h>
+#include <ovhomejoinroad.h>
 #include <ovhomepages.h>
 #include <ovhomepromptqueue.h>
 #include <ovhomewidget.h>
@@ -70,21 +71,9 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void startTable_data();
-    void startTable();
-    void contactsStartTimeOnlyForANewWindow();
-    void ownRoomLinkNeedsTheWholeId_data();
-    void ownRoomLinkNeedsTheWholeId();
-    void meetingEndTakesHomeBack();
-    void secondEndReportIsHarmless();
-    void resume_data();
-    void resume();
-    void resumeNotTwiceWithin30Seconds();
     void promptsOverTheResumeOfferTakeTurns();
     void wakeUpKinds_data();
     void wakeUpKinds();
-    void incomingCallWithDoNotDisturbIsRejected();
-    void incomingCallAfterFinishedMeetingEndsItFirst();
     void joinEntryOpensTheJoinWindow();
     void noWindowLeftAfterDestruction();
     void navigationSelectsPages_data();
@@ -95,7 +84,6 @@ private slots:
     void hostControlWindowTakesOneAnswer_data();
     void hostControlWindowTakesOneAnswer();
     void incomingCallWhileHostingIsRejected();
-    void liveStartCarriesTheLiveId();
     void startsLendTheHostWindowsControl();
     void settingsWindowOpensOnItsPage_data();
     void settingsWindowOpensOnItsPage();
@@ -121,7 +109,7 @@ void TestOvHomeWidgetPresenter::initTestCase()
 void TestOvHomeWidgetPresenter::init()
 {
     OvHomeClock::setNowSecondsForTest(presenterNow);
-    OvHomeWidgetPresenter::resetLastRecallTime();
+    OvHomeJoinRoad::resetLastRecallTime();
     startAdaptor();
     m_adaptor->displayName.set(QStringLiteral("演示用户"));
     m_adaptor->meetingRoomNumber.set(QStringLiteral("9001234"));
@@ -168,226 +156,6 @@ void TestOvHomeWidgetPresenter::signIn(bool callRecovery, bool noDisturbInCall)
     m_engine->callbacks()->onLoginStateChanged(RookSDK::OvLoginState_LoggedIn, RookSDK::OvError(0), account);
     deliver();
     m_adaptor->displayName.set(QStringLiteral("演示用户"));
-}
-
-void TestOvHomeWidgetPresenter::startTable_data()
-{
-    QTest::addColumn<QString>("slot");
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("password");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("scheduleId");
-    QTest::newRow("join own room") << "join"
-                                   << "9001234"
-                                   << "room-pw"
-                                   << "Bob"
-                                   << "S1";
-    QTest::newRow("join other") << "join"
-                                << "100200300"
-                                << ""
-                                << "Bob"
-                                << "S1";
-    QTest::newRow("settings own room") << "settings"
-                                       << "9001234"
-                                       << "room-pw"
-                                       << "演示用户"
-                                       << "";
-    QTest::newRow("schedule other") << "schedule"
-                                    << "100200300"
-                                    << ""
-                                    << "演示用户"
-                                    << "S2";
-    QTest::newRow("contacts other") << "contacts"
-                                    << "100200300"
-                                    << "typed"
-                                    << "演示用户"
-                                    << "S3";
-    QTest::newRow("contacts own room") << "contacts"
-                                       << "9001234"
-                                       << "room-pw"
-                                       << "演示用户"
-                                       << "S3";
-    QTest::newRow("contacts uid link") << "contacts"
-                                       << "tamaro://calluserroom?uid=12345"
-                                       << "room-pw"
-                                       << "演示用户"
-                                       << "S3";
-    QTest::newRow("contacts other uid") << "contacts"
-                                        << "tamaro://calluserroom?uid=123456"
-                                        << "typed"
-                                        << "演示用户"
-                                        << "S3";
-    QTest::newRow("quick meeting") << "quick"
-                                   << "9001234"
-                                   << "room-pw"
-                                   << "演示用户"
-                                   << "";
-    QTest::newRow("engine invitation") << "invited"
-                                       << "100200300"
-                                       << ""
-                                       << "Carol"
-                                       << "";
-}
-
-void TestOvHomeWidgetPresenter::startTable()
-{
-    QFETCH(QString, slot);
-    QFETCH(QString, number);
-    QFETCH(QString, password);
-    QFETCH(QString, name);
-    QFETCH(QString, scheduleId);
-    makePresenter();
-    if (slot == QLatin1String("join"))
-        m_presenter->onStartJoinMeeting(number, name, scheduleId, true, false);
-    else if (slot == QLatin1String("settings"))
-        m_presenter->onStartMeeting(number);
-    else if (slot == QLatin1String("schedule"))
-        m_presenter->onStartScheduleMeeting(number, scheduleId);
-    else if (slot == QLatin1String("contacts"))
-        m_presenter->onAddressMeeting(number, scheduleId, QStringLiteral("typed"), QString());
-    else if (slot == QLatin1String("quick"))
-        m_presenter->onQuickMeetingChange();
-    else
-        m_presenter->onInvitedToMeeting(number, name);
-    QCOMPARE(m_windows.size(), 1);
-    QCOMPARE(m_windows.first()->calls.size(), 1);
-    const RecordingMeetingWindow::Call call = m_windows.first()->calls.first();
-    QCOMPARE(call.number, number);
-    QCOMPARE(call.password, password);
-    QCOMPARE(call.name, name);
-    QCOMPARE(call.scheduleId, scheduleId);
-    QCOMPARE(call.callMode, 0);
-    if (slot == QLatin1String("join")) {
-        QCOMPARE(call.videoMute, true);
-        QCOMPARE(call.audioMute, false);
-    }
-    QVERIFY(DialogContext::instance()->isMeetingWindowShown());
-    QCOMPARE(m_presenter->meetingWindow(), m_windows.first());
-}
-
-void TestOvHomeWidgetPresenter::contactsStartTimeOnlyForANewWindow()
-{
-    makePresenter();
-    m_presenter->onAddressMeeting(QStringLiteral("100200300"), QString(), QString(),
-                                  QStringLiteral("1700000000000"));
-    QCOMPARE(lastWindow()->startTime, QStringLiteral("2023-11-14 22:13"));
-    lastWindow()->startTime.clear();
-    m_presenter->onAddressMeeting(QStringLiteral("100200301"), QString(), QString(),
-                                  QStringLiteral("1700000000000"));
-    QCOMPARE(m_windows.size(), 1);
-    QVERIFY(lastWindow()->startTime.isEmpty());
-}
-
-void TestOvHomeWidgetPresenter::ownRoomLinkNeedsTheWholeId_data()
-{
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<bool>("own");
-    QTest::newRow("own id") << "tamaro://calluserroom?uid=12345" << true;
-    QTest::newRow("own id then more") << "x?uid=12345&name=a" << true;
-    QTest::newRow("longer id") << "x?uid=123456" << false;
-    QTest::newRow("other key first") << "x?room=12345&uid=7" << false;
-    QTest::newRow("no id") << "x?uid=" << false;
-    QTest::newRow("no uid") << "12345" << false;
-}
-
-void TestOvHomeWidgetPresenter::ownRoomLinkNeedsTheWholeId()
-{
-    QFETCH(QString, number);
-    QFETCH(bool, own);
-    QCOMPARE(OvHomeWidgetPresenter::isOwnRoomLink(number, presenterUserId), own);
-}
-
-void TestOvHomeWidgetPresenter::meetingEndTakesHomeBack()
-{
-    makePresenter();
-    m_presenter->homeWindow()->show();
-    m_presenter->onStartJoinMeeting(QStringLiteral("100200300"), QStringLiteral("Bob"), QString(), false,
-                                    false);
-    QVERIFY(!m_presenter->homeWindow()->isVisible());
-    m_engine->clearCalls();
-    emit lastWindow()->sigMeetingFinished(QStringLiteral("STATE:200"));
-    QCOMPARE(lastWindow()->closeForms, QVector<int>{2});
-    QVERIFY(!m_presenter->meetingWindow());
-    QVERIFY(!DialogContext::instance()->isMeetingWindowShown());
-    QVERIFY(m_presenter->homeWindow()->isVisible());
-    QCOMPARE(m_engine->callsNamed(QStringLiteral("stopPlayWavfile")).size(), 1);
-}
-
-void TestOvHomeWidgetPresenter::secondEndReportIsHarmless()
-{
-    makePresenter();
-    m_presenter->onStartMeeting(QStringLiteral("100200300"));
-    RecordingMeetingWindow *window = lastWindow();
-    emit window->sigMeetingFinished(QString());
-    emit window->sigMeetingFinished(QString());
-    m_presenter->onMeetingEnd(QString());
-    QCOMPARE(window->closeForms, QVector<int>{2});
-}
-
-void TestOvHomeWidgetPresenter::resume_data()
-{
-    QTest::addColumn<bool>("callRecovery");
-    QTest::addColumn<QString>("account");
-    QTest::addColumn<qint64>("elapsed");
-    QTest::addColumn<QString>("reason");
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("calls");
-    QTest::newRow("media timeout 119 s ago") << true << "demo" << qint64(119) << "SIG:496" << -1 << true;
-    QTest::newRow("unstable network") << true << "demo" << qint64(10) << "SIG:499" << -1 << true;
-    QTest::newRow("120 s ago") << true << "demo" << qint64(120) << "SIG:496" << -1 << false;
-    QTest::newRow("clock set back") << true << "demo" << qint64(-5) << "SIG:496" << -1 << false;
-    QTest::newRow("another account") << true << "other" << qint64(10) << "SIG:496" << -1 << false;
-    QTest::newRow("recovery off") << false << "demo" << qint64(10) << "SIG:496" << -1 << false;
-    QTest::newRow("normal end") << true << "demo" << qint64(10) << "STATE:200" << -1 << false;
-    QTest::newRow("abnormal end, join now") << true << "demo" << qint64(10) << "" << 1 << true;
-    QTest::newRow("abnormal end, declined") << true << "demo" << qint64(10) << "" << 0 << false;
-}
-
-void TestOvHomeWidgetPresenter::resume()
-{
-    QFETCH(bool, callRecovery);
-    QFETCH(QString, account);
-    QFETCH(qint64, elapsed);
-    QFETCH(QString, reason);
-    QFETCH(int, answer);
-    QFETCH(bool, calls);
-    signIn(callRecovery);
-    OvCache *cache = OvCache::instance();
-    cache->set(account, cacheKeyMeetingResumeAccount());
-    cache->set(quint32(presenterNow - elapsed), cacheKeyMeetingResumeLastTime());
-    cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
-    cache->set(reason, cacheKeyMeetingResumeEndReason());
-    makePresenter();
-    bool asked = false;
-    if (answer >= 0) {
-        answerNextModal([&](QDialog *dialog) {
-            asked = true;
-            QTest::mouseClick(dialog->findChild<QPushButton *>(answer ? "okBtn" : "cancelBtn"),
-                              Qt::LeftButton);
-        });
-    }
-    m_presenter->meetingResume();
-    QCOMPARE(asked, answer >= 0);
-    QCOMPARE(m_windows.size(), calls ? 1 : 0);
-    if (calls)
-        QCOMPARE(lastWindow()->calls.first().number, QStringLiteral("100200300"));
-}
-
-void TestOvHomeWidgetPresenter::resumeNotTwiceWithin30Seconds()
-{
-    signIn(true);
-    OvCache *cache = OvCache::instance();
-    cache->set(QStringLiteral("demo"), cacheKeyMeetingResumeAccount());
-    cache->set(quint32(presenterNow - 5), cacheKeyMeetingResumeLastTime());
-    cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
-    cache->set(QStringLiteral("SIG:496"), cacheKeyMeetingResumeEndReason());
-    makePresenter();
-    m_presenter->meetingResume();
-    QCOMPARE(m_windows.size(), 1);
-    emit lastWindow()->sigMeetingFinished(QStringLiteral("SIG:496"));
-    OvHomeClock::setNowSecondsForTest(presenterNow + 30);
-    m_presenter->meetingResume();
-    QCOMPARE(m_windows.size(), 1);
 }
 
 void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
@@ -496,30 +264,6 @@ void TestOvHomeWidgetPresenter::wakeUpKinds()
     makePresenter();
     QCoreApplication::sendPostedEvents();
     QCOMPARE(m_windows.size(), before);
-}
-
-void TestOvHomeWidgetPresenter::incomingCallWithDoNotDisturbIsRejected()
-{
-    signIn(false, true);
-    makePresenter();
-    m_presenter->onStartMeeting(QStringLiteral("100200300"));
-    m_engine->clearCalls();
-    m_presenter->onCallInvited(RookSDK::OvCallInfo());
-    QCOMPARE(m_engine->callsNamed(QStringLiteral("rejectCall")).size(), 1);
-    QCOMPARE(lastWindow()->invited, 0);
-}
-
-void TestOvHomeWidgetPresenter::incomingCallAfterFinishedMeetingEndsItFirst()
-{
-    makePresenter();
-    m_presenter->onStartMeeting(QStringLiteral("100200300"));
-    RecordingMeetingWindow *first = lastWindow();
-    first->finished = true;
-    m_presenter->onCallInvited(RookSDK::OvCallInfo());
-    QCOMPARE(first->closeForms, QVector<int>{2});
-    QCOMPARE(m_windows.size(), 2);
-    QCOMPARE(lastWindow()->invited, 1);
-    QCOMPARE(lastWindow()->shown, 1);
 }
 
 void TestOvHomeWidgetPresenter::joinEntryOpensTheJoinWindow()
@@ -696,22 +440,10 @@ void TestOvHomeWidgetPresenter::incomingCallWhileHostingIsRejected()
     QVERIFY(m_presenter->compereWindow());
     m_presenter->compereWindow()->show();
     m_engine->clearCalls();
-    m_presenter->onCallInvited(RookSDK::OvCallInfo());
+    m_engine->callbacks()->onCallInvited(true, RookSDK::OvCallInfo());
+    deliver();
     QCOMPARE(m_engine->callsNamed(QStringLiteral("rejectCall")).size(), 1);
     QVERIFY(m_windows.isEmpty());
-}
-
-void TestOvHomeWidgetPresenter::liveStartCarriesTheLiveId()
-{
-    makePresenter();
-    m_presenter->onStartMeetingFromMyLive(QStringLiteral("9001234"), QStringLiteral("L1"),
-                                          QStringLiteral("https://live.example/m"));
-    QCOMPARE(m_windows.size(), 1);
-    const RecordingMeetingWindow::Call call = lastWindow()->calls.value(0);
-    QCOMPARE(call.liveId, QStringLiteral("L1"));
-    QCOMPARE(call.scheduleId, QString());
-    QCOMPARE(call.password, QStringLiteral("room-pw"));
-    QVERIFY(!m_presenter->homeWindow()->isVisible());
 }
 
 void TestOvHomeWidgetPresenter::startsLendTheHostWindowsControl()
