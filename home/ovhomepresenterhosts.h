@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ovhomejoinroad.h"
+#include "ovhomeprompts.h"
 #include "ovhomewebviews.h"
 #include "ovhomewidget.h"
 
@@ -66,8 +67,24 @@ struct OvHomeWidgetPresenter::Hosts
         void roadReleaseHostControl() override { m_presenter->releaseCompereWindow(); }
         void roadCloseScheduleNotice() override { m_presenter->_notices->closeScheduleNotice(); }
         void roadCallIncoming() override { m_presenter->coverForIncomingCall(); }
-        void roadUploadLogAfterMeeting() override { m_presenter->autoUplodAudioLog(); }
+        void roadUploadLogAfterMeeting() override { m_presenter->m_prompts->uploadLogAfterMeeting(); }
         void roadMeetingEnded(const QString &reason) override { m_presenter->followMeetingEnd(reason); }
+
+    private:
+        OvHomeWidgetPresenter *m_presenter;
+    };
+
+    class Prompts : public OvHomePromptsHost
+    {
+    public:
+        explicit Prompts(OvHomeWidgetPresenter *presenter)
+            : m_presenter(presenter)
+        {}
+        OvHomeWidget *promptsHome() const override { return m_presenter->_homeWidget; }
+        OvHomePromptQueue *promptsQueue() const override { return m_presenter->_prompts; }
+        void promptsCenterOnHome(QWidget *window) override { m_presenter->centerOnHome(window); }
+        void promptsOpenSettings(int page) override { m_presenter->onSetChange(page); }
+        void promptsSignOut() override { m_presenter->onLogout(); }
 
     private:
         OvHomeWidgetPresenter *m_presenter;
@@ -76,8 +93,10 @@ struct OvHomeWidgetPresenter::Hosts
     explicit Hosts(OvHomeWidgetPresenter *presenter)
         : webViews(presenter)
         , joinRoad(presenter)
+        , prompts(presenter)
     {}
 
     WebViews webViews;
     JoinRoad joinRoad;
+    Prompts prompts;
 };

@@ -1,7 +1,6 @@
 #include "ovhomewidgetpresenter.h"
 
 #include "acestatisticsdialog.h"
-#include "avdefaultguidedialog.h"
 #include "homeresources.h"
 #include "kickoutdialog.h"
 #include "ovedituserheadwidget.h"
@@ -9,6 +8,7 @@
 #include "ovhomepages.h"
 #include "ovhomepresenterhosts.h"
 #include "ovhomepromptqueue.h"
+#include "ovhomeprompts.h"
 #include "ovhomewidget.h"
 #include "ovhomewidget_joinmeeting.h"
 #include "ovhomewidget_meeting.h"
@@ -20,12 +20,10 @@
 #include <engineconnect.h>
 #include <guithread.h>
 #include <h5manager.h>
-#include <joinmeetingnotice.h>
 #include <logging.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovdebugwidget.h>
-#include <ovdialog.h>
 #include <ovlogin.h>
 #include <ovmediamanualadaptor.h>
 #include <ovmediamanualchoices.h>
@@ -34,7 +32,6 @@
 #include <ovoutlookservice.h>
 #include <ovsettingspage.h>
 #include <ovstatisticsmanager.h>
-#include <ovtoast.h>
 #include <ovvideosettingsadaptor.h>
 #include <recordmanager.h>
 #include <rooksdkadaptor.h>
@@ -44,10 +41,7 @@
 #include <winmsgfilter.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
@@ -56,16 +50,7 @@
 
 using RookSdkConvert::fromUtf8;
 
-namespace {
-bool isInvalidNumberReason(const QString &reason)
-{
-    const QJsonObject object = QJsonDocument::fromJson(reason.toUtf8()).object();
-    if (object.isEmpty())
-        return false;
-    const int code = object.value(QStringLiteral("errorCode")).toVariant().toInt();
-    return code == 4115 || code == 8002;
-}
-} // namespace
+namespace {} // namespace
 
 OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, QObject *parent)
     : OvHomeWidgetPresenter(
@@ -118,17 +103,16 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
                   &OvHomeWidgetPresenter::onSigClientConfigResult);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
                   &OvHomeWidgetPresenter::onRefreshUIFeatures);
-    _accountStatusConnection = connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-                                             &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
+                  &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, this,
                   &OvHomeWidgetPresenter::onKeepAliveTimeOut);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigGetUserFullInfoError, this,
                   &OvHomeWidgetPresenter::onUserFullInfoError);
     connectEngineTo(m_adaptor, &RookSdkAdaptor::sigKickOut, this, "OvHomeWidgetPresenter::onkicKout",
                     [this](RookSDK::OvKickOutReason reason) { onkicKout(int(reason)); });
-    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigUplogResult, this,
-                    "OvHomeWidgetPresenter::onUplogCallback",
-                    [this](bool isSuccess, const QString &) { onUplogCallback(isSuccess); });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigUplogResult, this, "OvHomePrompts::onUploadResult",
+                    [this](bool isSuccess, const QString &) { m_prompts->onUploadResult(isSuccess); });
     connect(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged, this,
             &OvHomeWidgetPresenter::onNetworkStateChanged);
     DialogContext *upgrades = DialogContext::instance();
@@ -187,10 +171,8 @@ OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(_msgFilter.get());
     const QList<QPointer<QWidget>> windows = {
-        _passwordDialog.data(), _homeWidget.data(),          _meetingPage.data(),
-        _compereWindow.data(),  _joinMeetingWindow.data(),   _photoErrorNotice.data(),
-        _debugWidget.data(),    _aceStatisticsDialog.data(), _avGuideDialog.data(),
-        _settingsPage.data(),   _removedByHostDialog.data()};
+        _homeWidget.data(),  _meetingPage.data(),         _compereWindow.data(), _joinMeetingWindow.data(),
+        _debugWidget.data(), _aceStatisticsDialog.data(), _settingsPage.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
@@ -247,7 +229,7 @@ void OvHomeWidgetPresenter::buildPages()
             [this] { onSetChange(2); });
     buildEntryWindows();
     _notices.reset(new OvHomeNotices(this, this));
-    _photoErrorNotice = new JoinMeetingNotice(nullptr);
+    m_prompts = std::make_unique<OvHomePrompts>(&m_hosts->prompts, m_adaptor);
     connectNavigation();
     // The stored recording folder reaches the engine again for this session.
     RecordManager *recordings = RecordManager::instance();
@@ -379,32 +361,6 @@ void OvHomeWidgetPresenter::onConfConfigCallback(const RookSDK::OvCloudMeetingRo
         m_adaptor->getMeetingRoomInfoForInstant(_roomNumber, QString(), QString(), false);
 }
 
-void OvHomeWidgetPresenter::showAVDefaultGuide()
-{
-    OvCache *cache = OvCache::instance();
-    if (isMicMuteDefault() || isCameraMuteDefault() ||
-        cache->getBool(cacheKeyCameraMicGuideDisplayed(), false))
-        return;
-    if (!_avGuideDialog) {
-        _avGuideDialog = new AVDefaultGuideDialog(_homeWidget);
-        connect(_avGuideDialog, &AVDefaultGuideDialog::sigGoSetting, this,
-                &OvHomeWidgetPresenter::onGoSetting);
-    }
-    _avGuideDialog->show();
-    centerOnHome(_avGuideDialog);
-    cache->set(true, cacheKeyCameraMicGuideDisplayed());
-}
-
-void OvHomeWidgetPresenter::onGoSetting(bool goSetting)
-{
-    if (goSetting)
-        onSetChange(4);
-    if (_avGuideDialog) {
-        _avGuideDialog->close();
-        _avGuideDialog->deleteLater();
-    }
-}
-
 void OvHomeWidgetPresenter::centerOnHome(QWidget *window)
 {
     if (!window || !_homeWidget)
@@ -457,11 +413,6 @@ void OvHomeWidgetPresenter::onConfJoinChange()
     OvStatisticsManager::instance()->reportClick(QStringLiteral("joinMeeting"));
 }
 
-void OvHomeWidgetPresenter::autoUplodAudioLog()
-{
-    _uploadLogAfterMeeting = true;
-}
-
 void OvHomeWidgetPresenter::onTitleDoubleClicked(bool leftClick)
 {
     if (leftClick) {
@@ -482,10 +433,7 @@ void OvHomeWidgetPresenter::onShowEvent()
 {
     if (!_notices->rerunScheduleNotice())
         return;
-    if (_avGuideDialog) {
-        _avGuideDialog->show();
-        centerOnHome(_avGuideDialog);
-    }
+    m_prompts->homeShown();
     if (_joinMeetingWindow)
         _joinMeetingWindow->setDefaultJoinPromptVisible(true);
     _notices->replayOnHomeShown();
@@ -494,8 +442,7 @@ void OvHomeWidgetPresenter::onShowEvent()
 void OvHomeWidgetPresenter::onhideEvent()
 {
     _notices->homeHidden();
-    if (_avGuideDialog)
-        _avGuideDialog->hide();
+    m_prompts->homeHidden();
     if (_joinMeetingWindow) {
         _joinMeetingWindow->setDefaultJoinPromptVisible(false);
         _joinMeetingWindow->closeJoinWindow();
@@ -623,67 +570,6 @@ void OvHomeWidgetPresenter::onSigClientConfigResult(const RookSDK::OvClientConfi
         _meetingPage->setLeftMenuItems(leftMenuItemsFor(result, enableConfig, m_adaptor->getSecurityKey()));
 }
 
-void OvHomeWidgetPresenter::onAccountStatusDidUpdated(const RookSDK::OvClientConfigResult &accountStatus)
-{
-    if (_accountStatusHandled)
-        return;
-    _accountStatusHandled = true;
-    disconnect(_accountStatusConnection);
-    const int status = accountStatus.accountStatus.accountStatus;
-    logMessage("UI", 2, "%s errorCode=%d", "OvHomeWidgetPresenter::onAccountStatusDidUpdated", status);
-    if (m_adaptor->getLoginType() == 2) {
-        logMessage("UI", 2, "%s, login by captcha!", "OvHomeWidgetPresenter::onAccountStatusDidUpdated");
-        return;
-    }
-    showPasswordDialog(status);
-}
-
-void OvHomeWidgetPresenter::showPasswordDialog(int accountStatus)
-{
-    if (accountStatus < 201 || accountStatus > 203 || _passwordDialog)
-        return;
-    if (accountStatus == 201 && OvCache::instance()->getBool(cacheKeyNotShowPwdWillExpired(), false))
-        return;
-    auto *dialog = new OvDialog(0, 0, _homeWidget, false, true);
-    _passwordDialog = dialog;
-    dialog->setDimParent(true);
-    if (accountStatus == 201) {
-        dialog->setWrapMessage(true);
-        dialog->setFixedHeight(210);
-        dialog->setSubTitle(tr("密码即将到期"));
-        dialog->setMessage(tr("管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码"));
-        dialog->addButton(tr("取消"), 0);
-        dialog->addButton(tr("修改密码"), 1);
-        dialog->addCheckBox(tr("不再提醒"), 2);
-        connect(dialog, &OvDialog::sigCheckBoxChange, this, [](OvDialog::CheckBoxType type, bool checked) {
-            if (type == OvDialog::CheckBox2)
-                OvCache::instance()->set(checked, cacheKeyNotShowPwdWillExpired());
-        });
-        connect(dialog, &OvDialog::clickedButton, this, [this, dialog](int sign) {
-            dialog->close();
-            dialog->deleteLater();
-            if (sign == 1)
-                onSetChange(3);
-        });
-    } else {
-        dialog->hideCloseButton();
-        dialog->setSubTitle(tr("重新登录"));
-        dialog->setMessage(accountStatus == 202 ? tr("企业管理员重置您的密码，请重新登录")
-                                                : tr("管理员提高了密码的安全性，重置密码后，才能登录"));
-        dialog->addButton(tr("我知道了"), 1);
-        connect(dialog, &OvDialog::clickedButton, this, [this, dialog](int) {
-            dialog->close();
-            dialog->deleteLater();
-            m_adaptor->logout();
-            onLogout();
-        });
-    }
-    _prompts->show([this, prompt = QPointer<OvDialog>(dialog)] {
-        if (prompt)
-            prompt->showCenter(_homeWidget, false);
-    });
-}
-
 void OvHomeWidgetPresenter::onNetworkStateChanged(bool connected)
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::onNetworkStateChanged");
@@ -709,23 +595,6 @@ void OvHomeWidgetPresenter::onLogout()
     login->show();
 }
 
-void OvHomeWidgetPresenter::onUplogCallback(bool isSuccess)
-{
-    if (!_uploadLogAfterMeeting)
-        return;
-    if (isSuccess) {
-        OvToast::instance()->showToast(_homeWidget, tr("上传日志成功"));
-        QDir dump(dumpDir());
-        if (dump.exists())
-            dump.removeRecursively();
-        if (QFile::exists(dumpZipPath()))
-            QFile::remove(dumpZipPath());
-    } else {
-        OvToast::instance()->showToast(_homeWidget, tr("上传日志失败"));
-    }
-    _uploadLogAfterMeeting = false;
-}
-
 void OvHomeWidgetPresenter::onStartMeeting(const QString &callNumber)
 {
     m_joinRoad->startMeeting(callNumber);
@@ -747,10 +616,7 @@ void OvHomeWidgetPresenter::onConfStateChanged(const RookSDK::OvCallStateInfo &c
         m_webViews->closeLiveWindow();
         if (_settingsPage)
             _settingsPage->hide();
-        if (_removedByHostDialog) {
-            _removedByHostDialog->close();
-            _removedByHostDialog->deleteLater();
-        }
+        m_prompts->closeRemovedNotice();
         return;
     }
     if (callStateInfo.callState == 0)
@@ -762,48 +628,20 @@ void OvHomeWidgetPresenter::coverForIncomingCall()
     _notices->hideNoticeWindows();
     if (_settingsPage && _settingsPage->isVisible())
         _settingsPage->hide();
-    if (_removedByHostDialog) {
-        _removedByHostDialog->close();
-        _removedByHostDialog->deleteLater();
-    }
+    m_prompts->closeRemovedNotice();
 }
 
 void OvHomeWidgetPresenter::followMeetingEnd(const QString &reason)
 {
     _notices->showHeldScheduleNotice();
-    if (reason != QLatin1String("kickout"))
-        showAVDefaultGuide();
-    if (isInvalidNumberReason(reason))
-        OvToast::instance()->showToast(_homeWidget, tr("连接号码无效，请核对后重新输入"));
-    if (reason == QLatin1String("SIG:422")) {
-        if (_removedByHostDialog) {
-            _removedByHostDialog->close();
-            _removedByHostDialog->deleteLater();
-        }
-        QTimer::singleShot(1000, this, [this] {
-            auto *dialog = new OvDialog(4, 0, _homeWidget, false, false);
-            _removedByHostDialog = dialog;
-            dialog->setMessage(tr("您已被主持人移出会议"));
-            dialog->addButton(tr("确定"), 1);
-            dialog->setFixedHeight(148);
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-            // A call set up meanwhile closes the notice before its turn.
-            _prompts->runModal([this, notice = QPointer<OvDialog>(dialog)] {
-                if (notice)
-                    notice->showCenter(_homeWidget, true);
-            });
-        });
-    }
-    if (_uploadLogAfterMeeting) {
-        m_adaptor->AElogUpload();
-        OvToast::instance()->showToast(_homeWidget, tr("正在打包上传日志..."));
-    } else {
-        QDir dump(dumpDir());
-        if (dump.exists())
-            dump.removeRecursively();
-    }
+    m_prompts->meetingEnded(reason);
     if (_forcedLogout->checkPendingLogout())
         return;
     _notices->replayHeldNotices();
     _upgradeMarks->offerHeldUpgrade();
+}
+
+void OvHomeWidgetPresenter::onAccountStatusDidUpdated(const RookSDK::OvClientConfigResult &accountStatus)
+{
+    m_prompts->onAccountStatus(accountStatus.accountStatus.accountStatus);
 }

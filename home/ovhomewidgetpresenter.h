@@ -16,9 +16,7 @@
 #include <memory>
 
 class ACEStatisticsDialog;
-class AVDefaultGuideDialog;
 class CompereWindow;
-class JoinMeetingNotice;
 class NoticeCenterWeb;
 class ScheduleMeetingDialog;
 class OvDebugWidget;
@@ -31,6 +29,7 @@ class OvHomeWidget_JoinMeeting;
 class OvHomeWidget_Meeting;
 class OvHomeWidget_ShareScreenOrHostMeeting;
 class OvHomeJoinRoad;
+class OvHomePrompts;
 class OvHomeWebViews;
 class OvMeetingWindow;
 class QEvent;
@@ -102,8 +101,6 @@ public slots:
     void onConfConfigCallback(const RookSDK::OvCloudMeetingRoomResult &result);
     void onConfPageChange();
     void onConfJoinChange();
-    void onGoSetting(bool goSetting);
-    void autoUplodAudioLog();
     void onTitleDoubleClicked(bool leftClick);
     void onhideEvent();
     void onShowEvent();
@@ -126,13 +123,11 @@ public slots:
     void meetingResume();
 
     void onSigClientConfigResult(const RookSDK::OvClientConfigResult &result);
-    void onAccountStatusDidUpdated(const RookSDK::OvClientConfigResult &accountStatus);
     void onNetworkStateChanged(bool connected);
     void onKeepAliveTimeOut();
     void onUserFullInfoError();
     void onkicKout(int code);
     void onLogout();
-    void onUplogCallback(bool isSuccess);
     void onUpgradeVersionCheckResult(bool isNeedUpgrad);
     void onPopUpUpgradeDialog(bool isNeedUpgrad, const QString &version);
     void onLoadUpgradeState(bool close);
@@ -141,10 +136,11 @@ public slots:
     void showDetailUpgradeDialog();
 
 private slots:
+    // The first account status's password notice.
+    void onAccountStatusDidUpdated(const RookSDK::OvClientConfigResult &accountStatus);
     void onOutlookStartMeeting();
     void onUserInfoChanged();
     void onResumedFromDormancy();
-    void showPhotoErrorNotice();
 
 protected:
     // The notice and settings buttons stay lit while their windows are open.
@@ -155,7 +151,6 @@ private:
     // Makes the page current and lights its navigation button.
     void showHomePage(int index);
     void connectNavigation();
-    void showAVDefaultGuide();
     void centerOnHome(QWidget *window);
     // One host-control address per request: connected for the request, disconnected at its answer.
     void watchHostMeetingUrl();
@@ -165,7 +160,6 @@ private:
     // guide, its notices and prompts, the log upload, a held logout and the held notices follow.
     void coverForIncomingCall();
     void followMeetingEnd(const QString &reason);
-    void showPasswordDialog(int accountStatus);
 
     // Host and engine of the notices, the upgrade marks and the forced logouts
     bool isMeetingRunning() const override;
@@ -193,22 +187,15 @@ private:
     QPointer<OvHomeWidget> _homeWidget;
     QPointer<OvHomeWidget_Meeting> _meetingPage;
     QPointer<OvHomeWidget_JoinMeeting> _joinMeetingWindow;
-    QPointer<AVDefaultGuideDialog> _avGuideDialog;
     QPointer<ACEStatisticsDialog> _aceStatisticsDialog;
-    QPointer<OvDialog> _removedByHostDialog;
     QPointer<CompereWindow> _compereWindow;
     QPointer<OvSettingsPage> _settingsPage;
     QPointer<OvDebugWidget> _debugWidget;
-    QPointer<JoinMeetingNotice> _photoErrorNotice;
     std::unique_ptr<WinMsgFilter> _msgFilter;
     QString _liveId;
     QString _hostScheduledMeetingId;
     QString _roomNumber;
-    QPointer<OvDialog> _passwordDialog;
-    bool _uploadLogAfterMeeting = false;
     bool _hostFromLive = false;
-    bool _accountStatusHandled = false;
-    QMetaObject::Connection _accountStatusConnection;
     QMetaObject::Connection _hostMeetingUrlConnection;
     std::unique_ptr<OvHomeNotices> _notices;
     std::unique_ptr<OvHomeUpgradeMarks> _upgradeMarks;
@@ -219,4 +206,5 @@ private:
     std::unique_ptr<Hosts> m_hosts;
     std::unique_ptr<OvHomeWebViews> m_webViews;
     std::unique_ptr<OvHomeJoinRoad> m_joinRoad;
+    std::unique_ptr<OvHomePrompts> m_prompts;
 };

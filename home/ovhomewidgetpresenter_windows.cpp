@@ -1,5 +1,6 @@
 // The home presenter's satellite windows: the host-control window, the live start and the settings window.
 
+#include "ovhomeprompts.h"
 #include "ovhomewidget.h"
 #include "ovhomewidgetpresenter.h"
 
@@ -7,7 +8,6 @@
 #include <dialogcontext.h>
 #include <engineconnect.h>
 #include <guithread.h>
-#include <joinmeetingnotice.h>
 #include <logging.h>
 #include <ovmeetingwindow.h>
 #include <ovsettingspage.h>
@@ -120,7 +120,7 @@ void OvHomeWidgetPresenter::onSetChange(int type)
         connect(_settingsPage, &OvSettingsPage::sigLogout, DialogContext::instance(),
                 &DialogContext::onLogout);
         connect(_settingsPage, &OvSettingsPage::sigEditedUserPhotoError, this,
-                &OvHomeWidgetPresenter::showPhotoErrorNotice);
+                [this] { m_prompts->showPhotoErrorNotice(); });
         connectEngineTo(m_adaptor, &RookSdkAdaptor::sigUserProfileChanged, _settingsPage.data(),
                         "OvSettingsPage::refreshHeadPhoto", [page = _settingsPage.data()] {
                             // The account page is built when its entry is first chosen.
@@ -138,21 +138,6 @@ void OvHomeWidgetPresenter::onSetChange(int type)
     _settingsPage->activateWindow();
     if (_homeWidget)
         _homeWidget->setSettingHasMessage(false);
-}
-
-void OvHomeWidgetPresenter::showPhotoErrorNotice()
-{
-    if (_photoErrorNotice) {
-        _photoErrorNotice->close();
-        _photoErrorNotice->deleteLater();
-    }
-    _photoErrorNotice = new JoinMeetingNotice(nullptr);
-    _photoErrorNotice->resize(206, 32);
-    _photoErrorNotice->setNotice(tr("图片格式不正确，请重新选择"), 0, 0);
-    _photoErrorNotice->show();
-    if (_homeWidget)
-        _photoErrorNotice->move(
-            _homeWidget->mapToGlobal(QPoint((_homeWidget->width() - _photoErrorNotice->width()) / 2, 28)));
 }
 
 // The client configuration changes nothing else in this edition.
