@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ovhomeentrywindows.h"
 #include "ovhomejoinroad.h"
 #include "ovhomeprompts.h"
 #include "ovhomewebviews.h"
@@ -51,14 +52,17 @@ struct OvHomeWidgetPresenter::Hosts
         {}
         OvHomeWidget *roadHome() const override { return m_presenter->_homeWidget; }
         OvHomePromptQueue *roadPrompts() const override { return m_presenter->_prompts; }
-        OvHomeWidget_JoinMeeting *roadJoinWindow() const override { return m_presenter->_joinMeetingWindow; }
+        OvHomeWidget_JoinMeeting *roadJoinWindow() const override
+        {
+            return m_presenter->m_entryWindows->joinWindow();
+        }
         OvHomeWidget_ShareScreenOrHostMeeting *roadShareWindow() const override
         {
-            return m_presenter->_shareScreenWindow;
+            return m_presenter->m_entryWindows->shareWindow();
         }
         OvHomeWidget_ShareScreenOrHostMeeting *roadHostWindow() const override
         {
-            return m_presenter->_hostMeetingWindow;
+            return m_presenter->m_entryWindows->hostWindow();
         }
         bool roadHostControlShown() const override
         {
@@ -90,13 +94,37 @@ struct OvHomeWidgetPresenter::Hosts
         OvHomeWidgetPresenter *m_presenter;
     };
 
+    class EntryWindows : public OvHomeEntryWindowsHost
+    {
+    public:
+        explicit EntryWindows(OvHomeWidgetPresenter *presenter)
+            : m_presenter(presenter)
+        {}
+        void entryCenterOnHome(QWidget *window) override { m_presenter->centerOnHome(window); }
+        void entryOpenAIVideoSettings() override { m_presenter->onSetChange(2); }
+        void entryStartJoin(const QString &number, const QString &name, const QString &scheduleId,
+                            bool videoMute, bool audioMute) override
+        {
+            m_presenter->m_joinRoad->startJoin(number, name, scheduleId, videoMute, audioMute);
+        }
+        void entryStartShare(const QString &number, int type) override
+        {
+            m_presenter->m_joinRoad->startShare(number, type);
+        }
+
+    private:
+        OvHomeWidgetPresenter *m_presenter;
+    };
+
     explicit Hosts(OvHomeWidgetPresenter *presenter)
         : webViews(presenter)
         , joinRoad(presenter)
         , prompts(presenter)
+        , entryWindows(presenter)
     {}
 
     WebViews webViews;
     JoinRoad joinRoad;
     Prompts prompts;
+    EntryWindows entryWindows;
 };

@@ -4,15 +4,15 @@
 #include "homeresources.h"
 #include "kickoutdialog.h"
 #include "ovedituserheadwidget.h"
+#include "ovhomeentrywindows.h"
 #include "ovhomejoinroad.h"
 #include "ovhomepages.h"
 #include "ovhomepresenterhosts.h"
 #include "ovhomepromptqueue.h"
 #include "ovhomeprompts.h"
 #include "ovhomewidget.h"
-#include "ovhomewidget_joinmeeting.h"
+#include "ovhomewidget_callrecorditem.h"
 #include "ovhomewidget_meeting.h"
-#include "ovhomewidget_sharescreenorhostmeeting.h"
 
 #include <cachekeys.h>
 #include <dialogcontext.h>
@@ -170,9 +170,9 @@ OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
     H5Manager::instance()->closeVideoPreview();
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(_msgFilter.get());
-    const QList<QPointer<QWidget>> windows = {
-        _homeWidget.data(),  _meetingPage.data(),         _compereWindow.data(), _joinMeetingWindow.data(),
-        _debugWidget.data(), _aceStatisticsDialog.data(), _settingsPage.data()};
+    const QList<QPointer<QWidget>> windows = {_homeWidget.data(),          _meetingPage.data(),
+                                              _compereWindow.data(),       _debugWidget.data(),
+                                              _aceStatisticsDialog.data(), _settingsPage.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
@@ -222,12 +222,8 @@ void OvHomeWidgetPresenter::buildPages()
 
     m_webViews = std::make_unique<OvHomeWebViews>(&m_hosts->webViews, m_adaptor);
 
-    _joinMeetingWindow = new OvHomeWidget_JoinMeeting(nullptr, isCameraMuteDefault(), isMicMuteDefault());
-    connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigMeetingStart, m_joinRoad.get(),
-            &OvHomeJoinRoad::startJoin);
-    connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigOpenAIVideoSetting, this,
-            [this] { onSetChange(2); });
-    buildEntryWindows();
+    m_entryWindows = std::make_unique<OvHomeEntryWindows>(&m_hosts->entryWindows, m_adaptor);
+    connectMeetingsPage();
     _notices.reset(new OvHomeNotices(this, this));
     m_prompts = std::make_unique<OvHomePrompts>(&m_hosts->prompts, m_adaptor);
     connectNavigation();
@@ -238,6 +234,29 @@ void OvHomeWidgetPresenter::buildPages()
     m_adaptor->setResourceRootPath(resourceDir());
     m_adaptor->setDynUpsModuleFilePath(dynUpsDir());
     m_adaptor->requestDynUpsModuleWithType(RookSDK::OvDynUpsModuleType(2), QString());
+}
+
+// The meetings page's recent calls and invitation link.
+void OvHomeWidgetPresenter::connectMeetingsPage()
+{
+    _meetingPage->callRecordDelegate()->setUserAvatarModeSource(
+        [this] { return int(m_adaptor->enterpriseConfig().userAvatarMode); });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigCallHistory, _meetingPage.data(),
+                    "OvHomeWidget_Meeting::onCallHistoryCallback",
+                    [this](const QList<OvCallRecord> &records) {
+                        _meetingPage->setPersonalRoomNumber(m_adaptor->meetingRoomNumber.get());
+                        _meetingPage->onCallHistoryCallback(records);
+                    });
+    connect(_meetingPage, &OvHomeWidget_Meeting::sigRequestCallHistory, m_adaptor,
+            &RookSdkAdaptor::callHistory);
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigMeetingRoomInfoForInstant, _meetingPage.data(),
+                    "OvHomeWidget_Meeting::onMeetingRoomInfoForInstant",
+                    [this](const RookSDK::OvMeetingRoomInfoForInstant &info) {
+                        _meetingPage->onMeetingRoomInfoForInstant(m_adaptor->convertUrlToCustomWithCK(
+                            RookSdkConvert::fromUtf8(info.meetingLink), false));
+                    });
+    _meetingPage->setPersonalRoomNumber(m_adaptor->meetingRoomNumber.get());
+    _meetingPage->onCallHistoryCallback(m_adaptor->currentCallHestoryList());
 }
 
 void OvHomeWidgetPresenter::connectNavigation()
@@ -276,7 +295,7 @@ void OvHomeWidgetPresenter::connectNavigation()
                     m_webViews->showSchedulePopUp(1);
                     break;
                 case OvHomeWidgetMeeting_JoinMeeting:
-                    onConfJoinChange();
+                    m_entryWindows->showJoin();
                     break;
                 case OvHomeWidgetMeeting_QuickMeeting:
                     m_joinRoad->startQuickMeeting();
@@ -292,6 +311,13 @@ void OvHomeWidgetPresenter::connectNavigation()
                                "OvHomeWidgetPresenter::connectNavigation", int(type));
                     break;
                 }
+            });
+    connect(_meetingPage, &OvHomeWidget_Meeting::onClicktype, this,
+            [this](OvHomeWidgetMeeting_ClickType type) {
+                if (type == OvHomeWidgetMeeting_ShareScreen)
+                    m_entryWindows->showShare();
+                else if (type == OvHomeWidgetMeeting_HostMeeting)
+                    m_entryWindows->showHost();
             });
     connect(_meetingPage, &OvHomeWidget_Meeting::onClickScheduleDetail, this,
             [this](const QString &meetingID) { m_webViews->showMyMeetings(meetingID); });
@@ -309,7 +335,17 @@ OvHomeWidget_Meeting *OvHomeWidgetPresenter::meetingPage() const
 
 OvHomeWidget_JoinMeeting *OvHomeWidgetPresenter::joinWindow() const
 {
-    return _joinMeetingWindow;
+    return m_entryWindows->joinWindow();
+}
+
+OvHomeWidget_ShareScreenOrHostMeeting *OvHomeWidgetPresenter::shareScreenWindow() const
+{
+    return m_entryWindows->shareWindow();
+}
+
+OvHomeWidget_ShareScreenOrHostMeeting *OvHomeWidgetPresenter::hostMeetingWindow() const
+{
+    return m_entryWindows->hostWindow();
 }
 
 QList<OvHomeMeetingLeftMenuItemInfo> OvHomeWidgetPresenter::defaultLeftMenuItems()
@@ -401,18 +437,6 @@ bool OvHomeWidgetPresenter::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void OvHomeWidgetPresenter::onConfJoinChange()
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onConfJoinChange");
-    _joinMeetingWindow->resetMuteFlags(isCameraMuteDefault(), isMicMuteDefault());
-    _joinMeetingWindow->setDisplayName(m_adaptor->displayName.get());
-    centerOnHome(_joinMeetingWindow);
-    _joinMeetingWindow->show();
-    _joinMeetingWindow->activateWindow();
-    _joinMeetingWindow->raise();
-    OvStatisticsManager::instance()->reportClick(QStringLiteral("joinMeeting"));
-}
-
 void OvHomeWidgetPresenter::onTitleDoubleClicked(bool leftClick)
 {
     if (leftClick) {
@@ -434,8 +458,7 @@ void OvHomeWidgetPresenter::onShowEvent()
     if (!_notices->rerunScheduleNotice())
         return;
     m_prompts->homeShown();
-    if (_joinMeetingWindow)
-        _joinMeetingWindow->setDefaultJoinPromptVisible(true);
+    m_entryWindows->homeShown();
     _notices->replayOnHomeShown();
 }
 
@@ -443,10 +466,7 @@ void OvHomeWidgetPresenter::onhideEvent()
 {
     _notices->homeHidden();
     m_prompts->homeHidden();
-    if (_joinMeetingWindow) {
-        _joinMeetingWindow->setDefaultJoinPromptVisible(false);
-        _joinMeetingWindow->closeJoinWindow();
-    }
+    m_entryWindows->homeHidden();
 }
 
 // Starting a meeting from the calendar arrives with the home window.

@@ -28,6 +28,7 @@ class OvHomeWidget;
 class OvHomeWidget_JoinMeeting;
 class OvHomeWidget_Meeting;
 class OvHomeWidget_ShareScreenOrHostMeeting;
+class OvHomeEntryWindows;
 class OvHomeJoinRoad;
 class OvHomePrompts;
 class OvHomeWebViews;
@@ -100,7 +101,6 @@ public slots:
     void onStartMeeting(const QString &callNumber);
     void onConfConfigCallback(const RookSDK::OvCloudMeetingRoomResult &result);
     void onConfPageChange();
-    void onConfJoinChange();
     void onTitleDoubleClicked(bool leftClick);
     void onhideEvent();
     void onShowEvent();
@@ -150,6 +150,7 @@ private:
     void buildPages();
     // Makes the page current and lights its navigation button.
     void showHomePage(int index);
+    void connectMeetingsPage();
     void connectNavigation();
     void centerOnHome(QWidget *window);
     // One host-control address per request: connected for the request, disconnected at its answer.
@@ -176,17 +177,10 @@ private:
     void clearCallHistory() override;
     void resetUserInfo() override;
 
-    // Number-entry windows: the join window's engine side, the share-screen and host windows
-    void buildEntryWindows();
-    void showEntryWindow(QWidget *window);
-    QPointer<OvHomeWidget_ShareScreenOrHostMeeting> _shareScreenWindow;
-    QPointer<OvHomeWidget_ShareScreenOrHostMeeting> _hostMeetingWindow;
-
     RookSdkAdaptor *m_adaptor;
     OvHomePromptQueue *_prompts;
     QPointer<OvHomeWidget> _homeWidget;
     QPointer<OvHomeWidget_Meeting> _meetingPage;
-    QPointer<OvHomeWidget_JoinMeeting> _joinMeetingWindow;
     QPointer<ACEStatisticsDialog> _aceStatisticsDialog;
     QPointer<CompereWindow> _compereWindow;
     QPointer<OvSettingsPage> _settingsPage;
@@ -207,4 +201,5 @@ private:
     std::unique_ptr<OvHomeWebViews> m_webViews;
     std::unique_ptr<OvHomeJoinRoad> m_joinRoad;
     std::unique_ptr<OvHomePrompts> m_prompts;
+    std::unique_ptr<OvHomeEntryWindows> m_entryWindows;
 };

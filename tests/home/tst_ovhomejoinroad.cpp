@@ -1,5 +1,6 @@
 // The join road on the engine fake with a plain host: the start table with the own-room password rule, the
-// contacts start time, the meeting's end, the resume offer by the clock, live starts and incoming calls.
+// contacts start time, the meeting's end, the resume offer by the clock, live and share starts and incoming
+// calls.
 
 #include "homefixture.h"
 #include "recordingmeetingwindow.h"
@@ -12,7 +13,9 @@
 #include <ovhomejoinroad.h>
 #include <ovhomepromptqueue.h>
 #include <ovhomewidget.h>
+#include <ovhomewidget_sharescreenorhostmeeting.h>
 #include <ovthemeconfig.h>
+#include <uidelay.h>
 
 #include <QPushButton>
 #include <QtTest>
@@ -66,6 +69,8 @@ private slots:
     void incomingCallWithDoNotDisturbIsRejected();
     void incomingCallAfterFinishedMeetingEndsItFirst();
     void liveStartCarriesTheLiveId();
+    void shareStartIsAContentOnlyCall_data();
+    void shareStartIsAContentOnlyCall();
 
 private:
     void makeRoad();
@@ -87,6 +92,7 @@ void TestOvHomeJoinRoad::initTestCase()
 
 void TestOvHomeJoinRoad::init()
 {
+    setUiDelayScale(0.1); // the share start's show delay runs ten times faster
     OvHomeClock::setNowSecondsForTest(presenterNow);
     OvHomeJoinRoad::resetLastRecallTime();
     startAdaptor();
@@ -391,6 +397,36 @@ void TestOvHomeJoinRoad::liveStartCarriesTheLiveId()
     QCOMPARE(call.scheduleId, QString());
     QCOMPARE(call.password, QStringLiteral("room-pw"));
     QVERIFY(!m_host->home->isVisible());
+}
+
+void TestOvHomeJoinRoad::shareStartIsAContentOnlyCall_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("accepted") << false;
+    QTest::newRow("refused") << true;
+}
+
+void TestOvHomeJoinRoad::shareStartIsAContentOnlyCall()
+{
+    QFETCH(bool, refused);
+    makeRoad();
+    m_road->startShare(QStringLiteral("100200301"), ShareScreenParam::StartShare);
+    QCOMPARE(m_windows.size(), 1);
+    RecordingMeetingWindow *window = m_windows.first();
+    QVERIFY(window->windowMode);
+    QCOMPARE(window->calls.size(), 1);
+    QCOMPARE(window->calls.first().callMode, 6);
+    QCOMPARE(window->calls.first().number, QStringLiteral("100200301"));
+    QCOMPARE(window->calls.first().videoMute, false);
+    QCOMPARE(window->calls.first().audioMute, true);
+    if (refused)
+        m_road->startShare(QString(), ShareScreenParam::ShareRefused);
+    if (!refused) {
+        QTRY_COMPARE(window->shown, 1);
+        return;
+    }
+    QTest::qWait(uiDelayMs(1100)); // longer than the show delay
+    QCOMPARE(window->shown, 0);
 }
 
 TAMARO_TEST_MAIN(TestOvHomeJoinRoad)

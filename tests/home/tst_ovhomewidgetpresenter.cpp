@@ -1,5 +1,6 @@
 // The home presenter on the engine fake: prompts taking turns over the resume offer, wake-up links, the join
-// window, the pages' navigation, the host-control windows and the settings window.
+// window, the meetings page's entries and recent calls, the pages' navigation, the host-control windows and
+// the settings window.
 
 #include "homefixture.h"
 #include "recordingmeetingwindow.h"
@@ -27,11 +28,14 @@
 #include <ovsettingspage.h>
 #include <ovthemeconfig.h>
 #include <ovuseraccountsettingspage.h>
+#include <rooksdkmetatypes.h>
+#include <rooksdkqtrecords.h>
 #include <schedulemeetingdialog.h>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -75,6 +79,8 @@ private slots:
     void wakeUpKinds_data();
     void wakeUpKinds();
     void joinEntryOpensTheJoinWindow();
+    void menuEntriesOpenTheirWindows();
+    void historyFillsTheMeetingsPage();
     void noWindowLeftAfterDestruction();
     void navigationSelectsPages_data();
     void navigationSelectsPages();
@@ -518,6 +524,44 @@ void TestOvHomeWidgetPresenter::settingsWindowOpensOnItsPage()
     QCOMPARE(m_presenter->settingsWindow(), settings);
     QCOMPARE(checkedEntry(), QStringLiteral("set_userAccount"));
     QCOMPARE(currentPage(), settings->accountPage());
+}
+
+void TestOvHomeWidgetPresenter::menuEntriesOpenTheirWindows()
+{
+    makePresenter();
+    OvHomeWidget_ShareScreenOrHostMeeting *share = m_presenter->shareScreenWindow();
+    OvHomeWidget_ShareScreenOrHostMeeting *host = m_presenter->hostMeetingWindow();
+    QVERIFY(share && host);
+    QVERIFY(!share->isHostMode() && host->isHostMode());
+    emit m_presenter->meetingPage()->onClicktype(OvHomeWidgetMeeting_ShareScreen);
+    QVERIFY(share->isVisible());
+    QVERIFY(!host->isVisible());
+    emit m_presenter->meetingPage()->onClicktype(OvHomeWidgetMeeting_HostMeeting);
+    QVERIFY(host->isVisible());
+}
+
+void TestOvHomeWidgetPresenter::historyFillsTheMeetingsPage()
+{
+    // The own room is one of the recent calls.
+    m_adaptor->meetingRoomNumber.set(QStringLiteral("100200300"));
+    m_adaptor->meetingRoomDisplayName.set(QStringLiteral("演示用户的会议室"));
+    makePresenter();
+    m_engine->playOnWorkerThread({[](RookSDK::IRookSDKCallbacks &callbacks) {
+        RookSDK::OvCallHistoryResult result;
+        result.entries = RookSDK::OvArray<RookSDK::OvCallHistoryEntry>(3);
+        result.entries[0].displayName = "Dana";
+        result.entries[0].number = "700001";
+        result.entries[1].displayName = "演示用户的会议室";
+        result.entries[1].number = "100200300";
+        result.entries[2].displayName = "Eve";
+        result.entries[2].number = "700002";
+        callbacks.onGetCallHistoryResult(result);
+    }});
+    deliver();
+    QStandardItemModel *model = m_presenter->meetingPage()->callRecordModel();
+    QTRY_COMPARE(model->rowCount(), 3);
+    QCOMPARE(model->item(0)->data(Qt::UserRole + 1).value<OvCallRecord>().number,
+             QStringLiteral("100200300"));
 }
 
 TAMARO_TEST_MAIN(TestOvHomeWidgetPresenter)
