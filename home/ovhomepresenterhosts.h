@@ -1,13 +1,19 @@
 #pragma once
 
 #include "ovhomeentrywindows.h"
+#include "ovhomeforcedlogout.h"
 #include "ovhomejoinroad.h"
+#include "ovhomenotices.h"
 #include "ovhomeprompts.h"
+#include "ovhomeupgrademarks.h"
 #include "ovhomewebviews.h"
 #include "ovhomewidget.h"
 
 #include "ovhomewidgetpresenter.h"
 #include <comperewindow.h>
+#include <ovmeetingwindow.h>
+#include <ovsettingspage.h>
+#include <rooksdkadaptor.h>
 
 // The presenter's side of its components' host interfaces, one adapter per component in one holder: each
 // forwards to the presenter's own members.
@@ -116,13 +122,92 @@ struct OvHomeWidgetPresenter::Hosts
         OvHomeWidgetPresenter *m_presenter;
     };
 
+    class Notices : public OvHomeNoticesHost, public OvHomeNoticesEngine
+    {
+    public:
+        explicit Notices(OvHomeWidgetPresenter *presenter)
+            : m_presenter(presenter)
+        {}
+        OvHomeWidget *homeWindow() const override { return m_presenter->_homeWidget; }
+        OvHomePromptQueue *promptQueue() const override { return m_presenter->_prompts; }
+        bool isMeetingRunning() const override { return m_presenter->meetingWindow(); }
+        void startScheduledMeeting(const QString &number, const QString &scheduleId) override
+        {
+            m_presenter->m_joinRoad->startScheduledMeeting(number, scheduleId);
+        }
+        void openAllMeetings(const QString &scheduleId) override
+        {
+            m_presenter->m_webViews->showMyMeetings(scheduleId);
+        }
+        void openExpiringRecordings() override
+        {
+            if (m_presenter->_homeWidget)
+                m_presenter->m_webViews->showFolder(true);
+        }
+        void requestUnreadNoticeCount() override { m_presenter->m_adaptor->getUnreadNotificationMsgsCount(); }
+        void answerExpiryReminder(bool acknowledged, bool notThisWeek, bool viewDetails) override
+        {
+            m_presenter->m_adaptor->nearExpireVodNoticeRequest(acknowledged, notThisWeek, viewDetails);
+        }
+
+    private:
+        OvHomeWidgetPresenter *m_presenter;
+    };
+
+    class UpgradeMarks : public OvHomeUpgradeMarksHost
+    {
+    public:
+        explicit UpgradeMarks(OvHomeWidgetPresenter *presenter)
+            : m_presenter(presenter)
+        {}
+        void setUpgradeMarks(bool on) override
+        {
+            if (m_presenter->_settingsPage)
+                m_presenter->_settingsPage->showNewVersion(on);
+            if (m_presenter->_homeWidget)
+                m_presenter->_homeWidget->setSettingHasMessage(on);
+        }
+        void coverHome() override
+        {
+            if (m_presenter->_homeWidget)
+                m_presenter->_homeWidget->showCoverView();
+        }
+        bool isMeetingRunning() const override { return m_presenter->meetingWindow(); }
+
+    private:
+        OvHomeWidgetPresenter *m_presenter;
+    };
+
+    class ForcedLogout : public OvHomeForcedLogoutHost, public OvHomeLogoutEngine
+    {
+    public:
+        explicit ForcedLogout(OvHomeWidgetPresenter *presenter)
+            : m_presenter(presenter)
+        {}
+        bool isMeetingRunning() const override { return m_presenter->meetingWindow(); }
+        void endMeetingForLogout() override { m_presenter->m_joinRoad->endForLogout(); }
+        void releaseHome() override { m_presenter->releaseHome(); }
+        void engineLogout() override { m_presenter->m_adaptor->logout(); }
+        void clearCallHistory() override { m_presenter->m_adaptor->clearCallHestoryList(); }
+        void resetUserInfo() override { m_presenter->m_adaptor->reUserInfo(); }
+
+    private:
+        OvHomeWidgetPresenter *m_presenter;
+    };
+
     explicit Hosts(OvHomeWidgetPresenter *presenter)
-        : webViews(presenter)
+        : notices(presenter)
+        , upgradeMarks(presenter)
+        , forcedLogout(presenter)
+        , webViews(presenter)
         , joinRoad(presenter)
         , prompts(presenter)
         , entryWindows(presenter)
     {}
 
+    Notices notices;
+    UpgradeMarks upgradeMarks;
+    ForcedLogout forcedLogout;
     WebViews webViews;
     JoinRoad joinRoad;
     Prompts prompts;

@@ -1,4 +1,7 @@
 #include "ovhomewidgetpresenter.h"
+#include "ovhomeforcedlogout.h"
+#include "ovhomenotices.h"
+#include "ovhomeupgrademarks.h"
 
 #include "acestatisticsdialog.h"
 #include "homeresources.h"
@@ -61,10 +64,10 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
                                              QObject *parent)
     : QObject(parent)
     , m_adaptor(adaptor)
-    , _prompts(new OvHomePromptQueue(this))
-    , _upgradeMarks(new OvHomeUpgradeMarks(DialogContext::instance(), this))
-    , _forcedLogout(new OvHomeForcedLogout(this, this))
     , m_hosts(std::make_unique<Hosts>(this))
+    , _prompts(new OvHomePromptQueue(this))
+    , _upgradeMarks(new OvHomeUpgradeMarks(DialogContext::instance(), &m_hosts->upgradeMarks))
+    , _forcedLogout(new OvHomeForcedLogout(&m_hosts->forcedLogout, &m_hosts->forcedLogout))
     , m_joinRoad(std::make_unique<OvHomeJoinRoad>(&m_hosts->joinRoad, adaptor, std::move(factory)))
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::OvHomeWidgetPresenter");
@@ -75,18 +78,10 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
         if (adaptor)
             adaptor->logout();
     });
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, this,
-                  &OvHomeWidgetPresenter::scheduleMeetingNotification);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigMeetingRoomConfig, this,
                   &OvHomeWidgetPresenter::onConfConfigCallback);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigScheduledEvent, this,
                   &OvHomeWidgetPresenter::onScheduleEvent);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigReceiveNotificationMsg, this,
-                  &OvHomeWidgetPresenter::onReceiveNotificationMsg);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetUnreadNotificationMsgsCountResponse, this,
-                  &OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigNearExpiredVodNotice, this,
-                  &OvHomeWidgetPresenter::onNearExpiredVodNotice);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigCallInvited, m_joinRoad.get(),
                   &OvHomeJoinRoad::onCallInvited);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this,
@@ -105,32 +100,31 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
                   &OvHomeWidgetPresenter::onRefreshUIFeatures);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
                   &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, this,
-                  &OvHomeWidgetPresenter::onKeepAliveTimeOut);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetUserFullInfoError, this,
-                  &OvHomeWidgetPresenter::onUserFullInfoError);
-    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigKickOut, this, "OvHomeWidgetPresenter::onkicKout",
-                    [this](RookSDK::OvKickOutReason reason) { onkicKout(int(reason)); });
+    OvHomeForcedLogout *logout = _forcedLogout.get();
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, logout,
+                  &OvHomeForcedLogout::onKeepAliveTimeOut);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetUserFullInfoError, logout,
+                  &OvHomeForcedLogout::onUserFullInfoError);
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigKickOut, logout, "OvHomeForcedLogout::onkicKout",
+                    [logout](RookSDK::OvKickOutReason reason) { logout->onkicKout(int(reason)); });
     connectEngineTo(m_adaptor, &RookSdkAdaptor::sigUplogResult, this, "OvHomePrompts::onUploadResult",
                     [this](bool isSuccess, const QString &) { m_prompts->onUploadResult(isSuccess); });
     connect(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged, this,
             &OvHomeWidgetPresenter::onNetworkStateChanged);
     DialogContext *upgrades = DialogContext::instance();
-    connect(upgrades, &DialogContext::sigUpgradeVersionCheckResult, this,
-            &OvHomeWidgetPresenter::onUpgradeVersionCheckResult);
-    connect(upgrades, &DialogContext::sigPopUpUpgradeDialog, this,
-            &OvHomeWidgetPresenter::onPopUpUpgradeDialog);
-    connect(upgrades, &DialogContext::sigDownloadState, this, &OvHomeWidgetPresenter::onDownloadState);
-    connect(upgrades, &DialogContext::sigLoadUpgradeState, this, &OvHomeWidgetPresenter::onLoadUpgradeState);
+    OvHomeUpgradeMarks *marks = _upgradeMarks.get();
+    connect(upgrades, &DialogContext::sigUpgradeVersionCheckResult, marks,
+            &OvHomeUpgradeMarks::onUpgradeVersionCheckResult);
+    connect(upgrades, &DialogContext::sigPopUpUpgradeDialog, marks,
+            &OvHomeUpgradeMarks::onPopUpUpgradeDialog);
+    connect(upgrades, &DialogContext::sigDownloadState, marks, &OvHomeUpgradeMarks::onDownloadState);
+    connect(upgrades, &DialogContext::sigLoadUpgradeState, marks, &OvHomeUpgradeMarks::onLoadUpgradeState);
     H5Manager *links = H5Manager::instance();
     connect(links, &H5Manager::sigMeetingStart, m_joinRoad.get(), &OvHomeJoinRoad::startScheduledMeeting);
     connect(links, &H5Manager::sigCompereStart, this, &OvHomeWidgetPresenter::onCompereStart);
-    connect(links, &H5Manager::sigAnnouncementWebHeight, this,
-            &OvHomeWidgetPresenter::onAnnouncementWebHeight);
-    connect(links, &H5Manager::sigOpenNotificationCenter, this,
-            &OvHomeWidgetPresenter::onOpenNotificationCenter);
 
     buildPages();
+    connectNotices(links);
     onConfConfigCallback(m_adaptor->meetingRoomConfig.get());
     // The sign-in's configuration answer may have come before the home window; it counts as the first.
     const RookSDK::OvClientConfigResult cachedConfig = m_adaptor->clientConfigResult();
@@ -224,7 +218,7 @@ void OvHomeWidgetPresenter::buildPages()
 
     m_entryWindows = std::make_unique<OvHomeEntryWindows>(&m_hosts->entryWindows, m_adaptor);
     connectMeetingsPage();
-    _notices.reset(new OvHomeNotices(this, this));
+    _notices.reset(new OvHomeNotices(&m_hosts->notices, &m_hosts->notices));
     m_prompts = std::make_unique<OvHomePrompts>(&m_hosts->prompts, m_adaptor);
     connectNavigation();
     // The stored recording folder reaches the engine again for this session.
@@ -269,7 +263,7 @@ void OvHomeWidgetPresenter::connectNavigation()
         else if (type == OvHomeWidget_ClickFolder)
             m_webViews->showFolder(false);
         else if (type == OvHomeWidget_ClickNotice)
-            onNoticeChange();
+            _notices->onNoticeChange();
         else if (type == OvHomeWidget_ClickSetting)
             onSetChange(0);
         else
@@ -613,6 +607,15 @@ void OvHomeWidgetPresenter::onLogout()
     auto *login = new OvLogin;
     login->setAutoDelete(true);
     login->show();
+}
+
+void OvHomeWidgetPresenter::releaseHome()
+{
+    if (_settingsPage)
+        _settingsPage->close();
+    if (_homeWidget)
+        _homeWidget->close();
+    deleteLater();
 }
 
 void OvHomeWidgetPresenter::onStartMeeting(const QString &callNumber)

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "ovhomeforcedlogout.h"
 #include "ovhomemeetingleftmenudef.h"
-#include "ovhomenotices.h"
-#include "ovhomeupgrademarks.h"
 #include "schedulemeetingnotice.h"
 
 #include <QList>
@@ -28,7 +25,11 @@ class OvHomeWidget;
 class OvHomeWidget_JoinMeeting;
 class OvHomeWidget_Meeting;
 class OvHomeWidget_ShareScreenOrHostMeeting;
+class H5Manager;
 class OvHomeEntryWindows;
+class OvHomeForcedLogout;
+class OvHomeNotices;
+class OvHomeUpgradeMarks;
 class OvHomeJoinRoad;
 class OvHomePrompts;
 class OvHomeWebViews;
@@ -44,16 +45,10 @@ struct OvScheduleMeetingInfo;
 enum OvScheduleEvent : std::int32_t;
 } // namespace RookSDK
 
-// Owns the home screen of one signed-in session: the home window with its pages and satellite windows. Its
-// areas are components it owns and hosts (the web pages, the join road with the one meeting window; the
-// notices, upgrade marks and forced logouts, which take it as host and engine); it passes one area's events
-// on to the others. GUI thread only; the adaptor's signals arrive queued.
-class OvHomeWidgetPresenter : public QObject,
-                              private OvHomeNoticesHost,
-                              private OvHomeNoticesEngine,
-                              private OvHomeUpgradeMarksHost,
-                              private OvHomeForcedLogoutHost,
-                              private OvHomeLogoutEngine
+// Owns the home screen of one signed-in session: the home window with its meetings page, the host-control
+// and settings windows, and the components it hosts (docs/ARCHITECTURE.md lists them); it passes one area's
+// events on to the others. GUI thread only; the adaptor's signals arrive queued.
+class OvHomeWidgetPresenter : public QObject
 {
     Q_OBJECT
 public:
@@ -65,7 +60,7 @@ public:
     ~OvHomeWidgetPresenter() override;
 
     void showHomeWindow();
-    OvHomeWidget *homeWindow() const override;
+    OvHomeWidget *homeWindow() const;
     OvHomeWidget_Meeting *meetingPage() const;
     OvHomeWidget_JoinMeeting *joinWindow() const;
     OvMeetingWindow *meetingWindow() const;
@@ -94,7 +89,7 @@ public:
     ScheduleMeetingDialog *scheduleMeetingDialog() const;
     OvDialog *vodExpiryDialog() const;
     // The home window's prompts take turns through it.
-    OvHomePromptQueue *promptQueue() const override { return _prompts; }
+    OvHomePromptQueue *promptQueue() const { return _prompts; }
     static ScheduleMeetingNotice scheduleNoticeFrom(const RookSDK::OvScheduleMeetingInfo &info);
 
 public slots:
@@ -110,32 +105,16 @@ public slots:
     // Opens the settings window: 0 on its last page, 1 meeting room, 2 AI video, 3 account, 4 video.
     void onSetChange(int type = 0);
     void onRefreshUIFeatures();
-    void onReceiveNotificationMsg(const QString &jsonStr);
-    void onUnreadNotificationMsgsCountResponse(int unreadNum, const QString &jsonStr);
-    void onAnnouncementWebHeight(int height);
-    void onOpenNotificationCenter();
-    void onNoticeChange();
-    void scheduleMeetingNotification(const RookSDK::OvScheduleMeetingInfo &meetingModel);
-    void onScheduleEvent(RookSDK::OvScheduleEvent event, bool live);
-    void onNearExpiredVodNotice(const QString &name, int count, int cleanDays);
 
     // Runs 1000 ms after construction; the network's return runs it again.
     void meetingResume();
 
     void onSigClientConfigResult(const RookSDK::OvClientConfigResult &result);
     void onNetworkStateChanged(bool connected);
-    void onKeepAliveTimeOut();
-    void onUserFullInfoError();
-    void onkicKout(int code);
     void onLogout();
-    void onUpgradeVersionCheckResult(bool isNeedUpgrad);
-    void onPopUpUpgradeDialog(bool isNeedUpgrad, const QString &version);
-    void onLoadUpgradeState(bool close);
-    void onShowUpgradTipsView(bool bShow);
-    void onDownloadState(int state);
-    void showDetailUpgradeDialog();
 
 private slots:
+    void onScheduleEvent(RookSDK::OvScheduleEvent event, bool live);
     // The first account status's password notice.
     void onAccountStatusDidUpdated(const RookSDK::OvClientConfigResult &accountStatus);
     void onOutlookStartMeeting();
@@ -161,23 +140,15 @@ private:
     // guide, its notices and prompts, the log upload, a held logout and the held notices follow.
     void coverForIncomingCall();
     void followMeetingEnd(const QString &reason);
-
-    // Host and engine of the notices, the upgrade marks and the forced logouts
-    bool isMeetingRunning() const override;
-    void startScheduledMeeting(const QString &number, const QString &scheduleId) override;
-    void openAllMeetings(const QString &scheduleId) override;
-    void openExpiringRecordings() override;
-    void requestUnreadNoticeCount() override;
-    void answerExpiryReminder(bool acknowledged, bool notThisWeek, bool viewDetails) override;
-    void setUpgradeMarks(bool on) override;
-    void coverHome() override;
-    void endMeetingForLogout() override;
-    void releaseHome() override;
-    void engineLogout() override;
-    void clearCallHistory() override;
-    void resetUserInfo() override;
+    // The notices hear the engine's and the pages' reports themselves.
+    void connectNotices(H5Manager *links);
+    // Closes the home windows and releases this presenter with deferred deletion.
+    void releaseHome();
 
     RookSdkAdaptor *m_adaptor;
+    // The components' hosts, one adapter each; the components follow.
+    struct Hosts;
+    std::unique_ptr<Hosts> m_hosts;
     OvHomePromptQueue *_prompts;
     QPointer<OvHomeWidget> _homeWidget;
     QPointer<OvHomeWidget_Meeting> _meetingPage;
@@ -194,10 +165,6 @@ private:
     std::unique_ptr<OvHomeNotices> _notices;
     std::unique_ptr<OvHomeUpgradeMarks> _upgradeMarks;
     std::unique_ptr<OvHomeForcedLogout> _forcedLogout;
-
-    // The components' hosts, one adapter each, and the components.
-    struct Hosts;
-    std::unique_ptr<Hosts> m_hosts;
     std::unique_ptr<OvHomeWebViews> m_webViews;
     std::unique_ptr<OvHomeJoinRoad> m_joinRoad;
     std::unique_ptr<OvHomePrompts> m_prompts;

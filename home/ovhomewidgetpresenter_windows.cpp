@@ -1,6 +1,7 @@
 // The home presenter's satellite windows: the host-control window, the live start and the settings window.
 
 #include "ovhomeprompts.h"
+#include "ovhomeupgrademarks.h"
 #include "ovhomewidget.h"
 #include "ovhomewidgetpresenter.h"
 

@@ -216,8 +216,8 @@ void TestOvHomePresenterEvents::keepAliveTimeOutsWaitForTheMeetingEnd()
 {
     makePresenter();
     m_presenter->onStartMeeting(QStringLiteral("100200300"));
-    m_presenter->onKeepAliveTimeOut();
-    m_presenter->onKeepAliveTimeOut();
+    emit m_adaptor->sigKeepAliveTimeOut();
+    emit m_adaptor->sigKeepAliveTimeOut();
     QVERIFY(m_control.calls.isEmpty());
     QString reason;
     answerNextModal([&](QDialog *dialog) {
@@ -257,7 +257,7 @@ void TestOvHomePresenterEvents::kickOutTexts()
         shown = qobject_cast<KickoutDialog *>(dialog)->text();
         dialog->accept();
     });
-    m_presenter->onkicKout(code);
+    emit m_adaptor->sigKickOut(RookSDK::OvKickOutReason(code));
     QTRY_COMPARE(m_control.calls, QStringList{"quit"});
     QCOMPARE(shown, text);
     // The running meeting ends with the session.
@@ -269,15 +269,15 @@ void TestOvHomePresenterEvents::upgradeMarks()
     makePresenter();
     auto *settings = m_presenter->homeWindow()->findChild<ImageButton *>(QStringLiteral("ckbt_set"));
     const QString on = QStringLiteral(":/res/newhome/newhome_setting_havemessage.svg");
-    m_presenter->onUpgradeVersionCheckResult(false);
+    emit DialogContext::instance()->sigUpgradeVersionCheckResult(false);
     QVERIFY(settings->icon() != on);
-    m_presenter->onUpgradeVersionCheckResult(true);
+    emit DialogContext::instance()->sigUpgradeVersionCheckResult(true);
     QCOMPARE(settings->icon(), on);
-    m_presenter->onLoadUpgradeState(false);
+    emit DialogContext::instance()->sigLoadUpgradeState(false);
     QVERIFY(settings->icon() != on);
-    m_presenter->onUpgradeVersionCheckResult(true);
+    emit DialogContext::instance()->sigUpgradeVersionCheckResult(true);
     OvCache::instance()->set(QStringLiteral("7.0"), cacheKeyIgnoreThisEdition());
-    m_presenter->onPopUpUpgradeDialog(true, QStringLiteral("7.0"));
+    emit DialogContext::instance()->sigPopUpUpgradeDialog(true, QStringLiteral("7.0"));
     QVERIFY(settings->icon() != on);
     OvCache::instance()->remove(cacheKeyIgnoreThisEdition());
 }

@@ -187,8 +187,8 @@ void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
         VanishWatch watch;
         offer->installEventFilter(&watch);
         // The reminder and a meeting notice come while the offer is open: both wait for its answer.
-        m_presenter->onNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
-        m_presenter->scheduleMeetingNotification(meeting);
+        emit m_adaptor->sigNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
+        emit m_adaptor->sigScheduleMeetingNotification(meeting);
         bothWaited = QTest::qWaitFor([&] { return m_presenter->promptQueue()->waitingCount() == 2; }, 5000);
         reminderOverOffer = m_presenter->vodExpiryDialog() != nullptr;
         offerOpen = offer->isVisible();
@@ -346,7 +346,7 @@ void TestOvHomeWidgetPresenter::navigationFollowsPagesAndWindows()
     QVERIFY(!lit("ckbt_notice"));
     QVERIFY(lit("ckbt_conf"));
     // The reminder's details show the folder page: its button takes over from the meetings button.
-    m_presenter->onNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
+    emit m_adaptor->sigNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
     QTRY_VERIFY_WITH_TIMEOUT(m_presenter->vodExpiryDialog(), 5000);
     emit m_presenter->vodExpiryDialog()->clickedButton(1);
     auto *stack = home->findChild<QStackedWidget *>(QStringLiteral("centerWidget"));
@@ -501,7 +501,7 @@ void TestOvHomeWidgetPresenter::settingsWindowOpensOnItsPage()
     QFETCH(QString, entry);
     QFETCH(QString, page);
     makePresenter();
-    m_presenter->onUpgradeVersionCheckResult(true);
+    emit DialogContext::instance()->sigUpgradeVersionCheckResult(true);
     m_presenter->onSetChange(type);
     OvSettingsPage *settings = m_presenter->settingsWindow();
     QVERIFY(settings);
