@@ -2,6 +2,7 @@
 
 #include "ovhomeentrywindows.h"
 #include "ovhomeforcedlogout.h"
+#include "ovhomehostcontrol.h"
 #include "ovhomejoinroad.h"
 #include "ovhomenotices.h"
 #include "ovhomeprompts.h"
@@ -10,7 +11,6 @@
 #include "ovhomewidget.h"
 
 #include "ovhomewidgetpresenter.h"
-#include <comperewindow.h>
 #include <ovmeetingwindow.h>
 #include <ovsettingspage.h>
 #include <rooksdkadaptor.h>
@@ -34,11 +34,11 @@ struct OvHomeWidgetPresenter::Hosts
         }
         void webStartHostControl(const QString &scheduledMeetingId, const QString &number) override
         {
-            m_presenter->onCompereStart(scheduledMeetingId, number, QString());
+            m_presenter->m_hostControl->startForMeeting(scheduledMeetingId, number);
         }
         void webOpenLiveHostControl(const QString &requestUrl) override
         {
-            m_presenter->onMyLiveOpenMeetingControl(requestUrl);
+            m_presenter->m_hostControl->startForLive(requestUrl);
         }
         void webStartLive(const QString &number, const QString &liveId,
                           const QString &liveManagerUrl) override
@@ -70,11 +70,8 @@ struct OvHomeWidgetPresenter::Hosts
         {
             return m_presenter->m_entryWindows->hostWindow();
         }
-        bool roadHostControlShown() const override
-        {
-            return m_presenter->_compereWindow && m_presenter->_compereWindow->isVisible();
-        }
-        void roadReleaseHostControl() override { m_presenter->releaseCompereWindow(); }
+        bool roadHostControlShown() const override { return m_presenter->m_hostControl->isShown(); }
+        void roadReleaseHostControl() override { m_presenter->m_hostControl->release(); }
         void roadCloseScheduleNotice() override { m_presenter->_notices->closeScheduleNotice(); }
         void roadCallIncoming() override { m_presenter->coverForIncomingCall(); }
         void roadUploadLogAfterMeeting() override { m_presenter->m_prompts->uploadLogAfterMeeting(); }

@@ -1,5 +1,6 @@
 #include "ovhomewidgetpresenter.h"
 #include "ovhomeforcedlogout.h"
+#include "ovhomehostcontrol.h"
 #include "ovhomenotices.h"
 #include "ovhomeupgrademarks.h"
 
@@ -69,6 +70,7 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     , _upgradeMarks(new OvHomeUpgradeMarks(DialogContext::instance(), &m_hosts->upgradeMarks))
     , _forcedLogout(new OvHomeForcedLogout(&m_hosts->forcedLogout, &m_hosts->forcedLogout))
     , m_joinRoad(std::make_unique<OvHomeJoinRoad>(&m_hosts->joinRoad, adaptor, std::move(factory)))
+    , m_hostControl(std::make_unique<OvHomeHostControl>(adaptor))
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::OvHomeWidgetPresenter");
     logMessage("UI", 2, "%s Enter", "OvHomeWidgetPresenter::OvHomeWidgetPresenter");
@@ -121,7 +123,10 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     connect(upgrades, &DialogContext::sigLoadUpgradeState, marks, &OvHomeUpgradeMarks::onLoadUpgradeState);
     H5Manager *links = H5Manager::instance();
     connect(links, &H5Manager::sigMeetingStart, m_joinRoad.get(), &OvHomeJoinRoad::startScheduledMeeting);
-    connect(links, &H5Manager::sigCompereStart, this, &OvHomeWidgetPresenter::onCompereStart);
+    connect(links, &H5Manager::sigCompereStart, this,
+            [this](const QString &scheduledMeetingId, const QString &meetingNum, const QString &) {
+                m_hostControl->startForMeeting(scheduledMeetingId, meetingNum);
+            });
 
     buildPages();
     connectNotices(links);
@@ -164,8 +169,7 @@ OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
     H5Manager::instance()->closeVideoPreview();
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(_msgFilter.get());
-    const QList<QPointer<QWidget>> windows = {_homeWidget.data(),          _meetingPage.data(),
-                                              _compereWindow.data(),       _debugWidget.data(),
+    const QList<QPointer<QWidget>> windows = {_homeWidget.data(), _meetingPage.data(), _debugWidget.data(),
                                               _aceStatisticsDialog.data(), _settingsPage.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
@@ -626,6 +630,11 @@ void OvHomeWidgetPresenter::onStartMeeting(const QString &callNumber)
 void OvHomeWidgetPresenter::meetingResume()
 {
     m_joinRoad->meetingResume();
+}
+
+CompereWindow *OvHomeWidgetPresenter::compereWindow() const
+{
+    return m_hostControl->window();
 }
 
 OvMeetingWindow *OvHomeWidgetPresenter::meetingWindow() const

@@ -30,6 +30,7 @@ class OvHomeEntryWindows;
 class OvHomeForcedLogout;
 class OvHomeNotices;
 class OvHomeUpgradeMarks;
+class OvHomeHostControl;
 class OvHomeJoinRoad;
 class OvHomePrompts;
 class OvHomeWebViews;
@@ -45,8 +46,8 @@ struct OvScheduleMeetingInfo;
 enum OvScheduleEvent : std::int32_t;
 } // namespace RookSDK
 
-// Owns the home screen of one signed-in session: the home window with its meetings page, the host-control
-// and settings windows, and the components it hosts (docs/ARCHITECTURE.md lists them); it passes one area's
+// Owns the home screen of one signed-in session: the home window with its meetings page, the settings
+// window, and the components it hosts (docs/ARCHITECTURE.md lists them); it passes one area's
 // events on to the others. GUI thread only; the adaptor's signals arrive queued.
 class OvHomeWidgetPresenter : public QObject
 {
@@ -78,10 +79,6 @@ public:
                                                                  const QString &securityKey);
     // The training address with the session ticket: added only to https addresses, after "?" or "&".
     static QString trainingLink(const QString &url, const QString &securityKey);
-    // The host-control address for the engine's answer: the scheduled meeting (or, from a live event, the
-    // live id) joins the query as one more encoded item.
-    static QString hostControlUrl(const QString &url, bool fromLive, const QString &scheduledMeetingId,
-                                  const QString &liveId);
     CompereWindow *compereWindow() const;
     OvSettingsPage *settingsWindow() const;
     NoticeCenterWeb *noticeCenterWindow() const;
@@ -99,9 +96,6 @@ public slots:
     void onTitleDoubleClicked(bool leftClick);
     void onhideEvent();
     void onShowEvent();
-    void onCompereStart(const QString &scheduledMeetingId, const QString &meetingNum, const QString &name);
-    void onMyLiveOpenMeetingControl(const QString &requestUrl);
-    void onHostMeetingUrl(const QString &url);
     // Opens the settings window: 0 on its last page, 1 meeting room, 2 AI video, 3 account, 4 video.
     void onSetChange(int type = 0);
     void onRefreshUIFeatures();
@@ -132,9 +126,6 @@ private:
     void connectMeetingsPage();
     void connectNavigation();
     void centerOnHome(QWidget *window);
-    // One host-control address per request: connected for the request, disconnected at its answer.
-    void watchHostMeetingUrl();
-    void releaseCompereWindow();
     void onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo);
     // The join road's reports: an incoming call covers the notices and windows; after a meeting's end the
     // guide, its notices and prompts, the log upload, a held logout and the held notices follow.
@@ -153,20 +144,16 @@ private:
     QPointer<OvHomeWidget> _homeWidget;
     QPointer<OvHomeWidget_Meeting> _meetingPage;
     QPointer<ACEStatisticsDialog> _aceStatisticsDialog;
-    QPointer<CompereWindow> _compereWindow;
     QPointer<OvSettingsPage> _settingsPage;
     QPointer<OvDebugWidget> _debugWidget;
     std::unique_ptr<WinMsgFilter> _msgFilter;
-    QString _liveId;
-    QString _hostScheduledMeetingId;
     QString _roomNumber;
-    bool _hostFromLive = false;
-    QMetaObject::Connection _hostMeetingUrlConnection;
     std::unique_ptr<OvHomeNotices> _notices;
     std::unique_ptr<OvHomeUpgradeMarks> _upgradeMarks;
     std::unique_ptr<OvHomeForcedLogout> _forcedLogout;
     std::unique_ptr<OvHomeWebViews> m_webViews;
     std::unique_ptr<OvHomeJoinRoad> m_joinRoad;
+    std::unique_ptr<OvHomeHostControl> m_hostControl;
     std::unique_ptr<OvHomePrompts> m_prompts;
     std::unique_ptr<OvHomeEntryWindows> m_entryWindows;
 };

@@ -11,6 +11,7 @@
 #include <ovcache.h>
 #include <oveventbus.h>
 #include <ovhomeclock.h>
+#include <ovhomehostcontrol.h>
 #include <ovhomewidgetpresenter.h>
 #include <ovlogin.h>
 #include <ovmeetingwindow.h>
@@ -628,9 +629,8 @@ void HomeWidgetPresenter::onHostMeetingUrl(const QString &url)
 {
     disconnect(m_hostUrlConnection);
     const QString address =
-        m_hostUrlFromLive
-            ? OvHomeWidgetPresenter::hostControlUrl(url, true, QString(), m_liveId)
-            : OvHomeWidgetPresenter::hostControlUrl(url, false, m_scheduledMeetingId, QString());
+        m_hostUrlFromLive ? OvHomeHostControl::hostControlUrl(url, true, QString(), m_liveId)
+                          : OvHomeHostControl::hostControlUrl(url, false, m_scheduledMeetingId, QString());
     if (m_compereWindow) {
         m_compereWindow->close();
         m_compereWindow->deleteLater();

@@ -9,6 +9,7 @@
 #include <cachekeys.h>
 #include <comperewindow.h>
 #include <dialogcontext.h>
+#include <h5manager.h>
 #include <imagebutton.h>
 #include <noticecenterweb.h>
 #include <ovawakeevent.h>
@@ -36,7 +37,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStandardItemModel>
-#include <QUrlQuery>
 #include <QtTest>
 
 #include <ctime>
@@ -45,13 +45,6 @@
 namespace {
 constexpr int presenterUserId = 12345;
 constexpr qint64 presenterNow = 1700000000;
-
-using QueryItems = QList<QPair<QString, QString>>;
-
-QueryItems queryItemsOf(const QString &url)
-{
-    return QUrlQuery(QUrl(url)).queryItems(QUrl::FullyDecoded);
-}
 
 // Tells, should a prompt go away unasked, whether the window system or the client closed or hid it.
 class VanishWatch : public QObject
@@ -85,10 +78,8 @@ private slots:
     void navigationSelectsPages_data();
     void navigationSelectsPages();
     void navigationFollowsPagesAndWindows();
-    void hostControlAddress_data();
-    void hostControlAddress();
-    void hostControlWindowTakesOneAnswer_data();
-    void hostControlWindowTakesOneAnswer();
+    void startsDropTheHostControlWindow_data();
+    void startsDropTheHostControlWindow();
     void incomingCallWhileHostingIsRejected();
     void startsLendTheHostWindowsControl();
     void settingsWindowOpensOnItsPage_data();
@@ -359,69 +350,24 @@ void TestOvHomeWidgetPresenter::navigationFollowsPagesAndWindows()
     QVERIFY(!lit("ckbt_folder"));
 }
 
-void TestOvHomeWidgetPresenter::hostControlAddress_data()
-{
-    QTest::addColumn<QString>("url");
-    QTest::addColumn<bool>("fromLive");
-    QTest::addColumn<QString>("id");
-    QTest::addColumn<QueryItems>("items");
-    const QString page = QStringLiteral("https://host.example/ctl?conferenceNo=100200300&token=t");
-    QTest::newRow("scheduled second")
-        << page << false << "SCH-1"
-        << QueryItems{{"conferenceNo", "100200300"}, {"scheduledMeetingId", "SCH-1"}, {"token", "t"}};
-    QTest::newRow("id cannot add items")
-        << page << false << "x&token=evil#f"
-        << QueryItems{
-               {"conferenceNo", "100200300"}, {"scheduledMeetingId", "x&token=evil#f"}, {"token", "t"}};
-    QTest::newRow("live id last") << page << true << "L1"
-                                  << QueryItems{{"conferenceNo", "100200300"},
-                                                {"token", "t"},
-                                                {"scheduledMeetingId", "L1"}};
-    QTest::newRow("live without id") << page << true << ""
-                                     << QueryItems{{"conferenceNo", "100200300"}, {"token", "t"}};
-    QTest::newRow("no second item") << "https://host.example/ctl?conferenceNo=1" << false << "SCH-1"
-                                    << QueryItems{{"conferenceNo", "1"}};
-}
-
-void TestOvHomeWidgetPresenter::hostControlAddress()
-{
-    QFETCH(QString, url);
-    QFETCH(bool, fromLive);
-    QFETCH(QString, id);
-    QFETCH(QueryItems, items);
-    const QString address = OvHomeWidgetPresenter::hostControlUrl(url, fromLive, fromLive ? QString() : id,
-                                                                  fromLive ? id : QString());
-    QCOMPARE(queryItemsOf(address), items);
-    QVERIFY(address.startsWith(QLatin1String("https://host.example/ctl?")));
-}
-
-void TestOvHomeWidgetPresenter::hostControlWindowTakesOneAnswer_data()
+void TestOvHomeWidgetPresenter::startsDropTheHostControlWindow_data()
 {
     QTest::addColumn<bool>("shareScreen");
     QTest::newRow("meeting start") << false;
     QTest::newRow("share-screen start") << true;
 }
 
-void TestOvHomeWidgetPresenter::hostControlWindowTakesOneAnswer()
+void TestOvHomeWidgetPresenter::startsDropTheHostControlWindow()
 {
     QFETCH(bool, shareScreen);
     makePresenter();
-    m_engine->clearCalls();
-    m_presenter->onCompereStart(QStringLiteral("SCH-1"), QStringLiteral("100200300"), QStringLiteral("x"));
-    const auto requests = m_engine->callsNamed(QStringLiteral("getHostMeetingUrl"));
-    QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.first().args.value(0).toString(), QStringLiteral("100200300"));
+    emit H5Manager::instance()->sigCompereStart(QStringLiteral("SCH-1"), QStringLiteral("100200300"),
+                                                QStringLiteral("x"));
     m_engine->callbacks()->onHostMeetingUrlResult("file:///nonexistent/ctl.html?conferenceNo=100200300&a=1",
                                                   "");
     deliver();
     QPointer<CompereWindow> window = m_presenter->compereWindow();
     QVERIFY(window);
-    QCOMPARE(queryItemsOf(window->hostControlUrl()).value(1),
-             qMakePair(QStringLiteral("scheduledMeetingId"), QStringLiteral("SCH-1")));
-    // An answer nobody asked for leaves the window alone.
-    m_engine->callbacks()->onHostMeetingUrlResult("file:///nonexistent/other.html?a=1&b=2", "");
-    deliver();
-    QCOMPARE(m_presenter->compereWindow(), window.data());
     // A start drops the host-control window.
     if (shareScreen)
         emit m_presenter->shareScreenWindow()->sigMeetingStart(QStringLiteral("100200300"),
@@ -440,7 +386,8 @@ void TestOvHomeWidgetPresenter::incomingCallWhileHostingIsRejected()
     m_engine->callbacks()->onDeviceConfigResult(config);
     deliver();
     makePresenter();
-    m_presenter->onCompereStart(QStringLiteral("SCH-1"), QStringLiteral("100200300"), QString());
+    emit H5Manager::instance()->sigCompereStart(QStringLiteral("SCH-1"), QStringLiteral("100200300"),
+                                                QString());
     m_engine->callbacks()->onHostMeetingUrlResult("file:///nonexistent/ctl.html?conferenceNo=1&a=1", "");
     deliver();
     QVERIFY(m_presenter->compereWindow());
