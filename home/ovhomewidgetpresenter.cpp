@@ -5,11 +5,11 @@
 #include "ovhomeupgrademarks.h"
 
 #include "acestatisticsdialog.h"
-#include "homeresources.h"
 #include "kickoutdialog.h"
 #include "ovedituserheadwidget.h"
 #include "ovhomeentrywindows.h"
 #include "ovhomejoinroad.h"
+#include "ovhomeleftmenuitems.h"
 #include "ovhomepages.h"
 #include "ovhomepresenterhosts.h"
 #include "ovhomepromptqueue.h"
@@ -48,7 +48,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 
 #include <iterator>
 
@@ -195,7 +194,7 @@ void OvHomeWidgetPresenter::buildPages()
     _meetingPage = new OvHomeWidget_Meeting(nullptr, m_joinRoad.get());
     _homeWidget->insertPage(_meetingPage, 0);
     _homeWidget->setCurrentPage(0);
-    _meetingPage->setLeftMenuItems(defaultLeftMenuItems());
+    _meetingPage->setLeftMenuItems(OvHomeLeftMenuItems::defaults());
     connect(_meetingPage, &OvHomeWidget_Meeting::languageChanged, this, [this] {
         _notices->languageChanged();
         onSigClientConfigResult(m_adaptor->clientConfigResult());
@@ -346,28 +345,6 @@ OvHomeWidget_ShareScreenOrHostMeeting *OvHomeWidgetPresenter::hostMeetingWindow(
     return m_entryWindows->hostWindow();
 }
 
-QList<OvHomeMeetingLeftMenuItemInfo> OvHomeWidgetPresenter::defaultLeftMenuItems()
-{
-    const auto entry = [](OvHomeMeetingLeftType type, const char *icon, const QString &title, bool expandable,
-                          int frameCount, int shadowBlue) {
-        OvHomeMeetingLeftMenuItemInfo info;
-        info.type = type;
-        info.icon = QString::fromLatin1(icon);
-        info.title = title;
-        info.expandable = expandable;
-        info.inGrid = true;
-        info.frameCount = frameCount;
-        info.shadowBlue = shadowBlue;
-        return info;
-    };
-    return {
-        entry(OvHomeMeetingLeftTypeJoin, HomeResources::joinMeetingIcon, tr("加入会议"), false, 13, 0),
-        entry(OvHomeMeetingLeftTypeQuick, HomeResources::startMeetingIcon, tr("快速会议"), true, 15, 1),
-        entry(OvHomeMeetingLeftTypeSchedule, HomeResources::scheduleMeetingIcon, tr("预约会议"), true, 13, 1),
-        entry(OvHomeMeetingLeftTypeShareScreen, HomeResources::shareScreenIcon, tr("共享屏幕"), false, 13, 1),
-    };
-}
-
 void OvHomeWidgetPresenter::showHomeWindow()
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::showHomeWindow");
@@ -484,95 +461,6 @@ void OvHomeWidgetPresenter::onResumedFromDormancy()
     m_adaptor->reConnectWsRightNow();
 }
 
-OvHomeMeetingLeftMenuItemInfo OvHomeWidgetPresenter::fillLeftMenuItem(OvHomeMeetingLeftType type, bool inGrid)
-{
-    OvHomeMeetingLeftMenuItemInfo info;
-    info.type = type;
-    info.inGrid = inGrid;
-    switch (type) {
-    case OvHomeMeetingLeftTypeJoin:
-        info.icon = QString::fromLatin1(HomeResources::joinMeetingIcon);
-        info.title = tr("加入会议");
-        info.shadowBlue = 0;
-        break;
-    case OvHomeMeetingLeftTypeQuick:
-        info.icon = QString::fromLatin1(HomeResources::startMeetingIcon);
-        info.title = tr("快速会议");
-        info.expandable = true;
-        info.frameCount = 15;
-        break;
-    case OvHomeMeetingLeftTypeSchedule:
-        info.icon = QString::fromLatin1(HomeResources::scheduleMeetingIcon);
-        info.title = tr("预约会议");
-        info.expandable = true;
-        break;
-    case OvHomeMeetingLeftTypeShareScreen:
-        info.icon = QString::fromLatin1(HomeResources::shareScreenIcon);
-        info.title = tr("共享屏幕");
-        break;
-    case OvHomeMeetingLeftTypeHost:
-        info.icon = QString::fromLatin1(HomeResources::hostMeetingIcon);
-        info.moreIcon = QString::fromLatin1(HomeResources::hostMeetingMoreIcon);
-        info.title = tr("主持会议");
-        break;
-    case OvHomeMeetingLeftTypeLive:
-        info.icon = QString::fromLatin1(HomeResources::liveIcon);
-        info.moreIcon = QString::fromLatin1(HomeResources::liveMoreIcon);
-        info.title = tr("新建直播");
-        break;
-    case OvHomeMeetingLeftTypeTraining:
-        info.icon = QString::fromLatin1(HomeResources::trainingIcon);
-        info.moreIcon = QString::fromLatin1(HomeResources::trainingMoreIcon);
-        info.title = tr("我的培训");
-        break;
-    default:
-        break;
-    }
-    return info;
-}
-
-QString OvHomeWidgetPresenter::trainingLink(const QString &url, const QString &securityKey)
-{
-    if (url.isEmpty())
-        return url;
-    // The session ticket goes only over an encrypted connection.
-    if (!url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-        return url;
-    const QChar joiner = url.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
-    return url + joiner + QStringLiteral("platformCode=900001&ticket=") +
-           QString::fromLatin1(QUrl::toPercentEncoding(securityKey));
-}
-
-QList<OvHomeMeetingLeftMenuItemInfo>
-OvHomeWidgetPresenter::leftMenuItemsFor(const RookSDK::OvClientConfigResult &result, bool configUsable,
-                                        const QString &securityKey)
-{
-    const RookSDK::OvUICustomizationInfo &ui = result.uiCustomization;
-    QList<OvHomeMeetingLeftMenuItemInfo> items;
-    items << fillLeftMenuItem(OvHomeMeetingLeftTypeJoin, true);
-    if (!configUsable || ui.showInviteMeeting)
-        items << fillLeftMenuItem(OvHomeMeetingLeftTypeQuick, true);
-    if (!configUsable || ui.enableCreateMeeting)
-        items << fillLeftMenuItem(OvHomeMeetingLeftTypeSchedule, true);
-    items << fillLeftMenuItem(OvHomeMeetingLeftTypeShareScreen, true);
-    if (configUsable && ui.showHostMeeting)
-        items << fillLeftMenuItem(OvHomeMeetingLeftTypeHost, items.size() < 4);
-    if (!configUsable)
-        return items;
-    for (const RookSDK::OvEntranceInfo &entrance : result.entrances) {
-        if (fromUtf8(entrance.flag) != QLatin1String("course"))
-            continue;
-        if (entrance.display) {
-            OvHomeMeetingLeftMenuItemInfo training =
-                fillLeftMenuItem(OvHomeMeetingLeftTypeTraining, items.size() < 4);
-            training.linkUrl = trainingLink(fromUtf8(entrance.url), securityKey);
-            items << training;
-        }
-        break;
-    }
-    return items;
-}
-
 void OvHomeWidgetPresenter::onSigClientConfigResult(const RookSDK::OvClientConfigResult &result)
 {
     const RookSDK::OvUICustomizationInfo &ui = result.uiCustomization;
@@ -585,7 +473,8 @@ void OvHomeWidgetPresenter::onSigClientConfigResult(const RookSDK::OvClientConfi
         result.code == 0 && !OvCloudConfigPresenter::instance()->isPriorityCloudControlConfig();
     logMessage("UI", 2, "%s, enableConfig:%d", "updateLeftMenu", int(enableConfig));
     if (_meetingPage)
-        _meetingPage->setLeftMenuItems(leftMenuItemsFor(result, enableConfig, m_adaptor->getSecurityKey()));
+        _meetingPage->setLeftMenuItems(
+            OvHomeLeftMenuItems::forConfig(result, enableConfig, m_adaptor->getSecurityKey()));
 }
 
 void OvHomeWidgetPresenter::onNetworkStateChanged(bool connected)

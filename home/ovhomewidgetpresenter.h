@@ -1,9 +1,7 @@
 #pragma once
 
-#include "ovhomemeetingleftmenudef.h"
 #include "schedulemeetingnotice.h"
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -69,16 +67,6 @@ public:
     OvHomeWidget_ShareScreenOrHostMeeting *shareScreenWindow() const;
     OvHomeWidget_ShareScreenOrHostMeeting *hostMeetingWindow() const;
 
-    // The entries join, quick meeting, schedule and share screen, all in the grid.
-    static QList<OvHomeMeetingLeftMenuItemInfo> defaultLeftMenuItems();
-    // One left-menu entry of the given type, as fillLeftMenuItem makes it.
-    static OvHomeMeetingLeftMenuItemInfo fillLeftMenuItem(OvHomeMeetingLeftType type, bool inGrid);
-    // The left menu for a client configuration; configUsable: code 0 and the server's switches take effect.
-    static QList<OvHomeMeetingLeftMenuItemInfo> leftMenuItemsFor(const RookSDK::OvClientConfigResult &result,
-                                                                 bool configUsable,
-                                                                 const QString &securityKey);
-    // The training address with the session ticket: added only to https addresses, after "?" or "&".
-    static QString trainingLink(const QString &url, const QString &securityKey);
     CompereWindow *compereWindow() const;
     OvSettingsPage *settingsWindow() const;
     NoticeCenterWeb *noticeCenterWindow() const;

@@ -16,6 +16,7 @@
 #include <ovdialog.h>
 #include <ovedituserheadwidget.h>
 #include <ovhomeclock.h>
+#include <ovhomeleftmenuitems.h>
 #include <ovhomewidget.h>
 #include <ovhomewidgetpresenter.h>
 #include <ovsettingspage.h>
@@ -158,7 +159,7 @@ void TestOvHomePresenterEvents::leftMenuFollowsConfiguration()
                             texts.at(2 * i + 1).constData());
     result.entrances = RookSDK::OvArray<RookSDK::OvEntranceInfo>(records.constData(), records.size());
     const QList<OvHomeMeetingLeftMenuItemInfo> list =
-        OvHomeWidgetPresenter::leftMenuItemsFor(result, usable, QStringLiteral("key"));
+        OvHomeLeftMenuItems::forConfig(result, usable, QStringLiteral("key"));
     QCOMPARE(describe(list), items);
     for (const OvHomeMeetingLeftMenuItemInfo &info : list) {
         if (info.type == OvHomeMeetingLeftTypeTraining)
@@ -198,7 +199,7 @@ void TestOvHomePresenterEvents::trainingLink()
 {
     QFETCH(QString, url);
     QFETCH(QString, link);
-    QCOMPARE(OvHomeWidgetPresenter::trainingLink(url, QStringLiteral("k&y")), link);
+    QCOMPARE(OvHomeLeftMenuItems::trainingLink(url, QStringLiteral("k&y")), link);
 }
 
 void TestOvHomePresenterEvents::networkWarning()
