@@ -98,8 +98,6 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
                   &OvHomeWidgetPresenter::onSigClientConfigResult);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-                  &OvHomeWidgetPresenter::onRefreshUIFeatures);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
                   &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
     OvHomeForcedLogout *logout = _forcedLogout.get();
     connectEngine(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, logout,
@@ -150,13 +148,11 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     OvVideoSettingsAdaptor::sendStoredImageChoices(m_adaptor);
     m_adaptor->getClientConfig("all", true);
     m_adaptor->getLiveDomainUrl();
-    OvOutLookService *outlook = OvOutLookService::instance();
-    outlook->loadSchedulePage();
+    OvOutLookService::instance()->loadSchedulePage();
     m_adaptor->callHistory();
     m_adaptor->getUnreadNotificationMsgsCount();
     m_adaptor->nearExpireVodNoticeRequest(false, false, false);
     m_adaptor->getUserServerConfig();
-    connect(outlook, &OvOutLookService::startMeeting, this, &OvHomeWidgetPresenter::onOutlookStartMeeting);
     _homeWidget->setNoticeHasMessage(false);
 }
 
@@ -260,7 +256,7 @@ void OvHomeWidgetPresenter::connectNavigation()
 {
     connect(_homeWidget, &OvHomeWidget::onclicktype, this, [this](OvHomeWidget_ClickType type) {
         if (type == OvHomeWidget_ClickMeeting)
-            onConfPageChange();
+            showHomePage(0);
         else if (type == OvHomeWidget_ClickAddressBook)
             m_webViews->showContacts();
         else if (type == OvHomeWidget_ClickFolder)
@@ -389,11 +385,6 @@ void OvHomeWidgetPresenter::centerOnHome(QWidget *window)
     window->move(x, y);
 }
 
-void OvHomeWidgetPresenter::onConfPageChange()
-{
-    showHomePage(0);
-}
-
 void OvHomeWidgetPresenter::showHomePage(int index)
 {
     _homeWidget->setCurrentPage(index);
@@ -443,9 +434,6 @@ void OvHomeWidgetPresenter::onhideEvent()
     m_prompts->homeHidden();
     m_entryWindows->homeHidden();
 }
-
-// Starting a meeting from the calendar arrives with the home window.
-void OvHomeWidgetPresenter::onOutlookStartMeeting() {}
 
 void OvHomeWidgetPresenter::onUserInfoChanged()
 {

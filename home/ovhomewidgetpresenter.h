@@ -80,13 +80,11 @@ public:
 public slots:
     void onStartMeeting(const QString &callNumber);
     void onConfConfigCallback(const RookSDK::OvCloudMeetingRoomResult &result);
-    void onConfPageChange();
     void onTitleDoubleClicked(bool leftClick);
     void onhideEvent();
     void onShowEvent();
     // Opens the settings window: 0 on its last page, 1 meeting room, 2 AI video, 3 account, 4 video.
     void onSetChange(int type = 0);
-    void onRefreshUIFeatures();
 
     // Runs 1000 ms after construction; the network's return runs it again.
     void meetingResume();
@@ -99,7 +97,6 @@ private slots:
     void onScheduleEvent(RookSDK::OvScheduleEvent event, bool live);
     // The first account status's password notice.
     void onAccountStatusDidUpdated(const RookSDK::OvClientConfigResult &accountStatus);
-    void onOutlookStartMeeting();
     void onUserInfoChanged();
     void onResumedFromDormancy();
 

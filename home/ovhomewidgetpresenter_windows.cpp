@@ -48,6 +48,3 @@ void OvHomeWidgetPresenter::onSetChange(int type)
     if (_homeWidget)
         _homeWidget->setSettingHasMessage(false);
 }
-
-// The client configuration changes nothing else in this edition.
-void OvHomeWidgetPresenter::onRefreshUIFeatures() {}
