@@ -29,8 +29,8 @@ private slots:
     void cleanup();
     void hostControlAddress_data();
     void hostControlAddress();
+    void hostControlWindowTakesOneAnswer_data();
     void hostControlWindowTakesOneAnswer();
-    void liveRequestNamesItsMeetingAndLive();
 
 private:
     std::unique_ptr<OvHomeHostControl> m_control;
@@ -91,10 +91,24 @@ void TestOvHomeHostControl::hostControlAddress()
     QVERIFY(address.startsWith(QLatin1String("https://host.example/ctl?")));
 }
 
+void TestOvHomeHostControl::hostControlWindowTakesOneAnswer_data()
+{
+    QTest::addColumn<bool>("live");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("id");
+    QTest::newRow("scheduled meeting") << false << 1 << "SCH-1";
+    QTest::newRow("live event") << true << 2 << "L 1";
+}
+
 void TestOvHomeHostControl::hostControlWindowTakesOneAnswer()
 {
-    m_engine->clearCalls();
-    m_control->startForMeeting(QStringLiteral("SCH-1"), QStringLiteral("100200300"));
+    QFETCH(bool, live);
+    QFETCH(int, position);
+    QFETCH(QString, id);
+    if (live)
+        m_control->startForLive(QStringLiteral("https://live.example/req?liveId=L%201&confNo=100200300"));
+    else
+        m_control->startForMeeting(QStringLiteral("SCH-1"), QStringLiteral("100200300"));
     const auto requests = m_engine->callsNamed(QStringLiteral("getHostMeetingUrl"));
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().args.value(0).toString(), QStringLiteral("100200300"));
@@ -103,8 +117,8 @@ void TestOvHomeHostControl::hostControlWindowTakesOneAnswer()
     deliver();
     QPointer<CompereWindow> window = m_control->window();
     QVERIFY(window);
-    QCOMPARE(queryItemsOf(window->hostControlUrl()).value(1),
-             qMakePair(QStringLiteral("scheduledMeetingId"), QStringLiteral("SCH-1")));
+    QCOMPARE(queryItemsOf(window->hostControlUrl()).value(position),
+             qMakePair(QStringLiteral("scheduledMeetingId"), id));
     // An answer nobody asked for leaves the window alone.
     m_engine->callbacks()->onHostMeetingUrlResult("file:///nonexistent/other.html?a=1&b=2", "");
     deliver();
@@ -114,20 +128,6 @@ void TestOvHomeHostControl::hostControlWindowTakesOneAnswer()
     QVERIFY(!m_control->window());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
-}
-
-void TestOvHomeHostControl::liveRequestNamesItsMeetingAndLive()
-{
-    m_control->startForLive(QStringLiteral("https://live.example/req?liveId=L%201&confNo=100200300"));
-    const auto requests = m_engine->callsNamed(QStringLiteral("getHostMeetingUrl"));
-    QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.first().args.value(0).toString(), QStringLiteral("100200300"));
-    m_engine->callbacks()->onHostMeetingUrlResult("file:///nonexistent/ctl.html?conferenceNo=100200300&a=1",
-                                                  "");
-    deliver();
-    QVERIFY(m_control->window());
-    QCOMPARE(queryItemsOf(m_control->window()->hostControlUrl()).last(),
-             qMakePair(QStringLiteral("scheduledMeetingId"), QStringLiteral("L 1")));
 }
 
 TAMARO_TEST_MAIN(TestOvHomeHostControl)

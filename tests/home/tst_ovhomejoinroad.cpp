@@ -3,9 +3,8 @@
 // calls.
 
 #include "homefixture.h"
-#include "recordingmeetingwindow.h"
+#include "homesessionfixture.h"
 
-#include <adaptorfixture.h>
 #include <cachekeys.h>
 #include <dialogcontext.h>
 #include <ovcache.h>
@@ -24,8 +23,6 @@
 #include <memory>
 
 namespace {
-constexpr int presenterUserId = 12345;
-constexpr qint64 presenterNow = 1700000000;
 
 class RecordingRoadHost : public OvHomeJoinRoadHost
 {
@@ -49,7 +46,7 @@ public:
 };
 } // namespace
 
-class TestOvHomeJoinRoad : public QObject, private AdaptorFixture
+class TestOvHomeJoinRoad : public QObject, private HomeSessionFixture
 {
     Q_OBJECT
 private slots:
@@ -74,13 +71,9 @@ private slots:
 
 private:
     void makeRoad();
-    void signIn(bool callRecovery, bool noDisturbInCall = false);
-    RecordingMeetingWindow *lastWindow() const { return m_windows.isEmpty() ? nullptr : m_windows.last(); }
 
     std::unique_ptr<RecordingRoadHost> m_host;
     std::unique_ptr<OvHomeJoinRoad> m_road;
-    std::unique_ptr<QObject> m_windowOwner;
-    QVector<RecordingMeetingWindow *> m_windows;
 };
 
 void TestOvHomeJoinRoad::initTestCase()
@@ -93,16 +86,7 @@ void TestOvHomeJoinRoad::initTestCase()
 void TestOvHomeJoinRoad::init()
 {
     setUiDelayScale(0.1); // the share start's show delay runs ten times faster
-    OvHomeClock::setNowSecondsForTest(presenterNow);
-    OvHomeJoinRoad::resetLastRecallTime();
-    startAdaptor();
-    m_adaptor->displayName.set(QStringLiteral("演示用户"));
-    m_adaptor->meetingRoomNumber.set(QStringLiteral("9001234"));
-    m_adaptor->meetingRoomPassword.set(QStringLiteral("room-pw"));
-    m_adaptor->userId.store(presenterUserId);
-    m_windowOwner = std::make_unique<QObject>();
-    m_windows.clear();
-    OvCache::instance()->setUser(presenterUserId);
+    startSession();
 }
 
 void TestOvHomeJoinRoad::cleanup()
@@ -110,37 +94,13 @@ void TestOvHomeJoinRoad::cleanup()
     m_road.reset();
     m_host.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_windowOwner.reset();
-    stopAdaptor();
-    OvHomeClock::setNowSecondsForTest(-1);
-    OvCache::instance()->removeKeys({cacheKeyMeetingResumeAccount(), cacheKeyMeetingResumeLastTime(),
-                                     cacheKeyMeetingResumeNum(), cacheKeyMeetingResumeEndReason()});
+    stopSession();
 }
 
 void TestOvHomeJoinRoad::makeRoad()
 {
     m_host = std::make_unique<RecordingRoadHost>();
-    m_road = std::make_unique<OvHomeJoinRoad>(m_host.get(), m_adaptor.get(), [this](bool windowMode) {
-        auto *window = new RecordingMeetingWindow(windowMode);
-        window->setParent(m_windowOwner.get());
-        m_windows.append(window);
-        return window;
-    });
-}
-
-void TestOvHomeJoinRoad::signIn(bool callRecovery, bool noDisturbInCall)
-{
-    RookSDK::OvDeviceConfigResult config;
-    config.callRecovery = callRecovery;
-    config.noDisturbInCall = noDisturbInCall;
-    m_engine->callbacks()->onDeviceConfigResult(config);
-    RookSDK::OvAccountInfo account;
-    account.account = "demo";
-    account.userId = presenterUserId;
-    account.displayName = "演示用户";
-    m_engine->callbacks()->onLoginStateChanged(RookSDK::OvLoginState_LoggedIn, RookSDK::OvError(0), account);
-    deliver();
-    m_adaptor->displayName.set(QStringLiteral("演示用户"));
+    m_road = std::make_unique<OvHomeJoinRoad>(m_host.get(), m_adaptor.get(), recordingWindows());
 }
 
 void TestOvHomeJoinRoad::startTable_data()
@@ -265,7 +225,7 @@ void TestOvHomeJoinRoad::ownRoomLinkNeedsTheWholeId()
 {
     QFETCH(QString, number);
     QFETCH(bool, own);
-    QCOMPARE(OvHomeJoinRoad::isOwnRoomLink(number, presenterUserId), own);
+    QCOMPARE(OvHomeJoinRoad::isOwnRoomLink(number, sessionUserId), own);
 }
 
 void TestOvHomeJoinRoad::meetingEndTakesHomeBack()
@@ -325,7 +285,7 @@ void TestOvHomeJoinRoad::resume()
     signIn(callRecovery);
     OvCache *cache = OvCache::instance();
     cache->set(account, cacheKeyMeetingResumeAccount());
-    cache->set(quint32(presenterNow - elapsed), cacheKeyMeetingResumeLastTime());
+    cache->set(quint32(sessionNow - elapsed), cacheKeyMeetingResumeLastTime());
     cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
     cache->set(reason, cacheKeyMeetingResumeEndReason());
     makeRoad();
@@ -349,14 +309,14 @@ void TestOvHomeJoinRoad::resumeNotTwiceWithin30Seconds()
     signIn(true);
     OvCache *cache = OvCache::instance();
     cache->set(QStringLiteral("demo"), cacheKeyMeetingResumeAccount());
-    cache->set(quint32(presenterNow - 5), cacheKeyMeetingResumeLastTime());
+    cache->set(quint32(sessionNow - 5), cacheKeyMeetingResumeLastTime());
     cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
     cache->set(QStringLiteral("SIG:496"), cacheKeyMeetingResumeEndReason());
     makeRoad();
     m_road->meetingResume();
     QCOMPARE(m_windows.size(), 1);
     emit lastWindow()->sigMeetingFinished(QStringLiteral("SIG:496"));
-    OvHomeClock::setNowSecondsForTest(presenterNow + 30);
+    OvHomeClock::setNowSecondsForTest(sessionNow + 30);
     m_road->meetingResume();
     QCOMPARE(m_windows.size(), 1);
 }

@@ -3,9 +3,8 @@
 // the settings window.
 
 #include "homefixture.h"
-#include "recordingmeetingwindow.h"
+#include "homesessionfixture.h"
 
-#include <adaptorfixture.h>
 #include <cachekeys.h>
 #include <comperewindow.h>
 #include <dialogcontext.h>
@@ -43,8 +42,6 @@
 #include <memory>
 
 namespace {
-constexpr int presenterUserId = 12345;
-constexpr qint64 presenterNow = 1700000000;
 
 // Tells, should a prompt go away unasked, whether the window system or the client closed or hid it.
 class VanishWatch : public QObject
@@ -61,7 +58,7 @@ public:
 };
 } // namespace
 
-class TestOvHomeWidgetPresenter : public QObject, private AdaptorFixture
+class TestOvHomeWidgetPresenter : public QObject, private HomeSessionFixture
 {
     Q_OBJECT
 private slots:
@@ -87,13 +84,9 @@ private slots:
 
 private:
     void makePresenter();
-    void signIn(bool callRecovery, bool noDisturbInCall = false);
-    RecordingMeetingWindow *lastWindow() const { return m_windows.isEmpty() ? nullptr : m_windows.last(); }
 
     RecordingAppControl m_control;
     std::unique_ptr<OvHomeWidgetPresenter> m_presenter;
-    std::unique_ptr<QObject> m_windowOwner;
-    QVector<RecordingMeetingWindow *> m_windows;
 };
 
 void TestOvHomeWidgetPresenter::initTestCase()
@@ -105,16 +98,7 @@ void TestOvHomeWidgetPresenter::initTestCase()
 
 void TestOvHomeWidgetPresenter::init()
 {
-    OvHomeClock::setNowSecondsForTest(presenterNow);
-    OvHomeJoinRoad::resetLastRecallTime();
-    startAdaptor();
-    m_adaptor->displayName.set(QStringLiteral("演示用户"));
-    m_adaptor->meetingRoomNumber.set(QStringLiteral("9001234"));
-    m_adaptor->meetingRoomPassword.set(QStringLiteral("room-pw"));
-    m_adaptor->userId.store(presenterUserId);
-    m_windowOwner = std::make_unique<QObject>();
-    m_windows.clear();
-    OvCache::instance()->setUser(presenterUserId);
+    startSession();
     // The guide is shown once per user; these users have seen it.
     OvCache::instance()->set(true, cacheKeyCameraMicGuideDisplayed());
 }
@@ -123,36 +107,12 @@ void TestOvHomeWidgetPresenter::cleanup()
 {
     m_presenter.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_windowOwner.reset();
-    stopAdaptor();
-    OvHomeClock::setNowSecondsForTest(-1);
-    OvCache::instance()->removeKeys({cacheKeyMeetingResumeAccount(), cacheKeyMeetingResumeLastTime(),
-                                     cacheKeyMeetingResumeNum(), cacheKeyMeetingResumeEndReason()});
+    stopSession();
 }
 
 void TestOvHomeWidgetPresenter::makePresenter()
 {
-    m_presenter = std::make_unique<OvHomeWidgetPresenter>(m_adaptor.get(), [this](bool windowMode) {
-        auto *window = new RecordingMeetingWindow(windowMode);
-        window->setParent(m_windowOwner.get());
-        m_windows.append(window);
-        return window;
-    });
-}
-
-void TestOvHomeWidgetPresenter::signIn(bool callRecovery, bool noDisturbInCall)
-{
-    RookSDK::OvDeviceConfigResult config;
-    config.callRecovery = callRecovery;
-    config.noDisturbInCall = noDisturbInCall;
-    m_engine->callbacks()->onDeviceConfigResult(config);
-    RookSDK::OvAccountInfo account;
-    account.account = "demo";
-    account.userId = presenterUserId;
-    account.displayName = "演示用户";
-    m_engine->callbacks()->onLoginStateChanged(RookSDK::OvLoginState_LoggedIn, RookSDK::OvError(0), account);
-    deliver();
-    m_adaptor->displayName.set(QStringLiteral("演示用户"));
+    m_presenter = std::make_unique<OvHomeWidgetPresenter>(m_adaptor.get(), recordingWindows());
 }
 
 void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
@@ -160,7 +120,7 @@ void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
     signIn(true);
     OvCache *cache = OvCache::instance();
     cache->set(QStringLiteral("demo"), cacheKeyMeetingResumeAccount());
-    cache->set(quint32(presenterNow - 10), cacheKeyMeetingResumeLastTime());
+    cache->set(quint32(sessionNow - 10), cacheKeyMeetingResumeLastTime());
     cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
     cache->set(QString(), cacheKeyMeetingResumeEndReason());
     makePresenter();
