@@ -1,35 +1,33 @@
 #include "ovhomewidgetpresenter.h"
+#include "ovhomeforcedlogout.h"
+#include "ovhomehostcontrol.h"
+#include "ovhomenotices.h"
+#include "ovhomeupgrademarks.h"
 
 #include "acestatisticsdialog.h"
-#include "avdefaultguidedialog.h"
-#include "homeresources.h"
+#include "kickoutdialog.h"
 #include "ovedituserheadwidget.h"
-#include "ovhomeclock.h"
-#include "ovhomedata.h"
+#include "ovhomeentrywindows.h"
+#include "ovhomejoinroad.h"
+#include "ovhomeleftmenuitems.h"
 #include "ovhomepages.h"
+#include "ovhomepresenterhosts.h"
 #include "ovhomepromptqueue.h"
+#include "ovhomeprompts.h"
 #include "ovhomewidget.h"
-#include "ovhomewidget_joinmeeting.h"
+#include "ovhomewidget_callrecorditem.h"
 #include "ovhomewidget_meeting.h"
-#include "ovhomewidget_sharescreenorhostmeeting.h"
-#include "ovmeetingresume.h"
-#include "ovrejoinconfdialog.h"
 
-#include <applanguage.h>
 #include <cachekeys.h>
-#include <comperewindow.h>
 #include <dialogcontext.h>
 #include <edition.h>
 #include <engineconnect.h>
 #include <guithread.h>
 #include <h5manager.h>
-#include <joinmeetingnotice.h>
 #include <logging.h>
-#include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovdebugwidget.h>
-#include <ovdialog.h>
 #include <ovlogin.h>
 #include <ovmediamanualadaptor.h>
 #include <ovmediamanualchoices.h>
@@ -38,7 +36,6 @@
 #include <ovoutlookservice.h>
 #include <ovsettingspage.h>
 #include <ovstatisticsmanager.h>
-#include <ovtoast.h>
 #include <ovvideosettingsadaptor.h>
 #include <recordmanager.h>
 #include <rooksdkadaptor.h>
@@ -48,33 +45,15 @@
 #include <winmsgfilter.h>
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QDir>
 #include <QGuiApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QScreen>
 #include <QTimer>
-#include <QUrlQuery>
 
-#include <atomic>
 #include <iterator>
 
 using RookSdkConvert::fromUtf8;
 
-namespace {
-// Seconds since the epoch of the last resume, for the whole process.
-std::atomic<qint64> lastRecallTime{0};
-
-bool isInvalidNumberReason(const QString &reason)
-{
-    const QJsonObject object = QJsonDocument::fromJson(reason.toUtf8()).object();
-    if (object.isEmpty())
-        return false;
-    const int code = object.value(QStringLiteral("errorCode")).toVariant().toInt();
-    return code == 4115 || code == 8002;
-}
-} // namespace
+namespace {} // namespace
 
 OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, QObject *parent)
     : OvHomeWidgetPresenter(
@@ -85,31 +64,31 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
                                              QObject *parent)
     : QObject(parent)
     , m_adaptor(adaptor)
-    , m_meetingWindowFactory(std::move(factory))
+    , m_hosts(std::make_unique<Hosts>(this))
     , _prompts(new OvHomePromptQueue(this))
-    , _upgradeMarks(new OvHomeUpgradeMarks(DialogContext::instance(), this))
-    , _forcedLogout(new OvHomeForcedLogout(this, this))
+    , _upgradeMarks(new OvHomeUpgradeMarks(DialogContext::instance(), &m_hosts->upgradeMarks))
+    , _forcedLogout(new OvHomeForcedLogout(&m_hosts->forcedLogout, &m_hosts->forcedLogout))
+    , m_joinRoad(std::make_unique<OvHomeJoinRoad>(&m_hosts->joinRoad, adaptor, std::move(factory)))
+    , m_hostControl(std::make_unique<OvHomeHostControl>(adaptor))
 {
     mustBeOnGuiThread("OvHomeWidgetPresenter::OvHomeWidgetPresenter");
     logMessage("UI", 2, "%s Enter", "OvHomeWidgetPresenter::OvHomeWidgetPresenter");
     OvEditUserHeadWidget::installAsAccountPageEditor();
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, this,
-                  &OvHomeWidgetPresenter::scheduleMeetingNotification);
+    // The forced-offline notice logs out through this presenter's adaptor while it lives.
+    KickoutDialog::setLogout([adaptor = QPointer<RookSdkAdaptor>(m_adaptor)] {
+        if (adaptor)
+            adaptor->logout();
+    });
     connectEngine(m_adaptor, &RookSdkAdaptor::sigMeetingRoomConfig, this,
                   &OvHomeWidgetPresenter::onConfConfigCallback);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigScheduledEvent, this,
                   &OvHomeWidgetPresenter::onScheduleEvent);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigReceiveNotificationMsg, this,
-                  &OvHomeWidgetPresenter::onReceiveNotificationMsg);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetUnreadNotificationMsgsCountResponse, this,
-                  &OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigNearExpiredVodNotice, this,
-                  &OvHomeWidgetPresenter::onNearExpiredVodNotice);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigCallInvited, this, &OvHomeWidgetPresenter::onCallInvited);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigCallInvited, m_joinRoad.get(),
+                  &OvHomeJoinRoad::onCallInvited);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigConfStateChanged, this,
                   &OvHomeWidgetPresenter::onConfStateChanged);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigInvitedToMeeting, this,
-                  &OvHomeWidgetPresenter::onInvitedToMeeting);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigInvitedToMeeting, m_joinRoad.get(),
+                  &OvHomeJoinRoad::onInvitedToMeeting);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigUserProfileChanged, this,
                   &OvHomeWidgetPresenter::onUserInfoChanged);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
@@ -119,36 +98,35 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
                   &OvHomeWidgetPresenter::onSigClientConfigResult);
     connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-                  &OvHomeWidgetPresenter::onRefreshUIFeatures);
-    _accountStatusConnection = connectEngine(m_adaptor, &RookSdkAdaptor::sigClientConfigResult, this,
-                                             &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, this,
-                  &OvHomeWidgetPresenter::onKeepAliveTimeOut);
-    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetUserFullInfoError, this,
-                  &OvHomeWidgetPresenter::onUserFullInfoError);
-    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigKickOut, this, "OvHomeWidgetPresenter::onkicKout",
-                    [this](RookSDK::OvKickOutReason reason) { onkicKout(int(reason)); });
-    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigUplogResult, this,
-                    "OvHomeWidgetPresenter::onUplogCallback",
-                    [this](bool isSuccess, const QString &) { onUplogCallback(isSuccess); });
+                  &OvHomeWidgetPresenter::onAccountStatusDidUpdated);
+    OvHomeForcedLogout *logout = _forcedLogout.get();
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigKeepAliveTimeOut, logout,
+                  &OvHomeForcedLogout::onKeepAliveTimeOut);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetUserFullInfoError, logout,
+                  &OvHomeForcedLogout::onUserFullInfoError);
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigKickOut, logout, "OvHomeForcedLogout::onkicKout",
+                    [logout](RookSDK::OvKickOutReason reason) { logout->onkicKout(int(reason)); });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigUplogResult, this, "OvHomePrompts::onUploadResult",
+                    [this](bool isSuccess, const QString &) { m_prompts->onUploadResult(isSuccess); });
     connect(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged, this,
             &OvHomeWidgetPresenter::onNetworkStateChanged);
     DialogContext *upgrades = DialogContext::instance();
-    connect(upgrades, &DialogContext::sigUpgradeVersionCheckResult, this,
-            &OvHomeWidgetPresenter::onUpgradeVersionCheckResult);
-    connect(upgrades, &DialogContext::sigPopUpUpgradeDialog, this,
-            &OvHomeWidgetPresenter::onPopUpUpgradeDialog);
-    connect(upgrades, &DialogContext::sigDownloadState, this, &OvHomeWidgetPresenter::onDownloadState);
-    connect(upgrades, &DialogContext::sigLoadUpgradeState, this, &OvHomeWidgetPresenter::onLoadUpgradeState);
+    OvHomeUpgradeMarks *marks = _upgradeMarks.get();
+    connect(upgrades, &DialogContext::sigUpgradeVersionCheckResult, marks,
+            &OvHomeUpgradeMarks::onUpgradeVersionCheckResult);
+    connect(upgrades, &DialogContext::sigPopUpUpgradeDialog, marks,
+            &OvHomeUpgradeMarks::onPopUpUpgradeDialog);
+    connect(upgrades, &DialogContext::sigDownloadState, marks, &OvHomeUpgradeMarks::onDownloadState);
+    connect(upgrades, &DialogContext::sigLoadUpgradeState, marks, &OvHomeUpgradeMarks::onLoadUpgradeState);
     H5Manager *links = H5Manager::instance();
-    connect(links, &H5Manager::sigMeetingStart, this, &OvHomeWidgetPresenter::onStartScheduleMeeting);
-    connect(links, &H5Manager::sigCompereStart, this, &OvHomeWidgetPresenter::onCompereStart);
-    connect(links, &H5Manager::sigAnnouncementWebHeight, this,
-            &OvHomeWidgetPresenter::onAnnouncementWebHeight);
-    connect(links, &H5Manager::sigOpenNotificationCenter, this,
-            &OvHomeWidgetPresenter::onOpenNotificationCenter);
+    connect(links, &H5Manager::sigMeetingStart, m_joinRoad.get(), &OvHomeJoinRoad::startScheduledMeeting);
+    connect(links, &H5Manager::sigCompereStart, this,
+            [this](const QString &scheduledMeetingId, const QString &meetingNum, const QString &) {
+                m_hostControl->startForMeeting(scheduledMeetingId, meetingNum);
+            });
 
     buildPages();
+    connectNotices(links);
     onConfConfigCallback(m_adaptor->meetingRoomConfig.get());
     // The sign-in's configuration answer may have come before the home window; it counts as the first.
     const RookSDK::OvClientConfigResult cachedConfig = m_adaptor->clientConfigResult();
@@ -161,7 +139,7 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     QCoreApplication::instance()->installNativeEventFilter(_msgFilter.get());
     QTimer::singleShot(3000, this,
                        [] { DialogContext::instance()->requestUpgradeCheck(UpgradeCheckFromStartup); });
-    QTimer::singleShot(1000, this, &OvHomeWidgetPresenter::meetingResume);
+    QTimer::singleShot(1000, m_joinRoad.get(), &OvHomeJoinRoad::meetingResume);
 
     m_adaptor->requestingAllMeetingInterFace();
     m_adaptor->getMeetingRoomConfig();
@@ -170,13 +148,11 @@ OvHomeWidgetPresenter::OvHomeWidgetPresenter(RookSdkAdaptor *adaptor, MeetingWin
     OvVideoSettingsAdaptor::sendStoredImageChoices(m_adaptor);
     m_adaptor->getClientConfig("all", true);
     m_adaptor->getLiveDomainUrl();
-    OvOutLookService *outlook = OvOutLookService::instance();
-    outlook->loadSchedulePage();
+    OvOutLookService::instance()->loadSchedulePage();
     m_adaptor->callHistory();
     m_adaptor->getUnreadNotificationMsgsCount();
     m_adaptor->nearExpireVodNoticeRequest(false, false, false);
     m_adaptor->getUserServerConfig();
-    connect(outlook, &OvOutLookService::startMeeting, this, &OvHomeWidgetPresenter::onOutlookStartMeeting);
     _homeWidget->setNoticeHasMessage(false);
 }
 
@@ -188,11 +164,8 @@ OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
     H5Manager::instance()->closeVideoPreview();
     if (QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(_msgFilter.get());
-    const QList<QPointer<QWidget>> windows = {
-        _passwordDialog.data(),   _homeWidget.data(),  _meetingPage.data(),         _compereWindow.data(),
-        _addressBookPage.data(),  _folderPage.data(),  _joinMeetingWindow.data(),   _myMeetingsPage.data(),
-        _photoErrorNotice.data(), _debugWidget.data(), _aceStatisticsDialog.data(), _avGuideDialog.data(),
-        _settingsPage.data(),     _popH5Window.data(), _removedByHostDialog.data()};
+    const QList<QPointer<QWidget>> windows = {_homeWidget.data(), _meetingPage.data(), _debugWidget.data(),
+                                              _aceStatisticsDialog.data(), _settingsPage.data()};
     for (const QPointer<QWidget> &window : windows) {
         if (!window)
             continue;
@@ -204,20 +177,20 @@ OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
 void OvHomeWidgetPresenter::buildPages()
 {
     _homeWidget = new OvHomeWidget;
-    connect(_homeWidget, &OvHomeWidget::onProfileCreateClicked, this, &OvHomeWidgetPresenter::onAdressChange);
+    connect(_homeWidget, &OvHomeWidget::onProfileCreateClicked, this, [this] { m_webViews->showContacts(); });
     connect(_homeWidget, &OvHomeWidget::onAccountClicked, this, [this] { onSetChange(3); });
     connect(_homeWidget, &OvHomeWidget::onShowEvent, this, &OvHomeWidgetPresenter::onShowEvent);
     connect(_homeWidget, &OvHomeWidget::onHideEvent, this, &OvHomeWidgetPresenter::onhideEvent);
     connect(_homeWidget, &OvHomeWidget::titleDoubleClicked, this,
             &OvHomeWidgetPresenter::onTitleDoubleClicked);
-    connect(_homeWidget, &OvHomeWidget::onAwakeEvent, this, &OvHomeWidgetPresenter::onAwakeEvent);
+    connect(_homeWidget, &OvHomeWidget::onAwakeEvent, m_joinRoad.get(), &OvHomeJoinRoad::onAwakeEvent);
     connect(_homeWidget, &OvHomeWidget::sigResumedFromDormancy, this,
             &OvHomeWidgetPresenter::onResumedFromDormancy);
 
-    _meetingPage = new OvHomeWidget_Meeting(nullptr, this);
+    _meetingPage = new OvHomeWidget_Meeting(nullptr, m_joinRoad.get());
     _homeWidget->insertPage(_meetingPage, 0);
     _homeWidget->setCurrentPage(0);
-    _meetingPage->setLeftMenuItems(defaultLeftMenuItems());
+    _meetingPage->setLeftMenuItems(OvHomeLeftMenuItems::defaults());
     connect(_meetingPage, &OvHomeWidget_Meeting::languageChanged, this, [this] {
         _notices->languageChanged();
         onSigClientConfigResult(m_adaptor->clientConfigResult());
@@ -226,7 +199,7 @@ void OvHomeWidgetPresenter::buildPages()
     connect(_homeWidget, &OvHomeWidget::sigToMax, _meetingPage, &OvHomeWidget_Meeting::setToMax);
     connect(_meetingPage, &OvHomeWidget_Meeting::sigMeetingStart, this,
             [this](const QString &callNumber, const QString &scheduleEventId, const QString &) {
-                onStartScheduleMeeting(callNumber, scheduleEventId);
+                m_joinRoad->startScheduledMeeting(callNumber, scheduleEventId);
             });
     connect(_meetingPage, &OvHomeWidget_Meeting::sigRequestAllMeetings, m_adaptor,
             &RookSdkAdaptor::requestingAllMeetingInterFace);
@@ -239,30 +212,13 @@ void OvHomeWidgetPresenter::buildPages()
                                 RookSdkConvert::fromUtf8(r.entryValue), r.startTime, r.endTime});
             _meetingPage->onScheduleMeeting(entries);
         });
-    _homeData = new OvHomeData(this);
 
-    const RookSDK::OvServerConfig server = m_adaptor->serverConfig();
-    _addressBookPage = new AddressBookPage(fromUtf8(server.contactsUrl), nullptr, _webPageService);
-    _homeWidget->insertPage(_addressBookPage, 1);
-    connect(_addressBookPage, &AddressBookPage::sigMeetingStart, this,
-            [this](const QString &number, const QString &id, const QString &pwd, const QString &startTime) {
-                onAddressMeeting(number, id, pwd, startTime);
-            });
-    connect(_addressBookPage, &AddressBookPage::sigCompereStart, this,
-            &OvHomeWidgetPresenter::onCompereStart);
-    _folderPage = new FolderPage(fromUtf8(server.folderUrl), nullptr, true, _webPageService);
-    connect(_folderPage, &FolderPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
-    _homeWidget->insertPage(_folderPage, 2);
+    m_webViews = std::make_unique<OvHomeWebViews>(&m_hosts->webViews, m_adaptor);
 
-    _joinMeetingWindow = new OvHomeWidget_JoinMeeting(nullptr, isCameraMuteDefault(), isMicMuteDefault());
-    connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigMeetingStart, this,
-            &OvHomeWidgetPresenter::onStartJoinMeeting);
-    connect(_joinMeetingWindow, &OvHomeWidget_JoinMeeting::sigOpenAIVideoSetting, this,
-            [this] { onSetChange(2); });
-    buildEntryWindows();
-    rebuildMyMeetingsPage();
-    _notices.reset(new OvHomeNotices(this, this));
-    _photoErrorNotice = new JoinMeetingNotice(nullptr);
+    m_entryWindows = std::make_unique<OvHomeEntryWindows>(&m_hosts->entryWindows, m_adaptor);
+    connectMeetingsPage();
+    _notices.reset(new OvHomeNotices(&m_hosts->notices, &m_hosts->notices));
+    m_prompts = std::make_unique<OvHomePrompts>(&m_hosts->prompts, m_adaptor);
     connectNavigation();
     // The stored recording folder reaches the engine again for this session.
     RecordManager *recordings = RecordManager::instance();
@@ -273,17 +229,40 @@ void OvHomeWidgetPresenter::buildPages()
     m_adaptor->requestDynUpsModuleWithType(RookSDK::OvDynUpsModuleType(2), QString());
 }
 
+// The meetings page's recent calls and invitation link.
+void OvHomeWidgetPresenter::connectMeetingsPage()
+{
+    _meetingPage->callRecordDelegate()->setUserAvatarModeSource(
+        [this] { return int(m_adaptor->enterpriseConfig().userAvatarMode); });
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigCallHistory, _meetingPage.data(),
+                    "OvHomeWidget_Meeting::onCallHistoryCallback",
+                    [this](const QList<OvCallRecord> &records) {
+                        _meetingPage->setPersonalRoomNumber(m_adaptor->meetingRoomNumber.get());
+                        _meetingPage->onCallHistoryCallback(records);
+                    });
+    connect(_meetingPage, &OvHomeWidget_Meeting::sigRequestCallHistory, m_adaptor,
+            &RookSdkAdaptor::callHistory);
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigMeetingRoomInfoForInstant, _meetingPage.data(),
+                    "OvHomeWidget_Meeting::onMeetingRoomInfoForInstant",
+                    [this](const RookSDK::OvMeetingRoomInfoForInstant &info) {
+                        _meetingPage->onMeetingRoomInfoForInstant(m_adaptor->convertUrlToCustomWithCK(
+                            RookSdkConvert::fromUtf8(info.meetingLink), false));
+                    });
+    _meetingPage->setPersonalRoomNumber(m_adaptor->meetingRoomNumber.get());
+    _meetingPage->onCallHistoryCallback(m_adaptor->currentCallHestoryList());
+}
+
 void OvHomeWidgetPresenter::connectNavigation()
 {
     connect(_homeWidget, &OvHomeWidget::onclicktype, this, [this](OvHomeWidget_ClickType type) {
         if (type == OvHomeWidget_ClickMeeting)
-            onConfPageChange();
+            showHomePage(0);
         else if (type == OvHomeWidget_ClickAddressBook)
-            onAdressChange();
+            m_webViews->showContacts();
         else if (type == OvHomeWidget_ClickFolder)
-            onFolderChange();
+            m_webViews->showFolder(false);
         else if (type == OvHomeWidget_ClickNotice)
-            onNoticeChange();
+            _notices->onNoticeChange();
         else if (type == OvHomeWidget_ClickSetting)
             onSetChange(0);
         else
@@ -297,22 +276,22 @@ void OvHomeWidgetPresenter::connectNavigation()
             [this](OvHomeWidgetMeeting_ClickType type) {
                 switch (type) {
                 case OvHomeWidgetMeeting_AllMeetings:
-                    onMyConfChange();
+                    m_webViews->showMyMeetings(QString());
                     break;
                 case OvHomeWidgetMeeting_Live:
-                    onMyLiveChange();
+                    m_webViews->showMyLive();
                     break;
                 case OvHomeWidgetMeeting_ScheduleMeeting:
-                    onScheduleMeeting(0);
+                    m_webViews->showSchedulePopUp(0);
                     break;
                 case OvHomeWidgetMeeting_MeetingTemplates:
-                    onScheduleMeeting(1);
+                    m_webViews->showSchedulePopUp(1);
                     break;
                 case OvHomeWidgetMeeting_JoinMeeting:
-                    onConfJoinChange();
+                    m_entryWindows->showJoin();
                     break;
                 case OvHomeWidgetMeeting_QuickMeeting:
-                    onQuickMeetingChange();
+                    m_joinRoad->startQuickMeeting();
                     break;
                 case OvHomeWidgetMeeting_RoomSettings:
                     onSetChange(1);
@@ -326,194 +305,15 @@ void OvHomeWidgetPresenter::connectNavigation()
                     break;
                 }
             });
+    connect(_meetingPage, &OvHomeWidget_Meeting::onClicktype, this,
+            [this](OvHomeWidgetMeeting_ClickType type) {
+                if (type == OvHomeWidgetMeeting_ShareScreen)
+                    m_entryWindows->showShare();
+                else if (type == OvHomeWidgetMeeting_HostMeeting)
+                    m_entryWindows->showHost();
+            });
     connect(_meetingPage, &OvHomeWidget_Meeting::onClickScheduleDetail, this,
-            [this](const QString &meetingID) { onMyConfChange(meetingID); });
-}
-
-void OvHomeWidgetPresenter::rebuildMyMeetingsPage()
-{
-    if (_myMeetingsPage) {
-        _myMeetingsPage->close();
-        _myMeetingsPage->deleteLater();
-    }
-    _myMeetingsPage = new OvMyMeetingsPage(nullptr, _webPageService);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigMeetingStart, this,
-            &OvHomeWidgetPresenter::onStartMyMeeting);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigCompereStart, this,
-            &OvHomeWidgetPresenter::onCompereStart);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigRedirect, this, &OvHomeWidgetPresenter::onRedirect);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigCloseRedirect, this,
-            &OvHomeWidgetPresenter::onCloseRedirect);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigMyLiveOpenMeetingControl, this,
-            &OvHomeWidgetPresenter::onMyLiveOpenMeetingControl);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigLiveStart, this,
-            &OvHomeWidgetPresenter::onStartMeetingFromMyLive);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigSetLiveManagerUrl, _homeWidget, &QWidget::hide);
-    connect(_myMeetingsPage, &OvMyMeetingsPage::sigOpenSummary, this, &OvHomeWidgetPresenter::onOpenSummary);
-    _homeWidget->insertPage(_myMeetingsPage, 3);
-}
-
-void OvHomeWidgetPresenter::onAdressChange()
-{
-    showHomePage(1);
-    _addressBookPage->reload();
-}
-
-void OvHomeWidgetPresenter::onFolderChange()
-{
-    showHomePage(2);
-    _folderPage->reload(false);
-}
-
-void OvHomeWidgetPresenter::onMyConfChange(const QString &scheduledID)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onMyConfChange");
-    rebuildMyMeetingsPage();
-    showHomePage(3);
-    _myMeetingsPage->reload(scheduledID);
-    if (_homeWidget->isMinimized()) {
-        _homeWidget->showNormal();
-        _homeWidget->activateWindow();
-    }
-    OvStatisticsManager::instance()->reportClick(QStringLiteral("schedule"));
-}
-
-void OvHomeWidgetPresenter::onMyLiveChange()
-{
-    showPopH5Window(QStringLiteral("640"), QStringLiteral("808"),
-                    _myMeetingsPage->pageUrl(QStringLiteral("live")), 2);
-    OvStatisticsManager::instance()->reportClick(QStringLiteral("newLive"));
-}
-
-void OvHomeWidgetPresenter::onScheduleMeeting(int type)
-{
-    struct PopUp
-    {
-        const char *width;
-        const char *height;
-        const char *module;
-        int kind;
-    };
-    static const PopUp popUps[] = {
-        {"640", "808", "scheduleMeeting", 0},
-        {"952", "808", "template", 0},
-        {"640", "808", "live", 2},
-    };
-    if (type < 0 || type > 2) {
-        logMessage("UI", 2, "%s unknown type %d", "OvHomeWidgetPresenter::onScheduleMeeting", type);
-        return;
-    }
-    const PopUp &popUp = popUps[type];
-    showPopH5Window(QLatin1String(popUp.width), QLatin1String(popUp.height),
-                    _myMeetingsPage->pageUrl(QLatin1String(popUp.module)), popUp.kind);
-}
-
-void OvHomeWidgetPresenter::closePopH5Window()
-{
-    if (!_popH5Window)
-        return;
-    _popH5Window->close();
-    _popH5Window->deleteLater();
-    _popH5Window = nullptr;
-}
-
-OvHomeWidget_PopH5Window *OvHomeWidgetPresenter::makePopH5Window(const QSize &size, const QString &url,
-                                                                 int kind, const QStringList &forwardedTypes)
-{
-    closePopH5Window();
-    _popH5Window = new OvHomeWidget_PopH5Window(nullptr, _webPageService);
-    _popH5Window->setPopType(kind);
-    _popH5Window->setFixedSize(size);
-    _popH5Window->loadUrl(url);
-    connect(_popH5Window, &OvHomeWidget_PopH5Window::sigPostMessage, this,
-            [this, forwardedTypes](const QString &jsonstr, const QString &type, const QString &callback) {
-                if (forwardedTypes.contains(type) && _myMeetingsPage &&
-                    !_myMeetingsPage->postMessage(jsonstr, callback))
-                    logMessage("UI", 2, "%s message refused", "OvHomeWidgetPresenter::showPopH5Window");
-            });
-    connect(_popH5Window, &OvHomeWidget_PopH5Window::sigCloseRedirect, this,
-            [this](const QString &type, const QString &, const QString &width, const QString &height,
-                   const QString &url, const QString &) {
-                closePopH5Window();
-                if (type != QLatin1String("redirect"))
-                    return;
-                // The redirected page keeps exactly the size it asks for.
-                makePopH5Window(QSize(width.toInt(), height.toInt()), url, 0, {QStringLiteral("meeting")});
-                _popH5Window->showOver(_homeWidget);
-            });
-    connect(_popH5Window, &OvHomeWidget_PopH5Window::closePopH5Window, this,
-            &OvHomeWidgetPresenter::closePopH5Window);
-    return _popH5Window;
-}
-
-void OvHomeWidgetPresenter::showPopH5Window(const QString &width, const QString &height, const QString &url,
-                                            int kind)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::showPopH5Window");
-    QScreen *screen = _homeWidget->screen() ? _homeWidget->screen() : QGuiApplication::primaryScreen();
-    const QRect available = screen->availableGeometry();
-    const QSize size(qMin(width.toInt(), available.width()), qMin(height.toInt(), available.height()));
-    makePopH5Window(size, url, kind, {QStringLiteral("meeting"), QStringLiteral("live")})
-        ->showOver(_homeWidget);
-}
-
-void OvHomeWidgetPresenter::onRedirect(const QString &, const QString &width, const QString &height,
-                                       const QString &url)
-{
-    showPopH5Window(width, height, url, 0);
-}
-
-void OvHomeWidgetPresenter::onCloseRedirect(const QString &, const QString &, const QString &,
-                                            const QString &, const QString &, const QString &)
-{
-    m_adaptor->requestingAllMeetingInterFace();
-    showHomePage(0);
-}
-
-void OvHomeWidgetPresenter::onOpenSummary(const QString &jsonStr)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onOpenSummary");
-    if (jsonStr.isEmpty()) {
-        logMessage("UI", 2, "%s json str is empty", "OvHomeWidgetPresenter::onOpenSummary");
-        return;
-    }
-    const RookSDK::OvServerConfig server = m_adaptor->serverConfig();
-    const QString base = fromUtf8(server.summaryUrl);
-    if (base.isEmpty()) {
-        logMessage("UI", 2, "%s base summary url is empty", "OvHomeWidgetPresenter::onOpenSummary");
-        return;
-    }
-    logMessage("UI", 2, "%s base summary url:%s", "OvHomeWidgetPresenter::onOpenSummary",
-               base.toUtf8().constData());
-    const QJsonObject values = QJsonDocument::fromJson(jsonStr.toUtf8()).object();
-    QString host = fromUtf8(server.serverHost);
-    if (host.isEmpty())
-        host = OvCache::instance()->getString(cacheKeyServerConfigServerName());
-    // The page's values are encoded into the query, so none of them can add parameters of its own.
-    QUrl url(base);
-    QUrlQuery query(url);
-    query.addQueryItem(QStringLiteral("locale"), currentAppLanguage());
-    query.addQueryItem(QStringLiteral("h"), host);
-    query.addQueryItem(QStringLiteral("version"), buildNumber());
-    QString width = QString::number(16777215);
-    QString height = width;
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        const QString value = it.value().toVariant().toString();
-        query.addQueryItem(it.key(), value);
-        if (it.key() == QLatin1String("customWidth"))
-            width = value;
-        else if (it.key() == QLatin1String("customHeight"))
-            height = value;
-    }
-    url.setQuery(query);
-    logMessage("UI", 2, "%s params:%s", "OvHomeWidgetPresenter::onOpenSummary",
-               query.toString().toUtf8().constData());
-    showPopH5Window(width, height, url.toString(QUrl::FullyEncoded), 1);
-}
-
-OvHomeWidget_PopH5Window *OvHomeWidgetPresenter::popH5Window() const
-{
-    return _popH5Window;
+            [this](const QString &meetingID) { m_webViews->showMyMeetings(meetingID); });
 }
 
 OvHomeWidget *OvHomeWidgetPresenter::homeWindow() const
@@ -528,34 +328,17 @@ OvHomeWidget_Meeting *OvHomeWidgetPresenter::meetingPage() const
 
 OvHomeWidget_JoinMeeting *OvHomeWidgetPresenter::joinWindow() const
 {
-    return _joinMeetingWindow;
+    return m_entryWindows->joinWindow();
 }
 
-OvMeetingWindow *OvHomeWidgetPresenter::meetingWindow() const
+OvHomeWidget_ShareScreenOrHostMeeting *OvHomeWidgetPresenter::shareScreenWindow() const
 {
-    return _meetingWindow;
+    return m_entryWindows->shareWindow();
 }
 
-QList<OvHomeMeetingLeftMenuItemInfo> OvHomeWidgetPresenter::defaultLeftMenuItems()
+OvHomeWidget_ShareScreenOrHostMeeting *OvHomeWidgetPresenter::hostMeetingWindow() const
 {
-    const auto entry = [](OvHomeMeetingLeftType type, const char *icon, const QString &title, bool expandable,
-                          int frameCount, int shadowBlue) {
-        OvHomeMeetingLeftMenuItemInfo info;
-        info.type = type;
-        info.icon = QString::fromLatin1(icon);
-        info.title = title;
-        info.expandable = expandable;
-        info.inGrid = true;
-        info.frameCount = frameCount;
-        info.shadowBlue = shadowBlue;
-        return info;
-    };
-    return {
-        entry(OvHomeMeetingLeftTypeJoin, HomeResources::joinMeetingIcon, tr("加入会议"), false, 13, 0),
-        entry(OvHomeMeetingLeftTypeQuick, HomeResources::startMeetingIcon, tr("快速会议"), true, 15, 1),
-        entry(OvHomeMeetingLeftTypeSchedule, HomeResources::scheduleMeetingIcon, tr("预约会议"), true, 13, 1),
-        entry(OvHomeMeetingLeftTypeShareScreen, HomeResources::shareScreenIcon, tr("共享屏幕"), false, 13, 1),
-    };
+    return m_entryWindows->hostWindow();
 }
 
 void OvHomeWidgetPresenter::showHomeWindow()
@@ -565,257 +348,6 @@ void OvHomeWidgetPresenter::showHomeWindow()
         return;
     _homeWidget->show();
     _homeWidget->activateWindow();
-}
-
-bool OvHomeWidgetPresenter::isMuteDefault(const int &type, bool fromLastJoin)
-{
-    if (type == 0)
-        return fromLastJoin ? _lastJoinAudioMute : isMicMuteDefault();
-    if (type == 1)
-        return fromLastJoin ? _lastJoinVideoMute : isCameraMuteDefault();
-    return false;
-}
-
-void OvHomeWidgetPresenter::setMuteDefault(const int &type, bool muted)
-{
-    if (type == 0)
-        _homeData->setMicMuteDefault(muted);
-    else if (type == 1)
-        _homeData->setCameraMuteDefault(muted);
-}
-
-bool OvHomeWidgetPresenter::isOwnRoomLink(const QString &callNumber, int userId)
-{
-    const int marker = callNumber.indexOf(QLatin1String("uid="));
-    if (marker < 0)
-        return false;
-    const int start = marker + 4;
-    const int end = callNumber.indexOf(QLatin1Char('&'), start);
-    bool number = false;
-    const qlonglong id = callNumber.mid(start, end < 0 ? -1 : end - start).toLongLong(&number, 10);
-    return number && id == userId;
-}
-
-void OvHomeWidgetPresenter::resetLastRecallTime()
-{
-    lastRecallTime.store(0);
-}
-
-QString OvHomeWidgetPresenter::passwordFor(const QString &callNumber, const QString &otherwise) const
-{
-    const QString room = m_adaptor->meetingRoomNumber.get();
-    if (!room.isEmpty() && callNumber == room)
-        return m_adaptor->meetingRoomPassword.get();
-    return otherwise;
-}
-
-bool OvHomeWidgetPresenter::ensureMeetingWindow(bool windowMode)
-{
-    if (_meetingWindow)
-        return false;
-    _meetingWindow = m_meetingWindowFactory(windowMode);
-    return true;
-}
-
-void OvHomeWidgetPresenter::prepareStart(bool hideHome, bool hideHostPopup)
-{
-    if (hideHome && _homeWidget)
-        _homeWidget->hide();
-    releaseCompereWindow();
-    if (hideHostPopup && _hostMeetingWindow)
-        _hostMeetingWindow->hideOwnedPopup();
-    if (ensureMeetingWindow(false))
-        DialogContext::instance()->setMeetingWindowShowState(true);
-}
-
-CompereWindow *OvHomeWidgetPresenter::hostWindowCompere() const
-{
-    return _hostMeetingWindow ? _hostMeetingWindow->compereWindow() : nullptr;
-}
-
-void OvHomeWidgetPresenter::lendHostControlWindow()
-{
-    if (_meetingWindow)
-        _meetingWindow->setOutsideCompereWindow(hostWindowCompere());
-}
-
-void OvHomeWidgetPresenter::connectMeetingWindow()
-{
-    if (!_meetingWindow)
-        return;
-    connect(_meetingWindow, &OvMeetingWindow::sigMeetingFinished, this, &OvHomeWidgetPresenter::onMeetingEnd,
-            Qt::UniqueConnection);
-    connect(_meetingWindow, &OvMeetingWindow::sigSchemeMeetingAccept, this,
-            &OvHomeWidgetPresenter::onUserAcceptSchemeMeeting, Qt::UniqueConnection);
-    connect(_meetingWindow, &OvMeetingWindow::sigEndMeetingUploadLog, this,
-            &OvHomeWidgetPresenter::autoUplodAudioLog, Qt::UniqueConnection);
-}
-
-void OvHomeWidgetPresenter::onStartJoinMeeting(const QString &callNumber, const QString &name,
-                                               const QString &sceduleEventId, bool videoMute, bool audioMute)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onStartJoinMeeting");
-    if (_joinMeetingWindow)
-        _joinMeetingWindow->closeJoinWindow();
-    _lastJoinVideoMute = videoMute;
-    _lastJoinAudioMute = audioMute;
-    _notices->closeScheduleNotice();
-    prepareStart(true);
-    _meetingWindow->makeCall({callNumber, name, passwordFor(callNumber, QString()), videoMute, audioMute,
-                              QString(), sceduleEventId});
-    lendHostControlWindow();
-    connectMeetingWindow();
-    OvStatisticsManager::instance()->reportJoinMeeting(callNumber, isMicMuteDefault(), isCameraMuteDefault());
-}
-
-void OvHomeWidgetPresenter::onStartMeeting(const QString &callNumber)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onStartMeeting");
-    prepareStart(true);
-    _meetingWindow->makeCall({callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
-                              isCameraMuteDefault(), isMicMuteDefault(), QStringLiteral(""),
-                              QStringLiteral("")});
-    lendHostControlWindow();
-    connectMeetingWindow();
-}
-
-void OvHomeWidgetPresenter::onStartScheduleMeeting(const QString &callNumber, const QString &sceduleEventId)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onStartScheduleMeeting");
-    _notices->closeScheduleNotice();
-    QTimer::singleShot(200, this, [this] {
-        if (_homeWidget)
-            _homeWidget->hide();
-    });
-    prepareStart(false);
-    _meetingWindow->makeCall({callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
-                              isCameraMuteDefault(), isMicMuteDefault(), QString(), sceduleEventId});
-    lendHostControlWindow();
-    connectMeetingWindow();
-    OvStatisticsManager::instance()->reportJoinMeeting(callNumber, isMicMuteDefault(), isCameraMuteDefault());
-}
-
-void OvHomeWidgetPresenter::onStartMyMeeting(const QString &callNumber, const QString &sceduleEventId,
-                                             const QString &startTime)
-{
-    onAddressMeeting(callNumber, sceduleEventId, QStringLiteral(""), startTime);
-}
-
-void OvHomeWidgetPresenter::onAddressMeeting(const QString &callNumber, const QString &sceduleEventId,
-                                             const QString &pwd, const QString &startTime)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onAddressMeeting");
-    if (_homeWidget)
-        _homeWidget->hide();
-    releaseCompereWindow();
-    if (_hostMeetingWindow)
-        _hostMeetingWindow->hideOwnedPopup();
-    const bool created = ensureMeetingWindow(false);
-    if (created) {
-        DialogContext::instance()->setMeetingWindowShowState(true);
-        if (!startTime.isEmpty()) {
-            const qint64 seconds = startTime.toLongLong() / 1000;
-            _meetingWindow->setStartScheduledStartTime(
-                QDateTime::fromSecsSinceEpoch(seconds).toString(QStringLiteral("yyyy-MM-dd hh:mm")));
-        }
-    }
-    lendHostControlWindow();
-    QString password = passwordFor(callNumber, pwd);
-    if (isOwnRoomLink(callNumber, m_adaptor->userId.load()))
-        password = m_adaptor->meetingRoomPassword.get();
-    _meetingWindow->makeCall({callNumber, m_adaptor->displayName.get(), password, isCameraMuteDefault(),
-                              isMicMuteDefault(), QString(), sceduleEventId});
-    connectMeetingWindow();
-}
-
-void OvHomeWidgetPresenter::onQuickMeetingChange()
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onQuickMeetingChange");
-    prepareStart(true);
-    _meetingWindow->makeCall({m_adaptor->meetingRoomNumber.get(), m_adaptor->displayName.get(),
-                              m_adaptor->meetingRoomPassword.get(), isCameraMuteDefault(), isMicMuteDefault(),
-                              QStringLiteral(""), QStringLiteral("")});
-    lendHostControlWindow();
-    connectMeetingWindow();
-}
-
-void OvHomeWidgetPresenter::onInvitedToMeeting(const QString &first, const QString &second)
-{
-    if (_meetingWindow)
-        return;
-    prepareStart(true, false);
-    _meetingWindow->makeCall(
-        {first, second, QStringLiteral(""), false, false, QStringLiteral(""), QStringLiteral("")});
-    connect(_meetingWindow, &OvMeetingWindow::sigMeetingFinished, this, &OvHomeWidgetPresenter::onMeetingEnd,
-            Qt::UniqueConnection);
-    connect(_meetingWindow, &OvMeetingWindow::sigSchemeMeetingAccept, this,
-            &OvHomeWidgetPresenter::onUserAcceptSchemeMeeting, Qt::UniqueConnection);
-}
-
-void OvHomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
-{
-    _notices->hideNoticeWindows();
-    if (_settingsPage && _settingsPage->isVisible())
-        _settingsPage->hide();
-    if (_removedByHostDialog) {
-        _removedByHostDialog->close();
-        _removedByHostDialog->deleteLater();
-    }
-    const RookSDK::OvDeviceConfigResult config = m_adaptor->getDeviceConfig();
-    CompereWindow *hostControl = hostWindowCompere();
-    const bool hosting = (_compereWindow && _compereWindow->isVisible()) ||
-                         (hostControl && hostControl->isVisible()) ||
-                         (_meetingWindow && _meetingWindow->isCompereWindowVisible());
-    if (hosting && config.noDisturbInHosting) {
-        m_adaptor->rejectCall();
-        return;
-    }
-    if (_meetingWindow && config.noDisturbInCall) {
-        m_adaptor->rejectCall();
-        return;
-    }
-    if (!_meetingWindow || _meetingWindow->isMeetingFinished()) {
-        if (_meetingWindow)
-            onMeetingEnd(QString());
-        prepareStart(false, false);
-        _meetingWindow->showWindow();
-        connectMeetingWindow();
-    }
-    if (_homeWidget)
-        _homeWidget->hide();
-    releaseCompereWindow();
-    _meetingWindow->onMeetingInvited(m_adaptor->displayName.get(), info, isCameraMuteDefault(),
-                                     isMicMuteDefault());
-    if (_hostMeetingWindow)
-        connect(_meetingWindow, &OvMeetingWindow::sigAcceptedCall, _hostMeetingWindow,
-                &OvHomeWidget_ShareScreenOrHostMeeting::closeOwnedPopup, Qt::UniqueConnection);
-}
-
-void OvHomeWidgetPresenter::onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo)
-{
-    if (callStateInfo.callState == 2) {
-        if (_myMeetingsPage)
-            _myMeetingsPage->closeLiveWindow();
-        if (_settingsPage)
-            _settingsPage->hide();
-        if (_removedByHostDialog) {
-            _removedByHostDialog->close();
-            _removedByHostDialog->deleteLater();
-        }
-        return;
-    }
-    if (callStateInfo.callState != 0)
-        return;
-    if (_meetingWindow) {
-        const QString number = fromUtf8(callStateInfo.number);
-        if (!m_adaptor->getDeviceConfig().callRecovery || number.isEmpty() ||
-            number == defaultServiceCallNumber() || number == defaultServiceVideoNumber())
-            return;
-        OvCache::instance()->set(number, cacheKeyCompatibilityConferenceNumber());
-        OvCache::instance()->set(OvHomeClock::nowSeconds(), cacheKeyCompatibilityConferenceTimestamp());
-    }
-    OvStatisticsManager::instance()->reportJoinDetails(isCameraMuteDefault(), isMicMuteDefault(),
-                                                       m_adaptor->isCameraClosed(), m_adaptor->isMicMuted());
 }
 
 void OvHomeWidgetPresenter::onConfConfigCallback(const RookSDK::OvCloudMeetingRoomResult &result)
@@ -836,141 +368,6 @@ void OvHomeWidgetPresenter::onConfConfigCallback(const RookSDK::OvCloudMeetingRo
         m_adaptor->getMeetingRoomInfoForInstant(_roomNumber, QString(), QString(), false);
 }
 
-void OvHomeWidgetPresenter::onMeetingEnd(const QString &reason)
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onMeetingEnd");
-    m_adaptor->stopPlayWavfile();
-    // A host-control window embedded in the meeting goes with it.
-    CompereWindow *hostControl = hostWindowCompere();
-    if (_meetingWindow && hostControl && hostControl->isEmbedded())
-        _hostMeetingWindow->closeOwnedPopup();
-    QTimer::singleShot(1000, this, [this] { m_adaptor->callHistory(); });
-    logMessage("UI", 2, "Meeting: %s reason:%s==%p", "OvHomeWidgetPresenter::onMeetingEnd",
-               reason.toUtf8().constData(), static_cast<void *>(_meetingWindow.data()));
-    m_adaptor->stopCamera(1);
-    m_adaptor->stopAudioCapture();
-    OvCache::instance()->removeKeys(
-        {cacheKeyCompatibilityConferenceNumber(), cacheKeyCompatibilityConferenceTimestamp()});
-    DialogContext::instance()->rejectCoChairDialog();
-    if (_meetingWindow) {
-        OvMeetingWindow *window = _meetingWindow;
-        _meetingWindow = nullptr;
-        // A second end report of the same window finds it gone.
-        window->disconnect(this);
-        window->closeWindow(OvMeetingWindowCloseForm(2));
-        DialogContext::instance()->setMeetingWindowShowState(false);
-    }
-    if (_homeWidget) {
-        const bool dormant = _homeWidget->isSystemDormancy();
-        logMessage("UI", 2, "[#_meetingWindow==null] %s, dormancy:%d", "OvHomeWidgetPresenter::onMeetingEnd",
-                   int(dormant));
-        if (dormant)
-            _homeWidget->showMinimized();
-        else
-            _homeWidget->show();
-    }
-    _notices->showHeldScheduleNotice();
-    if (reason != QLatin1String("kickout"))
-        showAVDefaultGuide();
-    if (isInvalidNumberReason(reason))
-        OvToast::instance()->showToast(_homeWidget, tr("连接号码无效，请核对后重新输入"));
-    if (reason == QLatin1String("SIG:422")) {
-        if (_removedByHostDialog) {
-            _removedByHostDialog->close();
-            _removedByHostDialog->deleteLater();
-        }
-        QTimer::singleShot(1000, this, [this] {
-            auto *dialog = new OvDialog(4, 0, _homeWidget, false, false);
-            _removedByHostDialog = dialog;
-            dialog->setMessage(tr("您已被主持人移出会议"));
-            dialog->addButton(tr("确定"), 1);
-            dialog->setFixedHeight(148);
-            dialog->setAttribute(Qt::WA_DeleteOnClose);
-            // A call set up meanwhile closes the notice before its turn.
-            _prompts->runModal([this, notice = QPointer<OvDialog>(dialog)] {
-                if (notice)
-                    notice->showCenter(_homeWidget, true);
-            });
-        });
-    }
-    if (_uploadLogAfterMeeting) {
-        m_adaptor->AElogUpload();
-        OvToast::instance()->showToast(_homeWidget, tr("正在打包上传日志..."));
-    } else {
-        QDir dump(dumpDir());
-        if (dump.exists())
-            dump.removeRecursively();
-    }
-    if (_forcedLogout->checkPendingLogout())
-        return;
-    _notices->replayHeldNotices();
-    _upgradeMarks->offerHeldUpgrade();
-}
-
-void OvHomeWidgetPresenter::meetingResume()
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::meetingResume");
-    logMessage("UI", 2, "%s", "OvHomeWidgetPresenter::meetingResume");
-    if (!m_adaptor->getDeviceConfig().callRecovery)
-        return;
-    OvCache *cache = OvCache::instance();
-    const QString account = fromUtf8(m_adaptor->getLoginState().info.account);
-    if (cache->getString(cacheKeyMeetingResumeAccount()) != account || _meetingWindow)
-        return;
-    const qint64 lastTime = cache->getInt64(cacheKeyMeetingResumeLastTime(), 0);
-    const qint64 now = OvHomeClock::nowSeconds();
-    logMessage("UI", 2, "resume: %s lastTime:%lld now:%lld", "OvHomeWidgetPresenter::meetingResume", lastTime,
-               now);
-    if (!meetingResumeRecent(lastTime, now))
-        return;
-    const QString num = cache->getString(cacheKeyMeetingResumeNum());
-    const QString reason = cache->getString(cacheKeyMeetingResumeEndReason());
-    logMessage("UI", 2, "resume: %s num:%s reason:%s lastRecallTime:%lld",
-               "OvHomeWidgetPresenter::meetingResume", num.toUtf8().constData(), reason.toUtf8().constData(),
-               lastRecallTime.load());
-    const OvMeetingResume action = meetingResumeAction(num, reason, now, lastRecallTime.load());
-    if (action == OvMeetingResume::Leave)
-        return;
-    lastRecallTime.store(now);
-    if (action == OvMeetingResume::Rejoin) {
-        onStartScheduleMeeting(num, QString());
-    } else {
-        _prompts->runModal([this, num] {
-            OvRejoinConfDialog dialog;
-            // A sign-out while the prompt is open releases this presenter.
-            const QPointer<OvHomeWidgetPresenter> self(this);
-            if (dialog.execAccepted() && self)
-                onStartScheduleMeeting(num, QString());
-        });
-    }
-}
-
-void OvHomeWidgetPresenter::showAVDefaultGuide()
-{
-    OvCache *cache = OvCache::instance();
-    if (isMicMuteDefault() || isCameraMuteDefault() ||
-        cache->getBool(cacheKeyCameraMicGuideDisplayed(), false))
-        return;
-    if (!_avGuideDialog) {
-        _avGuideDialog = new AVDefaultGuideDialog(_homeWidget);
-        connect(_avGuideDialog, &AVDefaultGuideDialog::sigGoSetting, this,
-                &OvHomeWidgetPresenter::onGoSetting);
-    }
-    _avGuideDialog->show();
-    centerOnHome(_avGuideDialog);
-    cache->set(true, cacheKeyCameraMicGuideDisplayed());
-}
-
-void OvHomeWidgetPresenter::onGoSetting(bool goSetting)
-{
-    if (goSetting)
-        onSetChange(4);
-    if (_avGuideDialog) {
-        _avGuideDialog->close();
-        _avGuideDialog->deleteLater();
-    }
-}
-
 void OvHomeWidgetPresenter::centerOnHome(QWidget *window)
 {
     if (!window || !_homeWidget)
@@ -986,11 +383,6 @@ void OvHomeWidgetPresenter::centerOnHome(QWidget *window)
         y = available.top() + available.height() / 2 - window->height() / 2;
     }
     window->move(x, y);
-}
-
-void OvHomeWidgetPresenter::onConfPageChange()
-{
-    showHomePage(0);
 }
 
 void OvHomeWidgetPresenter::showHomePage(int index)
@@ -1009,62 +401,6 @@ bool OvHomeWidgetPresenter::eventFilter(QObject *watched, QEvent *event)
     if (_homeWidget && watched == _settingsPage && (type == QEvent::Show || type == QEvent::Hide))
         _homeWidget->setNavigationChecked(OvHomeWidget_ClickSetting, type == QEvent::Show);
     return QObject::eventFilter(watched, event);
-}
-
-void OvHomeWidgetPresenter::onConfJoinChange()
-{
-    mustBeOnGuiThread("OvHomeWidgetPresenter::onConfJoinChange");
-    _joinMeetingWindow->resetMuteFlags(isCameraMuteDefault(), isMicMuteDefault());
-    _joinMeetingWindow->setDisplayName(m_adaptor->displayName.get());
-    centerOnHome(_joinMeetingWindow);
-    _joinMeetingWindow->show();
-    _joinMeetingWindow->activateWindow();
-    _joinMeetingWindow->raise();
-    OvStatisticsManager::instance()->reportClick(QStringLiteral("joinMeeting"));
-}
-
-void OvHomeWidgetPresenter::onAwakeEvent(QEvent *event)
-{
-    _pendingAwake.hold(event);
-    handleAwakeMeeting();
-}
-
-void OvHomeWidgetPresenter::dropPendingAwakeEvent()
-{
-    _pendingAwake.drop();
-}
-
-void OvHomeWidgetPresenter::handleAwakeMeeting()
-{
-    const OvAwakeEvent *event = _pendingAwake.event();
-    if (!_meetingWindow && event && event->joinsMeeting() && !event->number().isEmpty()) {
-        _meetingWindow = m_meetingWindowFactory(event->contentOnlyMode());
-        DialogContext::instance()->setMeetingWindowShowState(true);
-        if (_homeWidget)
-            _homeWidget->hide();
-        releaseCompereWindow();
-        const QString cached = m_adaptor->displayName.get();
-        const QString name = cached.isEmpty() ? event->displayName() : cached;
-        _meetingWindow->setSchemeTopic(event->topic());
-        _meetingWindow->setQuitWhenCallFinish(event->quitWhenCallFinish());
-        _meetingWindow->makeCall({event->number(), name, event->pwd(),
-                                  event->joinsVideoMuted(isCameraMuteDefault()),
-                                  event->joinsAudioMuted(isMicMuteDefault()), QString(), QString(),
-                                  event->contentOnlyMode() ? 6 : 0});
-        connectMeetingWindow();
-        OvStatisticsManager::instance()->setJoinType(2);
-    }
-    dropPendingAwakeEvent();
-}
-
-void OvHomeWidgetPresenter::onUserAcceptSchemeMeeting()
-{
-    dropPendingAwakeEvent();
-}
-
-void OvHomeWidgetPresenter::autoUplodAudioLog()
-{
-    _uploadLogAfterMeeting = true;
 }
 
 void OvHomeWidgetPresenter::onTitleDoubleClicked(bool leftClick)
@@ -1087,28 +423,17 @@ void OvHomeWidgetPresenter::onShowEvent()
 {
     if (!_notices->rerunScheduleNotice())
         return;
-    if (_avGuideDialog) {
-        _avGuideDialog->show();
-        centerOnHome(_avGuideDialog);
-    }
-    if (_joinMeetingWindow)
-        _joinMeetingWindow->setDefaultJoinPromptVisible(true);
+    m_prompts->homeShown();
+    m_entryWindows->homeShown();
     _notices->replayOnHomeShown();
 }
 
 void OvHomeWidgetPresenter::onhideEvent()
 {
     _notices->homeHidden();
-    if (_avGuideDialog)
-        _avGuideDialog->hide();
-    if (_joinMeetingWindow) {
-        _joinMeetingWindow->setDefaultJoinPromptVisible(false);
-        _joinMeetingWindow->closeJoinWindow();
-    }
+    m_prompts->homeHidden();
+    m_entryWindows->homeHidden();
 }
-
-// Starting a meeting from the calendar arrives with the home window.
-void OvHomeWidgetPresenter::onOutlookStartMeeting() {}
 
 void OvHomeWidgetPresenter::onUserInfoChanged()
 {
@@ -1124,95 +449,6 @@ void OvHomeWidgetPresenter::onResumedFromDormancy()
     m_adaptor->reConnectWsRightNow();
 }
 
-OvHomeMeetingLeftMenuItemInfo OvHomeWidgetPresenter::fillLeftMenuItem(OvHomeMeetingLeftType type, bool inGrid)
-{
-    OvHomeMeetingLeftMenuItemInfo info;
-    info.type = type;
-    info.inGrid = inGrid;
-    switch (type) {
-    case OvHomeMeetingLeftTypeJoin:
-        info.icon = QString::fromLatin1(HomeResources::joinMeetingIcon);
-        info.title = tr("加入会议");
-        info.shadowBlue = 0;
-        break;
-    case OvHomeMeetingLeftTypeQuick:
-        info.icon = QString::fromLatin1(HomeResources::startMeetingIcon);
-        info.title = tr("快速会议");
-        info.expandable = true;
-        info.frameCount = 15;
-        break;
-    case OvHomeMeetingLeftTypeSchedule:
-        info.icon = QString::fromLatin1(HomeResources::scheduleMeetingIcon);
-        info.title = tr("预约会议");
-        info.expandable = true;
-        break;
-    case OvHomeMeetingLeftTypeShareScreen:
-        info.icon = QString::fromLatin1(HomeResources::shareScreenIcon);
-        info.title = tr("共享屏幕");
-        break;
-    case OvHomeMeetingLeftTypeHost:
-        info.icon = QString::fromLatin1(HomeResources::hostMeetingIcon);
-        info.moreIcon = QString::fromLatin1(HomeResources::hostMeetingMoreIcon);
-        info.title = tr("主持会议");
-        break;
-    case OvHomeMeetingLeftTypeLive:
-        info.icon = QString::fromLatin1(HomeResources::liveIcon);
-        info.moreIcon = QString::fromLatin1(HomeResources::liveMoreIcon);
-        info.title = tr("新建直播");
-        break;
-    case OvHomeMeetingLeftTypeTraining:
-        info.icon = QString::fromLatin1(HomeResources::trainingIcon);
-        info.moreIcon = QString::fromLatin1(HomeResources::trainingMoreIcon);
-        info.title = tr("我的培训");
-        break;
-    default:
-        break;
-    }
-    return info;
-}
-
-QString OvHomeWidgetPresenter::trainingLink(const QString &url, const QString &securityKey)
-{
-    if (url.isEmpty())
-        return url;
-    // The session ticket goes only over an encrypted connection.
-    if (!url.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-        return url;
-    const QChar joiner = url.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?');
-    return url + joiner + QStringLiteral("platformCode=900001&ticket=") +
-           QString::fromLatin1(QUrl::toPercentEncoding(securityKey));
-}
-
-QList<OvHomeMeetingLeftMenuItemInfo>
-OvHomeWidgetPresenter::leftMenuItemsFor(const RookSDK::OvClientConfigResult &result, bool configUsable,
-                                        const QString &securityKey)
-{
-    const RookSDK::OvUICustomizationInfo &ui = result.uiCustomization;
-    QList<OvHomeMeetingLeftMenuItemInfo> items;
-    items << fillLeftMenuItem(OvHomeMeetingLeftTypeJoin, true);
-    if (!configUsable || ui.showInviteMeeting)
-        items << fillLeftMenuItem(OvHomeMeetingLeftTypeQuick, true);
-    if (!configUsable || ui.enableCreateMeeting)
-        items << fillLeftMenuItem(OvHomeMeetingLeftTypeSchedule, true);
-    items << fillLeftMenuItem(OvHomeMeetingLeftTypeShareScreen, true);
-    if (configUsable && ui.showHostMeeting)
-        items << fillLeftMenuItem(OvHomeMeetingLeftTypeHost, items.size() < 4);
-    if (!configUsable)
-        return items;
-    for (const RookSDK::OvEntranceInfo &entrance : result.entrances) {
-        if (fromUtf8(entrance.flag) != QLatin1String("course"))
-            continue;
-        if (entrance.display) {
-            OvHomeMeetingLeftMenuItemInfo training =
-                fillLeftMenuItem(OvHomeMeetingLeftTypeTraining, items.size() < 4);
-            training.linkUrl = trainingLink(fromUtf8(entrance.url), securityKey);
-            items << training;
-        }
-        break;
-    }
-    return items;
-}
-
 void OvHomeWidgetPresenter::onSigClientConfigResult(const RookSDK::OvClientConfigResult &result)
 {
     const RookSDK::OvUICustomizationInfo &ui = result.uiCustomization;
@@ -1225,68 +461,8 @@ void OvHomeWidgetPresenter::onSigClientConfigResult(const RookSDK::OvClientConfi
         result.code == 0 && !OvCloudConfigPresenter::instance()->isPriorityCloudControlConfig();
     logMessage("UI", 2, "%s, enableConfig:%d", "updateLeftMenu", int(enableConfig));
     if (_meetingPage)
-        _meetingPage->setLeftMenuItems(leftMenuItemsFor(result, enableConfig, m_adaptor->getSecurityKey()));
-}
-
-void OvHomeWidgetPresenter::onAccountStatusDidUpdated(const RookSDK::OvClientConfigResult &accountStatus)
-{
-    if (_accountStatusHandled)
-        return;
-    _accountStatusHandled = true;
-    disconnect(_accountStatusConnection);
-    const int status = accountStatus.accountStatus.accountStatus;
-    logMessage("UI", 2, "%s errorCode=%d", "OvHomeWidgetPresenter::onAccountStatusDidUpdated", status);
-    if (m_adaptor->getLoginType() == 2) {
-        logMessage("UI", 2, "%s, login by captcha!", "OvHomeWidgetPresenter::onAccountStatusDidUpdated");
-        return;
-    }
-    showPasswordDialog(status);
-}
-
-void OvHomeWidgetPresenter::showPasswordDialog(int accountStatus)
-{
-    if (accountStatus < 201 || accountStatus > 203 || _passwordDialog)
-        return;
-    if (accountStatus == 201 && OvCache::instance()->getBool(cacheKeyNotShowPwdWillExpired(), false))
-        return;
-    auto *dialog = new OvDialog(0, 0, _homeWidget, false, true);
-    _passwordDialog = dialog;
-    dialog->setDimParent(true);
-    if (accountStatus == 201) {
-        dialog->setWrapMessage(true);
-        dialog->setFixedHeight(210);
-        dialog->setSubTitle(tr("密码即将到期"));
-        dialog->setMessage(tr("管理员提高了密码的安全性，您的密码即将到期，请您尽快修改密码"));
-        dialog->addButton(tr("取消"), 0);
-        dialog->addButton(tr("修改密码"), 1);
-        dialog->addCheckBox(tr("不再提醒"), 2);
-        connect(dialog, &OvDialog::sigCheckBoxChange, this, [](OvDialog::CheckBoxType type, bool checked) {
-            if (type == OvDialog::CheckBox2)
-                OvCache::instance()->set(checked, cacheKeyNotShowPwdWillExpired());
-        });
-        connect(dialog, &OvDialog::clickedButton, this, [this, dialog](int sign) {
-            dialog->close();
-            dialog->deleteLater();
-            if (sign == 1)
-                onSetChange(3);
-        });
-    } else {
-        dialog->hideCloseButton();
-        dialog->setSubTitle(tr("重新登录"));
-        dialog->setMessage(accountStatus == 202 ? tr("企业管理员重置您的密码，请重新登录")
-                                                : tr("管理员提高了密码的安全性，重置密码后，才能登录"));
-        dialog->addButton(tr("我知道了"), 1);
-        connect(dialog, &OvDialog::clickedButton, this, [this, dialog](int) {
-            dialog->close();
-            dialog->deleteLater();
-            m_adaptor->logout();
-            onLogout();
-        });
-    }
-    _prompts->show([this, prompt = QPointer<OvDialog>(dialog)] {
-        if (prompt)
-            prompt->showCenter(_homeWidget, false);
-    });
+        _meetingPage->setLeftMenuItems(
+            OvHomeLeftMenuItems::forConfig(result, enableConfig, m_adaptor->getSecurityKey()));
 }
 
 void OvHomeWidgetPresenter::onNetworkStateChanged(bool connected)
@@ -1294,7 +470,7 @@ void OvHomeWidgetPresenter::onNetworkStateChanged(bool connected)
     mustBeOnGuiThread("OvHomeWidgetPresenter::onNetworkStateChanged");
     if (connected) {
         _homeWidget->setWarning(false, QString());
-        QTimer::singleShot(3000, this, &OvHomeWidgetPresenter::meetingResume);
+        QTimer::singleShot(3000, m_joinRoad.get(), &OvHomeJoinRoad::meetingResume);
     } else {
         _homeWidget->setWarning(true, tr("无法连接服务器，请检查网络设置"));
     }
@@ -1314,19 +490,67 @@ void OvHomeWidgetPresenter::onLogout()
     login->show();
 }
 
-void OvHomeWidgetPresenter::onUplogCallback(bool isSuccess)
+void OvHomeWidgetPresenter::releaseHome()
 {
-    if (!_uploadLogAfterMeeting)
+    if (_settingsPage)
+        _settingsPage->close();
+    if (_homeWidget)
+        _homeWidget->close();
+    deleteLater();
+}
+
+void OvHomeWidgetPresenter::onStartMeeting(const QString &callNumber)
+{
+    m_joinRoad->startMeeting(callNumber);
+}
+
+void OvHomeWidgetPresenter::meetingResume()
+{
+    m_joinRoad->meetingResume();
+}
+
+CompereWindow *OvHomeWidgetPresenter::compereWindow() const
+{
+    return m_hostControl->window();
+}
+
+OvMeetingWindow *OvHomeWidgetPresenter::meetingWindow() const
+{
+    return m_joinRoad->meetingWindow();
+}
+
+void OvHomeWidgetPresenter::onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo)
+{
+    if (callStateInfo.callState == 2) {
+        m_webViews->closeLiveWindow();
+        if (_settingsPage)
+            _settingsPage->hide();
+        m_prompts->closeRemovedNotice();
         return;
-    if (isSuccess) {
-        OvToast::instance()->showToast(_homeWidget, tr("上传日志成功"));
-        QDir dump(dumpDir());
-        if (dump.exists())
-            dump.removeRecursively();
-        if (QFile::exists(dumpZipPath()))
-            QFile::remove(dumpZipPath());
-    } else {
-        OvToast::instance()->showToast(_homeWidget, tr("上传日志失败"));
     }
-    _uploadLogAfterMeeting = false;
+    if (callStateInfo.callState == 0)
+        m_joinRoad->onCallEnded(callStateInfo);
+}
+
+void OvHomeWidgetPresenter::coverForIncomingCall()
+{
+    _notices->hideNoticeWindows();
+    if (_settingsPage && _settingsPage->isVisible())
+        _settingsPage->hide();
+    m_prompts->closeRemovedNotice();
+}
+
+void OvHomeWidgetPresenter::followMeetingEnd(const QString &reason)
+{
+    _notices->showHeldScheduleNotice();
+    m_prompts->meetingEnded(reason);
+    if (_forcedLogout->checkPendingLogout())
+        return;
+    _notices->replayHeldNotices();
+    _upgradeMarks->offerHeldUpgrade();
+}
+
+void OvHomeWidgetPresenter::onAccountStatusDidUpdated(const RookSDK::OvClientConfigResult &accountStatus)
+{
+    m_prompts->onAccountStatus(accountStatus.accountStatus.accountStatus);
 }

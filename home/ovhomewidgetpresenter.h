@@ -1,14 +1,7 @@
 #pragma once
 
-#include "ovhomeforcedlogout.h"
-#include "ovhomemeetingleftmenudef.h"
-#include "ovhomenotices.h"
-#include "ovhomeupgrademarks.h"
-#include "ovhomewidgetmeetinghandler.h"
-#include "ovpendingawake.h"
 #include "schedulemeetingnotice.h"
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -18,26 +11,27 @@
 #include <memory>
 
 class ACEStatisticsDialog;
-class AddressBookPage;
-class FolderPage;
-class OvHomeWidget_PopH5Window;
-class OvHomeWebService;
-class OvMyMeetingsPage;
-class AVDefaultGuideDialog;
 class CompereWindow;
-class JoinMeetingNotice;
 class NoticeCenterWeb;
 class ScheduleMeetingDialog;
 class OvDebugWidget;
 class OvSettingsPage;
 class WinMsgFilter;
 class OvDialog;
-class OvHomeData;
 class OvHomePromptQueue;
 class OvHomeWidget;
 class OvHomeWidget_JoinMeeting;
 class OvHomeWidget_Meeting;
 class OvHomeWidget_ShareScreenOrHostMeeting;
+class H5Manager;
+class OvHomeEntryWindows;
+class OvHomeForcedLogout;
+class OvHomeNotices;
+class OvHomeUpgradeMarks;
+class OvHomeHostControl;
+class OvHomeJoinRoad;
+class OvHomePrompts;
+class OvHomeWebViews;
 class OvMeetingWindow;
 class QEvent;
 class RookSdkAdaptor;
@@ -50,18 +44,10 @@ struct OvScheduleMeetingInfo;
 enum OvScheduleEvent : std::int32_t;
 } // namespace RookSDK
 
-// Owns the home screen of one signed-in session: the home window with its pages and satellite windows,
-// and the one meeting window, which it creates for every start from home, hands the call and takes back at
-// the meeting's end. It also offers, or makes, the resume of a meeting that ended abnormally. GUI thread
-// only; the adaptor's signals arrive queued. Its notices, upgrade marks and forced logouts are parts of their
-// own, which it owns and serves as their host and engine.
-class OvHomeWidgetPresenter : public QObject,
-                              public OvHomeWidgetMeetingHandler,
-                              private OvHomeNoticesHost,
-                              private OvHomeNoticesEngine,
-                              private OvHomeUpgradeMarksHost,
-                              private OvHomeForcedLogoutHost,
-                              private OvHomeLogoutEngine
+// Owns the home screen of one signed-in session: the home window with its meetings page, the settings
+// window, and the components it hosts (docs/ARCHITECTURE.md lists them); it passes one area's
+// events on to the others. GUI thread only; the adaptor's signals arrive queued.
+class OvHomeWidgetPresenter : public QObject
 {
     Q_OBJECT
 public:
@@ -73,37 +59,14 @@ public:
     ~OvHomeWidgetPresenter() override;
 
     void showHomeWindow();
-    OvHomeWidget *homeWindow() const override;
+    OvHomeWidget *homeWindow() const;
     OvHomeWidget_Meeting *meetingPage() const;
     OvHomeWidget_JoinMeeting *joinWindow() const;
     OvMeetingWindow *meetingWindow() const;
-    OvHomeWidget_PopH5Window *popH5Window() const;
     // Number-entry windows: share screen and host meeting
     OvHomeWidget_ShareScreenOrHostMeeting *shareScreenWindow() const;
     OvHomeWidget_ShareScreenOrHostMeeting *hostMeetingWindow() const;
 
-    bool isMuteDefault(const int &type, bool fromLastJoin) override;
-    void setMuteDefault(const int &type, bool muted) override;
-
-    // The entries join, quick meeting, schedule and share screen, all in the grid.
-    static QList<OvHomeMeetingLeftMenuItemInfo> defaultLeftMenuItems();
-    // One left-menu entry of the given type, as fillLeftMenuItem makes it.
-    static OvHomeMeetingLeftMenuItemInfo fillLeftMenuItem(OvHomeMeetingLeftType type, bool inGrid);
-    // The left menu for a client configuration; configUsable: code 0 and the server's switches take effect.
-    static QList<OvHomeMeetingLeftMenuItemInfo> leftMenuItemsFor(const RookSDK::OvClientConfigResult &result,
-                                                                 bool configUsable,
-                                                                 const QString &securityKey);
-    // The training address with the session ticket: added only to https addresses, after "?" or "&".
-    static QString trainingLink(const QString &url, const QString &securityKey);
-    // The room password goes to a number only when it is the user's own room, or a "uid=" link naming the
-    // signed-in user as a whole value.
-    static bool isOwnRoomLink(const QString &callNumber, int userId);
-    // The process-wide time of the last resume, for tests.
-    static void resetLastRecallTime();
-    // The host-control address for the engine's answer: the scheduled meeting (or, from a live event, the
-    // live id) joins the query as one more encoded item.
-    static QString hostControlUrl(const QString &url, bool fromLive, const QString &scheduledMeetingId,
-                                  const QString &liveId);
     CompereWindow *compereWindow() const;
     OvSettingsPage *settingsWindow() const;
     NoticeCenterWeb *noticeCenterWindow() const;
@@ -111,83 +74,31 @@ public:
     ScheduleMeetingDialog *scheduleMeetingDialog() const;
     OvDialog *vodExpiryDialog() const;
     // The home window's prompts take turns through it.
-    OvHomePromptQueue *promptQueue() const override { return _prompts; }
+    OvHomePromptQueue *promptQueue() const { return _prompts; }
     static ScheduleMeetingNotice scheduleNoticeFrom(const RookSDK::OvScheduleMeetingInfo &info);
 
 public slots:
     void onStartMeeting(const QString &callNumber);
-    void onStartScheduleMeeting(const QString &callNumber, const QString &sceduleEventId);
-    void onStartJoinMeeting(const QString &callNumber, const QString &name, const QString &sceduleEventId,
-                            bool videoMute, bool audioMute);
-    void onStartMyMeeting(const QString &callNumber, const QString &sceduleEventId, const QString &startTime);
-    void onAddressMeeting(const QString &callNumber, const QString &sceduleEventId, const QString &pwd,
-                          const QString &startTime = QString());
-    void onInvitedToMeeting(const QString &first, const QString &second);
-    void onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo);
-    void onMeetingEnd(const QString &reason);
     void onConfConfigCallback(const RookSDK::OvCloudMeetingRoomResult &result);
-    void onConfPageChange();
-    void onConfJoinChange();
-    void onQuickMeetingChange();
-    void onCallInvited(const RookSDK::OvCallInfo &info);
-    void onGoSetting(bool goSetting);
-    void onUserAcceptSchemeMeeting();
-    void autoUplodAudioLog();
     void onTitleDoubleClicked(bool leftClick);
     void onhideEvent();
     void onShowEvent();
-    void onAdressChange();
-    void onFolderChange();
-    void onMyConfChange(const QString &scheduledID = QString());
-    void onMyLiveChange();
-    void onScheduleMeeting(int type);
-    void onRedirect(const QString &title, const QString &width, const QString &height, const QString &url);
-    void onCloseRedirect(const QString &type, const QString &title, const QString &width,
-                         const QString &height, const QString &url, const QString &closeMsg);
-    void onOpenSummary(const QString &jsonStr);
-    void onStartMeetingFromMyLive(const QString &callNumber, const QString &liveId,
-                                  const QString &liveManagerUrl);
-    void onCompereStart(const QString &scheduledMeetingId, const QString &meetingNum, const QString &name);
-    void onMyLiveOpenMeetingControl(const QString &requestUrl);
-    void onHostMeetingUrl(const QString &url);
-    void onLiveEnd();
-    void onCloseLive();
     // Opens the settings window: 0 on its last page, 1 meeting room, 2 AI video, 3 account, 4 video.
     void onSetChange(int type = 0);
-    void onRefreshUIFeatures();
-    void onReceiveNotificationMsg(const QString &jsonStr);
-    void onUnreadNotificationMsgsCountResponse(int unreadNum, const QString &jsonStr);
-    void onAnnouncementWebHeight(int height);
-    void onOpenNotificationCenter();
-    void onNoticeChange();
-    void scheduleMeetingNotification(const RookSDK::OvScheduleMeetingInfo &meetingModel);
-    void onScheduleEvent(RookSDK::OvScheduleEvent event, bool live);
-    void onNearExpiredVodNotice(const QString &name, int count, int cleanDays);
 
     // Runs 1000 ms after construction; the network's return runs it again.
     void meetingResume();
 
     void onSigClientConfigResult(const RookSDK::OvClientConfigResult &result);
-    void onAccountStatusDidUpdated(const RookSDK::OvClientConfigResult &accountStatus);
     void onNetworkStateChanged(bool connected);
-    void onKeepAliveTimeOut();
-    void onUserFullInfoError();
-    void onkicKout(int code);
     void onLogout();
-    void onUplogCallback(bool isSuccess);
-    void onUpgradeVersionCheckResult(bool isNeedUpgrad);
-    void onPopUpUpgradeDialog(bool isNeedUpgrad, const QString &version);
-    void onLoadUpgradeState(bool close);
-    void onShowUpgradTipsView(bool bShow);
-    void onDownloadState(int state);
-    void showDetailUpgradeDialog();
 
 private slots:
-    void onOutlookStartMeeting();
+    void onScheduleEvent(RookSDK::OvScheduleEvent event, bool live);
+    // The first account status's password notice.
+    void onAccountStatusDidUpdated(const RookSDK::OvClientConfigResult &accountStatus);
     void onUserInfoChanged();
     void onResumedFromDormancy();
-    void onAwakeEvent(QEvent *event);
-    void showPhotoErrorNotice();
 
 protected:
     // The notice and settings buttons stay lit while their windows are open.
@@ -197,91 +108,37 @@ private:
     void buildPages();
     // Makes the page current and lights its navigation button.
     void showHomePage(int index);
+    void connectMeetingsPage();
     void connectNavigation();
-    void handleAwakeMeeting();
-    void showAVDefaultGuide();
     void centerOnHome(QWidget *window);
-    void rebuildMyMeetingsPage();
-    void showPopH5Window(const QString &width, const QString &height, const QString &url, int kind);
-    void closePopH5Window();
-    OvHomeWidget_PopH5Window *makePopH5Window(const QSize &size, const QString &url, int kind,
-                                              const QStringList &forwardedTypes);
-    QString passwordFor(const QString &callNumber, const QString &otherwise) const;
-    // The shared steps before a call: hide home, drop the host-control window and hide the host window's,
-    // make the meeting window.
-    void prepareStart(bool hideHome, bool hideHostPopup = true);
-    // The host window's own host-control window, when it has one.
-    CompereWindow *hostWindowCompere() const;
-    // The meeting window learns of the host window's host-control window.
-    void lendHostControlWindow();
-    // One host-control address per request: connected for the request, disconnected at its answer.
-    void watchHostMeetingUrl();
-    bool ensureMeetingWindow(bool windowMode);
-    void connectMeetingWindow();
-    void dropPendingAwakeEvent();
-    void releaseCompereWindow();
-    void showPasswordDialog(int accountStatus);
-
-    // Host and engine of the notices, the upgrade marks and the forced logouts
-    bool isMeetingRunning() const override;
-    void startScheduledMeeting(const QString &number, const QString &scheduleId) override;
-    void openAllMeetings(const QString &scheduleId) override;
-    void openExpiringRecordings() override;
-    void requestUnreadNoticeCount() override;
-    void answerExpiryReminder(bool acknowledged, bool notThisWeek, bool viewDetails) override;
-    void setUpgradeMarks(bool on) override;
-    void coverHome() override;
-    void endMeetingForLogout() override;
-    void releaseHome() override;
-    void engineLogout() override;
-    void clearCallHistory() override;
-    void resetUserInfo() override;
-
-    // Number-entry windows: the join window's engine side, the share-screen and host windows
-    void buildEntryWindows();
-    void showEntryWindow(QWidget *window);
-    void onStartShareScreenMeeting(const QString &callNUmber, int type);
-    QPointer<OvHomeWidget_ShareScreenOrHostMeeting> _shareScreenWindow;
-    QPointer<OvHomeWidget_ShareScreenOrHostMeeting> _hostMeetingWindow;
-    bool _shareStartFailed = false;
+    void onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo);
+    // The join road's reports: an incoming call covers the notices and windows; after a meeting's end the
+    // guide, its notices and prompts, the log upload, a held logout and the held notices follow.
+    void coverForIncomingCall();
+    void followMeetingEnd(const QString &reason);
+    // The notices hear the engine's and the pages' reports themselves.
+    void connectNotices(H5Manager *links);
+    // Closes the home windows and releases this presenter with deferred deletion.
+    void releaseHome();
 
     RookSdkAdaptor *m_adaptor;
-    MeetingWindowFactory m_meetingWindowFactory;
+    // The components' hosts, one adapter each; the components follow.
+    struct Hosts;
+    std::unique_ptr<Hosts> m_hosts;
     OvHomePromptQueue *_prompts;
     QPointer<OvHomeWidget> _homeWidget;
     QPointer<OvHomeWidget_Meeting> _meetingPage;
-    OvHomeData *_homeData = nullptr;
-    QPointer<OvMeetingWindow> _meetingWindow;
-    QPointer<OvHomeWidget_JoinMeeting> _joinMeetingWindow;
-    QPointer<AddressBookPage> _addressBookPage;
-    QPointer<FolderPage> _folderPage;
-    QPointer<OvMyMeetingsPage> _myMeetingsPage;
-    QPointer<OvHomeWidget_PopH5Window> _popH5Window;
-    QPointer<AVDefaultGuideDialog> _avGuideDialog;
     QPointer<ACEStatisticsDialog> _aceStatisticsDialog;
-    QPointer<OvDialog> _removedByHostDialog;
-    QPointer<CompereWindow> _compereWindow;
     QPointer<OvSettingsPage> _settingsPage;
     QPointer<OvDebugWidget> _debugWidget;
-    QPointer<JoinMeetingNotice> _photoErrorNotice;
     std::unique_ptr<WinMsgFilter> _msgFilter;
-    QString _liveId;
-    QString _hostScheduledMeetingId;
-    OvPendingAwake _pendingAwake;
     QString _roomNumber;
-    QPointer<OvDialog> _passwordDialog;
-    bool _uploadLogAfterMeeting = false;
-    bool _hostFromLive = false;
-    bool _accountStatusHandled = false;
-    QMetaObject::Connection _accountStatusConnection;
-    QMetaObject::Connection _hostMeetingUrlConnection;
-    bool _lastJoinAudioMute = false;
-    bool _lastJoinVideoMute = false;
     std::unique_ptr<OvHomeNotices> _notices;
     std::unique_ptr<OvHomeUpgradeMarks> _upgradeMarks;
     std::unique_ptr<OvHomeForcedLogout> _forcedLogout;
-
-    // Web pages and windows: their engine service over this presenter's adaptor
-    OvHomeWebService *makeWebPageService();
-    OvHomeWebService *_webPageService = makeWebPageService();
+    std::unique_ptr<OvHomeWebViews> m_webViews;
+    std::unique_ptr<OvHomeJoinRoad> m_joinRoad;
+    std::unique_ptr<OvHomeHostControl> m_hostControl;
+    std::unique_ptr<OvHomePrompts> m_prompts;
+    std::unique_ptr<OvHomeEntryWindows> m_entryWindows;
 };

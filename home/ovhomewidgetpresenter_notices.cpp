@@ -1,15 +1,12 @@
-// The home presenter's notices, upgrade marks and forced logouts: the slots of the engine's, the upgrade
-// controller's and the pages' reports, forwarded to the parts that own them, and what those parts ask of
-// the presenter.
+// The home presenter's notices: the engine's and the pages' reports reach the notices directly; the scheduled
+// events also light the meetings page.
 
-#include "ovhomepages.h"
-#include "ovhomewidget.h"
+#include "ovhomenotices.h"
 #include "ovhomewidget_meeting.h"
 #include "ovhomewidgetpresenter.h"
 
-#include <dialogcontext.h>
-#include <ovmeetingwindow.h>
-#include <ovsettingspage.h>
+#include <engineconnect.h>
+#include <h5manager.h>
 #include <rooksdkadaptor.h>
 #include <rooksdkconvert.h>
 
@@ -23,6 +20,24 @@ ScheduleMeetingNotice OvHomeWidgetPresenter::scheduleNoticeFrom(const RookSDK::O
     notice.scheduleId = RookSdkConvert::fromUtf8(info.scheduleId);
     notice.organizer = RookSdkConvert::fromUtf8(info.organizer);
     return notice;
+}
+
+void OvHomeWidgetPresenter::connectNotices(H5Manager *links)
+{
+    OvHomeNotices *notices = _notices.get();
+    connectEngineTo(m_adaptor, &RookSdkAdaptor::sigScheduleMeetingNotification, notices,
+                    "OvHomeNotices::showScheduleNotice",
+                    [notices](const RookSDK::OvScheduleMeetingInfo &info) {
+                        notices->showScheduleNotice(scheduleNoticeFrom(info));
+                    });
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigReceiveNotificationMsg, notices,
+                  &OvHomeNotices::onReceiveNotificationMsg);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigGetUnreadNotificationMsgsCountResponse, notices,
+                  &OvHomeNotices::onUnreadNotificationMsgsCountResponse);
+    connectEngine(m_adaptor, &RookSdkAdaptor::sigNearExpiredVodNotice, notices,
+                  &OvHomeNotices::onNearExpiredVodNotice);
+    connect(links, &H5Manager::sigAnnouncementWebHeight, notices, &OvHomeNotices::onAnnouncementWebHeight);
+    connect(links, &H5Manager::sigOpenNotificationCenter, notices, &OvHomeNotices::onOpenNotificationCenter);
 }
 
 NoticeCenterWeb *OvHomeWidgetPresenter::noticeCenterWindow() const
@@ -45,172 +60,10 @@ OvDialog *OvHomeWidgetPresenter::vodExpiryDialog() const
     return _notices->vodExpiryDialog();
 }
 
-void OvHomeWidgetPresenter::onReceiveNotificationMsg(const QString &jsonStr)
-{
-    _notices->onReceiveNotificationMsg(jsonStr);
-}
-
-void OvHomeWidgetPresenter::onUnreadNotificationMsgsCountResponse(int unreadNum, const QString &jsonStr)
-{
-    _notices->onUnreadNotificationMsgsCountResponse(unreadNum, jsonStr);
-}
-
-void OvHomeWidgetPresenter::onAnnouncementWebHeight(int height)
-{
-    _notices->onAnnouncementWebHeight(height);
-}
-
-void OvHomeWidgetPresenter::onNoticeChange()
-{
-    _notices->onNoticeChange();
-}
-
-void OvHomeWidgetPresenter::onOpenNotificationCenter()
-{
-    _notices->onOpenNotificationCenter();
-}
-
-void OvHomeWidgetPresenter::scheduleMeetingNotification(const RookSDK::OvScheduleMeetingInfo &meetingModel)
-{
-    _notices->showScheduleNotice(scheduleNoticeFrom(meetingModel));
-}
-
 void OvHomeWidgetPresenter::onScheduleEvent(RookSDK::OvScheduleEvent event, bool live)
 {
     if (_meetingPage)
         _meetingPage->setAllMeetingRedPoint();
     if (int(event) == 3 && !live)
         _notices->closeScheduleNotice();
-}
-
-void OvHomeWidgetPresenter::onNearExpiredVodNotice(const QString &name, int count, int cleanDays)
-{
-    _notices->onNearExpiredVodNotice(name, count, cleanDays);
-}
-
-bool OvHomeWidgetPresenter::isMeetingRunning() const
-{
-    return _meetingWindow;
-}
-
-void OvHomeWidgetPresenter::startScheduledMeeting(const QString &number, const QString &scheduleId)
-{
-    onStartScheduleMeeting(number, scheduleId);
-}
-
-void OvHomeWidgetPresenter::openAllMeetings(const QString &scheduleId)
-{
-    onMyConfChange(scheduleId);
-}
-
-void OvHomeWidgetPresenter::openExpiringRecordings()
-{
-    if (!_homeWidget || !_folderPage)
-        return;
-    showHomePage(2);
-    _folderPage->reload(true);
-}
-
-void OvHomeWidgetPresenter::requestUnreadNoticeCount()
-{
-    m_adaptor->getUnreadNotificationMsgsCount();
-}
-
-void OvHomeWidgetPresenter::answerExpiryReminder(bool acknowledged, bool notThisWeek, bool viewDetails)
-{
-    m_adaptor->nearExpireVodNoticeRequest(acknowledged, notThisWeek, viewDetails);
-}
-
-void OvHomeWidgetPresenter::onUpgradeVersionCheckResult(bool isNeedUpgrad)
-{
-    _upgradeMarks->onUpgradeVersionCheckResult(isNeedUpgrad);
-}
-
-void OvHomeWidgetPresenter::onShowUpgradTipsView(bool bShow)
-{
-    _upgradeMarks->onShowUpgradTipsView(bShow);
-}
-
-void OvHomeWidgetPresenter::onLoadUpgradeState(bool close)
-{
-    _upgradeMarks->onLoadUpgradeState(close);
-}
-
-void OvHomeWidgetPresenter::onPopUpUpgradeDialog(bool isNeedUpgrad, const QString &version)
-{
-    _upgradeMarks->onPopUpUpgradeDialog(isNeedUpgrad, version);
-}
-
-void OvHomeWidgetPresenter::onDownloadState(int state)
-{
-    _upgradeMarks->onDownloadState(state);
-}
-
-void OvHomeWidgetPresenter::showDetailUpgradeDialog()
-{
-    _upgradeMarks->showDetailUpgradeDialog();
-}
-
-void OvHomeWidgetPresenter::setUpgradeMarks(bool on)
-{
-    if (_settingsPage)
-        _settingsPage->showNewVersion(on);
-    if (_homeWidget)
-        _homeWidget->setSettingHasMessage(on);
-}
-
-void OvHomeWidgetPresenter::coverHome()
-{
-    if (_homeWidget)
-        _homeWidget->showCoverView();
-}
-
-void OvHomeWidgetPresenter::onKeepAliveTimeOut()
-{
-    _forcedLogout->onKeepAliveTimeOut();
-}
-
-void OvHomeWidgetPresenter::onUserFullInfoError()
-{
-    _forcedLogout->onUserFullInfoError();
-}
-
-void OvHomeWidgetPresenter::onkicKout(int code)
-{
-    _forcedLogout->onkicKout(code);
-}
-
-void OvHomeWidgetPresenter::endMeetingForLogout()
-{
-    if (!_meetingWindow)
-        return;
-    OvMeetingWindow *window = _meetingWindow;
-    _meetingWindow = nullptr;
-    window->disconnect(this);
-    window->closeWindow(OvMeetingWindowCloseForm(2));
-    DialogContext::instance()->setMeetingWindowShowState(false);
-}
-
-void OvHomeWidgetPresenter::releaseHome()
-{
-    if (_settingsPage)
-        _settingsPage->close();
-    if (_homeWidget)
-        _homeWidget->close();
-    deleteLater();
-}
-
-void OvHomeWidgetPresenter::engineLogout()
-{
-    m_adaptor->logout();
-}
-
-void OvHomeWidgetPresenter::clearCallHistory()
-{
-    m_adaptor->clearCallHestoryList();
-}
-
-void OvHomeWidgetPresenter::resetUserInfo()
-{
-    m_adaptor->reUserInfo();
 }

@@ -10,6 +10,7 @@
 #include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovhomeclock.h>
+#include <ovhomehostcontrol.h>
 #include <ovhomewidgetpresenter.h>
 #include <ovlogin.h>
 #include <ovmeetingresume.h>
@@ -620,9 +621,8 @@ void HomeWidgetPresenter::onHostMeetingUrl(const QString &url)
 {
     disconnect(m_hostUrlConnection);
     const QString address =
-        m_hostUrlFromLive
-            ? OvHomeWidgetPresenter::hostControlUrl(url, true, QString(), m_liveId)
-            : OvHomeWidgetPresenter::hostControlUrl(url, false, m_scheduledMeetingId, QString());
+        m_hostUrlFromLive ? OvHomeHostControl::hostControlUrl(url, true, QString(), m_liveId)
+                          : OvHomeHostControl::hostControlUrl(url, false, m_scheduledMeetingId, QString());
     if (m_compereWindow) {
         m_compereWindow->close();
         m_compereWindow->deleteLater();

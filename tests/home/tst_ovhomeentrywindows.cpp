@@ -1,149 +1,131 @@
-// The home presenter's number-entry windows on the engine fake: the left menu's share and host entries open
-// their windows, a share start makes a content-only call and shows the meeting a second later unless the
-// engine refused the number, host requests reach the engine, and the history fills the meetings page.
+// The number-entry windows on the engine fake with a plain host: the join and share starts reach the host,
+// the host window's requests reach the engine, and hiding home closes the windows.
 
 #include "homefixture.h"
-#include "recordingmeetingwindow.h"
 
 #include <adaptorfixture.h>
 #include <cachekeys.h>
 #include <ovcache.h>
-#include <ovhomeclock.h>
-#include <ovhomewidget_meeting.h>
+#include <ovhomeentrywindows.h>
+#include <ovhomewidget_joinmeeting.h>
 #include <ovhomewidget_sharescreenorhostmeeting.h>
-#include <ovhomewidgetpresenter.h>
-#include <rooksdkqtrecords.h>
-#include <uidelay.h>
+#include <ovthemeconfig.h>
 
-#include <QStandardItemModel>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
 constexpr int entryUserId = 12346;
-}
+
+class RecordingEntryHost : public OvHomeEntryWindowsHost
+{
+public:
+    void entryCenterOnHome(QWidget *) override {}
+    void entryOpenAIVideoSettings() override { starts << QStringLiteral("ai video"); }
+    void entryStartJoin(const QString &number, const QString &name, const QString &, bool videoMute,
+                        bool audioMute) override
+    {
+        starts << QStringLiteral("join %1 %2 %3 %4").arg(number, name).arg(videoMute).arg(audioMute);
+    }
+    void entryStartShare(const QString &number, int type) override
+    {
+        starts << QStringLiteral("share %1 %2").arg(number).arg(type);
+    }
+
+    QStringList starts;
+};
+} // namespace
 
 class TestOvHomeEntryWindows : public QObject, private AdaptorFixture
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
-    void menuEntriesOpenTheirWindows();
-    void shareStartIsAContentOnlyCall_data();
-    void shareStartIsAContentOnlyCall();
+    void startsReachTheHost_data();
+    void startsReachTheHost();
     void hostRequestReachesTheEngine();
-    void historyFillsTheMeetingsPage();
+    void hidingHomeClosesTheEntryWindows();
 
 private:
-    RecordingAppControl m_control;
-    std::unique_ptr<OvHomeWidgetPresenter> m_presenter;
-    std::unique_ptr<QObject> m_windowOwner;
-    QVector<RecordingMeetingWindow *> m_windows;
+    RecordingEntryHost m_host;
+    std::unique_ptr<OvHomeEntryWindows> m_windows;
 };
+
+void TestOvHomeEntryWindows::initTestCase()
+{
+    QVERIFY(OvThemeConfig::instance()->color(QStringLiteral("B1")).isValid());
+}
 
 void TestOvHomeEntryWindows::init()
 {
-    setUiDelayScale(0.1); // the share window's show delay runs ten times faster
-    OvHomeClock::setNowSecondsForTest(1700000000);
-    OvHomeWidgetPresenter::resetLastRecallTime();
     startAdaptor();
     m_adaptor->displayName.set(QStringLiteral("演示用户"));
     m_adaptor->meetingRoomNumber.set(QStringLiteral("100200300"));
     m_adaptor->meetingRoomDisplayName.set(QStringLiteral("演示用户的会议室"));
     m_adaptor->userId.store(entryUserId);
     OvCache::instance()->setUser(entryUserId);
-    OvCache::instance()->set(true, cacheKeyCameraMicGuideDisplayed());
-    m_windowOwner = std::make_unique<QObject>();
-    m_windows.clear();
-    m_presenter = std::make_unique<OvHomeWidgetPresenter>(m_adaptor.get(), [this](bool windowMode) {
-        auto *window = new RecordingMeetingWindow(windowMode);
-        window->setParent(m_windowOwner.get());
-        m_windows.append(window);
-        return window;
-    });
+    m_host.starts.clear();
+    m_windows = std::make_unique<OvHomeEntryWindows>(&m_host, m_adaptor.get());
     m_engine->clearCalls();
 }
 
 void TestOvHomeEntryWindows::cleanup()
 {
-    m_presenter.reset();
+    m_windows.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_windowOwner.reset();
     stopAdaptor();
-    OvHomeClock::setNowSecondsForTest(-1);
 }
 
-void TestOvHomeEntryWindows::menuEntriesOpenTheirWindows()
+void TestOvHomeEntryWindows::startsReachTheHost_data()
 {
-    OvHomeWidget_ShareScreenOrHostMeeting *share = m_presenter->shareScreenWindow();
-    OvHomeWidget_ShareScreenOrHostMeeting *host = m_presenter->hostMeetingWindow();
-    QVERIFY(share && host);
-    QVERIFY(!share->isHostMode() && host->isHostMode());
-    emit m_presenter->meetingPage()->onClicktype(OvHomeWidgetMeeting_ShareScreen);
-    QVERIFY(share->isVisible());
-    QVERIFY(!host->isVisible());
-    emit m_presenter->meetingPage()->onClicktype(OvHomeWidgetMeeting_HostMeeting);
-    QVERIFY(host->isVisible());
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("join") << "join"
+                          << "join 100200301 Bob 0 1";
+    QTest::newRow("share") << "share"
+                           << QStringLiteral("share 100200301 %1").arg(ShareScreenParam::StartShare);
+    QTest::newRow("share refused") << "refused"
+                                   << QStringLiteral("share  %1").arg(ShareScreenParam::ShareRefused);
+    QTest::newRow("join's AI video") << "ai"
+                                     << "ai video";
 }
 
-void TestOvHomeEntryWindows::shareStartIsAContentOnlyCall_data()
+void TestOvHomeEntryWindows::startsReachTheHost()
 {
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("accepted") << false;
-    QTest::newRow("refused") << true;
-}
-
-void TestOvHomeEntryWindows::shareStartIsAContentOnlyCall()
-{
-    QFETCH(bool, refused);
-    OvHomeWidget_ShareScreenOrHostMeeting *share = m_presenter->shareScreenWindow();
-    emit share->sigMeetingStart(QStringLiteral("100200301"), ShareScreenParam::StartShare);
-    QCOMPARE(m_windows.size(), 1);
-    RecordingMeetingWindow *window = m_windows.first();
-    QVERIFY(window->windowMode);
-    QCOMPARE(window->calls.size(), 1);
-    QCOMPARE(window->calls.first().callMode, 6);
-    QCOMPARE(window->calls.first().number, QStringLiteral("100200301"));
-    QCOMPARE(window->calls.first().videoMute, false);
-    QCOMPARE(window->calls.first().audioMute, true);
-    if (refused)
-        emit share->sigMeetingStart(QString(), ShareScreenParam::ShareRefused);
-    if (!refused) {
-        QTRY_COMPARE(window->shown, 1);
-        return;
-    }
-    QTest::qWait(uiDelayMs(1100)); // longer than the show delay
-    QCOMPARE(window->shown, 0);
+    QFETCH(QString, window);
+    QFETCH(QString, start);
+    if (window == QLatin1String("join"))
+        emit m_windows->joinWindow()->sigMeetingStart(QStringLiteral("100200301"), QStringLiteral("Bob"),
+                                                      QString(), false, true);
+    else if (window == QLatin1String("share"))
+        emit m_windows->shareWindow()->sigMeetingStart(QStringLiteral("100200301"),
+                                                       ShareScreenParam::StartShare);
+    else if (window == QLatin1String("refused"))
+        emit m_windows->shareWindow()->sigMeetingStart(QString(), ShareScreenParam::ShareRefused);
+    else
+        emit m_windows->joinWindow()->sigOpenAIVideoSetting();
+    QCOMPARE(m_host.starts, QStringList{start});
 }
 
 void TestOvHomeEntryWindows::hostRequestReachesTheEngine()
 {
-    emit m_presenter->hostMeetingWindow()->sigRequestHostMeetingUrl(QStringLiteral("100200301"));
+    emit m_windows->hostWindow()->sigRequestHostMeetingUrl(QStringLiteral("100200301"));
     const QVector<FakeCall> requests = m_engine->callsNamed(QStringLiteral("getHostMeetingUrl"));
     QCOMPARE(requests.size(), 1);
     QCOMPARE(requests.first().args.value(0).toByteArray(), QByteArray("100200301"));
 }
 
-void TestOvHomeEntryWindows::historyFillsTheMeetingsPage()
+void TestOvHomeEntryWindows::hidingHomeClosesTheEntryWindows()
 {
-    m_engine->playOnWorkerThread({[](RookSDK::IRookSDKCallbacks &callbacks) {
-        RookSDK::OvCallHistoryResult result;
-        result.entries = RookSDK::OvArray<RookSDK::OvCallHistoryEntry>(3);
-        result.entries[0].displayName = "Dana";
-        result.entries[0].number = "700001";
-        result.entries[1].displayName = "演示用户的会议室";
-        result.entries[1].number = "100200300";
-        result.entries[2].displayName = "Eve";
-        result.entries[2].number = "700002";
-        callbacks.onGetCallHistoryResult(result);
-    }});
-    deliver();
-    QStandardItemModel *model = m_presenter->meetingPage()->callRecordModel();
-    QTRY_COMPARE(model->rowCount(), 3);
-    QCOMPARE(model->item(0)->data(Qt::UserRole + 1).value<OvCallRecord>().number,
-             QStringLiteral("100200300"));
+    m_windows->showShare();
+    m_windows->showHost();
+    QVERIFY(m_windows->shareWindow()->isVisible() && m_windows->hostWindow()->isVisible());
+    m_windows->homeHidden();
+    QVERIFY(!m_windows->shareWindow()->isVisible());
+    QVERIFY(!m_windows->hostWindow()->isVisible());
 }
 
 TAMARO_TEST_MAIN(TestOvHomeEntryWindows)

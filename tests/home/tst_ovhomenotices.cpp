@@ -8,6 +8,7 @@
 #include <adaptorfixture.h>
 #include <applanguage.h>
 #include <cachekeys.h>
+#include <h5manager.h>
 #include <homeresources.h>
 #include <imagebutton.h>
 #include <noticecenterweb.h>
@@ -176,10 +177,10 @@ void TestOvHomeNotices::firstUnreadAnswerAloneMayPopUp()
     QFETCH(QString, firstMessage);
     QFETCH(int, popUps);
     makePresenter();
-    m_presenter->onUnreadNotificationMsgsCountResponse(3, firstMessage);
+    emit m_adaptor->sigGetUnreadNotificationMsgsCountResponse(3, firstMessage);
     QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeHasMessageIcon));
     // A later answer never opens the pop-up by itself.
-    m_presenter->onUnreadNotificationMsgsCountResponse(0, plainMessage);
+    emit m_adaptor->sigGetUnreadNotificationMsgsCountResponse(0, plainMessage);
     QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeNoMessageIcon));
     // The pop-up is sized for its message when the message is handed to it.
     NoticeCenterWeb *popUp = m_presenter->announcementWindow();
@@ -194,9 +195,9 @@ void TestOvHomeNotices::firstUnreadAnswerAloneMayPopUp()
 void TestOvHomeNotices::announcementWhileHiddenAsksForTheCount()
 {
     makePresenter();
-    m_presenter->onReceiveNotificationMsg(announcement);
+    emit m_adaptor->sigReceiveNotificationMsg(announcement);
     QCOMPARE(m_engine->callsNamed(QStringLiteral("getUnreadNotificationMsgsCount")).size(), 1);
-    m_presenter->onUnreadNotificationMsgsCountResponse(1, QString());
+    emit m_adaptor->sigGetUnreadNotificationMsgsCountResponse(1, QString());
     NoticeCenterWeb *popUp = m_presenter->announcementWindow();
     // Count 0: no "more unread" line.
     QTRY_COMPARE_WITH_TIMEOUT(popUp->height(), 195, noticeWait);
@@ -207,8 +208,8 @@ void TestOvHomeNotices::announcementsWhileOpenAreQueued()
     makePresenter();
     NoticeCenterWeb *popUp = m_presenter->announcementWindow();
     popUp->show();
-    m_presenter->onReceiveNotificationMsg(announcement);
-    m_presenter->onReceiveNotificationMsg(announcement);
+    emit m_adaptor->sigReceiveNotificationMsg(announcement);
+    emit m_adaptor->sigReceiveNotificationMsg(announcement);
     QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeHasMessageIcon));
     QVERIFY(m_engine->callsNamed(QStringLiteral("getUnreadNotificationMsgsCount")).isEmpty());
     emit popUp->sigCloseAction();
@@ -222,7 +223,7 @@ void TestOvHomeNotices::messageWhileHomeHiddenKeepsTheBadge()
 {
     makePresenter();
     m_presenter->homeWindow()->hide();
-    m_presenter->onReceiveNotificationMsg(plainMessage);
+    emit m_adaptor->sigReceiveNotificationMsg(plainMessage);
     m_presenter->homeWindow()->setNoticeHasMessage(false);
     m_presenter->showHomeWindow();
     QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeHasMessageIcon));
@@ -231,7 +232,7 @@ void TestOvHomeNotices::messageWhileHomeHiddenKeepsTheBadge()
 void TestOvHomeNotices::noticeButtonOpensTheMessageCentre()
 {
     makePresenter();
-    m_presenter->onUnreadNotificationMsgsCountResponse(2, QString());
+    emit m_adaptor->sigGetUnreadNotificationMsgsCountResponse(2, QString());
     QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeHasMessageIcon));
     emit m_presenter->homeWindow()->onclicktype(OvHomeWidget_ClickNotice);
     QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeNoMessageIcon));
@@ -240,7 +241,7 @@ void TestOvHomeNotices::noticeButtonOpensTheMessageCentre()
     QCOMPARE(centre->windowTitle(), QStringLiteral("消息中心"));
     // A page asking for the centre hides the announcement.
     m_presenter->announcementWindow()->show();
-    m_presenter->onOpenNotificationCenter();
+    emit H5Manager::instance()->sigOpenNotificationCenter();
     QVERIFY(!m_presenter->announcementWindow()->isVisible());
     QVERIFY(centre->isVisible());
 }
@@ -249,11 +250,11 @@ void TestOvHomeNotices::announcementDuringAMeetingWaitsForItsEnd()
 {
     makePresenter();
     m_presenter->onStartMeeting(QStringLiteral("100200300"));
-    m_presenter->onReceiveNotificationMsg(announcement);
+    emit m_adaptor->sigReceiveNotificationMsg(announcement);
     QVERIFY(m_engine->callsNamed(QStringLiteral("getUnreadNotificationMsgsCount")).isEmpty());
     emit m_windows.first()->sigMeetingFinished(QString());
     QCOMPARE(m_engine->callsNamed(QStringLiteral("getUnreadNotificationMsgsCount")).size(), 1);
-    m_presenter->onUnreadNotificationMsgsCountResponse(2, QString());
+    emit m_adaptor->sigGetUnreadNotificationMsgsCountResponse(2, QString());
     // One more waits: the pop-up has its "more unread" line.
     QTRY_COMPARE_WITH_TIMEOUT(m_presenter->announcementWindow()->height(), 225, noticeWait);
 }
@@ -264,8 +265,8 @@ void TestOvHomeNotices::scheduledNoticeDuringAMeetingFollowsItsEnd()
     m_presenter->onStartMeeting(QStringLiteral("100200300"));
     RookSDK::OvScheduleMeetingInfo first = weeklyMeeting();
     first.title = "第一个";
-    m_presenter->scheduleMeetingNotification(first);
-    m_presenter->scheduleMeetingNotification(weeklyMeeting());
+    emit m_adaptor->sigScheduleMeetingNotification(first);
+    emit m_adaptor->sigScheduleMeetingNotification(weeklyMeeting());
     QVERIFY(!m_presenter->scheduleMeetingDialog());
     QPointer<QDialog> shown;
     answerNextModal([&shown](QDialog *dialog) {
@@ -286,7 +287,7 @@ void TestOvHomeNotices::scheduledNoticeWhileHomeHiddenDoesNotBlock()
 {
     makePresenter();
     m_presenter->homeWindow()->hide();
-    m_presenter->scheduleMeetingNotification(weeklyMeeting());
+    emit m_adaptor->sigScheduleMeetingNotification(weeklyMeeting());
     ScheduleMeetingDialog *notice = m_presenter->scheduleMeetingDialog();
     QVERIFY(notice);
     QVERIFY(notice->isVisible());
@@ -302,7 +303,7 @@ void TestOvHomeNotices::scheduledNoticeJoinsItsMeeting()
     makePresenter();
     answerNextModal(
         [](QDialog *dialog) { dialog->findChild<QPushButton *>(QStringLiteral("join_button"))->click(); });
-    m_presenter->scheduleMeetingNotification(weeklyMeeting());
+    emit m_adaptor->sigScheduleMeetingNotification(weeklyMeeting());
     QPointer<ScheduleMeetingDialog> notice = m_presenter->scheduleMeetingDialog();
     QTRY_COMPARE_WITH_TIMEOUT(m_windows.size(), 1, noticeWait);
     QCOMPARE(m_windows.first()->calls.value(0).number, QStringLiteral("100200300"));
@@ -316,10 +317,10 @@ void TestOvHomeNotices::scheduleEventThreeClosesTheNotice()
 {
     makePresenter();
     m_presenter->homeWindow()->hide();
-    m_presenter->scheduleMeetingNotification(weeklyMeeting());
-    m_presenter->onScheduleEvent(RookSDK::OvScheduleEvent(3), true);
+    emit m_adaptor->sigScheduleMeetingNotification(weeklyMeeting());
+    emit m_adaptor->sigScheduledEvent(RookSDK::OvScheduleEvent(3), true);
     QVERIFY(m_presenter->scheduleMeetingDialog());
-    m_presenter->onScheduleEvent(RookSDK::OvScheduleEvent(3), false);
+    emit m_adaptor->sigScheduledEvent(RookSDK::OvScheduleEvent(3), false);
     QVERIFY(!m_presenter->scheduleMeetingDialog());
 }
 
@@ -349,7 +350,7 @@ void TestOvHomeNotices::expiryAnswers()
     // An earlier reminder's answers are not sent again.
     for (int round = 0; round < 2; ++round) {
         m_engine->clearCalls();
-        m_presenter->onNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
+        emit m_adaptor->sigNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
         QTRY_VERIFY_WITH_TIMEOUT(m_presenter->vodExpiryDialog(), noticeWait);
         OvDialog *dialog = m_presenter->vodExpiryDialog();
         QCOMPARE(dialog->height(), 210);
@@ -469,7 +470,7 @@ void TestOvHomeNotices::badNoticesAreHarmless()
 {
     makePresenter();
     // Text that is no JSON is an ordinary message: the badge, no pop-up.
-    m_presenter->onReceiveNotificationMsg(QStringLiteral("not json"));
+    emit m_adaptor->sigReceiveNotificationMsg(QStringLiteral("not json"));
     QCOMPARE(noticeIcon(), QString::fromLatin1(HomeResources::noticeHasMessageIcon));
     QVERIFY(m_engine->callsNamed(QStringLiteral("getUnreadNotificationMsgsCount")).isEmpty());
     // A record with empty texts shows the prefixes only.

@@ -1,5 +1,5 @@
 // The home presenter's reactions to the server: the left menu from the client configuration, the training
-// link, password notices, the network warning, forced logouts and the log-upload result.
+// link, the network warning, forced logouts, upgrade marks and the settings window's account page.
 
 #include "homefixture.h"
 #include "recordingmeetingwindow.h"
@@ -16,6 +16,7 @@
 #include <ovdialog.h>
 #include <ovedituserheadwidget.h>
 #include <ovhomeclock.h>
+#include <ovhomeleftmenuitems.h>
 #include <ovhomewidget.h>
 #include <ovhomewidgetpresenter.h>
 #include <ovsettingspage.h>
@@ -63,16 +64,11 @@ private slots:
     void configurationFromTheEngineReachesTheMenu();
     void trainingLink_data();
     void trainingLink();
-    void passwordNotice_data();
-    void passwordNotice();
-    void neverPromptIsStoredAtOnce();
     void networkWarning();
     void keepAliveTimeOutsWaitForTheMeetingEnd();
     void kickOutTexts_data();
     void kickOutTexts();
     void upgradeMarks();
-    void uploadResultNeedsTheRequest_data();
-    void uploadResultNeedsTheRequest();
     void accountPageQuitsWithoutSigningOutAndOpensHomesAvatarEditor();
     void settingsSignOutReturnsToTheStartWindow();
 
@@ -163,7 +159,7 @@ void TestOvHomePresenterEvents::leftMenuFollowsConfiguration()
                             texts.at(2 * i + 1).constData());
     result.entrances = RookSDK::OvArray<RookSDK::OvEntranceInfo>(records.constData(), records.size());
     const QList<OvHomeMeetingLeftMenuItemInfo> list =
-        OvHomeWidgetPresenter::leftMenuItemsFor(result, usable, QStringLiteral("key"));
+        OvHomeLeftMenuItems::forConfig(result, usable, QStringLiteral("key"));
     QCOMPARE(describe(list), items);
     for (const OvHomeMeetingLeftMenuItemInfo &info : list) {
         if (info.type == OvHomeMeetingLeftTypeTraining)
@@ -203,57 +199,7 @@ void TestOvHomePresenterEvents::trainingLink()
 {
     QFETCH(QString, url);
     QFETCH(QString, link);
-    QCOMPARE(OvHomeWidgetPresenter::trainingLink(url, QStringLiteral("k&y")), link);
-}
-
-void TestOvHomePresenterEvents::passwordNotice_data()
-{
-    QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("notShowAgain");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("expiring") << 201 << false << "您的密码即将到期";
-    QTest::newRow("expiring, not again") << 201 << true << "";
-    QTest::newRow("reset") << 202 << false << "企业管理员重置您的密码";
-    QTest::newRow("security") << 203 << false << "管理员提高了密码的安全性，重置密码后";
-    QTest::newRow("other status") << 200 << false << "";
-}
-
-void TestOvHomePresenterEvents::passwordNotice()
-{
-    QFETCH(int, status);
-    QFETCH(bool, notShowAgain);
-    QFETCH(QString, text);
-    OvCache::instance()->set(notShowAgain, cacheKeyNotShowPwdWillExpired());
-    makePresenter();
-    RookSDK::OvClientConfigResult result;
-    result.accountStatus.accountStatus = status;
-    m_presenter->onAccountStatusDidUpdated(result);
-    auto *dialog = m_presenter->homeWindow()->findChild<OvDialog *>();
-    QCOMPARE(dialog != nullptr, !text.isEmpty());
-    if (dialog) {
-        QString shown;
-        for (QLabel *label : dialog->findChildren<QLabel *>())
-            shown += label->text();
-        QVERIFY2(shown.contains(text), qPrintable(shown));
-    }
-    // Only the first result counts.
-    result.accountStatus.accountStatus = 203;
-    m_presenter->onAccountStatusDidUpdated(result);
-    QCOMPARE(m_presenter->homeWindow()->findChildren<OvDialog *>().size(), dialog ? 1 : 0);
-}
-
-void TestOvHomePresenterEvents::neverPromptIsStoredAtOnce()
-{
-    makePresenter();
-    RookSDK::OvClientConfigResult result;
-    result.accountStatus.accountStatus = 201;
-    m_presenter->onAccountStatusDidUpdated(result);
-    auto *dialog = m_presenter->homeWindow()->findChild<OvDialog *>();
-    QVERIFY(dialog);
-    auto *box = dialog->findChild<QCheckBox *>(QStringLiteral("cb_2"));
-    QVERIFY(box);
-    box->setChecked(true);
-    QCOMPARE(OvCache::instance()->getBool(cacheKeyNotShowPwdWillExpired(), false), true);
+    QCOMPARE(OvHomeLeftMenuItems::trainingLink(url, QStringLiteral("k&y")), link);
 }
 
 void TestOvHomePresenterEvents::networkWarning()
@@ -271,8 +217,8 @@ void TestOvHomePresenterEvents::keepAliveTimeOutsWaitForTheMeetingEnd()
 {
     makePresenter();
     m_presenter->onStartMeeting(QStringLiteral("100200300"));
-    m_presenter->onKeepAliveTimeOut();
-    m_presenter->onKeepAliveTimeOut();
+    emit m_adaptor->sigKeepAliveTimeOut();
+    emit m_adaptor->sigKeepAliveTimeOut();
     QVERIFY(m_control.calls.isEmpty());
     QString reason;
     answerNextModal([&](QDialog *dialog) {
@@ -312,7 +258,7 @@ void TestOvHomePresenterEvents::kickOutTexts()
         shown = qobject_cast<KickoutDialog *>(dialog)->text();
         dialog->accept();
     });
-    m_presenter->onkicKout(code);
+    emit m_adaptor->sigKickOut(RookSDK::OvKickOutReason(code));
     QTRY_COMPARE(m_control.calls, QStringList{"quit"});
     QCOMPARE(shown, text);
     // The running meeting ends with the session.
@@ -324,44 +270,17 @@ void TestOvHomePresenterEvents::upgradeMarks()
     makePresenter();
     auto *settings = m_presenter->homeWindow()->findChild<ImageButton *>(QStringLiteral("ckbt_set"));
     const QString on = QStringLiteral(":/res/newhome/newhome_setting_havemessage.svg");
-    m_presenter->onUpgradeVersionCheckResult(false);
+    emit DialogContext::instance()->sigUpgradeVersionCheckResult(false);
     QVERIFY(settings->icon() != on);
-    m_presenter->onUpgradeVersionCheckResult(true);
+    emit DialogContext::instance()->sigUpgradeVersionCheckResult(true);
     QCOMPARE(settings->icon(), on);
-    m_presenter->onLoadUpgradeState(false);
+    emit DialogContext::instance()->sigLoadUpgradeState(false);
     QVERIFY(settings->icon() != on);
-    m_presenter->onUpgradeVersionCheckResult(true);
+    emit DialogContext::instance()->sigUpgradeVersionCheckResult(true);
     OvCache::instance()->set(QStringLiteral("7.0"), cacheKeyIgnoreThisEdition());
-    m_presenter->onPopUpUpgradeDialog(true, QStringLiteral("7.0"));
+    emit DialogContext::instance()->sigPopUpUpgradeDialog(true, QStringLiteral("7.0"));
     QVERIFY(settings->icon() != on);
     OvCache::instance()->remove(cacheKeyIgnoreThisEdition());
-}
-
-void TestOvHomePresenterEvents::uploadResultNeedsTheRequest_data()
-{
-    QTest::addColumn<bool>("requested");
-    QTest::addColumn<bool>("success");
-    QTest::newRow("requested, done") << true << true;
-    QTest::newRow("requested, failed") << true << false;
-    QTest::newRow("not requested") << false << true;
-}
-
-void TestOvHomePresenterEvents::uploadResultNeedsTheRequest()
-{
-    QFETCH(bool, requested);
-    QFETCH(bool, success);
-    const QString dump = dumpDir();
-    QVERIFY(QDir().mkpath(dump));
-    makePresenter();
-    if (requested)
-        m_presenter->autoUplodAudioLog();
-    m_presenter->onUplogCallback(success);
-    QCOMPARE(QDir(dump).exists(), !(requested && success));
-    // A late second result is ignored.
-    QVERIFY(QDir().mkpath(dump));
-    m_presenter->onUplogCallback(true);
-    QVERIFY(QDir(dump).exists());
-    QDir(dump).removeRecursively();
 }
 
 void TestOvHomePresenterEvents::accountPageQuitsWithoutSigningOutAndOpensHomesAvatarEditor()

@@ -1,13 +1,14 @@
-// The home presenter on the engine fake: the start table with the own-room password rule, the contacts start
-// time, the meeting's end, the resume offer by the clock, wake-up links and incoming calls.
+// The home presenter on the engine fake: prompts taking turns over the resume offer, wake-up links, the join
+// window, the meetings page's entries and recent calls, the pages' navigation, the host-control windows and
+// the settings window.
 
 #include "homefixture.h"
-#include "recordingmeetingwindow.h"
+#include "homesessionfixture.h"
 
-#include <adaptorfixture.h>
 #include <cachekeys.h>
 #include <comperewindow.h>
 #include <dialogcontext.h>
+#include <h5manager.h>
 #include <imagebutton.h>
 #include <noticecenterweb.h>
 #include <ovawakeevent.h>
@@ -15,6 +16,7 @@
 #include <ovdialog.h>
 #include <oveventbus.h>
 #include <ovhomeclock.h>
+#include <ovhomejoinroad.h>
 #include <ovhomepages.h>
 #include <ovhomepromptqueue.h>
 #include <ovhomewidget.h>
@@ -26,28 +28,20 @@
 #include <ovsettingspage.h>
 #include <ovthemeconfig.h>
 #include <ovuseraccountsettingspage.h>
-#include <ovwebview.h>
+#include <rooksdkmetatypes.h>
+#include <rooksdkqtrecords.h>
 #include <schedulemeetingdialog.h>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QUrlQuery>
+#include <QStandardItemModel>
 #include <QtTest>
 
 #include <ctime>
 #include <memory>
 
 namespace {
-constexpr int presenterUserId = 12345;
-constexpr qint64 presenterNow = 1700000000;
-
-using QueryItems = QList<QPair<QString, QString>>;
-
-QueryItems queryItemsOf(const QString &url)
-{
-    return QUrlQuery(QUrl(url)).queryItems(QUrl::FullyDecoded);
-}
 
 // Tells, should a prompt go away unasked, whether the window system or the client closed or hid it.
 class VanishWatch : public QObject
@@ -64,58 +58,35 @@ public:
 };
 } // namespace
 
-class TestOvHomeWidgetPresenter : public QObject, private AdaptorFixture
+class TestOvHomeWidgetPresenter : public QObject, private HomeSessionFixture
 {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void startTable_data();
-    void startTable();
-    void contactsStartTimeOnlyForANewWindow();
-    void ownRoomLinkNeedsTheWholeId_data();
-    void ownRoomLinkNeedsTheWholeId();
-    void meetingEndTakesHomeBack();
-    void secondEndReportIsHarmless();
-    void resume_data();
-    void resume();
-    void resumeNotTwiceWithin30Seconds();
     void promptsOverTheResumeOfferTakeTurns();
     void wakeUpKinds_data();
     void wakeUpKinds();
-    void incomingCallWithDoNotDisturbIsRejected();
-    void incomingCallAfterFinishedMeetingEndsItFirst();
     void joinEntryOpensTheJoinWindow();
+    void menuEntriesOpenTheirWindows();
+    void historyFillsTheMeetingsPage();
     void noWindowLeftAfterDestruction();
-    void summaryAddress_data();
-    void summaryAddress();
-    void summaryWithoutTextOrAddressOpensNothing();
-    void schedulePopUpSizes_data();
-    void schedulePopUpSizes();
     void navigationSelectsPages_data();
     void navigationSelectsPages();
-    void pagesMakeNoWebViewUntilShown();
     void navigationFollowsPagesAndWindows();
-    void hostControlAddress_data();
-    void hostControlAddress();
-    void hostControlWindowTakesOneAnswer_data();
-    void hostControlWindowTakesOneAnswer();
+    void startsDropTheHostControlWindow_data();
+    void startsDropTheHostControlWindow();
     void incomingCallWhileHostingIsRejected();
-    void liveStartCarriesTheLiveId();
     void startsLendTheHostWindowsControl();
     void settingsWindowOpensOnItsPage_data();
     void settingsWindowOpensOnItsPage();
 
 private:
     void makePresenter();
-    void signIn(bool callRecovery, bool noDisturbInCall = false);
-    RecordingMeetingWindow *lastWindow() const { return m_windows.isEmpty() ? nullptr : m_windows.last(); }
 
     RecordingAppControl m_control;
     std::unique_ptr<OvHomeWidgetPresenter> m_presenter;
-    std::unique_ptr<QObject> m_windowOwner;
-    QVector<RecordingMeetingWindow *> m_windows;
 };
 
 void TestOvHomeWidgetPresenter::initTestCase()
@@ -127,16 +98,7 @@ void TestOvHomeWidgetPresenter::initTestCase()
 
 void TestOvHomeWidgetPresenter::init()
 {
-    OvHomeClock::setNowSecondsForTest(presenterNow);
-    OvHomeWidgetPresenter::resetLastRecallTime();
-    startAdaptor();
-    m_adaptor->displayName.set(QStringLiteral("演示用户"));
-    m_adaptor->meetingRoomNumber.set(QStringLiteral("9001234"));
-    m_adaptor->meetingRoomPassword.set(QStringLiteral("room-pw"));
-    m_adaptor->userId.store(presenterUserId);
-    m_windowOwner = std::make_unique<QObject>();
-    m_windows.clear();
-    OvCache::instance()->setUser(presenterUserId);
+    startSession();
     // The guide is shown once per user; these users have seen it.
     OvCache::instance()->set(true, cacheKeyCameraMicGuideDisplayed());
 }
@@ -145,259 +107,12 @@ void TestOvHomeWidgetPresenter::cleanup()
 {
     m_presenter.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_windowOwner.reset();
-    stopAdaptor();
-    OvHomeClock::setNowSecondsForTest(-1);
-    OvCache::instance()->removeKeys({cacheKeyMeetingResumeAccount(), cacheKeyMeetingResumeLastTime(),
-                                     cacheKeyMeetingResumeNum(), cacheKeyMeetingResumeEndReason()});
+    stopSession();
 }
 
 void TestOvHomeWidgetPresenter::makePresenter()
 {
-    m_presenter = std::make_unique<OvHomeWidgetPresenter>(m_adaptor.get(), [this](bool windowMode) {
-        auto *window = new RecordingMeetingWindow(windowMode);
-        window->setParent(m_windowOwner.get());
-        m_windows.append(window);
-        return window;
-    });
-}
-
-void TestOvHomeWidgetPresenter::signIn(bool callRecovery, bool noDisturbInCall)
-{
-    RookSDK::OvDeviceConfigResult config;
-    config.callRecovery = callRecovery;
-    config.noDisturbInCall = noDisturbInCall;
-    m_engine->callbacks()->onDeviceConfigResult(config);
-    RookSDK::OvAccountInfo account;
-    account.account = "demo";
-    account.userId = presenterUserId;
-    account.displayName = "演示用户";
-    m_engine->callbacks()->onLoginStateChanged(RookSDK::OvLoginState_LoggedIn, RookSDK::OvError(0), account);
-    deliver();
-    m_adaptor->displayName.set(QStringLiteral("演示用户"));
-}
-
-void TestOvHomeWidgetPresenter::startTable_data()
-{
-    QTest::addColumn<QString>("slot");
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<QString>("password");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("scheduleId");
-    QTest::newRow("join own room") << "join"
-                                   << "9001234"
-                                   << "room-pw"
-                                   << "Bob"
-                                   << "S1";
-    QTest::newRow("join other") << "join"
-                                << "100200300"
-                                << ""
-                                << "Bob"
-                                << "S1";
-    QTest::newRow("settings own room") << "settings"
-                                       << "9001234"
-                                       << "room-pw"
-                                       << "演示用户"
-                                       << "";
-    QTest::newRow("schedule other") << "schedule"
-                                    << "100200300"
-                                    << ""
-                                    << "演示用户"
-                                    << "S2";
-    QTest::newRow("contacts other") << "contacts"
-                                    << "100200300"
-                                    << "typed"
-                                    << "演示用户"
-                                    << "S3";
-    QTest::newRow("contacts own room") << "contacts"
-                                       << "9001234"
-                                       << "room-pw"
-                                       << "演示用户"
-                                       << "S3";
-    QTest::newRow("contacts uid link") << "contacts"
-                                       << "tamaro://calluserroom?uid=12345"
-                                       << "room-pw"
-                                       << "演示用户"
-                                       << "S3";
-    QTest::newRow("contacts other uid") << "contacts"
-                                        << "tamaro://calluserroom?uid=123456"
-                                        << "typed"
-                                        << "演示用户"
-                                        << "S3";
-    QTest::newRow("quick meeting") << "quick"
-                                   << "9001234"
-                                   << "room-pw"
-                                   << "演示用户"
-                                   << "";
-    QTest::newRow("engine invitation") << "invited"
-                                       << "100200300"
-                                       << ""
-                                       << "Carol"
-                                       << "";
-}
-
-void TestOvHomeWidgetPresenter::startTable()
-{
-    QFETCH(QString, slot);
-    QFETCH(QString, number);
-    QFETCH(QString, password);
-    QFETCH(QString, name);
-    QFETCH(QString, scheduleId);
-    makePresenter();
-    if (slot == QLatin1String("join"))
-        m_presenter->onStartJoinMeeting(number, name, scheduleId, true, false);
-    else if (slot == QLatin1String("settings"))
-        m_presenter->onStartMeeting(number);
-    else if (slot == QLatin1String("schedule"))
-        m_presenter->onStartScheduleMeeting(number, scheduleId);
-    else if (slot == QLatin1String("contacts"))
-        m_presenter->onAddressMeeting(number, scheduleId, QStringLiteral("typed"), QString());
-    else if (slot == QLatin1String("quick"))
-        m_presenter->onQuickMeetingChange();
-    else
-        m_presenter->onInvitedToMeeting(number, name);
-    QCOMPARE(m_windows.size(), 1);
-    QCOMPARE(m_windows.first()->calls.size(), 1);
-    const RecordingMeetingWindow::Call call = m_windows.first()->calls.first();
-    QCOMPARE(call.number, number);
-    QCOMPARE(call.password, password);
-    QCOMPARE(call.name, name);
-    QCOMPARE(call.scheduleId, scheduleId);
-    QCOMPARE(call.callMode, 0);
-    if (slot == QLatin1String("join")) {
-        QCOMPARE(call.videoMute, true);
-        QCOMPARE(call.audioMute, false);
-    }
-    QVERIFY(DialogContext::instance()->isMeetingWindowShown());
-    QCOMPARE(m_presenter->meetingWindow(), m_windows.first());
-}
-
-void TestOvHomeWidgetPresenter::contactsStartTimeOnlyForANewWindow()
-{
-    makePresenter();
-    m_presenter->onAddressMeeting(QStringLiteral("100200300"), QString(), QString(),
-                                  QStringLiteral("1700000000000"));
-    QCOMPARE(lastWindow()->startTime, QStringLiteral("2023-11-14 22:13"));
-    lastWindow()->startTime.clear();
-    m_presenter->onAddressMeeting(QStringLiteral("100200301"), QString(), QString(),
-                                  QStringLiteral("1700000000000"));
-    QCOMPARE(m_windows.size(), 1);
-    QVERIFY(lastWindow()->startTime.isEmpty());
-}
-
-void TestOvHomeWidgetPresenter::ownRoomLinkNeedsTheWholeId_data()
-{
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<bool>("own");
-    QTest::newRow("own id") << "tamaro://calluserroom?uid=12345" << true;
-    QTest::newRow("own id then more") << "x?uid=12345&name=a" << true;
-    QTest::newRow("longer id") << "x?uid=123456" << false;
-    QTest::newRow("other key first") << "x?room=12345&uid=7" << false;
-    QTest::newRow("no id") << "x?uid=" << false;
-    QTest::newRow("no uid") << "12345" << false;
-}
-
-void TestOvHomeWidgetPresenter::ownRoomLinkNeedsTheWholeId()
-{
-    QFETCH(QString, number);
-    QFETCH(bool, own);
-    QCOMPARE(OvHomeWidgetPresenter::isOwnRoomLink(number, presenterUserId), own);
-}
-
-void TestOvHomeWidgetPresenter::meetingEndTakesHomeBack()
-{
-    makePresenter();
-    m_presenter->homeWindow()->show();
-    m_presenter->onStartJoinMeeting(QStringLiteral("100200300"), QStringLiteral("Bob"), QString(), false,
-                                    false);
-    QVERIFY(!m_presenter->homeWindow()->isVisible());
-    m_engine->clearCalls();
-    emit lastWindow()->sigMeetingFinished(QStringLiteral("STATE:200"));
-    QCOMPARE(lastWindow()->closeForms, QVector<int>{2});
-    QVERIFY(!m_presenter->meetingWindow());
-    QVERIFY(!DialogContext::instance()->isMeetingWindowShown());
-    QVERIFY(m_presenter->homeWindow()->isVisible());
-    QCOMPARE(m_engine->callsNamed(QStringLiteral("stopPlayWavfile")).size(), 1);
-}
-
-void TestOvHomeWidgetPresenter::secondEndReportIsHarmless()
-{
-    makePresenter();
-    m_presenter->onStartMeeting(QStringLiteral("100200300"));
-    RecordingMeetingWindow *window = lastWindow();
-    emit window->sigMeetingFinished(QString());
-    emit window->sigMeetingFinished(QString());
-    m_presenter->onMeetingEnd(QString());
-    QCOMPARE(window->closeForms, QVector<int>{2});
-}
-
-void TestOvHomeWidgetPresenter::resume_data()
-{
-    QTest::addColumn<bool>("callRecovery");
-    QTest::addColumn<QString>("account");
-    QTest::addColumn<qint64>("elapsed");
-    QTest::addColumn<QString>("reason");
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("calls");
-    QTest::newRow("media timeout 119 s ago") << true << "demo" << qint64(119) << "SIG:496" << -1 << true;
-    QTest::newRow("unstable network") << true << "demo" << qint64(10) << "SIG:499" << -1 << true;
-    QTest::newRow("120 s ago") << true << "demo" << qint64(120) << "SIG:496" << -1 << false;
-    QTest::newRow("clock set back") << true << "demo" << qint64(-5) << "SIG:496" << -1 << false;
-    QTest::newRow("another account") << true << "other" << qint64(10) << "SIG:496" << -1 << false;
-    QTest::newRow("recovery off") << false << "demo" << qint64(10) << "SIG:496" << -1 << false;
-    QTest::newRow("normal end") << true << "demo" << qint64(10) << "STATE:200" << -1 << false;
-    QTest::newRow("abnormal end, join now") << true << "demo" << qint64(10) << "" << 1 << true;
-    QTest::newRow("abnormal end, declined") << true << "demo" << qint64(10) << "" << 0 << false;
-}
-
-void TestOvHomeWidgetPresenter::resume()
-{
-    QFETCH(bool, callRecovery);
-    QFETCH(QString, account);
-    QFETCH(qint64, elapsed);
-    QFETCH(QString, reason);
-    QFETCH(int, answer);
-    QFETCH(bool, calls);
-    signIn(callRecovery);
-    OvCache *cache = OvCache::instance();
-    cache->set(account, cacheKeyMeetingResumeAccount());
-    cache->set(quint32(presenterNow - elapsed), cacheKeyMeetingResumeLastTime());
-    cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
-    cache->set(reason, cacheKeyMeetingResumeEndReason());
-    makePresenter();
-    bool asked = false;
-    if (answer >= 0) {
-        answerNextModal([&](QDialog *dialog) {
-            asked = true;
-            QTest::mouseClick(dialog->findChild<QPushButton *>(answer ? "okBtn" : "cancelBtn"),
-                              Qt::LeftButton);
-        });
-    }
-    m_presenter->meetingResume();
-    QCOMPARE(asked, answer >= 0);
-    QCOMPARE(m_windows.size(), calls ? 1 : 0);
-    if (calls)
-        QCOMPARE(lastWindow()->calls.first().number, QStringLiteral("100200300"));
-}
-
-void TestOvHomeWidgetPresenter::resumeNotTwiceWithin30Seconds()
-{
-    signIn(true);
-    OvCache *cache = OvCache::instance();
-    cache->set(QStringLiteral("demo"), cacheKeyMeetingResumeAccount());
-    cache->set(quint32(presenterNow - 5), cacheKeyMeetingResumeLastTime());
-    cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
-    cache->set(QStringLiteral("SIG:496"), cacheKeyMeetingResumeEndReason());
-    makePresenter();
-    m_presenter->meetingResume();
-    QCOMPARE(m_windows.size(), 1);
-    emit lastWindow()->sigMeetingFinished(QStringLiteral("SIG:496"));
-    OvHomeClock::setNowSecondsForTest(presenterNow + 30);
-    m_presenter->meetingResume();
-    QCOMPARE(m_windows.size(), 1);
-    OvHomeClock::setNowSecondsForTest(presenterNow + 31);
-    m_presenter->meetingResume();
-    QCOMPARE(m_windows.size(), 2);
+    m_presenter = std::make_unique<OvHomeWidgetPresenter>(m_adaptor.get(), recordingWindows());
 }
 
 void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
@@ -405,7 +120,7 @@ void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
     signIn(true);
     OvCache *cache = OvCache::instance();
     cache->set(QStringLiteral("demo"), cacheKeyMeetingResumeAccount());
-    cache->set(quint32(presenterNow - 10), cacheKeyMeetingResumeLastTime());
+    cache->set(quint32(sessionNow - 10), cacheKeyMeetingResumeLastTime());
     cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
     cache->set(QString(), cacheKeyMeetingResumeEndReason());
     makePresenter();
@@ -423,8 +138,8 @@ void TestOvHomeWidgetPresenter::promptsOverTheResumeOfferTakeTurns()
         VanishWatch watch;
         offer->installEventFilter(&watch);
         // The reminder and a meeting notice come while the offer is open: both wait for its answer.
-        m_presenter->onNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
-        m_presenter->scheduleMeetingNotification(meeting);
+        emit m_adaptor->sigNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
+        emit m_adaptor->sigScheduleMeetingNotification(meeting);
         bothWaited = QTest::qWaitFor([&] { return m_presenter->promptQueue()->waitingCount() == 2; }, 5000);
         reminderOverOffer = m_presenter->vodExpiryDialog() != nullptr;
         offerOpen = offer->isVisible();
@@ -508,30 +223,6 @@ void TestOvHomeWidgetPresenter::wakeUpKinds()
     QCOMPARE(m_windows.size(), before);
 }
 
-void TestOvHomeWidgetPresenter::incomingCallWithDoNotDisturbIsRejected()
-{
-    signIn(false, true);
-    makePresenter();
-    m_presenter->onStartMeeting(QStringLiteral("100200300"));
-    m_engine->clearCalls();
-    m_presenter->onCallInvited(RookSDK::OvCallInfo());
-    QCOMPARE(m_engine->callsNamed(QStringLiteral("rejectCall")).size(), 1);
-    QCOMPARE(lastWindow()->invited, 0);
-}
-
-void TestOvHomeWidgetPresenter::incomingCallAfterFinishedMeetingEndsItFirst()
-{
-    makePresenter();
-    m_presenter->onStartMeeting(QStringLiteral("100200300"));
-    RecordingMeetingWindow *first = lastWindow();
-    first->finished = true;
-    m_presenter->onCallInvited(RookSDK::OvCallInfo());
-    QCOMPARE(first->closeForms, QVector<int>{2});
-    QCOMPARE(m_windows.size(), 2);
-    QCOMPARE(lastWindow()->invited, 1);
-    QCOMPARE(lastWindow()->shown, 1);
-}
-
 void TestOvHomeWidgetPresenter::joinEntryOpensTheJoinWindow()
 {
     makePresenter();
@@ -554,90 +245,6 @@ void TestOvHomeWidgetPresenter::noWindowLeftAfterDestruction()
                  widget->metaObject()->className());
 }
 
-void TestOvHomeWidgetPresenter::summaryAddress_data()
-{
-    QTest::addColumn<QString>("base");
-    QTest::addColumn<QString>("json");
-    QTest::addColumn<QStringList>("expectedItems");
-    QTest::addColumn<QSize>("size");
-    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    QTest::newRow("sized") << "https://s.example/summary"
-                           << R"({"id":"7","customWidth":"500","customHeight":"400"})"
-                           << QStringList{"id=7", "customWidth=500", "locale=zh_CN"} << QSize(500, 400);
-    QTest::newRow("full screen") << "https://s.example/summary"
-                                 << R"({"id":"7"})" << QStringList{"id=7"} << screen;
-    QTest::newRow("existing query") << "https://s.example/summary?x=1"
-                                    << R"({"id":"7"})" << QStringList{"x=1", "id=7"} << screen;
-    QTest::newRow("value cannot add parameters")
-        << "https://s.example/summary"
-        << R"({"id":"7&admin=1"})" << QStringList{"id=7%26admin%3D1"} << screen;
-}
-
-void TestOvHomeWidgetPresenter::summaryAddress()
-{
-    QFETCH(QString, base);
-    QFETCH(QString, json);
-    QFETCH(QStringList, expectedItems);
-    QFETCH(QSize, size);
-    RookSDK::OvServerConfig server;
-    const QByteArray baseBytes = base.toUtf8();
-    server.summaryUrl = RookSDK::OvString(baseBytes.constData(), baseBytes.size());
-    server.serverHost = "meet.example";
-    m_engine->callbacks()->onServerConfigChanged(server);
-    deliver();
-    makePresenter();
-    m_presenter->onOpenSummary(json);
-    OvHomeWidget_PopH5Window *popUp = m_presenter->popH5Window();
-    QVERIFY(popUp);
-    const QUrl address(popUp->currentAddress());
-    QCOMPARE(address.toString(QUrl::RemoveQuery), QUrl(base).toString(QUrl::RemoveQuery));
-    QCOMPARE(popUp->currentAddress().count(QLatin1Char('?')), 1);
-    const QStringList items = address.query(QUrl::FullyEncoded).split(QLatin1Char('&'));
-    for (const QString &item : expectedItems)
-        QVERIFY2(items.contains(item), qPrintable(address.query(QUrl::FullyEncoded)));
-    QVERIFY(items.contains(QStringLiteral("h=meet.example")));
-    QCOMPARE(popUp->size(), size);
-    QCOMPARE(popUp->popType(), 1);
-}
-
-void TestOvHomeWidgetPresenter::summaryWithoutTextOrAddressOpensNothing()
-{
-    makePresenter();
-    m_presenter->onOpenSummary(QString());
-    m_presenter->onOpenSummary(QStringLiteral("not json"));
-    QVERIFY(!m_presenter->popH5Window());
-}
-
-void TestOvHomeWidgetPresenter::schedulePopUpSizes_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("module");
-    QTest::addColumn<int>("kind");
-    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
-    QTest::newRow("schedule") << 0 << QSize(640, 808).boundedTo(screen) << "scheduleMeeting" << 0;
-    QTest::newRow("template") << 1 << QSize(952, 808).boundedTo(screen) << "template" << 0;
-    QTest::newRow("live") << 2 << QSize(640, 808).boundedTo(screen) << "live" << 2;
-}
-
-void TestOvHomeWidgetPresenter::schedulePopUpSizes()
-{
-    QFETCH(int, type);
-    QFETCH(QSize, size);
-    QFETCH(QString, module);
-    QFETCH(int, kind);
-    makePresenter();
-    m_presenter->onScheduleMeeting(type);
-    OvHomeWidget_PopH5Window *popUp = m_presenter->popH5Window();
-    QVERIFY(popUp);
-    QCOMPARE(popUp->size(), size);
-    QCOMPARE(popUp->popType(), kind);
-    QCOMPARE(popUp->currentAddress(),
-             m_presenter->homeWindow()->findChild<OvMyMeetingsPage *>()->pageUrl(module));
-    m_presenter->onScheduleMeeting(7);
-    QCOMPARE(m_presenter->popH5Window(), popUp);
-}
-
 void TestOvHomeWidgetPresenter::navigationSelectsPages_data()
 {
     QTest::addColumn<int>("button");
@@ -658,15 +265,6 @@ void TestOvHomeWidgetPresenter::navigationSelectsPages()
     emit m_presenter->meetingPage()->onClicktype(OvHomeWidgetMeeting_AllMeetings);
     QCOMPARE(stack->currentWidget()->objectName(), QStringLiteral("OvMyMeetingsPage"));
     QCOMPARE(stack->indexOf(stack->currentWidget()), 3);
-}
-
-void TestOvHomeWidgetPresenter::pagesMakeNoWebViewUntilShown()
-{
-    makePresenter();
-    m_presenter->homeWindow()->show();
-    for (const char *name : {"AddressBookPage", "FolderPage", "OvMyMeetingsPage"})
-        QVERIFY(
-            !m_presenter->homeWindow()->findChild<QWidget *>(QLatin1String(name))->findChild<OvWebView *>());
 }
 
 void TestOvHomeWidgetPresenter::navigationFollowsPagesAndWindows()
@@ -699,7 +297,7 @@ void TestOvHomeWidgetPresenter::navigationFollowsPagesAndWindows()
     QVERIFY(!lit("ckbt_notice"));
     QVERIFY(lit("ckbt_conf"));
     // The reminder's details show the folder page: its button takes over from the meetings button.
-    m_presenter->onNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
+    emit m_adaptor->sigNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
     QTRY_VERIFY_WITH_TIMEOUT(m_presenter->vodExpiryDialog(), 5000);
     emit m_presenter->vodExpiryDialog()->clickedButton(1);
     auto *stack = home->findChild<QStackedWidget *>(QStringLiteral("centerWidget"));
@@ -712,69 +310,24 @@ void TestOvHomeWidgetPresenter::navigationFollowsPagesAndWindows()
     QVERIFY(!lit("ckbt_folder"));
 }
 
-void TestOvHomeWidgetPresenter::hostControlAddress_data()
-{
-    QTest::addColumn<QString>("url");
-    QTest::addColumn<bool>("fromLive");
-    QTest::addColumn<QString>("id");
-    QTest::addColumn<QueryItems>("items");
-    const QString page = QStringLiteral("https://host.example/ctl?conferenceNo=100200300&token=t");
-    QTest::newRow("scheduled second")
-        << page << false << "SCH-1"
-        << QueryItems{{"conferenceNo", "100200300"}, {"scheduledMeetingId", "SCH-1"}, {"token", "t"}};
-    QTest::newRow("id cannot add items")
-        << page << false << "x&token=evil#f"
-        << QueryItems{
-               {"conferenceNo", "100200300"}, {"scheduledMeetingId", "x&token=evil#f"}, {"token", "t"}};
-    QTest::newRow("live id last") << page << true << "L1"
-                                  << QueryItems{{"conferenceNo", "100200300"},
-                                                {"token", "t"},
-                                                {"scheduledMeetingId", "L1"}};
-    QTest::newRow("live without id") << page << true << ""
-                                     << QueryItems{{"conferenceNo", "100200300"}, {"token", "t"}};
-    QTest::newRow("no second item") << "https://host.example/ctl?conferenceNo=1" << false << "SCH-1"
-                                    << QueryItems{{"conferenceNo", "1"}};
-}
-
-void TestOvHomeWidgetPresenter::hostControlAddress()
-{
-    QFETCH(QString, url);
-    QFETCH(bool, fromLive);
-    QFETCH(QString, id);
-    QFETCH(QueryItems, items);
-    const QString address = OvHomeWidgetPresenter::hostControlUrl(url, fromLive, fromLive ? QString() : id,
-                                                                  fromLive ? id : QString());
-    QCOMPARE(queryItemsOf(address), items);
-    QVERIFY(address.startsWith(QLatin1String("https://host.example/ctl?")));
-}
-
-void TestOvHomeWidgetPresenter::hostControlWindowTakesOneAnswer_data()
+void TestOvHomeWidgetPresenter::startsDropTheHostControlWindow_data()
 {
     QTest::addColumn<bool>("shareScreen");
     QTest::newRow("meeting start") << false;
     QTest::newRow("share-screen start") << true;
 }
 
-void TestOvHomeWidgetPresenter::hostControlWindowTakesOneAnswer()
+void TestOvHomeWidgetPresenter::startsDropTheHostControlWindow()
 {
     QFETCH(bool, shareScreen);
     makePresenter();
-    m_engine->clearCalls();
-    m_presenter->onCompereStart(QStringLiteral("SCH-1"), QStringLiteral("100200300"), QStringLiteral("x"));
-    const auto requests = m_engine->callsNamed(QStringLiteral("getHostMeetingUrl"));
-    QCOMPARE(requests.size(), 1);
-    QCOMPARE(requests.first().args.value(0).toString(), QStringLiteral("100200300"));
+    emit H5Manager::instance()->sigCompereStart(QStringLiteral("SCH-1"), QStringLiteral("100200300"),
+                                                QStringLiteral("x"));
     m_engine->callbacks()->onHostMeetingUrlResult("file:///nonexistent/ctl.html?conferenceNo=100200300&a=1",
                                                   "");
     deliver();
     QPointer<CompereWindow> window = m_presenter->compereWindow();
     QVERIFY(window);
-    QCOMPARE(queryItemsOf(window->hostControlUrl()).value(1),
-             qMakePair(QStringLiteral("scheduledMeetingId"), QStringLiteral("SCH-1")));
-    // An answer nobody asked for leaves the window alone.
-    m_engine->callbacks()->onHostMeetingUrlResult("file:///nonexistent/other.html?a=1&b=2", "");
-    deliver();
-    QCOMPARE(m_presenter->compereWindow(), window.data());
     // A start drops the host-control window.
     if (shareScreen)
         emit m_presenter->shareScreenWindow()->sigMeetingStart(QStringLiteral("100200300"),
@@ -793,28 +346,17 @@ void TestOvHomeWidgetPresenter::incomingCallWhileHostingIsRejected()
     m_engine->callbacks()->onDeviceConfigResult(config);
     deliver();
     makePresenter();
-    m_presenter->onCompereStart(QStringLiteral("SCH-1"), QStringLiteral("100200300"), QString());
+    emit H5Manager::instance()->sigCompereStart(QStringLiteral("SCH-1"), QStringLiteral("100200300"),
+                                                QString());
     m_engine->callbacks()->onHostMeetingUrlResult("file:///nonexistent/ctl.html?conferenceNo=1&a=1", "");
     deliver();
     QVERIFY(m_presenter->compereWindow());
     m_presenter->compereWindow()->show();
     m_engine->clearCalls();
-    m_presenter->onCallInvited(RookSDK::OvCallInfo());
+    m_engine->callbacks()->onCallInvited(true, RookSDK::OvCallInfo());
+    deliver();
     QCOMPARE(m_engine->callsNamed(QStringLiteral("rejectCall")).size(), 1);
     QVERIFY(m_windows.isEmpty());
-}
-
-void TestOvHomeWidgetPresenter::liveStartCarriesTheLiveId()
-{
-    makePresenter();
-    m_presenter->onStartMeetingFromMyLive(QStringLiteral("9001234"), QStringLiteral("L1"),
-                                          QStringLiteral("https://live.example/m"));
-    QCOMPARE(m_windows.size(), 1);
-    const RecordingMeetingWindow::Call call = lastWindow()->calls.value(0);
-    QCOMPARE(call.liveId, QStringLiteral("L1"));
-    QCOMPARE(call.scheduleId, QString());
-    QCOMPARE(call.password, QStringLiteral("room-pw"));
-    QVERIFY(!m_presenter->homeWindow()->isVisible());
 }
 
 void TestOvHomeWidgetPresenter::startsLendTheHostWindowsControl()
@@ -866,7 +408,7 @@ void TestOvHomeWidgetPresenter::settingsWindowOpensOnItsPage()
     QFETCH(QString, entry);
     QFETCH(QString, page);
     makePresenter();
-    m_presenter->onUpgradeVersionCheckResult(true);
+    emit DialogContext::instance()->sigUpgradeVersionCheckResult(true);
     m_presenter->onSetChange(type);
     OvSettingsPage *settings = m_presenter->settingsWindow();
     QVERIFY(settings);
@@ -889,6 +431,44 @@ void TestOvHomeWidgetPresenter::settingsWindowOpensOnItsPage()
     QCOMPARE(m_presenter->settingsWindow(), settings);
     QCOMPARE(checkedEntry(), QStringLiteral("set_userAccount"));
     QCOMPARE(currentPage(), settings->accountPage());
+}
+
+void TestOvHomeWidgetPresenter::menuEntriesOpenTheirWindows()
+{
+    makePresenter();
+    OvHomeWidget_ShareScreenOrHostMeeting *share = m_presenter->shareScreenWindow();
+    OvHomeWidget_ShareScreenOrHostMeeting *host = m_presenter->hostMeetingWindow();
+    QVERIFY(share && host);
+    QVERIFY(!share->isHostMode() && host->isHostMode());
+    emit m_presenter->meetingPage()->onClicktype(OvHomeWidgetMeeting_ShareScreen);
+    QVERIFY(share->isVisible());
+    QVERIFY(!host->isVisible());
+    emit m_presenter->meetingPage()->onClicktype(OvHomeWidgetMeeting_HostMeeting);
+    QVERIFY(host->isVisible());
+}
+
+void TestOvHomeWidgetPresenter::historyFillsTheMeetingsPage()
+{
+    // The own room is one of the recent calls.
+    m_adaptor->meetingRoomNumber.set(QStringLiteral("100200300"));
+    m_adaptor->meetingRoomDisplayName.set(QStringLiteral("演示用户的会议室"));
+    makePresenter();
+    m_engine->playOnWorkerThread({[](RookSDK::IRookSDKCallbacks &callbacks) {
+        RookSDK::OvCallHistoryResult result;
+        result.entries = RookSDK::OvArray<RookSDK::OvCallHistoryEntry>(3);
+        result.entries[0].displayName = "Dana";
+        result.entries[0].number = "700001";
+        result.entries[1].displayName = "演示用户的会议室";
+        result.entries[1].number = "100200300";
+        result.entries[2].displayName = "Eve";
+        result.entries[2].number = "700002";
+        callbacks.onGetCallHistoryResult(result);
+    }});
+    deliver();
+    QStandardItemModel *model = m_presenter->meetingPage()->callRecordModel();
+    QTRY_COMPARE(model->rowCount(), 3);
+    QCOMPARE(model->item(0)->data(Qt::UserRole + 1).value<OvCallRecord>().number,
+             QStringLiteral("100200300"));
 }
 
 TAMARO_TEST_MAIN(TestOvHomeWidgetPresenter)
