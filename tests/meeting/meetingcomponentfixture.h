@@ -1,7 +1,7 @@
 #pragma once
 
 #include "adaptorfixture.h"
-#include "recordingmeetingengine.h"
+#include "recordingseamengines.h"
 #include "testenvironment.h"
 
 #include <ovcache.h>
@@ -12,9 +12,9 @@
 #include <memory>
 
 // A component's test without a meeting window: a temporary home and a signed-in user for the whole case,
-// and for each test function the kit's data on an adaptor of the test's own beside a recording engine. The
-// component and its host go before stopComponent.
-class MeetingComponentFixture : protected AdaptorFixture
+// and for each test function the kit's data on an adaptor of the test's own beside the recording fake of
+// the component's own seam. The component and its host go before stopComponent.
+template <typename Recording> class MeetingComponentFixture : protected AdaptorFixture
 {
 protected:
     static void startComponentTests()
@@ -25,7 +25,7 @@ protected:
     std::unique_ptr<OvMeetingDataProvider> startComponent()
     {
         startAdaptor();
-        m_recording = std::make_unique<RecordingMeetingEngine>();
+        m_recording = std::make_unique<Recording>();
         return std::make_unique<OvMeetingDataProvider>(m_adaptor.get());
     }
     void stopComponent()
@@ -35,5 +35,5 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    std::unique_ptr<RecordingMeetingEngine> m_recording;
+    std::unique_ptr<Recording> m_recording;
 };

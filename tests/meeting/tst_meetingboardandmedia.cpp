@@ -38,7 +38,7 @@ public:
 
 } // namespace
 
-class TestMeetingBoardAndMedia : public QObject, private MeetingComponentFixture
+class TestMeetingBoardAndMedia : public QObject, private MeetingComponentFixture<RecordingBoardEngine>
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 // The call road without a meeting window: a plain widget hosts the state pages and the title bar's
 // labels, the kit's data stands alone and the recording engine answers.
 #include "adaptorfixture.h"
-#include "recordingmeetingengine.h"
+#include "recordingseamengines.h"
 #include "testenvironment.h"
 
 #include <edition.h>
@@ -83,7 +83,7 @@ private slots:
         startAdaptor();
         m_host = std::make_unique<WidgetCallRoadHost>();
         m_host->data = std::make_unique<OvMeetingDataProvider>(m_adaptor.get());
-        m_engine = std::make_unique<RecordingMeetingEngine>();
+        m_engine = std::make_unique<RecordingCallEngine>();
         m_road = std::make_unique<MeetingCallRoad>(
             m_host.get(), m_engine.get(),
             MeetingCallRoadWidgets{m_host->title, m_host->clock, m_host->bottomBar});
@@ -103,7 +103,7 @@ private slots:
 private:
     std::unique_ptr<WidgetCallRoadHost> m_host;
     std::unique_ptr<MeetingCallRoad> m_road;
-    std::unique_ptr<RecordingMeetingEngine> m_engine;
+    std::unique_ptr<RecordingCallEngine> m_engine;
 };
 
 void TestMeetingCallRoadHost::clockTicks_data()

@@ -2,7 +2,7 @@
 // real banner carries the host's subtitle and the interpretation windows, a toolbar controller and caption
 // handler of the test's own take the buttons, the kit's data stands alone and the recording engine answers.
 #include "adaptorfixture.h"
-#include "recordingmeetingengine.h"
+#include "recordingseamengines.h"
 #include "testenvironment.h"
 
 #include <applanguage.h>
@@ -83,7 +83,7 @@ void TestMeetingCaptions::hostSubtitleLiesOnTheBannerUntilCancelled()
 {
     WidgetCaptionsHost host;
     host.data = std::make_unique<OvMeetingDataProvider>(m_adaptor.get());
-    RecordingMeetingEngine engine;
+    RecordingCaptionsEngine engine;
     MeetingCaptions captions(&host, &engine);
     host.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host.window));
@@ -117,7 +117,7 @@ void TestMeetingCaptions::interpreterSetUpLeadsToThePassView()
 {
     WidgetCaptionsHost host;
     host.data = std::make_unique<OvMeetingDataProvider>(m_adaptor.get());
-    RecordingMeetingEngine engine;
+    RecordingCaptionsEngine engine;
     MeetingCaptions captions(&host, &engine);
     host.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host.window));

@@ -2,7 +2,7 @@
 // controller of the test's own takes the chat button, the kit's data stands alone and the recording engine
 // answers; the chat is the process's chat manager.
 #include "adaptorfixture.h"
-#include "recordingmeetingengine.h"
+#include "recordingseamengines.h"
 #include "testenvironment.h"
 
 #include <edition.h>
@@ -63,7 +63,7 @@ private slots:
 private:
     std::unique_ptr<WidgetChatHost> m_host;
     std::unique_ptr<MeetingChat> m_chat;
-    RecordingMeetingEngine m_engine;
+    RecordingChatEngine m_engine;
 };
 
 void TestMeetingChat::setupTellsTheChatThisMeeting_data()

@@ -40,7 +40,7 @@ public:
 
 } // namespace
 
-class TestMeetingContentTools : public QObject, private MeetingComponentFixture
+class TestMeetingContentTools : public QObject, private MeetingComponentFixture<RecordingShareEngine>
 {
     Q_OBJECT
 

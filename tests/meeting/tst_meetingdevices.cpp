@@ -1,6 +1,6 @@
 // The local devices without a meeting window: a plain widget hosts the title bar's indicators and the
 // recording engine answers.
-#include "recordingmeetingengine.h"
+#include "recordingseamengines.h"
 #include "testenvironment.h"
 
 #include <meetingdevices.h>
@@ -44,7 +44,7 @@ private slots:
     void init()
     {
         m_host = std::make_unique<WidgetDevicesHost>();
-        m_engine = std::make_unique<RecordingMeetingEngine>();
+        m_engine = std::make_unique<RecordingDevicesEngine>();
         m_devices = std::make_unique<MeetingDevices>(
             m_host.get(), m_engine.get(),
             MeetingDeviceIndicators{m_host->network, m_host->lock, m_host->enhanceVoice});
@@ -62,7 +62,7 @@ private slots:
 
 private:
     std::unique_ptr<WidgetDevicesHost> m_host;
-    std::unique_ptr<RecordingMeetingEngine> m_engine;
+    std::unique_ptr<RecordingDevicesEngine> m_engine;
     std::unique_ptr<MeetingDevices> m_devices;
 };
 

@@ -1,7 +1,7 @@
 // Host control without a meeting window: a plain widget hosts the prompts, the kit's data stands alone and
 // the recording engine answers.
 #include "adaptorfixture.h"
-#include "recordingmeetingengine.h"
+#include "recordingseamengines.h"
 #include "testenvironment.h"
 
 #include <dialogfactory.h>
@@ -95,7 +95,7 @@ private slots:
         startAdaptor();
         m_host = std::make_unique<WidgetHostControlHost>();
         m_host->data = std::make_unique<OvMeetingDataProvider>(m_adaptor.get());
-        m_engine = std::make_unique<RecordingMeetingEngine>();
+        m_engine = std::make_unique<RecordingHostEngine>();
         m_control =
             std::make_unique<MeetingHostControl>(m_host.get(), m_engine.get(), MeetingHostControlWidgets());
         m_host->window.resize(800, 600);
@@ -116,7 +116,7 @@ private slots:
 
 private:
     std::unique_ptr<WidgetHostControlHost> m_host;
-    std::unique_ptr<RecordingMeetingEngine> m_engine;
+    std::unique_ptr<RecordingHostEngine> m_engine;
     std::unique_ptr<MeetingHostControl> m_control;
 };
 

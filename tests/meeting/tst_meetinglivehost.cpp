@@ -1,6 +1,6 @@
 // The live stream without a meeting window: a plain widget hosts the bottom bar and the side bar, a toolbar
 // controller of its own takes the live mode and the recording engine answers.
-#include "recordingmeetingengine.h"
+#include "recordingseamengines.h"
 #include "tamarotest.h"
 #include "testenvironment.h"
 
@@ -53,7 +53,7 @@ private slots:
     void init()
     {
         m_host = std::make_unique<WidgetLiveHost>();
-        m_engine = std::make_unique<RecordingMeetingEngine>();
+        m_engine = std::make_unique<RecordingBarsEngine>();
         m_engine->callUri = QStringLiteral("sip:me@example");
         m_live = std::make_unique<MeetingLive>(m_host.get(), m_engine.get());
     }
@@ -71,7 +71,7 @@ private slots:
 private:
     std::unique_ptr<WidgetLiveHost> m_host;
     std::unique_ptr<MeetingLive> m_live;
-    std::unique_ptr<RecordingMeetingEngine> m_engine;
+    std::unique_ptr<RecordingBarsEngine> m_engine;
 };
 
 // The first address builds the exit button into the bottom bar and opens the live page beside the video;

@@ -77,7 +77,7 @@ QList<int> kindsOf(const QVector<ShareSource> &sources)
 
 Q_DECLARE_METATYPE(ShareToolbarCode)
 
-class TestMeetingLocalShare : public QObject, private MeetingComponentFixture
+class TestMeetingLocalShare : public QObject, private MeetingComponentFixture<RecordingShareEngine>
 {
     Q_OBJECT
 

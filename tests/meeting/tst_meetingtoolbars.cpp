@@ -2,7 +2,7 @@
 // bottom bar holder, the real "more" menu and a toolbar controller of its own; the banner component stands
 // beside them, the kit's data stands alone and the recording engine answers.
 #include "adaptorfixture.h"
-#include "recordingmeetingengine.h"
+#include "recordingseamengines.h"
 #include "testenvironment.h"
 
 #include <baseframelesswidget.h>
@@ -131,7 +131,7 @@ private slots:
 private:
     std::unique_ptr<WidgetToolbarsHost> m_host;
     std::unique_ptr<MeetingToolbars> m_bars;
-    RecordingMeetingEngine m_engine;
+    RecordingBarsEngine m_engine;
 };
 
 void TestMeetingToolbars::farEndCameraTargetsTheKeypadsParticipant_data()
