@@ -753,7 +753,8 @@ bool OvAIVideoManager::addCustomBackground(QWidget *parent)
         return false;
     }
     const QString source = IFileChooser::instance()->chooseFile(parent, QStringLiteral("Open Image"),
-                                                                QString(), tr("Images (*.png *.jpg *.jpeg)"));
+                                                                userFolder(QStandardPaths::PicturesLocation),
+                                                                tr("Images (*.png *.jpg *.jpeg)"));
     if (source.isEmpty()) {
         emit onAddItemFail(Canceled);
         return false;

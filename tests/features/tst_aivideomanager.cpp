@@ -761,7 +761,7 @@ void TestOvAIVideoManager::uploadLimits()
     QCOMPARE(chooser.requests.size(), 1);
     QCOMPARE(chooser.requests.first().kind, QString("file"));
     QCOMPARE(chooser.requests.first().title, QString("Open Image"));
-    QCOMPARE(chooser.requests.first().path, QString());
+    QCOMPARE(chooser.requests.first().path, userFolder(QStandardPaths::PicturesLocation));
     QCOMPARE(chooser.requests.first().filter, QString("Images (*.png *.jpg *.jpeg)"));
     if (failure >= 0) {
         QCOMPARE(failed.size(), 1);
