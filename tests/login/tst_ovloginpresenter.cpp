@@ -256,6 +256,10 @@ void TestOvLoginPresenter::displayNamesAreCleaned_data()
                                           << "ab-C9" << false << "ab9";
     QTest::newRow("list: escapes and trailing separator") << "\\u4e00-\\u9fa5;a-z;"
                                                           << "王abc" << true << "王abc";
+    QTest::newRow("built-in: lone surrogate dropped")
+        << QString() << QString("Li") + QChar(0xD83D) + "Wang" << false << "LiWang";
+    QTest::newRow("list: lone surrogate dropped")
+        << "a-z;\\ud800-\\udfff" << QString("ab") + QChar(0xDE00) << false << "ab";
     QTest::newRow("list: pattern characters taken literally") << "a-z;];^;\\"
                                                               << "a]^b\\[!" << false << "a]^b\\";
 }
