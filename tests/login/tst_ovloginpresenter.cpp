@@ -55,6 +55,8 @@ private slots:
     void thirdLoginLinkValuesAreDecoded();
     void linkServerIsTakenOnlyWhenAllowed_data();
     void linkServerIsTakenOnlyWhenAllowed();
+    void linkPortIsTakenOnlyWhenItIsOne_data();
+    void linkPortIsTakenOnlyWhenItIsOne();
     void displayNamesAreCleaned_data();
     void displayNamesAreCleaned();
     void finishedMeetingLeadsHomeAndDropsTheLink();
@@ -235,6 +237,40 @@ void TestOvLoginPresenter::linkServerIsTakenOnlyWhenAllowed()
     OvCache::instance()->set(QString(), cacheKeyLoginAllowedAccessServers());
     UIConfig::instance()->serverName = UIConfig::defaultServerName();
     UIConfig::instance()->httpsPort = QStringLiteral("7443");
+    UIConfig::instance()->updateRestServer();
+}
+
+void TestOvLoginPresenter::linkPortIsTakenOnlyWhenItIsOne_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a port") << "9443"
+                            << "9443";
+    QTest::newRow("letters") << "abc"
+                             << "7443";
+    QTest::newRow("zero") << "0"
+                          << "7443";
+    QTest::newRow("too large") << "65536"
+                               << "7443";
+    QTest::newRow("signed") << "+443"
+                            << "7443";
+    QTest::newRow("with a path") << "443/x"
+                                 << "7443";
+}
+
+void TestOvLoginPresenter::linkPortIsTakenOnlyWhenItIsOne()
+{
+    QFETCH(QString, port);
+    QFETCH(QString, kept);
+    const QString httpBefore = UIConfig::instance()->httpPort;
+    m_presenter->handleAwakeEvent(OvAwakeEvent::fromUrl(
+        "tamaro://joinmeeting?loginToken=T1&loginPath=/login&loginType=login&accessServer=" +
+        UIConfig::defaultServerName() + "&httpsPort=" + QUrl::toPercentEncoding(port) +
+        "&httpPort=" + QUrl::toPercentEncoding(port)));
+    QCOMPARE(UIConfig::instance()->httpsPort, kept);
+    QCOMPARE(UIConfig::instance()->httpPort, port == kept ? port : httpBefore);
+    UIConfig::instance()->httpsPort = QStringLiteral("7443");
+    UIConfig::instance()->httpPort = httpBefore;
     UIConfig::instance()->updateRestServer();
 }
 
