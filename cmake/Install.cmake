@@ -82,6 +82,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION net)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# SVG images and icons, the further image formats, and the font that stands in for the interface font.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5svg5, qt5-image-formats-plugins, fonts-wqy-microhei")
+# SVG images and icons, the further image formats, the font that stands in for the interface font, and
+# Qt's own texts in the interface languages.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt5svg5, qt5-image-formats-plugins, fonts-wqy-microhei, qttranslations5-l10n")
 include(CPack)

@@ -211,10 +211,22 @@ void DialogContext::onAboutUpgradeCheck()
     onUpgradeCheckClicked(UpgradeCheckFromAboutDialog);
 }
 
+bool DialogContext::checkFailed(const RookSDK::OvUpgradeCheckResult &result)
+{
+    // An offer whose version does not read says nothing about this client: a failed check, not "latest".
+    const QString version = RookSdkConvert::fromUtf8(result.version);
+    return result.code != 0 || (!version.isEmpty() && !parseUpgradeVersion(version));
+}
+
 void DialogContext::onUpgradeCheckResult(const RookSDK::OvUpgradeCheckResult &result)
 {
     const bool asked = m_checkType == UpgradeCheckFromAboutDialog || m_checkType == UpgradeCheckFromManual;
-    if (result.code != 0 && asked) {
+    const bool failed = checkFailed(result);
+    if (failed && result.code == 0)
+        logMessage("UI", 2, "Upgrade: %s the offered version %s does not read",
+                   "DialogContext::onUpgradeCheckResult",
+                   qPrintable(RookSdkConvert::fromUtf8(result.version)));
+    if (failed && asked) {
         if (m_aboutDialog) {
             m_aboutDialog->onUpgradeStateChange(UpgradeStateIdle);
             if (m_aboutDialog->isVisible())
@@ -243,7 +255,7 @@ void DialogContext::actionAfterCheckResult(const RookSDK::OvUpgradeCheckResult &
     m_needUpgrade = false;
     m_forceUpgrade = false;
     setUpgradeState(UpgradeStateIdle);
-    if (result.code != 0)
+    if (checkFailed(result))
         return;
 
     m_info = UpgradeInfo();

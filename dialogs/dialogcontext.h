@@ -102,6 +102,7 @@ signals:
 
 private:
     void actionAfterCheckResult(const RookSDK::OvUpgradeCheckResult &result);
+    static bool checkFailed(const RookSDK::OvUpgradeCheckResult &result);
     void setUpgradeState(int state);
     void showForcedPrompt();
     // Shows the status dialog without blocking.

@@ -602,7 +602,8 @@ private:
     static qint64 now();
 
     // Callback helpers.
-    bool listTooLong(qint64 size, const char *callback);
+    // Whether a list is longer than the client takes; the cut to its first items is logged.
+    bool listCut(qint64 size, const char *callback);
     void storeUiConfigFlags(const RookSDK::OvClientConfigResult &result);
     void runTranslucenceDecision(const DeviceFacts &facts, const RookSDK::OvDeviceRuleLists &rules);
     void runLowPerformanceDecision(const DeviceFacts &facts, const RookSDK::OvDeviceRuleLists &rules);

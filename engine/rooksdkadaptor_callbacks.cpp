@@ -16,8 +16,6 @@ using namespace RookSdkConvert;
 
 namespace {
 
-// Longer lists are taken as a broken record rather than copied.
-constexpr int kMaxCallbackListItems = 100000;
 // Remote videos a screen can show at once; each is a native window the meeting kit makes ahead.
 constexpr int kMaxShownVideos = 100;
 
@@ -28,11 +26,14 @@ QString callbackName(const char *callback)
 
 } // namespace
 
-bool RookSdkAdaptor::listTooLong(qint64 size, const char *callback)
+bool RookSdkAdaptor::listCut(qint64 size, const char *callback)
 {
     if (size <= kMaxCallbackListItems)
         return false;
-    log(QStringLiteral("%1 dropped, the list holds %2 items").arg(callbackName(callback)).arg(size));
+    log(QStringLiteral("%1 takes the first %2 of %3 items")
+            .arg(callbackName(callback))
+            .arg(kMaxCallbackListItems)
+            .arg(size));
     return true;
 }
 
@@ -58,8 +59,13 @@ void RookSdkAdaptor::onNetTestResult(const RookSDK::OvNetTestResult &result)
 
 void RookSdkAdaptor::onGetRouteListResult(const RookSDK::OvRouteListResult &result)
 {
-    if (result.routes.size() > 0 && !listTooLong(result.routes.size(), "onGetRouteListResult"))
+    if (listCut(result.routes.size(), "onGetRouteListResult")) {
+        RookSDK::OvRouteListResult cut = result;
+        cut.routes = firstItems(result.routes);
+        emit sigGetRouteListResult(cut);
+    } else if (result.routes.size() > 0) {
         emit sigGetRouteListResult(result);
+    }
 }
 
 void RookSdkAdaptor::onSaveRouteCodeResult(const RookSDK::OvBaseResult &result)
@@ -141,9 +147,10 @@ void RookSdkAdaptor::onGetThirdPlatformsResult(const RookSDK::OvThirdPlatformsRe
 {
     if (result.code != 0 || result.resultCode != RookSDK::OvString("10200"))
         return;
-    if (listTooLong(result.platforms.size(), "onGetThirdPlatformsResult"))
-        return;
-    emit sigGetThirdCompanyInfo(toStdVector(result.platforms));
+    if (listCut(result.platforms.size(), "onGetThirdPlatformsResult"))
+        emit sigGetThirdCompanyInfo(toStdVector(firstItems(result.platforms)));
+    else
+        emit sigGetThirdCompanyInfo(toStdVector(result.platforms));
 }
 
 void RookSdkAdaptor::onGetEnterpriseDomainNameResult(const RookSDK::OvEnterpriseDomainNameResult &result)
@@ -286,7 +293,9 @@ void RookSdkAdaptor::onConfHandupCancelledResult()
 
 void RookSdkAdaptor::onConfInOutNotification(const RookSDK::OvArray<RookSDK::OvInOutInfo> &infos)
 {
-    if (!listTooLong(infos.size(), "onConfInOutNotification"))
+    if (listCut(infos.size(), "onConfInOutNotification"))
+        emit sigInOutReminder(toStdVector(firstItems(infos)));
+    else
         emit sigInOutReminder(toStdVector(infos));
 }
 
@@ -327,9 +336,12 @@ void RookSdkAdaptor::onInteractiveToolInfoResult(const RookSDK::OvInteractiveToo
 
 void RookSdkAdaptor::onGetSensitiveWordsResult(const RookSDK::OvSensitiveWordsInfo &info)
 {
-    if (info.code != 0 || info.words.empty() || listTooLong(info.words.size(), "onGetSensitiveWordsResult"))
+    if (info.code != 0 || info.words.empty())
         return;
-    emit sigSensitiveWords(toStringList(info.words));
+    if (listCut(info.words.size(), "onGetSensitiveWordsResult"))
+        emit sigSensitiveWords(toStringList(firstItems(info.words)));
+    else
+        emit sigSensitiveWords(toStringList(info.words));
 }
 
 void RookSdkAdaptor::onGetWatermarkResult(const RookSDK::OvWatermarkInfo &info)
@@ -415,15 +427,25 @@ void RookSdkAdaptor::onGetMeetingControlConfigResult(const RookSDK::OvMeetingCon
 
 void RookSdkAdaptor::onSpeakersChanged(RookSDK::OvArray<RookSDK::OvSpeakersInfoPut> &speakers)
 {
-    if (!listTooLong(speakers.size(), "onSpeakersChanged"))
+    if (listCut(speakers.size(), "onSpeakersChanged"))
+        emit sigSpeakerChanged(toQVector(firstItems(speakers)));
+    else
         emit sigSpeakerChanged(toQVector(speakers));
 }
 
 void RookSdkAdaptor::onRosterChanged(const RookSDK::OvRosterInfo &info)
 {
-    if (listTooLong(qint64(info.entries.size()) + info.changedEntries.size() + info.texts.size(),
-                    "onRosterChanged"))
+    if (listCut(std::max({info.entries.size(), info.changedEntries.size(), info.texts.size()}),
+                "onRosterChanged")) {
+        RookSDK::OvRosterInfo cut;
+        cut.entries = firstItems(info.entries);
+        cut.changedEntries = firstItems(info.changedEntries);
+        cut.texts = firstItems(info.texts);
+        cut.rosterType = info.rosterType;
+        cut.totalNum = info.totalNum;
+        onRosterChanged(cut);
         return;
+    }
     log(QStringLiteral("onRosterChanged, totalNum : %1, rosterType : %2")
             .arg(info.totalNum)
             .arg(info.rosterType));
@@ -441,8 +463,10 @@ void RookSdkAdaptor::onRosterChanged(const RookSDK::OvRosterInfo &info)
 
 void RookSdkAdaptor::onVideoStreamChanged(const RookSDK::OvArray<RookSDK::OvVideoStreamInfo> &streams)
 {
-    if (listTooLong(streams.size(), "onVideoStreamChanged"))
+    if (listCut(streams.size(), "onVideoStreamChanged")) {
+        onVideoStreamChanged(firstItems(streams));
         return;
+    }
     if (QThread::currentThread() == thread()) {
         emit sigStreamChanged(toStdVector(streams));
         return;
@@ -476,7 +500,9 @@ void RookSdkAdaptor::onEndDynamicGroupResult(const RookSDK::OvBaseResult &result
 
 void RookSdkAdaptor::onSyncMuteStatus(int callIndex, RookSDK::OvArray<RookSDK::OvSyncMuteStatus> &statuses)
 {
-    if (!listTooLong(statuses.size(), "onSyncMuteStatus"))
+    if (listCut(statuses.size(), "onSyncMuteStatus"))
+        emit sigSyncMuteStatus(callIndex, toStdVector(firstItems(statuses)));
+    else
         emit sigSyncMuteStatus(callIndex, toStdVector(statuses));
 }
 
@@ -615,7 +641,9 @@ void RookSdkAdaptor::onWhiteboardStop()
 
 void RookSdkAdaptor::onWhiteboardReceiveLine(const RookSDK::IOvPaintLineParam &line)
 {
-    if (!listTooLong(line.points.size(), "onWhiteboardReceiveLine"))
+    if (listCut(line.points.size(), "onWhiteboardReceiveLine"))
+        emit sigWhiteboardReceiveLine(toUILine(withFirstPoints(line)));
+    else
         emit sigWhiteboardReceiveLine(toUILine(line));
 }
 
@@ -782,7 +810,9 @@ void RookSdkAdaptor::onGetScheduledMeetingInfoResult(const RookSDK::OvTheLatestM
 void RookSdkAdaptor::onGetAllScheduledMeetingInfoResult(
     const RookSDK::OvArray<RookSDK::OvTheLatestMeetingResult> &results)
 {
-    if (!listTooLong(results.size(), "onGetAllScheduledMeetingInfoResult"))
+    if (listCut(results.size(), "onGetAllScheduledMeetingInfoResult"))
+        emit sigAllMeeting(toStdVector(firstItems(results)));
+    else
         emit sigAllMeeting(toStdVector(results));
 }
 

@@ -249,8 +249,10 @@ void RookSdkAdaptor::storeUiConfigFlags(const RookSDK::OvClientConfigResult &res
 
 void RookSdkAdaptor::onUIDisplayChanged(const RookSDK::OvArray<RookSDK::OvUIDisplayChanged> &changes)
 {
-    if (listTooLong(changes.size(), "onUIDisplayChanged"))
+    if (listCut(changes.size(), "onUIDisplayChanged")) {
+        onUIDisplayChanged(firstItems(changes));
         return;
+    }
     RookSDK::OvClientConfigResult display;
     RookSDK::OvClientConfigResult cached;
     {
@@ -297,8 +299,14 @@ QStringList RookSdkAdaptor::hiddenServiceNumbers() const
 
 void RookSdkAdaptor::onGetCallHistoryResult(const RookSDK::OvCallHistoryResult &result)
 {
-    if (result.code != 0 || listTooLong(result.entries.size(), "onGetCallHistoryResult"))
+    if (result.code != 0)
         return;
+    if (listCut(result.entries.size(), "onGetCallHistoryResult")) {
+        RookSDK::OvCallHistoryResult cut = result;
+        cut.entries = firstItems(result.entries);
+        onGetCallHistoryResult(cut);
+        return;
+    }
     CallHistoryContext context;
     context.ownRoomNumber = meetingRoomNumber.get();
     context.ownRoomName = meetingRoomDisplayName.get();
@@ -353,8 +361,10 @@ void RookSdkAdaptor::onContentStateChanged(RookSDK::OvContentState state)
 
 void RookSdkAdaptor::onAnnotationReceiveLine(const RookSDK::IOvPaintLineParam &line)
 {
-    if (listTooLong(line.points.size(), "onAnnotationReceiveLine"))
+    if (listCut(line.points.size(), "onAnnotationReceiveLine")) {
+        onAnnotationReceiveLine(withFirstPoints(line));
         return;
+    }
     if (!m_annotationActive.exchange(true))
         notifyAnnotationState(true);
     emit sigAnnotationReceiveLine(toUILine(line));

@@ -153,7 +153,8 @@ QString callTimeText(const QString &startTime, const QDateTime &now, const QStri
         return started.toString(QStringLiteral("hh:mm"));
     if (day == today.addDays(-1))
         return QCoreApplication::translate("RookSdkAdaptor", "昨天");
-    const bool english = locale == QLatin1String("en-US");
+    // The client hands its own code ("en_US"); either spelling of US English counts.
+    const bool english = locale == QLatin1String("en-US") || locale == QLatin1String("en_US");
     if (day.year() == today.year())
         return started.toString(english ? QStringLiteral("MM/dd") : QStringLiteral("MM月dd日"));
     return started.toString(english ? QStringLiteral("yy/MM/dd") : QStringLiteral("yy年MM月dd日"));

@@ -28,6 +28,22 @@ QString fromLocal8Bit(const char *text);
 std::string toStdString(const char *text);
 QStringList toStringList(const RookSDK::OvArray<RookSDK::OvString> &list);
 
+// The engine hands no list longer than the client takes in: longer ones are cut to their first items.
+constexpr int kMaxCallbackListItems = 100000;
+
+template <typename T> RookSDK::OvArray<T> firstItems(const RookSDK::OvArray<T> &list)
+{
+    return RookSDK::OvArray<T>(list.data,
+                               list.size() < kMaxCallbackListItems ? list.size() : kMaxCallbackListItems);
+}
+
+inline RookSDK::IOvPaintLineParam withFirstPoints(const RookSDK::IOvPaintLineParam &line)
+{
+    RookSDK::IOvPaintLineParam cut = line;
+    cut.points = firstItems(line.points);
+    return cut;
+}
+
 template <typename T> std::vector<T> toStdVector(const RookSDK::OvArray<T> &list)
 {
     return std::vector<T>(list.begin(), list.end());

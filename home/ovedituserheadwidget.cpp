@@ -449,7 +449,9 @@ void OvEditUserHeadWidget::on_btn_upload_clicked()
 {
     mustBeOnGuiThread("OvEditUserHeadWidget::on_btn_upload_clicked");
     QSettings settings(lastFolderSettingsPath(), QSettings::IniFormat);
-    const QString start = settings.value(QStringLiteral("OvLastFilePath")).toString();
+    const QString start =
+        settings.value(QStringLiteral("OvLastFilePath"), userFolder(QStandardPaths::PicturesLocation))
+            .toString();
     const QStringList chosen = IFileChooser::instance()->chooseFiles(
         this, QStringLiteral("Open Image"), start, tr("Images (*.png *.jpg *.jpeg)"));
     const QString file = chosen.value(0);

@@ -12,6 +12,7 @@
 #include <ovcapability.h>
 #include <ovhookmanager.h>
 #include <ovstatisticsmanager.h>
+#include <proxydata.h>
 #include <rooksdkconvert.h>
 #include <uiconfig.h>
 
@@ -265,10 +266,19 @@ bool OvLoginModel::applyAccessServer(const QString &server, const QString &https
         return false;
     }
     config->serverName = server;
-    if (!httpsPort.isEmpty())
-        config->httpsPort = httpsPort;
-    if (!httpPort.isEmpty())
-        config->httpPort = httpPort;
+    // A port is 1 to 65535 in digits; anything else keeps the port in force.
+    const auto takePort = [](const QString &port, QString &target, const char *name) {
+        if (port.isEmpty())
+            return;
+        if (proxyPortFromText(port) == 0) {
+            logMessage("[UILogin]", 2, "%s %s of the link is no port, kept %s", name,
+                       port.toUtf8().constData(), target.toUtf8().constData());
+            return;
+        }
+        target = port;
+    };
+    takePort(httpsPort, config->httpsPort, "httpsPort");
+    takePort(httpPort, config->httpPort, "httpPort");
     config->updateRestServer();
     return true;
 }

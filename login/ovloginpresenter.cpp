@@ -6,6 +6,7 @@
 
 #include <cachekeys.h>
 #include <cloudconfigaccess.h>
+#include <displaynamerule.h>
 #include <logging.h>
 #include <ovawakeevent.h>
 #include <ovcache.h>
@@ -289,24 +290,26 @@ bool OvLoginPresenter::checkDisplayName(QString &name) const
     const QString simplified = name.simplified();
     if (simplified.isEmpty())
         return true;
-    QString cleaned;
+    // Whatever the list, a lone surrogate is no character.
+    QString cleaned = withoutLoneSurrogates(simplified);
     const QString list = m_model->supportCharacters();
     if (list.isEmpty()) {
         const QRegularExpression unsupported(decodeEscapes(m_model->defaultUnsupportedPattern()));
-        cleaned = simplified;
         cleaned.remove(unsupported);
     } else {
         QString entries = decodeEscapes(list);
         if (entries.endsWith(QLatin1Char(';')))
             entries.chop(1);
         const QRegularExpression supported(supportedCharactersPattern(entries));
-        if (!supported.isValid()) {
+        if (supported.isValid()) {
+            QString kept;
+            QRegularExpressionMatchIterator it = supported.globalMatch(cleaned);
+            while (it.hasNext())
+                kept += it.next().captured(0);
+            cleaned = kept;
+        } else {
             logMessage("[UILogin]", 2, "checkDisplayName: unusable character list, name kept");
-            return true;
         }
-        QRegularExpressionMatchIterator it = supported.globalMatch(simplified);
-        while (it.hasNext())
-            cleaned += it.next().captured(0);
     }
     if (cleaned == simplified)
         return true;

@@ -41,8 +41,7 @@ void reportWhiteboardEvent()
 MeetingBoardAndMedia::MeetingBoardAndMedia(MeetingBoardAndMediaHost *host, MeetingBoardEngine *engine)
     : m_host(host)
     , m_engine(engine)
-    , m_mediaFolder(
-          QUrl::fromLocalFile(QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0)))
+    , m_mediaFolder(QUrl::fromLocalFile(userFolder(QStandardPaths::MoviesLocation)))
 {}
 
 MeetingBoardAndMedia::~MeetingBoardAndMedia() = default;
@@ -74,8 +73,7 @@ void MeetingBoardAndMedia::openMediaFileShare()
 {
     m_host->boardChoosingMedia(true);
     if (!QFileInfo(m_mediaFolder.toLocalFile()).isDir())
-        m_mediaFolder =
-            QUrl::fromLocalFile(QStandardPaths::standardLocations(QStandardPaths::DesktopLocation).value(0));
+        m_mediaFolder = QUrl::fromLocalFile(userFolder(QStandardPaths::MoviesLocation));
     shareMediaFiles(false);
     m_host->boardChoosingMedia(false);
 }

@@ -342,7 +342,9 @@ void MeetingDevices::onNetworkIconClicked()
         return;
     const qint64 second = clickClock()();
     if (second - m_firstClickMs >= kDoubleClickMs) {
-        m_netClicks = 0;
+        // Too late for a pair with the first: it is the first of the next.
+        m_netClicks = 1;
+        m_firstClickMs = second;
         return;
     }
     m_statistics = new NetWorkDataShow(nullptr, m_engine->statisticsSource());

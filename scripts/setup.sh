@@ -7,7 +7,7 @@ packages=(
     clang llvm libclang-rt-dev
     qtbase5-dev libqt5svg5-dev qtdeclarative5-dev
     qt5-image-formats-plugins
-    qttools5-dev qttools5-dev-tools
+    qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libssl-dev libsqlcipher-dev libx11-dev libxext-dev libxft-dev
     qtwebengine5-dev
     xvfb xauth xdotool x11-utils fonts-wqy-microhei

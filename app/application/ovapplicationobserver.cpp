@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFocusEvent>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QSystemTrayIcon>
 #include <QTranslator>
@@ -58,6 +59,7 @@ OvApplicationObserver::OvApplicationObserver()
     qDebug() << "locale language - " << requested;
 
     translator = new QTranslator(qApp);
+    qtTranslator = new QTranslator(qApp);
     setUpNewTranslator(requested, false);
 }
 
@@ -146,6 +148,12 @@ void OvApplicationObserver::setUpNewTranslator(const QString &language, bool fro
     QCoreApplication::removeTranslator(translator);
     if (translator->load(file))
         QCoreApplication::installTranslator(translator);
+    QCoreApplication::removeTranslator(qtTranslator);
+    if (qtTranslator->load(QStringLiteral("qtbase_") + m_currentLanguage,
+                           QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTranslator);
+    else
+        qInfo() << "no Qt translation for" << m_currentLanguage << "- Qt's own dialogs stay in English";
 }
 
 QString OvApplicationObserver::getQmFile(const QString &language, bool /*fromUser*/)

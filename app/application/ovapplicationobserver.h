@@ -60,4 +60,6 @@ private:
     QString m_currentLanguage = QStringLiteral("zh_CN");
     QMap<QString, OvLang> languages;
     QPointer<QTranslator> translator;
+    // Qt's own texts (file dialogs, standard buttons) in the same language.
+    QPointer<QTranslator> qtTranslator;
 };

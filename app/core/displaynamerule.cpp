@@ -87,26 +87,30 @@ bool contains(const CodePointRanges &ranges, uint c)
                        [c](const CodePointRange &range) { return c >= range.first && c <= range.last; });
 }
 
-// A lone surrogate is no character and is refused.
-bool isWellFormed(const QString &text)
+} // namespace
+
+QString withoutLoneSurrogates(const QString &text)
 {
+    QString kept;
+    kept.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            return false;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept += c;
+            kept += text.at(++i);
+        } else if (!c.isSurrogate()) {
+            kept += c;
+        }
     }
-    return true;
+    return kept;
 }
-
-} // namespace
 
 DisplayNameVerdict checkDisplayName(const QString &name, const QString &allowed)
 {
     if (name.isEmpty())
         return DisplayNameVerdict::Accepted;
-    if (!isWellFormed(name))
+    // A lone surrogate is no character and is refused.
+    if (withoutLoneSurrogates(name).size() != name.size())
         return DisplayNameVerdict::UnsupportedCharacters;
     const bool padded = name.startsWith(QLatin1Char(' ')) || name.endsWith(QLatin1Char(' '));
     const QString worked = padded ? name.trimmed() : name;

@@ -13,3 +13,5 @@ enum class DisplayNameVerdict {
 };
 
 DisplayNameVerdict checkDisplayName(const QString &name, const QString &allowed);
+// The text without its lone surrogates (a half of a pair without the other), which are no characters.
+QString withoutLoneSurrogates(const QString &text);

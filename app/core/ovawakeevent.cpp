@@ -26,11 +26,25 @@ bool isNameField(const QString &name)
            name == QLatin1String("username") || name == QLatin1String("topic");
 }
 
+// Letters, digits, marks and blanks of one script: a real name does not switch script within itself, a
+// plain word read as Base64 mostly does ("eded" would become "y" and a Hebrew letter).
 bool readsAsName(const QString &text)
 {
-    for (const QChar c : text) {
-        if (!c.isLetterOrNumber() && !c.isMark() && c != QLatin1Char(' '))
+    QChar::Script script = QChar::Script_Common;
+    for (int i = 0; i < text.size(); ++i) {
+        const uint c = text.at(i).isHighSurrogate() && i + 1 < text.size()
+                           ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+                           : text.at(i).unicode();
+        if (c > 0xFFFF)
+            ++i;
+        if (!QChar::isLetterOrNumber(c) && !QChar::isMark(c) && c != ' ')
             return false;
+        const QChar::Script own = QChar::script(c);
+        if (own == QChar::Script_Common || own == QChar::Script_Inherited)
+            continue;
+        if (script != QChar::Script_Common && own != script)
+            return false;
+        script = own;
     }
     return true;
 }
@@ -49,7 +63,8 @@ bool decodeBase64Text(const QString &value, bool isName, QString *decoded)
     QTextCodec::ConverterState state;
     const QString text =
         QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars > 0)
+    // A sequence cut off at the end is as invalid as a wrong one: "Sean" would become "I".
+    if (state.invalidChars > 0 || state.remainingChars > 0)
         return false;
     for (const QChar c : text) {
         if (c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&

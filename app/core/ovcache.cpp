@@ -19,9 +19,11 @@ const QString kUserHost = QStringLiteral("qt.user.service");
 const std::string kAppPrefix = "tamaro://qt.app.service/";
 const std::string kUserPrefix = "tamaro://qt.user.service/";
 
-KvStore::ErrorStrategy discardBrokenStore(const std::string &, KvStore::ErrorType)
+// A damaged store keeps every record that passes its own check; only the damaged ones are dropped, and the
+// file as it was is kept beside the new one.
+KvStore::ErrorStrategy recoverBrokenStore(const std::string &, KvStore::ErrorType)
 {
-    return KvStore::OnErrorDiscard;
+    return KvStore::OnErrorRecover;
 }
 
 // The library's own chatter stays out of the client's log; its warnings and errors (a store that cannot be
@@ -107,7 +109,7 @@ KvStore *OvCachePrivate::openStore(const QString &id, const QString *rootFolder)
     const std::string cryptKey = storeId;
     const std::string root = rootFolder ? QFile::encodeName(*rootFolder).toStdString() : std::string();
     // Registered first, so that the open's own problems are reported.
-    KvStore::registerErrorHandler(discardBrokenStore);
+    KvStore::registerErrorHandler(recoverBrokenStore);
     KvStore::registerLogHandler(logStoreProblem);
     return KvStore::open(storeId, KvStore::SingleProcess, &cryptKey, rootFolder ? &root : nullptr);
 }

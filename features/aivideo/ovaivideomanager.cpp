@@ -23,6 +23,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace AIVideoRules;
 
@@ -753,7 +754,8 @@ bool OvAIVideoManager::addCustomBackground(QWidget *parent)
         return false;
     }
     const QString source = IFileChooser::instance()->chooseFile(parent, QStringLiteral("Open Image"),
-                                                                QString(), tr("Images (*.png *.jpg *.jpeg)"));
+                                                                userFolder(QStandardPaths::PicturesLocation),
+                                                                tr("Images (*.png *.jpg *.jpeg)"));
     if (source.isEmpty()) {
         emit onAddItemFail(Canceled);
         return false;
@@ -873,8 +875,10 @@ void OvAIVideoManager::onDownloadResult(const RookSDK::OvDownloadStatusInfo &res
                    qUtf8Printable(downloaded));
         return;
     }
-    QFile::remove(target);
-    if (!QFile::rename(downloaded, target)) {
+    // One step from the download to the picture's name, replacing the older picture: a download written
+    // at that name already is kept as it is.
+    if (QFileInfo(downloaded).absoluteFilePath() != QFileInfo(target).absoluteFilePath() &&
+        std::rename(QFile::encodeName(downloaded).constData(), QFile::encodeName(target).constData()) != 0) {
         logMessage("UI", 3, "[CustomVirtualBg] %s, rename failed, oldName = %s, newName = %s", name,
                    qUtf8Printable(downloaded), qUtf8Printable(target));
         return;

@@ -12,6 +12,8 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -224,8 +226,11 @@ void HistorySubtitleWidget::openBrowser(const QString &link)
 
 void HistorySubtitleWidget::onDownloadRequested(IWebEngineDownload *download)
 {
-    const QString path =
-        IFileChooser::instance()->chooseSaveFile(this, tr("保存位置"), download->suggestedPath(), QString());
+    // The page's suggestion names the file; it is offered in the user's documents, not wherever the
+    // process happened to start.
+    const QString proposed = QDir(userFolder(QStandardPaths::DocumentsLocation))
+                                 .filePath(QFileInfo(download->suggestedPath()).fileName());
+    const QString path = IFileChooser::instance()->chooseSaveFile(this, tr("保存位置"), proposed, QString());
     logMessage("UI", 2, "CompereWindow download path: %s", qUtf8Printable(path));
     if (path.isEmpty())
         return;

@@ -275,7 +275,9 @@ QString EditUserHeadWidget::_avatarSuffix()
 void EditUserHeadWidget::on_btn_upload_clicked()
 {
     QSettings settings(OvEditUserHeadWidget::lastFolderSettingsPath(), QSettings::IniFormat);
-    const QString start = settings.value(QStringLiteral("OvLastFilePath")).toString();
+    const QString start =
+        settings.value(QStringLiteral("OvLastFilePath"), userFolder(QStandardPaths::PicturesLocation))
+            .toString();
     const QString file = IFileChooser::instance()->chooseFile(this, QStringLiteral("Open Image"), start,
                                                               tr("Images (*.png *.xpm *.bmp *.jpg *.jpeg)"));
     if (file.isEmpty())

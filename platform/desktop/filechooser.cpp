@@ -1,6 +1,9 @@
 #include "filechooser.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 IFileChooser *g_installedChooser = nullptr;
@@ -15,6 +18,21 @@ IFileChooser *IFileChooser::instance()
 void IFileChooser::setInstance(IFileChooser *chooser)
 {
     g_installedChooser = chooser;
+}
+
+QString userFolder(QStandardPaths::StandardLocation kind)
+{
+    const QString folder = QStandardPaths::writableLocation(kind);
+    return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+QString withFilterSuffix(const QString &file, const QString &filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    const QString suffix = pattern.match(filter).captured(1);
+    if (file.isEmpty() || suffix.isEmpty() || !QFileInfo(file).suffix().isEmpty())
+        return file;
+    return file + QLatin1Char('.') + suffix;
 }
 
 QString QtFileChooser::chooseFolder(QWidget *parent, const QString &title, const QString &start)
@@ -40,8 +58,9 @@ QStringList QtFileChooser::chooseFiles(QWidget *parent, const QString &title, co
 QString QtFileChooser::chooseSaveFile(QWidget *parent, const QString &title, const QString &proposed,
                                       const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, title, proposed, filter, nullptr,
-                                        QFileDialog::DontUseNativeDialog);
+    return withFilterSuffix(QFileDialog::getSaveFileName(parent, title, proposed, filter, nullptr,
+                                                         QFileDialog::DontUseNativeDialog),
+                            filter);
 }
 
 FakeFileChooser::FakeFileChooser()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,12 @@ public:
     // Installs another chooser (not owned); null returns to Qt's dialog.
     static void setInstance(IFileChooser *chooser);
 };
+
+// The user's folder of that kind (pictures, videos, documents), or the home folder where the desktop has
+// none: many homes lack some of them.
+QString userFolder(QStandardPaths::StandardLocation kind);
+// A file to save, given the suffix of the filter's first pattern when its name has none.
+QString withFilterSuffix(const QString &file, const QString &filter);
 
 // Qt's own dialog, the same on every desktop.
 class QtFileChooser : public IFileChooser

@@ -202,9 +202,12 @@ StoreFile::LoadStatus StoreFile::loadOwned(StoreContents &contents)
         if (recordAt(probe).size)
             return LoadStatus::Damaged;
     }
-    KV_LOG(LevelWarning, "dropped a cut-off last record of " + m_path);
-    // Rewritten rather than appended to, so that the cut-off record's offset is not used again.
-    return rewrite(contents) ? LoadStatus::Loaded : LoadStatus::Failed;
+    // Rewritten rather than appended to, so that the cut-off record's offset is not used again; the file as
+    // it was stays beside it.
+    const std::string aside = unusedAsidePath();
+    KV_LOG(LevelWarning,
+           "dropped a cut-off last record of " + m_path + (aside.empty() ? "" : "; kept as " + aside));
+    return rewrite(contents, aside) ? LoadStatus::Loaded : LoadStatus::Failed;
 }
 
 bool StoreFile::openOwned(std::chrono::milliseconds lockWait)

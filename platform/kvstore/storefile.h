@@ -55,7 +55,8 @@ public:
     StoreFile &operator=(const StoreFile &) = delete;
 
     // Opens the file, creating it when missing, and reads its records into contents. A damaged
-    // last record (a write cut short) is left out, and the file rewritten without it.
+    // last record (a write cut short) is left out, and the file rewritten without it (the file as it
+    // was kept beside it).
     // When another process owns the file and lets go of it within lockWait, this one takes it over;
     // otherwise it is read without being repaired or checked beyond its last good record, and the
     // store stays read-only.

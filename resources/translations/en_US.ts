@@ -7178,7 +7178,7 @@ blocks the voices around you</translation>
     </message>
     <message>
         <source>昨天</source>
-        <translation type="unfinished"></translation>
+        <translation>Yesterday</translation>
     </message>
 </context>
 <context>

@@ -269,26 +269,38 @@ void TestDialogContext::decision()
 void TestDialogContext::failedCheckSaysSo_data()
 {
     QTest::addColumn<UpgradeCheckFromType>("source");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("version");
     QTest::addColumn<bool>("shown");
-    QTest::newRow("asked") << UpgradeCheckFromManual << true;
-    QTest::newRow("from About") << UpgradeCheckFromAboutDialog << true;
-    QTest::newRow("at start-up") << UpgradeCheckFromStartup << false;
+    QTest::newRow("asked") << UpgradeCheckFromManual << 7 << QByteArray() << true;
+    QTest::newRow("from About") << UpgradeCheckFromAboutDialog << 7 << QByteArray() << true;
+    QTest::newRow("at start-up") << UpgradeCheckFromStartup << 7 << QByteArray() << false;
+    QTest::newRow("unreadable offer, asked")
+        << UpgradeCheckFromManual << 0 << QByteArray("6.3.0-beta") << true;
+    QTest::newRow("five parts, at start-up")
+        << UpgradeCheckFromStartup << 0 << QByteArray("6.3.0.1.2") << false;
 }
 
 void TestDialogContext::failedCheckSaysSo()
 {
     QFETCH(UpgradeCheckFromType, source);
+    QFETCH(int, code);
+    QFETCH(QByteArray, version);
     QFETCH(bool, shown);
+    const QString kept = writePackage("old package");
     RecordingModalRunner runner;
     m_context->onUpgradeCheckClicked(source);
     OfferedUpdate failed;
-    failed.code = 7;
+    failed.code = code;
+    failed.version = version;
     offer(failed);
     QCOMPARE(runner.runs, shown ? QStringList{"upgrade:0"} : QStringList());
     if (shown)
         QCOMPARE(m_context->upgradeDialog()->titleLabel()->text(), QStringLiteral("检查更新失败"));
     QCOMPARE(m_context->upgradeState(), int(UpgradeStateIdle));
     QVERIFY(!m_context->needUpgrade());
+    // The folder of downloads stays as it was.
+    QVERIFY(QFile::exists(kept));
 }
 
 void TestDialogContext::heldPromptWaitsForTheMeetingsEnd()

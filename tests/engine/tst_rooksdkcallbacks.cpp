@@ -18,8 +18,8 @@ private slots:
 
     void everySignalArgumentIsARegisteredMetatype();
     void callbacksAfterShutdownAreConvertedWithoutLogging();
-    void oversizedListsAreDroppedWithALogLine_data();
-    void oversizedListsAreDroppedWithALogLine();
+    void oversizedListsAreCutWithALogLine_data();
+    void oversizedListsAreCutWithALogLine();
     void callbacksLogWhatTheyReport();
     void packedListsKeepTheirPlaceAmongTheOtherSignals();
     void listsFromTheAdaptorsOwnThreadAreEmittedAtOnce();
@@ -67,54 +67,55 @@ void TestRookSdkCallbacks::callbacksAfterShutdownAreConvertedWithoutLogging()
     QCOMPARE(m_engine->logLines(), QStringList());
 }
 
-void TestRookSdkCallbacks::oversizedListsAreDroppedWithALogLine_data()
+void TestRookSdkCallbacks::oversizedListsAreCutWithALogLine_data()
 {
     QTest::addColumn<Step>("step");
+    QTest::addColumn<QByteArray>("signal");
     QTest::addColumn<QString>("logLine");
-    // The counts claim more items than any engine delivers; nothing behind them is read.
+    constexpr int tooMany = RookSdkConvert::kMaxCallbackListItems + 1;
+    const QString cut = QStringLiteral("RookSdkAdaptor::%1 takes the first 100000 of 100001 items");
     QTest::newRow("streams") << Step([](IRookSDKCallbacks &c) {
-        OvArray<OvVideoStreamInfo> streams(1);
-        streams.count = 2000000;
-        c.onVideoStreamChanged(streams);
-        streams.count = 1;
-    }) << QStringLiteral("RookSdkAdaptor::onVideoStreamChanged dropped, the list holds 2000000 items");
+        c.onVideoStreamChanged(OvArray<OvVideoStreamInfo>(tooMany));
+    }) << QByteArray("sigStreamChanged")
+                             << cut.arg("onVideoStreamChanged");
     QTest::newRow("roster") << Step([](IRookSDKCallbacks &c) {
         OvRosterInfo info;
-        info.entries = OvArray<OvRosterEntry>(1);
-        info.entries.count = 2000000;
+        info.entries = OvArray<OvRosterEntry>(tooMany);
         c.onRosterChanged(info);
-        info.entries.count = 1;
-    }) << QStringLiteral("RookSdkAdaptor::onRosterChanged dropped, the list holds 2000000 items");
+    }) << QByteArray("sigRosterChanged")
+                            << cut.arg("onRosterChanged");
     QTest::newRow("roster texts") << Step([](IRookSDKCallbacks &c) {
         OvRosterInfo info;
-        info.texts = OvArray<OvString>(1);
-        info.texts.count = 2000000;
+        info.texts = OvArray<OvString>(tooMany);
         c.onRosterChanged(info);
-        info.texts.count = 1;
-    }) << QStringLiteral("RookSdkAdaptor::onRosterChanged dropped, the list holds 2000000 items");
+    }) << QByteArray("sigRosterChanged")
+                                  << cut.arg("onRosterChanged");
     QTest::newRow("speakers") << Step([](IRookSDKCallbacks &c) {
-        OvArray<OvSpeakersInfoPut> speakers(1);
-        speakers.count = 2000000;
+        OvArray<OvSpeakersInfoPut> speakers(tooMany);
         c.onSpeakersChanged(speakers);
-        speakers.count = 1;
-    }) << QStringLiteral("RookSdkAdaptor::onSpeakersChanged dropped, the list holds 2000000 items");
+    }) << QByteArray("sigSpeakerChanged")
+                              << cut.arg("onSpeakersChanged");
     QTest::newRow("call history") << Step([](IRookSDKCallbacks &c) {
         OvCallHistoryResult result;
-        result.entries = OvArray<OvCallHistoryEntry>(1);
-        result.entries.count = 2000000;
+        result.entries = OvArray<OvCallHistoryEntry>(tooMany);
         c.onGetCallHistoryResult(result);
-        result.entries.count = 1;
-    }) << QStringLiteral("RookSdkAdaptor::onGetCallHistoryResult dropped, the list holds 2000000 items");
+    }) << QByteArray("sigCallHistory")
+                                  << cut.arg("onGetCallHistoryResult");
 }
 
-void TestRookSdkCallbacks::oversizedListsAreDroppedWithALogLine()
+void TestRookSdkCallbacks::oversizedListsAreCutWithALogLine()
 {
     QFETCH(Step, step);
+    QFETCH(QByteArray, signal);
     QFETCH(QString, logLine);
     m_engine->playOnWorkerThread({step});
     deliver();
-    QCOMPARE(m_signals->names(), QList<QByteArray>());
-    QCOMPARE(m_engine->logLines(), QStringList({logLine}));
+    QCOMPARE(m_signals->names(), QList<QByteArray>({signal}));
+    QVERIFY2(m_engine->logLines().contains(logLine), qPrintable(m_engine->logLines().join('\n')));
+    if (signal == "sigRosterChanged") {
+        const OvRosterInfo roster = arg<OvRosterInfo>(m_signals->deliveries, 0, 0);
+        QCOMPARE(std::max(roster.entries.size(), roster.texts.size()), RookSdkConvert::kMaxCallbackListItems);
+    }
 }
 
 void TestRookSdkCallbacks::callbacksLogWhatTheyReport()

@@ -652,6 +652,10 @@ void TestRookSdkState::callTimeText_data()
                                   << QStringLiteral("23年12月31日");
     QTest::newRow("another year in English") << QDateTime(QDate(2023, 12, 31), QTime(8, 0)) << now
                                              << QStringLiteral("en-US") << QStringLiteral("23/12/31");
+    QTest::newRow("the client's own English code") << QDateTime(QDate(2024, 3, 2), QTime(8, 0)) << now
+                                                   << QStringLiteral("en_US") << QStringLiteral("03/02");
+    QTest::newRow("simplified Chinese") << QDateTime(QDate(2024, 3, 2), QTime(8, 0)) << now
+                                        << QStringLiteral("zh_CN") << QStringLiteral("03月02日");
 }
 
 void TestRookSdkState::callTimeText()

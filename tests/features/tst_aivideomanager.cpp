@@ -129,6 +129,8 @@ private slots:
     void builtInChoiceGoesBackToBlurWithServerBackgrounds();
     void otherDownloadsAreIgnored_data();
     void otherDownloadsAreIgnored();
+    void downloadTakesThePlaceOfTheOldPicture_data();
+    void downloadTakesThePlaceOfTheOldPicture();
     void failedDownloadIsFetchedAgain();
     void chosenServerPictureKeepsItsAddress();
     void iconPaths_data();
@@ -761,7 +763,7 @@ void TestOvAIVideoManager::uploadLimits()
     QCOMPARE(chooser.requests.size(), 1);
     QCOMPARE(chooser.requests.first().kind, QString("file"));
     QCOMPARE(chooser.requests.first().title, QString("Open Image"));
-    QCOMPARE(chooser.requests.first().path, QString());
+    QCOMPARE(chooser.requests.first().path, userFolder(QStandardPaths::PicturesLocation));
     QCOMPARE(chooser.requests.first().filter, QString("Images (*.png *.jpg *.jpeg)"));
     if (failure >= 0) {
         QCOMPARE(failed.size(), 1);
@@ -957,6 +959,34 @@ void TestOvAIVideoManager::otherDownloadsAreIgnored()
     QVERIFY(QFile::exists(path));
     QCOMPARE(serverFiles(), QStringList());
     QVERIFY(OvCache::instance()->getVector(cacheKeyRemoteVirtualBgUrls()).isEmpty());
+}
+
+void TestOvAIVideoManager::downloadTakesThePlaceOfTheOldPicture_data()
+{
+    QTest::addColumn<QString>("written");
+    QTest::newRow("under a name of its own") << "download-lake";
+    QTest::newRow("at the picture's own name") << "vbr_00.jpg";
+}
+
+void TestOvAIVideoManager::downloadTakesThePlaceOfTheOldPicture()
+{
+    QFETCH(QString, written);
+    const QString target = folder() + "/vbr_00.jpg";
+    QVERIFY(writePicture(target, 100, 100));
+    grant(true);
+    configure({kLake}, false);
+    const QString path = folder() + "/" + written;
+    QVERIFY(writePicture(path, 320, 180));
+    RookSDK::OvDownloadStatusInfo info;
+    info.url = kLake;
+    info.status = 2;
+    info.filePath = path.toUtf8().constData();
+    m_engine->play(
+        {[info](RookSDK::IRookSDKCallbacks &callbacks) { callbacks.onDownloadStatusChanged(info); }});
+    deliver();
+    QCOMPARE(serverFiles(), QStringList{"vbr_00.jpg"});
+    QCOMPARE(QImage(target).size(), QSize(320, 180));
+    QVERIFY(!OvCache::instance()->getVector(cacheKeyRemoteVirtualBgUrls()).isEmpty());
 }
 
 void TestOvAIVideoManager::failedDownloadIsFetchedAgain()

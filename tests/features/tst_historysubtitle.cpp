@@ -233,7 +233,8 @@ void TestHistorySubtitle::downloadIsSavedWhereTheUserChooses()
     QTRY_COMPARE(chooser.requests.size(), 1);
     QCOMPARE(chooser.requests.first().kind, QStringLiteral("save"));
     QCOMPARE(chooser.requests.first().title, QStringLiteral("保存位置"));
-    QVERIFY(chooser.requests.first().path.endsWith(QStringLiteral("captions.txt")));
+    QCOMPARE(chooser.requests.first().path,
+             QDir(userFolder(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("captions.txt")));
     if (chosen) {
         QTRY_COMPARE(QFileInfo(target).size(), qint64(9));
         QFile file(target);

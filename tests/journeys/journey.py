@@ -247,11 +247,12 @@ class Journey:
         later = subprocess.run(args, env=env, cwd=self.tmp, capture_output=True, timeout=30)
         return later
 
-    def signed_in_home(self):
-        """Starts the client with the demo sign-in link and answers the sign-in's reminder: the home window."""
+    def signed_in_home(self, acknowledge="我知道了"):
+        """Starts the client with the demo sign-in link and answers the sign-in's reminder with the button
+        named acknowledge (its name in the client's language): the home window."""
         self.launch(demo_link())
         home = self.wait_window("OvHomeWidget")
-        self.click(self.find("我知道了", role="push button", timeout=10))
+        self.click(self.find(acknowledge, role="push button", timeout=10))
         self.wait_window_gone("OvDialog")
         return home
 

@@ -32,6 +32,8 @@ with Journey(__file__, compositor=True) as j:
     demo = media_file(j, "demo.mp4")
     song = media_file(j, "song.mp3")
     too_large = media_file(j, "4k.mp4")
+    videos = os.path.join(j.home, "Videos")
+    os.makedirs(videos)
     j.launch(demo_link(number="100200300"))
     meeting = j.wait_window("MeetingWindow", timeout=20)
     joined = j.log_mark()
@@ -41,6 +43,11 @@ with Journey(__file__, compositor=True) as j:
     j.click(j.find("共享", within=meeting))
     j.wait_window("OvShareSelectionWidget")
     j.click(j.find("音视频文件"), double=True)
+    # The first dialog starts in the user's videos folder and speaks Chinese.
+    dialog = j.wait_window("QFileDialog")
+    j.wait_text("查找范围：", within=dialog)
+    j.check(any(videos in t for t in j.texts(dialog)), f"the dialog starts in {videos}: {j.texts(dialog)}")
+    j.shot("media-dialog")
     choose_in_dialog(j, demo)
 
     player = j.wait_window("ShareMediaPlayer")

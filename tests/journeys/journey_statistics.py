@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The call statistics in 100200302 "共享演示": the network icon clicked twice opens the 981 x 473 grid
-"网络探测" in the middle of the screen; "关闭" closes it and two clicks open it again; its numbers change from
+"网络探测" in the middle of the screen; "关闭" closes it, and a lone click followed later by a double click opens it again; its numbers change from
 second to second, the "内容分享" rows show while Alice shares and go when she stops, and "关闭" closes it."""
+
+import time
 
 from journey import Journey, demo_link
 
@@ -36,6 +38,9 @@ with Journey(__file__) as j:
     j.click(j.find("关闭", role="push button", within=grid))
     j.wait_window_gone("NetWorkDataShow", timeout=5)
     j.check(j.window("MeetingWindow") is not None, "the meeting goes on")
+    # A lone click, then after a while a double click: the double click opens it.
+    j.click(j.find("网络状态", role="push button", within=meeting))
+    time.sleep(1.2)  # the gap itself is the scenario: a second click too late to pair with the first
     grid = open_grid(j, meeting)
 
     # Alice shares from 5 s after joining for 15 s.

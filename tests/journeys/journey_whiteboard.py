@@ -133,15 +133,19 @@ with Journey(__file__) as j:
     j.check(count(j, Rect(board.x + 140, board.y + 550, 320, 20), RED) > 300, "the pencil draws red")
     j.shot("red-pencil")
 
-    # "保存" asks where and writes the board as a PNG.
+    # "保存" asks where, in the client's language, and writes the board as a PNG, adding the suffix the
+    # user left out.
     picture = os.path.join(j.home, "board.png")
     j.click(j.find("保存", role="push button", within=tools))
     def save_as():
         return next((w for w in j.windows() if w.title.startswith("另存为")), None)
     j.wait_until(save_as, 10, "the Save As dialog")
     j.wait_window_gone("whiteboard_tool", timeout=5)
+    dialog = save_as()
+    j.wait_text("查找范围：", within=dialog)
+    j.check("Look in:" not in j.texts(dialog), "the dialog speaks Chinese, not English")
     j.shot("save-as")
-    j.type_text(picture)
+    j.type_text(os.path.join(j.home, "board"))
     j.key("Return")
     j.wait_until(lambda: save_as() is None, 10, "the Save As dialog gone")
     j.wait_until(lambda: readable(picture), 5, "the picture written")

@@ -55,6 +55,8 @@ private slots:
     void thirdLoginLinkValuesAreDecoded();
     void linkServerIsTakenOnlyWhenAllowed_data();
     void linkServerIsTakenOnlyWhenAllowed();
+    void linkPortIsTakenOnlyWhenItIsOne_data();
+    void linkPortIsTakenOnlyWhenItIsOne();
     void displayNamesAreCleaned_data();
     void displayNamesAreCleaned();
     void finishedMeetingLeadsHomeAndDropsTheLink();
@@ -238,6 +240,40 @@ void TestOvLoginPresenter::linkServerIsTakenOnlyWhenAllowed()
     UIConfig::instance()->updateRestServer();
 }
 
+void TestOvLoginPresenter::linkPortIsTakenOnlyWhenItIsOne_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("a port") << "9443"
+                            << "9443";
+    QTest::newRow("letters") << "abc"
+                             << "7443";
+    QTest::newRow("zero") << "0"
+                          << "7443";
+    QTest::newRow("too large") << "65536"
+                               << "7443";
+    QTest::newRow("signed") << "+443"
+                            << "7443";
+    QTest::newRow("with a path") << "443/x"
+                                 << "7443";
+}
+
+void TestOvLoginPresenter::linkPortIsTakenOnlyWhenItIsOne()
+{
+    QFETCH(QString, port);
+    QFETCH(QString, kept);
+    const QString httpBefore = UIConfig::instance()->httpPort;
+    m_presenter->handleAwakeEvent(OvAwakeEvent::fromUrl(
+        "tamaro://joinmeeting?loginToken=T1&loginPath=/login&loginType=login&accessServer=" +
+        UIConfig::defaultServerName() + "&httpsPort=" + QUrl::toPercentEncoding(port) +
+        "&httpPort=" + QUrl::toPercentEncoding(port)));
+    QCOMPARE(UIConfig::instance()->httpsPort, kept);
+    QCOMPARE(UIConfig::instance()->httpPort, port == kept ? port : httpBefore);
+    UIConfig::instance()->httpsPort = QStringLiteral("7443");
+    UIConfig::instance()->httpPort = httpBefore;
+    UIConfig::instance()->updateRestServer();
+}
+
 void TestOvLoginPresenter::displayNamesAreCleaned_data()
 {
     QTest::addColumn<QString>("supported");
@@ -256,6 +292,10 @@ void TestOvLoginPresenter::displayNamesAreCleaned_data()
                                           << "ab-C9" << false << "ab9";
     QTest::newRow("list: escapes and trailing separator") << "\\u4e00-\\u9fa5;a-z;"
                                                           << "王abc" << true << "王abc";
+    QTest::newRow("built-in: lone surrogate dropped")
+        << QString() << QString("Li") + QChar(0xD83D) + "Wang" << false << "LiWang";
+    QTest::newRow("list: lone surrogate dropped")
+        << "a-z;\\ud800-\\udfff" << QString("ab") + QChar(0xDE00) << false << "ab";
     QTest::newRow("list: pattern characters taken literally") << "a-z;];^;\\"
                                                               << "a]^b\\[!" << false << "a]^b\\";
 }

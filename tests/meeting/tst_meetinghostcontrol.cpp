@@ -625,9 +625,7 @@ void TestMeetingHostControl::networkIconDoubleClick()
         QVERIFY(!MeetingWindowTestAccess::statistics(window()));
         return;
     }
-    // The next click starts a new pair.
-    steppedClock() += 100;
-    MeetingWindowTestAccess::clickNetworkIcon(window());
+    // The late click starts a new pair: a double click after a lone click opens at once.
     steppedClock() += 100;
     MeetingWindowTestAccess::clickNetworkIcon(window());
     QVERIFY(MeetingWindowTestAccess::statistics(window()));

@@ -1,6 +1,7 @@
 #include <codepage.h>
 #include <filechooser.h>
 #include <systemsettingsopener.h>
+#include <testenvironment.h>
 
 #include <QtTest>
 
@@ -13,6 +14,9 @@ private slots:
     void gbkKnowsWhatItCannotEncode();
     void settingsPagesAreLoggedNotOpened();
     void fakeChooserAnswersInsteadOfTheDialog();
+    void savedFileTakesTheFilterSuffix_data();
+    void savedFileTakesTheFilterSuffix();
+    void userFolderIsTheHomeWhereTheKindIsMissing();
 };
 
 void TestDesktopSeams::gbkKnowsWhatItCannotEncode_data()
@@ -59,6 +63,46 @@ void TestDesktopSeams::fakeChooserAnswersInsteadOfTheDialog()
         QCOMPARE(fake.requests.at(1).path, QStringLiteral("/tmp"));
     }
     QVERIFY(dynamic_cast<QtFileChooser *>(IFileChooser::instance()));
+}
+
+void TestDesktopSeams::savedFileTakesTheFilterSuffix_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("bare pattern") << "/tmp/board"
+                                  << "*.png"
+                                  << "/tmp/board.png";
+    QTest::newRow("named filter") << "/tmp/notes"
+                                  << "Text file(*.txt);"
+                                  << "/tmp/notes.txt";
+    QTest::newRow("own suffix kept") << "/tmp/board.jpg"
+                                     << "*.png"
+                                     << "/tmp/board.jpg";
+    QTest::newRow("no filter") << "/tmp/captions"
+                               << ""
+                               << "/tmp/captions";
+    QTest::newRow("cancelled") << ""
+                               << "*.png"
+                               << "";
+}
+
+void TestDesktopSeams::savedFileTakesTheFilterSuffix()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, filter);
+    QFETCH(QString, saved);
+    QCOMPARE(withFilterSuffix(file, filter), saved);
+}
+
+void TestDesktopSeams::userFolderIsTheHomeWhereTheKindIsMissing()
+{
+    const QString home = useTemporaryHome();
+    QCOMPARE(userFolder(QStandardPaths::PicturesLocation), QDir::homePath());
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QVERIFY(pictures.startsWith(home));
+    QVERIFY(QDir().mkpath(pictures));
+    QCOMPARE(userFolder(QStandardPaths::PicturesLocation), pictures);
 }
 
 TAMARO_TEST_MAIN(TestDesktopSeams)

@@ -705,9 +705,16 @@ void TestKvStore::cutOffRecordIsDroppedAndEarlierOnesKept()
         for (int i = 0; i < whole; ++i)
             QVERIFY(store->containsKey("key " + std::to_string(i)));
         closeStore(store);
+        // A file repaired is kept as it was beside the new one; a file that ends with a whole record is
+        // left alone.
+        const bool repaired = !recordEnds.contains(cut);
+        QCOMPARE(QFile::exists(storePath() + ".corrupt"), repaired);
+        if (repaired) {
+            QCOMPARE(fileBytes(storePath() + ".corrupt"), full.left(int(cut)));
+            QVERIFY(QFile::remove(storePath() + ".corrupt"));
+        }
     }
     QCOMPARE(errors.calls, 0);
-    QVERIFY(!QFile::exists(storePath() + ".corrupt"));
 }
 
 void TestKvStore::unreadableFileNeverCrashes_data()

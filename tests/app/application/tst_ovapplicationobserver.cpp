@@ -96,12 +96,18 @@ private slots:
         QCOMPARE(trayEntry(1)->text(), QStringLiteral("Min"));
         QCOMPARE(trayEntry(2)->text(), QStringLiteral("Exit"));
         QCOMPARE(QCoreApplication::translate("OvApplicationObserver", "取消"), QStringLiteral("Cancel"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
 
         OvLangEvent simplified(QStringLiteral("zh-hans"));
         QCoreApplication::sendEvent(qApp, &simplified);
         QCOMPARE(observer->currentLanguage(), QStringLiteral("zh_CN"));
         QCOMPARE(trayEntry(2)->text(), QStringLiteral("退出"));
         QCOMPARE(QCoreApplication::translate("OvApplicationObserver", "取消"), QStringLiteral("取消"));
+        // Qt's own dialogs speak the chosen language too.
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("查找范围："));
+        OvLangEvent traditional(QStringLiteral("zh_TW"));
+        QCoreApplication::sendEvent(qApp, &traditional);
+        QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:") != QStringLiteral("Look in:"));
     }
 
     void supportedLanguagesListTheThreeCodes()

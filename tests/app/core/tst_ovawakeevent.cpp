@@ -79,6 +79,10 @@ private slots:
         // "Lily" has the Base64 shape and decodes to the text ".)r".
         QTest::newRow("Lily stays Lily") << "Lily"
                                          << "Lily";
+        // Plain names whose decoding ends in a cut-off sequence or switches script.
+        for (const char *plain : {"Sean", "Yuan", "Quan", "eded"})
+            QTest::newRow(plain) << plain << plain;
+        QTest::newRow("encoded name in one script") << b64(QStringLiteral("王芳")) << QStringLiteral("王芳");
         QTest::newRow("encoded name without padding")
             << b64(QStringLiteral("Ann Li")) << QStringLiteral("Ann Li");
         QTest::newRow("encoded name with a sign")

@@ -218,6 +218,62 @@ private slots:
         QCOMPARE(cache()->getBool(kMirror, true), false);
     }
 
+    void damagedStoreKeepsEveryRecordThatPasses_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<int>("atLeast");
+        QTest::newRow("one bit flipped in the middle") << "flip" << 199;
+        QTest::newRow("cut in half") << "cut" << 99;
+    }
+
+    void damagedStoreKeepsEveryRecordThatPasses()
+    {
+        QFETCH(QString, damage);
+        QFETCH(int, atLeast);
+        static qint32 user = 4800;
+        ++user;
+        const QString id = OvCachePrivate::userStoreIdFor(user);
+        const QString folder = QDir(cacheDir()).filePath(id);
+        const QString path = QDir(folder).filePath(id);
+        const auto key = [](int n) { return QStringLiteral("tamaro://qt.user.service/test/value%1").arg(n); };
+        cache()->setUser(user);
+        for (int n = 0; n < 200; ++n)
+            cache()->set(QStringLiteral("value number %1").arg(n), key(n));
+        cache()->closeUser();
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        if (damage == QLatin1String("flip"))
+            bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x04);
+        else
+            bytes.truncate(bytes.size() / 2);
+        QVERIFY(file.resize(0) && file.seek(0) && file.write(bytes) == bytes.size());
+        file.close();
+
+        QStringList lines;
+        g_cacheLogLines = &lines;
+        setLogSink(&collectCacheLogLine);
+        cache()->setUser(user);
+        setLogSink(nullptr);
+        g_cacheLogLines = nullptr;
+        int kept = 0;
+        for (int n = 0; n < 200; ++n) {
+            const QString value = cache()->getString(key(n));
+            if (!value.isEmpty()) {
+                QCOMPARE(value, QStringLiteral("value number %1").arg(n));
+                ++kept;
+            }
+        }
+        QVERIFY2(kept >= atLeast && kept < 200, qPrintable(QString::number(kept)));
+        // The file as it was stays beside the repaired one, and the log says so.
+        QFile aside(path + QStringLiteral(".corrupt"));
+        QVERIFY(aside.open(QIODevice::ReadOnly));
+        QCOMPARE(aside.readAll(), bytes);
+        QVERIFY2(!lines.filter(QStringLiteral(".corrupt")).isEmpty(),
+                 qPrintable(lines.join(QLatin1Char('\n'))));
+    }
+
     void userSwitchOnAnotherThreadIsSafe()
     {
         std::atomic<bool> stop{false};
