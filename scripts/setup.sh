@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build ccache lld pkg-config clang-format
-    clang llvm libclang-rt-dev
+    clang llvm libclang-rt-dev python3-clang-14
     qtbase5-dev libqt5svg5-dev qtdeclarative5-dev
     qt5-image-formats-plugins
     qttools5-dev qttools5-dev-tools qttranslations5-l10n
