@@ -35,10 +35,9 @@ public:
     std::string address() const;
     std::string key() const;
 
-    // The query items of a request target ("/host?a=1&b=%41"), decoded; exposed for the tests.
-    static Query parseQuery(const std::string &target);
-
 private:
+    // The query items of a request target ("/host?a=1&b=%41"), decoded.
+    static Query parseQuery(const std::string &target);
     void serve();
     void answer(int connection);
 
