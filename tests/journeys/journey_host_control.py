@@ -2,7 +2,7 @@
 """Host control: in the own room (100200300, joined from the home window) "主持会议(4)" opens the meeting-control
 page centred on the screen, listing the participants with their microphone and camera as they change. Its
 controls act on the meeting and the meeting window follows each: "全体静音" and one participant's "解除静音"
-(the tiles' muted marks), "改名" (the tile's name), "设为联席主持人" (the page's role), "拒绝" of Bob's request
+(the tiles' muted marks), "改名" (the tile's name), "设为联席主持人" and back (the page's role), "拒绝" of Bob's request
 to speak (the banner goes) and "移出会议" (the tile goes, the count drops); its links switch full screen and
 back, its close button closes it. In 100200303 the co-host's "查看等候室" opens the page on its waiting room,
 whose "准入" lets the waiting guest in."""
@@ -118,6 +118,9 @@ with Journey(__file__, env=WEB_ACCESSIBILITY) as j:
     j.find("Bobby（联席主持人）", role="table cell", within=compere, timeout=5)
     j.find("取消联席主持人 Bobby", role="push button", within=compere, timeout=5)
     j.shot("co-host-made")
+    press(j, compere, "取消联席主持人 Bobby")
+    j.find("设为联席主持人 Bobby", role="push button", within=compere, timeout=5)
+    j.check(not j.find_all("Bobby（联席主持人）", role="table cell", within=compere), "Bobby no longer co-host")
 
     # Removed, 陈晨 leaves the page and the count.
     press(j, compere, "移出会议 陈晨")

@@ -368,6 +368,14 @@ void TestRookSdkHostControl::hostPageActionsAreReportedAsTheMeetingReportsThem()
     QVERIFY(!muted("演示用户"));
     QVERIFY(muted("Alice Zhang") && muted("Bob Li") && muted("陈晨"));
     recorder.clear();
+    QCOMPARE(act("unmuteAll"), 200);
+    QTRY_VERIFY(recorder.has("onRosterChanged"));
+    QVERIFY(!muted("Alice Zhang") && !muted("Bob Li") && !muted("陈晨"));
+    recorder.clear();
+    QCOMPARE(act("muteAll"), 200);
+    QTRY_VERIFY(recorder.has("onRosterChanged"));
+    QVERIFY(muted("Alice Zhang") && muted("Bob Li") && muted("陈晨"));
+    recorder.clear();
     QCOMPARE(act("unmute", "700001@SOFT"), 200);
     QTRY_VERIFY(recorder.has("onRosterChanged"));
     QVERIFY(!muted("Alice Zhang") && muted("Bob Li"));
