@@ -89,10 +89,17 @@ MeetingHostControl::MeetingHostControl(MeetingHostControlHost *host, MeetingHost
     , m_engine(engine)
     , m_widgets(widgets)
     , m_muteRequestDialog(new MeetingMuteRequestDialog(nullptr))
-    , m_applyRequestDialog(new ApplyRequesetDetailDialog(nullptr))
 {
     QObject::connect(m_muteRequestDialog, &MeetingMuteRequestDialog::sgUnmute, &m_context,
                      [this](const QVariantMap &info) { onSgUnmuteAction(info); });
+    createRequestList();
+}
+
+void MeetingHostControl::createRequestList()
+{
+    m_applyRequestDialog = new ApplyRequesetDetailDialog(nullptr);
+    QObject::connect(m_applyRequestDialog, &ApplyRequesetDetailDialog::sigOpenHostControl, &m_context,
+                     [this] { tellWhenNoHostControl(m_host->hostController()->loadCompereWindow(false)); });
 }
 
 MeetingHostControl::~MeetingHostControl()
@@ -592,7 +599,7 @@ void MeetingHostControl::onInformationResult(const ApplyRequestInfo &request)
     if (!m_engine->requestListEnabled())
         return;
     if (!m_applyRequestDialog)
-        m_applyRequestDialog = new ApplyRequesetDetailDialog(nullptr);
+        createRequestList();
     m_applyRequestDialog->updateRequests(request);
     const int pending = m_applyRequestDialog->requestCount();
     if (pending == 0) {

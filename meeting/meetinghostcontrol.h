@@ -181,6 +181,8 @@ public:
     const QStringList &sensitiveWords() const { return m_sensitiveWords; }
 
 private:
+    // The request list, whose line opens the meeting-control page.
+    void createRequestList();
     QVariantMap waitingRoomInfo(const QString &tip, bool withSchedule) const;
     void applyMediaHold(bool hold);
     void placeWaitingBubble();

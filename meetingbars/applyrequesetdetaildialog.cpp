@@ -129,11 +129,34 @@ ApplyRequesetDetailDialog::ApplyRequesetDetailDialog(QWidget *parent)
     listRow->addWidget(m_list);
     outer->addWidget(listHolder, 1);
 
+    // The list only shows the requests: the host decides on them on the meeting-control page.
+    auto *where = new QWidget(this);
+    where->setObjectName(QStringLiteral("widget_4"));
+    auto *whereRow = new QHBoxLayout(where);
+    whereRow->setContentsMargins(20, 8, 20, 12);
+    whereRow->setSpacing(8);
+    auto *whereText = new QLabel(tr("在会议控制页面中同意或拒绝发言申请"), where);
+    whereText->setObjectName(QStringLiteral("lb_where"));
+    whereText->setStyleSheet(QStringLiteral("font-size: 12px;color: #80393946;"));
+    auto *open = new OvPushButton(where);
+    open->setObjectName(QStringLiteral("bt_hostControl"));
+    open->setText(tr("打开会议控制页面"));
+    open->setAccessibleName(open->text());
+    open->setFlat(true);
+    open->setCursor(Qt::PointingHandCursor);
+    open->setStyleSheet(
+        QStringLiteral("font-size: 12px;color: #3876FF;border: none;background: transparent;"));
+    whereRow->addWidget(whereText);
+    whereRow->addStretch(1);
+    whereRow->addWidget(open);
+    outer->addWidget(where);
+
     setTitleBar(titleBar);
     setFramelessStyleSheet(QString::fromLatin1(MeetingBarsResources::applyRequestDetailStyleSheet));
     setWindowTitle(OvCloudConfigPresenter::instance()->value(QStringLiteral("appNameCn")));
     connect(minimise, &QPushButton::clicked, this, [this] { showMinimized(); });
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(open, &QPushButton::clicked, this, &ApplyRequesetDetailDialog::sigOpenHostControl);
 }
 
 void ApplyRequesetDetailDialog::updateRequests(const ApplyRequestInfo &info)

@@ -36,7 +36,8 @@ private:
 };
 
 // The host's list of participants asking to speak, oldest first, one row per call URI. It hides itself
-// when the last request is withdrawn. GUI thread only.
+// when the last request is withdrawn. The host answers the requests on the meeting-control page, which the
+// line below the list names and opens. GUI thread only.
 class ApplyRequesetDetailDialog : public BaseFramelessDialog
 {
     Q_OBJECT
@@ -48,6 +49,10 @@ public:
     QString firstRequesterName() const { return m_firstRequesterName; }
     void clearRequests();
     QListWidget *listWidget() const { return m_list; }
+
+signals:
+    // The user asks for the meeting-control page, where requests are allowed or turned down.
+    void sigOpenHostControl();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

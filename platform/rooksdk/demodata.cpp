@@ -99,8 +99,11 @@ std::string schedulePageUrl()
 std::string hostPageUrl(const std::string &number)
 {
     const ScriptedMeeting *meeting = findScriptedMeeting(number);
-    if (!meeting || !meeting->hostControlPage)
-        return std::string();
+    return meeting && meeting->hostControlPage ? hostPageAddress(number) : std::string();
+}
+
+std::string hostPageAddress(const std::string &number)
+{
     // The client loads a host-control address only when it names a host.
     const std::string page = pageBesideLibrary(hostPageFile, "localhost");
     return page.empty() ? page : page + "?conferenceNo=" + number;

@@ -66,6 +66,8 @@ std::string schedulePageUrl();
 // for others.
 constexpr const char *hostPageFile = "rooksdk-host.html";
 std::string hostPageUrl(const std::string &number);
+// The same page for any meeting's number (a scripted meeting offers it to the co-host it makes).
+std::string hostPageAddress(const std::string &number);
 // The file URL of a local path ("file://" + host + the percent-encoded path).
 std::string fileUrl(const std::string &path, const char *host = "");
 // The customer-service call number of the client's default build.

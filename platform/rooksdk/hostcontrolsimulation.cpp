@@ -6,7 +6,9 @@
 
 #include <irooksdkcallbacks.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace StandIn {
 
@@ -40,7 +42,56 @@ std::string fromBase64(const char *text)
 HostControlSimulation::HostControlSimulation(StandInContext &context, MeetingSimulation &meeting)
     : context(context)
     , meeting(meeting)
+    , pageServer(context.log)
 {}
+
+void HostControlSimulation::startHostPage()
+{
+    const bool listening =
+        pageServer.start([this](const HostPageServer::Query &query) { return takePageAction(query); });
+    meeting.setHostPageServer(listening ? pageServer.address() : std::string(),
+                              listening ? pageServer.key() : std::string());
+}
+
+void HostControlSimulation::stopHostPage()
+{
+    pageServer.stop();
+}
+
+bool HostControlSimulation::takePageAction(const HostPageServer::Query &query)
+{
+    auto item = [&query](const char *name) {
+        const auto found = query.find(name);
+        return found == query.end() ? std::string() : found->second;
+    };
+    const std::string action = item("do");
+    const std::string member = item("member");
+    const std::string name = item("name");
+    std::function<void()> step;
+    if (action == "muteAll" || action == "unmuteAll")
+        step = [this, mute = action == "muteAll"] { meeting.muteEveryone(mute); };
+    else if (member.empty())
+        step = nullptr;
+    else if (action == "mute" || action == "unmute")
+        step = [this, member, mute = action == "mute"] { meeting.muteMember(member, mute); };
+    else if (action == "remove")
+        step = [this, member] { meeting.removeMember(member); };
+    else if (action == "coHost" || action == "endCoHost")
+        step = [this, member, on = action == "coHost"] { meeting.setCoHost(member, on); };
+    else if (action == "rename" && !name.empty())
+        step = [this, member, name] { meeting.renameMember(member, name); };
+    else if (action == "admit" || action == "refuse")
+        step = [this, member, admit = action == "admit"] { meeting.answerGuest(member, admit); };
+    else if (action == "allowSpeak" || action == "denySpeak")
+        step = [this, member, allow = action == "allowSpeak"] { meeting.answerSpeakRequest(member, allow); };
+    if (!step) {
+        context.log.engine("host page request refused: " +
+                           (action.empty() ? std::string("no action") : action));
+        return false;
+    }
+    context.later(HostAnswerDelay, std::move(step));
+    return true;
+}
 
 void HostControlSimulation::queryMeetingConlictInfo()
 {

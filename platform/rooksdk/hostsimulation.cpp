@@ -24,7 +24,7 @@ bool MeetingSimulation::isHeld() const
 
 int MeetingSimulation::waitingGuests() const
 {
-    return scenario ? scenario->waitingGuests() : 0;
+    return scenario ? static_cast<int>(scenario->waitingGuests().size()) : 0;
 }
 
 // Asked after a call was refused for a conflict: the meeting that keeps the dialled one from starting.

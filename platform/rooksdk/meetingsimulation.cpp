@@ -131,6 +131,7 @@ void MeetingSimulation::reset()
     passwordLockedUntil.clear();
     handRaised = false;
     forcedMute = false;
+    speakRequests.clear();
     recordingsFolder.clear();
     recordingBizId.clear();
     recordingFile.clear();
@@ -289,6 +290,7 @@ void MeetingSimulation::connect()
 
     handRaised = false;
     forcedMute = false;
+    speakRequests.clear();
     contentSharer = static_cast<std::size_t>(-1);
     remoteShareStrokes.clear();
     localContentShared = false;
@@ -409,9 +411,19 @@ void MeetingSimulation::end(const char *reason)
     writeHostPageState();
 }
 
+std::size_t MeetingSimulation::memberIndex(const std::string &callUri) const
+{
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (members[i].callUri == callUri)
+            return i;
+    }
+    return members.size();
+}
+
+// By address: the host may have removed someone before.
 void MeetingSimulation::bobUnmutes()
 {
-    changeMember(2, [](Member &bob) {
+    changeMember(memberIndex(Demo::bobUri), [](Member &bob) {
         bob.audioMuted = false;
         bob.unmutedInCall = true;
     });
@@ -419,7 +431,7 @@ void MeetingSimulation::bobUnmutes()
 
 void MeetingSimulation::chenStartsVideo()
 {
-    changeMember(3, [](Member &chen) { chen.videoMuted = false; });
+    changeMember(memberIndex(Demo::participants()[2].callUri), [](Member &chen) { chen.videoMuted = false; });
 }
 
 void MeetingSimulation::changeMember(std::size_t index, const std::function<void(Member &)> &change)

@@ -159,6 +159,20 @@ public:
 
     // The folder of the host-control page's state script (the engine's log folder); empty: none is kept.
     void setWorkFolder(const std::string &folder);
+    // Where the host-control page sends the host's actions, with the key they must carry (engine session).
+    void setHostPageServer(const std::string &address, const std::string &key);
+    // The host-control page's actions (hostpagesimulation.cpp), taken while the user hosts the meeting or
+    // is its co-host, each followed by what a real meeting reports; a participant by call address.
+    bool controlsMeeting() const;
+    void muteEveryone(bool mute);
+    void muteMember(const std::string &callUri, bool mute);
+    void removeMember(const std::string &callUri);
+    void setCoHost(const std::string &callUri, bool coHost);
+    void renameMember(const std::string &callUri, const std::string &name);
+    void answerGuest(const std::string &callUri, bool admit);
+    void answerSpeakRequest(const std::string &callUri, bool allow);
+    // A participant (by roster index) asks the host to speak: the request list and the page show it.
+    void asksToSpeak(std::size_t index);
 
     // The call's media figures (statisticssimulation.cpp), refreshed each second while connected and empty
     // without a call; read by client threads.
@@ -180,6 +194,7 @@ public:
         bool videoMuted = false;
         bool local = false;
         bool unmutedInCall = false; // opened the microphone during the call: reported as a speaker
+        bool coHost = false;        // made co-host on the host-control page
     };
     // A step of the current call: dropped when the call has ended (or another was dialled) by then.
     void after(int delayMs, std::function<void()> step);
@@ -190,6 +205,8 @@ public:
     const DialRequest &request() const { return call; }
     const ScriptedMeeting *scriptedMeeting() const { return meeting; }
     const std::vector<Member> &roster() const { return members; }
+    // The roster index of the participant with that call address; the roster's size when absent.
+    std::size_t memberIndex(const std::string &callUri) const;
     std::size_t activeSpeaker() const;
     // 0 while the client asks for no captions, else the language it speaks.
     int captionLanguageAsked() const { return captionLanguage; }
@@ -293,7 +310,13 @@ private:
     // The demo meetings' host-control page (hostpagesimulation.cpp): the participants it lists, rewritten
     // with every change of the roster or the waiting room.
     void writeHostPageState() const;
+    // A host action of the page on a participant other than the user and the meeting's chairman.
+    bool mayActOn(const std::string &callUri, const char *action) const;
+    void sendSpeakAnswer(const std::string &callUri, const char *type) const;
     std::string hostStateFile;
+    std::string hostPageServer;
+    std::string hostPageKey;
+    std::vector<std::string> speakRequests; // call addresses, oldest first
 
     void finishLocalRecording();
     std::string recordingsFolder;

@@ -4,6 +4,7 @@
 // administrator assigns the English channel to the user, who then hears it: the client only confirms an
 // assignment, the server moves the listener.
 #include "callbackgate.h"
+#include "demodata.h"
 #include "enginelog.h"
 #include "meetingsimulation.h"
 #include "scenarios.h"
@@ -35,33 +36,11 @@ constexpr int channelAssignedAfter = 55000;
 
 constexpr int WeakNetworkLevel = 2;
 constexpr int GoodNetworkLevel = 4;
-constexpr std::size_t aliceIndex = 1;
-constexpr std::size_t bobIndex = 2;
-constexpr std::size_t interpreterIndex = 1; // Alice Zhang
 
 constexpr int ChineseChannel = 1;
 constexpr int EnglishChannel = 2;
 constexpr int AdministratorAssignment = 2;
 constexpr int InterpretationState = 1;
-
-std::string noticeBase64(const std::string &bytes)
-{
-    static const char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); i += 3) {
-        const std::size_t left = bytes.size() - i;
-        unsigned v = static_cast<unsigned char>(bytes[i]) << 16;
-        if (left > 1)
-            v |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-        if (left > 2)
-            v |= static_cast<unsigned char>(bytes[i + 2]);
-        out += digits[v >> 18 & 63];
-        out += digits[v >> 12 & 63];
-        out += left > 1 ? digits[v >> 6 & 63] : '=';
-        out += left > 2 ? digits[v & 63] : '=';
-    }
-    return out;
-}
 
 struct Sentence
 {
@@ -173,9 +152,12 @@ private:
         captionAtMs += captionInterval;
         const int language = call.captionLanguageAsked();
         const auto &members = call.roster();
-        if ((language == 1 || language == 2) && bobIndex < members.size()) {
+        // By address: the host may have removed one of them.
+        const std::size_t alice = call.memberIndex(Demo::aliceUri);
+        const std::size_t bobAt = call.memberIndex(Demo::bobUri);
+        if ((language == 1 || language == 2) && alice < members.size() && bobAt < members.size()) {
             const bool bob = captionAtMs >= bobCaptionsFrom && ++turnsSinceBob % 2 == 1;
-            const std::size_t speaker = bob ? bobIndex : aliceIndex;
+            const std::size_t speaker = bob ? bobAt : alice;
             const int index = captionCount++;
             const bool isLong = index % longCaptionEvery == longCaptionEvery - 1;
             const auto &sentences = bob ? bobSentences : aliceSentences;
@@ -241,20 +223,8 @@ private:
 
     void bobAsksToSpeak()
     {
-        const auto &members = call.roster();
-        if (members.size() <= bobIndex)
-            return;
-        RookSDK::OvApplySpeakInfo info;
-        info.displayName = noticeBase64(members[bobIndex].displayName).c_str();
-        info.type = "requestSpeak";
-        info.callUri = members[bobIndex].callUri.c_str();
-        info.time = std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                       std::chrono::system_clock::now().time_since_epoch())
-                                       .count())
-                        .c_str();
         call.engineLog().engine("Bob Li asks to speak");
-        call.client().send(
-            [&info](RookSDK::IRookSDKCallbacks &client) { client.onApplySpeakingResult(0, info); });
+        call.asksToSpeak(call.memberIndex(Demo::bobUri));
     }
 
     void networkDrops()
@@ -292,7 +262,8 @@ private:
     void sendInterpretation(int messageType, int languageId) const
     {
         const auto &members = call.roster();
-        if (!call.isConnected() || members.size() <= interpreterIndex)
+        const std::size_t interpreter = call.memberIndex(Demo::aliceUri);
+        if (!call.isConnected() || interpreter >= members.size())
             return;
         RookSDK::OvLanguageChannel channels[2];
         channels[0].languageId = ChineseChannel;
@@ -303,7 +274,7 @@ private:
         channels[1].nameEn = "English";
         RookSDK::OvTranlationSource message;
         message.messageType = messageType;
-        message.translatorAccount = members[interpreterIndex].callUri.c_str();
+        message.translatorAccount = members[interpreter].callUri.c_str();
         message.channels = RookSDK::OvArray<RookSDK::OvLanguageChannel>(channels, 2);
         message.languageId = languageId;
         message.originalEnable = true;

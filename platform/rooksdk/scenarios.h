@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 // The scripted meetings of the stand-in engine: one table row each (scenarios.cpp), in the order the README
 // lists them, and one file each for what the meeting does of its own (its Scenario). Adding a scripted
@@ -35,8 +36,17 @@ public:
     virtual void markConnected(RookSDK::OvCallStateInfo &) const {}
     // The user waits in the waiting room: nothing of the meeting reaches the user.
     virtual bool holdsUser() const { return false; }
-    // Guests waiting to be admitted.
-    virtual int waitingGuests() const { return 0; }
+    // Guests waiting to be admitted, as the host-control page lists them.
+    struct Guest
+    {
+        std::string callUri;
+        std::string displayName;
+    };
+    virtual std::vector<Guest> waitingGuests() const { return {}; }
+    // The host (or a co-host) admits or refuses a waiting guest; false when none of that address waits.
+    virtual bool answerGuest(const std::string &, bool) { return false; }
+    // The meeting made the user its co-host: the user may act on the host-control page.
+    virtual bool userIsCoHost() const { return false; }
     // The chat reaches the waiting room too.
     virtual bool chatsWithWaitingRoom() const { return false; }
     // The meeting that keeps this one from starting; false when there is none.

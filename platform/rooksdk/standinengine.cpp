@@ -52,6 +52,7 @@ int StandInEngine::init(RookSDK::IRookSDKCallbacks *client, const RookSDK::OvSta
 
     meeting.reset();
     meeting.setWorkFolder(logging ? logDir : std::string());
+    hostControl.startHostPage();
     devices.reset();
     context.session = {};
     network.reset();
@@ -78,6 +79,7 @@ void StandInEngine::shutdown()
     context.calls.note("shutdown");
     context.callbacks.close();
     network.joinSocksProbe();
+    hostControl.stopHostPage();
     context.thread.stop();
     context.log.engine("called operations: " + context.calls.summary());
     context.log.engine("stand-in engine stopped");

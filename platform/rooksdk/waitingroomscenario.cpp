@@ -1,6 +1,7 @@
 // Alice's meeting with a waiting room: the user joins into it and Alice, the host, admits the user 3 s
 // later; counted from then she mutes everyone by force at 5 s, asks the user to turn the camera on at 10 s,
-// makes the user co-host at 15 s while a guest waits (admitted at 25 s) and removes the user at 30 s.
+// makes the user co-host at 15 s while a guest waits (admitted at 25 s unless the user, now co-host, admitted
+// or refused the guest on the host-control page before) and removes the user at 30 s.
 #include "callbackgate.h"
 #include "enginelog.h"
 #include "meetingsimulation.h"
@@ -28,7 +29,8 @@ public:
     void joins() override
     {
         held = true;
-        guests = 0;
+        guestWaits = false;
+        coHost = false;
         call.engineLog().engine("you wait in the waiting room of " + call.request().number);
         step(admittedAfter, &WaitingRoom::admit);
     }
@@ -45,7 +47,29 @@ public:
     }
 
     bool holdsUser() const override { return held; }
-    int waitingGuests() const override { return guests; }
+    std::vector<Guest> waitingGuests() const override
+    {
+        if (!guestWaits)
+            return {};
+        return {{guestUri, guestName}};
+    }
+
+    bool answerGuest(const std::string &callUri, bool admit) override
+    {
+        if (!guestWaits || callUri != guestUri)
+            return false;
+        if (admit) {
+            call.engineLog().engine(std::string("you admit ") + guestName);
+            letGuestIn();
+        } else {
+            call.engineLog().engine(std::string("you refuse ") + guestName);
+            guestWaits = false;
+            call.sendConference(); // the waiting count
+        }
+        return true;
+    }
+
+    bool userIsCoHost() const override { return coHost; }
     bool chatsWithWaitingRoom() const override { return true; }
 
 private:
@@ -89,19 +113,27 @@ private:
     void makeCoHost()
     {
         call.engineLog().engine("Alice Zhang makes you co-host; 访客 王五 waits in the waiting room");
-        guests = 1;
+        guestWaits = true;
+        coHost = true;
         call.client().send(
             [](RookSDK::IRookSDKCallbacks &target) { target.onCoChairAuthorityChanged(true); });
-        call.sendConference(); // the waiting count
+        call.sendConference(); // the waiting count and, for the co-host, the host-control page
     }
 
     void admitGuest()
     {
+        if (!guestWaits)
+            return; // the user answered the guest already
         call.engineLog().engine("Alice Zhang admits 访客 王五");
-        guests = 0;
+        letGuestIn();
+    }
+
+    void letGuestIn()
+    {
+        guestWaits = false;
         MeetingSimulation::Member guest;
-        guest.callUri = "700009@SOFT";
-        guest.displayName = "访客 王五";
+        guest.callUri = guestUri;
+        guest.displayName = guestName;
         guest.deviceType = "SOFT";
         guest.audioMuted = true;
         guest.videoMuted = true;
@@ -114,8 +146,12 @@ private:
         call.end("SIG:422");
     }
 
+    static constexpr const char *guestUri = "700009@SOFT";
+    static constexpr const char *guestName = "访客 王五";
+
     bool held = false;
-    int guests = 0;
+    bool guestWaits = false;
+    bool coHost = false;
 };
 
 } // namespace

@@ -318,6 +318,14 @@
         <source>申请发言</source>
         <translation>Requests to Speak</translation>
     </message>
+    <message>
+        <source>在会议控制页面中同意或拒绝发言申请</source>
+        <translation>Allow or decline requests to speak on the meeting control page</translation>
+    </message>
+    <message>
+        <source>打开会议控制页面</source>
+        <translation>Open Meeting Control Page</translation>
+    </message>
 </context>
 <context>
     <name>AudioModeDialog</name>

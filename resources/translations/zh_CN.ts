@@ -318,6 +318,14 @@
         <source>申请发言</source>
         <translation>申请发言</translation>
     </message>
+    <message>
+        <source>在会议控制页面中同意或拒绝发言申请</source>
+        <translation>在会议控制页面中同意或拒绝发言申请</translation>
+    </message>
+    <message>
+        <source>打开会议控制页面</source>
+        <translation>打开会议控制页面</translation>
+    </message>
 </context>
 <context>
     <name>AudioModeDialog</name>

@@ -871,6 +871,13 @@ void TestMeetingWindowBars::noticeButtonsOpenTheirWindows()
     QCOMPARE(details->text(), QStringLiteral("详情"));
     details->click();
     QVERIFY(list->isVisible());
+    // The list's button goes to the meeting-control page, which this meeting does not have.
+    auto *openPage = list->findChild<QPushButton *>(QStringLiteral("bt_hostControl"));
+    QVERIFY(openPage);
+    openPage->click();
+    OvToastDialog *toast = OvToast::instance()->currentToast();
+    QVERIFY(toast);
+    QCOMPARE(toast->label()->text(), QStringLiteral("会议控制页面暂不可用"));
 
     // A sign-in dismissed by its close button leaves the tools' notice; its button brings the sign-in back.
     OvCallStateInfo state;

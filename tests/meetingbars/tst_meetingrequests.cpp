@@ -45,6 +45,7 @@ private slots:
     void aRepeatedRequestReplacesTheEarlierOne();
     void withdrawingTheLastRequestHidesTheList();
     void theShownListHasTitlePicturesAndRowsThatFit();
+    void theListPointsToTheMeetingControlPage();
     void longNamesLeaveRoomForTheTime();
     void badNamesAndTimesDoNotBreakTheList();
     void unmuteCountdownShowsTheLastFiveSeconds();
@@ -115,6 +116,26 @@ void TestMeetingRequests::theShownListHasTitlePicturesAndRowsThatFit()
     auto *close = dialog.findChild<OvPushButton *>(QStringLiteral("bt_close"));
     QTest::mouseClick(close, Qt::LeftButton);
     QTRY_VERIFY(!dialog.isVisible());
+}
+
+// The list decides nothing itself: its line names the meeting-control page and its button asks for it.
+void TestMeetingRequests::theListPointsToTheMeetingControlPage()
+{
+    ApplyRequesetDetailDialog dialog;
+    dialog.updateRequests(request(QStringLiteral("Bob Li"), "b@x", "1700000200000"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *where = dialog.findChild<QLabel *>(QStringLiteral("lb_where"));
+    QVERIFY(where && where->isVisible());
+    QCOMPARE(where->text(), QStringLiteral("在会议控制页面中同意或拒绝发言申请"));
+    auto *open = dialog.findChild<OvPushButton *>(QStringLiteral("bt_hostControl"));
+    QVERIFY(open && open->isVisible());
+    QCOMPARE(open->accessibleName(), QStringLiteral("打开会议控制页面"));
+    QVERIFY(dialog.rect().contains(QRect(open->mapTo(&dialog, QPoint()), open->size())));
+    QVERIFY(!where->geometry().intersects(open->geometry()));
+    QSignalSpy asked(&dialog, &ApplyRequesetDetailDialog::sigOpenHostControl);
+    QTest::mouseClick(open, Qt::LeftButton);
+    QCOMPARE(asked.count(), 1);
 }
 
 void TestMeetingRequests::longNamesLeaveRoomForTheTime()

@@ -377,6 +377,21 @@ public:
     }
     // Host control.
     void onCoChairAuthorityChanged(bool isCoChair) override { add("onCoChairAuthorityChanged", isCoChair); }
+    void onApplySpeakingResult(int callIndex, const RookSDK::OvApplySpeakInfo &info) override
+    {
+        EngineEvent event = make("onApplySpeakingResult", callIndex);
+        event.text = info.type.c_str();
+        event.text2 = info.callUri.c_str();
+        push(event);
+    }
+    void onConfInOutNotification(const RookSDK::OvArray<RookSDK::OvInOutInfo> &infos) override
+    {
+        EngineEvent event = make("onConfInOutNotification");
+        event.count = infos.size();
+        for (const RookSDK::OvInOutInfo &info : infos)
+            event.items.push_back(std::string(info.kind.c_str()) + " " + info.displayName.c_str());
+        push(event);
+    }
     void onMeetingControlVideoMuteActionChange(const RookSDK::OvMeetingControlMuteChangeParam &param) override
     {
         add("onMeetingControlVideoMuteActionChange", param.forced, param.direct);

@@ -7,8 +7,51 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <memory>
+
+namespace {
+
+// The status code the engine's listener answers a request target with; -1 without an answer.
+int pageRequest(int port, const QByteArray &target)
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<quint16>(port));
+    if (socket < 0 || ::connect(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        if (socket >= 0)
+            ::close(socket);
+        return -1;
+    }
+    const QByteArray request = "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    ::send(socket, request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL);
+    QByteArray answer;
+    char buffer[512];
+    ssize_t n = 0;
+    while ((n = ::recv(socket, buffer, sizeof buffer, 0)) > 0)
+        answer.append(buffer, static_cast<int>(n));
+    ::close(socket);
+    return answer.startsWith("HTTP/1.1 ") ? answer.mid(9, 3).toInt() : -1;
+}
+
+// Whether the roster record lists the participant with the microphone muted; false when it lists none such.
+bool micMuted(const EngineEvent &roster, const std::string &name)
+{
+    for (std::size_t i = 0; i < roster.items.size(); ++i) {
+        if (roster.items[i] == name)
+            return roster.text.size() >= 3 * i + 1 && roster.text[3 * i] == 'm';
+    }
+    return false;
+}
+
+} // namespace
 
 // The host's side of the stand-in engine: the scripted waiting room, the conflicting meeting, raised hands,
 // renaming, the invite permission and the call's encryption.
@@ -29,6 +72,13 @@ private slots:
     void hostControlAddressNamesThePageOfTheDemoMeetings_data();
     void hostControlAddressNamesThePageOfTheDemoMeetings();
     void hostPageListsTheParticipantsAsTheyAre();
+    void hostPageRefusesRequestsWithoutTheKey_data();
+    void hostPageRefusesRequestsWithoutTheKey();
+    void hostPageActionsAreReportedAsTheMeetingReportsThem();
+    void hostPageAnswersTheRequestToSpeak_data();
+    void hostPageAnswersTheRequestToSpeak();
+    void coHostAnswersTheWaitingGuestOnTheHostPage_data();
+    void coHostAnswersTheWaitingGuestOnTheHostPage();
     void unstableNetworkWeakensBeforeItDrops();
     void renamingNeedsTheRunningMeetingAndAName_data();
     void renamingNeedsTheRunningMeetingAndAName();
@@ -41,6 +91,13 @@ private:
     void signIn();
     void connectTo(const char *number);
     std::size_t indexOf(const std::string &name, const std::function<bool(const EngineEvent &)> &test) const;
+    // The host page's address as the last conference-management record names it.
+    QUrl hostPage() const;
+    // A page action with the session's key; the listener's status code.
+    int act(const QByteArray &action, const QByteArray &member = QByteArray(),
+            const QByteArray &name = QByteArray());
+    QString pageState() const;
+    mutable QUrl lastHostPage;
 
     QLibrary library;
     RookSDK::IRookSDK *engine = nullptr;
@@ -65,6 +122,7 @@ void TestRookSdkHostControl::init()
     logDir = QFile::encodeName(logFolder->filePath(QStringLiteral("log")));
     const RookSDK::OvStartupConfig config = standInConfig(logDir);
     recorder.clear();
+    lastHostPage.clear();
     QCOMPARE(engine->init(&recorder, config), 0);
     signIn();
 }
@@ -89,6 +147,34 @@ std::size_t TestRookSdkHostControl::indexOf(const std::string &name,
             return i;
     }
     return all.size();
+}
+
+QUrl TestRookSdkHostControl::hostPage() const
+{
+    // Kept across a clear of the recorder: the page stays loaded while the test goes on.
+    if (recorder.has("onConfMgmtChanged"))
+        lastHostPage = QUrl(QString::fromStdString(recorder.last("onConfMgmtChanged").items.at(0)));
+    return lastHostPage;
+}
+
+int TestRookSdkHostControl::act(const QByteArray &action, const QByteArray &member, const QByteArray &name)
+{
+    const QUrlQuery query(hostPage());
+    const QUrl control(query.queryItemValue(QStringLiteral("control"), QUrl::FullyDecoded));
+    QByteArray target = control.path().toUtf8() + "?key=" +
+                        query.queryItemValue(QStringLiteral("controlKey"), QUrl::FullyDecoded).toUtf8() +
+                        "&do=" + action;
+    if (!member.isEmpty())
+        target += "&member=" + QUrl::toPercentEncoding(QString::fromUtf8(member));
+    if (!name.isEmpty())
+        target += "&name=" + QUrl::toPercentEncoding(QString::fromUtf8(name));
+    return pageRequest(control.port(), target);
+}
+
+QString TestRookSdkHostControl::pageState() const
+{
+    QFile file(QString::fromLocal8Bit(logDir) + QStringLiteral("/rooksdk-host-state.js"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 void TestRookSdkHostControl::waitingRoomTimelineRunsInOrder()
@@ -218,25 +304,190 @@ void TestRookSdkHostControl::hostControlAddressNamesThePageOfTheDemoMeetings()
     QCOMPARE(state.toLocalFile(), QString::fromLocal8Bit(logDir) + QStringLiteral("/rooksdk-host-state.js"));
 }
 
-// The state script the page reads names everyone with the microphone and camera as they are now.
+// The state script the page reads names everyone with the microphone, camera and role as they are now.
 void TestRookSdkHostControl::hostPageListsTheParticipantsAsTheyAre()
 {
     engine->makeCall("100200300", "", RookSDK::OvCallMode_Normal, "", "", "", false, true);
     QTRY_VERIFY(recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 0; }));
-    auto state = [this] {
-        QFile file(QString::fromLocal8Bit(logDir) + QStringLiteral("/rooksdk-host-state.js"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    };
-    QTRY_VERIFY(state().contains(QLatin1String("\"connected\":true")));
-    QVERIFY(state().contains(
-        QLatin1String("{\"name\":\"Alice Zhang\",\"local\":false,\"microphone\":true,\"camera\":true}")));
-    QVERIFY(state().contains(
-        QStringLiteral("{\"name\":\"演示用户\",\"local\":true,\"microphone\":false,\"camera\":true}")));
+    QTRY_VERIFY(pageState().contains(QLatin1String("\"connected\":true,\"control\":true,\"hosting\":true")));
+    QVERIFY(
+        pageState().contains(QLatin1String("{\"id\":\"700001@SOFT\",\"name\":\"Alice Zhang\",\"local\":false,"
+                                           "\"host\":false,\"coHost\":false,\"microphone\":true,"
+                                           "\"camera\":true}")));
+    QVERIFY(pageState().contains(QStringLiteral("\"name\":\"演示用户\",\"local\":true,\"host\":true,"
+                                                "\"coHost\":false,\"microphone\":false,\"camera\":true}")));
     engine->setMicMute(false);
-    QTRY_VERIFY(state().contains(
-        QStringLiteral("{\"name\":\"演示用户\",\"local\":true,\"microphone\":true,\"camera\":true}")));
+    QTRY_VERIFY(
+        pageState().contains(QStringLiteral("\"name\":\"演示用户\",\"local\":true,\"host\":true,"
+                                            "\"coHost\":false,\"microphone\":true,\"camera\":true}")));
     engine->dropCall();
-    QTRY_VERIFY(state().contains(QLatin1String("\"connected\":false")));
+    QTRY_VERIFY(pageState().contains(QLatin1String("\"connected\":false")));
+}
+
+void TestRookSdkHostControl::hostPageRefusesRequestsWithoutTheKey_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<int>("status");
+    QTest::newRow("no key") << QByteArray("/host?do=muteAll") << 403;
+    QTest::newRow("wrong key") << QByteArray("/host?key=00112233445566778899aabbccddeeff&do=muteAll") << 403;
+    QTest::newRow("other path") << QByteArray("/other?do=muteAll") << 404;
+}
+
+// Another program on the machine cannot act for the host: only the page's key is taken.
+void TestRookSdkHostControl::hostPageRefusesRequestsWithoutTheKey()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(int, status);
+    connectTo("100200300");
+    QTRY_VERIFY(recorder.has("onConfMgmtChanged"));
+    const QUrl control(QUrlQuery(hostPage()).queryItemValue(QStringLiteral("control"), QUrl::FullyDecoded));
+    QCOMPARE(control.host(), QStringLiteral("127.0.0.1"));
+    recorder.clear();
+    QCOMPARE(pageRequest(control.port(), target), status);
+    QCOMPARE(act("dance"), 422);
+    QTest::qWait(scaledMs(200));
+    QVERIFY(!recorder.has("onRosterChanged"));
+}
+
+// Each action of the page reaches the client as the meeting's roster, leave notice and summary.
+void TestRookSdkHostControl::hostPageActionsAreReportedAsTheMeetingReportsThem()
+{
+    engine->makeCall("100200300", "", RookSDK::OvCallMode_Normal, "", "", "", false, false);
+    QTRY_VERIFY(recorder.has("onConfMgmtChanged"));
+    QVERIFY(!hostPage().isEmpty());
+    auto muted = [this](const std::string &name) { return micMuted(recorder.last("onRosterChanged"), name); };
+    // Bob opens his microphone 8 s in; then the host mutes everyone but herself.
+    QVERIFY(waitFor(
+        [this] {
+            return recorder.has("onRosterChanged") && !micMuted(recorder.last("onRosterChanged"), "Bob Li");
+        },
+        8000));
+    recorder.clear();
+    QCOMPARE(act("muteAll"), 200);
+    QTRY_VERIFY(recorder.has("onRosterChanged"));
+    QVERIFY(!muted("演示用户"));
+    QVERIFY(muted("Alice Zhang") && muted("Bob Li") && muted("陈晨"));
+    recorder.clear();
+    QCOMPARE(act("unmuteAll"), 200);
+    QTRY_VERIFY(recorder.has("onRosterChanged"));
+    QVERIFY(!muted("Alice Zhang") && !muted("Bob Li") && !muted("陈晨"));
+    recorder.clear();
+    QCOMPARE(act("muteAll"), 200);
+    QTRY_VERIFY(recorder.has("onRosterChanged"));
+    QVERIFY(muted("Alice Zhang") && muted("Bob Li") && muted("陈晨"));
+    recorder.clear();
+    QCOMPARE(act("unmute", "700001@SOFT"), 200);
+    QTRY_VERIFY(recorder.has("onRosterChanged"));
+    QVERIFY(!muted("Alice Zhang") && muted("Bob Li"));
+    recorder.clear();
+    QCOMPARE(act("rename", "700002@SOFT", "Bob 二号"), 200);
+    QTRY_VERIFY(recorder.has("onRosterChanged", [](const EngineEvent &e) {
+        return std::find(e.items.begin(), e.items.end(), "Bob 二号") != e.items.end();
+    }));
+    QCOMPARE(act("coHost", "700002@SOFT"), 200);
+    QTRY_VERIFY(pageState().contains(
+        QStringLiteral("\"name\":\"Bob 二号\",\"local\":false,\"host\":false,\"coHost\":true")));
+    recorder.clear();
+    QCOMPARE(act("remove", "700003@SOFT"), 200);
+    QTRY_VERIFY(recorder.has("onConfInfoChanged", [](const EngineEvent &e) { return e.a == 3; }));
+    QCOMPARE(recorder.last("onConfInOutNotification").items, std::vector<std::string>{"out 陈晨"});
+    QCOMPARE(recorder.last("onRosterChanged").items,
+             (std::vector<std::string>{"演示用户", "Alice Zhang", "Bob 二号"}));
+    QVERIFY(!pageState().contains(QStringLiteral("陈晨")));
+    // Nobody acts on the host: the own row is out of reach of mute and removal.
+    recorder.clear();
+    QCOMPARE(act("remove", "600100@SOFT"), 200);
+    QTest::qWait(scaledMs(300));
+    QVERIFY(!recorder.has("onConfInOutNotification"));
+}
+
+void TestRookSdkHostControl::hostPageAnswersTheRequestToSpeak_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("unmuted");
+    QTest::newRow("allowed") << QByteArray("allowSpeak") << QByteArray("agreeSpeak") << true;
+    QTest::newRow("denied") << QByteArray("denySpeak") << QByteArray("rejectSpeak") << false;
+}
+
+// Bob asks 10 s into the own room; the answer withdraws the request, and an allowed Bob unmutes.
+void TestRookSdkHostControl::hostPageAnswersTheRequestToSpeak()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, unmuted);
+    connectTo("100200300");
+    QVERIFY(!hostPage().isEmpty());
+    QVERIFY(waitFor([this] { return recorder.has("onApplySpeakingResult"); }, 10000));
+    QCOMPARE(recorder.last("onApplySpeakingResult").text, std::string("requestSpeak"));
+    QTRY_VERIFY(
+        pageState().contains(QLatin1String("\"requests\":[{\"id\":\"700002@SOFT\",\"name\":\"Bob Li\"}]")));
+    // Bob unmutes of his own 8 s in; he is muted again first, so that the answer's effect shows.
+    QCOMPARE(act("mute", "700002@SOFT"), 200);
+    QTRY_VERIFY(pageState().contains(QLatin1String(
+        "\"name\":\"Bob Li\",\"local\":false,\"host\":false,\"coHost\":false,\"microphone\":false")));
+    recorder.clear();
+    QCOMPARE(act(action, "700002@SOFT"), 200);
+    QTRY_VERIFY(recorder.has("onApplySpeakingResult"));
+    const EngineEvent withdrawn = recorder.last("onApplySpeakingResult");
+    QCOMPARE(withdrawn.text, answer.toStdString());
+    QCOMPARE(withdrawn.text2, std::string("700002@SOFT"));
+    QTRY_VERIFY(pageState().contains(QLatin1String("\"requests\":[]")));
+    QCOMPARE(pageState().contains(QLatin1String(
+                 "\"name\":\"Bob Li\",\"local\":false,\"host\":false,\"coHost\":false,\"microphone\":true")),
+             unmuted);
+    // A second answer finds no request.
+    recorder.clear();
+    QCOMPARE(act(action, "700002@SOFT"), 200);
+    QTest::qWait(scaledMs(300));
+    QVERIFY(!recorder.has("onApplySpeakingResult"));
+}
+
+void TestRookSdkHostControl::coHostAnswersTheWaitingGuestOnTheHostPage_data()
+{
+    QTest::addColumn<QByteArray>("action");
+    QTest::addColumn<bool>("joins");
+    QTest::newRow("admitted") << QByteArray("admit") << true;
+    QTest::newRow("refused") << QByteArray("refuse") << false;
+}
+
+// Alice makes the user co-host 15 s after admitting it: from then the record names the page, whose guest
+// the user answers before Alice would at 25 s.
+void TestRookSdkHostControl::coHostAnswersTheWaitingGuestOnTheHostPage()
+{
+    QFETCH(QByteArray, action);
+    QFETCH(bool, joins);
+    connectTo("100200303");
+    QVERIFY(waitFor([this] { return recorder.has("onCoChairAuthorityChanged"); }, 19000));
+    QTRY_VERIFY(recorder.has("onConfInfoChanged", [](const EngineEvent &e) { return e.count == 1; }));
+    QVERIFY(!hostPage().isEmpty());
+    QCOMPARE(QUrlQuery(hostPage()).queryItemValue(QStringLiteral("conferenceNo")),
+             QStringLiteral("100200303"));
+    QTRY_VERIFY(pageState().contains(QStringLiteral(
+        "\"control\":true,\"hosting\":false,\"waiting\":[{\"id\":\"700009@SOFT\",\"name\":\"访客 王五\"}]")));
+    // The host herself is out of the co-host's reach.
+    recorder.clear();
+    QCOMPARE(act("mute", "700001@SOFT"), 200);
+    QCOMPARE(act(action, "700009@SOFT"), 200);
+    QTRY_VERIFY(recorder.has("onConfInfoChanged", [](const EngineEvent &e) { return e.count == 0; }));
+    QCOMPARE(recorder.has("onRosterChanged",
+                          [](const EngineEvent &e) {
+                              return std::find(e.items.begin(), e.items.end(), "访客 王五") != e.items.end();
+                          }),
+             joins);
+    QFile log(QString::fromLocal8Bit(logDir) + QStringLiteral("/rooksdk-standin.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("host page: mute refused for 700001@SOFT"));
+    QTRY_VERIFY(pageState().contains(QLatin1String("\"waiting\":[]")));
+    // Alice's own admission at 25 s finds nobody waiting.
+    QVERIFY(waitFor(
+        [this] { return recorder.has("onCallStateChanged", [](const EngineEvent &e) { return e.a == 1; }); },
+        16000));
+    QCOMPARE(recorder.has("onRosterChanged",
+                          [](const EngineEvent &e) {
+                              return std::find(e.items.begin(), e.items.end(), "访客 王五") != e.items.end();
+                          }),
+             joins);
 }
 
 // As a real connection does, the level falls before the call is lost; the connection returns after.
