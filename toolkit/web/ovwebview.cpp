@@ -293,7 +293,7 @@ void OvWebView::followBridgeTrust(const QUrl &url)
 bool OvWebView::pageMayReadCredentials()
 {
     const QUrl pageUrl = currentPage->url();
-    if (isTrustedPageUrl(pageUrl, serverConfigurationHosts(),
+    if (isTrustedPageUrl(pageUrl, serverConfigurationOrigins(),
                          presenter ? presenter->moduleFolder() : QString()))
         return true;
     logMessage("UI", 2, "[OvWebViewLog] %s refused for url = %s", "OvWebView::pageMayReadCredentials",
