@@ -4,6 +4,7 @@
 #include "testenvironment.h"
 
 #include <jsoncodec.h>
+#include <logging.h>
 
 #include <QtTest>
 
@@ -121,6 +122,7 @@ private slots:
     void schedulingRequestsAreAnsweredThroughThePage_data();
     void schedulingRequestsAreAnsweredThroughThePage();
     void secondRequestUsesTheLoadedPage();
+    void pageTheSchedulingPageGoesToHasNoBridge();
     void exitDropsThePendingRequest();
     void malformedAndForeignRequestsAreIgnored_data();
     void malformedAndForeignRequestsAreIgnored();
@@ -247,6 +249,41 @@ void TestOvOutLookService::schedulingRequestsAreAnsweredThroughThePage()
     QVERIFY(result.value(flag).isValid());
     if (!payload.isEmpty())
         QCOMPARE(result.value("request").toString(), payload);
+}
+
+void TestOvOutLookService::pageTheSchedulingPageGoesToHasNoBridge()
+{
+    // The configured page sends the view to another page that would answer the add-in as it pleases.
+    QTemporaryDir own;
+    QTemporaryDir foreign;
+    const QString forged = foreign.filePath(QStringLiteral("forged.html"));
+    QVERIFY(QFile::copy(qEnvironmentVariable("TAMARO_BIN_DIR") + QStringLiteral("/rooksdk-schedule.html"),
+                        forged));
+    QFile leaving(own.filePath(QStringLiteral("schedule.html")));
+    QVERIFY(leaving.open(QIODevice::WriteOnly));
+    leaving.write("<html><script>location.href = \"" + QUrl::fromLocalFile(forged).toEncoded() +
+                  "\";</script></html>");
+    leaving.close();
+    OvServerConfig config;
+    const QByteArray page = QUrl::fromLocalFile(leaving.fileName()).toEncoded();
+    config.meetingSchedulerUrl = OvString(page.constData(), std::size_t(page.size()));
+    m_engine->play({[&config](IRookSDKCallbacks &c) { c.onServerConfigChanged(config); }});
+    QCoreApplication::sendPostedEvents();
+
+    static QStringList lines;
+    lines.clear();
+    setLogSink([](const QByteArray &line) { lines.append(QString::fromUtf8(line)); });
+    signIn(true);
+    AddinClient addin;
+    QVERIFY(addin.connectTo(m_port));
+    addin.send(request("OL_GET_SHAREINFO", QString(), "forge"));
+    const bool left = TamaroTest::waitFor(
+        [] { return !lines.filter(QStringLiteral("OutLook => bridge taken away")).isEmpty(); }, 20000);
+    // The forged page has loaded and had its time to answer.
+    const QList<QByteArray> replies = addin.replies(1, 3000);
+    setLogSink(nullptr);
+    QVERIFY2(left, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(replies.isEmpty());
 }
 
 void TestOvOutLookService::secondRequestUsesTheLoadedPage()
