@@ -1,5 +1,6 @@
 #include "ovtcphelper.h"
 
+#include <jsoncodec.h>
 #include <logging.h>
 #include <loopbackpeer.h>
 
@@ -8,6 +9,13 @@
 
 namespace {
 constexpr int kMaxRetries = 2;
+// Connections of the add-in kept open at once; a newer one beyond closes the oldest.
+constexpr std::size_t kMaxPeers = 4;
+
+QString messageIdOf(const QString &message)
+{
+    return parseJson(message).toMap().value(QStringLiteral("messageId")).toString();
+}
 } // namespace
 
 OvTcpHelper::OvTcpHelper(QObject *parent)
@@ -62,35 +70,72 @@ void OvTcpHelper::newConnection()
             incoming->deleteLater();
             continue;
         }
-        if (client) {
-            client->disconnect(this);
-            client->close();
-            client->deleteLater();
-        }
+        peers.emplace_back();
+        peers.back().socket = incoming;
         client = incoming;
-        splitter.clear();
         connect(client, &QTcpSocket::readyRead, this, &OvTcpHelper::readyRead);
         connect(client, &QTcpSocket::disconnected, this, &OvTcpHelper::clientDisconnected);
         connect(client, &QTcpSocket::errorOccurred, this, &OvTcpHelper::clientError);
+        if (peers.size() > kMaxPeers)
+            dropPeer(peers.begin());
     }
+}
+
+OvTcpHelper::Peer *OvTcpHelper::peerOf(QObject *socket)
+{
+    for (Peer &peer : peers) {
+        if (socket && peer.socket == socket)
+            return &peer;
+    }
+    return nullptr;
 }
 
 void OvTcpHelper::readyRead()
 {
-    const QByteArray bytes = client->readAll();
+    Peer *peer = peerOf(sender());
+    if (!peer)
+        return;
+    const QByteArray bytes = peer->socket->readAll();
     if (bytes.isEmpty())
         return;
-    const QList<QByteArray> messages = splitter.append(bytes);
-    if (splitter.droppedOversized())
+    const QList<QByteArray> messages = peer->splitter.append(bytes);
+    if (peer->splitter.droppedOversized())
         logMessage("UI", 2, "%s dropped an oversized message", "OvTcpHelper::readyRead");
-    if (splitter.droppedMalformed())
+    if (peer->splitter.droppedMalformed())
         logMessage("UI", 2, "%s dropped a malformed message", "OvTcpHelper::readyRead");
-    for (const QByteArray &message : messages)
-        emit recvMsg(QString::fromUtf8(message));
+    const QPointer<QTcpSocket> socket = peer->socket;
+    for (const QByteArray &message : messages) {
+        const QString text = QString::fromUtf8(message);
+        const QString id = messageIdOf(text);
+        if (!id.isEmpty())
+            waiting.insert(id, socket);
+        emit recvMsg(text);
+    }
+}
+
+void OvTcpHelper::dropPeer(std::list<Peer>::iterator peer)
+{
+    if (QTcpSocket *socket = peer->socket) {
+        // Gone once what was written to it has left.
+        socket->disconnect(this);
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        socket->disconnectFromHost();
+        if (socket->state() == QAbstractSocket::UnconnectedState)
+            socket->deleteLater();
+    }
+    for (auto id = waiting.begin(); id != waiting.end();)
+        id = !id.value() || id.value() == peer->socket ? waiting.erase(id) : std::next(id);
+    peers.erase(peer);
 }
 
 void OvTcpHelper::clientDisconnected()
 {
+    for (auto it = peers.begin(); it != peers.end(); ++it) {
+        if (it->socket == sender()) {
+            dropPeer(it);
+            break;
+        }
+    }
     emit stateChanged(Client, Disconnected, QString());
 }
 
@@ -107,8 +152,12 @@ void OvTcpHelper::clientError()
 
 void OvTcpHelper::send(const QString &text)
 {
-    if (client)
-        client->write(text.toUtf8());
+    // A reply goes where its request came from; anything else to the newest connection.
+    QPointer<QTcpSocket> target = waiting.take(messageIdOf(text));
+    if (!target)
+        target = client;
+    if (target)
+        target->write(text.toUtf8());
 }
 
 void OvTcpHelper::close()

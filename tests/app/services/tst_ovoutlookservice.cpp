@@ -130,7 +130,8 @@ private slots:
     void backToBackRequestsAreAnsweredInOrder();
     void payloadWithControlCharactersIsAnswered();
     void requestAfterAMalformedFrameIsAnswered();
-    void newConnectionReplacesTheOld();
+    void connectionsBeyondFourCloseTheOldest();
+    void requestBeforeANewConnectionIsAnsweredWhereItCameFrom();
     void peerOfAnotherUserIsRefused();
     void takenPortIsReportedAsFailedListen();
 
@@ -413,19 +414,39 @@ void TestOvOutLookService::requestAfterAMalformedFrameIsAnswered()
     QCOMPARE(addin.replies(1), QList<QByteArray>{start});
 }
 
-void TestOvOutLookService::newConnectionReplacesTheOld()
+void TestOvOutLookService::connectionsBeyondFourCloseTheOldest()
 {
     signIn(true);
-    AddinClient old;
-    QVERIFY(old.connectTo(m_port));
-    QTest::qWait(100);
-    AddinClient current;
-    QVERIFY(current.connectTo(m_port));
-    QVERIFY(TamaroTest::waitFor([&old] { return old.socket.state() == QAbstractSocket::UnconnectedState; },
-                                5000));
+    std::vector<std::unique_ptr<AddinClient>> addins;
+    for (int i = 0; i < 5; ++i) {
+        addins.push_back(std::make_unique<AddinClient>());
+        QVERIFY(addins.back()->connectTo(m_port));
+    }
+    QVERIFY(TamaroTest::waitFor(
+        [&addins] { return addins.front()->socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
     const QByteArray start = request("OL_START_MEETING");
-    current.send(start);
-    QCOMPARE(current.replies(1), QList<QByteArray>{start});
+    addins.back()->send(start);
+    QCOMPARE(addins.back()->replies(1), QList<QByteArray>{start});
+    QCOMPARE(addins.at(1)->socket.state(), QAbstractSocket::ConnectedState);
+}
+
+void TestOvOutLookService::requestBeforeANewConnectionIsAnsweredWhereItCameFrom()
+{
+    signIn(true);
+    AddinClient first;
+    QVERIFY(first.connectTo(m_port));
+    first.send(request("OL_GET_SHAREINFO", QString(), "from-first"));
+    AddinClient second;
+    QVERIFY(second.connectTo(m_port));
+    const QByteArray start = request("OL_START_MEETING", QString(), "from-second");
+    second.send(start);
+
+    const QList<QByteArray> answered = first.replies(1, 30000);
+    QCOMPARE(answered.size(), 1);
+    QCOMPARE(parseJson(QString::fromUtf8(answered.first())).toMap().value("messageId").toString(),
+             QStringLiteral("from-first"));
+    QCOMPARE(second.replies(1), QList<QByteArray>{start});
+    QVERIFY(first.replies(2, 300).size() == 1);
 }
 
 void TestOvOutLookService::peerOfAnotherUserIsRefused()
