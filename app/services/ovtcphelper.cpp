@@ -7,8 +7,12 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace {
 constexpr int kMaxRetries = 2;
+constexpr int kFirstListenPauseMs = 1000;
+constexpr int kLongestListenPauseMs = 60000;
 // Connections of the add-in kept open at once; a newer one beyond closes the oldest.
 constexpr std::size_t kMaxPeers = 4;
 
@@ -23,6 +27,16 @@ OvTcpHelper::OvTcpHelper(QObject *parent)
 {
     qRegisterMetaType<OvTcpHelper::State>("OvTcpHelper::State");
     qRegisterMetaType<OvTcpHelper::EpType>("OvTcpHelper::EpType");
+    listenAgain.setSingleShot(true);
+    connect(&listenAgain, &QTimer::timeout, this, [this] {
+        retries = 0;
+        if (listen(wantedPort)) {
+            logMessage("UI", 2, "%s listening on port %u at last", "OvTcpHelper::start", uint(wantedPort));
+            emit stateChanged(Server, Listening, QString());
+            return;
+        }
+        listenAgain.start(std::min(listenAgain.interval() * 2, kLongestListenPauseMs));
+    });
 }
 
 OvTcpHelper::~OvTcpHelper()
@@ -33,8 +47,14 @@ OvTcpHelper::~OvTcpHelper()
 void OvTcpHelper::start(quint16 port)
 {
     retries = 0;
+    wantedPort = port;
+    listenAgain.stop();
     const bool listening = listen(port);
     emit stateChanged(Server, listening ? Listening : ListenFailed, QString());
+    if (!listening) {
+        logMessage("UI", 2, "%s port %u is taken, tried again in a while", "OvTcpHelper::start", uint(port));
+        listenAgain.start(kFirstListenPauseMs);
+    }
 }
 
 bool OvTcpHelper::listen(quint16 port)
@@ -162,6 +182,7 @@ void OvTcpHelper::send(const QString &text)
 
 void OvTcpHelper::close()
 {
+    listenAgain.stop();
     if (server)
         server->close();
 }

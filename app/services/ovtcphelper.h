@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 
 #include <list>
 
@@ -28,7 +29,9 @@ public:
     explicit OvTcpHelper(QObject *parent = nullptr);
     ~OvTcpHelper() override;
 
-    // Up to four listen attempts, then stateChanged(Server, ListenFailed).
+    // Up to four listen attempts, then stateChanged(Server, ListenFailed); a port taken by another program
+    // is tried again after 1 s, then after ever longer pauses up to a minute, for as long as the client runs,
+    // with stateChanged(Server, Listening) once it is had.
     void start(quint16 port);
     void send(const QString &text);
     void close();
@@ -63,4 +66,6 @@ private:
     // Which connection is waiting for the reply to a message id.
     QHash<QString, QPointer<QTcpSocket>> waiting;
     int retries = 0;
+    QTimer listenAgain;
+    quint16 wantedPort = 0;
 };

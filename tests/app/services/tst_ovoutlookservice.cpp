@@ -477,6 +477,13 @@ void TestOvOutLookService::takenPortIsReportedAsFailedListen()
     QCOMPARE(states.size(), 1);
     QCOMPARE(states.first().at(0).value<OvTcpHelper::EpType>(), OvTcpHelper::Server);
     QCOMPARE(states.first().at(1).value<OvTcpHelper::State>(), OvTcpHelper::ListenFailed);
+    // Once the other program lets go, the port is had.
+    const quint16 port = holder.serverPort();
+    holder.close();
+    QVERIFY(states.wait(5000));
+    QCOMPARE(states.last().at(1).value<OvTcpHelper::State>(), OvTcpHelper::Listening);
+    AddinClient addin;
+    QVERIFY(addin.connectTo(port));
 
     OvTcpHelper free;
     QSignalSpy freeStates(&free, &OvTcpHelper::stateChanged);
