@@ -1226,7 +1226,7 @@
     </message>
     <message>
         <source>安装包已下载至：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>The package has been downloaded to: %1</translation>
     </message>
 </context>
 <context>

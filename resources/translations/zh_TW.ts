@@ -1226,7 +1226,7 @@
     </message>
     <message>
         <source>安装包已下载至：%1</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝包已下載至：%1</translation>
     </message>
 </context>
 <context>
