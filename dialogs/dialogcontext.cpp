@@ -550,7 +550,7 @@ void DialogContext::onDpkgAction(bool quitAfter)
             return;
         }
         if (!m_opener || !m_opener->open(path)) {
-            showInstallFailed(QStringLiteral("the desktop did not open the package"));
+            showInstallFailed(QStringLiteral("the desktop did not open the package"), path);
             return;
         }
         logMessage("UI", 2, "Upgrade: %s handed over:%s", "DialogContext::onDpkgAction", qPrintable(path));
@@ -560,11 +560,14 @@ void DialogContext::onDpkgAction(bool quitAfter)
     });
 }
 
-void DialogContext::showInstallFailed(const QString &why)
+void DialogContext::showInstallFailed(const QString &why, const QString &checkedPackage)
 {
     logMessage("UI", 2, "Upgrade: %s install refused: %s", "DialogContext::onDpkgAction", qPrintable(why));
     QuitHintDialog hint;
-    hint.setText(tr("升级安装失败"));
+    // A checked package nothing would open can still be installed by hand.
+    hint.setText(checkedPackage.isEmpty()
+                     ? tr("升级安装失败")
+                     : tr("升级安装失败") + QLatin1Char('\n') + tr("安装包已下载至：%1").arg(checkedPackage));
     ModalRun::exec(&hint);
 }
 

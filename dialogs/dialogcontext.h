@@ -117,7 +117,8 @@ private:
     void verifyPackage(std::function<void(bool matches)> done);
     // Hands the checked package to the desktop; quitAfter ends the client once it was handed over.
     void onDpkgAction(bool quitAfter);
-    void showInstallFailed(const QString &why);
+    // With the checked package it names where the package lies.
+    void showInstallFailed(const QString &why, const QString &checkedPackage = QString());
     void stopDownload();
     void openDownloadAddress();
 

@@ -47,8 +47,9 @@ QString quotedForScript(const QString &text)
 class SchedulePageClient : public IWebEnginePageClient
 {
 public:
-    explicit SchedulePageClient(std::function<void()> loaded)
+    SchedulePageClient(std::function<void()> loaded, std::function<void(const QUrl &)> urlChanged)
         : loaded(std::move(loaded))
+        , urlChanged(std::move(urlChanged))
     {}
 
     bool acceptNavigationRequest(const QUrl &, NavigationType, bool) override { return true; }
@@ -62,12 +63,13 @@ public:
     }
     void pageLoadStarted() override {}
     void pageLoadFinished(bool) override { loaded(); }
-    void pageUrlChanged(const QUrl &) override {}
+    void pageUrlChanged(const QUrl &url) override { urlChanged(url); }
     void pageRenderProcessTerminated(int, int) override {}
     void pageFullScreenRequested(bool) override {}
 
 private:
     std::function<void()> loaded;
+    std::function<void(const QUrl &)> urlChanged;
 };
 
 OvOutLookService *OvOutLookService::instance()
@@ -106,7 +108,12 @@ bool OvOutLookService::buildSchedulePage()
     if (!factory)
         return false;
     // A page that failed to load, or loaded without reporting, is asked again by the next request.
-    pageClient = std::make_unique<SchedulePageClient>([this] { pageLoading = false; });
+    pageClient = std::make_unique<SchedulePageClient>(
+        [this] {
+            pageLoading = false;
+            followBridgeTrust(page->url());
+        },
+        [this](const QUrl &url) { followBridgeTrust(url); });
     page.reset(factory->createPage(pageClient.get()));
     view.reset(factory->createView(nullptr, nullptr));
     view->setPage(page.get());
@@ -114,6 +121,20 @@ bool OvOutLookService::buildSchedulePage()
     view->setBridgeAttached(true);
     loadPage();
     return true;
+}
+
+void OvOutLookService::followBridgeTrust(const QUrl &url)
+{
+    // Only the scheduling page itself answers the add-in: a page it goes to, or that replaces it, has no
+    // bridge. A navigation that never commits ends on the scheduling page again.
+    const QUrl::FormattingOptions pageOnly =
+        QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::NormalizePathSegments;
+    const bool own = !url.isEmpty() && url.adjusted(pageOnly) == scheduleAddress().adjusted(pageOnly);
+    if (url.isEmpty() || url.scheme() == QLatin1String("about") || view->isBridgeAttached() == own)
+        return;
+    logMessage("UI", 2, "OutLook => bridge %s for %s", own ? "attached" : "taken away",
+               RookSdkConvert::redactedUrl(url.toString()).toUtf8().constData());
+    view->setBridgeAttached(own);
 }
 
 void OvOutLookService::loadPage()

@@ -49,6 +49,7 @@ private:
     OvOutLookService(RookSdkAdaptor *adaptor, quint16 port);
 
     // False when the web engine's module is missing (said in the log); the requests then wait.
+    void followBridgeTrust(const QUrl &url);
     bool buildSchedulePage();
     void loadPage();
     QUrl scheduleAddress() const;

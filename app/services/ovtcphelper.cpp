@@ -1,13 +1,25 @@
 #include "ovtcphelper.h"
 
+#include <jsoncodec.h>
 #include <logging.h>
 #include <loopbackpeer.h>
 
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <algorithm>
+
 namespace {
 constexpr int kMaxRetries = 2;
+constexpr int kFirstListenPauseMs = 1000;
+constexpr int kLongestListenPauseMs = 60000;
+// Connections of the add-in kept open at once; a newer one beyond closes the oldest.
+constexpr std::size_t kMaxPeers = 4;
+
+QString messageIdOf(const QString &message)
+{
+    return parseJson(message).toMap().value(QStringLiteral("messageId")).toString();
+}
 } // namespace
 
 OvTcpHelper::OvTcpHelper(QObject *parent)
@@ -15,6 +27,16 @@ OvTcpHelper::OvTcpHelper(QObject *parent)
 {
     qRegisterMetaType<OvTcpHelper::State>("OvTcpHelper::State");
     qRegisterMetaType<OvTcpHelper::EpType>("OvTcpHelper::EpType");
+    listenAgain.setSingleShot(true);
+    connect(&listenAgain, &QTimer::timeout, this, [this] {
+        retries = 0;
+        if (listen(wantedPort)) {
+            logMessage("UI", 2, "%s listening on port %u at last", "OvTcpHelper::start", uint(wantedPort));
+            emit stateChanged(Server, Listening, QString());
+            return;
+        }
+        listenAgain.start(std::min(listenAgain.interval() * 2, kLongestListenPauseMs));
+    });
 }
 
 OvTcpHelper::~OvTcpHelper()
@@ -25,8 +47,14 @@ OvTcpHelper::~OvTcpHelper()
 void OvTcpHelper::start(quint16 port)
 {
     retries = 0;
+    wantedPort = port;
+    listenAgain.stop();
     const bool listening = listen(port);
     emit stateChanged(Server, listening ? Listening : ListenFailed, QString());
+    if (!listening) {
+        logMessage("UI", 2, "%s port %u is taken, tried again in a while", "OvTcpHelper::start", uint(port));
+        listenAgain.start(kFirstListenPauseMs);
+    }
 }
 
 bool OvTcpHelper::listen(quint16 port)
@@ -62,35 +90,72 @@ void OvTcpHelper::newConnection()
             incoming->deleteLater();
             continue;
         }
-        if (client) {
-            client->disconnect(this);
-            client->close();
-            client->deleteLater();
-        }
+        peers.emplace_back();
+        peers.back().socket = incoming;
         client = incoming;
-        splitter.clear();
         connect(client, &QTcpSocket::readyRead, this, &OvTcpHelper::readyRead);
         connect(client, &QTcpSocket::disconnected, this, &OvTcpHelper::clientDisconnected);
         connect(client, &QTcpSocket::errorOccurred, this, &OvTcpHelper::clientError);
+        if (peers.size() > kMaxPeers)
+            dropPeer(peers.begin());
     }
+}
+
+OvTcpHelper::Peer *OvTcpHelper::peerOf(QObject *socket)
+{
+    for (Peer &peer : peers) {
+        if (socket && peer.socket == socket)
+            return &peer;
+    }
+    return nullptr;
 }
 
 void OvTcpHelper::readyRead()
 {
-    const QByteArray bytes = client->readAll();
+    Peer *peer = peerOf(sender());
+    if (!peer)
+        return;
+    const QByteArray bytes = peer->socket->readAll();
     if (bytes.isEmpty())
         return;
-    const QList<QByteArray> messages = splitter.append(bytes);
-    if (splitter.droppedOversized())
+    const QList<QByteArray> messages = peer->splitter.append(bytes);
+    if (peer->splitter.droppedOversized())
         logMessage("UI", 2, "%s dropped an oversized message", "OvTcpHelper::readyRead");
-    if (splitter.droppedMalformed())
+    if (peer->splitter.droppedMalformed())
         logMessage("UI", 2, "%s dropped a malformed message", "OvTcpHelper::readyRead");
-    for (const QByteArray &message : messages)
-        emit recvMsg(QString::fromUtf8(message));
+    const QPointer<QTcpSocket> socket = peer->socket;
+    for (const QByteArray &message : messages) {
+        const QString text = QString::fromUtf8(message);
+        const QString id = messageIdOf(text);
+        if (!id.isEmpty())
+            waiting.insert(id, socket);
+        emit recvMsg(text);
+    }
+}
+
+void OvTcpHelper::dropPeer(std::list<Peer>::iterator peer)
+{
+    if (QTcpSocket *socket = peer->socket) {
+        // Gone once what was written to it has left.
+        socket->disconnect(this);
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        socket->disconnectFromHost();
+        if (socket->state() == QAbstractSocket::UnconnectedState)
+            socket->deleteLater();
+    }
+    for (auto id = waiting.begin(); id != waiting.end();)
+        id = !id.value() || id.value() == peer->socket ? waiting.erase(id) : std::next(id);
+    peers.erase(peer);
 }
 
 void OvTcpHelper::clientDisconnected()
 {
+    for (auto it = peers.begin(); it != peers.end(); ++it) {
+        if (it->socket == sender()) {
+            dropPeer(it);
+            break;
+        }
+    }
     emit stateChanged(Client, Disconnected, QString());
 }
 
@@ -107,12 +172,17 @@ void OvTcpHelper::clientError()
 
 void OvTcpHelper::send(const QString &text)
 {
-    if (client)
-        client->write(text.toUtf8());
+    // A reply goes where its request came from; anything else to the newest connection.
+    QPointer<QTcpSocket> target = waiting.take(messageIdOf(text));
+    if (!target)
+        target = client;
+    if (target)
+        target->write(text.toUtf8());
 }
 
 void OvTcpHelper::close()
 {
+    listenAgain.stop();
     if (server)
         server->close();
 }

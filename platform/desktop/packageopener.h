@@ -4,14 +4,15 @@
 #include <QStringList>
 
 // Hands a downloaded update package to the desktop. A Debian package goes to the desktop's handler for it
-// (its package installer, which asks the user for consent before anything is installed); any other file is
+// (its package installer, which asks the user for consent before anything is installed), and only where the
+// desktop names one: the opener itself starts even where nothing would handle the file. Any other file is
 // not opened, only the folder that holds it, so nothing downloaded is ever run by the client itself.
 // GUI thread only.
 class IPackageOpener
 {
 public:
     virtual ~IPackageOpener() = default;
-    // Whether the desktop accepted the request.
+    // Whether a handler of the desktop took the package.
     virtual bool open(const QString &path) = 0;
 };
 

@@ -1232,6 +1232,10 @@
         <source>升级安装失败</source>
         <translation>Upgrade installation failed</translation>
     </message>
+    <message>
+        <source>安装包已下载至：%1</source>
+        <translation>The package has been downloaded to: %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogFactory</name>
@@ -3393,26 +3397,6 @@ blocks the voices around you</translation>
     <message>
         <source>无法链接到服务器，请联系您的IT管理员</source>
         <translation>Unable to link to the server, please contact your IT administrator</translation>
-    </message>
-    <message>
-        <source>非常好</source>
-        <translation>nice</translation>
-    </message>
-    <message>
-        <source>较好</source>
-        <translation>good</translation>
-    </message>
-    <message>
-        <source>一般</source>
-        <translation>common</translation>
-    </message>
-    <message>
-        <source>较弱</source>
-        <translation>poor</translation>
-    </message>
-    <message>
-        <source>很弱</source>
-        <translation>weak</translation>
     </message>
 </context>
 <context>

@@ -1232,6 +1232,10 @@
         <source>升级安装失败</source>
         <translation>升级安装失败</translation>
     </message>
+    <message>
+        <source>安装包已下载至：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>DialogFactory</name>
@@ -3390,26 +3394,6 @@
     </message>
     <message>
         <source>无法链接到服务器，请联系您的IT管理员</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>非常好</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>较好</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>一般</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>较弱</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>很弱</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1232,6 +1232,10 @@
         <source>升级安装失败</source>
         <translation>升級安裝失敗</translation>
     </message>
+    <message>
+        <source>安装包已下载至：%1</source>
+        <translation>安裝包已下載至：%1</translation>
+    </message>
 </context>
 <context>
     <name>DialogFactory</name>
@@ -3393,26 +3397,6 @@
     <message>
         <source>无法链接到服务器，请联系您的IT管理员</source>
         <translation>無法鏈接到服務器，請聯繫您的IT管理員</translation>
-    </message>
-    <message>
-        <source>非常好</source>
-        <translation>非常好</translation>
-    </message>
-    <message>
-        <source>较好</source>
-        <translation>較好</translation>
-    </message>
-    <message>
-        <source>一般</source>
-        <translation>一般</translation>
-    </message>
-    <message>
-        <source>较弱</source>
-        <translation>較弱</translation>
-    </message>
-    <message>
-        <source>很弱</source>
-        <translation>很弱</translation>
     </message>
 </context>
 <context>

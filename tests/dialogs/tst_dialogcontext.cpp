@@ -534,12 +534,12 @@ void TestDialogContext::launchChecksTheDigestAgain()
     m_context->onUpgradeClicked(UpgradeDialogTypeDownLoaded);
     QTRY_COMPARE(runner.runs, QStringList{"hint:升级安装失败"});
     QCOMPARE(m_opener.opened.size(), 1);
-    // A desktop that does not open it is a failure too.
+    // A desktop that does not open it is a failure too, which says where the checked package lies.
     writePackage();
     m_opener.result = false;
     runner.runs.clear();
     m_context->onUpgradeClicked(UpgradeDialogTypeDownLoaded);
-    QTRY_COMPARE(runner.runs, QStringList{"hint:升级安装失败"});
+    QTRY_COMPARE(runner.runs, QStringList{"hint:升级安装失败\n安装包已下载至：" + path});
     QCOMPARE(m_quits, 0);
 }
 

@@ -18,6 +18,11 @@ with Journey(__file__, env={"ROOKSDK_STANDIN_UPGRADE": "6.3.0", "ROOKSDK_STANDIN
     with open(opener, "w") as script:
         script.write(f'#!/bin/sh\nprintf "%s\\n" "$@" >> "{record}"\n')
     os.chmod(opener, 0o755)
+    # The desktop names an installer for Debian packages.
+    query = os.path.join(fake_bin, "xdg-mime")
+    with open(query, "w") as script:
+        script.write("#!/bin/sh\necho gdebi.desktop\n")
+    os.chmod(query, 0o755)
     j.extra_env["PATH"] = fake_bin + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin")
 
     j.signed_in_home()

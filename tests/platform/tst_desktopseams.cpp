@@ -1,5 +1,6 @@
 #include <codepage.h>
 #include <filechooser.h>
+#include <packageopener.h>
 #include <systemsettingsopener.h>
 #include <testenvironment.h>
 
@@ -17,6 +18,8 @@ private slots:
     void savedFileTakesTheFilterSuffix_data();
     void savedFileTakesTheFilterSuffix();
     void userFolderIsTheHomeWhereTheKindIsMissing();
+    void packageGoesToNoDesktopThatNamesNoHandler_data();
+    void packageGoesToNoDesktopThatNamesNoHandler();
 };
 
 void TestDesktopSeams::gbkKnowsWhatItCannotEncode_data()
@@ -103,6 +106,38 @@ void TestDesktopSeams::userFolderIsTheHomeWhereTheKindIsMissing()
     QVERIFY(pictures.startsWith(home));
     QVERIFY(QDir().mkpath(pictures));
     QCOMPARE(userFolder(QStandardPaths::PicturesLocation), pictures);
+}
+
+void TestDesktopSeams::packageGoesToNoDesktopThatNamesNoHandler_data()
+{
+    QTest::addColumn<QByteArray>("query");
+    // With a handler the desktop's own opener takes it, which no offscreen test has (the forced-update
+    // journey walks that road).
+    QTest::newRow("no handler named") << QByteArray("#!/bin/sh\nexit 0\n");
+    QTest::newRow("query fails") << QByteArray("#!/bin/sh\nexit 4\n");
+}
+
+void TestDesktopSeams::packageGoesToNoDesktopThatNamesNoHandler()
+{
+    QFETCH(QByteArray, query);
+    // The desktop's tools, played by scripts: the opener records what it was given.
+    QTemporaryDir bin;
+    const auto tool = [&bin](const char *name, const QByteArray &script) {
+        QFile file(bin.filePath(QLatin1String(name)));
+        return file.open(QIODevice::WriteOnly) && file.write(script) == script.size() &&
+               file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const QString record = bin.filePath(QStringLiteral("opened"));
+    QVERIFY(tool("xdg-mime", query));
+    QVERIFY(tool("xdg-open", "#!/bin/sh\necho \"$1\" > '" + record.toUtf8() + "'\n"));
+    QVERIFY(tool("package.deb", "!<arch>\n"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+    PackageOpener opener;
+    const bool handed = opener.open(bin.filePath(QStringLiteral("package.deb")));
+    qputenv("PATH", path);
+    QVERIFY(!handed);
+    QVERIFY(!QFile::exists(record));
 }
 
 TAMARO_TEST_MAIN(TestDesktopSeams)

@@ -10,10 +10,14 @@
 
 namespace {
 
+QUrl addressUrl(const QString &address)
+{
+    return QUrl(address.contains(QLatin1String("://")) ? address : QStringLiteral("https://") + address);
+}
+
 QString hostOf(const QString &address)
 {
-    const QUrl url(address.contains(QLatin1String("://")) ? address : QStringLiteral("https://") + address);
-    return url.host().toLower();
+    return addressUrl(address).host().toLower();
 }
 
 // Links resolved, so that no "..", and no link out of the folder, leads elsewhere; a path that does not
@@ -60,14 +64,33 @@ QStringList serverConfigurationAddresses()
 
 } // namespace
 
-bool isTrustedPageUrl(const QUrl &page, const QStringList &trustedHosts, const QString &moduleFolder)
+QString pageOrigin(const QUrl &page)
 {
-    const QString scheme = page.scheme();
-    if (scheme == QLatin1String("https") || scheme == QLatin1String("http")) {
-        const QString host = page.host().toLower();
-        return !host.isEmpty() && trustedHosts.contains(host);
-    }
+    const QString scheme = page.scheme().toLower();
+    const bool secure = scheme == QLatin1String("https");
+    if ((!secure && scheme != QLatin1String("http")) || page.host().isEmpty())
+        return QString();
+    return scheme + QStringLiteral("://") + page.host().toLower() + QLatin1Char(':') +
+           QString::number(page.port(secure ? 443 : 80));
+}
+
+bool isTrustedPageUrl(const QUrl &page, const QStringList &trustedOrigins, const QString &moduleFolder)
+{
+    const QString origin = pageOrigin(page);
+    if (!origin.isEmpty())
+        return trustedOrigins.contains(origin);
     return isInsideFolder(page, moduleFolder);
+}
+
+QStringList serverConfigurationOrigins()
+{
+    QStringList origins;
+    for (const QString &address : serverConfigurationAddresses()) {
+        const QString origin = pageOrigin(addressUrl(address));
+        if (!origin.isEmpty() && !origins.contains(origin))
+            origins.append(origin);
+    }
+    return origins;
 }
 
 QStringList serverConfigurationHosts()
@@ -97,9 +120,7 @@ QStringList serverConfigurationFolders()
 
 bool isConfiguredPage(const QUrl &page, const QString &moduleFolder)
 {
-    if (page.scheme() == QLatin1String("qrc"))
-        return true;
-    if (isTrustedPageUrl(page, serverConfigurationHosts(), moduleFolder))
+    if (isTrustedPageUrl(page, serverConfigurationOrigins(), moduleFolder))
         return true;
     const QStringList folders = serverConfigurationFolders();
     return std::any_of(folders.begin(), folders.end(),

@@ -165,6 +165,9 @@ void OvWebView::setPage(OvWebEnginePage *page)
     connect(page, &OvWebEnginePage::loadFinished, this, &OvWebView::loadFinished);
     // Pages of other kinds than the view's own see their navigations here only once they happened.
     connect(page, &OvWebEnginePage::urlChanged, this, &OvWebView::followBridgeTrust);
+    // A navigation that never commits (refused, "no content", a download) leaves the page where it was
+    // without a word of its own: its end sets the trust by the page still shown.
+    connect(page, &OvWebEnginePage::loadFinished, this, [this] { followBridgeTrust(currentPage->url()); });
     connect(page, &OvWebEnginePage::urlChanged, this, &OvWebView::urlChanged);
     connect(page, &OvWebEnginePage::renderProcessTerminated, this, [this](int status, int exitCode) {
         logMessage("UI", 2,
@@ -293,7 +296,7 @@ void OvWebView::followBridgeTrust(const QUrl &url)
 bool OvWebView::pageMayReadCredentials()
 {
     const QUrl pageUrl = currentPage->url();
-    if (isTrustedPageUrl(pageUrl, serverConfigurationHosts(),
+    if (isTrustedPageUrl(pageUrl, serverConfigurationOrigins(),
                          presenter ? presenter->moduleFolder() : QString()))
         return true;
     logMessage("UI", 2, "[OvWebViewLog] %s refused for url = %s", "OvWebView::pageMayReadCredentials",

@@ -4,6 +4,7 @@
 #include "testenvironment.h"
 
 #include <jsoncodec.h>
+#include <logging.h>
 
 #include <QtTest>
 
@@ -121,6 +122,7 @@ private slots:
     void schedulingRequestsAreAnsweredThroughThePage_data();
     void schedulingRequestsAreAnsweredThroughThePage();
     void secondRequestUsesTheLoadedPage();
+    void pageTheSchedulingPageGoesToHasNoBridge();
     void exitDropsThePendingRequest();
     void malformedAndForeignRequestsAreIgnored_data();
     void malformedAndForeignRequestsAreIgnored();
@@ -128,7 +130,8 @@ private slots:
     void backToBackRequestsAreAnsweredInOrder();
     void payloadWithControlCharactersIsAnswered();
     void requestAfterAMalformedFrameIsAnswered();
-    void newConnectionReplacesTheOld();
+    void connectionsBeyondFourCloseTheOldest();
+    void requestBeforeANewConnectionIsAnsweredWhereItCameFrom();
     void peerOfAnotherUserIsRefused();
     void takenPortIsReportedAsFailedListen();
 
@@ -247,6 +250,41 @@ void TestOvOutLookService::schedulingRequestsAreAnsweredThroughThePage()
     QVERIFY(result.value(flag).isValid());
     if (!payload.isEmpty())
         QCOMPARE(result.value("request").toString(), payload);
+}
+
+void TestOvOutLookService::pageTheSchedulingPageGoesToHasNoBridge()
+{
+    // The configured page sends the view to another page that would answer the add-in as it pleases.
+    QTemporaryDir own;
+    QTemporaryDir foreign;
+    const QString forged = foreign.filePath(QStringLiteral("forged.html"));
+    QVERIFY(QFile::copy(qEnvironmentVariable("TAMARO_BIN_DIR") + QStringLiteral("/rooksdk-schedule.html"),
+                        forged));
+    QFile leaving(own.filePath(QStringLiteral("schedule.html")));
+    QVERIFY(leaving.open(QIODevice::WriteOnly));
+    leaving.write("<html><script>location.href = \"" + QUrl::fromLocalFile(forged).toEncoded() +
+                  "\";</script></html>");
+    leaving.close();
+    OvServerConfig config;
+    const QByteArray page = QUrl::fromLocalFile(leaving.fileName()).toEncoded();
+    config.meetingSchedulerUrl = OvString(page.constData(), std::size_t(page.size()));
+    m_engine->play({[&config](IRookSDKCallbacks &c) { c.onServerConfigChanged(config); }});
+    QCoreApplication::sendPostedEvents();
+
+    static QStringList lines;
+    lines.clear();
+    setLogSink([](const QByteArray &line) { lines.append(QString::fromUtf8(line)); });
+    signIn(true);
+    AddinClient addin;
+    QVERIFY(addin.connectTo(m_port));
+    addin.send(request("OL_GET_SHAREINFO", QString(), "forge"));
+    const bool left = TamaroTest::waitFor(
+        [] { return !lines.filter(QStringLiteral("OutLook => bridge taken away")).isEmpty(); }, 20000);
+    // The forged page has loaded and had its time to answer.
+    const QList<QByteArray> replies = addin.replies(1, 3000);
+    setLogSink(nullptr);
+    QVERIFY2(left, qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY(replies.isEmpty());
 }
 
 void TestOvOutLookService::secondRequestUsesTheLoadedPage()
@@ -376,19 +414,39 @@ void TestOvOutLookService::requestAfterAMalformedFrameIsAnswered()
     QCOMPARE(addin.replies(1), QList<QByteArray>{start});
 }
 
-void TestOvOutLookService::newConnectionReplacesTheOld()
+void TestOvOutLookService::connectionsBeyondFourCloseTheOldest()
 {
     signIn(true);
-    AddinClient old;
-    QVERIFY(old.connectTo(m_port));
-    QTest::qWait(100);
-    AddinClient current;
-    QVERIFY(current.connectTo(m_port));
-    QVERIFY(TamaroTest::waitFor([&old] { return old.socket.state() == QAbstractSocket::UnconnectedState; },
-                                5000));
+    std::vector<std::unique_ptr<AddinClient>> addins;
+    for (int i = 0; i < 5; ++i) {
+        addins.push_back(std::make_unique<AddinClient>());
+        QVERIFY(addins.back()->connectTo(m_port));
+    }
+    QVERIFY(TamaroTest::waitFor(
+        [&addins] { return addins.front()->socket.state() == QAbstractSocket::UnconnectedState; }, 5000));
     const QByteArray start = request("OL_START_MEETING");
-    current.send(start);
-    QCOMPARE(current.replies(1), QList<QByteArray>{start});
+    addins.back()->send(start);
+    QCOMPARE(addins.back()->replies(1), QList<QByteArray>{start});
+    QCOMPARE(addins.at(1)->socket.state(), QAbstractSocket::ConnectedState);
+}
+
+void TestOvOutLookService::requestBeforeANewConnectionIsAnsweredWhereItCameFrom()
+{
+    signIn(true);
+    AddinClient first;
+    QVERIFY(first.connectTo(m_port));
+    first.send(request("OL_GET_SHAREINFO", QString(), "from-first"));
+    AddinClient second;
+    QVERIFY(second.connectTo(m_port));
+    const QByteArray start = request("OL_START_MEETING", QString(), "from-second");
+    second.send(start);
+
+    const QList<QByteArray> answered = first.replies(1, 30000);
+    QCOMPARE(answered.size(), 1);
+    QCOMPARE(parseJson(QString::fromUtf8(answered.first())).toMap().value("messageId").toString(),
+             QStringLiteral("from-first"));
+    QCOMPARE(second.replies(1), QList<QByteArray>{start});
+    QVERIFY(first.replies(2, 300).size() == 1);
 }
 
 void TestOvOutLookService::peerOfAnotherUserIsRefused()
@@ -419,6 +477,13 @@ void TestOvOutLookService::takenPortIsReportedAsFailedListen()
     QCOMPARE(states.size(), 1);
     QCOMPARE(states.first().at(0).value<OvTcpHelper::EpType>(), OvTcpHelper::Server);
     QCOMPARE(states.first().at(1).value<OvTcpHelper::State>(), OvTcpHelper::ListenFailed);
+    // Once the other program lets go, the port is had.
+    const quint16 port = holder.serverPort();
+    holder.close();
+    QVERIFY(states.wait(5000));
+    QCOMPARE(states.last().at(1).value<OvTcpHelper::State>(), OvTcpHelper::Listening);
+    AddinClient addin;
+    QVERIFY(addin.connectTo(port));
 
     OvTcpHelper free;
     QSignalSpy freeStates(&free, &OvTcpHelper::stateChanged);

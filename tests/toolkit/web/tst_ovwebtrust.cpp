@@ -37,8 +37,16 @@ void TestOvWebTrust::onlyServerHostsAndTheModuleFolderAreTrusted_data()
         return QUrl::fromLocalFile(m_dir.filePath(QLatin1String(name)));
     };
     QTest::newRow("server host") << QUrl(QStringLiteral("https://meet.example/p?x=1")) << QString() << true;
-    QTest::newRow("host of a page address")
-        << QUrl(QStringLiteral("http://pages.example/a")) << QString() << true;
+    QTest::newRow("server host, its port named")
+        << QUrl(QStringLiteral("https://meet.example:443/")) << QString() << true;
+    QTest::newRow("server host over plain http")
+        << QUrl(QStringLiteral("http://meet.example/p")) << QString() << false;
+    QTest::newRow("server host on another port")
+        << QUrl(QStringLiteral("https://meet.example:8443/p")) << QString() << false;
+    QTest::newRow("page address as configured")
+        << QUrl(QStringLiteral("http://pages.example:8080/a")) << QString() << true;
+    QTest::newRow("page address on the default port")
+        << QUrl(QStringLiteral("http://pages.example/a")) << QString() << false;
     QTest::newRow("host case ignored") << QUrl(QStringLiteral("https://MEET.example/")) << QString() << true;
     QTest::newRow("other host") << QUrl(QStringLiteral("https://evil.example/meet.example")) << QString()
                                 << false;
@@ -53,6 +61,7 @@ void TestOvWebTrust::onlyServerHostsAndTheModuleFolderAreTrusted_data()
         << local("module/pages/../../outside.html") << module << false;
     QTest::newRow("file without a module") << local("module/pages/a.html") << QString() << false;
     QTest::newRow("other scheme") << QUrl(QStringLiteral("data:text/html,x")) << module << false;
+    QTest::newRow("resource page") << QUrl(QStringLiteral("qrc:/pages/a.html")) << module << false;
 }
 
 void TestOvWebTrust::onlyServerHostsAndTheModuleFolderAreTrusted()
@@ -60,8 +69,9 @@ void TestOvWebTrust::onlyServerHostsAndTheModuleFolderAreTrusted()
     QFETCH(QUrl, page);
     QFETCH(QString, moduleFolder);
     QFETCH(bool, trusted);
-    const QStringList hosts{QStringLiteral("meet.example"), QStringLiteral("pages.example")};
-    QCOMPARE(isTrustedPageUrl(page, hosts, moduleFolder), trusted);
+    const QStringList origins{QStringLiteral("https://meet.example:443"),
+                              QStringLiteral("http://pages.example:8080")};
+    QCOMPARE(isTrustedPageUrl(page, origins, moduleFolder), trusted);
 }
 
 TAMARO_TEST_MAIN(TestOvWebTrust)

@@ -11,6 +11,7 @@
 
 #include <QPushButton>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QVBoxLayout>
 
 using namespace RookSDK;
@@ -89,6 +90,7 @@ private slots:
     void registeredObjectReplacesTheViewAsBridge();
     void pageElsewhereHasNoBridge();
     void pageLeavingTheConfiguredOriginLosesTheBridge();
+    void navigationThatNeverCommitsLeavesTheBridge();
     void popUpsOnlyOnConfiguredPagesAndWithinTheScreen();
 
 private:
@@ -357,6 +359,37 @@ void TestOvWebView::pageLeavingTheConfiguredOriginLosesTheBridge()
     QTRY_COMPARE_WITH_TIMEOUT(view->url(), awayUrl, 20000);
     QTRY_VERIFY(!view->isBridgeAttached());
     QVERIFY(!pageSeesTheBridge(view));
+}
+
+void TestOvWebView::navigationThatNeverCommitsLeavesTheBridge()
+{
+    // A foreign address that answers "no content": the view stays on the client's page.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    int answered = 0;
+    connect(&server, &QTcpServer::newConnection, &server, [&server, &answered] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, socket, [socket, &answered] {
+                socket->readAll();
+                socket->write("HTTP/1.1 204 No Content\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+                ++answered;
+            });
+        }
+    });
+    const QByteArray foreign = "http://127.0.0.1:" + QByteArray::number(server.serverPort()) + "/nothing";
+    OvWebView *view = makeView();
+    QSignalSpy finished(view, &OvWebView::loadFinished);
+    const QUrl page = writePage(QStringLiteral("staying.html"),
+                                "<html><body><a id=\"away\" href=\"" + foreign + "\">away</a></body></html>");
+    view->load(page);
+    QVERIFY(finished.wait(20000));
+    QVERIFY(pageSeesTheBridge(view));
+    view->page()->runJavaScript(QStringLiteral("document.getElementById('away').click()"));
+    QTRY_VERIFY_WITH_TIMEOUT(answered > 0, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->page()->url(), page, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isBridgeAttached(), 5000);
+    QVERIFY(pageSeesTheBridge(view));
 }
 
 void TestOvWebView::popUpsOnlyOnConfiguredPagesAndWithinTheScreen()
