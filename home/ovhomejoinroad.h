@@ -71,8 +71,6 @@ public:
     // The room password goes to a number only when it is the user's own room, or a "uid=" link naming the
     // signed-in user as a whole value.
     static bool isOwnRoomLink(const QString &callNumber, int userId);
-    // The process-wide time of the last resume, for tests.
-    static void resetLastRecallTime();
 
     void startMeeting(const QString &callNumber);
     void startScheduledMeeting(const QString &callNumber, const QString &scheduleId);

@@ -31,16 +31,11 @@
 #include <QTimer>
 #include <QUrlQuery>
 
-#include <atomic>
-
 using RookSdkConvert::fromUtf8;
 
 namespace {
 constexpr int shareScreenCallMode = 6;
 constexpr int keepAliveReason = 2;
-
-// Seconds since the epoch of the last rejoin, for the whole process.
-std::atomic<qint64> lastRecallTime{0};
 
 bool isInvalidNumberReason(const QString &reason)
 {
@@ -219,11 +214,6 @@ CompereWindow *HomeWidgetPresenter::compereWindow() const
 int HomeWidgetPresenter::kickOutReasonFor(int code)
 {
     return code == 4000 || code == 4001 || code == 4006 ? 0 : 1;
-}
-
-void HomeWidgetPresenter::resetLastRecallTime()
-{
-    lastRecallTime.store(0);
 }
 
 QString HomeWidgetPresenter::passwordFor(const QString &callNumber, const QString &otherwise) const
@@ -635,34 +625,20 @@ void HomeWidgetPresenter::meetingResume()
 {
     mustBeOnGuiThread("HomeWidgetPresenter::meetingResume");
     logMessage("UI", 2, "%s", "HomeWidget::_meetingResume");
-    if (!m_adaptor->getDeviceConfig().callRecovery)
+    if (!m_adaptor->getDeviceConfig().callRecovery || m_meetingWindow)
         return;
-    OvCache *cache = OvCache::instance();
-    const QString account = fromUtf8(m_adaptor->getLoginState().info.account);
-    if (cache->getString(cacheKeyMeetingResumeAccount()) != account || m_meetingWindow)
-        return;
-    const qint64 lastTime = cache->getInt64(cacheKeyMeetingResumeLastTime(), 0);
-    const qint64 now = OvHomeClock::nowSeconds();
-    logMessage("UI", 2, "resume: %s lastTime:%lld now:%lld", "HomeWidget::_meetingResume", lastTime, now);
-    if (!meetingResumeRecent(lastTime, now))
-        return;
-    const QString num = cache->getString(cacheKeyMeetingResumeNum());
-    const QString reason = cache->getString(cacheKeyMeetingResumeEndReason());
-    logMessage("UI", 2, "resume: %s num:%s reason:%s lastRecallTime:%lld", "HomeWidget::_meetingResume",
-               num.toUtf8().constData(), reason.toUtf8().constData(), lastRecallTime.load());
-    const OvMeetingResume action = meetingResumeAction(num, reason, now, lastRecallTime.load());
-    if (action == OvMeetingResume::Leave)
-        return;
-    lastRecallTime.store(now);
-    if (action == OvMeetingResume::Rejoin) {
-        onStartScheduleMeeting(num, QString());
-    } else {
+    const OvMeetingTakeUp takeUp =
+        takeUpStoredMeeting(fromUtf8(m_adaptor->getLoginState().info.account), OvHomeClock::nowSeconds(),
+                            "HomeWidget::_meetingResume");
+    if (takeUp.action == OvMeetingResume::Rejoin) {
+        onStartScheduleMeeting(takeUp.number, QString());
+    } else if (takeUp.action == OvMeetingResume::Ask) {
         const QPointer<HomeWidgetPresenter> self(this);
         OvRejoinConfDialog dialog;
         const bool accepted = ModalRun::exec(&dialog) == QDialog::Accepted;
         // A sign-out while the prompt is open releases this presenter.
         if (accepted && self)
-            onStartScheduleMeeting(num, QString());
+            onStartScheduleMeeting(takeUp.number, QString());
     }
 }
 
