@@ -1,6 +1,7 @@
 #include "ovvideosettingspage.h"
 
 #include "ovvideoimagechoices.h"
+#include "ovvideopreview.h"
 #include "settingspageopener.h"
 
 #include <applanguage.h>
@@ -353,13 +354,7 @@ OvVideoSettingsPage::OvVideoSettingsPage(int mode, QWidget *parent, OvVideoSetti
     connect(m_engine, &OvVideoSettingsEngine::camerasChanged, this, &OvVideoSettingsPage::updateDevicesList);
     connect(m_engine, &OvVideoSettingsEngine::previewChanged, this, &OvVideoSettingsPage::onPreviewChanged);
 
-    previewLayout = new QHBoxLayout;
-    previewLayout->setContentsMargins(0, 0, 0, 0);
-    previewLayout->setSpacing(0);
-    OvContainerWidget *carrier = OvContainerWidget::create(ui->frame_gl);
-    carrier->setLayout(previewLayout);
-    carrier->hide();
-    carrier->setAttribute(Qt::WA_TranslucentBackground, false);
+    preview = std::make_unique<OvVideoPreview>(this, ui->frame_gl, m_engine, false);
     ui->frame_gl->installEventFilter(this);
     installEventFilter(this);
 
@@ -389,15 +384,8 @@ OvVideoSettingsPage::OvVideoSettingsPage(int mode, QWidget *parent, OvVideoSetti
 OvVideoSettingsPage::~OvVideoSettingsPage()
 {
     OvCloudConfigPresenter::instance()->unregisterInterface(this);
-    if (!m_engine->isCameraClosed())
-        m_engine->stopCamera(1);
     delete tipsBubble;
-    if (previewCell) {
-        m_engine->recyclePreviewCell(previewCell);
-        if (OvContainerWidget *carrier = OvContainerWidget::containerOf(ui->frame_gl))
-            carrier->removeWidget(previewCell);
-        previewCell = nullptr;
-    }
+    preview.reset();
     delete ui;
 }
 
@@ -437,8 +425,8 @@ void OvVideoSettingsPage::updateDevicesList()
     int current = -1;
     if (cameras.isEmpty()) {
         showPlaceholderLater();
-        stopPreview();
-        releasePreviewCell();
+        preview->stop();
+        preview->release();
         names.append(tr("系统默认"));
         current = 0;
     } else {
@@ -479,35 +467,14 @@ void OvVideoSettingsPage::onClickEmptyComboBox()
 
 void OvVideoSettingsPage::onPreviewChanged(bool bOpen)
 {
-    if (!previewCell)
+    QWidget *cell = preview->cell();
+    if (!cell)
         return;
-    const quint32 id = m_engine->renderId(previewCell);
+    const quint32 id = m_engine->renderId(cell);
     if (bOpen)
         m_engine->startPreview(id);
     else
         m_engine->stopPreview(id);
-}
-
-void OvVideoSettingsPage::stopPreview()
-{
-    if (!previewStarted || !previewCell)
-        return;
-    m_engine->clearLocalPreview();
-    const quint32 id = m_engine->renderId(previewCell);
-    m_engine->stopPreview(id);
-    m_engine->clearOtherLocalPreview(id);
-    m_engine->closeOtherLocalPreview(id);
-    previewStarted = false;
-}
-
-void OvVideoSettingsPage::releasePreviewCell()
-{
-    if (!previewCell)
-        return;
-    m_engine->recyclePreviewCell(previewCell);
-    previewLayout->removeWidget(previewCell);
-    previewCell->setProperty(OvContainerWidget::WholeShapeProperty, QVariant());
-    previewCell = nullptr;
 }
 
 void OvVideoSettingsPage::showPlaceholderLater()
@@ -524,8 +491,8 @@ void OvVideoSettingsPage::onDeviceError(int type, int ordinal, int error)
     // The audio page answers for microphones and speakers.
     if (type != cameraDevice)
         return;
-    stopPreview();
-    releasePreviewCell();
+    preview->stop();
+    preview->release();
     showPlaceholderLater();
     if (!isVisible())
         return;
@@ -752,35 +719,13 @@ void OvVideoSettingsPage::showEvent(QShowEvent *event)
     updateDevicesList();
     ui->check_camera_mirror->setChecked(OvCache::instance()->getBool(cacheKeyVideoMirror(), false));
     reloadVideoDefault();
-    if (!previewCell)
-        previewCell = m_engine->borrowPreviewCell();
-    if (!previewCell) {
+    if (!preview->start())
         logMessage("UI", 1, "%s no preview cell", "OvVideoSettingsPage::showEvent");
-        return;
-    }
-    if (!previewStarted) {
-        previewStarted = true;
-        const quint32 id = m_engine->renderId(previewCell);
-        m_engine->startPreview(id);
-        m_engine->openOtherLocalPreview(id);
-    }
-    QTimer::singleShot(cellLayMs, this, [this] {
-        if (!previewCell || !isVisible())
-            return;
-        // The engine draws the cell natively: the carrier keeps its whole rectangle in its shape.
-        previewCell->setProperty(OvContainerWidget::WholeShapeProperty, true);
-        previewLayout->addWidget(previewCell);
-        previewCell->show();
-    });
 }
 
 void OvVideoSettingsPage::hideEvent(QHideEvent *event)
 {
-    stopPreview();
-    if (previewCell) {
-        previewCell->hide();
-        releasePreviewCell();
-    }
+    preview->end();
     ui->cameraPlaceholder->hide();
     OvBasePagerWidget::hideEvent(event);
 }

@@ -14,6 +14,7 @@
 #include <ovslider.h>
 #include <ovtoast.h>
 #include <ovvideoimagechoices.h>
+#include <ovvideopreview.h>
 #include <ovvideosettingsadaptor.h>
 #include <settingspageopener.h>
 #include <sharingdefaults.h>
@@ -40,8 +41,6 @@ const QString videoMuteDefaultKey = QStringLiteral("videoMuteDefault");
 constexpr int cameraType = 0;
 constexpr int cameraRefused = 2;
 constexpr int cameraTaken = 3;
-// The engine's camera of the settings preview.
-constexpr int settingsCamera = 1;
 
 SettingsPageOpener &webcamSettingsOpener()
 {
@@ -255,7 +254,6 @@ VideoSettingsPage::VideoSettingsPage(QWidget *parent, OvVideoSettingsEngine *eng
     , form(new Form(this))
     , m_engine(engine ? engine : new OvVideoSettingsAdaptor(nullptr, nullptr, nullptr))
     , dialogFactory(nullptr)
-    , previewLayout(new QHBoxLayout)
 {
     m_engine->setParent(this);
     form->retranslateUi(this);
@@ -276,12 +274,7 @@ VideoSettingsPage::VideoSettingsPage(QWidget *parent, OvVideoSettingsEngine *eng
     connect(form->cb_camera, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &VideoSettingsPage::onCameraSelected);
 
-    previewLayout->setContentsMargins(0, 0, 0, 0);
-    previewLayout->setSpacing(0);
-    OvContainerWidget *carrier = OvContainerWidget::create(form->frame_gl);
-    carrier->setLayout(previewLayout);
-    carrier->hide();
-    carrier->setAttribute(Qt::WA_TranslucentBackground, false);
+    preview = std::make_unique<OvVideoPreview>(this, form->frame_gl, m_engine, true);
     form->frame_gl->installEventFilter(this);
     installEventFilter(this);
 
@@ -309,16 +302,9 @@ VideoSettingsPage::VideoSettingsPage(QWidget *parent, OvVideoSettingsEngine *eng
 VideoSettingsPage::~VideoSettingsPage()
 {
     OvCloudConfigPresenter::instance()->unregisterInterface(this);
-    if (!m_engine->isCameraClosed())
-        m_engine->stopCamera(settingsCamera);
     delete deviceTip;
     delete optionTip;
-    if (previewCell) {
-        m_engine->recyclePreviewCell(previewCell);
-        if (OvContainerWidget *carrier = OvContainerWidget::containerOf(form->frame_gl))
-            carrier->removeWidget(previewCell);
-        previewCell = nullptr;
-    }
+    preview.reset();
     delete form;
 }
 
@@ -455,8 +441,8 @@ void VideoSettingsPage::updateDevicesList()
     form->cb_camera->clear();
     if (cameras.isEmpty()) {
         showToastLater(tr("未检测到可用摄像头，请插入后重试"));
-        stopLocalPreview();
-        releasePreviewCell();
+        preview->stop();
+        preview->release();
         return;
     }
     for (const OvVideoCamera &camera : cameras) {
@@ -497,29 +483,6 @@ void VideoSettingsPage::showToastLater(const QString &text)
     });
 }
 
-void VideoSettingsPage::stopLocalPreview()
-{
-    if (!previewing || !previewCell)
-        return;
-    m_engine->clearLocalPreview();
-    m_engine->stopCamera(settingsCamera);
-    const quint32 id = m_engine->renderId(previewCell);
-    m_engine->stopPreview(id);
-    m_engine->clearOtherLocalPreview(id);
-    m_engine->closeOtherLocalPreview(id);
-    previewing = false;
-}
-
-void VideoSettingsPage::releasePreviewCell()
-{
-    if (!previewCell)
-        return;
-    m_engine->recyclePreviewCell(previewCell);
-    previewLayout->removeWidget(previewCell);
-    previewCell->setProperty(OvContainerWidget::WholeShapeProperty, QVariant());
-    previewCell = nullptr;
-}
-
 void VideoSettingsPage::onDeviceError(int type, int ordinal, int error)
 {
     // Microphone and speaker errors are the audio page's.
@@ -529,8 +492,8 @@ void VideoSettingsPage::onDeviceError(int type, int ordinal, int error)
         dialogFactory->showDialog(CameraPermission, this);
     } else if (error == cameraTaken) {
         showToastLater(tr("摄像头已被其他应用占用，请先关闭其他应用的摄像头"));
-        stopLocalPreview();
-        releasePreviewCell();
+        preview->stop();
+        preview->release();
     } else {
         logMessage("UI", 1, "%s ignored camera error %d of device %d", "VideoSettingsPage::onDeviceError",
                    error, ordinal);
@@ -625,24 +588,8 @@ void VideoSettingsPage::showEvent(QShowEvent *event)
     BasePagerWidget::showEvent(event);
     updateDevicesList();
     form->check_camera_mirror->setChecked(OvCache::instance()->getBool(cacheKeyVideoMirror(), false));
-    if (form->cb_camera->count() > 0) {
-        if (!previewCell)
-            previewCell = m_engine->borrowPreviewCell();
-        if (previewCell && !previewing) {
-            previewing = true;
-            const quint32 id = m_engine->renderId(previewCell);
-            m_engine->startPreview(id);
-            m_engine->openOtherLocalPreview(id);
-        }
-        QTimer::singleShot(cellLayMs, this, [this] {
-            if (!previewCell || !isVisible())
-                return;
-            // The engine draws the cell natively: the carrier keeps its whole rectangle in its shape.
-            previewCell->setProperty(OvContainerWidget::WholeShapeProperty, true);
-            previewLayout->addWidget(previewCell);
-            previewCell->show();
-        });
-    }
+    if (form->cb_camera->count() > 0)
+        preview->start();
     // A second after showing, the stored low-light options go to the engine again; the user's level stays as
     // it is.
     QTimer::singleShot(lowLightReapplyMs, this, &VideoSettingsPage::applyLowLightEnhance);
@@ -650,11 +597,7 @@ void VideoSettingsPage::showEvent(QShowEvent *event)
 
 void VideoSettingsPage::hideEvent(QHideEvent *event)
 {
-    stopLocalPreview();
-    if (previewCell) {
-        previewCell->hide();
-        releasePreviewCell();
-    }
+    preview->end();
     BasePagerWidget::hideEvent(event);
 }
 
