@@ -1,5 +1,6 @@
 #include "ovvideosettingspage.h"
 
+#include "ovcamerachoices.h"
 #include "ovvideoimagechoices.h"
 #include "ovvideopreview.h"
 #include "settingspageopener.h"
@@ -39,8 +40,6 @@ constexpr char videoStyleSheet[] = ":/stylesheet/newSettings/style_new_settings_
 constexpr char videoTipIcon[] = ":/res/SettingsPage/waitcomment.svg";
 constexpr char videoTipHoverIcon[] = ":/res/SettingsPage/iwaitcomment.svg";
 constexpr char cameraPrivacyPage[] = "ms-settings:privacy-webcam";
-const QString showVideoSettingsKey = QStringLiteral("showVideoSettings");
-const QString videoMuteDefaultKey = QStringLiteral("videoMuteDefault");
 constexpr int cameraDevice = 0;
 constexpr int noCamera = 1;
 constexpr int cameraPermissionRefused = 2;
@@ -336,8 +335,7 @@ OvVideoSettingsPage::OvVideoSettingsPage(int mode, QWidget *parent, OvVideoSetti
     ui->setupUi(this);
     setStyleSheet(QString::fromUtf8(loadStyleSheet(QString::fromLatin1(videoStyleSheet))));
 
-    OvCloudConfigPresenter::instance()->registerInterface(this, {showVideoSettingsKey, videoMuteDefaultKey},
-                                                          this);
+    OvCloudConfigPresenter::instance()->registerInterface(this, cameraDefaultCloudKeys(), this);
 
     ui->label_troubleshooting->installEventFilter(this);
     ui->label_videoManualSetting->installEventFilter(this);
@@ -367,9 +365,7 @@ OvVideoSettingsPage::OvVideoSettingsPage(int mode, QWidget *parent, OvVideoSetti
         ui->widget_home->hide();
 
     reloadVideoDefault();
-    // Stored only when the user clicks, so that the cloud's default keeps applying until then.
-    connect(ui->checkBox_video, &QCheckBox::clicked, this,
-            [](bool checked) { OvCache::instance()->set(checked, cacheKeyCameraMuteDefault()); });
+    storeCameraDefaultOnClick(ui->checkBox_video);
 
     OvAIVideoManager *aiVideo = OvAIVideoManager::instance();
     aiVideo->onCanUseVideoVirtualBackground(m_engine->aiVideoCanUse());
@@ -406,14 +402,7 @@ void OvVideoSettingsPage::reloadVideoDefault()
 
 void OvVideoSettingsPage::onCloudConfigChanged(QMap<QString, QString> config)
 {
-    for (auto it = config.cbegin(); it != config.cend(); ++it) {
-        const bool on = it.value() == QLatin1String("true");
-        if (it.key() == showVideoSettingsKey)
-            ui->checkBox_video->setVisible(on);
-        else if (it.key() == videoMuteDefaultKey &&
-                 !OvCache::instance()->contains(cacheKeyCameraMuteDefault()))
-            ui->checkBox_video->setChecked(on);
-    }
+    applyCameraDefaultCloudConfig(ui->checkBox_video, config);
 }
 
 void OvVideoSettingsPage::updateDevicesList()
@@ -453,11 +442,7 @@ void OvVideoSettingsPage::onCameraSelected(const QString &, int index)
         logMessage("UI", 1, "%s no camera %d", "OvVideoSettingsPage::onCameraSelected", index);
         return;
     }
-    const OvVideoCamera &camera = cameras.at(index);
-    m_engine->selectCamera(camera.devId);
-    OvCache *cache = OvCache::instance();
-    cache->set(camera.devName, cacheKeyDeviceConfigVideoDeviceName());
-    cache->set(camera.devId, cacheKeyCaptureVideo());
+    chooseCamera(m_engine, cameras.at(index));
 }
 
 void OvVideoSettingsPage::onClickEmptyComboBox()

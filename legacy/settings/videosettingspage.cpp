@@ -8,6 +8,7 @@
 #include <ovaivideomanager.h>
 #include <ovbubblewidget.h>
 #include <ovcache.h>
+#include <ovcamerachoices.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovcombobox.h>
 #include <ovcontainerwidget.h>
@@ -36,8 +37,6 @@ constexpr char videoPageStyleSheet[] = ":/stylesheet/style_settings_video.qss";
 constexpr char optionTipIcon[] = ":/res/SettingsPage/waitcomment.svg";
 constexpr char optionTipHoverIcon[] = ":/res/SettingsPage/iwaitcomment.svg";
 constexpr char webcamPrivacyPage[] = "ms-settings:privacy-webcam";
-const QString showVideoSettingsKey = QStringLiteral("showVideoSettings");
-const QString videoMuteDefaultKey = QStringLiteral("videoMuteDefault");
 constexpr int cameraType = 0;
 constexpr int cameraRefused = 2;
 constexpr int cameraTaken = 3;
@@ -258,8 +257,7 @@ VideoSettingsPage::VideoSettingsPage(QWidget *parent, OvVideoSettingsEngine *eng
     m_engine->setParent(this);
     form->retranslateUi(this);
     setStyleSheet(loadStyleSheet(QLatin1String(videoPageStyleSheet)));
-    OvCloudConfigPresenter::instance()->registerInterface(this, {showVideoSettingsKey, videoMuteDefaultKey},
-                                                          this);
+    OvCloudConfigPresenter::instance()->registerInterface(this, cameraDefaultCloudKeys(), this);
     form->label_troubleshooting->installEventFilter(this);
     form->label_videoManualSetting->installEventFilter(this);
     dialogFactory = new DialogFactory(this);
@@ -284,8 +282,7 @@ VideoSettingsPage::VideoSettingsPage(QWidget *parent, OvVideoSettingsEngine *eng
     setupVideoOptions();
 
     form->checkBox_video->setChecked(isCameraMuteDefault());
-    connect(form->checkBox_video, &QCheckBox::clicked, this,
-            [](bool checked) { OvCache::instance()->set(checked, cacheKeyCameraMuteDefault()); });
+    storeCameraDefaultOnClick(form->checkBox_video);
     form->cb_camera->setMaxVisibleItems(3);
     form->cb_camera->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
@@ -423,14 +420,7 @@ void VideoSettingsPage::reloadVideoDefault()
 
 void VideoSettingsPage::onCloudConfigChanged(QMap<QString, QString> values)
 {
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const bool on = it.value() == QLatin1String("true");
-        if (it.key() == showVideoSettingsKey)
-            form->checkBox_video->setVisible(on);
-        else if (it.key() == videoMuteDefaultKey &&
-                 !OvCache::instance()->contains(cacheKeyCameraMuteDefault()))
-            form->checkBox_video->setChecked(on);
-    }
+    applyCameraDefaultCloudConfig(form->checkBox_video, values);
 }
 
 void VideoSettingsPage::updateDevicesList()
@@ -461,11 +451,7 @@ void VideoSettingsPage::onCameraSelected()
     const QVariant data = form->cb_camera->currentData();
     if (!data.canConvert<OvVideoCamera>())
         return;
-    const OvVideoCamera camera = data.value<OvVideoCamera>();
-    m_engine->selectCamera(camera.devId);
-    OvCache *cache = OvCache::instance();
-    cache->set(camera.devName, cacheKeyDeviceConfigVideoDeviceName());
-    cache->set(camera.devId, cacheKeyCaptureVideo());
+    chooseCamera(m_engine, data.value<OvVideoCamera>());
 }
 
 void VideoSettingsPage::onClickEmptyComboBox()

@@ -8,6 +8,7 @@
 #include <cachekeys.h>
 #include <modalrun.h>
 #include <ovcache.h>
+#include <ovcamerachoices.h>
 #include <ovcontainerwidget.h>
 #include <ovdialog.h>
 #include <ovlineeditdropbox.h>
@@ -16,6 +17,7 @@
 #include <svgcheckbox.h>
 #include <systemsettingsopener.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
 #include <QtTest>
@@ -74,6 +76,8 @@ private slots:
     void listShowsTheSelectedCamera();
     void choosingACameraSelectsAndStoresIt_data();
     void choosingACameraSelectsAndStoresIt();
+    void cloudKeysSteerTheJoinDefault_data();
+    void cloudKeysSteerTheJoinDefault();
     void deviceErrorsStopThePreviewAndTell_data();
     void deviceErrorsStopThePreviewAndTell();
     void destructionStopsARunningCamera_data();
@@ -255,6 +259,40 @@ void TestOvVideoSettingsPage::choosingACameraSelectsAndStoresIt()
     QCOMPARE(OvCache::instance()->getString(cacheKeyCaptureVideo()), storedId);
     QCOMPARE(OvCache::instance()->getString(cacheKeyDeviceConfigVideoDeviceName()), storedName);
     QCOMPARE(videoToastText(), QString());
+}
+
+void TestOvVideoSettingsPage::cloudKeysSteerTheJoinDefault_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("show");
+    QTest::addColumn<QString>("muteDefault");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("shown, cloud mutes") << false << "true"
+                                        << "true" << true << true;
+    QTest::newRow("hidden, cloud leaves on") << false << "false"
+                                             << "false" << false << false;
+    QTest::newRow("hidden, cloud mutes") << false << "false"
+                                         << "true" << false << true;
+    QTest::newRow("the user's choice holds") << true << "true"
+                                             << "true" << true << false;
+}
+
+void TestOvVideoSettingsPage::cloudKeysSteerTheJoinDefault()
+{
+    QFETCH(bool, stored);
+    QFETCH(QString, show);
+    QFETCH(QString, muteDefault);
+    if (stored)
+        OvCache::instance()->set(false, cacheKeyCameraMuteDefault());
+    QWidget page;
+    auto *box = new QCheckBox(&page);
+    storeCameraDefaultOnClick(box);
+    applyCameraDefaultCloudConfig(box, {{"showVideoSettings", show}, {"videoMuteDefault", muteDefault}});
+    QTEST(!box->isHidden(), "visible");
+    QTEST(box->isChecked(), "checked");
+    box->click();
+    QCOMPARE(OvCache::instance()->getBool(cacheKeyCameraMuteDefault(), !box->isChecked()), box->isChecked());
 }
 
 void TestOvVideoSettingsPage::deviceErrorsStopThePreviewAndTell_data()

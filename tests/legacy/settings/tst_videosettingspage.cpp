@@ -82,7 +82,6 @@ private slots:
     void digitalHumanOverridesTheOptions();
     void deviceErrors_data();
     void deviceErrors();
-    void cloudKeysSteerTheJoinDefault_data();
     void cloudKeysSteerTheJoinDefault();
     void mirrorEmitsOnceAndIsStored();
     void tipsAndTheAdvancedLink();
@@ -388,38 +387,18 @@ void TestVideoSettingsPage::deviceErrors()
     QCOMPARE(cellLaidIn(), visible && !stopped);
 }
 
-void TestVideoSettingsPage::cloudKeysSteerTheJoinDefault_data()
-{
-    QTest::addColumn<bool>("stored");
-    QTest::addColumn<QString>("show");
-    QTest::addColumn<QString>("muteDefault");
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<bool>("checked");
-    QTest::newRow("shown, cloud mutes") << false << "true"
-                                        << "true" << true << true;
-    QTest::newRow("hidden, cloud leaves on") << false << "false"
-                                             << "false" << false << false;
-    QTest::newRow("the user's choice holds") << true << "true"
-                                             << "true" << true << false;
-}
-
 void TestVideoSettingsPage::cloudKeysSteerTheJoinDefault()
 {
-    QFETCH(bool, stored);
-    QFETCH(QString, show);
-    QFETCH(QString, muteDefault);
-    if (stored)
-        OvCache::instance()->set(false, cacheKeyCameraMuteDefault());
+    // The keys' rule is the settings window's (applyCameraDefaultCloudConfig, tst_ovvideosettingspage); the
+    // page applies it to its box and stores a click.
     makePage();
-    m_page->onCloudConfigChanged({{"showVideoSettings", show}, {"videoMuteDefault", muteDefault}});
+    m_page->onCloudConfigChanged({{"showVideoSettings", "true"}, {"videoMuteDefault", "true"}});
     showAndSettle();
     auto *box = child<QCheckBox>("checkBox_video");
-    QTEST(box->isVisible(), "visible");
-    QTEST(box->isChecked(), "checked");
-    if (!box->isVisible())
-        return;
+    QVERIFY(box->isVisible());
+    QVERIFY(box->isChecked());
     box->click();
-    QCOMPARE(OvCache::instance()->getBool(cacheKeyCameraMuteDefault(), !box->isChecked()), box->isChecked());
+    QCOMPARE(OvCache::instance()->getBool(cacheKeyCameraMuteDefault(), true), false);
 }
 
 void TestVideoSettingsPage::mirrorEmitsOnceAndIsStored()
