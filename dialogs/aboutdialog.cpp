@@ -224,20 +224,26 @@ AboutDialog::~AboutDialog()
 void AboutDialog::onCloudConfigChanged(QMap<QString, QString> config)
 {
     for (auto it = config.cbegin(); it != config.cend(); ++it) {
-        const QString &key = it.key();
         const bool on = it.value() == QLatin1String("true");
-        if (key == QLatin1String("showAppUpgrade") || key == QLatin1String("WindowsUpgrade")) {
+        switch (aboutCloudKey(it.key())) {
+        case AboutCloudKey::UpgradeButton:
             updateUpgradeButton();
-        } else if (key == QLatin1String("copyRightContent")) {
+            break;
+        case AboutCloudKey::Copyright:
             updateCopyright();
-        } else if (key.endsWith(QLatin1String("LicenseEnUrl")) || key.endsWith(QLatin1String("LicenseUrl"))) {
+            break;
+        case AboutCloudKey::LicenseLinks:
             updateAgreementLinks();
-        } else if (key == QLatin1String("showCopyRightInfo")) {
+            break;
+        case AboutCloudKey::CopyrightShown:
             form->label_company->setVisible(on);
-        } else if (key == QLatin1String("showLicenseInfo")) {
-            form->link_server->setVisible(on);
-            form->label_6->setVisible(on);
-            form->link_private->setVisible(on);
+            break;
+        case AboutCloudKey::LicenseShown:
+            for (QWidget *widget : {form->link_server, form->label_6, form->link_private})
+                widget->setVisible(on);
+            break;
+        case AboutCloudKey::Other:
+            break;
         }
     }
 }
@@ -269,15 +275,11 @@ void AboutDialog::updateAgreementLinks()
 void AboutDialog::onUpButtonClicked()
 {
     logMessage("UI", 2, "Upgrade: %s", "AboutDialog::onUpButtonClicked");
-    const QString code = customerCode();
-    if (code == QLatin1String("tamaro") || code == QLatin1String("tamaro-private")) {
-        emit sigUpButtonClicked(upgradeCheckFromAboutDialog);
-        form->bt_up->setEnabled(false);
-        form->lb_up->show();
+    if (!aboutUpgradeByController("AboutDialog::onUpButtonClicked"))
         return;
-    }
-    openHttpsAddress(OvCloudConfigPresenter::instance()->value(QStringLiteral("WindowsAddress")),
-                     "AboutDialog::onUpButtonClicked");
+    emit sigUpButtonClicked(upgradeCheckFromAboutDialog);
+    form->bt_up->setEnabled(false);
+    form->lb_up->show();
 }
 
 void AboutDialog::onUpgradeStateChange(int type)

@@ -1,5 +1,8 @@
 #include "ovaboutrules.h"
 
+#include "ovweblink.h"
+
+#include <edition.h>
 #include <ovcloudconfigpresenter.h>
 
 namespace {
@@ -51,4 +54,28 @@ AgreementLinks aboutAgreementLinks(const QString &language, const QString &colou
                          serviceText),
             linkFragment(cloudValue(english ? "privacyLicenseEnUrl" : "privacyLicenseUrl"), colourName,
                          privacyText)};
+}
+
+AboutCloudKey aboutCloudKey(const QString &key)
+{
+    if (key == QLatin1String("showAppUpgrade") || key == QLatin1String("WindowsUpgrade"))
+        return AboutCloudKey::UpgradeButton;
+    if (key == QLatin1String("copyRightContent"))
+        return AboutCloudKey::Copyright;
+    if (key.endsWith(QLatin1String("LicenseEnUrl")) || key.endsWith(QLatin1String("LicenseUrl")))
+        return AboutCloudKey::LicenseLinks;
+    if (key == QLatin1String("showCopyRightInfo"))
+        return AboutCloudKey::CopyrightShown;
+    if (key == QLatin1String("showLicenseInfo"))
+        return AboutCloudKey::LicenseShown;
+    return AboutCloudKey::Other;
+}
+
+bool aboutUpgradeByController(const char *where)
+{
+    const QString code = customerCode();
+    if (code == QLatin1String("tamaro") || code == QLatin1String("tamaro-private"))
+        return true;
+    openHttpsAddress(cloudValue("WindowsAddress"), where);
+    return false;
 }

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The rules the About page and the About dialog share, read from the cloud configuration.
+// The rules the About pages of both generations and the About dialog share, read from the cloud
+// configuration.
 
 // "showAppUpgrade" and "WindowsUpgrade" are both "true".
 bool aboutUpgradeButtonShown();
@@ -18,3 +19,13 @@ struct AgreementLinks
 // The two agreement links as rich text for the interface language, the addresses by that language; empty
 // for a language without link texts. Addresses from the cloud configuration are escaped into the attribute.
 AgreementLinks aboutAgreementLinks(const QString &language, const QString &colourName);
+
+// What a changed cloud key asks of an About view: the update button's visibility, the copyright line, the
+// agreement links, or the copyright's or the licence lines' visibility by the key's "true".
+enum class AboutCloudKey { Other, UpgradeButton, Copyright, LicenseLinks, CopyrightShown, LicenseShown };
+AboutCloudKey aboutCloudKey(const QString &key);
+
+// A press on the update button: the client's own editions ("tamaro", "tamaro-private") check through the
+// upgrade controller (true); any other customer's opens its "WindowsAddress" in the browser (false), where
+// names the caller in the log.
+bool aboutUpgradeByController(const char *where);

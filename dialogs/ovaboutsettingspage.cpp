@@ -331,19 +331,29 @@ void OvAboutSettingsPage::showNewVersionTag(bool show)
 
 void OvAboutSettingsPage::onCloudConfigChanged(QMap<QString, QString> config)
 {
+    // The agreement links keep their addresses until the language changes.
     for (auto it = config.cbegin(); it != config.cend(); ++it) {
-        const QString &key = it.key();
-        if (key == QLatin1String("showAppUpgrade") || key == QLatin1String("WindowsUpgrade"))
+        const bool on = it.value() == QLatin1String("true");
+        switch (aboutCloudKey(it.key())) {
+        case AboutCloudKey::UpgradeButton:
             refreshUpgradeButtonVisibility();
-        else if (key == QLatin1String("copyRightContent"))
+            break;
+        case AboutCloudKey::Copyright:
             refreshCopyright();
-        else if (key == QLatin1String("showCopyRightInfo"))
-            form->label_company->setVisible(it.value() == QLatin1String("true"));
-        else if (key == QLatin1String("showLicenseInfo"))
+            break;
+        case AboutCloudKey::CopyrightShown:
+            form->label_company->setVisible(on);
+            break;
+        case AboutCloudKey::LicenseShown:
             for (QWidget *widget :
                  {static_cast<QWidget *>(form->link_server_2), static_cast<QWidget *>(form->link_private_2),
                   static_cast<QWidget *>(form->label_7)})
-                widget->setVisible(it.value() == QLatin1String("true"));
+                widget->setVisible(on);
+            break;
+        case AboutCloudKey::LicenseLinks:
+        case AboutCloudKey::Other:
+            break;
+        }
     }
 }
 

@@ -204,20 +204,26 @@ OvTextBrowser *AboutSettingsPage::licenceViewer() const
 void AboutSettingsPage::onCloudConfigChanged(QMap<QString, QString> config)
 {
     for (auto it = config.cbegin(); it != config.cend(); ++it) {
-        const QString &key = it.key();
         const bool on = it.value() == QLatin1String("true");
-        if (key == QLatin1String("showAppUpgrade") || key == QLatin1String("WindowsUpgrade")) {
+        switch (aboutCloudKey(it.key())) {
+        case AboutCloudKey::UpgradeButton:
             form->bt_up->setVisible(aboutUpgradeButtonShown());
-        } else if (key == QLatin1String("copyRightContent")) {
+            break;
+        case AboutCloudKey::Copyright:
             refreshCopyright();
-        } else if (key.endsWith(QLatin1String("LicenseEnUrl")) || key.endsWith(QLatin1String("LicenseUrl"))) {
+            break;
+        case AboutCloudKey::LicenseLinks:
             refreshLicenseLinks();
-        } else if (key == QLatin1String("showCopyRightInfo")) {
+            break;
+        case AboutCloudKey::CopyrightShown:
             form->label_company->setVisible(on);
-        } else if (key == QLatin1String("showLicenseInfo")) {
-            form->link_server_2->setVisible(on);
-            form->link_private_2->setVisible(on);
-            form->label_7->setVisible(on);
+            break;
+        case AboutCloudKey::LicenseShown:
+            for (QWidget *widget : {form->link_server_2, form->link_private_2, form->label_7})
+                widget->setVisible(on);
+            break;
+        case AboutCloudKey::Other:
+            break;
         }
     }
 }
@@ -252,15 +258,11 @@ void AboutSettingsPage::onDownloadPercent(int) {}
 
 void AboutSettingsPage::onUpgradeButtonClicked()
 {
-    const QString code = customerCode();
-    if (code == QLatin1String("tamaro") || code == QLatin1String("tamaro-private")) {
-        form->bt_up->setEnabled(false);
-        form->lb_up->show();
-        emit sigUpButtonClicked(upgradeCheckFromManual);
+    if (!aboutUpgradeByController("AboutSettingsPage::onUpgradeButtonClicked"))
         return;
-    }
-    openHttpsAddress(OvCloudConfigPresenter::instance()->value(QStringLiteral("WindowsAddress")),
-                     "AboutSettingsPage::onUpgradeButtonClicked");
+    form->bt_up->setEnabled(false);
+    form->lb_up->show();
+    emit sigUpButtonClicked(upgradeCheckFromManual);
 }
 
 void AboutSettingsPage::onUpgradeStateChange(int type)

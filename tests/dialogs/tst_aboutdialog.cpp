@@ -1,5 +1,6 @@
 // The pre-login About dialog, offscreen: the update button by the cloud switches and the customer code,
-// its state and progress lines, the agreement links per language, the licence viewer and the logo.
+// its state and progress lines, the agreement links per language, the licence viewer and the logo; and the
+// About rules every About view takes (the cloud keys' meaning, the update press by customer code).
 #include "cloudvalues.h"
 #include "testenvironment.h"
 #include "urlcatcher.h"
@@ -7,6 +8,7 @@
 #include <aboutdialog.h>
 #include <applanguage.h>
 #include <cachekeys.h>
+#include <ovaboutrules.h>
 #include <ovcache.h>
 #include <ovimageview.h>
 #include <ovtextbrowser.h>
@@ -30,6 +32,8 @@ private slots:
     void updateButtonFollowsBothSwitches();
     void updateButtonByCustomerCode_data();
     void updateButtonByCustomerCode();
+    void cloudKeysByMeaning_data();
+    void cloudKeysByMeaning();
     void stateAndProgressLines_data();
     void stateAndProgressLines();
     void agreementLinksPerLanguage_data();
@@ -133,6 +137,28 @@ void TestAboutDialog::updateButtonByCustomerCode()
     QCOMPARE(button("bt_up")->isEnabled(), !asksTheController);
     QCOMPARE(label("lb_up")->isVisible(), asksTheController);
     QCOMPARE(catcher.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
+}
+
+void TestAboutDialog::cloudKeysByMeaning_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("meaning");
+    QTest::newRow("app upgrade") << "showAppUpgrade" << int(AboutCloudKey::UpgradeButton);
+    QTest::newRow("windows upgrade") << "WindowsUpgrade" << int(AboutCloudKey::UpgradeButton);
+    QTest::newRow("copyright content") << "copyRightContent" << int(AboutCloudKey::Copyright);
+    QTest::newRow("copyright type") << "copyRightContentType" << int(AboutCloudKey::Other);
+    QTest::newRow("service address") << "serviceLicenseUrl" << int(AboutCloudKey::LicenseLinks);
+    QTest::newRow("english privacy address") << "privacyLicenseEnUrl" << int(AboutCloudKey::LicenseLinks);
+    QTest::newRow("copyright shown") << "showCopyRightInfo" << int(AboutCloudKey::CopyrightShown);
+    QTest::newRow("licence shown") << "showLicenseInfo" << int(AboutCloudKey::LicenseShown);
+    QTest::newRow("upgrade address") << "WindowsAddress" << int(AboutCloudKey::Other);
+}
+
+void TestAboutDialog::cloudKeysByMeaning()
+{
+    QFETCH(QString, key);
+    QFETCH(int, meaning);
+    QCOMPARE(int(aboutCloudKey(key)), meaning);
 }
 
 void TestAboutDialog::stateAndProgressLines_data()
