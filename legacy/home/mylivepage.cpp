@@ -15,6 +15,7 @@
 #include <mylivewebenginepage.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovhomelive.h>
 #include <ovhomewebpageaddress.h>
 #include <ovnetworkdetector.h>
 #include <ovwebview.h>
@@ -276,17 +277,7 @@ void MyLivePage::onMyLiveOpenMeetingControl(const QString &requestUrl)
 
 void MyLivePage::onMyLivePlayback(const QString &requestUrl)
 {
-    const QString address = livePlaybackAddress(requestUrl);
-    if (address.isEmpty())
-        return;
-    if (!_playerWindow) {
-        _playerWindow = new livePlayerWideget;
-        connect(_playerWindow, &livePlayerWideget::closeWindow, this, [this] { _playerWindow = nullptr; });
-    }
-    _playerWindow->loadUrl(QUrl(address));
-    _playerWindow->moveToScreenCenter();
-    _playerWindow->show();
-    _playerWindow->raise();
+    playLiveRecording(_playerWindow, this, requestUrl);
 }
 
 void MyLivePage::onSetLiveEnd()
@@ -303,22 +294,8 @@ void MyLivePage::onSetLiveManagerUrl(const QString &requestUrl)
         logMessage("UI", 1, "%s a chat address without a query", "MyLivePage::onSetLiveManagerUrl");
         return;
     }
-    OvLiveManagerInput input;
-    input.requestUrl = requestUrl;
-    input.securityKey = RookSdkAdaptor::getInstance()->getSecurityKey();
-    input.random = 1000 + int(QRandomGenerator::global()->bounded(9000));
-    input.language = currentAppLanguage();
-    input.serverName = OvCache::instance()->getString(cacheKeyServerConfigServerName());
-    input.privateBuild = isPrivateBuild();
-    input.httpsPort = UIConfig::instance()->httpsPort;
-    input.httpPort = UIConfig::instance()->httpPort;
-    logMessage("UI", 2, "%s isPrivate = %d, prefix = %s, restServer = %s", "MyLivePage::onSetLiveManagerUrl",
-               int(input.privateBuild),
-               requestUrl.left(requestUrl.indexOf(QLatin1Char('?'))).toUtf8().constData(),
-               input.serverName.toUtf8().constData());
-    _liveManagerUrl = liveManagerAddress(input);
-    logMessage("UI", 2, "%s liveManagerUrl = %s", "MyLivePage::onSetLiveManagerUrl",
-               loggable(_liveManagerUrl).constData());
+    _liveManagerUrl = liveManagerAddressFor(requestUrl, RookSdkAdaptor::getInstance()->getSecurityKey(),
+                                            "MyLivePage::onSetLiveManagerUrl");
     emit sigSetLiveManagerUrl(_liveManagerUrl);
 }
 
