@@ -223,29 +223,11 @@ AboutDialog::~AboutDialog()
 
 void AboutDialog::onCloudConfigChanged(QMap<QString, QString> config)
 {
-    for (auto it = config.cbegin(); it != config.cend(); ++it) {
-        const bool on = it.value() == QLatin1String("true");
-        switch (aboutCloudKey(it.key())) {
-        case AboutCloudKey::UpgradeButton:
-            updateUpgradeButton();
-            break;
-        case AboutCloudKey::Copyright:
-            updateCopyright();
-            break;
-        case AboutCloudKey::LicenseLinks:
-            updateAgreementLinks();
-            break;
-        case AboutCloudKey::CopyrightShown:
-            form->label_company->setVisible(on);
-            break;
-        case AboutCloudKey::LicenseShown:
-            for (QWidget *widget : {form->link_server, form->label_6, form->link_private})
-                widget->setVisible(on);
-            break;
-        case AboutCloudKey::Other:
-            break;
-        }
-    }
+    applyAboutCloudConfig(config, {[this] { updateUpgradeButton(); },
+                                   [this] { updateCopyright(); },
+                                   [this] { updateAgreementLinks(); },
+                                   form->label_company,
+                                   {form->link_server, form->label_6, form->link_private}});
 }
 
 void AboutDialog::updateUpgradeButton()

@@ -5,6 +5,8 @@
 #include <edition.h>
 #include <ovcloudconfigpresenter.h>
 
+#include <QWidget>
+
 namespace {
 QString cloudValue(const char *key)
 {
@@ -56,19 +58,28 @@ AgreementLinks aboutAgreementLinks(const QString &language, const QString &colou
                          privacyText)};
 }
 
-AboutCloudKey aboutCloudKey(const QString &key)
+void applyAboutCloudConfig(const QMap<QString, QString> &config, const AboutCloudViews &views)
 {
-    if (key == QLatin1String("showAppUpgrade") || key == QLatin1String("WindowsUpgrade"))
-        return AboutCloudKey::UpgradeButton;
-    if (key == QLatin1String("copyRightContent"))
-        return AboutCloudKey::Copyright;
-    if (key.endsWith(QLatin1String("LicenseEnUrl")) || key.endsWith(QLatin1String("LicenseUrl")))
-        return AboutCloudKey::LicenseLinks;
-    if (key == QLatin1String("showCopyRightInfo"))
-        return AboutCloudKey::CopyrightShown;
-    if (key == QLatin1String("showLicenseInfo"))
-        return AboutCloudKey::LicenseShown;
-    return AboutCloudKey::Other;
+    const auto refresh = [](const std::function<void()> &step) {
+        if (step)
+            step();
+    };
+    for (auto it = config.cbegin(); it != config.cend(); ++it) {
+        const QString &key = it.key();
+        const bool on = it.value() == QLatin1String("true");
+        if (key == QLatin1String("showAppUpgrade") || key == QLatin1String("WindowsUpgrade")) {
+            refresh(views.refreshUpgradeButton);
+        } else if (key == QLatin1String("copyRightContent")) {
+            refresh(views.refreshCopyright);
+        } else if (key.endsWith(QLatin1String("LicenseEnUrl")) || key.endsWith(QLatin1String("LicenseUrl"))) {
+            refresh(views.refreshLicenseLinks);
+        } else if (key == QLatin1String("showCopyRightInfo")) {
+            views.copyright->setVisible(on);
+        } else if (key == QLatin1String("showLicenseInfo")) {
+            for (QWidget *line : views.licenseLines)
+                line->setVisible(on);
+        }
+    }
 }
 
 bool aboutUpgradeByController(const char *where)

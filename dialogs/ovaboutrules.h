@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QList>
+#include <QMap>
 #include <QString>
+
+#include <functional>
+
+class QWidget;
 
 // The rules the About pages of both generations and the About dialog share, read from the cloud
 // configuration.
@@ -20,10 +26,16 @@ struct AgreementLinks
 // for a language without link texts. Addresses from the cloud configuration are escaped into the attribute.
 AgreementLinks aboutAgreementLinks(const QString &language, const QString &colourName);
 
-// What a changed cloud key asks of an About view: the update button's visibility, the copyright line, the
-// agreement links, or the copyright's or the licence lines' visibility by the key's "true".
-enum class AboutCloudKey { Other, UpgradeButton, Copyright, LicenseLinks, CopyrightShown, LicenseShown };
-AboutCloudKey aboutCloudKey(const QString &key);
+// What an About view refreshes or shows when the cloud configuration changes; an empty refresh is skipped.
+struct AboutCloudViews
+{
+    std::function<void()> refreshUpgradeButton; // "showAppUpgrade", "WindowsUpgrade"
+    std::function<void()> refreshCopyright;     // "copyRightContent"
+    std::function<void()> refreshLicenseLinks;  // a key ending in "LicenseUrl" or "LicenseEnUrl"
+    QWidget *copyright = nullptr;               // shown by "showCopyRightInfo"
+    QList<QWidget *> licenseLines;              // shown by "showLicenseInfo"
+};
+void applyAboutCloudConfig(const QMap<QString, QString> &config, const AboutCloudViews &views);
 
 // A press on the update button: the client's own editions ("tamaro", "tamaro-private") check through the
 // upgrade controller (true); any other customer's opens its "WindowsAddress" in the browser (false), where

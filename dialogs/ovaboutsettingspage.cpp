@@ -332,29 +332,11 @@ void OvAboutSettingsPage::showNewVersionTag(bool show)
 void OvAboutSettingsPage::onCloudConfigChanged(QMap<QString, QString> config)
 {
     // The agreement links keep their addresses until the language changes.
-    for (auto it = config.cbegin(); it != config.cend(); ++it) {
-        const bool on = it.value() == QLatin1String("true");
-        switch (aboutCloudKey(it.key())) {
-        case AboutCloudKey::UpgradeButton:
-            refreshUpgradeButtonVisibility();
-            break;
-        case AboutCloudKey::Copyright:
-            refreshCopyright();
-            break;
-        case AboutCloudKey::CopyrightShown:
-            form->label_company->setVisible(on);
-            break;
-        case AboutCloudKey::LicenseShown:
-            for (QWidget *widget :
-                 {static_cast<QWidget *>(form->link_server_2), static_cast<QWidget *>(form->link_private_2),
-                  static_cast<QWidget *>(form->label_7)})
-                widget->setVisible(on);
-            break;
-        case AboutCloudKey::LicenseLinks:
-        case AboutCloudKey::Other:
-            break;
-        }
-    }
+    applyAboutCloudConfig(config, {[this] { refreshUpgradeButtonVisibility(); },
+                                   [this] { refreshCopyright(); },
+                                   {},
+                                   form->label_company,
+                                   {form->link_server_2, form->link_private_2, form->label_7}});
 }
 
 void OvAboutSettingsPage::refreshUpgradeButtonVisibility()

@@ -203,29 +203,11 @@ OvTextBrowser *AboutSettingsPage::licenceViewer() const
 
 void AboutSettingsPage::onCloudConfigChanged(QMap<QString, QString> config)
 {
-    for (auto it = config.cbegin(); it != config.cend(); ++it) {
-        const bool on = it.value() == QLatin1String("true");
-        switch (aboutCloudKey(it.key())) {
-        case AboutCloudKey::UpgradeButton:
-            form->bt_up->setVisible(aboutUpgradeButtonShown());
-            break;
-        case AboutCloudKey::Copyright:
-            refreshCopyright();
-            break;
-        case AboutCloudKey::LicenseLinks:
-            refreshLicenseLinks();
-            break;
-        case AboutCloudKey::CopyrightShown:
-            form->label_company->setVisible(on);
-            break;
-        case AboutCloudKey::LicenseShown:
-            for (QWidget *widget : {form->link_server_2, form->link_private_2, form->label_7})
-                widget->setVisible(on);
-            break;
-        case AboutCloudKey::Other:
-            break;
-        }
-    }
+    applyAboutCloudConfig(config, {[this] { form->bt_up->setVisible(aboutUpgradeButtonShown()); },
+                                   [this] { refreshCopyright(); },
+                                   [this] { refreshLicenseLinks(); },
+                                   form->label_company,
+                                   {form->link_server_2, form->link_private_2, form->label_7}});
 }
 
 void AboutSettingsPage::refreshCopyright()

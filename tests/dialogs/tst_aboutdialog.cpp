@@ -1,6 +1,6 @@
 // The pre-login About dialog, offscreen: the update button by the cloud switches and the customer code,
 // its state and progress lines, the agreement links per language, the licence viewer and the logo; and the
-// About rules every About view takes (the cloud keys' meaning, the update press by customer code).
+// About rules every About view takes (what the cloud keys change, the update press by customer code).
 #include "cloudvalues.h"
 #include "testenvironment.h"
 #include "urlcatcher.h"
@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWidget>
 #include <QtTest>
 
 class TestAboutDialog : public QObject
@@ -142,23 +143,60 @@ void TestAboutDialog::updateButtonByCustomerCode()
 void TestAboutDialog::cloudKeysByMeaning_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("meaning");
-    QTest::newRow("app upgrade") << "showAppUpgrade" << int(AboutCloudKey::UpgradeButton);
-    QTest::newRow("windows upgrade") << "WindowsUpgrade" << int(AboutCloudKey::UpgradeButton);
-    QTest::newRow("copyright content") << "copyRightContent" << int(AboutCloudKey::Copyright);
-    QTest::newRow("copyright type") << "copyRightContentType" << int(AboutCloudKey::Other);
-    QTest::newRow("service address") << "serviceLicenseUrl" << int(AboutCloudKey::LicenseLinks);
-    QTest::newRow("english privacy address") << "privacyLicenseEnUrl" << int(AboutCloudKey::LicenseLinks);
-    QTest::newRow("copyright shown") << "showCopyRightInfo" << int(AboutCloudKey::CopyrightShown);
-    QTest::newRow("licence shown") << "showLicenseInfo" << int(AboutCloudKey::LicenseShown);
-    QTest::newRow("upgrade address") << "WindowsAddress" << int(AboutCloudKey::Other);
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("app upgrade") << "showAppUpgrade"
+                                 << "false"
+                                 << "upgrade";
+    QTest::newRow("windows upgrade") << "WindowsUpgrade"
+                                     << "true"
+                                     << "upgrade";
+    QTest::newRow("copyright content") << "copyRightContent"
+                                       << "Example"
+                                       << "copyright";
+    QTest::newRow("copyright type") << "copyRightContentType"
+                                    << "customCopyRight"
+                                    << "";
+    QTest::newRow("service address") << "serviceLicenseUrl"
+                                     << "https://s.example"
+                                     << "links";
+    QTest::newRow("english privacy address") << "privacyLicenseEnUrl"
+                                             << "https://p.example"
+                                             << "links";
+    QTest::newRow("copyright hidden") << "showCopyRightInfo"
+                                      << "false"
+                                      << "copyright hidden";
+    QTest::newRow("licence hidden") << "showLicenseInfo"
+                                    << "false"
+                                    << "licence hidden";
+    QTest::newRow("licence not true") << "showLicenseInfo"
+                                      << "TRUE"
+                                      << "licence hidden";
+    QTest::newRow("upgrade address") << "WindowsAddress"
+                                     << "https://d.example"
+                                     << "";
 }
 
 void TestAboutDialog::cloudKeysByMeaning()
 {
     QFETCH(QString, key);
-    QFETCH(int, meaning);
-    QCOMPARE(int(aboutCloudKey(key)), meaning);
+    QFETCH(QString, value);
+    QFETCH(QString, effect);
+    QWidget view;
+    auto *copyright = new QWidget(&view);
+    auto *service = new QWidget(&view);
+    auto *privacy = new QWidget(&view);
+    QStringList seen;
+    applyAboutCloudConfig({{key, value}}, {[&seen] { seen << QStringLiteral("upgrade"); },
+                                           [&seen] { seen << QStringLiteral("copyright"); },
+                                           [&seen] { seen << QStringLiteral("links"); },
+                                           copyright,
+                                           {service, privacy}});
+    if (copyright->isHidden())
+        seen << QStringLiteral("copyright hidden");
+    if (service->isHidden() && privacy->isHidden())
+        seen << QStringLiteral("licence hidden");
+    QCOMPARE(seen, effect.isEmpty() ? QStringList() : QStringList{effect});
 }
 
 void TestAboutDialog::stateAndProgressLines_data()
