@@ -76,6 +76,12 @@ bool OvHomeJoinRoad::isOwnRoomLink(const QString &callNumber, int userId)
     return number && id == userId;
 }
 
+bool OvHomeJoinRoad::rejectsIncomingCall(bool hosting, bool inMeeting,
+                                         const RookSDK::OvDeviceConfigResult &config)
+{
+    return (hosting && config.noDisturbInHosting) || (inMeeting && config.noDisturbInCall);
+}
+
 QString OvHomeJoinRoad::passwordFor(const QString &callNumber, const QString &otherwise) const
 {
     const QString room = m_adaptor->meetingRoomNumber.get();
@@ -284,11 +290,7 @@ void OvHomeJoinRoad::onCallInvited(const RookSDK::OvCallInfo &info)
     CompereWindow *hostControl = hostWindow ? hostWindow->compereWindow() : nullptr;
     const bool hosting = m_host->roadHostControlShown() || (hostControl && hostControl->isVisible()) ||
                          (m_meetingWindow && m_meetingWindow->isCompereWindowVisible());
-    if (hosting && config.noDisturbInHosting) {
-        m_adaptor->rejectCall();
-        return;
-    }
-    if (m_meetingWindow && config.noDisturbInCall) {
+    if (rejectsIncomingCall(hosting, m_meetingWindow, config)) {
         m_adaptor->rejectCall();
         return;
     }

@@ -11,6 +11,7 @@
 #include <ovcache.h>
 #include <ovhomeclock.h>
 #include <ovhomehostcontrol.h>
+#include <ovhomejoinroad.h>
 #include <ovhomewidgetpresenter.h>
 #include <ovlogin.h>
 #include <ovmeetingresume.h>
@@ -422,11 +423,7 @@ void HomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
     const bool hosting = (m_compereWindow && m_compereWindow->isVisible()) ||
                          m_view->isHostPageCompereVisible() ||
                          (m_meetingWindow && m_meetingWindow->isCompereWindowVisible());
-    if (hosting && config.noDisturbInHosting) {
-        m_adaptor->rejectCall();
-        return;
-    }
-    if (m_meetingWindow && config.noDisturbInCall) {
+    if (OvHomeJoinRoad::rejectsIncomingCall(hosting, m_meetingWindow, config)) {
         m_adaptor->rejectCall();
         return;
     }

@@ -385,11 +385,11 @@ void TestHomeWidgetPresenter::incomingCall_data()
     QTest::addColumn<bool>("noDisturbInCall");
     QTest::addColumn<bool>("noDisturbInHosting");
     QTest::addColumn<bool>("rejected");
+    // The switches' rule is the join road's (rejectsIncomingCall, tst_ovhomejoinroad); these rows check that
+    // the older presenter hands it its meeting and its hosting windows.
     QTest::newRow("idle, switches on") << false << false << true << true << false;
-    QTest::newRow("in meeting, switch off") << true << false << false << false << false;
     QTest::newRow("in meeting, switch on") << true << false << true << false << true;
     QTest::newRow("hosting, hosting switch on") << false << true << false << true << true;
-    QTest::newRow("hosting, hosting switch off") << false << true << false << false << false;
 }
 
 void TestHomeWidgetPresenter::incomingCall()
