@@ -1,8 +1,8 @@
 // The older camera page on the fake video engine, under X (the preview's carrier is a window of its own): the
 // preview's life, the camera list and its choice, the options and the digital human, the device errors, the
 // cloud keys and the tips.
-#include "fakevideosettingsengine.h"
 #include "testenvironment.h"
+#include "videopagetesting.h"
 
 #include <cachekeys.h>
 #include <modalrun.h>
@@ -26,11 +26,12 @@
 
 #include <memory>
 
+using namespace VideoPageTesting;
+
 namespace {
 constexpr qint32 legacyVideoUser = 5521;
 using Cameras = QList<OvVideoCamera>;
 
-const QStringList previewStart{"borrow", "startPreview 7", "openOtherLocalPreview 7"};
 const QStringList previewStop{
     "clearLocalPreview",        "stopCamera 1", "stopPreview 7", "clearOtherLocalPreview 7",
     "closeOtherLocalPreview 7", "recycle"};
@@ -38,12 +39,6 @@ const QStringList previewStop{
 const Cameras threeCameras{{QStringLiteral("cam-1"), QStringLiteral("Integrated Camera"), false},
                            {QStringLiteral("cam-2"), QStringLiteral("HD Webcam"), false},
                            {QStringLiteral("cam-3"), QStringLiteral("Desk Camera"), true}};
-
-QString shownToast()
-{
-    OvToastDialog *toast = OvToast::instance()->currentToast();
-    return toast && toast->isVisible() ? toast->label()->text() : QString();
-}
 
 QStringList comboTexts(const QComboBox *combo)
 {
@@ -53,13 +48,6 @@ QStringList comboTexts(const QComboBox *combo)
     return texts;
 }
 
-OvDialogButton *promptButton(QDialog *dialog, int sign)
-{
-    for (OvDialogButton *button : dialog->findChildren<OvDialogButton *>())
-        if (button->sign() == sign)
-            return button;
-    return nullptr;
-}
 } // namespace
 
 class TestVideoSettingsPage : public QObject
@@ -95,11 +83,8 @@ private:
     {
         return m_page->findChild<T *>(QLatin1String(name));
     }
-    QWidget *carrier() const { return OvContainerWidget::containerOf(child<QWidget>("frame_gl")); }
-    bool cellLaidIn() const
-    {
-        return m_engine->cell && carrier() && carrier()->layout()->indexOf(m_engine->cell) >= 0;
-    }
+    QWidget *carrier() const { return previewCarrier(m_page.get()); }
+    bool cellLaidIn() const { return VideoPageTesting::cellLaidIn(m_engine, m_page.get()); }
 
     FakeVideoSettingsEngine *m_engine = nullptr;
     std::unique_ptr<VideoSettingsPage> m_page;
