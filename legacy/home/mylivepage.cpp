@@ -15,6 +15,7 @@
 #include <mylivewebenginepage.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovdownloadoffer.h>
 #include <ovhomelive.h>
 #include <ovhomewebpageaddress.h>
 #include <ovnetworkdetector.h>
@@ -31,7 +32,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -46,21 +46,6 @@ bool liveCloudSwitchOn(const char *key)
 QByteArray loggable(const QString &address)
 {
     return addressWithoutValue(address, QStringLiteral("securityKey")).toUtf8();
-}
-
-// Writes the file at the target through a temporary file beside it, so that an existing target is only
-// replaced once the whole copy is there.
-bool copyOver(const QString &source, const QString &target)
-{
-    QFile in(source);
-    QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(in.readAll()) != in.size() || in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
 }
 } // namespace
 
@@ -229,33 +214,11 @@ void MyLivePage::onDownloadResult(const RookSDK::OvDownloadStatusInfo &result)
                    int(result.status), loggable(url).constData());
         return;
     }
-    const QString downloaded = fromUtf8(result.filePath);
     // Only a file the engine put into the data root is moved.
-    const QFileInfo file(downloaded);
-    if (!file.isFile() || file.absoluteDir().canonicalPath() != QDir(appDataRoot()).canonicalPath()) {
-        logMessage("UI", 1, "%s refused a file outside the data root: %s", "MyLivePage::onDownloadResult",
-                   downloaded.toUtf8().constData());
-        return;
-    }
-    // The server's name is only a proposal, reduced to a plain file name.
-    const QString name = CompereWindow::exportFileName(fromUtf8(result.fileName), file.fileName());
-    const QString proposed =
-        QStringLiteral("%1/%2").arg(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), name);
-    const QString chosen =
-        IFileChooser::instance()->chooseSaveFile(this, tr("保存文件"), proposed, tr("Text file(*.txt);"));
-    if (chosen.isEmpty()) {
-        QFile::remove(downloaded);
-        return;
-    }
-    if (QFileInfo(chosen).absoluteFilePath() == file.absoluteFilePath())
-        return;
-    // The download stays where it is until the copy is complete.
-    if (!copyOver(downloaded, chosen)) {
-        logMessage("UI", 1, "%s rename failed, cachePath=%s, filePath=%s", "MyLivePage::onDownloadResult",
-                   downloaded.toUtf8().constData(), chosen.toUtf8().constData());
-        return;
-    }
-    QFile::remove(downloaded);
+    offerDownloadedFile(this,
+                        {fromUtf8(result.filePath), fromUtf8(result.fileName), appDataRoot(), tr("保存文件"),
+                         tr("Text file(*.txt);")},
+                        "MyLivePage::onDownloadResult");
 }
 
 void MyLivePage::onEnterMyLiveMeeting(const QString &requestUrl)

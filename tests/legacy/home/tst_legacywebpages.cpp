@@ -280,11 +280,9 @@ void TestLegacyWebPages::invitationCodesAreSaved_data()
     QTest::addColumn<QString>("choice"); // "cancel", "own", "new", "replace", "unwritable", "other", "failed"
     QTest::addColumn<bool>("downloadKept");
     QTest::addColumn<QByteArray>("target");
-    QTest::newRow("cancel") << "cancel" << false << QByteArray("<missing>");
-    QTest::newRow("own path") << "own" << true << QByteArray("codes");
+    // Keeping the download is home's rule (offerDownloadedFile, tst_ovhomewebpages); these rows check that
+    // the page offers its pending download and only that.
     QTest::newRow("new file") << "new" << false << QByteArray("codes");
-    QTest::newRow("replace") << "replace" << false << QByteArray("codes");
-    QTest::newRow("failed move") << "unwritable" << true << QByteArray("<missing>");
     QTest::newRow("other address") << "other" << true << QByteArray("<missing>");
     QTest::newRow("failed download") << "failed" << true << QByteArray("<missing>");
 }
