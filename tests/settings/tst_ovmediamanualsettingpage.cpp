@@ -2,6 +2,7 @@
 // and request or restart hint, restoring a section and the restart it asks for, voice enhancement with its
 // declaration, the voice print in a temporary profile folder, the back button and the notice.
 
+#include "fakemediamanualengine.h"
 #include "testenvironment.h"
 
 #include <apprestart.h>
@@ -28,18 +29,7 @@
 #include <memory>
 
 namespace {
-using Request = QVector<OvManualMediaChoice>;
-
-class FakeMediaManualEngine : public OvMediaManualEngine
-{
-public:
-    void setManualMedia(const Request &choices) override { requests.append(choices); }
-    bool voiceEnhancementEnabled() const override { return enhancement; }
-    QVector<Request> takeRequests() { return std::exchange(requests, {}); }
-
-    QVector<Request> requests;
-    bool enhancement = false;
-};
+using Request = FakeMediaManualEngine::Request;
 
 constexpr qint32 manualUserId = 5504;
 
