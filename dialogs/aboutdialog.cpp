@@ -18,7 +18,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -205,7 +204,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     QPalette palette = form->line->palette();
     palette.setColor(QPalette::Dark, QColor(235, 235, 235));
     form->line->setPalette(palette);
-    form->label_about->installEventFilter(this);
+    OvTextBrowser::showLicenceOnPress(form->label_about, [this] { on_bt_rightArrow_clicked(); });
     updateVersionLabel();
     connect(form->bt_up, &QPushButton::clicked, this, &AboutDialog::onUpButtonClicked);
     connect(form->bt_rightArrow, &QPushButton::clicked, this, &AboutDialog::on_bt_rightArrow_clicked);
@@ -285,19 +284,6 @@ void AboutDialog::onDownloadPercent(int percent)
 void AboutDialog::on_bt_rightArrow_clicked()
 {
     OvTextBrowser::showLicence(m_licenceViewer, nullptr);
-}
-
-bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == form->label_about) {
-        if (event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            on_bt_rightArrow_clicked();
-            return true;
-        }
-        return false;
-    }
-    return BaseFramelessDialog::eventFilter(watched, event);
 }
 
 void AboutDialog::showEvent(QShowEvent *event)

@@ -18,7 +18,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -166,7 +165,7 @@ AboutSettingsPage::AboutSettingsPage(QWidget *parent, OvAboutEngine *engine)
     QPalette palette = form->line->palette();
     palette.setColor(QPalette::Dark, QColor(235, 235, 235));
     form->line->setPalette(palette);
-    form->label_about->installEventFilter(this);
+    OvTextBrowser::showLicenceOnPress(form->label_about, [this] { on_bt_rightArrow_clicked(); });
     if (isPrivateBuild()) {
         form->link_server_2->hide();
         form->link_private_2->hide();
@@ -278,19 +277,6 @@ void AboutSettingsPage::showCustomLogo()
 void AboutSettingsPage::on_bt_rightArrow_clicked()
 {
     OvTextBrowser::showLicence(m_licenceViewer, this, this);
-}
-
-bool AboutSettingsPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == form->label_about) {
-        if (event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            on_bt_rightArrow_clicked();
-            return true;
-        }
-        return false;
-    }
-    return BasePagerWidget::eventFilter(watched, event);
 }
 
 void AboutSettingsPage::showEvent(QShowEvent *event)
