@@ -64,18 +64,6 @@ QString runScript(OvWebView *view, const QString &script)
         return QStringLiteral("<timeout>");
     return result;
 }
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 } // namespace
 
 class TestOvHomeWebPages : public QObject

@@ -5,6 +5,7 @@
 #include "cloudvalues.h"
 #include "legacyhomefixture.h"
 #include "testenvironment.h"
+#include "webpagefixture.h"
 
 #include <cachekeys.h>
 #include <edition.h>
@@ -29,18 +30,6 @@ using namespace LegacyHomeFixture;
 
 namespace {
 const bool legacyPagesShareGl = (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts), true);
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 RookSDK::OvString ovText(const QString &text)
 {
