@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cachekeys.h>
 #include <ovmediamanualengine.h>
 
+#include <QStringList>
 #include <QVector>
 
 #include <utility>
@@ -20,3 +22,16 @@ public:
     QVector<Request> requests;
     bool enhancement = false;
 };
+
+// Every cache key the advanced media page stores a choice under.
+inline QStringList manualMediaKeys()
+{
+    return {cacheKeyUseOsHandle(),     cacheKeyUseOsHandleData(),
+            cacheKeyCleanReplyVoice(), cacheKeyCleanReplyVoiceData(),
+            cacheKeyBackNoise(),       cacheKeyBackNoiseData(),
+            cacheKeyEnhanceVoice(),    cacheKeyEnhanceVoicePermission(),
+            cacheKeyEncodeSpeed(),     cacheKeyEncodeSpeedData(),
+            cacheKeyDecodeSpeed(),     cacheKeyDecodeSpeedData(),
+            cacheKeyCpature(),         cacheKeyCpatureData(),
+            cacheKeyRender(),          cacheKeyRenderData()};
+}

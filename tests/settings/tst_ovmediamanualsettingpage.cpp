@@ -39,21 +39,9 @@ const char *const listNames[] = {
     "comboBox_VideoManual_decodeSpeed",     "comboBox_VideoManual_capture",
     "comboBox_VideoManual_render"};
 
-QStringList allKeys()
-{
-    return {cacheKeyUseOsHandle(),     cacheKeyUseOsHandleData(),
-            cacheKeyCleanReplyVoice(), cacheKeyCleanReplyVoiceData(),
-            cacheKeyBackNoise(),       cacheKeyBackNoiseData(),
-            cacheKeyEnhanceVoice(),    cacheKeyEnhanceVoicePermission(),
-            cacheKeyEncodeSpeed(),     cacheKeyEncodeSpeedData(),
-            cacheKeyDecodeSpeed(),     cacheKeyDecodeSpeedData(),
-            cacheKeyCpature(),         cacheKeyCpatureData(),
-            cacheKeyRender(),          cacheKeyRenderData()};
-}
-
 QString keyNamed(const QString &name)
 {
-    for (const QString &key : allKeys()) {
+    for (const QString &key : manualMediaKeys()) {
         if (key.endsWith(QLatin1Char('/') + name))
             return key;
     }
@@ -141,7 +129,7 @@ void TestOvMediaManualSettingPage::initTestCase()
 void TestOvMediaManualSettingPage::init()
 {
     OvCache::instance()->setUser(manualUserId);
-    for (const QString &key : allKeys())
+    for (const QString &key : manualMediaKeys())
         OvCache::instance()->remove(key);
     profile = std::make_unique<QTemporaryDir>();
     QVERIFY(profile->isValid());

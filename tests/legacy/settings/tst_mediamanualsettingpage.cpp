@@ -29,18 +29,6 @@
 namespace {
 using ManualRequest = FakeMediaManualEngine::Request;
 
-QStringList manualKeys()
-{
-    return {cacheKeyUseOsHandle(),     cacheKeyUseOsHandleData(),
-            cacheKeyCleanReplyVoice(), cacheKeyCleanReplyVoiceData(),
-            cacheKeyBackNoise(),       cacheKeyBackNoiseData(),
-            cacheKeyEnhanceVoice(),    cacheKeyEnhanceVoicePermission(),
-            cacheKeyEncodeSpeed(),     cacheKeyEncodeSpeedData(),
-            cacheKeyDecodeSpeed(),     cacheKeyDecodeSpeedData(),
-            cacheKeyCpature(),         cacheKeyCpatureData(),
-            cacheKeyRender(),          cacheKeyRenderData()};
-}
-
 OvDialog *openRestoreDialog()
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
@@ -113,7 +101,7 @@ void TestMediaManualSettingPage::cleanup()
 {
     m_page.reset();
     setAppRestarter({});
-    for (const QString &key : manualKeys())
+    for (const QString &key : manualMediaKeys())
         OvCache::instance()->remove(key);
 }
 
