@@ -18,7 +18,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -205,7 +204,7 @@ AboutDialog::AboutDialog(QWidget *parent)
     QPalette palette = form->line->palette();
     palette.setColor(QPalette::Dark, QColor(235, 235, 235));
     form->line->setPalette(palette);
-    form->label_about->installEventFilter(this);
+    OvTextBrowser::showLicenceOnPress(form->label_about, [this] { on_bt_rightArrow_clicked(); });
     updateVersionLabel();
     connect(form->bt_up, &QPushButton::clicked, this, &AboutDialog::onUpButtonClicked);
     connect(form->bt_rightArrow, &QPushButton::clicked, this, &AboutDialog::on_bt_rightArrow_clicked);
@@ -223,23 +222,11 @@ AboutDialog::~AboutDialog()
 
 void AboutDialog::onCloudConfigChanged(QMap<QString, QString> config)
 {
-    for (auto it = config.cbegin(); it != config.cend(); ++it) {
-        const QString &key = it.key();
-        const bool on = it.value() == QLatin1String("true");
-        if (key == QLatin1String("showAppUpgrade") || key == QLatin1String("WindowsUpgrade")) {
-            updateUpgradeButton();
-        } else if (key == QLatin1String("copyRightContent")) {
-            updateCopyright();
-        } else if (key.endsWith(QLatin1String("LicenseEnUrl")) || key.endsWith(QLatin1String("LicenseUrl"))) {
-            updateAgreementLinks();
-        } else if (key == QLatin1String("showCopyRightInfo")) {
-            form->label_company->setVisible(on);
-        } else if (key == QLatin1String("showLicenseInfo")) {
-            form->link_server->setVisible(on);
-            form->label_6->setVisible(on);
-            form->link_private->setVisible(on);
-        }
-    }
+    applyAboutCloudConfig(config, {[this] { updateUpgradeButton(); },
+                                   [this] { updateCopyright(); },
+                                   [this] { updateAgreementLinks(); },
+                                   form->label_company,
+                                   {form->link_server, form->label_6, form->link_private}});
 }
 
 void AboutDialog::updateUpgradeButton()
@@ -269,15 +256,11 @@ void AboutDialog::updateAgreementLinks()
 void AboutDialog::onUpButtonClicked()
 {
     logMessage("UI", 2, "Upgrade: %s", "AboutDialog::onUpButtonClicked");
-    const QString code = customerCode();
-    if (code == QLatin1String("tamaro") || code == QLatin1String("tamaro-private")) {
-        emit sigUpButtonClicked(upgradeCheckFromAboutDialog);
-        form->bt_up->setEnabled(false);
-        form->lb_up->show();
+    if (!aboutUpgradeByController("AboutDialog::onUpButtonClicked"))
         return;
-    }
-    openHttpsAddress(OvCloudConfigPresenter::instance()->value(QStringLiteral("WindowsAddress")),
-                     "AboutDialog::onUpButtonClicked");
+    emit sigUpButtonClicked(upgradeCheckFromAboutDialog);
+    form->bt_up->setEnabled(false);
+    form->lb_up->show();
 }
 
 void AboutDialog::onUpgradeStateChange(int type)
@@ -301,19 +284,6 @@ void AboutDialog::onDownloadPercent(int percent)
 void AboutDialog::on_bt_rightArrow_clicked()
 {
     OvTextBrowser::showLicence(m_licenceViewer, nullptr);
-}
-
-bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == form->label_about) {
-        if (event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            on_bt_rightArrow_clicked();
-            return true;
-        }
-        return false;
-    }
-    return BaseFramelessDialog::eventFilter(watched, event);
 }
 
 void AboutDialog::showEvent(QShowEvent *event)

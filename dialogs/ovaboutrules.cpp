@@ -1,6 +1,11 @@
 #include "ovaboutrules.h"
 
+#include "ovweblink.h"
+
+#include <edition.h>
 #include <ovcloudconfigpresenter.h>
+
+#include <QWidget>
 
 namespace {
 QString cloudValue(const char *key)
@@ -51,4 +56,37 @@ AgreementLinks aboutAgreementLinks(const QString &language, const QString &colou
                          serviceText),
             linkFragment(cloudValue(english ? "privacyLicenseEnUrl" : "privacyLicenseUrl"), colourName,
                          privacyText)};
+}
+
+void applyAboutCloudConfig(const QMap<QString, QString> &config, const AboutCloudViews &views)
+{
+    const auto refresh = [](const std::function<void()> &step) {
+        if (step)
+            step();
+    };
+    for (auto it = config.cbegin(); it != config.cend(); ++it) {
+        const QString &key = it.key();
+        const bool on = it.value() == QLatin1String("true");
+        if (key == QLatin1String("showAppUpgrade") || key == QLatin1String("WindowsUpgrade")) {
+            refresh(views.refreshUpgradeButton);
+        } else if (key == QLatin1String("copyRightContent")) {
+            refresh(views.refreshCopyright);
+        } else if (key.endsWith(QLatin1String("LicenseEnUrl")) || key.endsWith(QLatin1String("LicenseUrl"))) {
+            refresh(views.refreshLicenseLinks);
+        } else if (key == QLatin1String("showCopyRightInfo")) {
+            views.copyright->setVisible(on);
+        } else if (key == QLatin1String("showLicenseInfo")) {
+            for (QWidget *line : views.licenseLines)
+                line->setVisible(on);
+        }
+    }
+}
+
+bool aboutUpgradeByController(const char *where)
+{
+    const QString code = customerCode();
+    if (code == QLatin1String("tamaro") || code == QLatin1String("tamaro-private"))
+        return true;
+    openHttpsAddress(cloudValue("WindowsAddress"), where);
+    return false;
 }

@@ -20,7 +20,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QUrl>
@@ -254,7 +253,7 @@ OvAboutSettingsPage::OvAboutSettingsPage(int mode, QWidget *parent, OvAboutEngin
     refreshVersionLine();
     showBuiltInLogo();
     form->widget_7->hide();
-    form->label_about->installEventFilter(this);
+    OvTextBrowser::showLicenceOnPress(form->label_about, [this] { on_bt_rightArrow_clicked(); });
     if (isPrivateBuild()) {
         form->link_server_2->hide();
         form->link_private_2->hide();
@@ -331,20 +330,12 @@ void OvAboutSettingsPage::showNewVersionTag(bool show)
 
 void OvAboutSettingsPage::onCloudConfigChanged(QMap<QString, QString> config)
 {
-    for (auto it = config.cbegin(); it != config.cend(); ++it) {
-        const QString &key = it.key();
-        if (key == QLatin1String("showAppUpgrade") || key == QLatin1String("WindowsUpgrade"))
-            refreshUpgradeButtonVisibility();
-        else if (key == QLatin1String("copyRightContent"))
-            refreshCopyright();
-        else if (key == QLatin1String("showCopyRightInfo"))
-            form->label_company->setVisible(it.value() == QLatin1String("true"));
-        else if (key == QLatin1String("showLicenseInfo"))
-            for (QWidget *widget :
-                 {static_cast<QWidget *>(form->link_server_2), static_cast<QWidget *>(form->link_private_2),
-                  static_cast<QWidget *>(form->label_7)})
-                widget->setVisible(it.value() == QLatin1String("true"));
-    }
+    // The agreement links keep their addresses until the language changes.
+    applyAboutCloudConfig(config, {[this] { refreshUpgradeButtonVisibility(); },
+                                   [this] { refreshCopyright(); },
+                                   {},
+                                   form->label_company,
+                                   {form->link_server_2, form->link_private_2, form->label_7}});
 }
 
 void OvAboutSettingsPage::refreshUpgradeButtonVisibility()
@@ -462,19 +453,6 @@ QString OvAboutSettingsPage::randomString(int n)
 QString OvAboutSettingsPage::urlEncode(const QString &text)
 {
     return QString::fromLatin1(text.toUtf8().toPercentEncoding());
-}
-
-bool OvAboutSettingsPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == form->label_about) {
-        if (event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            on_bt_rightArrow_clicked();
-            return true;
-        }
-        return false;
-    }
-    return OvBasePagerWidget::eventFilter(watched, event);
 }
 
 void OvAboutSettingsPage::showEvent(QShowEvent *event)

@@ -56,7 +56,6 @@ public slots:
     void onRSAResult(const QString &text);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 

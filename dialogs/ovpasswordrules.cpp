@@ -6,7 +6,6 @@
 #include <utils.h>
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -79,10 +78,10 @@ QString passwordChangeErrorText(const QString &code, bool knowsFormatCode, const
     return otherwise;
 }
 
-void olderCheckEnabledBtn(const OlderPasswordForm &form, const OvPasswordEngine &engine)
+void olderCheckEnabledBtn(const OlderPasswordForm &form, const OvPasswordEngine &engine, PasswordRule rule)
 {
     const PasswordEditState state =
-        passwordEditState(olderEntries(form, engine), PasswordRule::Strong, engine.inEnterprise(), true);
+        passwordEditState(olderEntries(form, engine), rule, engine.inEnterprise(), true);
     if (state.hideCurrentError)
         form.currentError->hide();
     if (state.hideNewError)
@@ -99,12 +98,12 @@ bool olderVerifyPasswordEditingFinished(const OlderPasswordForm &form)
     return same;
 }
 
-bool olderPasswordChangeCallback(const OlderPasswordForm &form, bool success, const QString &code)
+bool olderPasswordChangeCallback(const OlderPasswordForm &form, bool success, const QString &code,
+                                 const QString &otherwise)
 {
     if (success)
         return true;
-    form.currentError->setText(passwordChangeErrorText(
-        code, false, QCoreApplication::translate("OvPassWordDialog", "密码输入有误，请重新输入")));
+    form.currentError->setText(passwordChangeErrorText(code, false, otherwise));
     form.currentError->show();
     return false;
 }

@@ -63,8 +63,10 @@ struct OlderPasswordForm
 
 class OvPasswordEngine;
 
-// The older dialogs' checkEnabledBtn, onVerifyPasswordEditingFinsh and onPasswordChangeCallback; the last
-// answers whether the dialog is to be accepted.
-void olderCheckEnabledBtn(const OlderPasswordForm &form, const OvPasswordEngine &engine);
+// The older dialogs' checkEnabledBtn under their rule, onVerifyPasswordEditingFinsh and
+// onPasswordChangeCallback; the last answers whether the dialog is to be accepted, and words a refusal of
+// no known code with the dialog's own text.
+void olderCheckEnabledBtn(const OlderPasswordForm &form, const OvPasswordEngine &engine, PasswordRule rule);
 bool olderVerifyPasswordEditingFinished(const OlderPasswordForm &form);
-bool olderPasswordChangeCallback(const OlderPasswordForm &form, bool success, const QString &code);
+bool olderPasswordChangeCallback(const OlderPasswordForm &form, bool success, const QString &code,
+                                 const QString &otherwise);

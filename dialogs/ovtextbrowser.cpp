@@ -7,10 +7,38 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QVBoxLayout>
+
+namespace {
+// Shows the licence at a left press on the watched line.
+class LicencePressWatcher : public QObject
+{
+public:
+    LicencePressWatcher(QWidget *line, std::function<void()> show)
+        : QObject(line)
+        , m_show(std::move(show))
+    {
+        line->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::MouseButtonPress ||
+            static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return false;
+        m_show();
+        return true;
+    }
+
+private:
+    std::function<void()> m_show;
+};
+} // namespace
 
 namespace {
 constexpr char licenseStyleSheet[] = ":/stylesheet/style_Ovlicense.qss";
@@ -145,4 +173,9 @@ void OvTextBrowser::leaveEvent(QEvent *event)
 {
     BaseFramelessDialog::leaveEvent(event);
     form->textBrowser->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void OvTextBrowser::showLicenceOnPress(QWidget *line, std::function<void()> show)
+{
+    new LicencePressWatcher(line, std::move(show));
 }

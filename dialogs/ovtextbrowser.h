@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class ImageButton;
 class QLabel;
 class QTextBrowser;
@@ -21,6 +23,9 @@ public:
     // Shows the toolkit's licence in the owner's one viewer, made on first use (a child of parent when
     // given), centred over centreOver when given, else where the dialog centres itself.
     static void showLicence(QPointer<OvTextBrowser> &viewer, QWidget *centreOver, QWidget *parent = nullptr);
+    // A left press on the About views' licence line shows the licence through show; the press goes no
+    // further.
+    static void showLicenceOnPress(QWidget *line, std::function<void()> show);
 
     // False, leaving the text as it was, when the file cannot be opened.
     bool loadTextFile(const QString &path);

@@ -1,5 +1,6 @@
 #include "ovavatarring.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QWidget>
@@ -32,4 +33,25 @@ bool OvAvatarRing::pressClosesCard(const QObject *watched, const QEvent *event, 
 {
     return event->type() == QEvent::MouseButtonPress && watched != button && watched != card &&
            !watched->inherits("QWidgetWindow") && card->isVisible() && !card->underMouse();
+}
+
+OvAvatarCardCloser::OvAvatarCardCloser(QWidget *button, QWidget *card)
+    : QObject(button)
+    , m_button(button)
+    , m_card(card)
+{
+    button->installEventFilter(this);
+}
+
+bool OvAvatarCardCloser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_button && event->type() == QEvent::Show)
+        qApp->installEventFilter(this);
+    else if (watched == m_button && event->type() == QEvent::Hide)
+        qApp->removeEventFilter(this);
+    if (m_card && OvAvatarRing::pressClosesCard(watched, event, m_button, m_card)) {
+        m_card->hide();
+        return true;
+    }
+    return false;
 }

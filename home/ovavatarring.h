@@ -1,9 +1,10 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QRectF>
 
 class QEvent;
-class QObject;
 class QSize;
 class QWidget;
 
@@ -27,4 +28,19 @@ public:
 
 private:
     QRectF circle;
+};
+
+// While the avatar button shows, watches the application's presses: one that pressClosesCard names closes
+// the card and does nothing else. Made with the button as parent. GUI thread only.
+class OvAvatarCardCloser : public QObject
+{
+public:
+    OvAvatarCardCloser(QWidget *button, QWidget *card);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_button;
+    QPointer<QWidget> m_card;
 };

@@ -7,7 +7,6 @@
 #include <framelayout.h>
 #include <ovimageview.h>
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -49,6 +48,7 @@ OvHomeAvaterWidget::OvHomeAvaterWidget(QWidget *parent, OvAvatarService *service
     layout->addWidget(button);
     connect(button, &QPushButton::clicked, this, &OvHomeAvaterWidget::toggleCard);
     card = new OvProfileWidget(avatarCardHost(this), this->service);
+    new OvAvatarCardCloser(this, card);
     card->hide();
     connect(card, &OvProfileWidget::on_edit_user_info_clicked, this, &OvHomeAvaterWidget::openEditor);
     connect(card, &OvProfileWidget::on_profile_create_clicked, this,
@@ -67,7 +67,6 @@ OvHomeAvaterWidget::OvHomeAvaterWidget(QWidget *parent, OvAvatarService *service
 
 OvHomeAvaterWidget::~OvHomeAvaterWidget()
 {
-    qApp->removeEventFilter(this);
     if (editor_) {
         if (editor_->isVisible())
             editor_->close();
@@ -135,18 +134,6 @@ void OvHomeAvaterWidget::openEditor(const QString &path)
     editor_->exec();
 }
 
-void OvHomeAvaterWidget::showEvent(QShowEvent *event)
-{
-    qApp->installEventFilter(this);
-    QWidget::showEvent(event);
-}
-
-void OvHomeAvaterWidget::hideEvent(QHideEvent *event)
-{
-    qApp->removeEventFilter(this);
-    QWidget::hideEvent(event);
-}
-
 void OvHomeAvaterWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -157,13 +144,4 @@ void OvHomeAvaterWidget::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     ring.paint(this, pictureLoaded);
-}
-
-bool OvHomeAvaterWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (OvAvatarRing::pressClosesCard(watched, event, this, card)) {
-        card->hide();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

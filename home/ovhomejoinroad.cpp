@@ -26,16 +26,11 @@
 #include <QDateTime>
 #include <QTimer>
 
-#include <atomic>
-
 using RookSdkConvert::fromUtf8;
 
 namespace {
 constexpr int shareCallMode = 6;
 constexpr int shareShowDelayMs = 1000;
-
-// Seconds since the epoch of the last resume, for the whole process.
-std::atomic<qint64> lastRecallTime{0};
 } // namespace
 
 OvHomeJoinRoad::OvHomeJoinRoad(OvHomeJoinRoadHost *host, RookSdkAdaptor *adaptor,
@@ -81,9 +76,10 @@ bool OvHomeJoinRoad::isOwnRoomLink(const QString &callNumber, int userId)
     return number && id == userId;
 }
 
-void OvHomeJoinRoad::resetLastRecallTime()
+bool OvHomeJoinRoad::rejectsIncomingCall(bool hosting, bool inMeeting,
+                                         const RookSDK::OvDeviceConfigResult &config)
 {
-    lastRecallTime.store(0);
+    return (hosting && config.noDisturbInHosting) || (inMeeting && config.noDisturbInCall);
 }
 
 QString OvHomeJoinRoad::passwordFor(const QString &callNumber, const QString &otherwise) const
@@ -294,11 +290,7 @@ void OvHomeJoinRoad::onCallInvited(const RookSDK::OvCallInfo &info)
     CompereWindow *hostControl = hostWindow ? hostWindow->compereWindow() : nullptr;
     const bool hosting = m_host->roadHostControlShown() || (hostControl && hostControl->isVisible()) ||
                          (m_meetingWindow && m_meetingWindow->isCompereWindowVisible());
-    if (hosting && config.noDisturbInHosting) {
-        m_adaptor->rejectCall();
-        return;
-    }
-    if (m_meetingWindow && config.noDisturbInCall) {
+    if (rejectsIncomingCall(hosting, m_meetingWindow, config)) {
         m_adaptor->rejectCall();
         return;
     }
@@ -384,28 +376,15 @@ void OvHomeJoinRoad::meetingResume()
 {
     mustBeOnGuiThread("OvHomeJoinRoad::meetingResume");
     logMessage("UI", 2, "%s", "OvHomeJoinRoad::meetingResume");
-    if (!m_adaptor->getDeviceConfig().callRecovery)
+    if (!m_adaptor->getDeviceConfig().callRecovery || m_meetingWindow)
         return;
-    OvCache *cache = OvCache::instance();
-    const QString account = fromUtf8(m_adaptor->getLoginState().info.account);
-    if (cache->getString(cacheKeyMeetingResumeAccount()) != account || m_meetingWindow)
-        return;
-    const qint64 lastTime = cache->getInt64(cacheKeyMeetingResumeLastTime(), 0);
-    const qint64 now = OvHomeClock::nowSeconds();
-    logMessage("UI", 2, "resume: %s lastTime:%lld now:%lld", "OvHomeJoinRoad::meetingResume", lastTime, now);
-    if (!meetingResumeRecent(lastTime, now))
-        return;
-    const QString num = cache->getString(cacheKeyMeetingResumeNum());
-    const QString reason = cache->getString(cacheKeyMeetingResumeEndReason());
-    logMessage("UI", 2, "resume: %s num:%s reason:%s lastRecallTime:%lld", "OvHomeJoinRoad::meetingResume",
-               num.toUtf8().constData(), reason.toUtf8().constData(), lastRecallTime.load());
-    const OvMeetingResume action = meetingResumeAction(num, reason, now, lastRecallTime.load());
-    if (action == OvMeetingResume::Leave)
-        return;
-    lastRecallTime.store(now);
-    if (action == OvMeetingResume::Rejoin) {
+    const OvMeetingTakeUp takeUp =
+        takeUpStoredMeeting(fromUtf8(m_adaptor->getLoginState().info.account), OvHomeClock::nowSeconds(),
+                            "OvHomeJoinRoad::meetingResume");
+    const QString num = takeUp.number;
+    if (takeUp.action == OvMeetingResume::Rejoin) {
         startScheduledMeeting(num, QString());
-    } else {
+    } else if (takeUp.action == OvMeetingResume::Ask) {
         m_host->roadPrompts()->runModal([this, num] {
             OvRejoinConfDialog dialog;
             // A sign-out while the prompt is open releases the presenter and this road with it.

@@ -22,6 +22,7 @@ class RookSdkAdaptor;
 namespace RookSDK {
 struct OvCallInfo;
 struct OvCallStateInfo;
+struct OvDeviceConfigResult;
 } // namespace RookSDK
 
 // What the join road needs of the home screen: the windows a start hides or asks, the prompts' turns, and
@@ -71,8 +72,10 @@ public:
     // The room password goes to a number only when it is the user's own room, or a "uid=" link naming the
     // signed-in user as a whole value.
     static bool isOwnRoomLink(const QString &callNumber, int userId);
-    // The process-wide time of the last resume, for tests.
-    static void resetLastRecallTime();
+    // An incoming call is refused while hosting under the hosting switch, or during a meeting under the
+    // in-call switch; the rule both home presenters follow.
+    static bool rejectsIncomingCall(bool hosting, bool inMeeting,
+                                    const RookSDK::OvDeviceConfigResult &config);
 
     void startMeeting(const QString &callNumber);
     void startScheduledMeeting(const QString &callNumber, const QString &scheduleId);

@@ -2,6 +2,7 @@
 
 #include "myliveh5window.h"
 #include "mylivewebenginepage.h"
+#include "ovhomelive.h"
 #include "ovhomewebpage.h"
 #include "ovhomewebpageaddress.h"
 #include "ovhomewebpagepresenter.h"
@@ -196,23 +197,8 @@ MyLiveH5Window *OvMyMeetingsPage::liveWindow()
 void OvMyMeetingsPage::onSetLiveManagerUrl(const QString &requestUrl)
 {
     mustBeOnGuiThread("OvMyMeetingsPage::onSetLiveManagerUrl");
-    OvLiveManagerInput input;
-    input.requestUrl = requestUrl;
-    input.securityKey = service->securityKey();
-    input.random = 1000 + int(QRandomGenerator::global()->bounded(9000));
-    input.language = currentAppLanguage();
-    input.serverName = OvCache::instance()->getString(cacheKeyServerConfigServerName());
-    input.privateBuild = isPrivateBuild();
-    input.httpsPort = UIConfig::instance()->httpsPort;
-    input.httpPort = UIConfig::instance()->httpPort;
-    const int mark = requestUrl.indexOf(QLatin1Char('?'));
-    logMessage("UI", 2, "%s isPrivate = %d, prefix = %s, restServer = %s",
-               "OvMyMeetingsPage::onSetLiveManagerUrl", int(input.privateBuild),
-               (mark < 0 ? requestUrl : requestUrl.left(mark)).toUtf8().constData(),
-               input.serverName.toUtf8().constData());
-    liveManagerUrl = liveManagerAddress(input);
-    logMessage("UI", 2, "%s liveManagerUrl = %s", "OvMyMeetingsPage::onSetLiveManagerUrl",
-               addressWithoutValue(liveManagerUrl, QStringLiteral("securityKey")).toUtf8().constData());
+    liveManagerUrl =
+        liveManagerAddressFor(requestUrl, service->securityKey(), "OvMyMeetingsPage::onSetLiveManagerUrl");
     emit sigSetLiveManagerUrl(liveManagerUrl);
 }
 
@@ -235,17 +221,7 @@ void OvMyMeetingsPage::onSetLiveEnd()
 
 void OvMyMeetingsPage::onMyLivePlayback(const QString &requestUrl)
 {
-    const QString address = livePlaybackAddress(requestUrl);
-    if (address.isEmpty())
-        return;
-    if (!player) {
-        player = new livePlayerWideget;
-        connect(player, &livePlayerWideget::closeWindow, this, [this] { player = nullptr; });
-    }
-    player->loadUrl(QUrl(address));
-    player->moveToScreenCenter();
-    player->show();
-    player->raise();
+    playLiveRecording(player, this, requestUrl);
 }
 
 void OvMyMeetingsPage::closeLiveWindow()

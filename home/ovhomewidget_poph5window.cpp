@@ -2,6 +2,7 @@
 
 #include "homeresources.h"
 #include "mylivewebenginepage.h"
+#include "ovdownloadoffer.h"
 #include "ovhomewebpageaddress.h"
 #include "ovhomewebpagepresenter.h"
 
@@ -21,39 +22,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
-
-namespace {
-// Writes the file at the target through a temporary file beside it: an existing target is only replaced
-// once the whole copy is there.
-bool popUpReplaceWithCopy(const QString &source, const QString &target)
-{
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[64 * 1024];
-    for (qint64 read = in.read(buffer, sizeof buffer); read > 0; read = in.read(buffer, sizeof buffer)) {
-        if (out.write(buffer, read) != read) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    return !in.error() && out.commit();
-}
-
-bool popUpIsInsideFolder(const QString &path, const QString &folder)
-{
-    const QString parent = QFileInfo(path).absoluteDir().canonicalPath();
-    return !parent.isEmpty() && parent == QDir(folder).canonicalPath();
-}
-} // namespace
 
 struct OvHomeWidget_PopH5Window::Form
 {
@@ -224,28 +196,7 @@ void OvHomeWidget_PopH5Window::onDownloadResult(int status, const QString &local
                    addressWithoutValue(url, QStringLiteral("securityKey")).toUtf8().constData());
         return;
     }
-    // Only a file the engine put into the client's own download folder is moved.
-    if (!QFileInfo(localPath).isFile() || !popUpIsInsideFolder(localPath, downloadFolder())) {
-        logMessage("UI", 1, "%s refused a file outside the download folder: %s",
-                   "OvHomeWidget_PopH5Window::onDownloadResult", localPath.toUtf8().constData());
-        return;
-    }
-    const QString name = CompereWindow::exportFileName(fileName, QFileInfo(localPath).fileName());
-    const QString proposed =
-        QStringLiteral("%1/%2").arg(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), name);
-    const QString target =
-        IFileChooser::instance()->chooseSaveFile(this, tr("保存文件"), proposed, tr("Text file(*.txt);"));
-    if (target.isEmpty()) {
-        QFile::remove(localPath);
-        return;
-    }
-    if (QFileInfo(target).absoluteFilePath() == QFileInfo(localPath).absoluteFilePath())
-        return;
-    if (!popUpReplaceWithCopy(localPath, target)) {
-        logMessage("UI", 1, "%s rename failed, cachePath=%s, filePath=%s",
-                   "OvHomeWidget_PopH5Window::onDownloadResult", localPath.toUtf8().constData(),
-                   target.toUtf8().constData());
-        return;
-    }
-    QFile::remove(localPath);
+    offerDownloadedFile(this,
+                        {localPath, fileName, downloadFolder(), tr("保存文件"), tr("Text file(*.txt);")},
+                        "OvHomeWidget_PopH5Window::onDownloadResult");
 }

@@ -3,7 +3,8 @@
 #include <QString>
 
 // Whether the home window takes up a call that ended lately, from what the call's end stored: the rule both
-// generations of the home presenter follow. Times in seconds. Pure functions, any thread.
+// generations of the home presenter follow. Times in seconds. The rules are pure functions, any thread; the
+// take-up reads the cache on the GUI thread.
 
 // The call ended less than 120 s before now; a clock set back puts its end in the future, and that call is
 // not recent either.
@@ -14,3 +15,15 @@ enum class OvMeetingResume { Leave, Rejoin, Ask };
 // 496 and 499 rejoin at once, an end without a reason asks first, and any other end is left.
 OvMeetingResume meetingResumeAction(const QString &number, const QString &endReason, qint64 now,
                                     qint64 lastTakeUp);
+
+// The call to take up for the signed-in account, read from what the call's end stored: another account's
+// call, or one not recent, is left, else meetingResumeAction decides against the last take-up. A Rejoin or an
+// Ask is a take-up, whose time is kept for the whole process. caller names the log lines.
+struct OvMeetingTakeUp
+{
+    OvMeetingResume action = OvMeetingResume::Leave;
+    QString number;
+};
+OvMeetingTakeUp takeUpStoredMeeting(const QString &account, qint64 now, const char *caller);
+// Forgets the last take-up's time, for tests.
+void resetMeetingTakeUp();

@@ -25,6 +25,11 @@ OvTipBubble::OvTipBubble(ImageButton *button, QWidget *page, std::function<QStri
         button, [this] { show(); }, [this] { close(); }));
 }
 
+OvBubbleWidget *OvTipBubble::bubble() const
+{
+    return m_bubble;
+}
+
 void OvTipBubble::show()
 {
     if (m_placement == Placement::AboveOnce && m_bubble && m_bubble->isVisible())

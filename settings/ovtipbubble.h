@@ -27,7 +27,7 @@ public:
                 bool wrap);
 
     // The bubble showing now, or null.
-    OvBubbleWidget *bubble() const { return m_bubble; }
+    OvBubbleWidget *bubble() const;
 
 private:
     void show();

@@ -1,6 +1,8 @@
 #include "ovvideosettingspage.h"
 
+#include "ovcamerachoices.h"
 #include "ovvideoimagechoices.h"
+#include "ovvideopreview.h"
 #include "settingspageopener.h"
 
 #include <applanguage.h>
@@ -38,8 +40,6 @@ constexpr char videoStyleSheet[] = ":/stylesheet/newSettings/style_new_settings_
 constexpr char videoTipIcon[] = ":/res/SettingsPage/waitcomment.svg";
 constexpr char videoTipHoverIcon[] = ":/res/SettingsPage/iwaitcomment.svg";
 constexpr char cameraPrivacyPage[] = "ms-settings:privacy-webcam";
-const QString showVideoSettingsKey = QStringLiteral("showVideoSettings");
-const QString videoMuteDefaultKey = QStringLiteral("videoMuteDefault");
 constexpr int cameraDevice = 0;
 constexpr int noCamera = 1;
 constexpr int cameraPermissionRefused = 2;
@@ -335,8 +335,7 @@ OvVideoSettingsPage::OvVideoSettingsPage(int mode, QWidget *parent, OvVideoSetti
     ui->setupUi(this);
     setStyleSheet(QString::fromUtf8(loadStyleSheet(QString::fromLatin1(videoStyleSheet))));
 
-    OvCloudConfigPresenter::instance()->registerInterface(this, {showVideoSettingsKey, videoMuteDefaultKey},
-                                                          this);
+    OvCloudConfigPresenter::instance()->registerInterface(this, cameraDefaultCloudKeys(), this);
 
     ui->label_troubleshooting->installEventFilter(this);
     ui->label_videoManualSetting->installEventFilter(this);
@@ -353,13 +352,7 @@ OvVideoSettingsPage::OvVideoSettingsPage(int mode, QWidget *parent, OvVideoSetti
     connect(m_engine, &OvVideoSettingsEngine::camerasChanged, this, &OvVideoSettingsPage::updateDevicesList);
     connect(m_engine, &OvVideoSettingsEngine::previewChanged, this, &OvVideoSettingsPage::onPreviewChanged);
 
-    previewLayout = new QHBoxLayout;
-    previewLayout->setContentsMargins(0, 0, 0, 0);
-    previewLayout->setSpacing(0);
-    OvContainerWidget *carrier = OvContainerWidget::create(ui->frame_gl);
-    carrier->setLayout(previewLayout);
-    carrier->hide();
-    carrier->setAttribute(Qt::WA_TranslucentBackground, false);
+    preview = std::make_unique<OvVideoPreview>(this, ui->frame_gl, m_engine, false);
     ui->frame_gl->installEventFilter(this);
     installEventFilter(this);
 
@@ -372,9 +365,7 @@ OvVideoSettingsPage::OvVideoSettingsPage(int mode, QWidget *parent, OvVideoSetti
         ui->widget_home->hide();
 
     reloadVideoDefault();
-    // Stored only when the user clicks, so that the cloud's default keeps applying until then.
-    connect(ui->checkBox_video, &QCheckBox::clicked, this,
-            [](bool checked) { OvCache::instance()->set(checked, cacheKeyCameraMuteDefault()); });
+    storeCameraDefaultOnClick(ui->checkBox_video);
 
     OvAIVideoManager *aiVideo = OvAIVideoManager::instance();
     aiVideo->onCanUseVideoVirtualBackground(m_engine->aiVideoCanUse());
@@ -389,15 +380,8 @@ OvVideoSettingsPage::OvVideoSettingsPage(int mode, QWidget *parent, OvVideoSetti
 OvVideoSettingsPage::~OvVideoSettingsPage()
 {
     OvCloudConfigPresenter::instance()->unregisterInterface(this);
-    if (!m_engine->isCameraClosed())
-        m_engine->stopCamera(1);
     delete tipsBubble;
-    if (previewCell) {
-        m_engine->recyclePreviewCell(previewCell);
-        if (OvContainerWidget *carrier = OvContainerWidget::containerOf(ui->frame_gl))
-            carrier->removeWidget(previewCell);
-        previewCell = nullptr;
-    }
+    preview.reset();
     delete ui;
 }
 
@@ -418,14 +402,7 @@ void OvVideoSettingsPage::reloadVideoDefault()
 
 void OvVideoSettingsPage::onCloudConfigChanged(QMap<QString, QString> config)
 {
-    for (auto it = config.cbegin(); it != config.cend(); ++it) {
-        const bool on = it.value() == QLatin1String("true");
-        if (it.key() == showVideoSettingsKey)
-            ui->checkBox_video->setVisible(on);
-        else if (it.key() == videoMuteDefaultKey &&
-                 !OvCache::instance()->contains(cacheKeyCameraMuteDefault()))
-            ui->checkBox_video->setChecked(on);
-    }
+    applyCameraDefaultCloudConfig(ui->checkBox_video, config);
 }
 
 void OvVideoSettingsPage::updateDevicesList()
@@ -437,8 +414,8 @@ void OvVideoSettingsPage::updateDevicesList()
     int current = -1;
     if (cameras.isEmpty()) {
         showPlaceholderLater();
-        stopPreview();
-        releasePreviewCell();
+        preview->stop();
+        preview->release();
         names.append(tr("系统默认"));
         current = 0;
     } else {
@@ -465,11 +442,7 @@ void OvVideoSettingsPage::onCameraSelected(const QString &, int index)
         logMessage("UI", 1, "%s no camera %d", "OvVideoSettingsPage::onCameraSelected", index);
         return;
     }
-    const OvVideoCamera &camera = cameras.at(index);
-    m_engine->selectCamera(camera.devId);
-    OvCache *cache = OvCache::instance();
-    cache->set(camera.devName, cacheKeyDeviceConfigVideoDeviceName());
-    cache->set(camera.devId, cacheKeyCaptureVideo());
+    chooseCamera(m_engine, cameras.at(index));
 }
 
 void OvVideoSettingsPage::onClickEmptyComboBox()
@@ -479,35 +452,14 @@ void OvVideoSettingsPage::onClickEmptyComboBox()
 
 void OvVideoSettingsPage::onPreviewChanged(bool bOpen)
 {
-    if (!previewCell)
+    QWidget *cell = preview->cell();
+    if (!cell)
         return;
-    const quint32 id = m_engine->renderId(previewCell);
+    const quint32 id = m_engine->renderId(cell);
     if (bOpen)
         m_engine->startPreview(id);
     else
         m_engine->stopPreview(id);
-}
-
-void OvVideoSettingsPage::stopPreview()
-{
-    if (!previewStarted || !previewCell)
-        return;
-    m_engine->clearLocalPreview();
-    const quint32 id = m_engine->renderId(previewCell);
-    m_engine->stopPreview(id);
-    m_engine->clearOtherLocalPreview(id);
-    m_engine->closeOtherLocalPreview(id);
-    previewStarted = false;
-}
-
-void OvVideoSettingsPage::releasePreviewCell()
-{
-    if (!previewCell)
-        return;
-    m_engine->recyclePreviewCell(previewCell);
-    previewLayout->removeWidget(previewCell);
-    previewCell->setProperty(OvContainerWidget::WholeShapeProperty, QVariant());
-    previewCell = nullptr;
 }
 
 void OvVideoSettingsPage::showPlaceholderLater()
@@ -524,8 +476,8 @@ void OvVideoSettingsPage::onDeviceError(int type, int ordinal, int error)
     // The audio page answers for microphones and speakers.
     if (type != cameraDevice)
         return;
-    stopPreview();
-    releasePreviewCell();
+    preview->stop();
+    preview->release();
     showPlaceholderLater();
     if (!isVisible())
         return;
@@ -752,35 +704,13 @@ void OvVideoSettingsPage::showEvent(QShowEvent *event)
     updateDevicesList();
     ui->check_camera_mirror->setChecked(OvCache::instance()->getBool(cacheKeyVideoMirror(), false));
     reloadVideoDefault();
-    if (!previewCell)
-        previewCell = m_engine->borrowPreviewCell();
-    if (!previewCell) {
+    if (!preview->start())
         logMessage("UI", 1, "%s no preview cell", "OvVideoSettingsPage::showEvent");
-        return;
-    }
-    if (!previewStarted) {
-        previewStarted = true;
-        const quint32 id = m_engine->renderId(previewCell);
-        m_engine->startPreview(id);
-        m_engine->openOtherLocalPreview(id);
-    }
-    QTimer::singleShot(cellLayMs, this, [this] {
-        if (!previewCell || !isVisible())
-            return;
-        // The engine draws the cell natively: the carrier keeps its whole rectangle in its shape.
-        previewCell->setProperty(OvContainerWidget::WholeShapeProperty, true);
-        previewLayout->addWidget(previewCell);
-        previewCell->show();
-    });
 }
 
 void OvVideoSettingsPage::hideEvent(QHideEvent *event)
 {
-    stopPreview();
-    if (previewCell) {
-        previewCell->hide();
-        releasePreviewCell();
-    }
+    preview->end();
     ui->cameraPlaceholder->hide();
     OvBasePagerWidget::hideEvent(event);
 }

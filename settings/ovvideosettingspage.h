@@ -7,10 +7,12 @@
 #include <ovbasepagerwidget.h>
 #include <ovcloudconfiginterface.h>
 
+#include <memory>
+
 class DialogFactory;
 class ISystemSettingsOpener;
 class OvBubbleWidget;
-class QHBoxLayout;
+class OvVideoPreview;
 
 namespace Ui {
 class OvVideoSettingsPage;
@@ -25,8 +27,6 @@ class OvVideoSettingsPage : public OvBasePagerWidget, public IDialogCallback, pu
 {
     Q_OBJECT
 public:
-    // The cell is laid into its carrier this long after the preview starts.
-    static constexpr int cellLayMs = 10;
     // The placeholder replaces a stopped preview this long afterwards.
     static constexpr int placeholderMs = 300;
     static constexpr int permissionPromptMs = 1000;
@@ -73,23 +73,19 @@ private:
     void setLevelWidgetsVisible(bool visible);
     void fillLightAdjustModes();
     void onMirrorClicked(bool on);
-    void stopPreview();
-    void releasePreviewCell();
     void showPlaceholderLater();
     void showTipsBubble();
     void hideTipsBubble();
     void applyManualLinkWidth();
 
     Ui::OvVideoSettingsPage *ui;
-    QWidget *previewCell = nullptr;
     QList<OvVideoCamera> cameras;
     bool mirrorOn = false;
-    bool previewStarted = false;
     int windowMode;
     OvBubbleWidget *tipsBubble = nullptr;
     OvBubbleWidget *denoiseBubble = nullptr;
     OvBubbleWidget *lightAdjustBubble = nullptr;
-    QHBoxLayout *previewLayout = nullptr;
     DialogFactory *dialogFactory;
     OvVideoSettingsEngine *m_engine;
+    std::unique_ptr<OvVideoPreview> preview;
 };

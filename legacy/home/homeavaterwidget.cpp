@@ -8,7 +8,6 @@
 #include <ovavatarpresenter.h>
 #include <ovimageview.h>
 
-#include <QApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -44,6 +43,7 @@ HomeAvaterWidget::HomeAvaterWidget(QWidget *parent, OvAvatarService *service)
     layout->addWidget(button);
     connect(button, &QPushButton::clicked, this, &HomeAvaterWidget::toggleCard);
     card = new ProfileWidget(cardHost(parent), this->service);
+    new OvAvatarCardCloser(this, card);
     card->hide();
     connect(card, &ProfileWidget::on_edit_user_info_clicked, this, &HomeAvaterWidget::openEditor);
     connect(card, &ProfileWidget::on_profile_create_clicked, this, &HomeAvaterWidget::onProfileCreateClicked);
@@ -56,7 +56,6 @@ HomeAvaterWidget::HomeAvaterWidget(QWidget *parent, OvAvatarService *service)
 
 HomeAvaterWidget::~HomeAvaterWidget()
 {
-    qApp->removeEventFilter(this);
     card->hide();
     delete card;
     if (editor_ && editor_->isVisible())
@@ -106,18 +105,6 @@ void HomeAvaterWidget::openEditor(const QString &path)
     editor_->show();
 }
 
-void HomeAvaterWidget::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    qApp->installEventFilter(this);
-}
-
-void HomeAvaterWidget::hideEvent(QHideEvent *event)
-{
-    qApp->removeEventFilter(this);
-    QWidget::hideEvent(event);
-}
-
 void HomeAvaterWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -128,13 +115,4 @@ void HomeAvaterWidget::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     ring.paint(this, pictureLoaded);
-}
-
-bool HomeAvaterWidget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (OvAvatarRing::pressClosesCard(watched, event, this, card)) {
-        card->hide();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }

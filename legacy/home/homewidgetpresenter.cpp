@@ -11,6 +11,7 @@
 #include <ovcache.h>
 #include <ovhomeclock.h>
 #include <ovhomehostcontrol.h>
+#include <ovhomejoinroad.h>
 #include <ovhomewidgetpresenter.h>
 #include <ovlogin.h>
 #include <ovmeetingresume.h>
@@ -31,16 +32,11 @@
 #include <QTimer>
 #include <QUrlQuery>
 
-#include <atomic>
-
 using RookSdkConvert::fromUtf8;
 
 namespace {
 constexpr int shareScreenCallMode = 6;
 constexpr int keepAliveReason = 2;
-
-// Seconds since the epoch of the last rejoin, for the whole process.
-std::atomic<qint64> lastRecallTime{0};
 
 bool isInvalidNumberReason(const QString &reason)
 {
@@ -219,11 +215,6 @@ CompereWindow *HomeWidgetPresenter::compereWindow() const
 int HomeWidgetPresenter::kickOutReasonFor(int code)
 {
     return code == 4000 || code == 4001 || code == 4006 ? 0 : 1;
-}
-
-void HomeWidgetPresenter::resetLastRecallTime()
-{
-    lastRecallTime.store(0);
 }
 
 QString HomeWidgetPresenter::passwordFor(const QString &callNumber, const QString &otherwise) const
@@ -432,11 +423,7 @@ void HomeWidgetPresenter::onCallInvited(const RookSDK::OvCallInfo &info)
     const bool hosting = (m_compereWindow && m_compereWindow->isVisible()) ||
                          m_view->isHostPageCompereVisible() ||
                          (m_meetingWindow && m_meetingWindow->isCompereWindowVisible());
-    if (hosting && config.noDisturbInHosting) {
-        m_adaptor->rejectCall();
-        return;
-    }
-    if (m_meetingWindow && config.noDisturbInCall) {
+    if (OvHomeJoinRoad::rejectsIncomingCall(hosting, m_meetingWindow, config)) {
         m_adaptor->rejectCall();
         return;
     }
@@ -635,34 +622,20 @@ void HomeWidgetPresenter::meetingResume()
 {
     mustBeOnGuiThread("HomeWidgetPresenter::meetingResume");
     logMessage("UI", 2, "%s", "HomeWidget::_meetingResume");
-    if (!m_adaptor->getDeviceConfig().callRecovery)
+    if (!m_adaptor->getDeviceConfig().callRecovery || m_meetingWindow)
         return;
-    OvCache *cache = OvCache::instance();
-    const QString account = fromUtf8(m_adaptor->getLoginState().info.account);
-    if (cache->getString(cacheKeyMeetingResumeAccount()) != account || m_meetingWindow)
-        return;
-    const qint64 lastTime = cache->getInt64(cacheKeyMeetingResumeLastTime(), 0);
-    const qint64 now = OvHomeClock::nowSeconds();
-    logMessage("UI", 2, "resume: %s lastTime:%lld now:%lld", "HomeWidget::_meetingResume", lastTime, now);
-    if (!meetingResumeRecent(lastTime, now))
-        return;
-    const QString num = cache->getString(cacheKeyMeetingResumeNum());
-    const QString reason = cache->getString(cacheKeyMeetingResumeEndReason());
-    logMessage("UI", 2, "resume: %s num:%s reason:%s lastRecallTime:%lld", "HomeWidget::_meetingResume",
-               num.toUtf8().constData(), reason.toUtf8().constData(), lastRecallTime.load());
-    const OvMeetingResume action = meetingResumeAction(num, reason, now, lastRecallTime.load());
-    if (action == OvMeetingResume::Leave)
-        return;
-    lastRecallTime.store(now);
-    if (action == OvMeetingResume::Rejoin) {
-        onStartScheduleMeeting(num, QString());
-    } else {
+    const OvMeetingTakeUp takeUp =
+        takeUpStoredMeeting(fromUtf8(m_adaptor->getLoginState().info.account), OvHomeClock::nowSeconds(),
+                            "HomeWidget::_meetingResume");
+    if (takeUp.action == OvMeetingResume::Rejoin) {
+        onStartScheduleMeeting(takeUp.number, QString());
+    } else if (takeUp.action == OvMeetingResume::Ask) {
         const QPointer<HomeWidgetPresenter> self(this);
         OvRejoinConfDialog dialog;
         const bool accepted = ModalRun::exec(&dialog) == QDialog::Accepted;
         // A sign-out while the prompt is open releases this presenter.
         if (accepted && self)
-            onStartScheduleMeeting(num, QString());
+            onStartScheduleMeeting(takeUp.number, QString());
     }
 }
 

@@ -98,8 +98,6 @@ public:
     QString roomNumber() const { return m_roomNumber; }
     // The kick-out reason the start-up window explains: 0 signed in elsewhere, 1 any other code.
     static int kickOutReasonFor(int code);
-    // The process-wide time of the last rejoin, for tests.
-    static void resetLastRecallTime();
 
     // What the window needs of the engine, so that it never reaches the adaptor itself
     // The window's opening requests: room, client configuration, history, notices, reminders, modules.

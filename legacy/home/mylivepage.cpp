@@ -15,6 +15,8 @@
 #include <mylivewebenginepage.h>
 #include <ovcache.h>
 #include <ovcloudconfigpresenter.h>
+#include <ovdownloadoffer.h>
+#include <ovhomelive.h>
 #include <ovhomewebpageaddress.h>
 #include <ovnetworkdetector.h>
 #include <ovwebview.h>
@@ -30,7 +32,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -45,21 +46,6 @@ bool liveCloudSwitchOn(const char *key)
 QByteArray loggable(const QString &address)
 {
     return addressWithoutValue(address, QStringLiteral("securityKey")).toUtf8();
-}
-
-// Writes the file at the target through a temporary file beside it, so that an existing target is only
-// replaced once the whole copy is there.
-bool copyOver(const QString &source, const QString &target)
-{
-    QFile in(source);
-    QSaveFile out(target);
-    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(in.readAll()) != in.size() || in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
 }
 } // namespace
 
@@ -228,33 +214,11 @@ void MyLivePage::onDownloadResult(const RookSDK::OvDownloadStatusInfo &result)
                    int(result.status), loggable(url).constData());
         return;
     }
-    const QString downloaded = fromUtf8(result.filePath);
     // Only a file the engine put into the data root is moved.
-    const QFileInfo file(downloaded);
-    if (!file.isFile() || file.absoluteDir().canonicalPath() != QDir(appDataRoot()).canonicalPath()) {
-        logMessage("UI", 1, "%s refused a file outside the data root: %s", "MyLivePage::onDownloadResult",
-                   downloaded.toUtf8().constData());
-        return;
-    }
-    // The server's name is only a proposal, reduced to a plain file name.
-    const QString name = CompereWindow::exportFileName(fromUtf8(result.fileName), file.fileName());
-    const QString proposed =
-        QStringLiteral("%1/%2").arg(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation), name);
-    const QString chosen =
-        IFileChooser::instance()->chooseSaveFile(this, tr("保存文件"), proposed, tr("Text file(*.txt);"));
-    if (chosen.isEmpty()) {
-        QFile::remove(downloaded);
-        return;
-    }
-    if (QFileInfo(chosen).absoluteFilePath() == file.absoluteFilePath())
-        return;
-    // The download stays where it is until the copy is complete.
-    if (!copyOver(downloaded, chosen)) {
-        logMessage("UI", 1, "%s rename failed, cachePath=%s, filePath=%s", "MyLivePage::onDownloadResult",
-                   downloaded.toUtf8().constData(), chosen.toUtf8().constData());
-        return;
-    }
-    QFile::remove(downloaded);
+    offerDownloadedFile(this,
+                        {fromUtf8(result.filePath), fromUtf8(result.fileName), appDataRoot(), tr("保存文件"),
+                         tr("Text file(*.txt);")},
+                        "MyLivePage::onDownloadResult");
 }
 
 void MyLivePage::onEnterMyLiveMeeting(const QString &requestUrl)
@@ -276,17 +240,7 @@ void MyLivePage::onMyLiveOpenMeetingControl(const QString &requestUrl)
 
 void MyLivePage::onMyLivePlayback(const QString &requestUrl)
 {
-    const QString address = livePlaybackAddress(requestUrl);
-    if (address.isEmpty())
-        return;
-    if (!_playerWindow) {
-        _playerWindow = new livePlayerWideget;
-        connect(_playerWindow, &livePlayerWideget::closeWindow, this, [this] { _playerWindow = nullptr; });
-    }
-    _playerWindow->loadUrl(QUrl(address));
-    _playerWindow->moveToScreenCenter();
-    _playerWindow->show();
-    _playerWindow->raise();
+    playLiveRecording(_playerWindow, this, requestUrl);
 }
 
 void MyLivePage::onSetLiveEnd()
@@ -303,22 +257,8 @@ void MyLivePage::onSetLiveManagerUrl(const QString &requestUrl)
         logMessage("UI", 1, "%s a chat address without a query", "MyLivePage::onSetLiveManagerUrl");
         return;
     }
-    OvLiveManagerInput input;
-    input.requestUrl = requestUrl;
-    input.securityKey = RookSdkAdaptor::getInstance()->getSecurityKey();
-    input.random = 1000 + int(QRandomGenerator::global()->bounded(9000));
-    input.language = currentAppLanguage();
-    input.serverName = OvCache::instance()->getString(cacheKeyServerConfigServerName());
-    input.privateBuild = isPrivateBuild();
-    input.httpsPort = UIConfig::instance()->httpsPort;
-    input.httpPort = UIConfig::instance()->httpPort;
-    logMessage("UI", 2, "%s isPrivate = %d, prefix = %s, restServer = %s", "MyLivePage::onSetLiveManagerUrl",
-               int(input.privateBuild),
-               requestUrl.left(requestUrl.indexOf(QLatin1Char('?'))).toUtf8().constData(),
-               input.serverName.toUtf8().constData());
-    _liveManagerUrl = liveManagerAddress(input);
-    logMessage("UI", 2, "%s liveManagerUrl = %s", "MyLivePage::onSetLiveManagerUrl",
-               loggable(_liveManagerUrl).constData());
+    _liveManagerUrl = liveManagerAddressFor(requestUrl, RookSdkAdaptor::getInstance()->getSecurityKey(),
+                                            "MyLivePage::onSetLiveManagerUrl");
     emit sigSetLiveManagerUrl(_liveManagerUrl);
 }
 

@@ -18,7 +18,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -166,7 +165,7 @@ AboutSettingsPage::AboutSettingsPage(QWidget *parent, OvAboutEngine *engine)
     QPalette palette = form->line->palette();
     palette.setColor(QPalette::Dark, QColor(235, 235, 235));
     form->line->setPalette(palette);
-    form->label_about->installEventFilter(this);
+    OvTextBrowser::showLicenceOnPress(form->label_about, [this] { on_bt_rightArrow_clicked(); });
     if (isPrivateBuild()) {
         form->link_server_2->hide();
         form->link_private_2->hide();
@@ -203,23 +202,11 @@ OvTextBrowser *AboutSettingsPage::licenceViewer() const
 
 void AboutSettingsPage::onCloudConfigChanged(QMap<QString, QString> config)
 {
-    for (auto it = config.cbegin(); it != config.cend(); ++it) {
-        const QString &key = it.key();
-        const bool on = it.value() == QLatin1String("true");
-        if (key == QLatin1String("showAppUpgrade") || key == QLatin1String("WindowsUpgrade")) {
-            form->bt_up->setVisible(aboutUpgradeButtonShown());
-        } else if (key == QLatin1String("copyRightContent")) {
-            refreshCopyright();
-        } else if (key.endsWith(QLatin1String("LicenseEnUrl")) || key.endsWith(QLatin1String("LicenseUrl"))) {
-            refreshLicenseLinks();
-        } else if (key == QLatin1String("showCopyRightInfo")) {
-            form->label_company->setVisible(on);
-        } else if (key == QLatin1String("showLicenseInfo")) {
-            form->link_server_2->setVisible(on);
-            form->link_private_2->setVisible(on);
-            form->label_7->setVisible(on);
-        }
-    }
+    applyAboutCloudConfig(config, {[this] { form->bt_up->setVisible(aboutUpgradeButtonShown()); },
+                                   [this] { refreshCopyright(); },
+                                   [this] { refreshLicenseLinks(); },
+                                   form->label_company,
+                                   {form->link_server_2, form->link_private_2, form->label_7}});
 }
 
 void AboutSettingsPage::refreshCopyright()
@@ -252,15 +239,11 @@ void AboutSettingsPage::onDownloadPercent(int) {}
 
 void AboutSettingsPage::onUpgradeButtonClicked()
 {
-    const QString code = customerCode();
-    if (code == QLatin1String("tamaro") || code == QLatin1String("tamaro-private")) {
-        form->bt_up->setEnabled(false);
-        form->lb_up->show();
-        emit sigUpButtonClicked(upgradeCheckFromManual);
+    if (!aboutUpgradeByController("AboutSettingsPage::onUpgradeButtonClicked"))
         return;
-    }
-    openHttpsAddress(OvCloudConfigPresenter::instance()->value(QStringLiteral("WindowsAddress")),
-                     "AboutSettingsPage::onUpgradeButtonClicked");
+    form->bt_up->setEnabled(false);
+    form->lb_up->show();
+    emit sigUpButtonClicked(upgradeCheckFromManual);
 }
 
 void AboutSettingsPage::onUpgradeStateChange(int type)
@@ -294,19 +277,6 @@ void AboutSettingsPage::showCustomLogo()
 void AboutSettingsPage::on_bt_rightArrow_clicked()
 {
     OvTextBrowser::showLicence(m_licenceViewer, this, this);
-}
-
-bool AboutSettingsPage::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == form->label_about) {
-        if (event->type() == QEvent::MouseButtonPress &&
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            on_bt_rightArrow_clicked();
-            return true;
-        }
-        return false;
-    }
-    return BasePagerWidget::eventFilter(watched, event);
 }
 
 void AboutSettingsPage::showEvent(QShowEvent *event)

@@ -36,7 +36,6 @@ public slots:
     void on_bt_rightArrow_clicked();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
 

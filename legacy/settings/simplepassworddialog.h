@@ -1,16 +1,10 @@
 #pragma once
 
-#include <baseframelessdialog.h>
-#include <ovpasswordchangerequest.h>
-
-#include <memory>
-
-class OvPasswordEngine;
-struct PasswordDialogForm;
+#include "olderpassworddialog.h"
 
 // The older change-password dialog of an account outside an enterprise: as PassWordDialog, with the
 // ordinary password rule (isValidPassword) and its own texts and names. GUI thread only.
-class SimPlePasswordDialog : public BaseFramelessDialog
+class SimPlePasswordDialog : public OlderPasswordDialog
 {
     Q_OBJECT
 public:
@@ -18,23 +12,12 @@ public:
     explicit SimPlePasswordDialog(QWidget *parent = nullptr, OvPasswordEngine *engine = nullptr);
     ~SimPlePasswordDialog() override;
 
-    bool isAnswerPending() const { return request.pending(); }
-
 public slots:
-    void onChangeButtonClicked();
-    void onPasswordChangeCallback(bool isSuccess, const QString &errorMsg);
-    void _onLeCurEditingFinsh() {}
     bool onLeNewEditingFinsh();
     bool onLeVerEditingFinsh();
-    void checkEnabledBtn();
+    void onPasswordChangeCallback(bool isSuccess, const QString &errorMsg) override;
 
 protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    void retranslate();
-
-    std::unique_ptr<PasswordDialogForm> form;
-    OvPasswordEngine *engine;
-    OvPasswordChangeRequest request;
+    Texts texts() const override;
+    void retranslate() override;
 };

@@ -8,12 +8,14 @@
 #include <ovaivideomanager.h>
 #include <ovbubblewidget.h>
 #include <ovcache.h>
+#include <ovcamerachoices.h>
 #include <ovcloudconfigpresenter.h>
 #include <ovcombobox.h>
 #include <ovcontainerwidget.h>
 #include <ovslider.h>
 #include <ovtoast.h>
 #include <ovvideoimagechoices.h>
+#include <ovvideopreview.h>
 #include <ovvideosettingsadaptor.h>
 #include <settingspageopener.h>
 #include <sharingdefaults.h>
@@ -35,13 +37,9 @@ constexpr char videoPageStyleSheet[] = ":/stylesheet/style_settings_video.qss";
 constexpr char optionTipIcon[] = ":/res/SettingsPage/waitcomment.svg";
 constexpr char optionTipHoverIcon[] = ":/res/SettingsPage/iwaitcomment.svg";
 constexpr char webcamPrivacyPage[] = "ms-settings:privacy-webcam";
-const QString showVideoSettingsKey = QStringLiteral("showVideoSettings");
-const QString videoMuteDefaultKey = QStringLiteral("videoMuteDefault");
 constexpr int cameraType = 0;
 constexpr int cameraRefused = 2;
 constexpr int cameraTaken = 3;
-// The engine's camera of the settings preview.
-constexpr int settingsCamera = 1;
 
 SettingsPageOpener &webcamSettingsOpener()
 {
@@ -255,13 +253,11 @@ VideoSettingsPage::VideoSettingsPage(QWidget *parent, OvVideoSettingsEngine *eng
     , form(new Form(this))
     , m_engine(engine ? engine : new OvVideoSettingsAdaptor(nullptr, nullptr, nullptr))
     , dialogFactory(nullptr)
-    , previewLayout(new QHBoxLayout)
 {
     m_engine->setParent(this);
     form->retranslateUi(this);
     setStyleSheet(loadStyleSheet(QLatin1String(videoPageStyleSheet)));
-    OvCloudConfigPresenter::instance()->registerInterface(this, {showVideoSettingsKey, videoMuteDefaultKey},
-                                                          this);
+    OvCloudConfigPresenter::instance()->registerInterface(this, cameraDefaultCloudKeys(), this);
     form->label_troubleshooting->installEventFilter(this);
     form->label_videoManualSetting->installEventFilter(this);
     dialogFactory = new DialogFactory(this);
@@ -276,12 +272,7 @@ VideoSettingsPage::VideoSettingsPage(QWidget *parent, OvVideoSettingsEngine *eng
     connect(form->cb_camera, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &VideoSettingsPage::onCameraSelected);
 
-    previewLayout->setContentsMargins(0, 0, 0, 0);
-    previewLayout->setSpacing(0);
-    OvContainerWidget *carrier = OvContainerWidget::create(form->frame_gl);
-    carrier->setLayout(previewLayout);
-    carrier->hide();
-    carrier->setAttribute(Qt::WA_TranslucentBackground, false);
+    preview = std::make_unique<OvVideoPreview>(this, form->frame_gl, m_engine, true);
     form->frame_gl->installEventFilter(this);
     installEventFilter(this);
 
@@ -291,8 +282,7 @@ VideoSettingsPage::VideoSettingsPage(QWidget *parent, OvVideoSettingsEngine *eng
     setupVideoOptions();
 
     form->checkBox_video->setChecked(isCameraMuteDefault());
-    connect(form->checkBox_video, &QCheckBox::clicked, this,
-            [](bool checked) { OvCache::instance()->set(checked, cacheKeyCameraMuteDefault()); });
+    storeCameraDefaultOnClick(form->checkBox_video);
     form->cb_camera->setMaxVisibleItems(3);
     form->cb_camera->view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
@@ -309,16 +299,9 @@ VideoSettingsPage::VideoSettingsPage(QWidget *parent, OvVideoSettingsEngine *eng
 VideoSettingsPage::~VideoSettingsPage()
 {
     OvCloudConfigPresenter::instance()->unregisterInterface(this);
-    if (!m_engine->isCameraClosed())
-        m_engine->stopCamera(settingsCamera);
     delete deviceTip;
     delete optionTip;
-    if (previewCell) {
-        m_engine->recyclePreviewCell(previewCell);
-        if (OvContainerWidget *carrier = OvContainerWidget::containerOf(form->frame_gl))
-            carrier->removeWidget(previewCell);
-        previewCell = nullptr;
-    }
+    preview.reset();
     delete form;
 }
 
@@ -437,14 +420,7 @@ void VideoSettingsPage::reloadVideoDefault()
 
 void VideoSettingsPage::onCloudConfigChanged(QMap<QString, QString> values)
 {
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const bool on = it.value() == QLatin1String("true");
-        if (it.key() == showVideoSettingsKey)
-            form->checkBox_video->setVisible(on);
-        else if (it.key() == videoMuteDefaultKey &&
-                 !OvCache::instance()->contains(cacheKeyCameraMuteDefault()))
-            form->checkBox_video->setChecked(on);
-    }
+    applyCameraDefaultCloudConfig(form->checkBox_video, values);
 }
 
 void VideoSettingsPage::updateDevicesList()
@@ -455,8 +431,8 @@ void VideoSettingsPage::updateDevicesList()
     form->cb_camera->clear();
     if (cameras.isEmpty()) {
         showToastLater(tr("未检测到可用摄像头，请插入后重试"));
-        stopLocalPreview();
-        releasePreviewCell();
+        preview->stop();
+        preview->release();
         return;
     }
     for (const OvVideoCamera &camera : cameras) {
@@ -475,11 +451,7 @@ void VideoSettingsPage::onCameraSelected()
     const QVariant data = form->cb_camera->currentData();
     if (!data.canConvert<OvVideoCamera>())
         return;
-    const OvVideoCamera camera = data.value<OvVideoCamera>();
-    m_engine->selectCamera(camera.devId);
-    OvCache *cache = OvCache::instance();
-    cache->set(camera.devName, cacheKeyDeviceConfigVideoDeviceName());
-    cache->set(camera.devId, cacheKeyCaptureVideo());
+    chooseCamera(m_engine, data.value<OvVideoCamera>());
 }
 
 void VideoSettingsPage::onClickEmptyComboBox()
@@ -497,29 +469,6 @@ void VideoSettingsPage::showToastLater(const QString &text)
     });
 }
 
-void VideoSettingsPage::stopLocalPreview()
-{
-    if (!previewing || !previewCell)
-        return;
-    m_engine->clearLocalPreview();
-    m_engine->stopCamera(settingsCamera);
-    const quint32 id = m_engine->renderId(previewCell);
-    m_engine->stopPreview(id);
-    m_engine->clearOtherLocalPreview(id);
-    m_engine->closeOtherLocalPreview(id);
-    previewing = false;
-}
-
-void VideoSettingsPage::releasePreviewCell()
-{
-    if (!previewCell)
-        return;
-    m_engine->recyclePreviewCell(previewCell);
-    previewLayout->removeWidget(previewCell);
-    previewCell->setProperty(OvContainerWidget::WholeShapeProperty, QVariant());
-    previewCell = nullptr;
-}
-
 void VideoSettingsPage::onDeviceError(int type, int ordinal, int error)
 {
     // Microphone and speaker errors are the audio page's.
@@ -529,8 +478,8 @@ void VideoSettingsPage::onDeviceError(int type, int ordinal, int error)
         dialogFactory->showDialog(CameraPermission, this);
     } else if (error == cameraTaken) {
         showToastLater(tr("摄像头已被其他应用占用，请先关闭其他应用的摄像头"));
-        stopLocalPreview();
-        releasePreviewCell();
+        preview->stop();
+        preview->release();
     } else {
         logMessage("UI", 1, "%s ignored camera error %d of device %d", "VideoSettingsPage::onDeviceError",
                    error, ordinal);
@@ -625,24 +574,8 @@ void VideoSettingsPage::showEvent(QShowEvent *event)
     BasePagerWidget::showEvent(event);
     updateDevicesList();
     form->check_camera_mirror->setChecked(OvCache::instance()->getBool(cacheKeyVideoMirror(), false));
-    if (form->cb_camera->count() > 0) {
-        if (!previewCell)
-            previewCell = m_engine->borrowPreviewCell();
-        if (previewCell && !previewing) {
-            previewing = true;
-            const quint32 id = m_engine->renderId(previewCell);
-            m_engine->startPreview(id);
-            m_engine->openOtherLocalPreview(id);
-        }
-        QTimer::singleShot(cellLayMs, this, [this] {
-            if (!previewCell || !isVisible())
-                return;
-            // The engine draws the cell natively: the carrier keeps its whole rectangle in its shape.
-            previewCell->setProperty(OvContainerWidget::WholeShapeProperty, true);
-            previewLayout->addWidget(previewCell);
-            previewCell->show();
-        });
-    }
+    if (form->cb_camera->count() > 0)
+        preview->start();
     // A second after showing, the stored low-light options go to the engine again; the user's level stays as
     // it is.
     QTimer::singleShot(lowLightReapplyMs, this, &VideoSettingsPage::applyLowLightEnhance);
@@ -650,11 +583,7 @@ void VideoSettingsPage::showEvent(QShowEvent *event)
 
 void VideoSettingsPage::hideEvent(QHideEvent *event)
 {
-    stopLocalPreview();
-    if (previewCell) {
-        previewCell->hide();
-        releasePreviewCell();
-    }
+    preview->end();
     BasePagerWidget::hideEvent(event);
 }
 

@@ -7,11 +7,13 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class DialogFactory;
 class ISystemSettingsOpener;
 class OvBubbleWidget;
 class OvVideoSettingsEngine;
-class QHBoxLayout;
+class OvVideoPreview;
 
 // The older settings stack's camera page: the camera and its live preview while the page shows, the mirror,
 // the denoise and low-light options and the camera-off default for joining. The engine draws the preview into
@@ -21,7 +23,6 @@ class VideoSettingsPage : public BasePagerWidget, public IDialogCallback, public
 {
     Q_OBJECT
 public:
-    static constexpr int cellLayMs = 10;
     static constexpr int toastDelayMs = 300;
     static constexpr int lowLightReapplyMs = 1000;
 
@@ -69,8 +70,6 @@ private:
     void setLevelWidgetsVisible(bool visible);
     void applyLowLightEnhance();
     void onMirrorClicked(bool checked);
-    void stopLocalPreview();
-    void releasePreviewCell();
     void showOptionTip(Tip tip);
     void hideOptionTip(Tip tip);
     void showToastLater(const QString &text);
@@ -79,10 +78,8 @@ private:
 
     Form *form;
     OvVideoSettingsEngine *m_engine;
-    QWidget *previewCell = nullptr;
-    bool previewing = false;
     QPointer<OvBubbleWidget> deviceTip;
     QPointer<OvBubbleWidget> optionTip;
     DialogFactory *dialogFactory;
-    QHBoxLayout *previewLayout;
+    std::unique_ptr<OvVideoPreview> preview;
 };

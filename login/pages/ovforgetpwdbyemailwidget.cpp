@@ -4,6 +4,7 @@
 #include "ovloginbacktitlebar.h"
 #include "ovloginphonecodeinput.h"
 #include "ovlogintitleinput.h"
+#include "ovresetcode.h"
 
 #include <ovlineedit.h>
 #include <ovtoast.h>
@@ -286,8 +287,8 @@ void OvForgetPwdByEmailWidget::_handleLoginVerifyCodeSendClicked()
 bool OvForgetPwdByEmailWidget::checkCode()
 {
     form->codeInput->setStateFlag(false);
-    const int length = form->codeInput->text().length();
-    if (length == 0 || length == 4 || length == 6) {
+    const QString code = form->codeInput->text();
+    if (code.isEmpty() || isResetCode(code)) {
         setOtherError(QString());
         return true;
     }

@@ -4,6 +4,7 @@
 #include "ovloginbacktitlebar.h"
 #include "ovloginphonecodeinput.h"
 #include "ovlogintitleinput.h"
+#include "ovresetcode.h"
 
 #include <ovcapability.h>
 #include <ovpushbutton.h>
@@ -313,8 +314,8 @@ void OvForgetPwdByPhoneWidget::_handleLoginVerifyCodeSendClicked()
 bool OvForgetPwdByPhoneWidget::validateCode()
 {
     form->codeInput->setStateFlag(false);
-    const int length = form->codeInput->text().length();
-    if (length == 0 || length == 4 || length == 6) {
+    const QString code = form->codeInput->text();
+    if (code.isEmpty() || isResetCode(code)) {
         showError(QString(), ErrorType_Phone);
         return true;
     }

@@ -1,5 +1,6 @@
 // The pre-login About dialog, offscreen: the update button by the cloud switches and the customer code,
-// its state and progress lines, the agreement links per language, the licence viewer and the logo.
+// its state and progress lines, the agreement links per language, the licence viewer and the logo; and the
+// About rules every About view takes (what the cloud keys change, the update press by customer code).
 #include "cloudvalues.h"
 #include "testenvironment.h"
 #include "urlcatcher.h"
@@ -7,6 +8,7 @@
 #include <aboutdialog.h>
 #include <applanguage.h>
 #include <cachekeys.h>
+#include <ovaboutrules.h>
 #include <ovcache.h>
 #include <ovimageview.h>
 #include <ovtextbrowser.h>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QWidget>
 #include <QtTest>
 
 class TestAboutDialog : public QObject
@@ -30,6 +33,8 @@ private slots:
     void updateButtonFollowsBothSwitches();
     void updateButtonByCustomerCode_data();
     void updateButtonByCustomerCode();
+    void cloudKeysByMeaning_data();
+    void cloudKeysByMeaning();
     void stateAndProgressLines_data();
     void stateAndProgressLines();
     void agreementLinksPerLanguage_data();
@@ -133,6 +138,65 @@ void TestAboutDialog::updateButtonByCustomerCode()
     QCOMPARE(button("bt_up")->isEnabled(), !asksTheController);
     QCOMPARE(label("lb_up")->isVisible(), asksTheController);
     QCOMPARE(catcher.opened, opened.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(opened)});
+}
+
+void TestAboutDialog::cloudKeysByMeaning_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("app upgrade") << "showAppUpgrade"
+                                 << "false"
+                                 << "upgrade";
+    QTest::newRow("windows upgrade") << "WindowsUpgrade"
+                                     << "true"
+                                     << "upgrade";
+    QTest::newRow("copyright content") << "copyRightContent"
+                                       << "Example"
+                                       << "copyright";
+    QTest::newRow("copyright type") << "copyRightContentType"
+                                    << "customCopyRight"
+                                    << "";
+    QTest::newRow("service address") << "serviceLicenseUrl"
+                                     << "https://s.example"
+                                     << "links";
+    QTest::newRow("english privacy address") << "privacyLicenseEnUrl"
+                                             << "https://p.example"
+                                             << "links";
+    QTest::newRow("copyright hidden") << "showCopyRightInfo"
+                                      << "false"
+                                      << "copyright hidden";
+    QTest::newRow("licence hidden") << "showLicenseInfo"
+                                    << "false"
+                                    << "licence hidden";
+    QTest::newRow("licence not true") << "showLicenseInfo"
+                                      << "TRUE"
+                                      << "licence hidden";
+    QTest::newRow("upgrade address") << "WindowsAddress"
+                                     << "https://d.example"
+                                     << "";
+}
+
+void TestAboutDialog::cloudKeysByMeaning()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, effect);
+    QWidget view;
+    auto *copyright = new QWidget(&view);
+    auto *service = new QWidget(&view);
+    auto *privacy = new QWidget(&view);
+    QStringList seen;
+    applyAboutCloudConfig({{key, value}}, {[&seen] { seen << QStringLiteral("upgrade"); },
+                                           [&seen] { seen << QStringLiteral("copyright"); },
+                                           [&seen] { seen << QStringLiteral("links"); },
+                                           copyright,
+                                           {service, privacy}});
+    if (copyright->isHidden())
+        seen << QStringLiteral("copyright hidden");
+    if (service->isHidden() && privacy->isHidden())
+        seen << QStringLiteral("licence hidden");
+    QCOMPARE(seen, effect.isEmpty() ? QStringList() : QStringList{effect});
 }
 
 void TestAboutDialog::stateAndProgressLines_data()

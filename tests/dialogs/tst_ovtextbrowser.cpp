@@ -4,6 +4,7 @@
 
 #include <ovtextbrowser.h>
 
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -19,6 +20,7 @@ private slots:
     void sizeIsFixed();
     void closingHidesAndKeepsTheText();
     void scrollBarShowsOnlyUnderThePointer();
+    void licenceLineShowsOnALeftPress();
 };
 
 void TestOvTextBrowser::showsTheFileAsPlainText()
@@ -85,6 +87,17 @@ void TestOvTextBrowser::scrollBarShowsOnlyUnderThePointer()
     QCoreApplication::sendEvent(&viewer, &leave);
     QCOMPARE(browser->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(browser->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+void TestOvTextBrowser::licenceLineShowsOnALeftPress()
+{
+    QLabel line(QStringLiteral("licence"));
+    int shown = 0;
+    OvTextBrowser::showLicenceOnPress(&line, [&shown] { ++shown; });
+    QTest::mousePress(&line, Qt::RightButton);
+    QCOMPARE(shown, 0);
+    QTest::mousePress(&line, Qt::LeftButton);
+    QCOMPARE(shown, 1);
 }
 
 TAMARO_TEST_MAIN(TestOvTextBrowser)

@@ -10,6 +10,7 @@
 #include <ovcache.h>
 #include <ovhomeclock.h>
 #include <ovhomejoinroad.h>
+#include <ovmeetingresume.h>
 
 #include <QString>
 #include <QVector>
@@ -25,7 +26,7 @@ protected:
     void startSession()
     {
         OvHomeClock::setNowSecondsForTest(sessionNow);
-        OvHomeJoinRoad::resetLastRecallTime();
+        resetMeetingTakeUp();
         startAdaptor();
         m_adaptor->displayName.set(QStringLiteral("演示用户"));
         m_adaptor->meetingRoomNumber.set(QStringLiteral("9001234"));

@@ -63,6 +63,8 @@ private slots:
     void resume_data();
     void resume();
     void resumeNotTwiceWithin30Seconds();
+    void doNotDisturbRule_data();
+    void doNotDisturbRule();
     void incomingCallWithDoNotDisturbIsRejected();
     void incomingCallAfterFinishedMeetingEndsItFirst();
     void liveStartCarriesTheLiveId();
@@ -322,6 +324,34 @@ void TestOvHomeJoinRoad::resumeNotTwiceWithin30Seconds()
     OvHomeClock::setNowSecondsForTest(sessionNow + 31);
     m_road->meetingResume();
     QCOMPARE(m_windows.size(), 2);
+}
+
+void TestOvHomeJoinRoad::doNotDisturbRule_data()
+{
+    QTest::addColumn<bool>("inMeeting");
+    QTest::addColumn<bool>("hosting");
+    QTest::addColumn<bool>("noDisturbInCall");
+    QTest::addColumn<bool>("noDisturbInHosting");
+    QTest::addColumn<bool>("rejected");
+    QTest::newRow("idle, switches on") << false << false << true << true << false;
+    QTest::newRow("in meeting, switch off") << true << false << false << false << false;
+    QTest::newRow("in meeting, switch on") << true << false << true << false << true;
+    QTest::newRow("in meeting, only the hosting switch") << true << false << false << true << false;
+    QTest::newRow("hosting, hosting switch on") << false << true << false << true << true;
+    QTest::newRow("hosting, hosting switch off") << false << true << false << false << false;
+    QTest::newRow("hosting, only the in-call switch") << false << true << true << false << false;
+}
+
+void TestOvHomeJoinRoad::doNotDisturbRule()
+{
+    QFETCH(bool, inMeeting);
+    QFETCH(bool, hosting);
+    QFETCH(bool, noDisturbInCall);
+    QFETCH(bool, noDisturbInHosting);
+    RookSDK::OvDeviceConfigResult config;
+    config.noDisturbInCall = noDisturbInCall;
+    config.noDisturbInHosting = noDisturbInHosting;
+    QTEST(OvHomeJoinRoad::rejectsIncomingCall(hosting, inMeeting, config), "rejected");
 }
 
 void TestOvHomeJoinRoad::incomingCallWithDoNotDisturbIsRejected()

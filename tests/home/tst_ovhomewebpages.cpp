@@ -4,6 +4,7 @@
 #include "fakerooksdk.h"
 #include "webpagefixture.h"
 
+#include <cachekeys.h>
 #include <edition.h>
 #include <filechooser.h>
 #include <imagebutton.h>
@@ -11,6 +12,8 @@
 #include <myliveh5window.h>
 #include <mylivewebenginepage.h>
 #include <noticecenterweb.h>
+#include <ovcache.h>
+#include <ovhomelive.h>
 #include <ovhomepages.h>
 #include <ovwebview.h>
 #include <rooksdkadaptor.h>
@@ -61,18 +64,6 @@ QString runScript(OvWebView *view, const QString &script)
         return QStringLiteral("<timeout>");
     return result;
 }
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 } // namespace
 
 class TestOvHomeWebPages : public QObject
@@ -94,6 +85,9 @@ private slots:
     void liveChatIsReportedAndProceeds();
     void liveWindowCloseAndMaximise();
     void liveOperationsOfTheMyMeetingsPage();
+    void liveManagerAddressFromTheClient_data();
+    void liveManagerAddressFromTheClient();
+    void playbackReusesThePlayer();
     void playerBoundsCloseAndBrowserLinks();
     void pendingNoticesReachThePageInOrder();
 
@@ -430,6 +424,64 @@ void TestOvHomeWebPages::liveOperationsOfTheMyMeetingsPage()
     QCOMPARE(liveStart.first(), (QVariantList{"100200300", "L1", address}));
     emit window->sigSetLiveEnd();
     QCOMPARE(liveEnd.size(), 1);
+}
+
+void TestOvHomeWebPages::liveManagerAddressFromTheClient_data()
+{
+    QTest::addColumn<bool>("privateBuild");
+    QTest::addColumn<QString>("chat");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("host");
+    QTest::newRow("private, http chat") << true << "http://p.example/nop/live/chat?liveId=1"
+                                        << "srv.example"
+                                        << "http://srv.example:7001";
+    QTest::newRow("private, https chat") << true << "https://p.example/nop/live/chat?liveId=1"
+                                         << "srv.example"
+                                         << "https://srv.example:7443";
+    QTest::newRow("private, own scheme and port") << true << "http://p.example/nop/live/chat?liveId=1"
+                                                  << "https://srv.example:9000"
+                                                  << "https://srv.example:9000";
+    QTest::newRow("public, zone") << false << "https://p.example/nop/live/chat?liveId=1"
+                                  << "zone.example"
+                                  << "https://cloud.example";
+    QTest::newRow("no chat path") << false << "https://p.example/other?liveId=1"
+                                  << "srv.example"
+                                  << "https://srv.example";
+}
+
+void TestOvHomeWebPages::liveManagerAddressFromTheClient()
+{
+    QFETCH(bool, privateBuild);
+    QFETCH(QString, chat);
+    QFETCH(QString, server);
+    QFETCH(QString, host);
+    setPrivateBuild(privateBuild ? 1 : 2);
+    OvCache::instance()->set(server, cacheKeyServerConfigServerName());
+    const QUrl address(liveManagerAddressFor(chat, QStringLiteral("key-1"), "test"));
+    setPrivateBuild(0);
+    const QUrlQuery query(address);
+    QCOMPARE(query.queryItemValue(QStringLiteral("h"), QUrl::FullyDecoded), host);
+    QCOMPARE(query.queryItemValue(QStringLiteral("action")), QStringLiteral("start"));
+    QCOMPARE(address.path().endsWith(QLatin1String("/nop/live/liveManage")),
+             chat.contains(QLatin1String("/nop/live/chat")));
+    QCOMPARE(query.queryItemValue(QStringLiteral("securityKey")), QStringLiteral("key-1"));
+}
+
+void TestOvHomeWebPages::playbackReusesThePlayer()
+{
+    QObject page;
+    livePlayerWideget *player = nullptr;
+    playLiveRecording(player, &page, QStringLiteral("https://x.example/no-marker"));
+    QVERIFY(!player);
+    const QString record = QUrl::fromLocalFile(m_pages.filePath(QStringLiteral("my.html"))).toString();
+    playLiveRecording(player, &page, QStringLiteral("ameral-playback://rookaction/?m=") + record);
+    livePlayerWideget *first = player;
+    QVERIFY(first && first->isVisible());
+    playLiveRecording(player, &page,
+                      QStringLiteral("ameral-playback://rookaction/?m=") + record + QStringLiteral("?2"));
+    QCOMPARE(player, first);
+    player->close();
+    QTRY_VERIFY(!player);
 }
 
 void TestOvHomeWebPages::playerBoundsCloseAndBrowserLinks()

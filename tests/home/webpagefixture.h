@@ -1,10 +1,26 @@
 #pragma once
 
-// What the web-page units share: an engine service answering set values and recording requests.
+// What the web-page units of both home generations share: an engine service answering set values and
+// recording requests, and the pages' files written and read back.
 
 #include <ovhomewebpageservice.h>
 
+#include <QByteArray>
+#include <QFile>
 #include <QStringList>
+
+inline bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+// The file's content, or "<missing>".
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
 
 class FakeHomeWebService : public OvHomeWebService
 {

@@ -1,9 +1,10 @@
 #pragma once
 
 // The meeting-room pages' engine for tests: remembers what was asked and sent, keeps a confirmed room of the
-// test's choosing and answers commits when the test says so.
+// test's choosing and answers commits when the test says so; and the recording pages' folder.
 
 #include <ovmeetingroomengine.h>
+#include <ovrecordfolder.h>
 
 #include <QStringList>
 #include <QVector>
@@ -68,5 +69,20 @@ protected:
         if (open)
             sent.append({QStringLiteral("updateConfigForChargeMeeting"), json, number});
         return open;
+    }
+};
+
+// The local recording's folder for tests: its switch and path as the test sets them, every choice taken.
+class FakeRecordFolder : public OvRecordFolder
+{
+public:
+    bool enabled = true;
+    QString path = QStringLiteral("/home/user/Videos/Recordings");
+    bool localRecordEnabled() const override { return enabled; }
+    QString folder() const override { return path; }
+    bool setFolder(const QString &chosen) override
+    {
+        path = chosen;
+        return true;
     }
 };

@@ -2,6 +2,7 @@
 // and request or restart hint, restoring a section and the restart it asks for, voice enhancement with its
 // declaration, the voice print in a temporary profile folder, the back button and the notice.
 
+#include "fakemediamanualengine.h"
 #include "testenvironment.h"
 
 #include <apprestart.h>
@@ -28,18 +29,7 @@
 #include <memory>
 
 namespace {
-using Request = QVector<OvManualMediaChoice>;
-
-class FakeMediaManualEngine : public OvMediaManualEngine
-{
-public:
-    void setManualMedia(const Request &choices) override { requests.append(choices); }
-    bool voiceEnhancementEnabled() const override { return enhancement; }
-    QVector<Request> takeRequests() { return std::exchange(requests, {}); }
-
-    QVector<Request> requests;
-    bool enhancement = false;
-};
+using Request = FakeMediaManualEngine::Request;
 
 constexpr qint32 manualUserId = 5504;
 
@@ -49,21 +39,9 @@ const char *const listNames[] = {
     "comboBox_VideoManual_decodeSpeed",     "comboBox_VideoManual_capture",
     "comboBox_VideoManual_render"};
 
-QStringList allKeys()
-{
-    return {cacheKeyUseOsHandle(),     cacheKeyUseOsHandleData(),
-            cacheKeyCleanReplyVoice(), cacheKeyCleanReplyVoiceData(),
-            cacheKeyBackNoise(),       cacheKeyBackNoiseData(),
-            cacheKeyEnhanceVoice(),    cacheKeyEnhanceVoicePermission(),
-            cacheKeyEncodeSpeed(),     cacheKeyEncodeSpeedData(),
-            cacheKeyDecodeSpeed(),     cacheKeyDecodeSpeedData(),
-            cacheKeyCpature(),         cacheKeyCpatureData(),
-            cacheKeyRender(),          cacheKeyRenderData()};
-}
-
 QString keyNamed(const QString &name)
 {
-    for (const QString &key : allKeys()) {
+    for (const QString &key : manualMediaKeys()) {
         if (key.endsWith(QLatin1Char('/') + name))
             return key;
     }
@@ -151,7 +129,7 @@ void TestOvMediaManualSettingPage::initTestCase()
 void TestOvMediaManualSettingPage::init()
 {
     OvCache::instance()->setUser(manualUserId);
-    for (const QString &key : allKeys())
+    for (const QString &key : manualMediaKeys())
         OvCache::instance()->remove(key);
     profile = std::make_unique<QTemporaryDir>();
     QVERIFY(profile->isValid());

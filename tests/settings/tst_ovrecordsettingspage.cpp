@@ -21,21 +21,6 @@
 #include <QtTest>
 
 namespace {
-
-class FakeRecordFolder : public OvRecordFolder
-{
-public:
-    bool enabled = true;
-    QString path = QStringLiteral("/home/user/Videos/Recordings");
-    bool localRecordEnabled() const override { return enabled; }
-    QString folder() const override { return path; }
-    bool setFolder(const QString &chosen) override
-    {
-        path = chosen;
-        return true;
-    }
-};
-
 OvMeetingRoomRecord recordingRoom()
 {
     OvMeetingRoomRecord room;

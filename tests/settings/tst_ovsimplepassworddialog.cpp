@@ -272,11 +272,11 @@ void TestOvSimplePasswordDialog::olderDialogsShareTheSlotBodies()
     form.fresh->setText(QStringLiteral("abcdefgh"));
     form.repeat->setText(QStringLiteral("abcdefgh"));
     // The older confirm waits for a new password that passes the rule.
-    olderCheckEnabledBtn(form, engine);
+    olderCheckEnabledBtn(form, engine, PasswordRule::Strong);
     QVERIFY(!form.confirm->isEnabled());
     form.fresh->setText(QStringLiteral("abcdefA1"));
     form.newError->show();
-    olderCheckEnabledBtn(form, engine);
+    olderCheckEnabledBtn(form, engine, PasswordRule::Strong);
     QVERIFY(form.confirm->isEnabled());
     QVERIFY(form.newError->isHidden());
     QVERIFY(!olderVerifyPasswordEditingFinished(form));
@@ -284,10 +284,11 @@ void TestOvSimplePasswordDialog::olderDialogsShareTheSlotBodies()
     form.repeat->setText(QStringLiteral("abcdefA1"));
     QVERIFY(olderVerifyPasswordEditingFinished(form));
     QVERIFY(form.repeatError->isHidden());
-    QVERIFY(!olderPasswordChangeCallback(form, false, QStringLiteral("3080")));
+    QVERIFY(!olderPasswordChangeCallback(form, false, QStringLiteral("3080"),
+                                         QStringLiteral("密码输入有误，请重新输入")));
     QCOMPARE(form.currentError->text(), QStringLiteral("密码输入有误，请重新输入"));
     QVERIFY(!form.currentError->isHidden());
-    QVERIFY(olderPasswordChangeCallback(form, true, QStringLiteral("0")));
+    QVERIFY(olderPasswordChangeCallback(form, true, QStringLiteral("0"), QString()));
 }
 
 TAMARO_TEST_MAIN(TestOvSimplePasswordDialog)

@@ -2,12 +2,13 @@
 // its own): the preview's start and stop with the pool's cell borrowed and returned, the camera list and its
 // choice, and the device errors' messages.
 
-#include "fakevideosettingsengine.h"
 #include "testenvironment.h"
+#include "videopagetesting.h"
 
 #include <cachekeys.h>
 #include <modalrun.h>
 #include <ovcache.h>
+#include <ovcamerachoices.h>
 #include <ovcontainerwidget.h>
 #include <ovdialog.h>
 #include <ovlineeditdropbox.h>
@@ -16,26 +17,22 @@
 #include <svgcheckbox.h>
 #include <systemsettingsopener.h>
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
 #include <QtTest>
 
 #include <memory>
 
+using namespace VideoPageTesting;
+
 namespace {
 constexpr qint32 videoUserId = 5504;
 
 using Cameras = QList<OvVideoCamera>;
 
-const QStringList previewStart{"borrow", "startPreview 7", "openOtherLocalPreview 7"};
 const QStringList previewStop{"clearLocalPreview", "stopPreview 7", "clearOtherLocalPreview 7",
                               "closeOtherLocalPreview 7", "recycle"};
-
-QString videoToastText()
-{
-    OvToastDialog *toast = OvToast::instance()->currentToast();
-    return toast && toast->isVisible() ? toast->label()->text() : QString();
-}
 
 QStringList cameraEntryTexts(const OvLineEditDropBox *box)
 {
@@ -43,15 +40,6 @@ QStringList cameraEntryTexts(const OvLineEditDropBox *box)
     for (const OvLineDropBoxData &entry : box->dropListData())
         texts.append(entry.text);
     return texts;
-}
-
-OvDialogButton *videoPromptButton(QDialog *dialog, int sign)
-{
-    for (OvDialogButton *button : dialog->findChildren<OvDialogButton *>()) {
-        if (button->sign() == sign)
-            return button;
-    }
-    return nullptr;
 }
 
 const Cameras twoCameras{{QStringLiteral("cam-1"), QStringLiteral("Integrated Camera"), true},
@@ -74,6 +62,8 @@ private slots:
     void listShowsTheSelectedCamera();
     void choosingACameraSelectsAndStoresIt_data();
     void choosingACameraSelectsAndStoresIt();
+    void cloudKeysSteerTheJoinDefault_data();
+    void cloudKeysSteerTheJoinDefault();
     void deviceErrorsStopThePreviewAndTell_data();
     void deviceErrorsStopThePreviewAndTell();
     void destructionStopsARunningCamera_data();
@@ -87,11 +77,8 @@ private:
     {
         return m_page->findChild<T *>(QLatin1String(name));
     }
-    QWidget *carrier() const { return OvContainerWidget::containerOf(child<QWidget>("frame_gl")); }
-    bool cellLaidIn() const
-    {
-        return m_engine->cell && carrier() && carrier()->layout()->indexOf(m_engine->cell) >= 0;
-    }
+    QWidget *carrier() const { return previewCarrier(m_page.get()); }
+    bool cellLaidIn() const { return VideoPageTesting::cellLaidIn(m_engine, m_page.get()); }
 
     FakeVideoSettingsEngine *m_engine = nullptr;
     std::unique_ptr<OvVideoSettingsPage> m_page;
@@ -185,7 +172,7 @@ void TestOvVideoSettingsPage::emptyListStopsThePreviewAndShowsThePlaceholder()
     // The lone entry only tells that there is no camera.
     emit child<OvLineEditDropBox>("ovcb_camera")->sigItemClick(QStringLiteral("系统默认"), 0);
     QCOMPARE(m_engine->takeRequests(), QStringList());
-    QTRY_COMPARE(videoToastText(), QStringLiteral("未检测到可用摄像头，请插入后重试"));
+    QTRY_COMPARE(shownToast(), QStringLiteral("未检测到可用摄像头，请插入后重试"));
 }
 
 void TestOvVideoSettingsPage::noCellFromThePoolSendsNothing()
@@ -254,7 +241,41 @@ void TestOvVideoSettingsPage::choosingACameraSelectsAndStoresIt()
     QCOMPARE(m_engine->takeRequests(), requests);
     QCOMPARE(OvCache::instance()->getString(cacheKeyCaptureVideo()), storedId);
     QCOMPARE(OvCache::instance()->getString(cacheKeyDeviceConfigVideoDeviceName()), storedName);
-    QCOMPARE(videoToastText(), QString());
+    QCOMPARE(shownToast(), QString());
+}
+
+void TestOvVideoSettingsPage::cloudKeysSteerTheJoinDefault_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<QString>("show");
+    QTest::addColumn<QString>("muteDefault");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("shown, cloud mutes") << false << "true"
+                                        << "true" << true << true;
+    QTest::newRow("hidden, cloud leaves on") << false << "false"
+                                             << "false" << false << false;
+    QTest::newRow("hidden, cloud mutes") << false << "false"
+                                         << "true" << false << true;
+    QTest::newRow("the user's choice holds") << true << "true"
+                                             << "true" << true << false;
+}
+
+void TestOvVideoSettingsPage::cloudKeysSteerTheJoinDefault()
+{
+    QFETCH(bool, stored);
+    QFETCH(QString, show);
+    QFETCH(QString, muteDefault);
+    if (stored)
+        OvCache::instance()->set(false, cacheKeyCameraMuteDefault());
+    QWidget page;
+    auto *box = new QCheckBox(&page);
+    storeCameraDefaultOnClick(box);
+    applyCameraDefaultCloudConfig(box, {{"showVideoSettings", show}, {"videoMuteDefault", muteDefault}});
+    QTEST(!box->isHidden(), "visible");
+    QTEST(box->isChecked(), "checked");
+    box->click();
+    QCOMPARE(OvCache::instance()->getBool(cacheKeyCameraMuteDefault(), !box->isChecked()), box->isChecked());
 }
 
 void TestOvVideoSettingsPage::deviceErrorsStopThePreviewAndTell_data()
@@ -305,7 +326,7 @@ void TestOvVideoSettingsPage::deviceErrorsStopThePreviewAndTell()
     ScopedModalRunner runner([&shown, answer](QDialog *dialog) {
         shown = dialog->objectName();
         dialog->show();
-        QTest::mouseClick(videoPromptButton(dialog, answer), Qt::LeftButton);
+        QTest::mouseClick(promptButton(dialog, answer), Qt::LeftButton);
         return dialog->result();
     });
     emit m_engine->deviceError(type, 0, error);
@@ -313,7 +334,7 @@ void TestOvVideoSettingsPage::deviceErrorsStopThePreviewAndTell()
     if (stopped)
         QTRY_VERIFY(child<QLabel>("cameraPlaceholder")->isVisibleTo(m_page.get()));
     if (!toast.isEmpty())
-        QTRY_COMPARE(videoToastText(), toast);
+        QTRY_COMPARE(shownToast(), toast);
     if (prompted)
         QTRY_COMPARE(shown, QStringLiteral("DialogFactory_6"));
     else

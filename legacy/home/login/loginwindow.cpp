@@ -19,6 +19,7 @@
 #include <ovhookmanager.h>
 #include <ovloginmodel.h>
 #include <ovloginwindowcallback.h>
+#include <ovresetcode.h>
 #include <ovtoast.h>
 #include <phoneareaselect.h>
 #include <rooksdkconvert.h>
@@ -1567,7 +1568,7 @@ void LoginWindow::on_bt_finish_clicked()
                                                 : tr("密码由8~16位数字、大小写字母组成"));
         return;
     }
-    if (_forgetCode.size() != 4 && _forgetCode.size() != 6) {
+    if (!isResetCode(_forgetCode)) {
         OvToast::instance()->showToast(this, tr("验证码不正确，请检查后重新输入"));
         return;
     }

@@ -10,9 +10,14 @@
 #include <rooksdkmetatypes.h>
 #include <rooksdkqtrecords.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QImage>
+#include <QScreen>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QStringList>
+#include <QWidget>
 
 #include <string>
 
@@ -105,5 +110,26 @@ inline QStringList numbersOf(const QAbstractItemModel *model)
     for (int row = 0; model && row < model->rowCount(); ++row)
         numbers << model->index(row, 0).data(Qt::UserRole + 1).value<OvCallRecord>().number;
     return numbers;
+}
+
+// What the screen shows of the window, saved under its name into $TAMARO_SCREENSHOT_DIR when that is set.
+inline QImage screenShot(QWidget &window, const QString &name)
+{
+    QCoreApplication::processEvents();
+    const QImage image = window.screen()->grabWindow(window.winId()).toImage();
+    const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
+    if (!folder.isEmpty())
+        image.save(folder + QLatin1Char('/') + name);
+    return image;
+}
+
+// The colours of every other pixel: many prove a picture neither black nor blank.
+inline int colourCount(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
 }
 } // namespace LegacyHomeFixture

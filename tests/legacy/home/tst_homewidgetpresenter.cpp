@@ -1,6 +1,6 @@
 // The older home window's presenter on the engine fake with a recording meeting window and view: every
 // start road's call, one window and one end per meeting, wake-up kinds, incoming calls under the
-// do-not-disturb switches, the end steps by reason, the resume by age and reason, the account prompts and
+// do-not-disturb switches, the end steps by reason, the resume's take-up and prompt, the account prompts and
 // every sign-out road's start-up window.
 
 #include <adaptorfixture.h>
@@ -11,6 +11,7 @@
 #include <ovawakeevent.h>
 #include <ovcache.h>
 #include <ovhomeclock.h>
+#include <ovmeetingresume.h>
 #include <recordingmeetingwindow.h>
 #include <rooksdkmetatypes.h>
 
@@ -90,7 +91,6 @@ private slots:
     void keepAliveLossWaitsForTheEnd();
     void resume_data();
     void resume();
-    void resumeNotTwiceWithin30Seconds();
     void accountStatus_data();
     void accountStatus();
     void kickOutReason_data();
@@ -113,7 +113,7 @@ void TestHomeWidgetPresenter::init()
 {
     registerRookSdkMetaTypes();
     OvHomeClock::setNowSecondsForTest(now);
-    HomeWidgetPresenter::resetLastRecallTime();
+    resetMeetingTakeUp();
     startAdaptor();
     m_adaptor->displayName.set(QStringLiteral("演示用户"));
     m_adaptor->meetingRoomNumber.set(QStringLiteral("9001234"));
@@ -385,11 +385,11 @@ void TestHomeWidgetPresenter::incomingCall_data()
     QTest::addColumn<bool>("noDisturbInCall");
     QTest::addColumn<bool>("noDisturbInHosting");
     QTest::addColumn<bool>("rejected");
+    // The switches' rule is the join road's (rejectsIncomingCall, tst_ovhomejoinroad); these rows check that
+    // the older presenter hands it its meeting and its hosting windows.
     QTest::newRow("idle, switches on") << false << false << true << true << false;
-    QTest::newRow("in meeting, switch off") << true << false << false << false << false;
     QTest::newRow("in meeting, switch on") << true << false << true << false << true;
     QTest::newRow("hosting, hosting switch on") << false << true << false << true << true;
-    QTest::newRow("hosting, hosting switch off") << false << true << false << false << false;
 }
 
 void TestHomeWidgetPresenter::incomingCall()
@@ -505,12 +505,11 @@ void TestHomeWidgetPresenter::resume_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("rejoins");
-    // The age and the reason are the home presenter's rule (tst_ovhomewidgetpresenter); these rows check
-    // the older presenter's own conditions and its prompt.
+    // The account, the age, the reason and the pause between take-ups are the rule of home
+    // (takeUpStoredMeeting, tst_ovhomejoinroad); these rows check that the older presenter takes it up and
+    // its own conditions and prompt.
     QTest::newRow("lost, 119 s") << true << "demo" << qint64(119) << "SIG:496" << -1 << true;
-    QTest::newRow("lost, 120 s") << true << "demo" << qint64(120) << "SIG:496" << -1 << false;
     QTest::newRow("recovery off") << false << "demo" << qint64(10) << "SIG:496" << -1 << false;
-    QTest::newRow("other account") << true << "other" << qint64(10) << "SIG:496" << -1 << false;
     QTest::newRow("offer accepted") << true << "demo" << qint64(10) << "" << int(QDialog::Accepted) << true;
     QTest::newRow("offer declined") << true << "demo" << qint64(10) << "" << int(QDialog::Rejected) << false;
 }
@@ -540,26 +539,6 @@ void TestHomeWidgetPresenter::resume()
     QCOMPARE(!m_windows.isEmpty(), rejoins);
     if (rejoins)
         QCOMPARE(lastWindow()->calls.first().number, QStringLiteral("100200300"));
-}
-
-void TestHomeWidgetPresenter::resumeNotTwiceWithin30Seconds()
-{
-    makePresenter();
-    setDevice(true);
-    OvCache *cache = OvCache::instance();
-    cache->set(QStringLiteral("demo"), cacheKeyMeetingResumeAccount());
-    cache->set(now - 5, cacheKeyMeetingResumeLastTime());
-    cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
-    cache->set(QStringLiteral("SIG:496"), cacheKeyMeetingResumeEndReason());
-    m_presenter->meetingResume();
-    QCOMPARE(m_windows.size(), 1);
-    emit lastWindow()->sigMeetingFinished(QString());
-    OvHomeClock::setNowSecondsForTest(now + 20);
-    m_presenter->meetingResume();
-    QCOMPARE(m_windows.size(), 1);
-    OvHomeClock::setNowSecondsForTest(now + 31);
-    m_presenter->meetingResume();
-    QCOMPARE(m_windows.size(), 2);
 }
 
 void TestHomeWidgetPresenter::accountStatus_data()

@@ -28,26 +28,6 @@
 using namespace LegacyHomeFixture;
 
 namespace {
-// What the screen shows of the window; its colours prove it is neither black nor blank.
-QImage shot(QWidget &window, const QString &name)
-{
-    QCoreApplication::processEvents();
-    const QImage image = window.screen()->grabWindow(window.winId()).toImage();
-    const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        image.save(folder + QLatin1Char('/') + name);
-    return image;
-}
-
-int colourCount(const QImage &image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
-}
-
 void pointAt(QWidget *widget, const QPoint &at)
 {
     QCursor::setPos(widget->mapToGlobal(at));
@@ -94,7 +74,7 @@ void TestLegacyHomePages::joinPage()
         return latest;
     }());
     QVERIFY(page.findChild<QWidget *>("scheduleView")->isVisible());
-    const QImage full = shot(page, QStringLiteral("legacy-join.png"));
+    const QImage full = screenShot(page, QStringLiteral("legacy-join.png"));
     QVERIFY(colourCount(full) > 50);
     page.findChild<BaseLineEdit *>("et_meeting_number")->setText(QStringLiteral("1002"));
     QCOMPARE(numbersOf(page.callFilter()), (QStringList{ownNumber, QStringLiteral("100200301")}));
@@ -102,7 +82,7 @@ void TestLegacyHomePages::joinPage()
     pointAt(list->viewport(), list->visualRect(page.callFilter()->index(1, 0)).center());
     QTRY_VERIFY(list->viewport()->underMouse());
     QTest::qWait(50);
-    const QImage typed = shot(page, QStringLiteral("legacy-join-1002.png"));
+    const QImage typed = screenShot(page, QStringLiteral("legacy-join-1002.png"));
     QVERIFY(colourCount(typed) > 30);
 }
 
@@ -112,14 +92,14 @@ void TestLegacyHomePages::hostPage()
     page.resize(682, 548);
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
-    QVERIFY(colourCount(shot(page, QStringLiteral("legacy-host.png"))) > 30);
+    QVERIFY(colourCount(screenShot(page, QStringLiteral("legacy-host.png"))) > 30);
     page.findChild<BaseLineEdit *>("number_input")->setText(QStringLiteral("1002"));
     QListView *list = page.historyList();
     QVERIFY(list->isVisible());
     QCOMPARE(page.historyFilter()->rowCount(), 2);
     pointAt(list->viewport(), list->visualRect(list->model()->index(1, 0)).center());
     QTest::qWait(50);
-    const QImage image = shot(page, QStringLiteral("legacy-host-1002.png"));
+    const QImage image = screenShot(page, QStringLiteral("legacy-host-1002.png"));
     QVERIFY(colourCount(image) > 30);
 }
 
@@ -131,7 +111,7 @@ void TestLegacyHomePages::sharePage()
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     page.findChild<QPushButton *>("arrow_buttton")->click();
     QVERIFY(page.historyPopup());
-    const QImage arrow = shot(page, QStringLiteral("legacy-share-arrow.png"));
+    const QImage arrow = screenShot(page, QStringLiteral("legacy-share-arrow.png"));
     QVERIFY(colourCount(arrow) > 30);
     page.findChild<BaseLineEdit *>("number_lineEdit")->setText(QStringLiteral("1002"));
     QListView *popup = page.historyPopup();
@@ -139,7 +119,7 @@ void TestLegacyHomePages::sharePage()
     QCOMPARE(popup->model()->rowCount(), 2);
     pointAt(popup->viewport(), popup->visualRect(popup->model()->index(0, 0)).center());
     QTest::qWait(50);
-    const QImage typed = shot(page, QStringLiteral("legacy-share-1002.png"));
+    const QImage typed = screenShot(page, QStringLiteral("legacy-share-1002.png"));
     QVERIFY(colourCount(typed) > 30);
 }
 
@@ -180,7 +160,7 @@ void TestLegacyHomePages::commonWidgets()
     QTRY_COMPARE(bar->slider()->maximum(), list->verticalScrollBar()->maximum());
     list->verticalScrollBar()->setValue(10);
     QCOMPARE(bar->slider()->value(), 10);
-    const QImage image = shot(window, QStringLiteral("legacy-widgets.png"));
+    const QImage image = screenShot(window, QStringLiteral("legacy-widgets.png"));
     QVERIFY(colourCount(image) > 30);
 }
 
@@ -210,7 +190,7 @@ void TestLegacyHomePages::englishPages()
     for (const auto &page : pages) {
         page.first->show();
         QVERIFY(QTest::qWaitForWindowExposed(page.first));
-        QVERIFY(colourCount(shot(*page.first, page.second)) > 30);
+        QVERIFY(colourCount(screenShot(*page.first, page.second)) > 30);
         page.first->hide();
     }
     // So does the share field's placeholder, inside its 12 px inset.

@@ -5,6 +5,7 @@
 #include "cloudvalues.h"
 #include "legacyhomefixture.h"
 #include "testenvironment.h"
+#include "webpagefixture.h"
 
 #include <cachekeys.h>
 #include <edition.h>
@@ -29,18 +30,6 @@ using namespace LegacyHomeFixture;
 
 namespace {
 const bool legacyPagesShareGl = (QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts), true);
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 RookSDK::OvString ovText(const QString &text)
 {
@@ -81,9 +70,8 @@ private slots:
     void meetingLinks();
     void liveListLoadsAndOpensTheLiveWindow();
     void liveMeetingAndEnd();
-    void liveManagerAddress_data();
     void liveManagerAddress();
-    void playbackReusesThePlayer();
+    void playbackOpensThePlayer();
     void invitationCodesAreSaved_data();
     void invitationCodesAreSaved();
     void cloudUpdatesReloadTheirPage();
@@ -246,66 +234,33 @@ void TestLegacyWebPages::liveMeetingAndEnd()
     QCOMPARE(end.count(), 1);
 }
 
-void TestLegacyWebPages::liveManagerAddress_data()
-{
-    QTest::addColumn<bool>("privateBuild");
-    QTest::addColumn<QString>("chat");
-    QTest::addColumn<QString>("server");
-    QTest::addColumn<QString>("host");
-    QTest::newRow("private, http chat") << true << "http://p.example/nop/live/chat?liveId=1"
-                                        << "srv.example"
-                                        << "http://srv.example:7001";
-    QTest::newRow("private, https chat") << true << "https://p.example/nop/live/chat?liveId=1"
-                                         << "srv.example"
-                                         << "https://srv.example:7443";
-    QTest::newRow("private, own scheme and port") << true << "http://p.example/nop/live/chat?liveId=1"
-                                                  << "https://srv.example:9000"
-                                                  << "https://srv.example:9000";
-    QTest::newRow("public, zone") << false << "https://p.example/nop/live/chat?liveId=1"
-                                  << "zone.example"
-                                  << "https://cloud.example";
-    QTest::newRow("no chat path") << false << "https://p.example/other?liveId=1"
-                                  << "srv.example"
-                                  << "https://srv.example";
-}
-
 void TestLegacyWebPages::liveManagerAddress()
 {
-    QFETCH(bool, privateBuild);
-    QFETCH(QString, chat);
-    QFETCH(QString, server);
-    QFETCH(QString, host);
-    setPrivateBuild(privateBuild ? 1 : 2);
-    OvCache::instance()->set(server, cacheKeyServerConfigServerName());
+    // The address and its inputs are home's rule (liveManagerAddressFor, tst_ovhomewebpages); the page
+    // announces it with its adaptor's key and refuses a chat address without a query.
+    setPrivateBuild(1);
+    OvCache::instance()->set(QStringLiteral("srv.example"), cacheKeyServerConfigServerName());
     MyLivePage page{QString()};
     QSignalSpy manager(&page, &MyLivePage::sigSetLiveManagerUrl);
-    page.onSetLiveManagerUrl(chat);
+    page.onSetLiveManagerUrl(QStringLiteral("https://p.example/nop/live/chat?liveId=1"));
     setPrivateBuild(0);
     QCOMPARE(manager.count(), 1);
-    const QUrl address(manager.at(0).at(0).toString());
-    const QUrlQuery query(address);
-    QCOMPARE(query.queryItemValue(QStringLiteral("h"), QUrl::FullyDecoded), host);
-    QCOMPARE(query.queryItemValue(QStringLiteral("action")), QStringLiteral("start"));
-    QCOMPARE(address.path().endsWith(QLatin1String("/nop/live/liveManage")),
-             chat.contains(QLatin1String("/nop/live/chat")));
+    const QUrlQuery query(QUrl(manager.at(0).at(0).toString()));
+    QCOMPARE(query.queryItemValue(QStringLiteral("h"), QUrl::FullyDecoded),
+             QStringLiteral("https://srv.example:7443"));
     QCOMPARE(query.queryItemValue(QStringLiteral("securityKey")), adaptor().getSecurityKey());
-    // A chat address without a query opens nothing.
     page.onSetLiveManagerUrl(QStringLiteral("https://p.example/nop/live/chat"));
     QCOMPARE(manager.count(), 1);
 }
 
-void TestLegacyWebPages::playbackReusesThePlayer()
+void TestLegacyWebPages::playbackOpensThePlayer()
 {
+    // The player's reuse is home's rule (playLiveRecording, tst_ovhomewebpages).
     MyLivePage page{QString()};
-    page.onMyLivePlayback(QStringLiteral("https://x.example/no-marker"));
-    QVERIFY(!page.playerWindow());
     const QString record = QUrl::fromLocalFile(m_pages.filePath(QStringLiteral("live.html"))).toString();
     page.onMyLivePlayback(QStringLiteral("ameral-playback://rookaction/?m=") + record);
-    livePlayerWideget *player = page.playerWindow();
-    QVERIFY(player && player->isVisible());
-    page.onMyLivePlayback(QStringLiteral("ameral-playback://rookaction/?m=") + record + QStringLiteral("?2"));
-    QCOMPARE(page.playerWindow(), player);
-    player->close();
+    QVERIFY(page.playerWindow() && page.playerWindow()->isVisible());
+    page.playerWindow()->close();
     QTRY_VERIFY(!page.playerWindow());
 }
 
@@ -314,11 +269,9 @@ void TestLegacyWebPages::invitationCodesAreSaved_data()
     QTest::addColumn<QString>("choice"); // "cancel", "own", "new", "replace", "unwritable", "other", "failed"
     QTest::addColumn<bool>("downloadKept");
     QTest::addColumn<QByteArray>("target");
-    QTest::newRow("cancel") << "cancel" << false << QByteArray("<missing>");
-    QTest::newRow("own path") << "own" << true << QByteArray("codes");
+    // Keeping the download is home's rule (offerDownloadedFile, tst_ovhomewebpages); these rows check that
+    // the page offers its pending download and only that.
     QTest::newRow("new file") << "new" << false << QByteArray("codes");
-    QTest::newRow("replace") << "replace" << false << QByteArray("codes");
-    QTest::newRow("failed move") << "unwritable" << true << QByteArray("<missing>");
     QTest::newRow("other address") << "other" << true << QByteArray("<missing>");
     QTest::newRow("failed download") << "failed" << true << QByteArray("<missing>");
 }

@@ -17,6 +17,7 @@
 #include <ovcapability.h>
 #include <oveventbus.h>
 #include <ovhookmanager.h>
+#include <ovresetcode.h>
 #include <uiconfig.h>
 
 #include <QApplication>
@@ -132,8 +133,7 @@ private slots:
     void codeCountdown();
     void registration();
     void forgottenPassword();
-    void forgottenPasswordCodeLength_data();
-    void forgottenPasswordCodeLength();
+    void forgottenPasswordChecksTheResetCode();
     void rememberedRows();
     void withoutSecretStoreNoPasswordIsKept();
     void rememberedPasswordRoad_data();
@@ -495,19 +495,11 @@ void TestLoginWindow::forgottenPassword()
     QCOMPARE(window->form().accountCombo->currentText(), QStringLiteral("+86-13800138000"));
 }
 
-void TestLoginWindow::forgottenPasswordCodeLength_data()
+void TestLoginWindow::forgottenPasswordChecksTheResetCode()
 {
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<bool>("sent");
-    QTest::newRow("four") << "1234" << true;
-    QTest::newRow("five") << "12345" << false;
-    QTest::newRow("six") << "123456" << true;
-}
-
-void TestLoginWindow::forgottenPasswordCodeLength()
-{
-    QFETCH(QString, code);
-    QFETCH(bool, sent);
+    // The code's rule is the login's reset pages' (isResetCode); the page sends only what it accepts.
+    const QString code = QStringLiteral("12345");
+    QVERIFY(!isResetCode(code));
     make();
     window->form().forgetLink->click();
     window->form().phoneNum->setText(QStringLiteral("13800138000"));
@@ -516,7 +508,7 @@ void TestLoginWindow::forgottenPasswordCodeLength()
     window->form().lineEdit_verificationCode->setText(code);
     window->form().lineEdit_newCode->setText(QStringLiteral("Fresh5678"));
     window->form().bt_finish->click();
-    QCOMPARE(!engine->calls.filter(QStringLiteral("forgetCodeChangeCode")).isEmpty(), sent);
+    QVERIFY(engine->calls.filter(QStringLiteral("forgetCodeChangeCode")).isEmpty());
 }
 
 void TestLoginWindow::rememberedRows()

@@ -41,26 +41,6 @@ using PreLoginFixture::part;
 namespace {
 constexpr int standInAnswerMs = 10000;
 
-// What the screen shows of the window; its colours prove it is neither black nor blank.
-QImage preLoginShot(QWidget &window, const QString &name)
-{
-    QCoreApplication::processEvents();
-    const QImage image = window.screen()->grabWindow(window.winId()).toImage();
-    const QString folder = qEnvironmentVariable("TAMARO_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        image.save(folder + QLatin1Char('/') + name);
-    return image;
-}
-
-int preLoginColours(const QImage &image)
-{
-    QSet<QRgb> colours;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            colours.insert(image.pixel(x, y));
-    return colours.size();
-}
-
 // White is the windows' panel colour; a window that did not paint shows none of it in its middle.
 bool panelIsWhite(const QImage &image)
 {
@@ -117,9 +97,9 @@ void TestPreLoginWindows::joinWindowJoinsALinkAnonymously()
     QTRY_COMPARE(part<QLineEdit>(window, "meetingNumberlineEdit")->text(), QStringLiteral("100200300"));
     part<QLineEdit>(window, "nameEdit")->setText(QStringLiteral("访客小王"));
     QCOMPARE(window.size(), QSize(324, 424));
-    const QImage image = preLoginShot(window, QStringLiteral("joinmeetingwithurl.png"));
+    const QImage image = screenShot(window, QStringLiteral("joinmeetingwithurl.png"));
     QCOMPARE(image.size(), QSize(324, 424) * window.devicePixelRatioF());
-    QVERIFY(preLoginColours(image) > 20);
+    QVERIFY(colourCount(image) > 20);
     QVERIFY(panelIsWhite(image));
     QVERIFY(part<QCheckBox>(window, "mute_checkBox")->isChecked());
 
@@ -150,9 +130,9 @@ void TestPreLoginWindows::registrationSignsTheDemoPhoneInOnTheStandIn()
     // The stand-in knows the demo phone: the window asks for a sign-in code instead.
     QTRY_VERIFY_WITH_TIMEOUT(!window->isRegistering(), standInAnswerMs);
     QTest::keyClicks(part<QLineEdit>(*window, "verification_lineedit"), QStringLiteral("123456"));
-    const QImage image = preLoginShot(*window, QStringLiteral("registerwithphone.png"));
+    const QImage image = screenShot(*window, QStringLiteral("registerwithphone.png"));
     QCOMPARE(image.size(), QSize(328, 428) * window->devicePixelRatioF());
-    QVERIFY(preLoginColours(image) > 20);
+    QVERIFY(colourCount(image) > 20);
     QVERIFY(panelIsWhite(image));
     QCOMPARE(part<QPushButton>(*window, "sendcode_button")->text(), QStringLiteral("60s后重新发送"));
 
@@ -184,7 +164,7 @@ void TestPreLoginWindows::serverDialogHandsTheServerToTheEngine()
         part<QLineEdit>(*dialog, "serverNameEntryLogin")->setText(QStringLiteral("meet.example.com"));
         part<QLineEdit>(*dialog, "httpPortEntryLogin")->setText(QStringLiteral("80"));
         part<QLineEdit>(*dialog, "httpsPortEntryLogin")->setText(QStringLiteral("8443"));
-        image = preLoginShot(*dialog, QStringLiteral("serverconfigdialog.png"));
+        image = screenShot(*dialog, QStringLiteral("serverconfigdialog.png"));
         QTest::mouseClick(part<QPushButton>(*dialog, "generalSetServerOKButton"), Qt::LeftButton);
     });
     join.onActionServerConfig();
@@ -192,7 +172,7 @@ void TestPreLoginWindows::serverDialogHandsTheServerToTheEngine()
     QCOMPARE(dialogSize.width(), 460);
     QVERIFY(dialogSize.height() <= 290);
     QCOMPARE(panelSize.height(), 280);
-    QVERIFY(preLoginColours(image) > 20);
+    QVERIFY(colourCount(image) > 20);
     QCOMPARE(UIConfig::instance()->serverName, QStringLiteral("meet.example.com"));
     const QVector<FakeCall> servers = engine().callsNamed(QStringLiteral("updateRestServer"));
     QCOMPARE(servers.size(), 1);
@@ -214,8 +194,8 @@ void TestPreLoginWindows::areaCodeListOnScreen()
     auto *bar = popup->listView()->findChild<BaseScrollBar *>();
     QVERIFY(bar);
     QTRY_COMPARE(bar->geometry().right(), popup->listView()->width() - 1);
-    const QImage image = preLoginShot(window, QStringLiteral("registerwithphone-areacodes.png"));
-    QVERIFY(preLoginColours(image) > 20);
+    const QImage image = screenShot(window, QStringLiteral("registerwithphone-areacodes.png"));
+    QVERIFY(colourCount(image) > 20);
     // A row clicked for real names the area code and closes the list.
     const QModelIndex second = popup->listView()->model()->index(1, 0);
     const PhoneAreaItem item = second.data(Qt::UserRole + 1).value<PhoneAreaItem>();
@@ -241,7 +221,7 @@ void TestPreLoginWindows::signOutQuestionOnScreen()
                 continue;
             if (!QTest::qWaitForWindowExposed(dialog))
                 qFatal("the sign-out question was never shown");
-            image = preLoginShot(*dialog, QStringLiteral("joinmeetingwithurl-signout.png"));
+            image = screenShot(*dialog, QStringLiteral("joinmeetingwithurl-signout.png"));
             for (QLabel *label : dialog->findChildren<QLabel *>())
                 if (label->isVisible())
                     texts << label->text();
@@ -253,7 +233,7 @@ void TestPreLoginWindows::signOutQuestionOnScreen()
         qFatal("no sign-out question");
     });
     window.onLogout();
-    QVERIFY(preLoginColours(image) > 10);
+    QVERIFY(colourCount(image) > 10);
     QVERIFY(texts.contains(QStringLiteral("您确定要退出登录吗？")));
     QVERIFY(fake->requests.isEmpty());
 }
@@ -277,7 +257,7 @@ void TestPreLoginWindows::englishWindows()
     for (const auto &window : windows) {
         window.first->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.first));
-        QVERIFY(preLoginColours(preLoginShot(*window.first, window.second)) > 20);
+        QVERIFY(colourCount(screenShot(*window.first, window.second)) > 20);
         window.first->hide();
     }
     // The longer English captions keep whole in their places.

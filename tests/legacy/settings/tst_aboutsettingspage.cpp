@@ -86,12 +86,12 @@ void TestAboutSettingsPage::updateButtonBySwitchesAndCustomerCode_data()
     QTest::addColumn<bool>("asksTheController");
     QTest::addColumn<int>("opened");
 
+    // The switches and the customer codes are the About rules' (tst_aboutdialog); these rows check that the
+    // page shows the button by them and takes each road of the press.
     QTest::newRow("this edition") << "true"
                                   << "" << true << false << 1;
     QTest::newRow("tamaro") << "true"
                             << "tamaro" << true << true << 0;
-    QTest::newRow("tamaro-private") << "true"
-                                    << "tamaro-private" << true << true << 0;
     QTest::newRow("windows off") << "false"
                                  << "tamaro" << false << false << 0;
 }

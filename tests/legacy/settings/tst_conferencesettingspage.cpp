@@ -436,9 +436,9 @@ void TestConferenceSettingsPage::watermarkPair_data()
     QTest::addColumn<int>("stored");
     QTest::addColumn<bool>("visibleBox");
     QTest::addColumn<int>("sent");
+    // The watermark value's bits are the room boxes' rule (tst_ovconferencesettingspage); these rows check
+    // that the page reads and sends the pair through it.
     QTest::newRow("none, visible on") << 0 << false << 1;
-    QTest::newRow("visible, off") << 1 << true << 0;
-    QTest::newRow("invisible, visible on") << 2 << false << 3;
     QTest::newRow("both, visible off") << 3 << true << 2;
 }
 

@@ -2,6 +2,7 @@
 // choices shown and sent once at build, every list's keys and request or restart hint, the restore of a
 // sub-page with its restart, voice enhancement with its consent, and the voice print in a temporary
 // profile folder.
+#include "fakemediamanualengine.h"
 #include "testenvironment.h"
 
 #include <apprestart.h>
@@ -26,29 +27,7 @@
 #include <QtTest>
 
 namespace {
-using ManualRequest = QVector<OvManualMediaChoice>;
-
-class LegacyMediaManualEngine : public OvMediaManualEngine
-{
-public:
-    void setManualMedia(const ManualRequest &choices) override { requests.append(choices); }
-    bool voiceEnhancementEnabled() const override { return true; }
-    QVector<ManualRequest> takeRequests() { return std::exchange(requests, {}); }
-
-    QVector<ManualRequest> requests;
-};
-
-QStringList manualKeys()
-{
-    return {cacheKeyUseOsHandle(),     cacheKeyUseOsHandleData(),
-            cacheKeyCleanReplyVoice(), cacheKeyCleanReplyVoiceData(),
-            cacheKeyBackNoise(),       cacheKeyBackNoiseData(),
-            cacheKeyEnhanceVoice(),    cacheKeyEnhanceVoicePermission(),
-            cacheKeyEncodeSpeed(),     cacheKeyEncodeSpeedData(),
-            cacheKeyDecodeSpeed(),     cacheKeyDecodeSpeedData(),
-            cacheKeyCpature(),         cacheKeyCpatureData(),
-            cacheKeyRender(),          cacheKeyRenderData()};
-}
+using ManualRequest = FakeMediaManualEngine::Request;
 
 OvDialog *openRestoreDialog()
 {
@@ -98,12 +77,13 @@ private:
     void makePage()
     {
         m_page.reset();
-        m_engine = new LegacyMediaManualEngine;
+        m_engine = new FakeMediaManualEngine;
+        m_engine->enhancement = true;
         m_page = std::make_unique<MediaManualSettingPage>(nullptr, m_engine);
     }
 
     QTemporaryDir m_profile;
-    LegacyMediaManualEngine *m_engine = nullptr;
+    FakeMediaManualEngine *m_engine = nullptr;
     std::unique_ptr<MediaManualSettingPage> m_page;
     int m_restarts = 0;
 };
@@ -121,7 +101,7 @@ void TestMediaManualSettingPage::cleanup()
 {
     m_page.reset();
     setAppRestarter({});
-    for (const QString &key : manualKeys())
+    for (const QString &key : manualMediaKeys())
         OvCache::instance()->remove(key);
 }
 

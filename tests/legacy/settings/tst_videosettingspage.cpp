@@ -1,8 +1,8 @@
 // The older camera page on the fake video engine, under X (the preview's carrier is a window of its own): the
 // preview's life, the camera list and its choice, the options and the digital human, the device errors, the
 // cloud keys and the tips.
-#include "fakevideosettingsengine.h"
 #include "testenvironment.h"
+#include "videopagetesting.h"
 
 #include <cachekeys.h>
 #include <modalrun.h>
@@ -26,11 +26,12 @@
 
 #include <memory>
 
+using namespace VideoPageTesting;
+
 namespace {
 constexpr qint32 legacyVideoUser = 5521;
 using Cameras = QList<OvVideoCamera>;
 
-const QStringList previewStart{"borrow", "startPreview 7", "openOtherLocalPreview 7"};
 const QStringList previewStop{
     "clearLocalPreview",        "stopCamera 1", "stopPreview 7", "clearOtherLocalPreview 7",
     "closeOtherLocalPreview 7", "recycle"};
@@ -38,12 +39,6 @@ const QStringList previewStop{
 const Cameras threeCameras{{QStringLiteral("cam-1"), QStringLiteral("Integrated Camera"), false},
                            {QStringLiteral("cam-2"), QStringLiteral("HD Webcam"), false},
                            {QStringLiteral("cam-3"), QStringLiteral("Desk Camera"), true}};
-
-QString shownToast()
-{
-    OvToastDialog *toast = OvToast::instance()->currentToast();
-    return toast && toast->isVisible() ? toast->label()->text() : QString();
-}
 
 QStringList comboTexts(const QComboBox *combo)
 {
@@ -53,13 +48,6 @@ QStringList comboTexts(const QComboBox *combo)
     return texts;
 }
 
-OvDialogButton *promptButton(QDialog *dialog, int sign)
-{
-    for (OvDialogButton *button : dialog->findChildren<OvDialogButton *>())
-        if (button->sign() == sign)
-            return button;
-    return nullptr;
-}
 } // namespace
 
 class TestVideoSettingsPage : public QObject
@@ -82,7 +70,6 @@ private slots:
     void digitalHumanOverridesTheOptions();
     void deviceErrors_data();
     void deviceErrors();
-    void cloudKeysSteerTheJoinDefault_data();
     void cloudKeysSteerTheJoinDefault();
     void mirrorEmitsOnceAndIsStored();
     void tipsAndTheAdvancedLink();
@@ -96,11 +83,8 @@ private:
     {
         return m_page->findChild<T *>(QLatin1String(name));
     }
-    QWidget *carrier() const { return OvContainerWidget::containerOf(child<QWidget>("frame_gl")); }
-    bool cellLaidIn() const
-    {
-        return m_engine->cell && carrier() && carrier()->layout()->indexOf(m_engine->cell) >= 0;
-    }
+    QWidget *carrier() const { return previewCarrier(m_page.get()); }
+    bool cellLaidIn() const { return VideoPageTesting::cellLaidIn(m_engine, m_page.get()); }
 
     FakeVideoSettingsEngine *m_engine = nullptr;
     std::unique_ptr<VideoSettingsPage> m_page;
@@ -388,38 +372,18 @@ void TestVideoSettingsPage::deviceErrors()
     QCOMPARE(cellLaidIn(), visible && !stopped);
 }
 
-void TestVideoSettingsPage::cloudKeysSteerTheJoinDefault_data()
-{
-    QTest::addColumn<bool>("stored");
-    QTest::addColumn<QString>("show");
-    QTest::addColumn<QString>("muteDefault");
-    QTest::addColumn<bool>("visible");
-    QTest::addColumn<bool>("checked");
-    QTest::newRow("shown, cloud mutes") << false << "true"
-                                        << "true" << true << true;
-    QTest::newRow("hidden, cloud leaves on") << false << "false"
-                                             << "false" << false << false;
-    QTest::newRow("the user's choice holds") << true << "true"
-                                             << "true" << true << false;
-}
-
 void TestVideoSettingsPage::cloudKeysSteerTheJoinDefault()
 {
-    QFETCH(bool, stored);
-    QFETCH(QString, show);
-    QFETCH(QString, muteDefault);
-    if (stored)
-        OvCache::instance()->set(false, cacheKeyCameraMuteDefault());
+    // The keys' rule is the settings window's (applyCameraDefaultCloudConfig, tst_ovvideosettingspage); the
+    // page applies it to its box and stores a click.
     makePage();
-    m_page->onCloudConfigChanged({{"showVideoSettings", show}, {"videoMuteDefault", muteDefault}});
+    m_page->onCloudConfigChanged({{"showVideoSettings", "true"}, {"videoMuteDefault", "true"}});
     showAndSettle();
     auto *box = child<QCheckBox>("checkBox_video");
-    QTEST(box->isVisible(), "visible");
-    QTEST(box->isChecked(), "checked");
-    if (!box->isVisible())
-        return;
+    QVERIFY(box->isVisible());
+    QVERIFY(box->isChecked());
     box->click();
-    QCOMPARE(OvCache::instance()->getBool(cacheKeyCameraMuteDefault(), !box->isChecked()), box->isChecked());
+    QCOMPARE(OvCache::instance()->getBool(cacheKeyCameraMuteDefault(), true), false);
 }
 
 void TestVideoSettingsPage::mirrorEmitsOnceAndIsStored()

@@ -3,6 +3,7 @@
 #include "ovforgetpwdbyphonewidget.h"
 #include "ovloginphonecodeinput.h"
 #include "ovlogintitleinput.h"
+#include "ovresetcode.h"
 
 #include <imagebutton.h>
 #include <ovcapability.h>
@@ -50,6 +51,9 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+
+    void resetCode_data();
+    void resetCode();
 
     void emailCodeRequest_data();
     void emailCodeRequest();
@@ -126,6 +130,26 @@ void TestOvForgetPasswordPages::fillPhonePage(const QString &number, const QStri
     m_phone->findChild<OvLoginPhoneCodeInput *>(QStringLiteral("codeInput"))->setText(code);
     m_phone->findChild<OvLoginTitleInput *>(QStringLiteral("passwordInput"))->setText(password);
     m_phone->findChild<OvLoginTitleInput *>(QStringLiteral("confirmPasswrodInput"))->setText(confirmation);
+}
+
+void TestOvForgetPasswordPages::resetCode_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("three") << "123" << false;
+    QTest::newRow("four") << "1234" << true;
+    QTest::newRow("four with letters") << "ab12" << true;
+    QTest::newRow("five") << "12345" << false;
+    QTest::newRow("six") << "123456" << true;
+    QTest::newRow("seven") << "1234567" << false;
+}
+
+void TestOvForgetPasswordPages::resetCode()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, accepted);
+    QCOMPARE(isResetCode(code), accepted);
 }
 
 void TestOvForgetPasswordPages::emailCodeRequest_data()
