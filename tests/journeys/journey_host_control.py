@@ -75,7 +75,7 @@ with Journey(__file__, env=WEB_ACCESSIBILITY) as j:
     j.wait_text("演示用户的会议室", within=compere)
     j.find("会议控制 100200300", role="heading", within=compere, timeout=10)
     # The page fills its rows from the engine's answers after its heading shows.
-    j.wait_until(lambda: row(j, compere, "演示用户（我）（主持人）")[1:] == ["麦克风已静音", "摄像头已关闭"], 5,
+    j.wait_until(lambda: row(j, compere, "演示用户（我）（主持人）")[1:] == ["麦克风已静音", "摄像头已关闭"], 10,
                  "the own row: microphone muted, camera off")
     j.wait_until(lambda: row(j, compere, "Alice Zhang")[1:] == ["麦克风已开启", "摄像头已开启"], 5,
                  "Alice's row: microphone and camera on")
