@@ -17,4 +17,5 @@ public:
 
 private:
     RookSdkAdaptor *m_adaptor;
+    bool m_uploading = false;
 };

@@ -5,7 +5,7 @@
 #include <QString>
 
 // What the feedback dialog asks of the engine: the upload of the client's logs with the user's comment and
-// its cancel, and the reports of every log upload (also one started elsewhere) in Qt values. GUI thread only.
+// its cancel, and that upload's reports in Qt values. GUI thread only.
 class OvFeedbackEngine : public QObject
 {
     Q_OBJECT

@@ -473,6 +473,8 @@ void OvFeedbackSettingsPage::onCloseBtnClicked()
 {
     if (form->stackedWidget->currentIndex() == UploadingPage) {
         cancelled = true;
+        // A result that still comes belongs to nobody now.
+        uploading = false;
         m_engine->cancelLogUpload();
         // Shown again, the dialog offers the comment for another submit.
         progressTimer->stop();

@@ -472,6 +472,8 @@ signals:
     void sigNetTestJson(const RookSDK::OvNetTestResult &result);
     void sigPasswordChange(bool isSuccess, const QString &errorMsg);
     void sigUplogResult(bool isSuccess, const QString &id = QString());
+    // The same end with the kind of upload it ends (RookSDK::OvLogUploadType), for those who started one.
+    void sigLogUploadResult(int kind, bool isSuccess, const QString &id);
     void sigUpdateProfileResult(const RookSDK::OvUpdateProfileResult &result);
     void sigSendVerifyCodeJson(const QString &jsonStr);
     void sigGetPublicKey(const QString &publicKey);

@@ -1,5 +1,6 @@
 // The calendar add-in's socket: any bytes, in reads of any size, cut into messages and taken as requests,
-// every request answered by a page in turn. Each request is answered once, in the order it came.
+// every request answered by a page in turn. Each request is answered once, in the order it came, and the
+// messages are the same however the reads cut the bytes.
 #include <addinrequestqueue.h>
 #include <jsoncodec.h>
 #include <jsonmessagesplitter.h>
@@ -34,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     AddinRequestQueue queue(peerType);
     QStringList waiting; // the requests taken and not answered, oldest first
     int messages = 0;
+    QList<QByteArray> cut; // the messages of the reads, to compare with those of the bytes in one read
     const auto answerOldest = [&] {
         const AddinRequestQueue::Request head = queue.head();
         check(!waiting.isEmpty() && head.raw == waiting.takeFirst(), "answered out of order");
@@ -45,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     };
     for (int at = 0; at < bytes.size(); at += readSize) {
         for (const QByteArray &message : splitter.append(bytes.mid(at, readSize))) {
+            cut << message;
             check(message.startsWith('{') || message.startsWith('['), "a message that is no object or array");
             const QString text = QString::fromUtf8(message);
             switch (queue.take(text)) {
@@ -65,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     while (!queue.isEmpty())
         answerOldest();
+    JsonMessageSplitter whole(4096);
+    check(whole.append(bytes) == cut, "the reads' cut changed the messages");
     check(waiting.isEmpty(), "a request was never answered");
     return 0;
 }

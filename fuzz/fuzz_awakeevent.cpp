@@ -1,11 +1,33 @@
-// Launch and hand-over links as the desktop hands them over: any text.
+// Launch and hand-over links as the desktop hands them over: any text. A display name read from the link
+// as Base64 is whole text: no lone surrogate, no replacement of a broken sequence.
 #include <ovawakeevent.h>
 
 #include <QMetaProperty>
+#include <QUrlQuery>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+
+namespace {
+
+bool isWholeText(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QChar::ReplacementCharacter)
+            return false;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -20,5 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     event->isAutoAudioMute();
     event->isAutoVideoMute();
     const std::unique_ptr<OvEvent> copy(event->clone());
+    // A name that changed from what the link holds was decoded, and must be whole.
+    const QString given =
+        QUrlQuery(QUrl(link).query()).queryItemValue(QStringLiteral("displayName"), QUrl::FullyDecoded);
+    if (event->displayName() != given && !isWholeText(event->displayName()) && isWholeText(given)) {
+        std::fprintf(stderr, "awake event: a decoded display name is no whole text\n");
+        std::abort();
+    }
     return 0;
 }

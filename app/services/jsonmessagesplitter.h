@@ -3,13 +3,12 @@
 #include <QByteArray>
 #include <QList>
 
-// Cuts a byte stream into complete top-level JSON objects or arrays, whatever the reads were: a request
-// split over two reads waits for its rest, two requests in one read come out as two. Bytes between
-// values that cannot start one are dropped; a value growing past maxBytes is dropped whole.
-// A malformed value cannot hold back the ones after it: it is dropped where it breaks the JSON syntax
-// (a character no JSON text has outside strings, a closing bracket of the wrong kind, an object not
-// opening with a key), and an unfinished value is dropped when a read begins with the start of an
-// object ("{\"") - the peer writes each message with one write, and a message's rest never begins so.
+// Cuts a byte stream into complete top-level JSON objects or arrays. The same bytes give the same messages
+// however the reads cut them: a request split over two reads waits for its rest, two in one read come out
+// as two. Bytes between values that cannot start one are dropped. A value is read by the JSON grammar's
+// structure (brackets, strings, keys, colons and commas; numbers and literals by their characters); where
+// it breaks the grammar, or grows past maxBytes, it is dropped, and reading starts again at the next "{"
+// inside it, which may be a request the broken value swallowed (an unclosed string or object before it).
 class JsonMessageSplitter
 {
 public:
@@ -20,21 +19,30 @@ public:
     void clear();
     // Whether the last append had to drop an oversized value.
     bool droppedOversized() const { return dropped; }
-    // Whether the last append dropped a malformed or unfinished value.
+    // Whether the last append dropped a malformed value.
     bool droppedMalformed() const { return malformed; }
 
 private:
     enum class Step { Kept, Completed, Broken };
+    enum class Expect { Value, ValueOrClose, KeyOrClose, Key, Colon, CommaOrClose };
     Step feed(char c);
-    void resetValue();
+    Step afterClose();
+    void restart();
+    void drop(int end);
 
     const int maxBytes;
+    // The bytes kept, the value being read from its first byte at begin, and how far it has been read.
     QByteArray value;
+    int begin = 0;
+    int read = 0;
     QByteArray openers; // the open brackets of the value, innermost last
-    char previous = 0;  // the last byte outside strings that was no white space
+    Expect expect = Expect::Value;
     bool inString = false;
+    bool stringIsKey = false;
     bool escaped = false;
+    bool inScalar = false;
+    // Starts tried inside the value that broke: a bound on the work one broken value can cause.
+    int restarts = 0;
     bool dropped = false;
     bool malformed = false;
-    bool skipping = false; // inside an oversized value, until it ends
 };

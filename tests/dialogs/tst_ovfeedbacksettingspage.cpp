@@ -385,8 +385,11 @@ void TestOvFeedbackSettingsPage::closingDuringTheUploadCancelsIt()
     QVERIFY(m_dialog->isHidden());
     QCOMPARE(closes.size(), 1);
     QVERIFY(!progressTimer()->isActive());
-    // The cancelled upload's failure changes nothing visible; the comment waits for another submit.
+    // The cancelled upload's failure, or a success the engine sends anyway, changes nothing visible; the
+    // comment waits for another submit.
     result(8, "");
+    QCOMPARE(page(), int(OvFeedbackSettingsPage::EditingPage));
+    result(0, "LOG-LATE");
     QCOMPARE(page(), int(OvFeedbackSettingsPage::EditingPage));
     QVERIFY(QMetaObject::invokeMethod(textEnableTimer(), "timeout", Qt::DirectConnection));
     QVERIFY(child<QTextEdit>("textEdit")->isEnabled());

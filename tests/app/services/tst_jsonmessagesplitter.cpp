@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <numeric>
+
 class TestJsonMessageSplitter : public QObject
 {
     Q_OBJECT
@@ -9,6 +11,8 @@ class TestJsonMessageSplitter : public QObject
 private slots:
     void cutsCompleteValuesWhateverTheReads_data();
     void cutsCompleteValuesWhateverTheReads();
+    void requestsAfterABadFrameInTheSameWriteAreKept_data();
+    void requestsAfterABadFrameInTheSameWriteAreKept();
     void oversizedValueIsDroppedAndTheNextOneKept();
     void malformedValueIsReported();
     void clearForgetsAnUnfinishedValue();
@@ -43,7 +47,11 @@ void TestJsonMessageSplitter::cutsCompleteValuesWhateverTheReads_data()
     QTest::newRow("object opening without a key") << L{"{{\"b\":2}"} << L{"{\"b\":2}"};
     QTest::newRow("closing bracket of the wrong kind") << L{"{\"a\":[1}{\"b\":2}"} << L{"{\"b\":2}"};
     QTest::newRow("unterminated string swallowing the next request")
-        << L{"{\"a\":\"b{\"b\":2}", "{\"c\":3}"} << L{"{\"c\":3}"};
+        << L{"{\"a\":\"b{\"b\":2}", "{\"c\":3}"} << L{"{\"b\":2}", "{\"c\":3}"};
+    QTest::newRow("a value after a value without a comma breaks the outer one")
+        << L{"[[{\"a\":1}{\"b\":2}"} << L{"{\"a\":1}", "{\"b\":2}"};
+    QTest::newRow("an object with a key and no value") << L{"{\"a\"}{\"b\":2}"} << L{"{\"b\":2}"};
+    QTest::newRow("a comma before a close") << L{"{\"a\":1,}{\"b\":2}"} << L{"{\"b\":2}"};
     QTest::newRow("utf-8 bytes pass unchanged")
         << L{"{\"t\":\"\xe4\xbc", "\x9a\"}"} << L{"{\"t\":\"\xe4\xbc\x9a\"}"};
 }
@@ -57,6 +65,43 @@ void TestJsonMessageSplitter::cutsCompleteValuesWhateverTheReads()
     for (const QByteArray &read : reads)
         received += splitter.append(read);
     QCOMPARE(received, messages);
+    // The same bytes in one read, or byte by byte, give the same messages.
+    const QByteArray whole =
+        reads.isEmpty() ? QByteArray() : std::accumulate(reads.begin() + 1, reads.end(), reads.first());
+    JsonMessageSplitter once;
+    QCOMPARE(once.append(whole), messages);
+    JsonMessageSplitter bytewise;
+    received.clear();
+    for (const char c : whole)
+        received += bytewise.append(QByteArray(1, c));
+    QCOMPARE(received, messages);
+}
+
+void TestJsonMessageSplitter::requestsAfterABadFrameInTheSameWriteAreKept_data()
+{
+    QTest::addColumn<QByteArray>("bad");
+    QTest::newRow("100,000 open brackets") << QByteArray(100000, '[');
+    QTest::newRow("an unclosed object") << QByteArray("{\"type\":\"x\",\"data\":");
+    QTest::newRow("an unclosed string") << QByteArray("{\"type\":\"x\",\"data\":\"abc");
+    QTest::newRow("1.2 MiB of filler") << "{\"data\":\"" + QByteArray(1258291, 'x');
+}
+
+void TestJsonMessageSplitter::requestsAfterABadFrameInTheSameWriteAreKept()
+{
+    QFETCH(QByteArray, bad);
+    QList<QByteArray> requests;
+    QByteArray stream = bad;
+    for (int i = 0; i < 20; ++i) {
+        requests << "{\"messageId\":\"m-" + QByteArray::number(i) + "\",\"type\":\"TamaroOutlookPlugin\"}";
+        stream += requests.last();
+    }
+    JsonMessageSplitter once;
+    QCOMPARE(once.append(stream), requests);
+    JsonMessageSplitter pieces;
+    QList<QByteArray> received;
+    for (int at = 0; at < stream.size(); at += 7)
+        received += pieces.append(stream.mid(at, 7));
+    QCOMPARE(received, requests);
 }
 
 void TestJsonMessageSplitter::oversizedValueIsDroppedAndTheNextOneKept()
