@@ -79,7 +79,7 @@ void MeetingSimulation::forceMuteEveryone()
     std::vector<std::size_t> everyone;
     for (std::size_t i = 0; i < members.size(); ++i)
         everyone.push_back(i);
-    sendRoster(1, everyone);
+    reportMemberChanges(everyone);
 }
 
 // Every meeting: a raised hand is granted three seconds later; withdrawing it or ending the turn mutes
@@ -94,8 +94,7 @@ void MeetingSimulation::raiseHand(bool raise)
         later(HandGrantedAfter, &MeetingSimulation::grantRaisedHand);
         return;
     }
-    forcedMute = true;
-    sendMicPolicy("forcemute");
+    muteByHost(true);
 }
 
 void MeetingSimulation::grantRaisedHand()
@@ -104,7 +103,17 @@ void MeetingSimulation::grantRaisedHand()
         return;
     handRaised = false;
     log.engine("the host lets you speak");
-    sendMicPolicy("unmute");
+    muteByHost(false);
+}
+
+// The host's order reaches the user as the policy; the meeting then reports the user's changed entry.
+void MeetingSimulation::muteByHost(bool muted)
+{
+    if (muted)
+        forcedMute = true;
+    sendMicPolicy(muted ? "forcemute" : "unmute");
+    call.audioMuted = muted;
+    changeMember(0, [muted](Member &self) { self.audioMuted = muted; });
 }
 
 void MeetingSimulation::endSpeaking()
@@ -112,9 +121,8 @@ void MeetingSimulation::endSpeaking()
     if (phase != Phase::Connected)
         return;
     handRaised = false;
-    forcedMute = true;
     log.engine("your turn to speak ends");
-    sendMicPolicy("forcemute");
+    muteByHost(true);
 }
 
 void MeetingSimulation::acceptUnmuteRequest()

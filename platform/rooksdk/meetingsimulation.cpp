@@ -427,8 +427,14 @@ void MeetingSimulation::changeMember(std::size_t index, const std::function<void
     if (phase != Phase::Connected || index >= members.size())
         return;
     change(members[index]);
-    sendRoster(RosterChanges, {index});
-    // The server refreshes the member summary with every change of a member.
+    reportMemberChanges({index});
+}
+
+void MeetingSimulation::reportMemberChanges(const std::vector<std::size_t> &changed)
+{
+    sendRoster(RosterChanges, changed);
+    // The server refreshes the member summary with every change of a member, and the streams, which
+    // carry each participant's microphone and name to the tiles.
     sendMemberSummary();
     sendStreams();
     picturesChanged();

@@ -199,6 +199,8 @@ public:
     void sendWholeMeeting();
     void sendConference() const;
     void changeMember(std::size_t index, const std::function<void(Member &)> &change);
+    // What the server reports after members changed: their roster entries, the member summary, the streams.
+    void reportMemberChanges(const std::vector<std::size_t> &changed);
     void addMember(Member member);
     // The host mutes everyone and keeps them from unmuting.
     void forceMuteEveryone();
@@ -283,6 +285,7 @@ private:
 
     // Host control state (hostsimulation.cpp).
     void grantRaisedHand();
+    void muteByHost(bool muted);
     void sendMicPolicy(const char *muteMic) const;
     void sendConflictEnded(int code) const;
     bool isHeld() const;
