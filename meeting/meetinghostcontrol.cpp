@@ -921,8 +921,8 @@ void MeetingHostControl::showModifyNameDialog()
     m_renameDialog->setName(localDisplayName(m_host->hostData()->localVideoInfo()));
     QObject::connect(m_renameDialog, &OvModifyNameDialog::sigSureBtnClicked, &m_context,
                      [this](const QString &name) { changeLocalUserName(name); });
-    m_renameDialog->adjustSize();
     m_renameDialog->move(m_host->hostWindow()->geometry().center() - m_renameDialog->rect().center());
+    m_renameDialog->setWindowModality(Qt::ApplicationModal);
     m_renameDialog->show();
 }
 

@@ -137,18 +137,30 @@ void MeetingSimulation::acceptUnmuteRequest()
     changeMember(0, [](Member &self) { self.audioMuted = false; });
 }
 
+// Every meeting lets its participants rename themselves; the authority comes with the connection.
+void MeetingSimulation::sendRenameAuthority() const
+{
+    if (!meeting)
+        return;
+    const char *meetingId = meeting->meetingId;
+    callbacks.send(
+        [meetingId](RookSDK::IRookSDKCallbacks &target) { target.onModifyNameAuthority(meetingId, true); });
+}
+
+// The answer first, then the meeting's reports of the renamed member: its roster entry, the member
+// summary and the streams, which carry the name to the tiles.
 void MeetingSimulation::rename(const std::string &meetingId, const std::string &name)
 {
     RookSDK::OvBaseResult result;
     const bool running = phase == Phase::Connected && meeting && meetingId == meeting->meetingId;
     result.code = running && !name.empty() ? 0 : 1;
     log.engine("setUserNameInMeeting " + (result.code == 0 ? name : std::string("refused")));
+    callbacks.send(
+        [&result](RookSDK::IRookSDKCallbacks &target) { target.onSetUserNameInMeetingResult(result); });
     if (result.code == 0) {
         call.localName = name;
         changeMember(0, [&name](Member &self) { self.displayName = name; });
     }
-    callbacks.send(
-        [&result](RookSDK::IRookSDKCallbacks &target) { target.onSetUserNameInMeetingResult(result); });
 }
 
 // The account hosts its own room and every meeting without a chairman.

@@ -295,6 +295,7 @@ void MeetingSimulation::connect()
     listening.store(-1);
     if (scenario)
         scenario->joins();
+    sendRenameAuthority();
     sendWholeMeeting();
     sendFaces();
     keepReportingFaces();

@@ -198,6 +198,7 @@ public:
     // The meeting again as on joining: the connected state, the conference, the whole roster and the streams.
     void sendWholeMeeting();
     void sendConference() const;
+    void sendRenameAuthority() const;
     void changeMember(std::size_t index, const std::function<void(Member &)> &change);
     // What the server reports after members changed: their roster entries, the member summary, the streams.
     void reportMemberChanges(const std::vector<std::size_t> &changed);

@@ -391,6 +391,10 @@ public:
     {
         add("onEndMeetingConflictResult", result.code);
     }
+    void onModifyNameAuthority(const char *meetingId, bool changeable) override
+    {
+        add("onModifyNameAuthority", changeable, 0, meetingId);
+    }
     void onSetUserNameInMeetingResult(const RookSDK::OvBaseResult &result) override
     {
         add("onSetUserNameInMeetingResult", result.code);
