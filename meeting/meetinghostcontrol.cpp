@@ -898,6 +898,12 @@ void MeetingHostControl::handleInstantRoomInfo()
     refreshTitleAndInfo();
 }
 
+void MeetingHostControl::handlePointToPointConnected()
+{
+    refreshHostControls();
+    refreshMeetingTitle(false, QString());
+}
+
 void MeetingHostControl::refreshTitleAndInfo()
 {
     const OvMeetingCallInfo call = m_host->hostData()->callInfo();

@@ -234,6 +234,7 @@ struct MeetingWindow::Hosts
         {
             m_window->m_hostControl->handleOnholdState(onHold, tip);
         }
+        void callPointToPointConnected() override { m_window->m_hostControl->handlePointToPointConnected(); }
         void callJoined() override
         {
             m_window->m_hostControl->refreshTitleAndInfo();

@@ -659,7 +659,12 @@ RookSDK::OvCallStateInfo MeetingSimulation::stateRecord(int callState) const
 {
     RookSDK::OvCallStateInfo state;
     state.callState = callState;
-    state.number = text(call.number);
+    // A point-to-point call has no meeting number: the dialled number is the record's fallback number.
+    state.number = callee ? "" : text(call.number);
+    if (callee) {
+        state.fallbackNumber = text(call.number);
+        state.numberTypeValue = "1"; // the peer is a soft client
+    }
     state.numberType = callee ? callee->deviceType : "CONFERENCE";
     state.displayName = meeting  ? text(meeting->title)
                         : callee ? text(callee->displayName)
