@@ -455,6 +455,8 @@ void MeetingCallRoad::handleCallStateConnected()
     else
         QuickApplication::publishEvent(QByteArrayLiteral("sigMediaOnhold"), 0, false);
     m_host->callLayoutEvent(0);
+    if (m_host->callData()->callInfo().callType != QLatin1String("CONFERENCE"))
+        m_host->callPointToPointConnected();
     if (!state.onHold && state.callNewType != 1)
         m_host->callStatePages()->setPage(MeetingStateWidget::None);
     stopPlayAudioRing();

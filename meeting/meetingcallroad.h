@@ -93,6 +93,8 @@ public:
     virtual void callNameChangeRule(const QString &meetingId, bool changeable) = 0;
     virtual void callOnHoldState(bool onHold, const QString &tip) = 0;
     virtual void callJoined() = 0;
+    // A point-to-point call connected.
+    virtual void callPointToPointConnected() = 0;
     virtual void callCameraMissing() = 0;
     // Leaving asks a breakout group first: false when its member stays.
     virtual bool callGroupAllowsLeaving() = 0;

@@ -22,6 +22,7 @@
 #include <ovmeetingdataprovider.h>
 #include <ovsettingspage.h>
 #include <ovtoolbarcontroller.h>
+#include <ovvideocontainerwidget.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -96,13 +97,18 @@ void MeetingDevices::applyCameraState(bool cameraOff)
 
 void MeetingDevices::handleMicEnergy()
 {
-    m_host->devicesToolBar()->setMicLevel(m_host->devicesData()->localVideoInfo().micEnergy);
+    const OvLocalVideoInfo local = m_host->devicesData()->localVideoInfo();
+    m_host->devicesToolBar()->setMicLevel(local.micEnergy);
+    m_host->devicesGrid()->updateLocalCell(local);
 }
 
 void MeetingDevices::handleLocalMediaState()
 {
     const OvMeetingDataProvider *data = m_host->devicesData();
     const OvLocalVideoInfo local = data->localVideoInfo();
+    // The host's microphone orders change the local record without a new stream report: the own tile
+    // follows the record itself.
+    m_host->devicesGrid()->updateLocalCell(local);
     const int side = data->lastVideoOperation();
     if (side == 0 || side == 1 || side == 3 || side == 4) {
         // While connected the engine's own microphone state is the truth; only a difference is news.

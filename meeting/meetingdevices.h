@@ -13,6 +13,7 @@ class NetWorkDataShow;
 class OvBubbleWidget;
 class OvMeetingDataProvider;
 class OvToolBarController;
+class OvVideoContainerWidget;
 class QObject;
 class QPushButton;
 class QWidget;
@@ -32,6 +33,8 @@ public:
     virtual OvMeetingDataProvider *devicesData() const = 0;
     virtual IMeetingController *devicesController() const = 0;
     virtual OvToolBarController *devicesToolBar() const = 0;
+    // The grid whose own tile shows the microphone and the name of the local record.
+    virtual OvVideoContainerWidget *devicesGrid() const = 0;
     virtual MeetingStateWidget *devicesStatePages() const = 0;
     virtual DialogFactory *devicesDialogs() const = 0;
     virtual void devicesToast(const QString &text) = 0;

@@ -905,6 +905,12 @@ void MeetingHostControl::handleInstantRoomInfo()
     refreshTitleAndInfo();
 }
 
+void MeetingHostControl::handlePointToPointConnected()
+{
+    refreshHostControls();
+    refreshMeetingTitle(false, QString());
+}
+
 void MeetingHostControl::refreshTitleAndInfo()
 {
     const OvMeetingCallInfo call = m_host->hostData()->callInfo();
@@ -928,8 +934,8 @@ void MeetingHostControl::showModifyNameDialog()
     m_renameDialog->setName(localDisplayName(m_host->hostData()->localVideoInfo()));
     QObject::connect(m_renameDialog, &OvModifyNameDialog::sigSureBtnClicked, &m_context,
                      [this](const QString &name) { changeLocalUserName(name); });
-    m_renameDialog->adjustSize();
     m_renameDialog->move(m_host->hostWindow()->geometry().center() - m_renameDialog->rect().center());
+    m_renameDialog->setWindowModality(Qt::ApplicationModal);
     m_renameDialog->show();
 }
 

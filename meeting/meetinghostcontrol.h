@@ -171,6 +171,9 @@ public:
     void handleMeetingConfig();
     void handleInstantRoomInfo();
     void refreshTitleAndInfo();
+    // A point-to-point call connected: the host controls in their point-to-point form, the title composed
+    // from the call's title (the peer's name and number) instead of the dialled number.
+    void handlePointToPointConnected();
     void showModifyNameDialog();
     void changeLocalUserName(const QString &name);
     void onMeetingControlNameChangable(const QString &meetingId, bool isChangable);

@@ -43,6 +43,7 @@ struct MeetingWindow::Hosts
         OvMeetingDataProvider *devicesData() const override { return m_window->dataProvider(); }
         IMeetingController *devicesController() const override { return m_window->controller; }
         OvToolBarController *devicesToolBar() const override { return m_window->m_ui->toolBarController; }
+        OvVideoContainerWidget *devicesGrid() const override { return m_window->m_ui->videoContainer; }
         MeetingStateWidget *devicesStatePages() const override { return m_window->m_ui->stateWidget; }
         DialogFactory *devicesDialogs() const override { return m_window->m_ui->dialogFactory; }
         void devicesToast(const QString &text) override { m_window->showToastOverBanner(text); }
@@ -233,6 +234,7 @@ struct MeetingWindow::Hosts
         {
             m_window->m_hostControl->handleOnholdState(onHold, tip);
         }
+        void callPointToPointConnected() override { m_window->m_hostControl->handlePointToPointConnected(); }
         void callJoined() override
         {
             m_window->m_hostControl->refreshTitleAndInfo();

@@ -115,6 +115,10 @@ OvModifyNameDialog::OvModifyNameDialog(QWidget *parent)
     m_sureBtn->setObjectName(QStringLiteral("sureBtn"));
     m_sureBtn->setFixedSize(104, 36);
     m_sureBtn->setEnabled(false);
+    // Enter in the name field submits, as OK does; the other buttons never take Enter.
+    m_sureBtn->setDefault(true);
+    cancelBtn->setAutoDefault(false);
+    closeBtn->setAutoDefault(false);
     m_sureBtn->setStyleSheet(sureButtonStyle());
     buttonRow->addWidget(cancelBtn);
     buttonRow->addWidget(m_sureBtn);

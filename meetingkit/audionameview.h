@@ -25,6 +25,7 @@ public:
     void setAudioIconVisible(bool visible);
 
     QString name() const { return m_name; }
+    bool isAudioMuted() const { return m_muted; }
     QString shownName() const;
     QString audioIcon() const;
     // The width the name may take: that of the strip's parent, or the width given here (the cell's, when

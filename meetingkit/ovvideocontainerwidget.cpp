@@ -2,6 +2,7 @@
 
 #include "ovlayoutmodes.h"
 
+#include "audionameview.h"
 #include "meetinglayout.h"
 #include "ovrendermanager.h"
 #include "ovvideocell.h"
@@ -133,12 +134,14 @@ void OvVideoContainerWidget::updateLocalCell(const OvLocalVideoInfo &record)
 {
     VideoCell *local = m_layout->localCell();
     if (local) {
-        if (record.audioMuted != m_localRecord.audioMuted)
+        // The microphone mark and the name are compared with what the strip shows: a stream report may
+        // have drawn it from an older local record since the last call.
+        if (bool(record.audioMuted) != local->nameStrip()->isAudioMuted())
             local->setAudioMuted(record.audioMuted);
         if (record.micEnergy != m_localRecord.micEnergy)
             local->setAudioLevel(record.micEnergy);
         const QString name = RookSdkConvert::fromUtf8(record.displayName);
-        if (name != RookSdkConvert::fromUtf8(m_localRecord.displayName))
+        if (name != local->nameStrip()->name())
             local->setDisplayName(name);
         if (record.connectingMark != m_localRecord.connectingMark)
             local->setAvatarVisible(record.connectingMark);

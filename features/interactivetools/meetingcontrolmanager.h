@@ -117,6 +117,7 @@ private:
         QString text;
         int style;
     };
+    void showControlDialogWhenFree(OvDialog *dialog);
     void showControlDialog(const QString &title, const QString &subTitle, const QString &message,
                            const QList<DialogButton> &buttons, int kind);
     void showControlNotify(const QString &text, const QString &buttonText);

@@ -10,14 +10,54 @@
 #include <ovdialog.h>
 #include <rooksdkadaptor.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
+
 using namespace InteractiveTools;
 
 namespace {
+
+// Runs a step once a modal prompt has gone (hidden or destroyed), on the next turn of the event loop, when
+// the prompt's modal run has returned.
+class ModalPromptEnd : public QObject
+{
+public:
+    ModalPromptEnd(QWidget *prompt, QObject *context, std::function<void()> then)
+        : QObject(context)
+        , m_then(std::move(then))
+    {
+        prompt->installEventFilter(this);
+        connect(prompt, &QObject::destroyed, this, &ModalPromptEnd::fire);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide) {
+            watched->removeEventFilter(this);
+            fire();
+        }
+        return false;
+    }
+
+private:
+    void fire()
+    {
+        if (!m_then)
+            return;
+        QTimer::singleShot(0, parent(), std::move(m_then));
+        m_then = nullptr;
+        deleteLater();
+    }
+
+    std::function<void()> m_then;
+};
 
 // The built-in texts of each tool by text id (1 to 16); null where the tool has no such text. Text 9 holds
 // "%1" for the end time.
@@ -171,8 +211,25 @@ void MeetingControlManager::showControlDialog(const QString &title, const QStrin
         if (button.style == 0 || button.style == 1)
             dialog->addButton(button.text, button.style, 0, 0);
     }
-    // Shown without a nested loop: the engine's next event may replace it at any time.
-    dialog->showCenter(_notifyWidget, false);
+    showControlDialogWhenFree(dialog);
+}
+
+// Shown without a nested loop: the engine's next event may replace it at any time. A modal prompt open
+// now (the host's camera request among them) would be covered by it and keep it from input, so that neither
+// question could be answered: the notice waits until that prompt is gone.
+void MeetingControlManager::showControlDialogWhenFree(OvDialog *dialog)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || modal == dialog) {
+        dialog->showCenter(_notifyWidget, false);
+        return;
+    }
+    logMessage("UI", 2, "%s, waits for the open prompt %s", "MeetingControlManager::showControlDialog",
+               modal->objectName().toUtf8().constData());
+    new ModalPromptEnd(modal, this, [this, pending = QPointer<OvDialog>(dialog)] {
+        if (pending && pending == _controlDialog)
+            showControlDialogWhenFree(pending);
+    });
 }
 
 void MeetingControlManager::showControlNotify(const QString &text, const QString &buttonText)

@@ -79,7 +79,7 @@ void MeetingSimulation::forceMuteEveryone()
     std::vector<std::size_t> everyone;
     for (std::size_t i = 0; i < members.size(); ++i)
         everyone.push_back(i);
-    sendRoster(1, everyone);
+    reportMemberChanges(everyone);
 }
 
 // Every meeting: a raised hand is granted three seconds later; withdrawing it or ending the turn mutes
@@ -94,8 +94,7 @@ void MeetingSimulation::raiseHand(bool raise)
         later(HandGrantedAfter, &MeetingSimulation::grantRaisedHand);
         return;
     }
-    forcedMute = true;
-    sendMicPolicy("forcemute");
+    muteByHost(true);
 }
 
 void MeetingSimulation::grantRaisedHand()
@@ -104,7 +103,17 @@ void MeetingSimulation::grantRaisedHand()
         return;
     handRaised = false;
     log.engine("the host lets you speak");
-    sendMicPolicy("unmute");
+    muteByHost(false);
+}
+
+// The host's order reaches the user as the policy; the meeting then reports the user's changed entry.
+void MeetingSimulation::muteByHost(bool muted)
+{
+    if (muted)
+        forcedMute = true;
+    sendMicPolicy(muted ? "forcemute" : "unmute");
+    call.audioMuted = muted;
+    changeMember(0, [muted](Member &self) { self.audioMuted = muted; });
 }
 
 void MeetingSimulation::endSpeaking()
@@ -112,9 +121,8 @@ void MeetingSimulation::endSpeaking()
     if (phase != Phase::Connected)
         return;
     handRaised = false;
-    forcedMute = true;
     log.engine("your turn to speak ends");
-    sendMicPolicy("forcemute");
+    muteByHost(true);
 }
 
 void MeetingSimulation::acceptUnmuteRequest()
@@ -129,18 +137,30 @@ void MeetingSimulation::acceptUnmuteRequest()
     changeMember(0, [](Member &self) { self.audioMuted = false; });
 }
 
+// Every meeting lets its participants rename themselves; the authority comes with the connection.
+void MeetingSimulation::sendRenameAuthority() const
+{
+    if (!meeting)
+        return;
+    const char *meetingId = meeting->meetingId;
+    callbacks.send(
+        [meetingId](RookSDK::IRookSDKCallbacks &target) { target.onModifyNameAuthority(meetingId, true); });
+}
+
+// The answer first, then the meeting's reports of the renamed member: its roster entry, the member
+// summary and the streams, which carry the name to the tiles.
 void MeetingSimulation::rename(const std::string &meetingId, const std::string &name)
 {
     RookSDK::OvBaseResult result;
     const bool running = phase == Phase::Connected && meeting && meetingId == meeting->meetingId;
     result.code = running && !name.empty() ? 0 : 1;
     log.engine("setUserNameInMeeting " + (result.code == 0 ? name : std::string("refused")));
+    callbacks.send(
+        [&result](RookSDK::IRookSDKCallbacks &target) { target.onSetUserNameInMeetingResult(result); });
     if (result.code == 0) {
         call.localName = name;
         changeMember(0, [&name](Member &self) { self.displayName = name; });
     }
-    callbacks.send(
-        [&result](RookSDK::IRookSDKCallbacks &target) { target.onSetUserNameInMeetingResult(result); });
 }
 
 // The account hosts its own room and every meeting without a chairman.

@@ -297,6 +297,7 @@ void MeetingSimulation::connect()
     listening.store(-1);
     if (scenario)
         scenario->joins();
+    sendRenameAuthority();
     sendWholeMeeting();
     sendFaces();
     keepReportingFaces();
@@ -439,8 +440,14 @@ void MeetingSimulation::changeMember(std::size_t index, const std::function<void
     if (phase != Phase::Connected || index >= members.size())
         return;
     change(members[index]);
-    sendRoster(RosterChanges, {index});
-    // The server refreshes the member summary with every change of a member.
+    reportMemberChanges({index});
+}
+
+void MeetingSimulation::reportMemberChanges(const std::vector<std::size_t> &changed)
+{
+    sendRoster(RosterChanges, changed);
+    // The server refreshes the member summary with every change of a member, and the streams, which
+    // carry each participant's microphone and name to the tiles.
     sendMemberSummary();
     sendStreams();
     picturesChanged();
@@ -664,7 +671,12 @@ RookSDK::OvCallStateInfo MeetingSimulation::stateRecord(int callState) const
 {
     RookSDK::OvCallStateInfo state;
     state.callState = callState;
-    state.number = text(call.number);
+    // A point-to-point call has no meeting number: the dialled number is the record's fallback number.
+    state.number = callee ? "" : text(call.number);
+    if (callee) {
+        state.fallbackNumber = text(call.number);
+        state.numberTypeValue = "1"; // the peer is a soft client
+    }
     state.numberType = callee ? callee->deviceType : "CONFERENCE";
     state.displayName = meeting  ? text(meeting->title)
                         : callee ? text(callee->displayName)

@@ -215,7 +215,10 @@ public:
     // The meeting again as on joining: the connected state, the conference, the whole roster and the streams.
     void sendWholeMeeting();
     void sendConference() const;
+    void sendRenameAuthority() const;
     void changeMember(std::size_t index, const std::function<void(Member &)> &change);
+    // What the server reports after members changed: their roster entries, the member summary, the streams.
+    void reportMemberChanges(const std::vector<std::size_t> &changed);
     void addMember(Member member);
     // The host mutes everyone and keeps them from unmuting.
     void forceMuteEveryone();
@@ -300,6 +303,7 @@ private:
 
     // Host control state (hostsimulation.cpp).
     void grantRaisedHand();
+    void muteByHost(bool muted);
     void sendMicPolicy(const char *muteMic) const;
     void sendConflictEnded(int code) const;
     bool isHeld() const;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Calling a contact from the home window's call history: it rings, the person answers with video, and the
-call ends home again; never an empty meeting window with "invalid number"."""
+"""Calling a contact from the home window's call history: it rings, the person answers with video, the title
+bar names the person with the number, and the call ends home again; never an empty meeting window with
+"invalid number"."""
 
 import time
 
@@ -36,6 +37,10 @@ with Journey(__file__) as j:
     j.wait_until(lambda: j.shows_colour_bars(video_area(j.window("MeetingWindow"))), 10, "Alice's video")
     j.check(not j.find_all(match="无效的号码"), "no invalid-number message once answered")
     j.check(not j.find_all("Bob Li"), "a call to Alice has Alice only, not the meeting's other people")
+    title = j.wait_text("Alice Zhang(700001)", within=meeting, timeout=5)
+    j.check(title.y < meeting.y + 40, f"the title bar names the person called: {title}")
+    j.check(not j.find_all("700001", role="label", within=meeting), "the title is not the bare number")
+    j.find("参会者(2)", role="label", within=meeting)
     j.shot("answered")
 
     meeting = j.window("MeetingWindow")

@@ -79,3 +79,25 @@ def settled(j, read, what, timeout=15):
         time.sleep(0.3)
         return None
     return j.wait_until(same, timeout, what)
+
+
+def mic_mark(image, strip):
+    """What the microphone icon left of a name strip's text shows on a screen captured before: "muted" (the
+    red crossed microphone), "open" (the white one) or None."""
+    red = white = 0
+    left, top = strip.x - 24, strip.y + strip.h // 2 - 9
+    for x in range(left, left + 18):
+        for y in range(top, top + 18):
+            r, g, b = image.getpixel((x, y))
+            if r > 200 and g < 130 and b < 130:
+                red += 1
+            elif min(r, g, b) > 200:
+                white += 1
+    return "muted" if red > 8 else "open" if white > 8 else None
+
+
+def mic_marks(j, names, within):
+    """The microphone each named participant's strip shows, in one look."""
+    strips = name_strips(j, names, within)
+    image = j.capture()
+    return {name: mic_mark(image, strip) for name, strip in strips.items()}

@@ -53,6 +53,7 @@ public:
     void callNameChangeRule(const QString &, bool) override {}
     void callOnHoldState(bool, const QString &) override {}
     void callJoined() override {}
+    void callPointToPointConnected() override {}
     void callCameraMissing() override {}
     bool callGroupAllowsLeaving() override { return true; }
 

@@ -19,6 +19,7 @@ public:
     OvMeetingDataProvider *devicesData() const override { return nullptr; }
     IMeetingController *devicesController() const override { return nullptr; }
     OvToolBarController *devicesToolBar() const override { return nullptr; }
+    OvVideoContainerWidget *devicesGrid() const override { return nullptr; }
     MeetingStateWidget *devicesStatePages() const override { return nullptr; }
     DialogFactory *devicesDialogs() const override { return nullptr; }
     void devicesToast(const QString &text) override { toasts << text; }

@@ -1,6 +1,8 @@
 #include "gridfixture.h"
 
+#include <audionameview.h>
 #include <meetinglayout.h>
+#include <ovmeetingrecords.h>
 #include <ovvideocontainerwidget.h>
 
 #include <QSignalSpy>
@@ -46,6 +48,7 @@ private slots:
     void modeNoneEmptiesTheGrid();
     void destructionReturnsTheCellsToThePool();
     void cellAnnotationActionsReachTheContainerOnce();
+    void localCellFollowsTheLocalRecordOverStaleStreams();
 };
 
 void TestOvVideoContainerWidget::modeAndPageSteps_data()
@@ -305,4 +308,34 @@ void TestOvVideoContainerWidget::cellAnnotationActionsReachTheContainerOnce()
 }
 
 TAMARO_TEST_MAIN(TestOvVideoContainerWidget)
+// The local record changes without a new stream report (a host's order, a rename): the own tile follows
+// it, also after a stream report drew the tile from an older record.
+void TestOvVideoContainerWidget::localCellFollowsTheLocalRecordOverStaleStreams()
+{
+    GridFixture grid;
+    OvVideoContainerWidget container(&grid.host, grid.pool.get());
+    container.resize(1280, 720);
+    VideoCell *own = grid.remote(0);
+    RookSDK::OvVideoStreamInfo stream = streamFor(own, "600100@SOFT", 0, QRectF(0, 0, 1, 1), 0x08);
+    stream.displayName = "演示用户";
+    container.setVideoStreamList({stream});
+    QVERIFY(!own->nameStrip()->isAudioMuted());
+
+    OvLocalVideoInfo local;
+    static_cast<RookSDK::OvVideoStreamInfo &>(local) = stream;
+    local.audioMuted = true;
+    container.updateLocalCell(local);
+    QVERIFY(own->nameStrip()->isAudioMuted());
+
+    // A report from before the order, then the same record again: the strip shows the record.
+    container.setVideoStreamList({stream});
+    QVERIFY(!own->nameStrip()->isAudioMuted());
+    container.updateLocalCell(local);
+    QVERIFY(own->nameStrip()->isAudioMuted());
+
+    local.displayName = "DemoUser2";
+    container.updateLocalCell(local);
+    QCOMPARE(own->nameStrip()->name(), QStringLiteral("DemoUser2"));
+}
+
 #include "tst_ovvideocontainerwidget.moc"

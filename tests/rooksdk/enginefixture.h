@@ -234,7 +234,7 @@ public:
         EngineEvent event = make("onCallStateChanged", info.callState, info.sdkError);
         event.text = info.disconnectReason.c_str();
         event.text2 = info.number.c_str();
-        event.items = {info.meetingId.c_str(), info.displayName.c_str()};
+        event.items = {info.meetingId.c_str(), info.displayName.c_str(), info.fallbackNumber.c_str()};
         event.count = info.onHold ? 1 : 0;
         push(event);
     }
@@ -405,6 +405,10 @@ public:
     void onEndMeetingConflictResult(const RookSDK::OvBaseResult &result) override
     {
         add("onEndMeetingConflictResult", result.code);
+    }
+    void onModifyNameAuthority(const char *meetingId, bool changeable) override
+    {
+        add("onModifyNameAuthority", changeable, 0, meetingId);
     }
     void onSetUserNameInMeetingResult(const RookSDK::OvBaseResult &result) override
     {

@@ -298,7 +298,10 @@ void TestRookSdk::dialling()
     const std::vector<EngineEvent> states = recorder.named("onCallStateChanged");
     QCOMPARE(states.size(), std::size_t(2));
     QCOMPARE(states[0].a, 2); // connecting
-    QCOMPARE(states[0].text2, number.toStdString());
+    // A meeting reports its number; a point-to-point call has none, the dialled number is its fallback.
+    const bool pointToPoint = number.startsWith("7000");
+    QCOMPARE(states[0].text2, pointToPoint ? std::string() : number.toStdString());
+    QCOMPARE(states[0].items.at(2), pointToPoint ? number.toStdString() : std::string());
     const EngineEvent outcome = states[1];
     QCOMPARE(outcome.a, sdkError == 0 ? 0 : 1);
     QCOMPARE(outcome.b, sdkError);

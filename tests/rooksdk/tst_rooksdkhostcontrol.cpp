@@ -201,6 +201,17 @@ void TestRookSdkHostControl::waitingRoomTimelineRunsInOrder()
     const std::size_t end = recorder.size();
     QVERIFY(admitted < muted && muted < camera && camera < coHost && coHost < guestWaits &&
             guestWaits < removed);
+    // The forced mute is reported in the roster and in the streams, which carry it to the tiles.
+    const std::vector<EngineEvent> reports = recorder.events();
+    auto reportedAfterMute = [&reports, muted, camera](const std::string &name) {
+        for (std::size_t i = muted + 1; i < camera; ++i) {
+            if (reports[i].name == name)
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(reportedAfterMute("onRosterChanged"));
+    QVERIFY(reportedAfterMute("onVideoStreamChanged"));
     QVERIFY(removed < end);
     // The guest was admitted before the removal: the waiting count went back to 0.
     const std::vector<EngineEvent> all = recorder.events();
@@ -240,12 +251,17 @@ void TestRookSdkHostControl::raisedHandIsGrantedAndEndingTheTurnMutesAgain()
     engine->sendSpeakingRequest(true);
     QVERIFY(waitFor([this] { return recorder.has("onConfMgmtChanged"); }, 3000)); // granted 3 s later
     QCOMPARE(recorder.last("onConfMgmtChanged").text2, std::string("unmute"));
+    // The own entry (the first) follows the host's order, and the streams come after it.
+    QTRY_VERIFY(recorder.has("onVideoStreamChanged"));
+    QCOMPARE(recorder.last("onRosterChanged").text.substr(0, 1), std::string("-"));
     recorder.clear();
     engine->sendSpeakingEnd();
     QTRY_VERIFY(recorder.has("onConfMgmtChanged"));
     const EngineEvent ended = recorder.last("onConfMgmtChanged");
     QCOMPARE(ended.text2, std::string("forcemute"));
     QCOMPARE(ended.a, 1);
+    QTRY_VERIFY(recorder.has("onVideoStreamChanged"));
+    QCOMPARE(recorder.last("onRosterChanged").text.substr(0, 1), std::string("m"));
 }
 
 void TestRookSdkHostControl::meetingRecordsCarryNoMicrophoneActionOfTheirOwn_data()
@@ -530,18 +546,28 @@ void TestRookSdkHostControl::renamingNeedsTheRunningMeetingAndAName()
     QFETCH(QByteArray, name);
     QFETCH(int, code);
     connectTo("100200300");
+    // The meeting lets its participants rename themselves from the connection on.
+    const EngineEvent authority = recorder.last("onModifyNameAuthority");
+    QCOMPARE(authority.text, std::string("MTG-100200300"));
+    QCOMPARE(authority.a, 1);
     recorder.clear();
     engine->setUserNameInMeeting(meetingId.constData(), "100200300", "600100@SOFT", name.constData(), "");
     QTRY_VERIFY(recorder.has("onSetUserNameInMeetingResult"));
     QCOMPARE(recorder.last("onSetUserNameInMeetingResult").a, code);
-    // Only a rename reaches the roster; the meeting's own changes may come meanwhile.
     const std::string renamed = name.toStdString();
-    QCOMPARE(recorder.has("onRosterChanged",
-                          [&renamed](const EngineEvent &e) {
-                              return !renamed.empty() &&
-                                     std::find(e.items.begin(), e.items.end(), renamed) != e.items.end();
-                          }),
-             code == 0);
+    auto inRoster = [&renamed](const EngineEvent &e) {
+        return std::find(e.items.begin(), e.items.end(), renamed) != e.items.end();
+    };
+    if (code != 0) {
+        QVERIFY(renamed.empty() || !recorder.has("onRosterChanged", inRoster));
+        return;
+    }
+    // After the answer the roster and the streams carry the new name.
+    QTRY_VERIFY(recorder.has("onVideoStreamChanged", [&renamed](const EngineEvent &e) {
+        return std::any_of(e.items.begin(), e.items.end(),
+                           [&renamed](const std::string &item) { return item.rfind(renamed + "|", 0) == 0; });
+    }));
+    QVERIFY(recorder.has("onRosterChanged", inRoster));
 }
 
 void TestRookSdkHostControl::invitePermissionAndEncryptionFollowTheMeeting_data()
