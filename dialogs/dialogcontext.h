@@ -66,6 +66,8 @@ public:
     void execUpgradeDetailDialog();
     // Ends the client (a forced update that was not installed leaves nothing else to do).
     void quitApplication();
+    // The forced prompt closed without the update: says why the client ends, then ends it.
+    void quitForcedUpgrade();
 
     UpgradeDialog *upgradeDialog() const;
     upgrade_detail_dialog *detailDialog() const;
