@@ -9,8 +9,11 @@
 OvHomePromptQueue::OvHomePromptQueue(QObject *parent)
     : QObject(parent)
 {
-    // A window closing or the user moving to another window may free the turn.
+    // A window closing or the user moving to another window may free the turn. The window last in use is
+    // kept while the user is in another program: coming back, it is still the window worked in.
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+        if (QWidget *active = QApplication::activeWindow())
+            m_lastActive = active;
         if (!m_waiting.empty())
             openWaitingLater();
     });
@@ -68,13 +71,16 @@ bool OvHomePromptQueue::held() const
 }
 
 // Home and the windows it owns (its notices, their message windows) leave the turn free: the window system
-// keeps them over home. Any other window of the client that has the input keeps it (the join window, the
-// settings): a prompt over home would raise home over that window and take its keys.
+// keeps them over home. Any other window of the client that has the input, or had it last while the user is
+// in another program, keeps it (the join window, the settings): a prompt over home would raise home over that
+// window and take its keys.
 bool OvHomePromptQueue::userWorksElsewhere() const
 {
     if (!m_home)
         return false;
     const QWidget *active = QApplication::activeWindow();
+    if (!active)
+        active = m_lastActive;
     if (!active || !active->isVisible())
         return false;
     for (const QWidget *owner = active; owner; owner = owner->parentWidget()) {

@@ -54,6 +54,7 @@ private:
     std::deque<Waiting> m_waiting;
     QPointer<QWidget> m_home;
     QPointer<QWidget> m_shown;
+    QPointer<QWidget> m_lastActive;
     bool m_modalOpen = false;
     bool m_openQueued = false;
 };

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """The meeting reminder (25 s after sign-in, 10 s here: the stand-in's script runs at 0.4) comes while the user
-types in the join window: it waits, the join window keeps the input and stays over home, every key reaches the
-number field; once the join window closes the reminder comes over home, and after "我知道了" the join window
+types in the join window: it waits, also while the user is in another program for a moment, the join window
+keeps the input and stays over home, every key reaches the number field; once the join window closes the reminder comes over home, and after "我知道了" the join window
 opens over home again."""
+
+from Xlib import X
 
 from journey import Journey, demo_link
 
@@ -25,8 +27,19 @@ with Journey(__file__, time_scale=0.4) as j:
     j.wait_until(lambda: j.value(j.find(role="text", within=join)) == "1002", 5, "the typed digits")
     j.shot("typing")
 
+    # The user steps into another program meanwhile: the join window is still the one worked in.
+    other = j.root.create_window(1500, 100, 300, 200, 0, X.CopyFromParent, X.InputOutput, X.CopyFromParent,
+                                 background_pixel=j.x.screen().white_pixel)
+    other.set_wm_name("another program")
+    other.map()
+    j.x.sync()
+    j.wait_until(lambda: j.active_window() not in (None, join.id), 5, "another program with the input")
     j.wait_log(r"upcoming meeting 演示周会 announced", after=mark, timeout=40)
-    j.wait_log(r"OvHomePromptQueue a prompt waits .*active:(OvHomeWidget_JoinMeeting|RecentMeetingPopup)", after=mark, timeout=10)
+    j.wait_log(r"OvHomePromptQueue a prompt waits", after=mark, timeout=10)
+    j.check(j.window("ScheduleMeetingDialog") is None, "no reminder over home while the user is away")
+    j.click(j.find(role="text", within=join))
+    j.wait_until(lambda: j.active_window() == join.id, 5, "the join window with the input again")
+    j.key("End")
     j.type_text("00300")
     j.wait_until(lambda: j.value(j.find(role="text", within=join)) == "100200300", 5,
                  "every key after the reminder's time in the number field")
