@@ -544,13 +544,18 @@ void DialogContext::onDpkgAction(bool quitAfter)
 {
     const char *where = "DialogContext::onDpkgAction";
     const QString path = packagePath(where);
-    logMessage("UI", 2, "Upgrade: %s path:%s", where, qPrintable(path));
+    logMessage("UI", 2, "Upgrade: %s path:%s handing over:%d", where, qPrintable(path), int(m_handingOver));
+    // A press while the package is being handed over asks for nothing new.
+    if (m_handingOver)
+        return;
     if (path.isEmpty()) {
         showInstallFailed(QStringLiteral("package path refused"));
         return;
     }
+    m_handingOver = true;
     // The digest is checked again right before the hand-over: the file may have changed since.
     verifyPackage([this, path, quitAfter](bool matches) {
+        m_handingOver = false;
         if (!matches) {
             showInstallFailed(QStringLiteral("digest does not match"));
             return;

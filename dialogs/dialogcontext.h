@@ -139,6 +139,7 @@ private:
     bool m_forcePromptHeld = false;
     double m_lastLoggedPercent = 0.0;
     bool m_downloadActed = false;
+    bool m_handingOver = false;
     bool m_manualDownload = false;
     int m_holdDelayMs = 2000;
     std::function<void()> m_quit;

@@ -562,7 +562,11 @@ void TestDialogContext::forcedPromptDownloadsInstallsAndQuits()
     QCOMPARE(prompt->titleLabel()->text(), QStringLiteral("下载完成"));
     QVERIFY(!prompt->notes()->toPlainText().isEmpty());
     QVERIFY(prompt->laterButton()->isHidden());
+    // A press while it is being handed over opens nothing twice.
+    prompt->okButton()->click();
     QTRY_COMPARE(m_opener.opened, QStringList{path});
+    QCoreApplication::processEvents();
+    QCOMPARE(m_opener.opened, QStringList{path});
     QCOMPARE(m_quits, 1);
 }
 
