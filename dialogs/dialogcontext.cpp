@@ -175,6 +175,18 @@ void DialogContext::quitApplication()
         m_quit();
 }
 
+void DialogContext::quitForcedUpgrade()
+{
+    logMessage("UI", 2, "Upgrade: %s downloading:%d", "DialogContext::quitForcedUpgrade",
+               int(m_isDownloading));
+    if (m_isDownloading)
+        m_adaptor->upgradeStopDownload();
+    QuitHintDialog hint;
+    hint.setText(tr("您当前版本过低，请安装新版本"));
+    ModalRun::exec(&hint);
+    quitApplication();
+}
+
 void DialogContext::setUpgradeState(int state)
 {
     m_upgradeState = state;
@@ -511,8 +523,10 @@ void DialogContext::onUpgradeDownloadResult(int code, const QString &body)
     }
     if (m_upgradeDialog)
         m_upgradeDialog->setUpgradeType(UpgradeDialogTypeDownLoaded, m_lastOfferedVersion);
+    // A forced prompt still names what it installs.
     if (m_detailDialog)
-        m_detailDialog->setUpgradeType(UpgradeDialogTypeDownLoaded, m_lastOfferedVersion, QString());
+        m_detailDialog->setUpgradeType(UpgradeDialogTypeDownLoaded, m_lastOfferedVersion,
+                                       m_forceUpgrade ? m_info.releaseNote : QString());
     setUpgradeState(UpgradeStateDownloaded);
     const QString path = packagePath(where);
     m_info.downloadedPath = path;
@@ -522,7 +536,11 @@ void DialogContext::onUpgradeDownloadResult(int code, const QString &body)
     if (visible && m_checkType == UpgradeCheckFromAboutDialog) {
         m_upgradeDialog->close();
         onDpkgAction(m_forceUpgrade);
+        return;
     }
+    // "立即更新" of a forced update asked for the installation too: it follows the download at once.
+    if (m_forceUpgrade && m_detailDialog && m_detailDialog->isVisible())
+        onDpkgAction(true);
 }
 
 void DialogContext::stopDownload()
@@ -538,13 +556,18 @@ void DialogContext::onDpkgAction(bool quitAfter)
 {
     const char *where = "DialogContext::onDpkgAction";
     const QString path = packagePath(where);
-    logMessage("UI", 2, "Upgrade: %s path:%s", where, qPrintable(path));
+    logMessage("UI", 2, "Upgrade: %s path:%s handing over:%d", where, qPrintable(path), int(m_handingOver));
+    // A press while the package is being handed over asks for nothing new.
+    if (m_handingOver)
+        return;
     if (path.isEmpty()) {
         showInstallFailed(QStringLiteral("package path refused"));
         return;
     }
+    m_handingOver = true;
     // The digest is checked again right before the hand-over: the file may have changed since.
     verifyPackage([this, path, quitAfter](bool matches) {
+        m_handingOver = false;
         if (!matches) {
             showInstallFailed(QStringLiteral("digest does not match"));
             return;

@@ -66,6 +66,8 @@ public:
     void execUpgradeDetailDialog();
     // Ends the client (a forced update that was not installed leaves nothing else to do).
     void quitApplication();
+    // The forced prompt closed without the update: says why the client ends, then ends it.
+    void quitForcedUpgrade();
 
     UpgradeDialog *upgradeDialog() const;
     upgrade_detail_dialog *detailDialog() const;
@@ -139,6 +141,7 @@ private:
     bool m_forcePromptHeld = false;
     double m_lastLoggedPercent = 0.0;
     bool m_downloadActed = false;
+    bool m_handingOver = false;
     bool m_manualDownload = false;
     int m_holdDelayMs = 2000;
     std::function<void()> m_quit;

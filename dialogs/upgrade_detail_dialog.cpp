@@ -203,7 +203,7 @@ void upgrade_detail_dialog::setUpgradeType(UpgradeDialogType type, const QString
         m_buttons->hide();
         break;
     case UpgradeDialogTypeDownLoaded:
-        m_title->setText(tr("新版本"));
+        m_title->setText(tr("下载完成"));
         break;
     case UpgradeDialogTypeDownLoadFailed:
         m_title->setText(tr("下载失败"));
@@ -259,7 +259,7 @@ void upgrade_detail_dialog::btLaterClickAction()
 void upgrade_detail_dialog::btCloseAction()
 {
     if (m_controller->isForceUpgrade()) {
-        m_controller->quitApplication();
+        m_controller->quitForcedUpgrade();
         return;
     }
     emit sgCloseClickAction(m_type);

@@ -47,15 +47,29 @@ OvHomeNotices::OvHomeNotices(OvHomeNoticesHost *host, OvHomeNoticesEngine *engin
 
 OvHomeNotices::~OvHomeNotices()
 {
+    closeAll();
     const QList<QPointer<QWidget>> windows = {_noticeCenterWindow.data(), _announcementWindow.data(),
-                                              _spareNoticeWindow.data(), _scheduleMeetingDialog.data(),
-                                              _vodExpiryDialog.data()};
+                                              _spareNoticeWindow.data()};
     for (const QPointer<QWidget> &window : windows) {
+        if (window)
+            window->deleteLater();
+    }
+}
+
+void OvHomeNotices::closeAll()
+{
+    hideNoticeWindows();
+    if (_spareNoticeWindow)
+        _spareNoticeWindow->hide();
+    closeScheduleNotice();
+    closeVodExpiryDialog();
+    for (const QPointer<NoticeCenterWeb> &window : qAsConst(_messageWindows)) {
         if (!window)
             continue;
         window->close();
         window->deleteLater();
     }
+    _messageWindows.clear();
 }
 
 NoticeCenterWeb *OvHomeNotices::noticeCenterWindow() const
@@ -179,9 +193,10 @@ void OvHomeNotices::onUnreadNotificationMsgsCountResponse(int unreadNum, const Q
             // The page is built when the pop-up may show: not for a message it does not show, and not while
             // a modal prompt keeps it waiting. It shows once the page reports its height.
             if (height > 0)
-                m_host->promptQueue()->show([target] {
+                m_host->promptQueue()->show([target]() -> QWidget * {
                     if (target)
                         target->preparePage();
+                    return nullptr;
                 });
         });
     };
@@ -204,9 +219,11 @@ void OvHomeNotices::onAnnouncementWebHeight(int height)
     logMessage("UI", 2, "%s show %d", "OvHomeWidgetPresenter::onAnnouncementWebHeight", height);
     const QPointer<NoticeCenterWeb> target(_announcementWindow);
     QTimer::singleShot(uiDelayMs(noticeShowDelay), this, [this, target] {
-        m_host->promptQueue()->show([this, target] {
-            if (target)
-                showNoticeWindow(target);
+        m_host->promptQueue()->show([this, target]() -> QWidget * {
+            if (!target)
+                return nullptr;
+            showNoticeWindow(target);
+            return target;
         });
     });
 }
@@ -243,7 +260,12 @@ void OvHomeNotices::onOpenNotificationCenter()
 
 void OvHomeNotices::openMessageWindow(const QString &msg)
 {
+    // The message replaces the announcement that led to it: the two never lie on each other.
+    if (sender() == _announcementWindow)
+        onAnnouncementClosed();
     auto *window = new NoticeCenterWeb(m_host->homeWindow());
+    _messageWindows.removeAll(nullptr);
+    _messageWindows.append(window);
     window->loadUrl(window->isPopupMessage(msg) ? tr("公告") : tr("消息"), 2);
     postNoticeLater(window, msg);
     showNoticeWindow(window);
@@ -371,8 +393,12 @@ void OvHomeNotices::onNearExpiredVodNotice(const QString &name, int count, int c
     _vodFileName = name;
     _vodFileCount = count;
     _vodCleanDays = cleanDays;
-    QTimer::singleShot(uiDelayMs(noticePostDelay), this,
-                       [this] { m_host->promptQueue()->show([this] { showVodExpiryDialog(); }); });
+    QTimer::singleShot(uiDelayMs(noticePostDelay), this, [this] {
+        m_host->promptQueue()->show([this]() -> QWidget * {
+            showVodExpiryDialog();
+            return _vodExpiryDialog;
+        });
+    });
 }
 
 void OvHomeNotices::showVodExpiryDialog()

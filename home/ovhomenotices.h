@@ -2,6 +2,7 @@
 
 #include "schedulemeetingnotice.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -68,6 +69,8 @@ public:
 
     // An incoming call covers the notice windows.
     void hideNoticeWindows();
+    // The session ends: every notice window and prompt closes, none stays over the next window.
+    void closeAll();
     // At the meeting's end: first the held scheduled-meeting notice, later the held announcement and badge.
     void showHeldScheduleNotice();
     void replayHeldNotices();
@@ -100,6 +103,7 @@ private:
     QPointer<NoticeCenterWeb> _spareNoticeWindow;
     QPointer<ScheduleMeetingDialog> _scheduleMeetingDialog;
     QPointer<OvDialog> _vodExpiryDialog;
+    QList<QPointer<NoticeCenterWeb>> _messageWindows;
     ScheduleMeetingNotice _pendingScheduleMeeting;
     QString _pendingPopupMessage;
     int _queuedPopupCount = 0;

@@ -113,9 +113,10 @@ void OvHomePrompts::showPasswordDialog(int accountStatus)
             m_host->promptsSignOut();
         });
     }
-    m_host->promptsQueue()->show([this, prompt = QPointer<OvDialog>(dialog)] {
+    m_host->promptsQueue()->show([this, prompt = QPointer<OvDialog>(dialog)]() -> QWidget * {
         if (prompt)
             prompt->showCenter(m_host->promptsHome(), false);
+        return prompt;
     });
 }
 

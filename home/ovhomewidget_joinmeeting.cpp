@@ -611,6 +611,7 @@ void OvHomeWidget_JoinMeeting::showHistoryPopup(RecentMeetingRows rows)
             m_number->setFocus(Qt::OtherFocusReason);
             closeHistoryPopup();
         });
+        connect(m_popup, &RecentMeetingPopup::dismissed, this, &OvHomeWidget_JoinMeeting::closeHistoryPopup);
         connect(m_popup, &QObject::destroyed, delegate, &QObject::deleteLater);
     }
     m_popup->showUnder(m_numberFrame, std::move(rows));

@@ -272,6 +272,8 @@ void OvHomeWidget_ShareScreenOrHostMeeting::showHistoryPopup(RecentMeetingRows r
             this, {[this] { return m_filterText; }, [this] { return ownRoom().number; }});
         m_popup = new RecentMeetingPopup(this, delegate);
         connect(m_popup, &QObject::destroyed, delegate, &QObject::deleteLater);
+        connect(m_popup, &RecentMeetingPopup::dismissed, this,
+                &OvHomeWidget_ShareScreenOrHostMeeting::releaseHistoryPopup);
         connect(m_popup, &RecentMeetingPopup::entryChosen, this, [this](const RecentMeetingInfo &info) {
             m_number->setText(info.number);
             m_number->setFocus(Qt::OtherFocusReason);

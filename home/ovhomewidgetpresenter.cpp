@@ -177,6 +177,7 @@ OvHomeWidgetPresenter::~OvHomeWidgetPresenter()
 void OvHomeWidgetPresenter::buildPages()
 {
     _homeWidget = new OvHomeWidget;
+    _prompts->setHomeWindow(_homeWidget);
     connect(_homeWidget, &OvHomeWidget::onProfileCreateClicked, this, [this] { m_webViews->showContacts(); });
     connect(_homeWidget, &OvHomeWidget::onAccountClicked, this, [this] { onSetChange(3); });
     connect(_homeWidget, &OvHomeWidget::onShowEvent, this, &OvHomeWidgetPresenter::onShowEvent);
@@ -492,6 +493,10 @@ void OvHomeWidgetPresenter::onLogout()
 
 void OvHomeWidgetPresenter::releaseHome()
 {
+    // The ended session's prompts go with it: none waits for a turn or stays over what comes next.
+    _prompts->clear();
+    if (_notices)
+        _notices->closeAll();
     if (_settingsPage)
         _settingsPage->close();
     if (_homeWidget)

@@ -6,7 +6,9 @@
 #include <svgcolorizer.h>
 #include <windowsystem.h>
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QListView>
 #include <QPainter>
 #include <QPainterPath>
@@ -206,8 +208,38 @@ int RecentMeetingPopup::heightFor(int rows)
     return rows <= recentMaxRows ? rows * RecentMeetingItemDelegate::rowHeight + 8 : recentMaxHeight;
 }
 
+void RecentMeetingPopup::showEvent(QShowEvent *event)
+{
+    qApp->installEventFilter(this);
+    QWidget::showEvent(event);
+}
+
+void RecentMeetingPopup::hideEvent(QHideEvent *event)
+{
+    qApp->removeEventFilter(this);
+    QWidget::hideEvent(event);
+}
+
+bool RecentMeetingPopup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        // The innermost pop-up takes the Escape; the window under it stays.
+        emit dismissed();
+        return true;
+    }
+    if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        auto *widget = static_cast<QWidget *>(watched);
+        // A press on the field toggles the list itself.
+        const bool onField = m_frame && (widget == m_frame || m_frame->isAncestorOf(widget));
+        if (widget->window() != this && !onField)
+            emit dismissed();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void RecentMeetingPopup::showUnder(QWidget *frame, RecentMeetingRows rows)
 {
+    m_frame = frame;
     const QPoint p = frame->mapToGlobal(QPoint(0, 0));
     move(p.x() - 3, p.y() + frame->height());
     setFixedSize(frame->width() + 6, heightFor(rows.size()));

@@ -5,6 +5,7 @@
 #include <baseqstyleitemdelegate.h>
 
 #include <QAbstractListModel>
+#include <QPointer>
 #include <QVector>
 #include <QWidget>
 
@@ -82,7 +83,9 @@ public:
 } // namespace ShareScreenJoinMeeting
 
 // The borderless drop-down under a number field: a shadowed tool window holding the rows, 38 px each, at
-// most six before it scrolls by the wheel only. GUI thread only.
+// most six before it scrolls by the wheel only. As a tool window it has no pop-up's grab, so it watches the
+// client's input itself while it shows: Escape, or a press anywhere but on it and its field, asks its owner
+// to close it. GUI thread only.
 class RecentMeetingPopup : public QWidget
 {
     Q_OBJECT
@@ -97,11 +100,16 @@ public:
 
 signals:
     void entryChosen(const RecentMeetingInfo &info);
+    void dismissed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QPointer<QWidget> m_frame;
     QListView *m_list;
     RecentMeetingModel *m_model;
 };

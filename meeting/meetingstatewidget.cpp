@@ -205,10 +205,6 @@ void MeetingStateWidget::buildPasswordPage()
     pageLayout->addStretch();
     m_passwordConfirm->raise();
     m_passwordTips->hide();
-    m_passwordTipTimer = new QTimer(this);
-    m_passwordTipTimer->setSingleShot(true);
-    m_passwordTipTimer->setInterval(uiDelayMs(kPasswordTipMs));
-    connect(m_passwordTipTimer, &QTimer::timeout, this, &MeetingStateWidget::singleShotSlot);
     m_stack->addWidget(page);
 }
 
@@ -308,10 +304,10 @@ void MeetingStateWidget::setPage(int page)
         m_passwordTips->setText(tip);
         const QFontMetrics metrics(m_passwordTips->font());
         m_passwordTips->setFixedWidth(metrics.horizontalAdvance(tip) + metrics.lineSpacing());
+        // The message stays over the button until the user types again: a refusal is read, not timed.
         m_passwordTips->setVisible(!m_firstPasswordDisplay);
-        m_passwordConfirm->setVisible(m_firstPasswordDisplay);
+        m_passwordConfirm->show();
         m_firstPasswordDisplay = false;
-        m_passwordTipTimer->start();
         activateWindow();
         QTimer::singleShot(0, m_password, [this] { m_password->setFocus(); });
     } else if (page == None) {
@@ -422,7 +418,6 @@ void MeetingStateWidget::onEtPasswordChanged(const QString &text)
     if (text.isEmpty())
         return;
     m_passwordTips->hide();
-    m_passwordConfirm->show();
 }
 
 void MeetingStateWidget::onPasswordConfim()
@@ -431,13 +426,6 @@ void MeetingStateWidget::onPasswordConfim()
         return;
     m_passwordConfirm->setEnabled(false);
     emit sigPasswordConfirm(m_password->text());
-}
-
-void MeetingStateWidget::singleShotSlot()
-{
-    m_passwordConfirm->setEnabled(true);
-    m_passwordTips->setVisible(m_firstPasswordDisplay);
-    m_passwordConfirm->setVisible(!m_firstPasswordDisplay);
 }
 
 void MeetingStateWidget::ensureWebView()

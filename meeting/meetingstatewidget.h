@@ -31,7 +31,6 @@ public:
         None = 5,
         Locked = 6
     };
-    static constexpr int kPasswordTipMs = 2500;
 
     explicit MeetingStateWidget(QWidget *parent = nullptr);
 
@@ -74,7 +73,6 @@ signals:
 public slots:
     void onEtPasswordChanged(const QString &text);
     void onPasswordConfim();
-    void singleShotSlot();
     void on_bt_leave_meeting_clicked();
     // The engine's answers: the next scheduled meeting's start (ms since the epoch) and the instant room's
     // subject (Base64 of UTF-8).
@@ -110,7 +108,6 @@ private:
     bool m_firstPasswordDisplay = true;
     // Ends the error message of a password page; each display starts it again, so an earlier display's
     // time cannot cut a later message short.
-    QTimer *m_passwordTipTimer = nullptr;
     bool m_webLoaded = false;
     QWidget *m_widgetOutgoing = nullptr;
     QLabel *m_outgoingName = nullptr;

@@ -1221,6 +1221,10 @@
 <context>
     <name>DialogContext</name>
     <message>
+        <source>您当前版本过低，请安装新版本</source>
+        <translation>Current version is too low, please install a newer version.</translation>
+    </message>
+    <message>
         <source>检查更新失败</source>
         <translation>Update check failed</translation>
     </message>
@@ -8276,6 +8280,10 @@ blocks the voices around you</translation>
 </context>
 <context>
     <name>upgrade_detail_dialog</name>
+    <message>
+        <source>下载完成</source>
+        <translation>download completed</translation>
+    </message>
     <message>
         <source>关闭</source>
         <translation>Close</translation>

@@ -1221,6 +1221,10 @@
 <context>
     <name>DialogContext</name>
     <message>
+        <source>您当前版本过低，请安装新版本</source>
+        <translation>您当前版本过低，请安装新版本</translation>
+    </message>
+    <message>
         <source>检查更新失败</source>
         <translation>检查更新失败</translation>
     </message>
@@ -8268,6 +8272,10 @@
 </context>
 <context>
     <name>upgrade_detail_dialog</name>
+    <message>
+        <source>下载完成</source>
+        <translation>下载完成</translation>
+    </message>
     <message>
         <source>关闭</source>
         <translation>关闭</translation>

@@ -1221,6 +1221,10 @@
 <context>
     <name>DialogContext</name>
     <message>
+        <source>您当前版本过低，请安装新版本</source>
+        <translation>您當前版本過低，請安裝新版本</translation>
+    </message>
+    <message>
         <source>检查更新失败</source>
         <translation>檢查更新失敗</translation>
     </message>
@@ -8276,6 +8280,10 @@
 </context>
 <context>
     <name>upgrade_detail_dialog</name>
+    <message>
+        <source>下载完成</source>
+        <translation>下載完成</translation>
+    </message>
     <message>
         <source>关闭</source>
         <translation>關閉</translation>

@@ -568,11 +568,17 @@ void TestDialogContext::forcedPromptDownloadsInstallsAndQuits()
     const QString path = writePackage();
     m_engine->play({[](RookSDK::IRookSDKCallbacks &client) { client.onUpgradeDownloadResult({}); }});
     deliver();
+    // The download's end says so and installs at once: "立即更新" asked for both.
     QCOMPARE(prompt->upgradeType(), UpgradeDialogTypeDownLoaded);
     QVERIFY(prompt->isVisible());
+    QCOMPARE(prompt->titleLabel()->text(), QStringLiteral("下载完成"));
+    QVERIFY(!prompt->notes()->toPlainText().isEmpty());
     QVERIFY(prompt->laterButton()->isHidden());
+    // A press while it is being handed over opens nothing twice.
     prompt->okButton()->click();
     QTRY_COMPARE(m_opener.opened, QStringList{path});
+    QCoreApplication::processEvents();
+    QCOMPARE(m_opener.opened, QStringList{path});
     QCOMPARE(m_quits, 1);
 }
 
@@ -589,8 +595,9 @@ void TestDialogContext::forcedPromptWithoutPackageQuitsWithoutDownloading()
     QTest::qWait(20);
     QCOMPARE(calls("upgradeDownload"), 0);
     QVERIFY(m_opener.opened.isEmpty());
-    // Closing the forced prompt ends the client as well.
+    // Closing the forced prompt ends the client as well, once it said why.
     m_context->detailDialog()->closeButton()->click();
+    QCOMPARE(runner.runs.last(), QStringLiteral("hint:您当前版本过低，请安装新版本"));
     QCOMPARE(m_quits, 2);
 }
 

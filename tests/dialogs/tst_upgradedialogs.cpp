@@ -10,6 +10,7 @@
 #include <edition.h>
 #include <imagebutton.h>
 #include <login_upgrade_manager.h>
+#include <modalrun.h>
 #include <ovcache.h>
 #include <quithintdialog.h>
 #include <upgrade_detail_dialog.h>
@@ -228,7 +229,7 @@ void TestUpgradeDialogs::promptTypes_data()
     QTest::newRow("3 downloading") << UpgradeDialogTypeDownLoading << "下载中..."
                                    << "稍后提示"
                                    << "立即更新" << false << true << true;
-    QTest::newRow("4 downloaded") << UpgradeDialogTypeDownLoaded << "新版本"
+    QTest::newRow("4 downloaded") << UpgradeDialogTypeDownLoaded << "下载完成"
                                   << "稍后提示"
                                   << "立即更新" << true << false << true;
     QTest::newRow("5 failed") << UpgradeDialogTypeDownLoadFailed << "下载失败"
@@ -339,7 +340,20 @@ void TestUpgradeDialogs::forcedPromptClosesTheClient()
     prompt.okButton()->click();
     QCOMPARE(oks.size(), 1);
     QCOMPARE(quits, 0);
-    prompt.closeButton()->click();
+    // Closing says why the client ends before it ends it.
+    QString said;
+    int quitsWhileSaying = -1;
+    {
+        ScopedModalRunner answer([&](QDialog *dialog) {
+            if (auto *hint = qobject_cast<QuitHintDialog *>(dialog))
+                said = hint->textLabel()->text();
+            quitsWhileSaying = quits;
+            return int(QDialog::Accepted);
+        });
+        prompt.closeButton()->click();
+    }
+    QCOMPARE(said, QStringLiteral("您当前版本过低，请安装新版本"));
+    QCOMPARE(quitsWhileSaying, 0);
     QCOMPARE(quits, 1);
     QCOMPARE(closes.size(), 0);
 }

@@ -107,7 +107,7 @@ void TestUpgradeStandIn::forcedOfferIsDownloadedCheckedAndHandedOver()
              m_context->upgradeInfo().md5.toLatin1());
     QVERIFY(bytes.startsWith("!<arch>\ndebian-binary"));
 
-    prompt->okButton()->click();
+    // The hand-over follows the download without a second press.
     QTRY_COMPARE(m_opener.opened, QStringList{path});
     QCOMPARE(m_quits, 1);
 }

@@ -106,6 +106,8 @@ private slots:
     void badNoticesAreHarmless();
     void partHoldsNoticesDuringAMeeting();
     void partLeadsItsNoticesToTheHost();
+    void sessionEndClosesTheOpenNotices();
+    void detailsTakeTheAnnouncementsPlace();
     void popUpPageWaitsForItsTurn_data();
     void popUpPageWaitsForItsTurn();
 
@@ -525,6 +527,51 @@ void TestOvHomeNotices::partLeadsItsNoticesToTheHost()
     emit notices.vodExpiryDialog()->clickedButton(1);
     QCOMPARE(host.calls, (QStringList{"answer 0 0 1", "recordings"}));
     QVERIFY(!notices.vodExpiryDialog());
+}
+
+void TestOvHomeNotices::sessionEndClosesTheOpenNotices()
+{
+    RecordingNoticesHost host;
+    host.home.show();
+    OvHomeNotices notices(&host, &host);
+    notices.onNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
+    QTRY_VERIFY_WITH_TIMEOUT(notices.vodExpiryDialog() && notices.vodExpiryDialog()->isVisible(), noticeWait);
+    // The meeting reminder waits for the open expiry reminder instead of lying on it.
+    notices.showScheduleNotice(OvHomeWidgetPresenter::scheduleNoticeFrom(weeklyMeeting()));
+    QTRY_COMPARE(host.prompts.waitingCount(), 1);
+    const QPointer<OvDialog> expiry = notices.vodExpiryDialog();
+    const QPointer<ScheduleMeetingDialog> reminder = notices.scheduleMeetingDialog();
+    QVERIFY(reminder && !reminder->isVisible());
+    host.prompts.clear();
+    notices.closeAll();
+    QVERIFY(!notices.vodExpiryDialog());
+    QVERIFY(!notices.scheduleMeetingDialog());
+    QVERIFY(!expiry || !expiry->isVisible());
+    QVERIFY(!reminder || !reminder->isVisible());
+    QVERIFY(!notices.announcementWindow()->isVisible());
+    QVERIFY(!notices.noticeCenterWindow()->isVisible());
+}
+
+void TestOvHomeNotices::detailsTakeTheAnnouncementsPlace()
+{
+    RecordingNoticesHost host;
+    host.home.show();
+    OvHomeNotices notices(&host, &host);
+    NoticeCenterWeb *popUp = notices.announcementWindow();
+    popUp->show();
+    emit popUp->onReceiveH5Msg(announcement);
+    QVERIFY(!popUp->isVisible());
+    QList<NoticeCenterWeb *> shown;
+    for (NoticeCenterWeb *window : host.home.findChildren<NoticeCenterWeb *>()) {
+        if (window->isVisible())
+            shown << window;
+    }
+    QCOMPARE(shown.size(), 1);
+    const QPointer<NoticeCenterWeb> message = shown.first();
+    QVERIFY(message != popUp);
+    // The session's end closes the message too.
+    notices.closeAll();
+    QVERIFY(!message || !message->isVisible());
 }
 
 void TestOvHomeNotices::popUpPageWaitsForItsTurn_data()

@@ -112,6 +112,8 @@ private slots:
     void dropDownRows();
     void dropDownFilterAndChoice();
     void dropDownPlacedUnderTheNumberRow();
+    void dropDownClosesOnEscapeAndOnAPressElsewhere_data();
+    void dropDownClosesOnEscapeAndOnAPressElsewhere();
     void cloudCameraDefaultOnlyWithoutStoredKey_data();
     void cloudCameraDefaultOnlyWithoutStoredKey();
     void tooltipFollowsTheSwitch();
@@ -379,6 +381,30 @@ void TestOvHomeWidgetJoinMeeting::dropDownPlacedUnderTheNumberRow()
     // A second click closes it.
     window->findChild<BaseLineEdit *>(QStringLiteral("lineEdit"))->clicked();
     QVERIFY(!window->historyPopup());
+}
+
+void TestOvHomeWidgetJoinMeeting::dropDownClosesOnEscapeAndOnAPressElsewhere_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("press on the camera button") << false;
+}
+
+void TestOvHomeWidgetJoinMeeting::dropDownClosesOnEscapeAndOnAPressElsewhere()
+{
+    QFETCH(bool, escape);
+    auto window = makeWindow();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    auto *number = window->findChild<BaseLineEdit *>(QStringLiteral("lineEdit"));
+    number->clicked();
+    QVERIFY(window->historyPopup());
+    if (escape)
+        QTest::keyClick(number, Qt::Key_Escape);
+    else
+        QTest::mousePress(window->findChild<QPushButton *>(QStringLiteral("button_video")), Qt::LeftButton);
+    QVERIFY(!window->historyPopup());
+    QVERIFY(window->isVisible());
 }
 
 void TestOvHomeWidgetJoinMeeting::cloudCameraDefaultOnlyWithoutStoredKey_data()

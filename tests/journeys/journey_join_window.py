@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The join window: its first preview shows the avatar on the cell's grey as later ones do, and the
-number field's list of recent meetings lies whole above the preview's video, the own room in it once."""
+number field's list of recent meetings lies whole above the preview's video, the own room in it once; Escape
+or a press on the camera button closes the list, and only the list."""
 
 from journey import Journey, Rect, near
 
@@ -61,3 +62,19 @@ with Journey(__file__) as j:
     join, preview = open_join_window(j)
     j.check(j.dominant_colour(preview) == CELL_GREY, "a later preview is the same grey")
     j.shot("second-preview")
+
+    # Escape closes the list only; a press on the camera button closes it as well, and the live preview shows
+    # with nothing over it.
+    j.click(j.find(role="text", within=join))
+    j.wait_window("RecentMeetingPopup")
+    j.key("Escape")
+    j.wait_window_gone("RecentMeetingPopup", timeout=3)
+    j.check(j.window("OvHomeWidget_JoinMeeting") is not None, "Escape left the join window open")
+    j.shot("list-closed-by-escape")
+    j.click(j.find(role="text", within=join))
+    j.wait_window("RecentMeetingPopup")
+    j.click(j.find("开启摄像头", within=join))
+    j.wait_window_gone("RecentMeetingPopup", timeout=3)
+    j.wait_until(lambda: j.shows_colour_bars(preview), 10, "the camera's picture in the preview")
+    j.check(j.window("RecentMeetingPopup") is None, "no list over the live preview")
+    j.shot("preview-without-the-list")

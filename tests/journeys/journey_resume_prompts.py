@@ -24,7 +24,7 @@ with Journey(__file__) as j:
     offer = j.wait_window("OvRejoinConfDialog")
     j.wait_text("检测到您上次异常退出，是否要恢复会议", within=offer)
     # The sign-in's recording reminder comes while the offer is open: it waits instead of covering it.
-    j.wait_log(r"a prompt waits for the open one to be answered, 1 waiting", timeout=15)
+    j.wait_log(r"a prompt waits for its turn, 1 waiting", timeout=15)
     j.check(j.window("OvDialog") is None, "no reminder covers the resume offer")
     j.check(topmost_role(j) == "OvRejoinConfDialog", f"the resume offer is on top: {j.windows()}")
     j.shot("resume-offer")

@@ -2,7 +2,7 @@
 """The audio page from the home window's gear: both boxes offer "系统默认" and the stand-in's two devices, the
 speaker test rings and moves the output bar until "停止", the microphone test moves the input bar, choosing the
 USB headphones moves the in-use mark, and "高级设置" opens the audio section, where "关闭" for echo
-cancellation reaches the engine."""
+cancellation reaches the engine. Escape with a list open folds the list only."""
 
 from journey import Journey
 
@@ -100,3 +100,13 @@ with Journey(__file__, time_scale=0.2) as j:
     j.click(j.find("返回", within=settings))
     j.wait_text("检测扬声器", within=settings, timeout=5)
     j.shot("back-to-audio")
+
+    # Escape with the output list open folds the list only; the next Escape closes the settings window.
+    open_list(j, settings, "音频输出")
+    j.key("Escape")
+    j.wait_window_gone("OvLineEditDropListView", timeout=3)
+    j.check(j.window("OvSettingsPage") is not None, "the settings window stays when Escape folds the list")
+    j.shot("list-folded-by-escape")
+    j.key("Escape")
+    j.wait_window_gone("OvSettingsPage", timeout=5)
+    j.check(j.window("OvLineEditDropListView") is None, "no list left floating")

@@ -11,7 +11,6 @@
 #include <ovimageview.h>
 #include <rooksdkrecords.h>
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaMethod>
@@ -51,9 +50,8 @@ private slots:
     void pagesChooseTheirStackEntry();
     void pageOutsideTheTableLeavesTheStack();
     void firstPasswordDisplayShowsNoErrorText();
-    void laterPasswordDisplayShowsTheErrorInsteadOfConfirm();
+    void laterPasswordDisplayShowsTheErrorBesideConfirm();
     void typingBringsTheConfirmButtonBack();
-    void messageLastsItsTimeFromItsOwnDisplay();
     void returnConfirmsOnlyOnThePasswordPage_data();
     void returnConfirmsOnlyOnThePasswordPage();
     void chatButtonFollowsTheWaitingRoomRule_data();
@@ -128,7 +126,7 @@ void TestMeetingStateWidget::firstPasswordDisplayShowsNoErrorText()
     QVERIFY(child<QLineEdit>("et_password")->text().isEmpty());
 }
 
-void TestMeetingStateWidget::laterPasswordDisplayShowsTheErrorInsteadOfConfirm()
+void TestMeetingStateWidget::laterPasswordDisplayShowsTheErrorBesideConfirm()
 {
     m_pages->setPage(MeetingStateWidget::Password);
     child<QLineEdit>("et_password")->setText(QStringLiteral("wrong"));
@@ -138,12 +136,10 @@ void TestMeetingStateWidget::laterPasswordDisplayShowsTheErrorInsteadOfConfirm()
     QCOMPARE(tips->text(), QStringLiteral("密码输入有误，请重新输入"));
     const QFontMetrics metrics(tips->font());
     QCOMPARE(tips->width(), metrics.horizontalAdvance(tips->text()) + metrics.lineSpacing());
-    QVERIFY(child<QPushButton>("bt_password_confirm")->isHidden());
+    auto *confirm = child<QPushButton>("bt_password_confirm");
+    QVERIFY(!confirm->isHidden());
+    QVERIFY(confirm->isEnabled());
     QVERIFY(child<QLineEdit>("et_password")->text().isEmpty());
-    // The tip gives way to the confirm button once its time is up.
-    m_pages->singleShotSlot();
-    QVERIFY(tips->isHidden());
-    QVERIFY(!child<QPushButton>("bt_password_confirm")->isHidden());
 }
 
 void TestMeetingStateWidget::typingBringsTheConfirmButtonBack()
@@ -152,25 +148,6 @@ void TestMeetingStateWidget::typingBringsTheConfirmButtonBack()
     m_pages->setPage(MeetingStateWidget::Password);
     QTest::keyClicks(child<QLineEdit>("et_password"), QStringLiteral("12"));
     QVERIFY(child<QLabel>("tv_password_tips")->isHidden());
-    QVERIFY(!child<QPushButton>("bt_password_confirm")->isHidden());
-}
-
-void TestMeetingStateWidget::messageLastsItsTimeFromItsOwnDisplay()
-{
-    // A wrong password entered soon after the page first showed: the first display's time running out while
-    // its message shows does not end it; the message goes in its own time.
-    QElapsedTimer sinceFirst;
-    sinceFirst.start();
-    m_pages->setPage(MeetingStateWidget::Password);
-    QTest::qWait(MeetingStateWidget::kPasswordTipMs * 3 / 5);
-    m_pages->setPage(MeetingStateWidget::Password);
-    auto *tips = child<QLabel>("tv_password_tips");
-    QVERIFY(!tips->isHidden());
-    // Well past the first display's time, and still well inside the message's own.
-    QTest::qWait(qMax<qint64>(0, MeetingStateWidget::kPasswordTipMs + 200 - sinceFirst.elapsed()));
-    QVERIFY2(!tips->isHidden(), "the message ended with the first display's time");
-    QVERIFY(child<QPushButton>("bt_password_confirm")->isHidden());
-    QTRY_VERIFY_WITH_TIMEOUT(tips->isHidden(), MeetingStateWidget::kPasswordTipMs);
     QVERIFY(!child<QPushButton>("bt_password_confirm")->isHidden());
 }
 

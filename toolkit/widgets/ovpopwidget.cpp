@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -90,7 +91,15 @@ bool OvPopWidget::mouseOverPopupOrAnchor(const QPoint &cursor) const
 bool OvPopWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (isVisible()) {
-        if (event->type() == QEvent::MouseButtonPress) {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            // Escape closes the innermost pop-up only: the window under it keeps it.
+            hide();
+            return true;
+        }
+        // The panel is a window of its own: it would stay behind its closed window.
+        if (event->type() == QEvent::Hide && m_anchor && watched == m_anchor->window()) {
+            hide();
+        } else if (event->type() == QEvent::MouseButtonPress) {
             if (!mouseOverPopupOrAnchor(static_cast<QMouseEvent *>(event)->globalPos()))
                 hide();
         } else if (event->type() == QEvent::ActivationChange) {

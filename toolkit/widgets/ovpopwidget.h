@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // A frameless pop-up panel that opens below or above an anchor widget and closes itself on a press outside
-// it and its anchor, or on an activation change, while it is shown.
+// it and its anchor, on an activation change, on Escape (which it takes) and when the anchor's window hides,
+// while it is shown.
 class OvPopWidget : public QWidget
 {
     Q_OBJECT

@@ -42,6 +42,8 @@ private slots:
     void opensBelowOrAbove();
     void entryClickShowsTextAndCloses();
     void outsidePressCloses();
+    void escapeClosesOnlyTheList();
+    void listClosesWithItsWindow();
     void emptyListAndBadIndexChangeNothing();
     void elideReportsFullText();
 
@@ -151,6 +153,33 @@ void TestOvLineEditDropBox::outsidePressCloses()
     QVERIFY(!box->isExpanded());
     QCOMPARE(box->findChild<OvPushButton *>(QStringLiteral("dropIndicator"))->property("expand").toBool(),
              false);
+}
+
+void TestOvLineEditDropBox::escapeClosesOnlyTheList()
+{
+    box->setReadOnly(true);
+    box->setDropListData(dropEntries(3));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->dropListView()->isVisible());
+    // The key reaches the list, not the window that has the focus under it.
+    QSignalSpy clicks(other, &QPushButton::clicked);
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Escape);
+    QVERIFY(!box->dropListView()->isVisible());
+    QVERIFY(window->isVisible());
+    // With the list closed, keys reach the window's widgets again.
+    QTest::keyClick(other, Qt::Key_Space);
+    QCOMPARE(clicks.size(), 1);
+}
+
+void TestOvLineEditDropBox::listClosesWithItsWindow()
+{
+    box->setReadOnly(true);
+    box->setDropListData(dropEntries(3));
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(box->dropListView()->isVisible());
+    window->hide();
+    QVERIFY(!box->dropListView()->isVisible());
 }
 
 void TestOvLineEditDropBox::emptyListAndBadIndexChangeNothing()
