@@ -99,6 +99,7 @@ bool OvHomeJoinRoad::ensureMeetingWindow(bool windowMode)
     if (m_meetingWindow)
         return false;
     m_meetingWindow = m_factory(windowMode);
+    m_host->roadPrompts()->setMeetingOnScreen(true);
     return true;
 }
 
@@ -348,6 +349,7 @@ void OvHomeJoinRoad::closeMeetingWindow()
 void OvHomeJoinRoad::endForLogout()
 {
     closeMeetingWindow();
+    m_host->roadPrompts()->setMeetingOnScreen(false);
 }
 
 void OvHomeJoinRoad::onMeetingEnd(const QString &reason)
@@ -377,6 +379,7 @@ void OvHomeJoinRoad::onMeetingEnd(const QString &reason)
         else
             home->show();
     }
+    m_host->roadPrompts()->setMeetingOnScreen(false);
     m_host->roadMeetingEnded(reason);
 }
 
@@ -431,7 +434,7 @@ void OvHomeJoinRoad::handleAwakeMeeting()
 {
     const OvAwakeEvent *event = m_pendingAwake.event();
     if (!m_meetingWindow && event && event->joinsMeeting() && !event->number().isEmpty()) {
-        m_meetingWindow = m_factory(event->contentOnlyMode());
+        ensureMeetingWindow(event->contentOnlyMode());
         DialogContext::instance()->setMeetingWindowShowState(true);
         if (OvHomeWidget *home = m_host->roadHome())
             home->hide();

@@ -27,13 +27,26 @@ void OvHomePromptQueue::runModal(std::function<void()> run)
 // Prompts that already wait keep their turn also before one that comes while they are being opened.
 bool OvHomePromptQueue::mustWait() const
 {
-    return m_modalOpen || !m_waiting.empty();
+    return m_modalOpen || m_meetingOnScreen || !m_waiting.empty();
+}
+
+void OvHomePromptQueue::setMeetingOnScreen(bool onScreen)
+{
+    if (m_meetingOnScreen == onScreen)
+        return;
+    m_meetingOnScreen = onScreen;
+    if (!onScreen)
+        openWaiting();
 }
 
 void OvHomePromptQueue::logWaiting() const
 {
-    logMessage("UI", 2, "%s a prompt waits for the open one to be answered, %d waiting", "OvHomePromptQueue",
-               waitingCount());
+    if (m_meetingOnScreen)
+        logMessage("UI", 2, "%s a prompt waits for the meeting to end, %d waiting", "OvHomePromptQueue",
+                   waitingCount());
+    else
+        logMessage("UI", 2, "%s a prompt waits for the open one to be answered, %d waiting",
+                   "OvHomePromptQueue", waitingCount());
 }
 
 void OvHomePromptQueue::runModalNow(const std::function<void()> &run)
@@ -51,7 +64,7 @@ void OvHomePromptQueue::runModalNow(const std::function<void()> &run)
 void OvHomePromptQueue::openWaiting()
 {
     const QPointer<OvHomePromptQueue> self(this);
-    while (self && !m_modalOpen && !m_waiting.empty()) {
+    while (self && !m_modalOpen && !m_meetingOnScreen && !m_waiting.empty()) {
         const Waiting next = std::move(m_waiting.front());
         m_waiting.pop_front();
         if (next.modal) {
