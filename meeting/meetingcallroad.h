@@ -37,9 +37,9 @@ enum class MeetingFailureRoad {
     CameraRequired, // the meeting needs the camera on: prompt
     Conflict,       // the account is in another meeting: ask the engine
     NotStarted,     // prompt
-    Quiet,          // ends after 3 s without a word
-    NormalEnd,      // ends at once (1 s for a meeting)
-    Worded,         // the error text, ends after 3 s
+    Quiet,          // removed by the host: its text on the ended page, ends after 3 s
+    NormalEnd,      // ends at once (1 s for a meeting, on the ended page)
+    Worded,         // the error text on the ended page, ends after 3 s or dials again
     NoReason,       // "wrong number", ends after 3 s
 };
 MeetingFailureRoad meetingFailureRoad(int sdkError, const QString &reason);
@@ -204,7 +204,11 @@ private:
     void handleCallStateDisconnected();
     void refreshAudioDumper();
     void showFailureToast(const QString &text);
+    void showEndedPage(const QString &text);
     void runPasswordRoad(int sdkError);
+    // A call the network dropped is dialled again, with the same choices, once the engine is connected.
+    void rejoinWhenConnected(const OvMakeCallInfo &call);
+    void rejoin();
 
     MeetingCallRoadHost *m_host;
     MeetingCallEngine *m_engine;
@@ -229,5 +233,7 @@ private:
     bool m_joinSoundArmed = false;
     bool m_severalPresent = false;
     bool m_audioDumpsRequested = false;
+    bool m_rejoinPending = false;
+    OvMakeCallInfo m_rejoinCall;
     qint64 m_meetingSeconds = 0;
 };

@@ -48,6 +48,10 @@ public:
     virtual QPair<QString, bool> modifyNameInfo() const = 0;
     // The cameras the engine lists now; the window hears of changes at onCameraListChanged.
     virtual int cameraCount() const = 0;
+    // Whether a call dropped by the network is dialled again once the connection is back.
+    virtual bool callRecovery() const = 0;
+    // Whether the engine is connected to its server now.
+    virtual bool isServerConnected() const = 0;
 };
 
 // Host control and roles.

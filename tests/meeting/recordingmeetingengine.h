@@ -53,6 +53,8 @@ public:
         add("endMeetingForAll", confNumber + ' ' + meetingId);
     }
     void queryMeetingConflictInfo() override { add("queryMeetingConflictInfo"); }
+    bool callRecovery() const override { return recovery; }
+    bool isServerConnected() const override { return serverConnected; }
     void logout() override { add("logout"); }
     void enableAudioDumps(const QString &folder) override { add("enableAudioDumps", folder); }
     bool isMyMeetingRoom(const QString &) const override { return false; }
@@ -167,6 +169,8 @@ public:
     bool host = false;
     bool micMuted = false;
     int cameras = 0;
+    bool recovery = true;
+    bool serverConnected = true;
     bool cameraClosed = false;
     bool requestList = true;
     bool sharing = false;

@@ -1,0 +1,34 @@
+#!/usr/bin/env python3
+"""A meeting ended by someone else says why at once, in its own window, until the home window takes over:
+removed by the host (100200303, after the host made the user co-host, whose notice goes with the call) and
+ended for everyone by the host (100200306). Sampled while it ends, the meeting window is never black."""
+
+import time
+
+from endings import check_no_black_frame, watch_end
+from journey import Journey, demo_link
+
+
+def end_of(number, trigger, text, longest):
+    with Journey(__file__.replace(".py", f"_{number}.py"), time_scale=0.25) as j:
+        j.launch(demo_link(number=number))
+        meeting = j.wait_window("MeetingWindow", timeout=20)
+        j.wait_log(rf"call {number} connected", timeout=20)
+        j.wait_log(trigger, timeout=30)
+        ended = time.monotonic()
+        j.wait_text(text, within=meeting, timeout=1.5)
+        j.check(time.monotonic() - ended < 1.5, f"{text!r} shows at once")
+        shown = [w.role for w in j.windows()]
+        j.check("OvDialog" not in shown and "OvSpeakerBar" not in shown,
+                f"no notice or speaker bar of the ended call stays over it: {shown}")
+        j.shot("ended")
+        frames = watch_end(j, longest + 3, until=lambda: j.window("MeetingWindow") is None)
+        check_no_black_frame(j, frames, text)
+        on_screen = time.monotonic() - ended
+        j.check(on_screen <= longest + 1, f"the window closes after its notice: {on_screen:.1f} s")
+        j.wait_window("OvHomeWidget", timeout=10)
+        j.shot("home")
+
+
+end_of("100200303", r"Alice Zhang removes you", "您已被主持人移出会议", 3)
+end_of("100200306", r"Alice Zhang ends 100200306 for everyone", "主持人已结束会议", 1)
