@@ -170,6 +170,12 @@ void OvHomeJoinRoad::startMeeting(const QString &callNumber)
 
 void OvHomeJoinRoad::startScheduledMeeting(const QString &callNumber, const QString &scheduleId)
 {
+    startScheduledMeetingWith(callNumber, scheduleId, isCameraMuteDefault(), isMicMuteDefault());
+}
+
+void OvHomeJoinRoad::startScheduledMeetingWith(const QString &callNumber, const QString &scheduleId,
+                                               bool videoMute, bool audioMute)
+{
     mustBeOnGuiThread("OvHomeJoinRoad::startScheduledMeeting");
     m_host->roadCloseScheduleNotice();
     QTimer::singleShot(200, this, [this] {
@@ -178,10 +184,19 @@ void OvHomeJoinRoad::startScheduledMeeting(const QString &callNumber, const QStr
     });
     prepareStart(false);
     m_meetingWindow->makeCall({callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
-                               isCameraMuteDefault(), isMicMuteDefault(), QString(), scheduleId});
+                               videoMute, audioMute, QString(), scheduleId});
     lendHostControlWindow();
     connectMeetingWindow();
-    OvStatisticsManager::instance()->reportJoinMeeting(callNumber, isMicMuteDefault(), isCameraMuteDefault());
+    OvStatisticsManager::instance()->reportJoinMeeting(callNumber, audioMute, videoMute);
+}
+
+// The meeting is joined again as the user left it; without a record of it, as a new join would.
+void OvHomeJoinRoad::resumeMeeting(const QString &callNumber)
+{
+    OvCache *cache = OvCache::instance();
+    startScheduledMeetingWith(callNumber, QString(),
+                              cache->getBool(cacheKeyMeetingResumeVideoMuted(), isCameraMuteDefault()),
+                              cache->getBool(cacheKeyMeetingResumeAudioMuted(), isMicMuteDefault()));
 }
 
 void OvHomeJoinRoad::startFromPage(const QString &callNumber, const QString &scheduleId, const QString &pwd,
@@ -407,14 +422,14 @@ void OvHomeJoinRoad::meetingResume()
         return;
     lastRecallTime.store(now);
     if (action == OvMeetingResume::Rejoin) {
-        startScheduledMeeting(num, QString());
+        resumeMeeting(num);
     } else {
         m_host->roadPrompts()->runModal([this, num] {
             OvRejoinConfDialog dialog;
             // A sign-out while the prompt is open releases the presenter and this road with it.
             const QPointer<OvHomeJoinRoad> self(this);
             if (dialog.execAccepted() && self)
-                startScheduledMeeting(num, QString());
+                resumeMeeting(num);
         });
     }
 }

@@ -63,6 +63,8 @@ private slots:
     void resume_data();
     void resume();
     void resumeNotTwiceWithin30Seconds();
+    void resumeJoinsWithTheUsersLastChoices_data();
+    void resumeJoinsWithTheUsersLastChoices();
     void incomingCallWithDoNotDisturbIsRejected();
     void incomingCallAfterFinishedMeetingEndsItFirst();
     void liveStartCarriesTheLiveId();
@@ -322,6 +324,36 @@ void TestOvHomeJoinRoad::resumeNotTwiceWithin30Seconds()
     OvHomeClock::setNowSecondsForTest(sessionNow + 31);
     m_road->meetingResume();
     QCOMPARE(m_windows.size(), 2);
+}
+
+void TestOvHomeJoinRoad::resumeJoinsWithTheUsersLastChoices_data()
+{
+    QTest::addColumn<bool>("videoMuted");
+    QTest::addColumn<bool>("audioMuted");
+    QTest::newRow("microphone muted, camera on") << false << true;
+    QTest::newRow("camera off, microphone on") << true << false;
+}
+
+void TestOvHomeJoinRoad::resumeJoinsWithTheUsersLastChoices()
+{
+    QFETCH(bool, videoMuted);
+    QFETCH(bool, audioMuted);
+    signIn(true);
+    OvCache *cache = OvCache::instance();
+    cache->set(QStringLiteral("demo"), cacheKeyMeetingResumeAccount());
+    cache->set(quint32(sessionNow - 5), cacheKeyMeetingResumeLastTime());
+    cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
+    cache->set(QStringLiteral("SIG:499"), cacheKeyMeetingResumeEndReason());
+    cache->set(videoMuted, cacheKeyMeetingResumeVideoMuted());
+    cache->set(audioMuted, cacheKeyMeetingResumeAudioMuted());
+    makeRoad();
+    m_road->meetingResume();
+    QCOMPARE(m_windows.size(), 1);
+    const RecordingMeetingWindow::Call call = lastWindow()->calls.first();
+    QCOMPARE(call.videoMute, videoMuted);
+    QCOMPARE(call.audioMute, audioMuted);
+    cache->remove(cacheKeyMeetingResumeVideoMuted());
+    cache->remove(cacheKeyMeetingResumeAudioMuted());
 }
 
 void TestOvHomeJoinRoad::incomingCallWithDoNotDisturbIsRejected()
