@@ -602,7 +602,7 @@ void MeetingCallRoad::handleCallStateDisconnected()
         QTimer::singleShot(uiDelayMs(kFailureEndDelayMs), &m_context, [this] { singleShotSlot(); });
         break;
     }
-    m_host->callFailureHandled();
+    m_host->callCloseRequestList();
 }
 
 // The engine no longer draws the cells: their black pictures and names would linger until the end.
@@ -916,6 +916,8 @@ void MeetingCallRoad::switchToLinkedMeeting(const LinkedMeeting &linked)
     config.quitWhenCallFinish = linked.quitWhenCallFinish;
     m_host->callController()->setMeetingConfig(config);
     m_engine->leaveForAnotherMeeting();
+    // The left meeting's windows go with it; the new one opens its own.
+    m_host->callCloseRequestList();
     m_switchingMeeting = true;
     m_schemeAccepted = true;
     m_host->callController()->setWindowMode(linked.contentOnly ? OvMK::OvMeetingMode_ShareJoinMeeting

@@ -82,11 +82,11 @@ public:
     // The own annotation ends; the share toolbar counts the participants.
     virtual void callEndLocalAnnotation() = 0;
     virtual void callShareToolbarParticipants(int count) = 0;
-    // What the call road tells the window's other parts: a call is being accepted or has failed (the
-    // request list closes), the members changed, the count of waiting people (for hosts, and for the
-    // waiting room's bubble), the rename rule, the hold state, the call joined, no camera found.
+    // What the call road tells the window's other parts: a call is being accepted, the request list closes
+    // (a call failed or was left for another), the members changed, the count of waiting people (for hosts,
+    // and for the waiting room's bubble), the rename rule, the hold state, the call joined, no camera found.
     virtual void callAcceptBegins() = 0;
-    virtual void callFailureHandled() = 0;
+    virtual void callCloseRequestList() = 0;
     virtual void callMembersChanged() = 0;
     virtual void callWaitingCountForHosts(int count) = 0;
     virtual void callWaitingRoomCount(int count) = 0;
