@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """A meeting ended by someone else says why at once, in its own window, until the home window takes over:
 removed by the host (100200303, after the host made the user co-host, whose notice goes with the call) and
-ended for everyone by the host (100200306). Sampled while it ends, the meeting window is never black."""
+ended for everyone by the host (100200306). Sampled while it ends, with and without a compositing manager,
+the meeting window is never black."""
 
 import time
 
@@ -9,8 +10,9 @@ from endings import check_no_black_frame, watch_end
 from journey import Journey, demo_link
 
 
-def end_of(number, trigger, text, longest):
-    with Journey(__file__.replace(".py", f"_{number}.py"), time_scale=0.25) as j:
+def end_of(number, trigger, text, longest, compositor=False):
+    label = f"_{number}" + ("_composited" if compositor else "")
+    with Journey(__file__.replace(".py", f"{label}.py"), compositor=compositor, time_scale=0.25) as j:
         j.launch(demo_link(number=number))
         meeting = j.wait_window("MeetingWindow", timeout=20)
         j.wait_log(rf"call {number} connected", timeout=20)
@@ -32,3 +34,5 @@ def end_of(number, trigger, text, longest):
 
 end_of("100200303", r"Alice Zhang removes you", "您已被主持人移出会议", 3)
 end_of("100200306", r"Alice Zhang ends 100200306 for everyone", "主持人已结束会议", 1)
+# A compositing manager keeps what a window last drew: no black frame there either.
+end_of("100200303", r"Alice Zhang removes you", "您已被主持人移出会议", 3, compositor=True)
