@@ -519,6 +519,8 @@ void MeetingCallRoad::requestAudioDiagnostic()
 void MeetingCallRoad::handleCallStateDisconnected()
 {
     stopPlayAudioRing();
+    // The ended call's time no longer runs while its end shows.
+    m_meetingTimer->stop();
     m_host->callDialogs()->hideDialog(HostRequestsCamera);
     if (m_widgets.bottomBarHolder->isVisible())
         m_host->callSetBottomBarVisible(false);

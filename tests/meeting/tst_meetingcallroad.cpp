@@ -241,6 +241,7 @@ void TestMeetingCallRoad::meetingEndedForAllSaysSoUntilTheWindowCloses()
     play(ended);
     QCOMPARE(pages()->page(), int(MeetingStateWidget::Ended));
     QCOMPARE(endedText(), QStringLiteral("主持人已结束会议"));
+    QVERIFY(!MeetingWindowTestAccess::clockRunning(window()));
     QVERIFY(finished.isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
     QCOMPARE(finished.first().value(0).toString(), QStringLiteral("STATE:200"));
