@@ -24,6 +24,7 @@ public:
     {
         m_home->setPendingScheduleMeeting(info);
     }
+    void followMeetingEnd(const QString &reason) override { m_home->followMeetingEnd(reason); }
 
 private:
     newHomeWidget *m_home;

@@ -95,6 +95,7 @@ bool OvHomeJoinRoad::ensureMeetingWindow(bool windowMode)
     if (m_meetingWindow)
         return false;
     m_meetingWindow = m_factory(windowMode);
+    m_host->roadPrompts()->setMeetingOnScreen(true);
     return true;
 }
 
@@ -165,6 +166,12 @@ void OvHomeJoinRoad::startMeeting(const QString &callNumber)
 
 void OvHomeJoinRoad::startScheduledMeeting(const QString &callNumber, const QString &scheduleId)
 {
+    startScheduledMeetingWith(callNumber, scheduleId, isCameraMuteDefault(), isMicMuteDefault());
+}
+
+void OvHomeJoinRoad::startScheduledMeetingWith(const QString &callNumber, const QString &scheduleId,
+                                               bool videoMute, bool audioMute)
+{
     mustBeOnGuiThread("OvHomeJoinRoad::startScheduledMeeting");
     m_host->roadCloseScheduleNotice();
     QTimer::singleShot(200, this, [this] {
@@ -173,10 +180,19 @@ void OvHomeJoinRoad::startScheduledMeeting(const QString &callNumber, const QStr
     });
     prepareStart(false);
     m_meetingWindow->makeCall({callNumber, m_adaptor->displayName.get(), passwordFor(callNumber, QString()),
-                               isCameraMuteDefault(), isMicMuteDefault(), QString(), scheduleId});
+                               videoMute, audioMute, QString(), scheduleId});
     lendHostControlWindow();
     connectMeetingWindow();
-    OvStatisticsManager::instance()->reportJoinMeeting(callNumber, isMicMuteDefault(), isCameraMuteDefault());
+    OvStatisticsManager::instance()->reportJoinMeeting(callNumber, audioMute, videoMute);
+}
+
+// The meeting is joined again as the user left it; without a record of it, as a new join would.
+void OvHomeJoinRoad::resumeMeeting(const QString &callNumber)
+{
+    OvCache *cache = OvCache::instance();
+    startScheduledMeetingWith(callNumber, QString(),
+                              cache->getBool(cacheKeyMeetingResumeVideoMuted(), isCameraMuteDefault()),
+                              cache->getBool(cacheKeyMeetingResumeAudioMuted(), isMicMuteDefault()));
 }
 
 void OvHomeJoinRoad::startFromPage(const QString &callNumber, const QString &scheduleId, const QString &pwd,
@@ -340,6 +356,7 @@ void OvHomeJoinRoad::closeMeetingWindow()
 void OvHomeJoinRoad::endForLogout()
 {
     closeMeetingWindow();
+    m_host->roadPrompts()->setMeetingOnScreen(false);
 }
 
 void OvHomeJoinRoad::onMeetingEnd(const QString &reason)
@@ -369,6 +386,7 @@ void OvHomeJoinRoad::onMeetingEnd(const QString &reason)
         else
             home->show();
     }
+    m_host->roadPrompts()->setMeetingOnScreen(false);
     m_host->roadMeetingEnded(reason);
 }
 
@@ -383,14 +401,14 @@ void OvHomeJoinRoad::meetingResume()
                             "OvHomeJoinRoad::meetingResume");
     const QString num = takeUp.number;
     if (takeUp.action == OvMeetingResume::Rejoin) {
-        startScheduledMeeting(num, QString());
+        resumeMeeting(num);
     } else if (takeUp.action == OvMeetingResume::Ask) {
         m_host->roadPrompts()->runModal([this, num] {
             OvRejoinConfDialog dialog;
             // A sign-out while the prompt is open releases the presenter and this road with it.
             const QPointer<OvHomeJoinRoad> self(this);
             if (dialog.execAccepted() && self)
-                startScheduledMeeting(num, QString());
+                resumeMeeting(num);
         });
     }
 }
@@ -410,7 +428,7 @@ void OvHomeJoinRoad::handleAwakeMeeting()
 {
     const OvAwakeEvent *event = m_pendingAwake.event();
     if (!m_meetingWindow && event && event->joinsMeeting() && !event->number().isEmpty()) {
-        m_meetingWindow = m_factory(event->contentOnlyMode());
+        ensureMeetingWindow(event->contentOnlyMode());
         DialogContext::instance()->setMeetingWindowShowState(true);
         if (OvHomeWidget *home = m_host->roadHome())
             home->hide();

@@ -107,6 +107,9 @@ private:
     // make the meeting window.
     void prepareStart(bool hideHome, bool hideHostPopup = true);
     bool ensureMeetingWindow(bool windowMode);
+    void startScheduledMeetingWith(const QString &callNumber, const QString &scheduleId, bool videoMute,
+                                   bool audioMute);
+    void resumeMeeting(const QString &callNumber);
     // The meeting window learns of the host window's host-control window.
     void lendHostControlWindow();
     void connectMeetingWindow();

@@ -66,8 +66,8 @@ bool OvHomePromptQueue::mustWait() const
 
 bool OvHomePromptQueue::held() const
 {
-    return m_modalOpen || (m_shown && m_shown->isVisible()) || QApplication::activeModalWidget() ||
-           userWorksElsewhere();
+    return m_modalOpen || m_meetingOnScreen || (m_shown && m_shown->isVisible()) ||
+           QApplication::activeModalWidget() || userWorksElsewhere();
 }
 
 // Home and the windows it owns (its notices, their message windows) leave the turn free: the window system
@@ -109,8 +109,22 @@ bool OvHomePromptQueue::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void OvHomePromptQueue::setMeetingOnScreen(bool onScreen)
+{
+    if (m_meetingOnScreen == onScreen)
+        return;
+    m_meetingOnScreen = onScreen;
+    if (!onScreen)
+        openWaiting();
+}
+
 void OvHomePromptQueue::logWaiting() const
 {
+    if (m_meetingOnScreen) {
+        logMessage("UI", 2, "%s a prompt waits for the meeting to end, %d waiting", "OvHomePromptQueue",
+                   waitingCount());
+        return;
+    }
     const QWidget *active = QApplication::activeWindow();
     const QWidget *modal = QApplication::activeModalWidget();
     logMessage("UI", 2, "%s a prompt waits for its turn, %d waiting (open prompt:%d, modal:%s, active:%s)",

@@ -12,7 +12,8 @@ class QWidget;
 // modal one of this queue, a shown one until it hides, or any modal window of the client, such as a forced
 // update) and while the user works in a window of the client that home does not own (the join window, the
 // settings), so that no prompt takes the keyboard from that window or pushes it behind home. Waiting prompts
-// open in the order they came once nothing holds them. GUI thread only; the queue may be destroyed while a
+// open in the order they came once nothing holds them. While a meeting is on screen every prompt waits too:
+// home's reminders belong to home, not over the meeting. GUI thread only; the queue may be destroyed while a
 // modal prompt runs.
 class OvHomePromptQueue : public QObject
 {
@@ -30,7 +31,11 @@ public:
     // The session ends: the waiting prompts are dropped.
     void clear();
 
+    // While set, prompts wait; clearing it opens the waiting ones in turn.
+    void setMeetingOnScreen(bool onScreen);
+
     bool isModalOpen() const { return m_modalOpen; }
+    bool isMeetingOnScreen() const { return m_meetingOnScreen; }
     int waitingCount() const { return int(m_waiting.size()); }
 
 protected:
@@ -57,4 +62,5 @@ private:
     QPointer<QWidget> m_lastActive;
     bool m_modalOpen = false;
     bool m_openQueued = false;
+    bool m_meetingOnScreen = false;
 };

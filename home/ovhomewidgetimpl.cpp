@@ -17,6 +17,12 @@ void OvHomeWidgetImpl::showHome()
 
 void OvHomeWidgetImpl::setPendingScheduleMeeting(const RookSDK::OvScheduleMeetingInfo &) {}
 
+void OvHomeWidgetImpl::followMeetingEnd(const QString &reason)
+{
+    if (m_presenter)
+        m_presenter->followMeetingEnd(reason);
+}
+
 newHomeWidget *createHomeWidget()
 {
     return new OvHomeWidgetImpl;

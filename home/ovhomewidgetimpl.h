@@ -15,6 +15,7 @@ public:
 
     void showHome() override;
     void setPendingScheduleMeeting(const RookSDK::OvScheduleMeetingInfo &info) override;
+    void followMeetingEnd(const QString &reason) override;
 
 private:
     QPointer<OvHomeWidgetPresenter> m_presenter;

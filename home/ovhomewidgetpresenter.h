@@ -75,6 +75,9 @@ public:
     OvDialog *vodExpiryDialog() const;
     // The home window's prompts take turns through it.
     OvHomePromptQueue *promptQueue() const { return _prompts; }
+    // After a meeting's end (of this home's join road, or of one the login started before this home) the
+    // guide, its notices and prompts, the log upload, a held logout and the held notices follow.
+    void followMeetingEnd(const QString &reason);
     static ScheduleMeetingNotice scheduleNoticeFrom(const RookSDK::OvScheduleMeetingInfo &info);
 
 public slots:
@@ -112,10 +115,8 @@ private:
     void connectNavigation();
     void centerOnHome(QWidget *window);
     void onConfStateChanged(const RookSDK::OvCallStateInfo &callStateInfo);
-    // The join road's reports: an incoming call covers the notices and windows; after a meeting's end the
-    // guide, its notices and prompts, the log upload, a held logout and the held notices follow.
+    // The join road's reports: an incoming call covers the notices and windows.
     void coverForIncomingCall();
-    void followMeetingEnd(const QString &reason);
     // The notices hear the engine's and the pages' reports themselves.
     void connectNotices(H5Manager *links);
     // Closes the home windows and releases this presenter with deferred deletion.

@@ -16,6 +16,8 @@ public:
     virtual ~OvNewHomeWidget() = default;
     virtual void showHome() = 0;
     virtual void setPendingScheduleMeeting(const RookSDK::OvScheduleMeetingInfo &info) = 0;
+    // The meeting the login started ended with reason before there was a home window to hear it.
+    virtual void followMeetingEnd(const QString &reason) = 0;
 };
 
 // The meeting window as the login hands a link join over to it. It reports the end of the meeting with

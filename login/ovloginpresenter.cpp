@@ -268,8 +268,9 @@ void OvLoginPresenter::onMeetingFinished(const QString &reason)
         OvEventBus::instance()->removeStickyEvent(OvAwakeEvent::kType);
         m_model->setAwakeEvent(nullptr);
     }
+    // The home built now follows the meeting's end (a removal's notice, its prompts).
     if (m_view)
-        m_view->navigation(Navigator_Home, QVariant());
+        m_view->navigation(Navigator_Home, reason);
 }
 
 QString OvLoginPresenter::startThirdLogin(OvLoginType loginType, const QString &link)

@@ -124,12 +124,12 @@ void OvTarnLoginWindow::navigation(OvNavigator navigator, const QVariant &params
     logMessage("[UILogin]", 2, "navigation navigator:%d, params is null:%d", int(navigator),
                int(params.isNull()));
     if (navigator == Navigator_Home)
-        showHome();
+        showHome(params.toString());
     else if (navigator == Navigator_MeetingByScheme)
         joinMeeting();
 }
 
-void OvTarnLoginWindow::showHome()
+void OvTarnLoginWindow::showHome(const QString &meetingEndReason)
 {
     hide();
     m_presenter->setView(nullptr);
@@ -138,6 +138,8 @@ void OvTarnLoginWindow::showHome()
     if (OvLoginHandOver *handOver = OvLoginHandOver::installed()) {
         OvNewHomeWidget *home = handOver->createHomeWidget();
         home->showHome();
+        if (!meetingEndReason.isEmpty())
+            home->followMeetingEnd(meetingEndReason);
         m_presenter->passScheduleMeetingInfo(*home);
         handOver->setLoginHandedOver(true);
     } else {

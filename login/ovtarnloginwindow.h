@@ -38,7 +38,8 @@ private slots:
     void onLoginStartDeadline();
 
 private:
-    void showHome();
+    // A meeting the login started may have ended: the home follows its end.
+    void showHome(const QString &meetingEndReason = QString());
     void joinMeeting();
     void onMeetingFinished(const QString &reason);
     void refuse(const QString &text);

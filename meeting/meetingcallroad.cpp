@@ -31,8 +31,10 @@
 #include <ovcontentzoommanager.h>
 #include <oveventbus.h>
 #include <ovlayoutcontroller.h>
+#include <ovlayoutmodes.h>
 #include <ovmeetingdataprovider.h>
 #include <ovmeetingevents.h>
+#include <ovnetworkdetector.h>
 #include <ovtoast.h>
 #include <ovtoolbarcontroller.h>
 #include <ovvideocontainerwidget.h>
@@ -58,6 +60,14 @@ constexpr int kConnectedFollowUpMs = 500;
 constexpr int kQuitDelayMs = 500;
 constexpr int kLastTimeEverySeconds = 30;
 constexpr int kLeavePromptHeightEnglish = 188;
+// As the home window's resume: the engine signs in again before it can dial.
+constexpr int kRejoinDelayMs = 3000;
+
+// Media or signalling lost with the network: the meeting goes on and the call can be dialled again.
+bool isResumableReason(const QString &reason)
+{
+    return reason == QLatin1String("SIG:496") || reason == QLatin1String("SIG:499");
+}
 
 QString twoDigits(qint64 value)
 {
@@ -511,6 +521,8 @@ void MeetingCallRoad::requestAudioDiagnostic()
 void MeetingCallRoad::handleCallStateDisconnected()
 {
     stopPlayAudioRing();
+    // The ended call's time no longer runs while its end shows.
+    m_meetingTimer->stop();
     m_host->callDialogs()->hideDialog(HostRequestsCamera);
     if (m_widgets.bottomBarHolder->isVisible())
         m_host->callSetBottomBarVisible(false);
@@ -528,6 +540,8 @@ void MeetingCallRoad::handleCallStateDisconnected()
     const QString &reason = state.disconnectReason;
     const QString &description = state.errorDescription;
     const MeetingFailureRoad road = meetingFailureRoad(state.sdkError, reason);
+    // Taken before the camera stops: a call dialled again keeps the user's microphone and camera.
+    const OvMakeCallInfo again = m_host->callData()->newMakeCallInfo(nullptr);
     logMessage("UI", 2, "%s error:%d road:%d", "MeetingWindow::_handleCallStateDisconnected", state.sdkError,
                int(road));
     if (road != MeetingFailureRoad::Password && road != MeetingFailureRoad::Refused && !reason.isEmpty()) {
@@ -557,16 +571,17 @@ void MeetingCallRoad::handleCallStateDisconnected()
         m_host->callDialogs()->showDialog(MeetingNotStarted, m_host->callWindow());
         break;
     case MeetingFailureRoad::Quiet:
-        // The engine no longer draws the cells; their black pictures and names would linger until the end.
-        m_host->callStatePages()->setPage(MeetingStateWidget::None);
-        m_host->callGrid()->clearCells();
+        showEndedPage(ErrorCodeHelper::instance()->errorDescription(reason));
         QTimer::singleShot(uiDelayMs(kFailureEndDelayMs), &m_context, [this] { singleShotSlot(); });
         break;
     case MeetingFailureRoad::NormalEnd:
-        QTimer::singleShot(m_host->callData()->callInfo().callType == QLatin1String("CONFERENCE")
-                               ? uiDelayMs(kConferenceEndDelayMs)
-                               : 1,
-                           &m_context, [this] { singleShotSlot(); });
+        if (m_host->callData()->callInfo().callType == QLatin1String("CONFERENCE")) {
+            // The user did not leave (that road finishes first): the meeting was ended for everyone.
+            showEndedPage(ErrorCodeHelper::instance()->errorDescription(QStringLiteral("SIG:432")));
+            QTimer::singleShot(uiDelayMs(kConferenceEndDelayMs), &m_context, [this] { singleShotSlot(); });
+        } else {
+            QTimer::singleShot(1, &m_context, [this] { singleShotSlot(); });
+        }
         break;
     case MeetingFailureRoad::Worded: {
         QString text = description;
@@ -578,10 +593,11 @@ void MeetingCallRoad::handleCallStateDisconnected()
         // A reason the table does not know is still worded, with the reason for support.
         if (text.isEmpty())
             text = tr("呼叫失败（%1）").arg(reason);
-        m_host->callStatePages()->setPage(MeetingStateWidget::None);
-        m_host->callGrid()->clearCells();
-        showFailureToast(text);
-        QTimer::singleShot(uiDelayMs(kFailureEndDelayMs), &m_context, [this] { singleShotSlot(); });
+        showEndedPage(text);
+        if (isResumableReason(reason) && m_engine->callRecovery())
+            rejoinWhenConnected(again);
+        else
+            QTimer::singleShot(uiDelayMs(kFailureEndDelayMs), &m_context, [this] { singleShotSlot(); });
         break;
     }
     case MeetingFailureRoad::NoReason:
@@ -590,7 +606,54 @@ void MeetingCallRoad::handleCallStateDisconnected()
         QTimer::singleShot(uiDelayMs(kFailureEndDelayMs), &m_context, [this] { singleShotSlot(); });
         break;
     }
-    m_host->callFailureHandled();
+    m_host->callCloseRequestList();
+}
+
+// The engine no longer draws the cells: their black pictures and names would linger until the end.
+void MeetingCallRoad::showEndedPage(const QString &text)
+{
+    m_host->callGrid()->clearCells();
+    m_host->callBanner()->hide();
+    m_host->callPutStatePagesIntoVideoArea();
+    m_host->callStatePages()->setEndedText(text);
+    m_host->callStatePages()->setPage(MeetingStateWidget::Ended);
+    m_host->callStatePages()->raise();
+}
+
+void MeetingCallRoad::rejoinWhenConnected(const OvMakeCallInfo &call)
+{
+    m_rejoinCall = call;
+    m_rejoinCall.pwd = m_host->callData()->callInfo().pwd;
+    // The call record names the meeting by now; the user joins under the name shown on their own cell.
+    const RookSDK::OvString &own = m_host->callData()->localVideoInfo().displayName;
+    const QString ownName = QString::fromUtf8(own.c_str());
+    if (!ownName.isEmpty())
+        m_rejoinCall.name = ownName;
+    m_rejoinPending = true;
+    logMessage("UI", 2, "%s the call is dialled again once connected", "MeetingWindow::rejoinWhenConnected");
+    if (m_engine->isServerConnected()) {
+        QTimer::singleShot(uiDelayMs(kRejoinDelayMs), &m_context, [this] { rejoin(); });
+        return;
+    }
+    QObject::connect(OvNetworkDetector::instance(), &OvNetworkDetector::sigNetworkStateChanged, &m_context,
+                     [this](bool online) {
+                         if (online && m_rejoinPending)
+                             QTimer::singleShot(uiDelayMs(kRejoinDelayMs), &m_context, [this] { rejoin(); });
+                     });
+}
+
+void MeetingCallRoad::rejoin()
+{
+    // The user may have left meanwhile; a second connection report finds the call dialled.
+    if (!m_rejoinPending || m_finishing)
+        return;
+    m_rejoinPending = false;
+    m_endReason.clear();
+    logMessage("UI", 2, "%s %s", "MeetingWindow::rejoin", m_rejoinCall.number.toUtf8().constData());
+    m_host->callStatePages()->setPage(MeetingStateWidget::Outgoing);
+    // The engine forgot the dropped call's layout: the connected call lays its cells out anew.
+    m_host->callGrid()->setLayoutMode(OvLayoutMode::None, false);
+    m_host->callController()->makeCall(m_rejoinCall);
 }
 
 void MeetingCallRoad::showFailureToast(const QString &text)
@@ -857,6 +920,8 @@ void MeetingCallRoad::switchToLinkedMeeting(const LinkedMeeting &linked)
     config.quitWhenCallFinish = linked.quitWhenCallFinish;
     m_host->callController()->setMeetingConfig(config);
     m_engine->leaveForAnotherMeeting();
+    // The left meeting's windows go with it; the new one opens its own.
+    m_host->callCloseRequestList();
     m_switchingMeeting = true;
     m_schemeAccepted = true;
     m_host->callController()->setWindowMode(linked.contentOnly ? OvMK::OvMeetingMode_ShareJoinMeeting

@@ -37,9 +37,9 @@ enum class MeetingFailureRoad {
     CameraRequired, // the meeting needs the camera on: prompt
     Conflict,       // the account is in another meeting: ask the engine
     NotStarted,     // prompt
-    Quiet,          // ends after 3 s without a word
-    NormalEnd,      // ends at once (1 s for a meeting)
-    Worded,         // the error text, ends after 3 s
+    Quiet,          // removed by the host: its text on the ended page, ends after 3 s
+    NormalEnd,      // ends at once (1 s for a meeting, on the ended page)
+    Worded,         // the error text on the ended page, ends after 3 s or dials again
     NoReason,       // "wrong number", ends after 3 s
 };
 MeetingFailureRoad meetingFailureRoad(int sdkError, const QString &reason);
@@ -82,11 +82,11 @@ public:
     // The own annotation ends; the share toolbar counts the participants.
     virtual void callEndLocalAnnotation() = 0;
     virtual void callShareToolbarParticipants(int count) = 0;
-    // What the call road tells the window's other parts: a call is being accepted or has failed (the
-    // request list closes), the members changed, the count of waiting people (for hosts, and for the
-    // waiting room's bubble), the rename rule, the hold state, the call joined, no camera found.
+    // What the call road tells the window's other parts: a call is being accepted, the request list closes
+    // (a call failed or was left for another), the members changed, the count of waiting people (for hosts,
+    // and for the waiting room's bubble), the rename rule, the hold state, the call joined, no camera found.
     virtual void callAcceptBegins() = 0;
-    virtual void callFailureHandled() = 0;
+    virtual void callCloseRequestList() = 0;
     virtual void callMembersChanged() = 0;
     virtual void callWaitingCountForHosts(int count) = 0;
     virtual void callWaitingRoomCount(int count) = 0;
@@ -206,7 +206,11 @@ private:
     void handleCallStateDisconnected();
     void refreshAudioDumper();
     void showFailureToast(const QString &text);
+    void showEndedPage(const QString &text);
     void runPasswordRoad(int sdkError);
+    // A call the network dropped is dialled again, with the same choices, once the engine is connected.
+    void rejoinWhenConnected(const OvMakeCallInfo &call);
+    void rejoin();
 
     MeetingCallRoadHost *m_host;
     MeetingCallEngine *m_engine;
@@ -231,5 +235,7 @@ private:
     bool m_joinSoundArmed = false;
     bool m_severalPresent = false;
     bool m_audioDumpsRequested = false;
+    bool m_rejoinPending = false;
+    OvMakeCallInfo m_rejoinCall;
     qint64 m_meetingSeconds = 0;
 };

@@ -79,6 +79,7 @@ MeetingStateWidget::MeetingStateWidget(QWidget *parent)
     buildPasswordPage();
     buildCallCenterPage();
     buildWaitingPage();
+    buildEndedPage();
     QuickApplication::subscibeEvent(this, QByteArrayLiteral("sigIMPermissionDidChanged"), -1);
     QuickApplication::subscibeEvent(this, QByteArrayLiteral("sigIMUnreadCountDidChanged"), -1);
     setPage(None);
@@ -115,6 +116,29 @@ void MeetingStateWidget::buildOutgoingPage()
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(m_widgetOutgoing);
     m_stack->addWidget(page);
+}
+
+// The video area behind no longer shows anyone once the engine stops drawing; this page covers it with the
+// end's reason instead of black cells.
+void MeetingStateWidget::buildEndedPage()
+{
+    auto *page = statePageChild<QWidget>(m_stack, "page_ended");
+    page->setStyleSheet(QStringLiteral("#page_ended{background-color:#101114;}"));
+    m_endedText = statePageChild<QLabel>(page, "tv_ended_text");
+    m_endedText->setStyleSheet(labelStyle(18, 500, "rgba(255, 255, 255, 1)"));
+    m_endedText->setAlignment(Qt::AlignCenter);
+    m_endedText->setWordWrap(true);
+    auto *column = new QVBoxLayout(page);
+    column->addStretch();
+    column->addWidget(m_endedText);
+    column->addStretch();
+    m_stack->addWidget(page);
+}
+
+void MeetingStateWidget::setEndedText(const QString &text)
+{
+    m_endedText->setText(text);
+    m_endedText->setAccessibleName(text);
 }
 
 void MeetingStateWidget::buildIncomingPage()
@@ -290,9 +314,12 @@ void MeetingStateWidget::buildWaitingPage()
 
 void MeetingStateWidget::setPage(int page)
 {
-    if (page < Outgoing || page > Locked)
+    if (page < Outgoing || page > Ended)
         return;
-    if (page != None)
+    // The ended page follows the waiting room in the stack.
+    if (page == Ended)
+        m_stack->setCurrentIndex(int(WaitingRoom) + 1);
+    else if (page != None)
         m_stack->setCurrentIndex(page == Locked ? int(Password) : page);
     m_page = page;
     placeRings();

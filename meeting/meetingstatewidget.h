@@ -17,7 +17,8 @@ class QVBoxLayout;
 
 // The call-state pages over the video area: 0 outgoing, 1 incoming, 2 meeting password, 3 call-centre web
 // page, 4 waiting room, 5 none (the widget hides), 6 password locked (the password page with the lock-out
-// text). A page outside 0 to 6 leaves the stack as it is. GUI thread only.
+// text), 7 ended (why the call ended, while the window waits to close or to dial again). A page outside 0
+// to 7 leaves the stack as it is. GUI thread only.
 class MeetingStateWidget : public QWidget
 {
     Q_OBJECT
@@ -29,7 +30,8 @@ public:
         CallCenter = 3,
         WaitingRoom = 4,
         None = 5,
-        Locked = 6
+        Locked = 6,
+        Ended = 7
     };
 
     explicit MeetingStateWidget(QWidget *parent = nullptr);
@@ -44,6 +46,8 @@ public:
     void setCalleeAvatar(const QString &url, const QString &name);
     void setCalleeAvatarFallback(const QString &path);
     void setCallCenterUrl(const QString &url);
+    // The ended page's text.
+    void setEndedText(const QString &text);
     // Keys "Title", "Tip", "Time"; a tip naming an engine code ("SIG…") shows that code's error text. An
     // empty "Time" with a "scheduledEventId" asks for the next scheduled meeting, a "MeetingId" for the
     // room's subject.
@@ -98,6 +102,7 @@ private:
     void buildPasswordPage();
     void buildCallCenterPage();
     void buildWaitingPage();
+    void buildEndedPage();
     void ensureWebView();
     void placeRings();
     void onAvatarLoaded(int page);
@@ -135,6 +140,7 @@ private:
     QLabel *m_waitTime = nullptr;
     QPushButton *m_imButton = nullptr;
     QLabel *m_badge = nullptr;
+    QLabel *m_endedText = nullptr;
     bool m_windowModeOne = false;
 };
 

@@ -63,6 +63,10 @@ public:
     // Audio-engine dumps into folder; only for a diagnostic the user asked for.
     virtual void enableAudioDumps(const QString &folder) = 0;
     virtual QPair<QString, bool> modifyNameInfo() const = 0;
+    // Whether a call dropped by the network is dialled again once the connection is back.
+    virtual bool callRecovery() const = 0;
+    // Whether the engine is connected to its server now.
+    virtual bool isServerConnected() const = 0;
 };
 
 // Host control and roles.

@@ -215,7 +215,7 @@ struct MeetingWindow::Hosts
             m_window->m_localShare->setShareToolbarParticipants(count, m_window->m_hostControl->isHost());
         }
         void callAcceptBegins() override { m_window->m_hostControl->closeRequestList(); }
-        void callFailureHandled() override { m_window->m_hostControl->closeRequestList(); }
+        void callCloseRequestList() override { m_window->m_hostControl->closeRequestList(); }
         void callMembersChanged() override { m_window->m_banner->followMemberSummary(); }
         void callWaitingCountForHosts(int count) override
         {

@@ -246,6 +246,16 @@ void MeetingWindowPresenter::queryMeetingConflictInfo()
     m_adaptor->queryMeetingConlictInfo();
 }
 
+bool MeetingWindowPresenter::callRecovery() const
+{
+    return m_adaptor->getDeviceConfig().callRecovery;
+}
+
+bool MeetingWindowPresenter::isServerConnected() const
+{
+    return m_adaptor->isConnected();
+}
+
 void MeetingWindowPresenter::logout()
 {
     m_adaptor->logout();

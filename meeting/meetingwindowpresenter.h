@@ -50,6 +50,8 @@ public:
     void rejectCall() override;
     void endMeetingForAll(const QString &confNumber, const QString &meetingId) override;
     void queryMeetingConflictInfo() override;
+    bool callRecovery() const override;
+    bool isServerConnected() const override;
     void logout() override;
     void enableAudioDumps(const QString &folder) override;
     bool isMyMeetingRoom(const QString &number) const override;

@@ -227,6 +227,9 @@ void OvSpeakerBar::onDataChanged(int event)
                 showBar();
                 moveToPosition();
             }
+        } else if (state.callState == 1) {
+            // An ended call has no speakers to name.
+            hide();
         }
         break;
     }

@@ -219,6 +219,13 @@ void OvMeetingDataProvider::setConfState(const RookSDK::OvCallStateInfo &state)
     }
 }
 
+// A crash may come at any time: the resume then joins with what the user had.
+void OvMeetingDataProvider::rememberLocalChoices()
+{
+    cache()->set(m_localVideo.audioMuted, cacheKeyMeetingResumeAudioMuted());
+    cache()->set(m_localVideo.vm, cacheKeyMeetingResumeVideoMuted());
+}
+
 void OvMeetingDataProvider::onConnected(const RookSDK::OvCallStateInfo &state)
 {
     const int maxVideoCount = m_adaptor->getDeviceConfig().maxVideoCount;
@@ -255,6 +262,7 @@ void OvMeetingDataProvider::onConnected(const RookSDK::OvCallStateInfo &state)
     cache()->set(fromUtf8(m_adaptor->getLoginState().info.account), cacheKeyMeetingResumeAccount());
     cache()->set(quint32(nowMs() / 1000), cacheKeyMeetingResumeLastTime());
     cache()->set(QString(), cacheKeyMeetingResumeEndReason());
+    rememberLocalChoices();
 
     m_adaptor->getSensitiveWords();
     QString number = m_call.number;

@@ -113,6 +113,7 @@ public:
 private:
     static qint64 nowMs();
     void initLocalVideoInfo();
+    void rememberLocalChoices();
     void startCall();
     void onConnected(const RookSDK::OvCallStateInfo &state);
     void updatePageCount();

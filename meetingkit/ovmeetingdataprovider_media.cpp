@@ -79,6 +79,7 @@ void OvMeetingDataProvider::videoOperation(const OvLocalVideoInfo &record, int o
 
     m_localVideo = record;
     m_lastVideoOperation = operation;
+    rememberLocalChoices();
     if (stateChanged)
         refreshVideoState();
 

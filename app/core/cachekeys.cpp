@@ -103,6 +103,16 @@ QString cacheKeyMeetingResumeNum()
     return appKey("meetingResume/num");
 }
 
+QString cacheKeyMeetingResumeAudioMuted()
+{
+    return appKey("meetingResume/audioMuted");
+}
+
+QString cacheKeyMeetingResumeVideoMuted()
+{
+    return appKey("meetingResume/videoMuted");
+}
+
 QString cacheKeyNewsettingProxy()
 {
     return appKey("newsetting/proxy");

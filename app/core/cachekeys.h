@@ -24,6 +24,9 @@ QString cacheKeyMeetingResumeEndReason();
 QString cacheKeyMeetingResumeLastTime();
 QString cacheKeyMeetingResumeMeetingid();
 QString cacheKeyMeetingResumeNum();
+// The microphone and camera as the user last had them in the meeting a resume joins again.
+QString cacheKeyMeetingResumeAudioMuted();
+QString cacheKeyMeetingResumeVideoMuted();
 QString cacheKeyNewsettingProxy();
 QString cacheKeyPrivacyDisplayed();
 QString cacheKeyServerConfigHttpPort();

@@ -578,6 +578,9 @@ void MeetingControlManager::on_sigMediaOnhold(bool isOnHold)
 void MeetingControlManager::on_sigConfStateChanged(const RookSDK::OvCallStateInfo &info)
 {
     _meetingId = RookSdkConvert::fromUtf8(info.meetingId);
+    // The notices and tools of a call end with it; none stays over the window's end.
+    if (info.callState == 1)
+        closeAllWindows();
 }
 
 void MeetingControlManager::closeAllWindows()

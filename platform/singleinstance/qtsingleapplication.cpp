@@ -47,9 +47,15 @@ void QtSingleApplication::activateWindow()
 
 QWidget *QtSingleApplication::raiseWindowGroup()
 {
-    // The windows among the window's descendants, in the order they were made: an overlay above the
+    // The client's other shown windows: those made without a parent (a meeting's request list, its
+    // invitations) first, then the window's descendants in the order they were made, an overlay above the
     // window it was made for.
     QWidgetList members;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    for (QWidget *widget : tops) {
+        if (widget != m_activationWindow && !widget->parentWidget() && widget->isVisible())
+            members.append(widget);
+    }
     const QWidgetList descendants = m_activationWindow->findChildren<QWidget *>();
     for (QWidget *widget : descendants) {
         if (widget->isWindow() && widget->isVisible())

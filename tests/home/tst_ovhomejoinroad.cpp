@@ -65,6 +65,8 @@ private slots:
     void resumeNotTwiceWithin30Seconds();
     void doNotDisturbRule_data();
     void doNotDisturbRule();
+    void resumeJoinsWithTheUsersLastChoices_data();
+    void resumeJoinsWithTheUsersLastChoices();
     void incomingCallWithDoNotDisturbIsRejected();
     void incomingCallAfterFinishedMeetingEndsItFirst();
     void liveStartCarriesTheLiveId();
@@ -352,6 +354,36 @@ void TestOvHomeJoinRoad::doNotDisturbRule()
     config.noDisturbInCall = noDisturbInCall;
     config.noDisturbInHosting = noDisturbInHosting;
     QTEST(OvHomeJoinRoad::rejectsIncomingCall(hosting, inMeeting, config), "rejected");
+}
+
+void TestOvHomeJoinRoad::resumeJoinsWithTheUsersLastChoices_data()
+{
+    QTest::addColumn<bool>("videoMuted");
+    QTest::addColumn<bool>("audioMuted");
+    QTest::newRow("microphone muted, camera on") << false << true;
+    QTest::newRow("camera off, microphone on") << true << false;
+}
+
+void TestOvHomeJoinRoad::resumeJoinsWithTheUsersLastChoices()
+{
+    QFETCH(bool, videoMuted);
+    QFETCH(bool, audioMuted);
+    signIn(true);
+    OvCache *cache = OvCache::instance();
+    cache->set(QStringLiteral("demo"), cacheKeyMeetingResumeAccount());
+    cache->set(quint32(sessionNow - 5), cacheKeyMeetingResumeLastTime());
+    cache->set(QStringLiteral("100200300"), cacheKeyMeetingResumeNum());
+    cache->set(QStringLiteral("SIG:499"), cacheKeyMeetingResumeEndReason());
+    cache->set(videoMuted, cacheKeyMeetingResumeVideoMuted());
+    cache->set(audioMuted, cacheKeyMeetingResumeAudioMuted());
+    makeRoad();
+    m_road->meetingResume();
+    QCOMPARE(m_windows.size(), 1);
+    const RecordingMeetingWindow::Call call = lastWindow()->calls.first();
+    QCOMPARE(call.videoMute, videoMuted);
+    QCOMPARE(call.audioMute, audioMuted);
+    cache->remove(cacheKeyMeetingResumeVideoMuted());
+    cache->remove(cacheKeyMeetingResumeAudioMuted());
 }
 
 void TestOvHomeJoinRoad::incomingCallWithDoNotDisturbIsRejected()

@@ -94,6 +94,7 @@ private slots:
     void noticeButtonOpensTheMessageCentre();
     void announcementDuringAMeetingWaitsForItsEnd();
     void scheduledNoticeDuringAMeetingFollowsItsEnd();
+    void expiryReminderDuringAMeetingWaitsForItsEnd();
     void scheduledNoticeWhileHomeHiddenDoesNotBlock();
     void scheduledNoticeJoinsItsMeeting();
     void scheduleEventThreeClosesTheNotice();
@@ -259,6 +260,19 @@ void TestOvHomeNotices::announcementDuringAMeetingWaitsForItsEnd()
     emit m_adaptor->sigGetUnreadNotificationMsgsCountResponse(2, QString());
     // One more waits: the pop-up has its "more unread" line.
     QTRY_COMPARE_WITH_TIMEOUT(m_presenter->announcementWindow()->height(), 225, noticeWait);
+}
+
+void TestOvHomeNotices::expiryReminderDuringAMeetingWaitsForItsEnd()
+{
+    makePresenter();
+    m_presenter->onStartMeeting(QStringLiteral("100200300"));
+    emit m_adaptor->sigNearExpiredVodNotice(QStringLiteral("a.mp4"), 3, 7);
+    QVERIFY(QTest::qWaitFor([&] { return m_presenter->promptQueue()->waitingCount() == 1; }, noticeWait));
+    QVERIFY(!m_presenter->vodExpiryDialog());
+    emit m_windows.first()->sigMeetingFinished(QStringLiteral("SIG:499"));
+    QVERIFY(m_presenter->vodExpiryDialog());
+    QVERIFY(m_presenter->vodExpiryDialog()->isVisible());
+    QCOMPARE(m_presenter->promptQueue()->waitingCount(), 0);
 }
 
 void TestOvHomeNotices::scheduledNoticeDuringAMeetingFollowsItsEnd()

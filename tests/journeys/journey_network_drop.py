@@ -1,11 +1,15 @@
 #!/usr/bin/env python3
 """100200305, an unstable network: the signal bars fall to one red bar, then the connection drops. The meeting
-window keeps its title and says "网络不稳定，通话已断开" for about three seconds, then the home window shows
-without a connection warning and the client joins the meeting again by itself."""
+window keeps its title and says "网络不稳定，通话已断开" at once, never turning black, and once the network is
+back it dials the meeting again itself ("正在呼叫..."), without the home window in between, and the user's
+microphone and camera are as they were."""
 
 import time
 
-from journey import Journey, Rect, demo_link
+from endings import check_no_black_frame, watch_end
+from journey import Journey, Rect, demo_link, video_area
+
+MEDIA_BUTTONS = ("静音", "取消静音", "关闭摄像头", "打开摄像头")
 
 
 def signal_colours(j, meeting):
@@ -32,27 +36,34 @@ with Journey(__file__) as j:
     j.wait_until(lambda: signal_colours(j, meeting)[0] > 0, 3, "the weak signal shown in red")
     j.shot("weak-signal")
 
+    # The user mutes the microphone and keeps the camera on; the toolbar names both choices.
+    j.click(j.find("静音", role="label", within=meeting))
+    j.find("取消静音", role="label", within=meeting, timeout=5)
+    buttons = [b.name for b in j.find_all(role="label", within=meeting) if b.name in MEDIA_BUTTONS]
+    j.check(len(buttons) == 2, f"the microphone and camera buttons: {buttons}")
+
     mark = j.log_mark()
     j.wait_log(r"the network drops during 100200305", timeout=10)
     dropped = time.monotonic()
-    j.wait_text("网络不稳定，通话已断开", timeout=2)
-    j.check(j.window("MeetingWindow") is not None, "the meeting window stays while its notice shows")
+    j.wait_text("网络不稳定，通话已断开", within=meeting, timeout=1.5)
     j.check(j.find_all(title, role="label", within=meeting), f"the meeting keeps its title {title!r}")
     j.check(not j.find_all("挂断", within=meeting), "the ended call offers no hang-up any more")
     j.shot("call-dropped-notice")
 
-    j.wait_window_gone("MeetingWindow", timeout=8)
-    shown = time.monotonic() - dropped
-    j.check(2.0 <= shown <= 5.0, f"the notice shows for about three seconds: {shown:.1f} s")
-    home = j.wait_window("OvHomeWidget", timeout=5)
+    # The same window dials the meeting again once the network is back: no home window in between.
+    frames = watch_end(j, 15, until=lambda: j.log_lines(r"makeCall 100200305", after=mark))
+    check_no_black_frame(j, frames, "the dropped call")
+    j.check(all("OvHomeWidget" not in roles and "MeetingWindow" in roles for _, _, roles in frames),
+            "the meeting window stays, and no home window shows, until the call is dialled again")
     j.wait_log(r"the network is back", after=mark, timeout=5)
-    time.sleep(0.5)
-    j.check(not j.find_all(match="无法连接服务器", within=home), "the home window shows no connection warning")
-    j.shot("home")
-
-    # The client joins the dropped meeting again by itself, and the second call holds.
     j.wait_log(r"makeCall 100200305", after=mark, timeout=10)
-    meeting = j.wait_window("MeetingWindow", timeout=15)
+    j.check(time.monotonic() - dropped >= 3, "the call is dialled again only once the network is back")
+    j.shot("dialling-again")
+
     j.wait_log(r"call 100200305 connected", after=mark, timeout=10)
     j.find("挂断", within=meeting, timeout=10)
+    j.check(j.window("OvHomeWidget") is None, "the home window stays hidden")
+    j.wait_until(lambda: j.shows_colour_bars(video_area(j.window("MeetingWindow"))), 15, "the speaker's video again")
+    again = [b.name for b in j.find_all(role="label", within=meeting) if b.name in MEDIA_BUTTONS]
+    j.check(sorted(again) == sorted(buttons), f"the microphone and camera as the user left them: {again}")
     j.shot("joined-again")

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """A second launch while the first is in a meeting brings the whole meeting forward. Another program's window
-covers the meeting window, its overlay (names and bars) and the prompt its close button opened; the second
+covers the meeting window, its overlay (names and bars), the list of requests to speak the user opened and the
+prompt its close button opened; the second
 launch hands over to the first, and the meeting window, its overlay and the prompt all come above the other
-program's window in the order they had, the prompt with the input. Without a prompt the same: the meeting
+program's window, the prompt on top with the input. Without a prompt the same: the meeting
 window with the input, its overlay above it."""
 
 import subprocess
@@ -59,17 +60,22 @@ with Journey(__file__) as j:
     video = Rect(meeting.x + 20, meeting.y + 60, meeting.w - 40, meeting.h // 3)
     j.wait_until(lambda: j.shows_colour_bars(video), 15, "the speaker's video")
     j.wait_window("OvContainerWidget")
+    # Bob Li asks to speak; the user opens the list of requests, a window of its own.
+    j.wait_log(r"Bob Li asks to speak", timeout=20)
+    j.click(j.find("详情", within=meeting, timeout=10))
+    j.wait_window("ApplyRequesetDetailDialog", timeout=10)
     j.click(j.find("关闭", role="push button", within=meeting))
     prompt = j.wait_window("CloseMeetingAlert")
     j.wait_text("是否确认关闭窗口退出会议", within=prompt)
     j.check(prompt.role not in ("MeetingWindow", "OvContainerWidget"), f"the leave prompt is a window: {prompt}")
     j.shot("leave-prompt")
 
-    group = ("MeetingWindow", "OvContainerWidget", prompt.role)
+    group = ("MeetingWindow", "OvContainerWidget", "ApplyRequesetDetailDialog", prompt.role)
     before = [w.role for w in j.windows() if w.role in group]
     cover_and_hand_over(j, "with-prompt")
     order = [w.role for w in j.windows() if w.role in group]
-    j.check(order == before, f"the meeting's windows keep their order {before}: {order}")
+    j.check(sorted(order) == sorted(before) and order[-1] == prompt.role,
+            f"all of the meeting's windows came forward, the prompt on top: {before} then {order}")
     j.check(order.index(prompt.role) > order.index("MeetingWindow"), f"the prompt is above its window: {order}")
     j.wait_until(lambda: j.active_window() == j.window(prompt.role).id, 5, "the prompt with the input")
 

@@ -70,6 +70,7 @@ public:
         {}
         void showHome() override { ++owner.homeShown; }
         void setPendingScheduleMeeting(const RookSDK::OvScheduleMeetingInfo &) override {}
+        void followMeetingEnd(const QString &reason) override { owner.meetingEnds.append(reason); }
         RecordingHandOver &owner;
     };
 
@@ -122,6 +123,7 @@ public:
 
     int homesCreated = 0;
     int homeShown = 0;
+    QStringList meetingEnds;
     int downloadActedCleared = 0;
     int settingsWindowsCreated = 0;
     QStringList dialogsRun;

@@ -210,10 +210,12 @@ void TestOvTarnLoginWindow::joinLinkOpensOneMeetingWindowAndGoesHomeAfterIt()
     QCOMPARE(m_handOver->meetings.size(), std::size_t(1));
     QCOMPARE(m_handOver->homesCreated, 0);
 
-    meeting.finish(QStringLiteral("STATE:200"));
+    // Removed by the host: the home built now follows that end (its removal notice).
+    meeting.finish(QStringLiteral("SIG:422"));
     QCOMPARE(meeting.closedWith, 1);
     QCOMPARE(m_handOver->homesCreated, 1);
     QCOMPARE(m_handOver->homeShown, 1);
+    QCOMPARE(m_handOver->meetingEnds, QStringList{"SIG:422"});
     dropDeferredDeletes();
     QVERIFY(window.isNull());
 }

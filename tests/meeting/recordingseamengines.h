@@ -85,6 +85,11 @@ public:
     void queryMeetingConflictInfo() override { add("queryMeetingConflictInfo"); }
     void enableAudioDumps(const QString &folder) override { add("enableAudioDumps", folder); }
     QPair<QString, bool> modifyNameInfo() const override { return {}; }
+    bool callRecovery() const override { return recovery; }
+    bool isServerConnected() const override { return serverConnected; }
+
+    bool recovery = true;
+    bool serverConnected = true;
 };
 
 class RecordingHostEngine : public virtual MeetingHostEngine, public virtual RecordingSelfEngine

@@ -68,6 +68,8 @@ private slots:
     void connectionStopsTheRingAndStartsTheClock();
     void disconnections_data();
     void disconnections();
+    void meetingEndedForAllSaysSoUntilTheWindowCloses();
+    void networkDropDialsAgainWithTheUsersChoices();
     void removalByTheHostLeavesNoCellsForItsLastSeconds();
     void droppedCallKeepsItsTitleWhileItsNoticeShows();
     void wrongPasswordAsksAgainAndLocksOnTenTen_data();
@@ -102,6 +104,10 @@ private:
     }
     MeetingWindow *window() const { return m_kit->window; }
     MeetingStateWidget *pages() const { return MeetingWindowTestAccess::statePages(window()); }
+    QString endedText() const
+    {
+        return pages()->findChild<QLabel *>(QStringLiteral("tv_ended_text"))->text();
+    }
     void dial() { m_kit->kit->makeCall(callTo(QStringLiteral("100200300"))); }
 
     std::unique_ptr<MeetingWindowKit> m_kit;
@@ -144,38 +150,52 @@ void TestMeetingCallRoad::disconnections_data()
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("toast");
+    QTest::addColumn<QString>("ended");
     QTest::addColumn<QString>("storedReason");
     QTest::addColumn<int>("earliestEndMs");
     QTest::newRow("refused number") << 1006 << ""
                                     << ""
                                     << "无效的号码，请重新输入"
+                                    << ""
                                     << "call_disconnected" << 2500;
     QTest::newRow("answered elsewhere") << 0 << "SIG:491"
                                         << ""
                                         << "已在其他终端处理"
+                                        << ""
                                         << "call_disconnected" << 2500;
-    QTest::newRow("worded by the engine") << 0 << "SIG:499"
+    QTest::newRow("worded by the engine") << 0 << "SIG:498"
                                           << "会议已锁定"
+                                          << ""
                                           << "会议已锁定"
-                                          << "SIG:499" << 2500;
-    QTest::newRow("network unstable, worded by the table") << 0 << "SIG:499"
-                                                           << ""
-                                                           << "网络不稳定，通话已断开"
-                                                           << "SIG:499" << 2500;
+                                          << "SIG:498" << 2500;
+    QTest::newRow("worded by the table") << 0 << "SIG:498"
+                                         << ""
+                                         << ""
+                                         << "会议服务器断开了连接"
+                                         << "SIG:498" << 2500;
+    QTest::newRow("network unstable without recovery") << 0 << "SIG:499"
+                                                       << ""
+                                                       << ""
+                                                       << "网络不稳定，通话已断开"
+                                                       << "SIG:499" << 2500;
     QTest::newRow("no reason") << 0 << ""
                                << ""
                                << "号码不正确"
+                               << ""
                                << "call_disconnected" << 2500;
-    QTest::newRow("quiet end") << 0 << "SIG:422"
-                               << ""
-                               << ""
-                               << "SIG:422" << 2500;
-    QTest::newRow("normal end") << 0 << "STATE:200"
-                                << ""
-                                << ""
-                                << "STATE:200" << 0;
+    QTest::newRow("removed by the host") << 0 << "SIG:422"
+                                         << ""
+                                         << ""
+                                         << "您已被主持人移出会议"
+                                         << "SIG:422" << 2500;
+    QTest::newRow("normal end of a call") << 0 << "STATE:200"
+                                          << ""
+                                          << ""
+                                          << ""
+                                          << "STATE:200" << 0;
     QTest::newRow("lower-case refusal is worded") << 0 << "sig:491"
                                                   << "x"
+                                                  << ""
                                                   << "x"
                                                   << "sig:491" << 2500;
 }
@@ -186,6 +206,7 @@ void TestMeetingCallRoad::disconnections()
     QFETCH(QString, reason);
     QFETCH(QString, description);
     QFETCH(QString, toast);
+    QFETCH(QString, ended);
     QFETCH(QString, storedReason);
     QFETCH(int, earliestEndMs);
     QSignalSpy finished(m_kit->kit.get(), &OvMeetingWindow::sigMeetingFinished);
@@ -195,12 +216,63 @@ void TestMeetingCallRoad::disconnections()
     QElapsedTimer clock;
     clock.start();
     play(roadState(1, error, reason.toUtf8().constData(), description.toUtf8().constData()));
-    if (!toast.isEmpty())
-        QCOMPARE(toastText(), toast);
+    QCOMPARE(toastText(), toast);
+    if (!ended.isEmpty()) {
+        QCOMPARE(pages()->page(), int(MeetingStateWidget::Ended));
+        QCOMPARE(endedText(), ended);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
     QVERIFY(clock.elapsed() >= uiDelayMs(earliestEndMs));
     QCOMPARE(finished.first().value(0).toString(), storedReason);
     QCOMPARE(OvCache::instance()->getString(cacheKeyMeetingResumeEndReason()), storedReason);
+}
+
+void TestMeetingCallRoad::meetingEndedForAllSaysSoUntilTheWindowCloses()
+{
+    QSignalSpy finished(m_kit->kit.get(), &OvMeetingWindow::sigMeetingFinished);
+    dial();
+    window()->show();
+    play(roadState(2));
+    OvCallStateInfo connected = roadState(0);
+    connected.numberType = "CONFERENCE";
+    play(connected);
+    OvCallStateInfo ended = roadState(1, 0, "STATE:200");
+    ended.numberType = "CONFERENCE";
+    play(ended);
+    QCOMPARE(pages()->page(), int(MeetingStateWidget::Ended));
+    QCOMPARE(endedText(), QStringLiteral("主持人已结束会议"));
+    QVERIFY(!MeetingWindowTestAccess::clockRunning(window()));
+    QVERIFY(finished.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+    QCOMPARE(finished.first().value(0).toString(), QStringLiteral("STATE:200"));
+}
+
+void TestMeetingCallRoad::networkDropDialsAgainWithTheUsersChoices()
+{
+    m_kit->adaptor()->setEnableCallRecovery(true);
+    m_kit->play({[](IRookSDKCallbacks &c) { c.onNetworkStateChanged(true, "127.0.0.1"); }});
+    QSignalSpy finished(m_kit->kit.get(), &OvMeetingWindow::sigMeetingFinished);
+    dial();
+    window()->show();
+    play(roadState(2));
+    play(roadState(0));
+    // The user's choices as the drop finds them (no camera here: it went off at the connection).
+    OvLocalVideoInfo local = MeetingWindowTestAccess::data(window())->localVideoInfo();
+    local.audioMuted = true;
+    MeetingWindowTestAccess::data(window())->videoOperation(local, 1);
+    m_kit->engine()->clearCalls();
+    play(roadState(1, 0, "SIG:499"));
+    QCOMPARE(pages()->page(), int(MeetingStateWidget::Ended));
+    QCOMPARE(endedText(), QStringLiteral("网络不稳定，通话已断开"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_kit->engine()->callsNamed(QStringLiteral("makeCall")).size(), 1, 5000);
+    const QVariantList args = m_kit->engine()->callsNamed(QStringLiteral("makeCall")).first().args;
+    QCOMPARE(args.value(0).toByteArray(), QByteArray("100200300"));
+    QCOMPARE(args.value(6).toBool(), local.vm);
+    QCOMPARE(args.value(7).toBool(), true);
+    QCOMPARE(pages()->page(), int(MeetingStateWidget::Outgoing));
+    QVERIFY(finished.isEmpty());
+    play(roadState(0));
+    QCOMPARE(pages()->page(), int(MeetingStateWidget::None));
 }
 
 void TestMeetingCallRoad::removalByTheHostLeavesNoCellsForItsLastSeconds()
@@ -231,7 +303,7 @@ void TestMeetingCallRoad::removalByTheHostLeavesNoCellsForItsLastSeconds()
     play(roadState(1, 0, "SIG:422"));
     // The window stays for its last seconds, with no cell the engine has stopped drawing.
     QCOMPARE(grid->cellCount(), 0);
-    QCOMPARE(pages()->page(), int(MeetingStateWidget::None));
+    QCOMPARE(pages()->page(), int(MeetingStateWidget::Ended));
     QVERIFY(finished.isEmpty());
     QVERIFY(toastText().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
@@ -252,7 +324,7 @@ void TestMeetingCallRoad::droppedCallKeepsItsTitleWhileItsNoticeShows()
     QVERIFY(title);
     QCOMPARE(title->text(), QStringLiteral("演示会议"));
     play(roadState(1, 0, "SIG:499"));
-    QCOMPARE(toastText(), QStringLiteral("网络不稳定，通话已断开"));
+    QCOMPARE(endedText(), QStringLiteral("网络不稳定，通话已断开"));
     QCOMPARE(title->text(), QStringLiteral("演示会议"));
 }
 

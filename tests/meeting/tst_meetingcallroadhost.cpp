@@ -46,7 +46,7 @@ public:
     void callEndLocalAnnotation() override {}
     void callShareToolbarParticipants(int) override {}
     void callAcceptBegins() override {}
-    void callFailureHandled() override {}
+    void callCloseRequestList() override {}
     void callMembersChanged() override {}
     void callWaitingCountForHosts(int) override {}
     void callWaitingRoomCount(int) override {}

@@ -90,6 +90,7 @@ void TestMeetingStateWidget::pagesChooseTheirStackEntry_data()
     QTest::newRow("call centre") << 3 << "page_ccc" << true;
     QTest::newRow("waiting room") << 4 << "page_wait" << true;
     QTest::newRow("locked") << 6 << "page_passwprod" << true;
+    QTest::newRow("ended") << 7 << "page_ended" << true;
 }
 
 void TestMeetingStateWidget::pagesChooseTheirStackEntry()
@@ -111,7 +112,7 @@ void TestMeetingStateWidget::pagesChooseTheirStackEntry()
 void TestMeetingStateWidget::pageOutsideTheTableLeavesTheStack()
 {
     m_pages->setPage(MeetingStateWidget::Incoming);
-    for (int page : {-1, 7, 99}) {
+    for (int page : {-1, 8, 99}) {
         m_pages->setPage(page);
         QCOMPARE(m_pages->page(), int(MeetingStateWidget::Incoming));
         QCOMPARE(stack()->currentWidget()->objectName(), QStringLiteral("page_incoming"));

@@ -1,6 +1,6 @@
 // Activating the application window on the X server brings forward the windows that belong to it too:
-// its overlay above it, its modal dialog on top with the input. The bare test display has no window
-// manager, so the X stacking order is the one the client asks for.
+// its overlay above it, the client's windows made without a parent, its modal dialog on top with the input.
+// The bare test display has no window manager, so the X stacking order is the one the client asks for.
 
 #include "qtsingleapplication.h"
 
@@ -34,6 +34,29 @@ QList<WId> stacking()
     return order;
 }
 
+// A window of another program: another connection to the X server, not a widget of this client.
+class OtherProgramWindow
+{
+public:
+    OtherProgramWindow()
+        : m_dpy(XOpenDisplay(nullptr))
+    {
+        m_window = XCreateSimpleWindow(m_dpy, DefaultRootWindow(m_dpy), 0, 0, 900, 700, 0, 0, 0);
+        XMapRaised(m_dpy, m_window);
+        XSync(m_dpy, False);
+    }
+    ~OtherProgramWindow()
+    {
+        XDestroyWindow(m_dpy, m_window);
+        XCloseDisplay(m_dpy);
+    }
+    WId winId() const { return WId(m_window); }
+
+private:
+    Display *m_dpy;
+    Window m_window;
+};
+
 QWidget *window(QWidget *widget, const QRect &geometry)
 {
     widget->setGeometry(geometry);
@@ -56,26 +79,30 @@ void TestWindowGroupRaise::activationRaisesTheWholeGroup()
     window(&main, QRect(100, 100, 600, 400));
     auto *overlay = window(new QWidget(&main, Qt::Tool | Qt::FramelessWindowHint), QRect(120, 120, 200, 60));
     QWidget hiddenOverlay(&main, Qt::Tool | Qt::FramelessWindowHint);
+    // A window of the meeting made without a parent (a list of requests).
+    QWidget list;
+    window(&list, QRect(700, 120, 200, 300));
     auto *dialog = new QDialog(&main);
     dialog->setModal(true);
     window(dialog, QRect(250, 200, 300, 150));
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
     // Another program's window, as a user leaves it over the meeting.
-    QWidget other;
-    window(&other, QRect(0, 0, 900, 700));
-    QVERIFY(QTest::qWaitForWindowExposed(&other));
-    other.raise();
+    OtherProgramWindow other;
     QTRY_VERIFY(stacking().indexOf(other.winId()) > stacking().indexOf(dialog->winId()));
+    QVERIFY(stacking().indexOf(other.winId()) > stacking().indexOf(list.winId()));
 
     app->setActivationWindow(&main, false);
     app->activateWindow();
-    const auto above = [](const QWidget *upper, const QWidget *lower) {
+    const auto above = [](WId upper, WId lower) {
         const QList<WId> order = stacking();
-        return order.indexOf(upper->winId()) > order.indexOf(lower->winId());
+        return order.indexOf(upper) > order.indexOf(lower);
     };
-    QTRY_VERIFY(above(&main, &other));
-    QTRY_VERIFY(above(overlay, &main));
-    QTRY_VERIFY(above(dialog, overlay));
+    QTRY_VERIFY(above(main.winId(), other.winId()));
+    QTRY_VERIFY(above(list.winId(), other.winId()));
+    QTRY_VERIFY(above(overlay->winId(), main.winId()));
+    QTRY_VERIFY(above(dialog->winId(), overlay->winId()));
+    QTRY_VERIFY(above(dialog->winId(), list.winId()));
     QVERIFY(!hiddenOverlay.isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), dialog);
 }
